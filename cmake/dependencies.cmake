@@ -18,3 +18,6 @@ pkg_check_modules(ORCUS REQUIRED IMPORTED_TARGET liborcus-0.17)
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 find_path(MSGPACK_INCLUDE_DIR msgpack.hpp REQUIRED)
 add_compile_definitions(MSGPACK_NO_BOOST)
+
+# The feature macros that SDL's package file asks for are on already, and repeating them voids the precompiled header.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
