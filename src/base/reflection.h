@@ -188,6 +188,8 @@ FieldType Describe() {
     DescribeInteger<T, T>(type);
   } else if constexpr (std::is_enum_v<T>) {
     DescribeInteger<T, std::underlying_type_t<T>>(type);
+  } else if constexpr (std::is_same_v<T, TimeSpan>) {
+    DescribeInteger<int64_t, int64_t>(type);  // Its ticks are its only member.
   } else if constexpr (std::is_floating_point_v<T>) {
     type.kind = std::is_same_v<T, float> ? FieldKind::Float : FieldKind::Double;
   } else if constexpr (std::is_same_v<T, std::string>) {

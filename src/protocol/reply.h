@@ -1,0 +1,55 @@
+// Turning a reply frame into a typed call.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/ref.h"
+#include "protocol/messages/message.h"
+#include "protocol/packet.h"
+
+// Gets the whole reply frame, on the main thread.
+using Delegate_RecvPacket = std::function<void(const RecvPacket&)>;
+
+namespace protocol {
+
+// A request that travels under the message number `Id`.
+template <class Request, auto Id>
+concept RequestFor = (Request::kId == Id);
+
+// The member name of a game or chat message number, or its digits.
+std::string PacketName(int pid);
+
+// Reads a reply into `fields`, of which `reply` is the start, and writes the reply log line.
+// False when the body does not fit.
+bool DecodeReply(const RecvPacket& packet, FieldRef fields, RspError& reply);
+
+// The reply in a frame. A body that cannot be read gives a blank reply with `FailedDeserialize`, so that whoever
+// waits for it takes the same way out as after a refusal.
+template <std::derived_from<RspError> Reply>
+Reply ReadReply(const RecvPacket& packet) {
+  if (Reply reply; DecodeReply(packet, FieldRef::Of(reply), reply)) return reply;
+  Reply failed;
+  failed.Error = ErrorCode::FailedDeserialize;
+  return failed;
+}
+
+// A frame callback that hands the decoded reply to `handler`.
+template <class Reply, class Handler>
+Delegate_RecvPacket OnReply(Handler handler) {
+  return [handler = std::move(handler)](const RecvPacket& packet) mutable {
+    Reply reply = ReadReply<Reply>(packet);
+    handler(reply);
+  };
+}
+
+// Drops the reply once `owner` is gone.
+Delegate_RecvPacket WhileAlive(Lifetime owner, Delegate_RecvPacket callback);
+
+// Opens the error notice for any code but `Success`.
+void ShowRefusal(const RspError& reply);
+
+}  // namespace protocol
