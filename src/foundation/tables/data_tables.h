@@ -86,5 +86,16 @@ struct DataTables {
   cUpgradeDungeonItem_DataTable UpgradeDungeonItem_DataTable;
   cConditionEffect_DataTable ConditionEffect_DataTable;
 
-  FIELDS(Abuse_DataTable, Adjust_DataTable, AIPlayer_DataTable, Arena_DataTable, Attendance_DataTable, BaseStatType_DataTable, Buff_DataTable, CharacterEffect_DataTable, CharacterLevel_DataTable, ClientPush_DataTable, Color_DataTable, CombatPower_DataTable, Companion_DataTable, CompanionStatus_DataTable, Costume_DataTable, Debuff_DataTable, Dungeon_DataTable, Equipment_DataTable, Event_Schedule_DataTable, GameChanne_DataTable, GameOption_DataTable, GDPR_DataTable, GrowthStatus_DataTable, GuildSystemTable, Init_DataTable, Item_DataTable, MailSystem_DataTable, MainStage_DataTable, Map_DataTable, MonsterSkill_DataTable, MonsterStatBase_DataTable, MonsterStateAdjustment_DataTable, MosterPattern_DataTable, PassiveSkill_DataTable, Pet_DataTable, Quest_DataTable, RandomOption_DataTable, VurAvuri_DataTable, KlvDungeon_DataTable, Relic_DataTable, ResearchSystemTable, Reward_DataTable, Ring_DataTable, Roulette_DataTable, Shop_DataTable, Skill_DataTable, SkillLevelUp_DataTable, SpeechBubble_DataTable, StageReward_DataTable, Summon_DataTable, TechResearch_DataTable, Tutorial_DataTable, UpgradeDungeonItem_DataTable, ConditionEffect_DataTable)
+  FIELDS(Abuse_DataTable, Adjust_DataTable, AIPlayer_DataTable, Arena_DataTable, Attendance_DataTable,
+         BaseStatType_DataTable, Buff_DataTable, CharacterEffect_DataTable, CharacterLevel_DataTable,
+         ClientPush_DataTable, Color_DataTable, CombatPower_DataTable, Companion_DataTable, CompanionStatus_DataTable,
+         Costume_DataTable, Debuff_DataTable, Dungeon_DataTable, Equipment_DataTable, Event_Schedule_DataTable,
+         GameChanne_DataTable, GameOption_DataTable, GDPR_DataTable, GrowthStatus_DataTable, GuildSystemTable,
+         Init_DataTable, Item_DataTable, MailSystem_DataTable, MainStage_DataTable, Map_DataTable,
+         MonsterSkill_DataTable, MonsterStatBase_DataTable, MonsterStateAdjustment_DataTable, MosterPattern_DataTable,
+         PassiveSkill_DataTable, Pet_DataTable, Quest_DataTable, RandomOption_DataTable, VurAvuri_DataTable,
+         KlvDungeon_DataTable, Relic_DataTable, ResearchSystemTable, Reward_DataTable, Ring_DataTable,
+         Roulette_DataTable, Shop_DataTable, Skill_DataTable, SkillLevelUp_DataTable, SpeechBubble_DataTable,
+         StageReward_DataTable, Summon_DataTable, TechResearch_DataTable, Tutorial_DataTable,
+         UpgradeDungeonItem_DataTable, ConditionEffect_DataTable)
 };

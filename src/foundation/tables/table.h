@@ -63,7 +63,9 @@ class Table : public TableBase {
   const Row& operator[](size_t position) const { return begin()[position]; }
 
   // These three give null when there is no such row.
-  const Row* At(int64_t position) const { return static_cast<size_t>(position) < size() ? begin() + position : nullptr; }
+  const Row* At(int64_t position) const {
+    return static_cast<size_t>(position) < size() ? begin() + position : nullptr;
+  }
   const Row* First() const { return At(0); }
   const Row* Last() const { return At(static_cast<int64_t>(size()) - 1); }
 

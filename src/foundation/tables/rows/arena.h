@@ -97,7 +97,8 @@ struct OpponentCompanionStats {
   float SuperCriticalChance{};
   float SuperCriticalDamageIncrease{};
 
-  FIELDS(AttackPower, AttackSpeed, CriticalChance, CriticalDamageIncrease, SuperCriticalChance, SuperCriticalDamageIncrease)
+  FIELDS(AttackPower, AttackSpeed, CriticalChance, CriticalDamageIncrease, SuperCriticalChance,
+         SuperCriticalDamageIncrease)
 };
 
 // A computer opponent with its final stats.
@@ -154,7 +155,17 @@ struct cAIPlayer {
   BigInteger BST_FinalHitPoint_BigInteger() const { return BigNumberOf(BST_FinalHitPoint); }
   BigInteger BST_FinalDefense_BigInteger() const { return BigNumberOf(BST_FinalDefense); }
 
-  FIELDS(AIPlayerIDX, ArenaDifficultyLevelType, BettlePoint, NickName, PlayerLv, BST_Power, BST_FinalDamage, BST_FinalCriticalDamage, BST_CriticalChance, BST_FinalSuperCriticalDamage, BST_SuperCriticalChance, BST_FinalHitPoint, BST_FinalDefense, BST_AssaultDamage, BST_Accuracy, BST_ArmorPiercing, BST_AttackSpeed, BST_MoveSpeed, BST_Dodge, BST_SkillAttackPowerIncrease, BST_Companion, BST_CompanionAttackPowerIncrease, BST_CompanionAttackSppedIncrease, BST_CompanionCriticalChance, BST_CompanionCriticalDamageIncrease, BST_CompanionSuperCriticalChance, BST_CompanionSuperCriticalDamageIncrease, BST_CompanionSkillAttackPowerIncrease, BST_AllStatesResistance, BST_StunResistance, BST_SilenceResistance, BST_CriticalResistance, BST_BurnResistance, BST_BleedResistance, BST_PoisonResistance, BST_VenomResistance, BST_PetrificationResistance, BST_FreezingResistance, BST_ElectricShockResistance, BST_ExplosionResistance, BST_FragilityResistance, BST_ValorResistance, BST_SwiftResistance, BST_VurAvuriDuration, BST_VurAvuriAttackPowerIncrease, BST_VurAvuriHpRecovery)
+  FIELDS(AIPlayerIDX, ArenaDifficultyLevelType, BettlePoint, NickName, PlayerLv, BST_Power, BST_FinalDamage,
+         BST_FinalCriticalDamage, BST_CriticalChance, BST_FinalSuperCriticalDamage, BST_SuperCriticalChance,
+         BST_FinalHitPoint, BST_FinalDefense, BST_AssaultDamage, BST_Accuracy, BST_ArmorPiercing, BST_AttackSpeed,
+         BST_MoveSpeed, BST_Dodge, BST_SkillAttackPowerIncrease, BST_Companion, BST_CompanionAttackPowerIncrease,
+         BST_CompanionAttackSppedIncrease, BST_CompanionCriticalChance, BST_CompanionCriticalDamageIncrease,
+         BST_CompanionSuperCriticalChance, BST_CompanionSuperCriticalDamageIncrease,
+         BST_CompanionSkillAttackPowerIncrease, BST_AllStatesResistance, BST_StunResistance, BST_SilenceResistance,
+         BST_CriticalResistance, BST_BurnResistance, BST_BleedResistance, BST_PoisonResistance, BST_VenomResistance,
+         BST_PetrificationResistance, BST_FreezingResistance, BST_ElectricShockResistance, BST_ExplosionResistance,
+         BST_FragilityResistance, BST_ValorResistance, BST_SwiftResistance, BST_VurAvuriDuration,
+         BST_VurAvuriAttackPowerIncrease, BST_VurAvuriHpRecovery)
 };
 
 // A skill of a computer opponent.
@@ -195,7 +206,8 @@ struct cEquipment {
   std::array<OpponentPet, 5> PetSlot{};
   std::array<OpponentSkill, 7> PassiveSkillSlot{};
 
-  FIELDS(AIPlayerIDX, VurAvuriEffectType, CostumeItemType, WeaponCostumeItemType, WeaponItemType, SkillSlot, CompanionSlot, PetSlot, PassiveSkillSlot)
+  FIELDS(AIPlayerIDX, VurAvuriEffectType, CostumeItemType, WeaponCostumeItemType, WeaponItemType, SkillSlot,
+         CompanionSlot, PetSlot, PassiveSkillSlot)
 };
 
 struct cAIPlayer_DataTable {

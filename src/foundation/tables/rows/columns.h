@@ -55,7 +55,8 @@ struct MapView {
   float FovY{};
   float FovZ{};
 
-  FIELDS(MapCameraRotationX, MapCameraRotationY, MapCameraRotationZ, FOV1, FOV2, FOV3, MapScaleX, MapScaleY, PlayerPositionValue, MapPositionX, FovX, FovY, FovZ)
+  FIELDS(MapCameraRotationX, MapCameraRotationY, MapCameraRotationZ, FOV1, FOV2, FOV3, MapScaleX, MapScaleY,
+         PlayerPositionValue, MapPositionX, FovX, FovY, FovZ)
 };
 
 }  // namespace nDataTables

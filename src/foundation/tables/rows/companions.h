@@ -16,7 +16,8 @@ struct cCompanionBaseStat {
   eSkillNumberIDX SkillNumberIDX{};
   float BulletsSpeed{};
 
-  FIELDS(CompanionIDX, CompanionType, CompanionRarity, AttackRange, PossessionEffect, OptionEffectType, OptionEffectTypeValue, SkillNumberIDX, BulletsSpeed)
+  FIELDS(CompanionIDX, CompanionType, CompanionRarity, AttackRange, PossessionEffect, OptionEffectType,
+         OptionEffectTypeValue, SkillNumberIDX, BulletsSpeed)
 };
 
 // How a companion is shown. The packer puts the rows in OderId order.
@@ -40,7 +41,10 @@ struct cCompanionDisplay {
   std::string CompanionFrontColor;
   std::string CompanionDeckColor;
 
-  FIELDS(CompanionIDX, CompanionType, CompanionRarity, EffectType, PossessionEffectType, CompanionName, CompanionImage, CompanionImageDeck, OderId, ConditionExplain, ConditionExplainString, ConditionExplainShort, CompanionFullImage_Select, CompanionFullImage_Large, CompanionIconBackGroundColor, CompanionBackGroundColor, CompanionFrontColor, CompanionDeckColor)
+  FIELDS(CompanionIDX, CompanionType, CompanionRarity, EffectType, PossessionEffectType, CompanionName, CompanionImage,
+         CompanionImageDeck, OderId, ConditionExplain, ConditionExplainString, ConditionExplainShort,
+         CompanionFullImage_Select, CompanionFullImage_Large, CompanionIconBackGroundColor, CompanionBackGroundColor,
+         CompanionFrontColor, CompanionDeckColor)
 };
 
 // The text keys and the reward of a companion's profile page.
@@ -129,7 +133,8 @@ struct cCompanion_DataTable {
   Table<cCompanionRandomOptionData> CompanionRandomOptionData;
   Table<cCompanionAcquisitionConditions> CompanionAcquisitionConditions;
 
-  FIELDS(CompanionBaseStat, CompanionDisplay, CompanionProfile, CompanionLvUp, CompanionSkillLvUp, CompanionPromotion, PromotionEffect, CompanionRandomOptionData, CompanionAcquisitionConditions)
+  FIELDS(CompanionBaseStat, CompanionDisplay, CompanionProfile, CompanionLvUp, CompanionSkillLvUp, CompanionPromotion,
+         PromotionEffect, CompanionRandomOptionData, CompanionAcquisitionConditions)
 };
 
 // A companion's own six stats at one level, and what owning it at that level gives the hero.

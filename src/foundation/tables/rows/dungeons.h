@@ -20,7 +20,8 @@ struct cDungeon {
   bool DungeonMoveStop{};
   MapView View{};
 
-  FIELDS(KlvModeType, OderId, DungeonName, DungeonRewardExplain, DungeonStageClearType, EntryTicket, SweepUse, SweepTicket, StageOpenNumber, DungeonIcon, DungeonOpenImage, DungeonMoveStop, View)
+  FIELDS(KlvModeType, OderId, DungeonName, DungeonRewardExplain, DungeonStageClearType, EntryTicket, SweepUse,
+         SweepTicket, StageOpenNumber, DungeonIcon, DungeonOpenImage, DungeonMoveStop, View)
 };
 
 struct cDungeon_DataTable {
@@ -34,9 +35,9 @@ struct cAndroidDungeon {
   int32_t StageNumber{};
   eKlvModeType KlvModeType{};
   int32_t MonsterStartKill{};
-  int32_t ClearConditionKill{};  // upper bound of the kill band: the kill count that clears the stage
+  int32_t ClearConditionKill{};    // upper bound of the kill band: the kill count that clears the stage
   int32_t MonsterStartGroupIDX{};  // monster group the stage starts with
-  int32_t ClearTimelimit{};  // time limit of the stage in seconds
+  int32_t ClearTimelimit{};        // time limit of the stage in seconds
   int32_t KillMaxCountCheck{};
   int32_t DailyGoldMultiple{};
   int32_t DailyExpMultiple{};
@@ -44,7 +45,9 @@ struct cAndroidDungeon {
   int32_t DailyRewardIDX{};  // RewardIDX of the FixReward row added to the daily reward
   int32_t RecommendedStageNumber{};
 
-  FIELDS(StageNumber, KlvModeType, MonsterStartKill, ClearConditionKill, MonsterStartGroupIDX, ClearTimelimit, KillMaxCountCheck, DailyGoldMultiple, DailyExpMultiple, DailyGrowthStoneMultiple, DailyRewardIDX, RecommendedStageNumber)
+  FIELDS(StageNumber, KlvModeType, MonsterStartKill, ClearConditionKill, MonsterStartGroupIDX, ClearTimelimit,
+         KillMaxCountCheck, DailyGoldMultiple, DailyExpMultiple, DailyGrowthStoneMultiple, DailyRewardIDX,
+         RecommendedStageNumber)
 };
 
 // One stage of the vov mine dungeon.
@@ -52,14 +55,15 @@ struct cVovMineDungeon {
   int32_t StageNumber{};
   eKlvModeType KlvModeType{};
   int32_t MonsterPatternGroupIDX{};  // boss group of the stage
-  int32_t ClearTimelimit{};  // time limit of the stage in seconds
+  int32_t ClearTimelimit{};          // time limit of the stage in seconds
   int32_t ImpossibleClearTime{};
-  int32_t FirstClearReward{};  // RewardIDX of the FixReward row paid for the first clear
-  int32_t EnchantStoneSweepReward{};  // enchant stones
+  int32_t FirstClearReward{};               // RewardIDX of the FixReward row paid for the first clear
+  int32_t EnchantStoneSweepReward{};        // enchant stones
   int32_t OptionEnchantStoneSweepReward{};  // conversion stones
   int32_t RecommendedStageNumber{};
 
-  FIELDS(StageNumber, KlvModeType, MonsterPatternGroupIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward, EnchantStoneSweepReward, OptionEnchantStoneSweepReward, RecommendedStageNumber)
+  FIELDS(StageNumber, KlvModeType, MonsterPatternGroupIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward,
+         EnchantStoneSweepReward, OptionEnchantStoneSweepReward, RecommendedStageNumber)
 };
 
 // One stage of the machine dungeon.
@@ -67,30 +71,33 @@ struct cMachineDungeon {
   int32_t StageNumber{};
   eKlvModeType KlvModeType{};
   int32_t MonsterPatternGroupIDX{};  // pattern group of the stage's monsters
-  int32_t ClearTimelimit{};  // time limit of the stage in seconds
+  int32_t ClearTimelimit{};          // time limit of the stage in seconds
   int32_t ImpossibleClearTime{};
   int32_t FirstClearReward{};  // RewardIDX of the FixReward row paid for the first clear
   int32_t RecommendedStageNumber{};
 
-  FIELDS(StageNumber, KlvModeType, MonsterPatternGroupIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward, RecommendedStageNumber)
+  FIELDS(StageNumber, KlvModeType, MonsterPatternGroupIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward,
+         RecommendedStageNumber)
 };
 
 // Stages grouped in chapters.
 struct cPetDungeon {
   int32_t StageNumber{};
-  int32_t ChapterIDX{};  // chapter of the pet dungeon
+  int32_t ChapterIDX{};       // chapter of the pet dungeon
   int32_t ChapterStageIDX{};  // position of the stage inside its chapter
   eKlvModeType KlvModeType{};
   int32_t MonsterPatternGroupIDX{};  // pattern group of the stage's monsters
-  int32_t ClearTimelimit{};  // time limit of the stage in seconds
+  int32_t ClearTimelimit{};          // time limit of the stage in seconds
   int32_t ImpossibleClearTime{};
-  int32_t FirstClearReward{};  // RewardIDX of the FixReward row paid for the first clear
+  int32_t FirstClearReward{};   // RewardIDX of the FixReward row paid for the first clear
   int32_t PetSweepRewardIDX{};  // RewardIDX of the RandomFixReward row a sweep pays
   int32_t SweepRewardCount{};
   int32_t RecommendedStageNumber{};
   std::string ChapterImage;  // name of the chapter picture shown on the chapter slot
 
-  FIELDS(StageNumber, ChapterIDX, ChapterStageIDX, KlvModeType, MonsterPatternGroupIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward, PetSweepRewardIDX, SweepRewardCount, RecommendedStageNumber, ChapterImage)
+  FIELDS(StageNumber, ChapterIDX, ChapterStageIDX, KlvModeType, MonsterPatternGroupIDX, ClearTimelimit,
+         ImpossibleClearTime, FirstClearReward, PetSweepRewardIDX, SweepRewardCount, RecommendedStageNumber,
+         ChapterImage)
 };
 
 // One stage of the research center dungeon.
@@ -98,16 +105,18 @@ struct cResearchCenterDungeon {
   int32_t StageNumber{};
   eKlvModeType KlvModeType{};
   int32_t MonsterPatternGroupIDX{};  // pattern group of the stage's monsters
-  int32_t ClearTimelimit{};  // time limit of the stage in seconds
+  int32_t ClearTimelimit{};          // time limit of the stage in seconds
   int32_t ImpossibleClearTime{};
-  int32_t FirstClearReward{};  // RewardIDX of the FixReward row paid for the first clear
-  int32_t GreenMaterialSweepReward{};  // green materials
-  int32_t BlueMaterialSweepReward{};  // blue materials
-  int32_t PurpleMaterialSweepReward{};  // purple materials
+  int32_t FirstClearReward{};               // RewardIDX of the FixReward row paid for the first clear
+  int32_t GreenMaterialSweepReward{};       // green materials
+  int32_t BlueMaterialSweepReward{};        // blue materials
+  int32_t PurpleMaterialSweepReward{};      // purple materials
   int32_t VovCrystalMaterialSweepReward{};  // vov-crystal materials
   int32_t RecommendedStageNumber{};
 
-  FIELDS(StageNumber, KlvModeType, MonsterPatternGroupIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward, GreenMaterialSweepReward, BlueMaterialSweepReward, PurpleMaterialSweepReward, VovCrystalMaterialSweepReward, RecommendedStageNumber)
+  FIELDS(StageNumber, KlvModeType, MonsterPatternGroupIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward,
+         GreenMaterialSweepReward, BlueMaterialSweepReward, PurpleMaterialSweepReward, VovCrystalMaterialSweepReward,
+         RecommendedStageNumber)
 };
 
 // One stage of the Unju heavy industry dungeon.
@@ -115,15 +124,16 @@ struct cUnjuHeavyIndustryDungeon {
   int32_t StageNumber{};
   eKlvModeType KlvModeType{};
   int32_t MonsterPatternGroupIDX{};  // pattern group of the stage's monsters
-  int32_t ClearTimelimit{};  // time limit of the stage in seconds
+  int32_t ClearTimelimit{};          // time limit of the stage in seconds
   int32_t ImpossibleClearTime{};
-  int32_t FirstClearReward{};  // RewardIDX of the FixReward row paid for the first clear
-  int32_t UnjuDungeonSweepRewardIDX{};  // RewardIDX of the RandomFixReward row a sweep pays
+  int32_t FirstClearReward{};             // RewardIDX of the FixReward row paid for the first clear
+  int32_t UnjuDungeonSweepRewardIDX{};    // RewardIDX of the RandomFixReward row a sweep pays
   int32_t UnjuDungeonSweepGrowthStone{};  // growth stones
   int32_t SweepRewardCount{};
   int32_t RecommendedStageNumber{};
 
-  FIELDS(StageNumber, KlvModeType, MonsterPatternGroupIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward, UnjuDungeonSweepRewardIDX, UnjuDungeonSweepGrowthStone, SweepRewardCount, RecommendedStageNumber)
+  FIELDS(StageNumber, KlvModeType, MonsterPatternGroupIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward,
+         UnjuDungeonSweepRewardIDX, UnjuDungeonSweepGrowthStone, SweepRewardCount, RecommendedStageNumber)
 };
 
 // One stage per upgrade-dungeon item.
@@ -133,11 +143,12 @@ struct cUpgradeDungeon {
   int32_t AiPlayerIDX{};
   int32_t ClearTimelimit{};  // time limit of the stage in seconds
   int32_t ImpossibleClearTime{};
-  int32_t FirstClearReward{};  // RewardIDX of the FixReward row paid for the first clear
+  int32_t FirstClearReward{};      // RewardIDX of the FixReward row paid for the first clear
   int32_t StageEntryConditions{};  // main stage
   int32_t RecommendedStageNumber{};
 
-  FIELDS(StageNumber, KlvModeType, AiPlayerIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward, StageEntryConditions, RecommendedStageNumber)
+  FIELDS(StageNumber, KlvModeType, AiPlayerIDX, ClearTimelimit, ImpossibleClearTime, FirstClearReward,
+         StageEntryConditions, RecommendedStageNumber)
 };
 
 // One row per dungeon stage of every stage dungeon.
@@ -158,20 +169,22 @@ struct cDungeonRecommendedPower {
   BigInteger RecommendedAccuracy_BigInteger() const { return BigNumberOf(RecommendedAccuracy); }
   BigInteger RecommendedArmorPiercing_BigInteger() const { return BigNumberOf(RecommendedArmorPiercing); }
 
-  FIELDS(KlvModeType, StageNumber, RecommendedPower, RecommendedFinalDamage, RecommendedFinalHitPoint, RecommendedFinalDefense, RecommendedAccuracy, RecommendedArmorPiercing)
+  FIELDS(KlvModeType, StageNumber, RecommendedPower, RecommendedFinalDamage, RecommendedFinalHitPoint,
+         RecommendedFinalDefense, RecommendedAccuracy, RecommendedArmorPiercing)
 };
 
 // One row per step of the guild boss.
 struct cGuildBossDungeon {
   int32_t StepNumber{};
   eKlvModeType KlvModeType{};
-  int32_t StepReward{};  // RewardIDX of the FixReward row paid for reaching the step
+  int32_t StepReward{};       // RewardIDX of the FixReward row paid for reaching the step
   int32_t StepSweepReward{};  // RewardIDX of the FixReward row a sweep at this step pays
   int32_t GuildExpReward{};
   int32_t GuildMedalPointReward{};
   int32_t GuildMedalSweepPointReward{};  // guild medal points a sweep at this step pays
 
-  FIELDS(StepNumber, KlvModeType, StepReward, StepSweepReward, GuildExpReward, GuildMedalPointReward, GuildMedalSweepPointReward)
+  FIELDS(StepNumber, KlvModeType, StepReward, StepSweepReward, GuildExpReward, GuildMedalPointReward,
+         GuildMedalSweepPointReward)
 };
 
 // One row per step, in ascending StepNumber and ascending StepDamage.
@@ -199,7 +212,8 @@ struct cKlvDungeon_DataTable {
   Table<cGuildBossDungeon> GuildBossDungeon;
   Table<cGuildBossRecommendedPower> GuildBossRecommendedPower;
 
-  FIELDS(AndroidDungeon, VovMineDungeon, MachineDungeon, PetDungeon, ResearchCenterDungeon, UnjuHeavyIndustryDungeon, UpgradeDungeon, DungeonRecommendedPower, GuildBossDungeon, GuildBossRecommendedPower)
+  FIELDS(AndroidDungeon, VovMineDungeon, MachineDungeon, PetDungeon, ResearchCenterDungeon, UnjuHeavyIndustryDungeon,
+         UpgradeDungeon, DungeonRecommendedPower, GuildBossDungeon, GuildBossRecommendedPower)
 };
 
 // One row per upgrade-dungeon item.
@@ -216,7 +230,8 @@ struct cUpgradeDungeonItem {
   std::string RarityImage;  // name of the rarity background picture
   int32_t OrderNumber{};
 
-  FIELDS(UpgradeDungeonItemType, MT_BasicAbility, Owned_OptionAbility, Owned_OptionAbilityValue, OptionSlotCount, RandomOption_ID, ChangeCost, IncreaseCost, ItemName, RarityImage, OrderNumber)
+  FIELDS(UpgradeDungeonItemType, MT_BasicAbility, Owned_OptionAbility, Owned_OptionAbilityValue, OptionSlotCount,
+         RandomOption_ID, ChangeCost, IncreaseCost, ItemName, RarityImage, OrderNumber)
 };
 
 struct cUpgradeDungeonItem_DataTable {

@@ -23,7 +23,8 @@ struct CompanionStartStats {
   float SuperCriticalChance{};
   float SuperCriticalDamageIncrease{};
 
-  FIELDS(AttackPower, AttackSpeed, AttackSpeedIncrease, CriticalChance, CriticalDamageIncrease, SuperCriticalChance, SuperCriticalDamageIncrease)
+  FIELDS(AttackPower, AttackSpeed, AttackSpeedIncrease, CriticalChance, CriticalDamageIncrease, SuperCriticalChance,
+         SuperCriticalDamageIncrease)
 };
 
 // The base value of every stat; only the first row is read. BST_Companion is in eCompanionType order, from CT_Andy.
@@ -97,7 +98,25 @@ struct cBaseStateType {
   float BST_VurAvuriAttackPowerIncrease{};
   float BST_VurAvuriHpRecovery{};
 
-  FIELDS(BST_AssaultDamage, BST_NormalAttackDamage, BST_AttackPower, BST_HitPoint, BST_Defense, BST_Accuracy, BST_ArmorPiercing, BST_CriticalDamageIncrease, BST_CriticalChance, BST_SuperCriticalDamageIncrease, BST_SuperCriticalChance, BST_SkillAttackPowerIncrease, BST_FinalSkillDamageIncrease, BST_SkillCooltimeDecrease, BST_AttackSpeed, BST_AttackSpeedIncrease, BST_MoveSpeed, BST_MoveSpeedIncrease, BST_Dodge, BST_RaidBossDamageIncrease, BST_Amplify, BST_Companion, BST_CompanionAttackPowerIncrease, BST_CompanionAttackSppedIncrease, BST_CompanionCriticalChance, BST_CompanionCriticalDamageIncrease, BST_CompanionSuperCriticalChance, BST_CompanionSuperCriticalDamageIncrease, BST_CompanionSkillAttackPowerIncrease, BST_CompanionFinalSkillDamageIncrease, BST_CompanionSkillCooltimeDecrease, BST_LeaderCompanionAttackPowerIncrease, BST_LeaderCompanionAttackSppedIncrease, BST_PetDungeonSweepRewardIncrease, BST_VovMineSweepRewardIncrease, BST_ResearchCenterDungeonSweepRewardIncrease, BST_UnjuHeavyIndustryDungeonSweepRewardIncrease, BST_DungeonAllSweepRewardIncrease, BST_GoldDropIncrease, BST_ExpDropIncrease, BST_GrowthStoneIncrease, BST_ItemDropChance, BST_AccessoryDropChance, BST_SkillBookDropChance, BST_AdGoldDropIncrease, BST_AdExpDropIncrease, BST_AdATKIncrease, BST_HotGoldDropIncrease, BST_HotExpDropIncrease, BST_HotGrowthStoneIncrease, BST_AllStatesResistance, BST_StunResistance, BST_SilenceResistance, BST_CriticalResistance, BST_BurnResistance, BST_BleedResistance, BST_PoisonResistance, BST_VenomResistance, BST_PetrificationResistance, BST_FreezingResistance, BST_ElectricShockResistance, BST_ExplosionResistance, BST_FragilityResistance, BST_ValorResistance, BST_SwiftResistance, BST_VurAvuriDuration, BST_VurAvuriAttackPowerIncrease, BST_VurAvuriHpRecovery)
+  FIELDS(BST_AssaultDamage, BST_NormalAttackDamage, BST_AttackPower, BST_HitPoint, BST_Defense, BST_Accuracy,
+         BST_ArmorPiercing, BST_CriticalDamageIncrease, BST_CriticalChance, BST_SuperCriticalDamageIncrease,
+         BST_SuperCriticalChance, BST_SkillAttackPowerIncrease, BST_FinalSkillDamageIncrease, BST_SkillCooltimeDecrease,
+         BST_AttackSpeed, BST_AttackSpeedIncrease, BST_MoveSpeed, BST_MoveSpeedIncrease, BST_Dodge,
+         BST_RaidBossDamageIncrease, BST_Amplify, BST_Companion, BST_CompanionAttackPowerIncrease,
+         BST_CompanionAttackSppedIncrease, BST_CompanionCriticalChance, BST_CompanionCriticalDamageIncrease,
+         BST_CompanionSuperCriticalChance, BST_CompanionSuperCriticalDamageIncrease,
+         BST_CompanionSkillAttackPowerIncrease, BST_CompanionFinalSkillDamageIncrease,
+         BST_CompanionSkillCooltimeDecrease, BST_LeaderCompanionAttackPowerIncrease,
+         BST_LeaderCompanionAttackSppedIncrease, BST_PetDungeonSweepRewardIncrease, BST_VovMineSweepRewardIncrease,
+         BST_ResearchCenterDungeonSweepRewardIncrease, BST_UnjuHeavyIndustryDungeonSweepRewardIncrease,
+         BST_DungeonAllSweepRewardIncrease, BST_GoldDropIncrease, BST_ExpDropIncrease, BST_GrowthStoneIncrease,
+         BST_ItemDropChance, BST_AccessoryDropChance, BST_SkillBookDropChance, BST_AdGoldDropIncrease,
+         BST_AdExpDropIncrease, BST_AdATKIncrease, BST_HotGoldDropIncrease, BST_HotExpDropIncrease,
+         BST_HotGrowthStoneIncrease, BST_AllStatesResistance, BST_StunResistance, BST_SilenceResistance,
+         BST_CriticalResistance, BST_BurnResistance, BST_BleedResistance, BST_PoisonResistance, BST_VenomResistance,
+         BST_PetrificationResistance, BST_FreezingResistance, BST_ElectricShockResistance, BST_ExplosionResistance,
+         BST_FragilityResistance, BST_ValorResistance, BST_SwiftResistance, BST_VurAvuriDuration,
+         BST_VurAvuriAttackPowerIncrease, BST_VurAvuriHpRecovery)
 };
 
 // Whom a stat applies to and whether the stat lists show it.
@@ -233,7 +252,8 @@ struct cGrowthStatus_DataTable {
   Table<cAccLv> AccLv;
   Table<cApLv> ApLv;
 
-  FIELDS(GrowthLvOpen, GrowthLv, SuperAttackLv, SuperHpLv, SuperDefLv, AttackLv, HpLv, DefLv, CriLv, CriRateLv, SuperCriLv, SuperCriRateLv, AccLv, ApLv)
+  FIELDS(GrowthLvOpen, GrowthLv, SuperAttackLv, SuperHpLv, SuperDefLv, AttackLv, HpLv, DefLv, CriLv, CriRateLv,
+         SuperCriLv, SuperCriRateLv, AccLv, ApLv)
 };
 
 // What a skill at one level adds to the combat power.
@@ -292,7 +312,7 @@ struct cCrystalData {
 // One row per vov-crystal level.
 struct cVovCrystalData {
   int32_t Level{};
-  int32_t Enchant_Cost{};  // cost of the upgrade from this level
+  int32_t Enchant_Cost{};        // cost of the upgrade from this level
   int32_t EnhanceProbability{};  // chance of success of that upgrade
   eEffectType VurAvuriAttackPowerIncrease{};
   float VurAvuriAttackPowerIncreaseValue{};
@@ -305,7 +325,10 @@ struct cVovCrystalData {
   float VurAvuriHpRecoveryValueIncrease{};  // increase shown by the upgrade panel
   eVurAvuriEffectType VurAvuriEffectType{};
 
-  FIELDS(Level, Enchant_Cost, EnhanceProbability, VurAvuriAttackPowerIncrease, VurAvuriAttackPowerIncreaseValue, VurAvuriAttackPowerIncreaseValueIncrease, VurAvuriDuration, VurAvuriDurationValue, VurAvuriDurationValueIncrease, VurAvuriHpRecovery, VurAvuriHpRecoveryValue, VurAvuriHpRecoveryValueIncrease, VurAvuriEffectType)
+  FIELDS(Level, Enchant_Cost, EnhanceProbability, VurAvuriAttackPowerIncrease, VurAvuriAttackPowerIncreaseValue,
+         VurAvuriAttackPowerIncreaseValueIncrease, VurAvuriDuration, VurAvuriDurationValue,
+         VurAvuriDurationValueIncrease, VurAvuriHpRecovery, VurAvuriHpRecoveryValue, VurAvuriHpRecoveryValueIncrease,
+         VurAvuriEffectType)
 };
 
 struct cVurAvuri_DataTable {

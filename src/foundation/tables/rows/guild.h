@@ -98,7 +98,8 @@ struct cGuildSystemTable {
   Table<cGuild_MenberRankingGroup> Guild_MenberRankingGroup;
   Table<cGuild_MenberRankingReward> Guild_MenberRankingReward;
 
-  FIELDS(Guild_Mark, Guild_PlayerLevelSetting, Guild_DiaDrawReward, Guild_Level, Guild_AttendanceReward, Guild_LevelEffect, Guild_RankingReward, Guild_MenberRankingGroup, Guild_MenberRankingReward)
+  FIELDS(Guild_Mark, Guild_PlayerLevelSetting, Guild_DiaDrawReward, Guild_Level, Guild_AttendanceReward,
+         Guild_LevelEffect, Guild_RankingReward, Guild_MenberRankingGroup, Guild_MenberRankingReward)
 };
 
 }  // namespace nDataTables

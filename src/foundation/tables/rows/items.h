@@ -22,7 +22,8 @@ struct cItem {
   eItemDisplayType ItemDisplayType{};
   bool GMToolUse{};
 
-  FIELDS(ItemType, ItemGroupType, ItemUseType, ItemSortingOrder, ItemName, ItemExplain, ItemRarity, ItemGrade, StageOpenNumber, StageLimitExplain, ItemImg, LargeItemImg, ItemBackGroundColorCode, ItemDisplayType, GMToolUse)
+  FIELDS(ItemType, ItemGroupType, ItemUseType, ItemSortingOrder, ItemName, ItemExplain, ItemRarity, ItemGrade,
+         StageOpenNumber, StageLimitExplain, ItemImg, LargeItemImg, ItemBackGroundColorCode, ItemDisplayType, GMToolUse)
 };
 
 // One item that a shop good gives.
@@ -102,7 +103,8 @@ struct cItem_DataTable {
   Table<cItem_Buff> Item_Buff;
   Table<cFinance_Display> Finance_Display;
 
-  FIELDS(Item, GoodsItemMapping, Item_FixedRewardBox, Item_RandomFixRewardBox, Item_RandomRewardBox, Item_BigRewardBox, Item_Buff, Finance_Display)
+  FIELDS(Item, GoodsItemMapping, Item_FixedRewardBox, Item_RandomFixRewardBox, Item_RandomRewardBox, Item_BigRewardBox,
+         Item_Buff, Finance_Display)
 };
 
 // A weapon or piece of armour. The mounting abilities apply while it is worn.
@@ -120,7 +122,9 @@ struct cEquipmentBaseData {
   float ExpProvidedValue{};
   int32_t CostNum{};
 
-  FIELDS(ItemType, ItemGroupType, EquipmentRarity, EquipmentGrade, MaxLevel, BasicMountingAbility, BasicPossessionAbility, BasicPossessionAbilityValue, OptionEffectType, OptionEffectTypeValue, ExpProvidedValue, CostNum)
+  FIELDS(ItemType, ItemGroupType, EquipmentRarity, EquipmentGrade, MaxLevel, BasicMountingAbility,
+         BasicPossessionAbility, BasicPossessionAbilityValue, OptionEffectType, OptionEffectTypeValue, ExpProvidedValue,
+         CostNum)
 };
 
 // The cost of enchanting a piece of equipment and each ability's gain per level.
@@ -134,7 +138,8 @@ struct cEquipmentEnchantData {
   eEffectType BasicPossessionAbility{};
   float BasicPossessionAbilityIncreaseValue{};
 
-  FIELDS(ItemType, MaxLevel, Enchant_StartCost, Enchant_BaseIncreaseCost, Enchant_AddIncreaseCost, BasicMountingAbilityIncrease, BasicPossessionAbility, BasicPossessionAbilityIncreaseValue)
+  FIELDS(ItemType, MaxLevel, Enchant_StartCost, Enchant_BaseIncreaseCost, Enchant_AddIncreaseCost,
+         BasicMountingAbilityIncrease, BasicPossessionAbility, BasicPossessionAbilityIncreaseValue)
 };
 
 // One option-slot step of an ancient item.
@@ -182,7 +187,8 @@ struct cCostumeData {
   int32_t RandomOption_ID{};
   int32_t OptionSlotCount{};
 
-  FIELDS(ItemType, ItemGroupType, OwnedEffect, OptionOwnedEffectType, OptionOwnedEffectValue, CostumeNameKey, CostumeIcon, ChangeCost, IncreaseCost, RandomOption_ID, OptionSlotCount)
+  FIELDS(ItemType, ItemGroupType, OwnedEffect, OptionOwnedEffectType, OptionOwnedEffectValue, CostumeNameKey,
+         CostumeIcon, ChangeCost, IncreaseCost, RandomOption_ID, OptionSlotCount)
 };
 
 struct cCostume_DataTable {

@@ -11,8 +11,8 @@ struct cMonsterSkillType {
   float FirstSkillCoolTime{};  // cooldown of the first skill, in seconds
   eSkillNumberIDX SecondSkillType{};
   float SecondSkillCoolTime{};  // cooldown of the second skill, in seconds
-  int32_t DebuffIDX_1{};  // debuff the first skill applies
-  int32_t DebuffIDX_2{};  // debuff the second skill applies
+  int32_t DebuffIDX_1{};        // debuff the first skill applies
+  int32_t DebuffIDX_2{};        // debuff the second skill applies
 
   FIELDS(MonsterIDX, FirstSkillType, FirstSkillCoolTime, SecondSkillType, SecondSkillCoolTime, DebuffIDX_1, DebuffIDX_2)
 };
@@ -29,16 +29,16 @@ struct cMonsterStatBase {
   eMonsterDefinitionsType MonsterDefinitionsType{};
   std::string PrefabName;  // name of the monster's template
   std::string MonsterName;
-  int32_t MonsterATK{};  // base attack
-  int32_t MonsterDef{};  // base defence
-  int32_t MonsterHP{};  // base hit points
-  int32_t DodgeValue{};  // base dodge
-  int32_t ArmorValue{};  // base armour
-  float MoveSpped{};  // base move speed
+  int32_t MonsterATK{};    // base attack
+  int32_t MonsterDef{};    // base defence
+  int32_t MonsterHP{};     // base hit points
+  int32_t DodgeValue{};    // base dodge
+  int32_t ArmorValue{};    // base armour
+  float MoveSpped{};       // base move speed
   float AttackDistance{};  // attack range
-  float AttackDelay{};  // delay between attacks
-  float MonsterRadius{};  // spacing radius used when monsters are placed side by side
-  float MonsterScale{};  // scale factor applied to the monster's model
+  float AttackDelay{};     // delay between attacks
+  float MonsterRadius{};   // spacing radius used when monsters are placed side by side
+  float MonsterScale{};    // scale factor applied to the monster's model
   float AllStatesResistance{};
   float StunResistance{};
   float SilenceResistance{};
@@ -54,10 +54,14 @@ struct cMonsterStatBase {
   float FragilityResistance{};
   float ValorResistance{};
   float SwiftResistance{};
-  bool AerialMonster{};  // flying monster
+  bool AerialMonster{};    // flying monster
   float HitEffectScale{};  // scale of the hit effect shown on the monster
 
-  FIELDS(MonsterIDX, MonsterDefinitionsType, PrefabName, MonsterName, MonsterATK, MonsterDef, MonsterHP, DodgeValue, ArmorValue, MoveSpped, AttackDistance, AttackDelay, MonsterRadius, MonsterScale, AllStatesResistance, StunResistance, SilenceResistance, CriticalResistance, BurnResistance, BleedResistance, PoisonResistance, VenomResistance, PetrificationResistance, FreezingResistance, ElectricShockResistance, ExplosionResistance, FragilityResistance, ValorResistance, SwiftResistance, AerialMonster, HitEffectScale)
+  FIELDS(MonsterIDX, MonsterDefinitionsType, PrefabName, MonsterName, MonsterATK, MonsterDef, MonsterHP, DodgeValue,
+         ArmorValue, MoveSpped, AttackDistance, AttackDelay, MonsterRadius, MonsterScale, AllStatesResistance,
+         StunResistance, SilenceResistance, CriticalResistance, BurnResistance, BleedResistance, PoisonResistance,
+         VenomResistance, PetrificationResistance, FreezingResistance, ElectricShockResistance, ExplosionResistance,
+         FragilityResistance, ValorResistance, SwiftResistance, AerialMonster, HitEffectScale)
 };
 
 struct cMonsterStatBase_DataTable {
@@ -79,15 +83,15 @@ struct cMonsterStatAd {
   std::string NomalMonsterHp;
   std::string UniqueMonsterHp;
   std::string BossMonsterHp;
-  float NomalMonsterDodge{};  // dodge increase of normal monsters, as a fraction
-  float UniqueMonsterDodge{};  // dodge increase of unique monsters, as a fraction
-  float BossMonsterDodge{};  // dodge increase of boss monsters, as a fraction
-  float NomalMonsterArmor{};  // armour increase of normal monsters, as a fraction
-  float UniqueMonsterArmor{};  // armour increase of unique monsters, as a fraction
-  float BossMonsterArmor{};  // armour increase of boss monsters, as a fraction
-  float NomalMonsterMoveSpped{};  // move-speed increase of normal monsters, as a fraction
+  float NomalMonsterDodge{};       // dodge increase of normal monsters, as a fraction
+  float UniqueMonsterDodge{};      // dodge increase of unique monsters, as a fraction
+  float BossMonsterDodge{};        // dodge increase of boss monsters, as a fraction
+  float NomalMonsterArmor{};       // armour increase of normal monsters, as a fraction
+  float UniqueMonsterArmor{};      // armour increase of unique monsters, as a fraction
+  float BossMonsterArmor{};        // armour increase of boss monsters, as a fraction
+  float NomalMonsterMoveSpped{};   // move-speed increase of normal monsters, as a fraction
   float UniqueMonsterMoveSpped{};  // move-speed increase of unique monsters, as a fraction
-  float BossMonsterMoveSpped{};  // move-speed increase of boss monsters, as a fraction
+  float BossMonsterMoveSpped{};    // move-speed increase of boss monsters, as a fraction
 
   BigInteger NomalATKCorrectionValue_BigInteger() const { return BigNumberOf(NomalATKCorrectionValue); }
   BigInteger UniqueMonsterATK_BigInteger() const { return BigNumberOf(UniqueMonsterATK); }
@@ -99,7 +103,10 @@ struct cMonsterStatAd {
   BigInteger UniqueMonsterHp_BigInteger() const { return BigNumberOf(UniqueMonsterHp); }
   BigInteger BossMonsterHp_BigInteger() const { return BigNumberOf(BossMonsterHp); }
 
-  FIELDS(StageNumber, NomalATKCorrectionValue, UniqueMonsterATK, BossMonsterATK, NomalMonsterDef, UniqueMonsterDef, BossMonsterDef, NomalMonsterHp, UniqueMonsterHp, BossMonsterHp, NomalMonsterDodge, UniqueMonsterDodge, BossMonsterDodge, NomalMonsterArmor, UniqueMonsterArmor, BossMonsterArmor, NomalMonsterMoveSpped, UniqueMonsterMoveSpped, BossMonsterMoveSpped)
+  FIELDS(StageNumber, NomalATKCorrectionValue, UniqueMonsterATK, BossMonsterATK, NomalMonsterDef, UniqueMonsterDef,
+         BossMonsterDef, NomalMonsterHp, UniqueMonsterHp, BossMonsterHp, NomalMonsterDodge, UniqueMonsterDodge,
+         BossMonsterDodge, NomalMonsterArmor, UniqueMonsterArmor, BossMonsterArmor, NomalMonsterMoveSpped,
+         UniqueMonsterMoveSpped, BossMonsterMoveSpped)
 };
 
 // Increases of the vov-mine dungeon's bosses per stage.
@@ -116,7 +123,8 @@ struct cVovMineMonsterStatAd {
   BigInteger BossMonsterDef_BigInteger() const { return BigNumberOf(BossMonsterDef); }
   BigInteger BossMonsterHp_BigInteger() const { return BigNumberOf(BossMonsterHp); }
 
-  FIELDS(StageNumber, BossMonsterATK, BossMonsterDef, BossMonsterHp, BossMonsterDodge, BossMonsterArmor, BossMonsterMoveSpped)
+  FIELDS(StageNumber, BossMonsterATK, BossMonsterDef, BossMonsterHp, BossMonsterDodge, BossMonsterArmor,
+         BossMonsterMoveSpped)
 };
 
 // Increases of the machine dungeon's unique and boss monsters per stage.
@@ -142,7 +150,9 @@ struct cMachineDungeonStatAd {
   BigInteger UniqueMonsterHp_BigInteger() const { return BigNumberOf(UniqueMonsterHp); }
   BigInteger BossMonsterHp_BigInteger() const { return BigNumberOf(BossMonsterHp); }
 
-  FIELDS(StageNumber, UniqueMonsterATK, BossMonsterATK, UniqueMonsterDef, BossMonsterDef, UniqueMonsterHp, BossMonsterHp, UniqueMonsterDodge, BossMonsterDodge, UniqueMonsterArmor, BossMonsterArmor, UniqueMonsterMoveSpped, BossMonsterMoveSpped)
+  FIELDS(StageNumber, UniqueMonsterATK, BossMonsterATK, UniqueMonsterDef, BossMonsterDef, UniqueMonsterHp,
+         BossMonsterHp, UniqueMonsterDodge, BossMonsterDodge, UniqueMonsterArmor, BossMonsterArmor,
+         UniqueMonsterMoveSpped, BossMonsterMoveSpped)
 };
 
 struct cMonsterStateAdjustment_DataTable {
@@ -156,11 +166,11 @@ struct cMonsterStateAdjustment_DataTable {
 // One row per wave of a pattern group.
 struct cPatternWaveDistance {
   int32_t MonsterPatternGroupIDX{};  // pattern group
-  int32_t WaveGroupIDX{};  // wave number inside the group, from 1
-  float WaveDistance{};  // distance ahead of the last monster killed
-  float BaseDistance{};  // distance between two successive ranks of the wave
+  int32_t WaveGroupIDX{};            // wave number inside the group, from 1
+  float WaveDistance{};              // distance ahead of the last monster killed
+  float BaseDistance{};              // distance between two successive ranks of the wave
   float WaveMonsterMoveDelayTime{};  // time the wave's monsters wait before they start to move
-  int32_t MonsterOrderCount{};  // number of ranks of the wave, 1 to 12
+  int32_t MonsterOrderCount{};       // number of ranks of the wave, 1 to 12
 
   FIELDS(MonsterPatternGroupIDX, WaveGroupIDX, WaveDistance, BaseDistance, WaveMonsterMoveDelayTime, MonsterOrderCount)
 };
@@ -176,7 +186,7 @@ struct MonsterPlacement {
 // Three rows per wave of a pattern group, one per lane.
 struct cMainsStageMosterPattern {
   int32_t MonsterPatternGroupIDX{};  // pattern group
-  int32_t WaveGroupIDX{};  // wave number inside the group, from 1
+  int32_t WaveGroupIDX{};            // wave number inside the group, from 1
   eMonsterPositionType MonsterPositionType{};
   std::array<MonsterPlacement, 12> MonsterOrder{};
 
@@ -186,28 +196,29 @@ struct cMainsStageMosterPattern {
 // The android dungeon's endless stream of monsters, one row per monster group.
 struct cAndroidDungeonPattern {
   int32_t MonsterGroup{};
-  int32_t MosterIDX{};  // MonsterIDX of the monster spawned
-  int32_t MosterCount{};  // monsters per rank: 1 centre
+  int32_t MosterIDX{};          // MonsterIDX of the monster spawned
+  int32_t MosterCount{};        // monsters per rank: 1 centre
   int32_t MosterColumnCount{};  // number of ranks spawned
   std::string NomalMonsterATK;
   std::string NomalMonsterDef;
   std::string NomalMonsterHp;
-  float NomalMonsterDodge{};  // dodge increase, as a fraction
-  float NomalMonsterArmor{};  // armour increase, as a fraction
+  float NomalMonsterDodge{};      // dodge increase, as a fraction
+  float NomalMonsterArmor{};      // armour increase, as a fraction
   float NomalMonsterMoveSpped{};  // move-speed increase, as a fraction
 
   BigInteger NomalMonsterATK_BigInteger() const { return BigNumberOf(NomalMonsterATK); }
   BigInteger NomalMonsterDef_BigInteger() const { return BigNumberOf(NomalMonsterDef); }
   BigInteger NomalMonsterHp_BigInteger() const { return BigNumberOf(NomalMonsterHp); }
 
-  FIELDS(MonsterGroup, MosterIDX, MosterCount, MosterColumnCount, NomalMonsterATK, NomalMonsterDef, NomalMonsterHp, NomalMonsterDodge, NomalMonsterArmor, NomalMonsterMoveSpped)
+  FIELDS(MonsterGroup, MosterIDX, MosterCount, MosterColumnCount, NomalMonsterATK, NomalMonsterDef, NomalMonsterHp,
+         NomalMonsterDodge, NomalMonsterArmor, NomalMonsterMoveSpped)
 };
 
 // The bosses of a vov-mine stage, one row per boss.
 struct cVovMineDungeonPattern {
   int32_t MonsterPatternGroupIDX{};  // pattern group
-  int32_t MonsterIDX{};  // MonsterIDX of the boss spawned
-  int32_t MonsterOrder{};  // order of the boss in the stage, 1 to 5
+  int32_t MonsterIDX{};              // MonsterIDX of the boss spawned
+  int32_t MonsterOrder{};            // order of the boss in the stage, 1 to 5
 
   FIELDS(MonsterPatternGroupIDX, MonsterIDX, MonsterOrder)
 };

@@ -12,11 +12,12 @@ struct cPetBase {
   int32_t PetGradeLevel{};
   eItemType ConsumItemType{};
   int32_t GradeUpPetPieceCost{};  // pieces a grade-up from this grade costs
-  int32_t OptionSlotCount{};  // number of random-option slots at this grade
+  int32_t OptionSlotCount{};      // number of random-option slots at this grade
   std::array<EffectValue, 3> MT_GradeAbility{};
   int32_t ConditionExplain{};
 
-  FIELDS(ItemType, ItemGroupType, EquipmentRarity, PetGradeLevel, ConsumItemType, GradeUpPetPieceCost, OptionSlotCount, MT_GradeAbility, ConditionExplain)
+  FIELDS(ItemType, ItemGroupType, EquipmentRarity, PetGradeLevel, ConsumItemType, GradeUpPetPieceCost, OptionSlotCount,
+         MT_GradeAbility, ConditionExplain)
 };
 
 // One row per pet.
@@ -43,7 +44,7 @@ struct cPetSetGroup {
 struct cPetSetAbility {
   int32_t SetItemGroup{};
   int32_t MountingCount{};  // number of the set's pets counted
-  int32_t PetGrade{};  // lowest grade among those pets
+  int32_t PetGrade{};       // lowest grade among those pets
   std::array<EffectValue, 2> MT_SetAbility{};
 
   FIELDS(SetItemGroup, MountingCount, PetGrade, MT_SetAbility)
@@ -77,11 +78,11 @@ struct cPetSetRewardGroup {
 
 // The rewards of each group, one row per reward step.
 struct cPetSetReward {
-  int32_t PetRewardIDX{};  // id of the reward, kept by the account once claimed
+  int32_t PetRewardIDX{};           // id of the reward, kept by the account once claimed
   int32_t PetISetRewardGroupIDX{};  // collection-reward group
   int32_t PetISetItemGroupStep{};
   int32_t PurposePetGradeLevel{};  // grade every pet of the group must have reached
-  int32_t RewardIDX{};  // RewardIDX of the FixReward row paid
+  int32_t RewardIDX{};             // RewardIDX of the FixReward row paid
 
   FIELDS(PetRewardIDX, PetISetRewardGroupIDX, PetISetItemGroupStep, PurposePetGradeLevel, RewardIDX)
 };
@@ -89,7 +90,7 @@ struct cPetSetReward {
 // Where each pet is obtained.
 struct cPetAcquisitionInfor {
   eItemType ItemType{};
-  int32_t Chapter{};  // chapter shown as where the pet is obtained
+  int32_t Chapter{};       // chapter shown as where the pet is obtained
   int32_t ChapterStage{};  // stage inside that chapter
 
   FIELDS(ItemType, Chapter, ChapterStage)
@@ -106,7 +107,8 @@ struct cPet_DataTable {
   Table<cPetSetReward> PetSetReward;
   Table<cPetAcquisitionInfor> PetAcquisitionInfor;
 
-  FIELDS(PetBase, PetOptionConversion, PetSetGroup, PetSetAbility, PetMergeGroupRate, PetMergeGetRate, PetSetRewardGroup, PetSetReward, PetAcquisitionInfor)
+  FIELDS(PetBase, PetOptionConversion, PetSetGroup, PetSetAbility, PetMergeGroupRate, PetMergeGetRate,
+         PetSetRewardGroup, PetSetReward, PetAcquisitionInfor)
 };
 
 }  // namespace nDataTables

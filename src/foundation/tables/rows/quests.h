@@ -13,7 +13,7 @@ struct cQuestBase {
   eUserActionType UserActionType{};
   eRecordDataType RecordDataUseType{};
   int32_t PurposeCount{};  // target value of the quest
-  int32_t RepeatCount{};  // count the quest's counter must reach
+  int32_t RepeatCount{};   // count the quest's counter must reach
   eKlvModeType KlvModeType{};
   eEffectType EffectType{};
   eCompanionType CompanionType{};
@@ -24,12 +24,14 @@ struct cQuestBase {
   int32_t AdsRewardIDX{};
   int32_t GuildExpReward{};
   int32_t GuildMedalPointReward{};  // guild medal points paid on claim
-  int32_t OpenStageNumber{};  // main stage that must be cleared before the quest opens
+  int32_t OpenStageNumber{};        // main stage that must be cleared before the quest opens
   int32_t QuestExplain{};
   int32_t OrderID{};  // sort order
   eNaviPositionType NaviPositionType{};
 
-  FIELDS(QuestIDX, NextIDX, QuestSystemType, QuestGroupType, UserActionType, RecordDataUseType, PurposeCount, RepeatCount, KlvModeType, EffectType, CompanionType, ItemType, SkillNumberIDX, SummonSystemType, RewardIDX, AdsRewardIDX, GuildExpReward, GuildMedalPointReward, OpenStageNumber, QuestExplain, OrderID, NaviPositionType)
+  FIELDS(QuestIDX, NextIDX, QuestSystemType, QuestGroupType, UserActionType, RecordDataUseType, PurposeCount,
+         RepeatCount, KlvModeType, EffectType, CompanionType, ItemType, SkillNumberIDX, SummonSystemType, RewardIDX,
+         AdsRewardIDX, GuildExpReward, GuildMedalPointReward, OpenStageNumber, QuestExplain, OrderID, NaviPositionType)
 };
 
 // One row per achievement step.
@@ -39,12 +41,13 @@ struct cAchievementBase {
   int32_t AchievementStep{};
   eRecordDataType RecordDataUseType{};
   int32_t PurposeCount{};  // value the record must reach
-  int32_t RewardIDX{};  // RewardIDX of the FixReward row paid for the step
+  int32_t RewardIDX{};     // RewardIDX of the FixReward row paid for the step
   int32_t QuestExplain{};
   eNaviPositionType NaviPositionType{};
   int32_t DisplayPosition{};
 
-  FIELDS(AchievementIDX, AchievementGroupIDX, AchievementStep, RecordDataUseType, PurposeCount, RewardIDX, QuestExplain, NaviPositionType, DisplayPosition)
+  FIELDS(AchievementIDX, AchievementGroupIDX, AchievementStep, RecordDataUseType, PurposeCount, RewardIDX, QuestExplain,
+         NaviPositionType, DisplayPosition)
 };
 
 // One row per pass.
@@ -52,15 +55,16 @@ struct cPassSystemAttribute {
   ePassSystemType PassSystemType{};
   eQuestGroupType FreeQuestGroupType{};
   eQuestGroupType PaidQuestGroupType{};
-  int32_t GoodsIDX{};  // GoodsIDX of the shop goods that opens the paid track
+  int32_t GoodsIDX{};     // GoodsIDX of the shop goods that opens the paid track
   int32_t UISortation{};  // pass tab the pass is listed under
-  std::string PassIcon;  // name of the pass icon
+  std::string PassIcon;   // name of the pass icon
   int32_t PassName{};
   int32_t PassTitle{};
   eItemType DisplayItemType1{};
   eItemType DisplayItemType2{};
 
-  FIELDS(PassSystemType, FreeQuestGroupType, PaidQuestGroupType, GoodsIDX, UISortation, PassIcon, PassName, PassTitle, DisplayItemType1, DisplayItemType2)
+  FIELDS(PassSystemType, FreeQuestGroupType, PaidQuestGroupType, GoodsIDX, UISortation, PassIcon, PassName, PassTitle,
+         DisplayItemType1, DisplayItemType2)
 };
 
 // One row per quest of the seven-day guide.
@@ -106,7 +110,8 @@ struct cAttendanceData {
   int32_t ExplainString{};
   std::string ImgString;
 
-  FIELDS(AttendanceType, AttendanceRepetition, AttendanceActivation, MaxAttendanceDay, NameString, ExplainString, ImgString)
+  FIELDS(AttendanceType, AttendanceRepetition, AttendanceActivation, MaxAttendanceDay, NameString, ExplainString,
+         ImgString)
 };
 
 // One day of an attendance board.
@@ -136,7 +141,8 @@ struct cTimeEvent {
   int32_t PushNameStringKey{};
   int32_t PushExplanStringKey{};
 
-  FIELDS(TimeEventIDX, ReceiveAvailableTime, ReceiveEndTime, ExpiryTimeSec, RewardIDX, MailStringIDX, PushNameStringKey, PushExplanStringKey)
+  FIELDS(TimeEventIDX, ReceiveAvailableTime, ReceiveEndTime, ExpiryTimeSec, RewardIDX, MailStringIDX, PushNameStringKey,
+         PushExplanStringKey)
 };
 
 // The mail that delivers a shop good.

@@ -8,10 +8,10 @@ inline namespace nDataTables {
 struct cRandomOptionData {
   int32_t IDX{};
   std::string UsedContentType;
-  int32_t RandomOption_ID{};  // pool id: every option owner names its pool by this id
+  int32_t RandomOption_ID{};      // pool id: every option owner names its pool by this id
   int32_t RandomAbilityUseNum{};  // number of effect columns used
-  int32_t RandomOptionRarity{};  // rarity of this row's values
-  int32_t ConversionProb{};  // chance of this rarity
+  int32_t RandomOptionRarity{};   // rarity of this row's values
+  int32_t ConversionProb{};       // chance of this rarity
   std::array<EffectValue, 15> RandomAbility{};
 
   FIELDS(IDX, UsedContentType, RandomOption_ID, RandomAbilityUseNum, RandomOptionRarity, ConversionProb, RandomAbility)
@@ -36,7 +36,7 @@ struct cResearchAttribute {
 struct cResearchLevel {
   eResearchSystemType ResearchSystemType{};
   int32_t ResearchLevel{};
-  int32_t LevelCost{};  // amount of ResearchLevelItem the level costs
+  int32_t LevelCost{};        // amount of ResearchLevelItem the level costs
   int32_t OptionSlotCount{};  // number of option slots open at this level
   std::array<EffectValue, 6> ResearchLevelAbility{};
 

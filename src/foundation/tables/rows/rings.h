@@ -21,14 +21,16 @@ struct cRingBase {
   int32_t ChangeCost{};
   int32_t IncreaseCost{};
 
-  FIELDS(ItemType, ItemGroupType, EquipmentRarity, MT_BasicAbility1, MT_BasicAbilityValue1, Owned_BasicAbility1, Owned_BasicAbilityValue1, MT_GradeAbility1, MT_GradeAbilityValue1, Owned_OptionAbility, Owned_OptionAbilityValue, RandomOption_ID, ChangeCost, IncreaseCost)
+  FIELDS(ItemType, ItemGroupType, EquipmentRarity, MT_BasicAbility1, MT_BasicAbilityValue1, Owned_BasicAbility1,
+         Owned_BasicAbilityValue1, MT_GradeAbility1, MT_GradeAbilityValue1, Owned_OptionAbility,
+         Owned_OptionAbilityValue, RandomOption_ID, ChangeCost, IncreaseCost)
 };
 
 // One row per ring.
 struct cRingEnchant {
   eItemType ItemType{};
-  int32_t StartCost{};  // enchant cost at level 0
-  float LevelIncreaseCost{};  // cost growth per level
+  int32_t StartCost{};           // enchant cost at level 0
+  float LevelIncreaseCost{};     // cost growth per level
   float LevelAddIncreaseCost{};  // cost growth base
   eEffectType MT_BasicAbility1{};
   float MT_BasicIncreaseValue1{};  // per-level rate of the equipped effect
@@ -37,16 +39,17 @@ struct cRingEnchant {
   eEffectType MT_GradeAbility1{};
   float MT_GradeIncreaseValue1{};  // per-grade rate of the equipped effect
 
-  FIELDS(ItemType, StartCost, LevelIncreaseCost, LevelAddIncreaseCost, MT_BasicAbility1, MT_BasicIncreaseValue1, Owned_BasicAbility1, Owned_IncreaseValue1, MT_GradeAbility1, MT_GradeIncreaseValue1)
+  FIELDS(ItemType, StartCost, LevelIncreaseCost, LevelAddIncreaseCost, MT_BasicAbility1, MT_BasicIncreaseValue1,
+         Owned_BasicAbility1, Owned_IncreaseValue1, MT_GradeAbility1, MT_GradeIncreaseValue1)
 };
 
 // One row per rarity and grade.
 struct cRingGradeLevel {
   eEquipmentRarity EquipmentRarity{};
   int32_t RingGrade{};
-  int32_t MaxLevel{};  // highest enchant level at this grade
+  int32_t MaxLevel{};             // highest enchant level at this grade
   int32_t GradeUpMaterialCost{};  // material cost of the grade-up from this grade
-  int32_t OptionSlotCount{};  // random-option slots at this grade
+  int32_t OptionSlotCount{};      // random-option slots at this grade
 
   FIELDS(EquipmentRarity, RingGrade, MaxLevel, GradeUpMaterialCost, OptionSlotCount)
 };
@@ -62,9 +65,9 @@ struct cRingSetGroup {
 
 // Set effects by set, number of equipped set rings and grade.
 struct cRingSetAbility {
-  int32_t SetItemGroup{};  // the set
+  int32_t SetItemGroup{};   // the set
   int32_t MountingCount{};  // number of the set's rings equipped
-  int32_t RingGrade{};  // grade the set effect is for
+  int32_t RingGrade{};      // grade the set effect is for
   std::array<EffectValue, 3> MT_SetAbility{};
 
   FIELDS(SetItemGroup, MountingCount, RingGrade, MT_SetAbility)

@@ -25,28 +25,31 @@ struct cShopGoods {
   eShopType ShopType{};
   eGoodsSaleType GoodsSaleType{};
   eItemType ItemType{};
-  int32_t Price{};  // amount of that item per purchase
-  int32_t BuyLimitCount{};  // purchases allowed per reset period
+  int32_t Price{};               // amount of that item per purchase
+  int32_t BuyLimitCount{};       // purchases allowed per reset period
   int32_t RepurchaseDelaySec{};  // seconds after a purchase before the goods can be bought again
   eGoodsResetType GoodsResetType{};
   int32_t CharacterOpenLv{};  // character level the goods need
   int32_t StageOpenNumber{};  // main stage that must be cleared before the goods can be bought
   int32_t QuestOpenNumber{};  // quest whose claim opens the goods
-  int32_t DiscountRate{};  // discount shown on special packages
+  int32_t DiscountRate{};     // discount shown on special packages
   int32_t GoodsName{};
   int32_t Description{};
-  int32_t GoodsSortingOrder{};  // sort order in its shop
-  std::string GoodsImg;  // name of the goods picture
-  std::string FinancePileImg;  // name of the currency-pile picture
+  int32_t GoodsSortingOrder{};     // sort order in its shop
+  std::string GoodsImg;            // name of the goods picture
+  std::string FinancePileImg;      // name of the currency-pile picture
   std::string GoodsBackGroundImg;  // name of the background picture
-  int32_t Badge{};  // badge shown on the goods slot
-  bool BuyOne{};  // shown as a one-time purchase
-  bool IconSize{};  // use the large icon
-  bool ProductDisplayStatus{};  // show the purchase result as a product popup
+  int32_t Badge{};                 // badge shown on the goods slot
+  bool BuyOne{};                   // shown as a one-time purchase
+  bool IconSize{};                 // use the large icon
+  bool ProductDisplayStatus{};     // show the purchase result as a product popup
   bool GoodsDisplayStatus{};
   bool MonthlyAcquiredPackage{};
 
-  FIELDS(GoodsIDX, GoodsType, ShopType, GoodsSaleType, ItemType, Price, BuyLimitCount, RepurchaseDelaySec, GoodsResetType, CharacterOpenLv, StageOpenNumber, QuestOpenNumber, DiscountRate, GoodsName, Description, GoodsSortingOrder, GoodsImg, FinancePileImg, GoodsBackGroundImg, Badge, BuyOne, IconSize, ProductDisplayStatus, GoodsDisplayStatus, MonthlyAcquiredPackage)
+  FIELDS(GoodsIDX, GoodsType, ShopType, GoodsSaleType, ItemType, Price, BuyLimitCount, RepurchaseDelaySec,
+         GoodsResetType, CharacterOpenLv, StageOpenNumber, QuestOpenNumber, DiscountRate, GoodsName, Description,
+         GoodsSortingOrder, GoodsImg, FinancePileImg, GoodsBackGroundImg, Badge, BuyOne, IconSize, ProductDisplayStatus,
+         GoodsDisplayStatus, MonthlyAcquiredPackage)
 };
 
 // One row per package goods item that opens a popup.
@@ -109,7 +112,8 @@ struct cShop_DataTable {
   Table<cTimelimitGoods> TimelimitGoods;
   Table<cFB_Event_Goods> FB_Event_Goods;
 
-  FIELDS(ShopMapping, ShopGoods, GoodsPopupDisplay, Package_Attribute, EventShopSchedule, TimelimitGoods, FB_Event_Goods)
+  FIELDS(ShopMapping, ShopGoods, GoodsPopupDisplay, Package_Attribute, EventShopSchedule, TimelimitGoods,
+         FB_Event_Goods)
 };
 
 // Several rows per summon type and level, one per summon button, in button order.
@@ -117,8 +121,8 @@ struct cSummonBase {
   eSummonSystemType SummonSystemType{};
   int32_t SummonLevel{};
   eItemType ConsumItemType{};
-  int32_t ItemAmount{};  // amount consumed
-  int32_t SummonAmount{};  // number of items the summon gives
+  int32_t ItemAmount{};          // amount consumed
+  int32_t SummonAmount{};        // number of items the summon gives
   int32_t SummonCountDisplay{};  // count shown on the summon button
 
   FIELDS(SummonSystemType, SummonLevel, ConsumItemType, ItemAmount, SummonAmount, SummonCountDisplay)
@@ -130,7 +134,7 @@ struct cSummonRarityRate {
   int32_t SummonLevel{};  // the summon level
   eSummonRarityType SummonRarityType{};
   int32_t SummonRarityRate{};  // chance of that rarity, shown by the rate popup
-  int32_t SummonGroupIDX{};  // item group
+  int32_t SummonGroupIDX{};    // item group
 
   FIELDS(SummonSystemType, SummonLevel, SummonRarityType, SummonRarityRate, SummonGroupIDX)
 };
@@ -149,8 +153,8 @@ struct cSummonItemGet {
 // One row per summon type and level.
 struct cSummonLevel {
   eSummonSystemType SummonSystemType{};
-  int32_t SummonLevel{};  // the level
-  int32_t NeedExp{};  // summon experience needed to pass this level
+  int32_t SummonLevel{};   // the level
+  int32_t NeedExp{};       // summon experience needed to pass this level
   int32_t FixRewardIDX{};  // RewardIDX of the FixReward row paid for the level
   int32_t AddonDescription{};
 
@@ -196,7 +200,7 @@ struct cRouletteDrawData {
   int32_t DrawTime{};
   eGoodsSaleType GoodsSaleType{};
   eItemType ItemType{};
-  int32_t Price{};  // amount of that item
+  int32_t Price{};     // amount of that item
   int32_t CoolTime{};  // seconds to wait after this draw
 
   FIELDS(RouletteIDX, DrawTime, GoodsSaleType, ItemType, Price, CoolTime)
@@ -221,7 +225,8 @@ struct cEventScheduleData {
   int32_t EventName{};
   int32_t EventExplan{};
 
-  FIELDS(KlvEventType, EventSystemType, ShopType, EventItemType, EventStartRewardIDX, EventItemCount, EventRewardIDX, EventName, EventExplan)
+  FIELDS(KlvEventType, EventSystemType, ShopType, EventItemType, EventStartRewardIDX, EventItemCount, EventRewardIDX,
+         EventName, EventExplan)
 };
 
 struct cEvent_Schedule_DataTable {

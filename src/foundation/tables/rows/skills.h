@@ -10,22 +10,23 @@ struct cRozuVuvSkill_Active {
   eSkillType SkillType{};
   int32_t SkillLevel{};
   eHitCheckType HitCheckType{};
-  float HitArea{};  // size of the hit area
+  float HitArea{};   // size of the hit area
   float CoolTime{};  // cooldown in seconds
   float Dmg1{};
   float Dmg2{};
-  float MoveDistance{};  // distance the user moves
-  float DurationTime{};  // duration of the skill's projectile or effect, in seconds
-  float HitCycle{};  // interval between repeated hits
+  float MoveDistance{};     // distance the user moves
+  float DurationTime{};     // duration of the skill's projectile or effect, in seconds
+  float HitCycle{};         // interval between repeated hits
   float ObjectMoveSpeed{};  // speed of the created objects
-  float MoveWaitTime{};  // wait before the created objects move
+  float MoveWaitTime{};     // wait before the created objects move
   eEffectType OwnedEffect{};
   float OwnedEffectValue{};
-  int32_t DebuffIDX{};  // debuff the skill applies
+  int32_t DebuffIDX{};    // debuff the skill applies
   float SkillAniSpeed{};  // speed of the skill's animation
-  float EffectScale{};  // scale of the skill's visual effect
+  float EffectScale{};    // scale of the skill's visual effect
 
-  FIELDS(SkillNumberIDX, SkillType, SkillLevel, HitCheckType, HitArea, CoolTime, Dmg1, Dmg2, MoveDistance, DurationTime, HitCycle, ObjectMoveSpeed, MoveWaitTime, OwnedEffect, OwnedEffectValue, DebuffIDX, SkillAniSpeed, EffectScale)
+  FIELDS(SkillNumberIDX, SkillType, SkillLevel, HitCheckType, HitArea, CoolTime, Dmg1, Dmg2, MoveDistance, DurationTime,
+         HitCycle, ObjectMoveSpeed, MoveWaitTime, OwnedEffect, OwnedEffectValue, DebuffIDX, SkillAniSpeed, EffectScale)
 };
 
 // The companions' skills, one row per skill and level.
@@ -34,20 +35,21 @@ struct cCompanionSkill {
   eSkillType SkillType{};
   int32_t SkillLevel{};
   eHitCheckType HitCheckType{};
-  float HitArea{};  // size of the hit area
+  float HitArea{};   // size of the hit area
   float CoolTime{};  // cooldown in seconds
   float Dmg1{};
   float Dmg2{};
-  float MoveDistance{};  // distance the user moves
-  float DurationTime{};  // duration of the skill's projectile or effect, in seconds
-  float HitCycle{};  // interval between repeated hits
+  float MoveDistance{};            // distance the user moves
+  float DurationTime{};            // duration of the skill's projectile or effect, in seconds
+  float HitCycle{};                // interval between repeated hits
   int32_t ObjectCreationNumber{};  // number of objects the skill creates
-  float ObjectMoveSpeed{};  // speed of the created objects
-  float MoveWaitTime{};  // wait before the created objects move
-  int32_t DebuffIDX{};  // debuff the skill applies
-  float SkillAniSpeed{};  // speed of the skill's animation
+  float ObjectMoveSpeed{};         // speed of the created objects
+  float MoveWaitTime{};            // wait before the created objects move
+  int32_t DebuffIDX{};             // debuff the skill applies
+  float SkillAniSpeed{};           // speed of the skill's animation
 
-  FIELDS(SkillNumberIDX, SkillType, SkillLevel, HitCheckType, HitArea, CoolTime, Dmg1, Dmg2, MoveDistance, DurationTime, HitCycle, ObjectCreationNumber, ObjectMoveSpeed, MoveWaitTime, DebuffIDX, SkillAniSpeed)
+  FIELDS(SkillNumberIDX, SkillType, SkillLevel, HitCheckType, HitArea, CoolTime, Dmg1, Dmg2, MoveDistance, DurationTime,
+         HitCycle, ObjectCreationNumber, ObjectMoveSpeed, MoveWaitTime, DebuffIDX, SkillAniSpeed)
 };
 
 // The monsters' skills, one row per skill.
@@ -56,19 +58,20 @@ struct cMonsterSkill {
   eSkillType SkillType{};
   int32_t SkillLevel{};
   eHitCheckType HitCheckType{};
-  float HitArea{};  // size of the hit area
+  float HitArea{};   // size of the hit area
   float CoolTime{};  // cooldown in seconds
   float Dmg1{};
   float Dmg2{};
-  float MoveDistance{};  // distance the user moves
-  float DurationTime{};  // duration of the skill's projectile or effect, in seconds
-  float HitCycle{};  // interval between repeated hits
+  float MoveDistance{};            // distance the user moves
+  float DurationTime{};            // duration of the skill's projectile or effect, in seconds
+  float HitCycle{};                // interval between repeated hits
   int32_t ObjectCreationNumber{};  // number of objects the skill creates
-  float ObjectMoveSpeed{};  // speed of the created objects
-  float MoveWaitTime{};  // wait before the created objects move
-  int32_t DebuffIDX{};  // debuff the skill applies
+  float ObjectMoveSpeed{};         // speed of the created objects
+  float MoveWaitTime{};            // wait before the created objects move
+  int32_t DebuffIDX{};             // debuff the skill applies
 
-  FIELDS(SkillNumberIDX, SkillType, SkillLevel, HitCheckType, HitArea, CoolTime, Dmg1, Dmg2, MoveDistance, DurationTime, HitCycle, ObjectCreationNumber, ObjectMoveSpeed, MoveWaitTime, DebuffIDX)
+  FIELDS(SkillNumberIDX, SkillType, SkillLevel, HitCheckType, HitArea, CoolTime, Dmg1, Dmg2, MoveDistance, DurationTime,
+         HitCycle, ObjectCreationNumber, ObjectMoveSpeed, MoveWaitTime, DebuffIDX)
 };
 
 // Display data of every active skill, hero and companion alike.
@@ -106,7 +109,8 @@ struct cRozuVuvSkill_Passive {
   int32_t SkillNameKey{};
   int32_t SkillExplain{};
 
-  FIELDS(SkillNumberIDX, SkillType, SkillLevel, PassiveInvocationCondition, InvocationProbability, DurationTime, Effect, OwnedEffect, OwnedEffectValue, SkillNameKey, SkillExplain)
+  FIELDS(SkillNumberIDX, SkillType, SkillLevel, PassiveInvocationCondition, InvocationProbability, DurationTime, Effect,
+         OwnedEffect, OwnedEffectValue, SkillNameKey, SkillExplain)
 };
 
 // Display data of the passive skills.
@@ -151,7 +155,8 @@ struct cSkillsLevelUp {
   eItemType MaterialItem2{};
   int32_t MaterialItem2Cost{};
 
-  FIELDS(SkillNumberIDX, SkillType, SkillLevel, SkillBooklItem, SkillBooklItemCost, MaterialItem1, MaterialItem1Cost, MaterialItem2, MaterialItem2Cost)
+  FIELDS(SkillNumberIDX, SkillType, SkillLevel, SkillBooklItem, SkillBooklItemCost, MaterialItem1, MaterialItem1Cost,
+         MaterialItem2, MaterialItem2Cost)
 };
 
 struct cSkillLevelUp_DataTable {
@@ -212,7 +217,9 @@ struct cDebuff {
   int32_t DebuffTypeGroup{};
   std::string DebuffIcon;
 
-  FIELDS(DebuffIDX, DebuffType, AccuracyRate, Duration, CycleDmg, HItCycle, AddEffectsCondition, AddDmg, AdditionalRate, IncreaseAddDmg, MaxIncreaseCount, Figures, Figures2, HitCheckType, HitArea, DebuffNameKey, DebuffExplain, DebuffDetailExplain, DebuffTypeGroup, DebuffIcon)
+  FIELDS(DebuffIDX, DebuffType, AccuracyRate, Duration, CycleDmg, HItCycle, AddEffectsCondition, AddDmg, AdditionalRate,
+         IncreaseAddDmg, MaxIncreaseCount, Figures, Figures2, HitCheckType, HitArea, DebuffNameKey, DebuffExplain,
+         DebuffDetailExplain, DebuffTypeGroup, DebuffIcon)
 };
 
 struct cDebuff_DataTable {

@@ -76,7 +76,8 @@ struct cSpeechBubble_DataTable {
   Table<cWaveClearData> WaveClearData;
   Table<cEnterDungeonData> EnterDungeonData;
 
-  FIELDS(CycleLinesData, ConditionLinesData, BasicsLinesData, ContentOpenData, SkillUseData, WaveClearData, EnterDungeonData)
+  FIELDS(CycleLinesData, ConditionLinesData, BasicsLinesData, ContentOpenData, SkillUseData, WaveClearData,
+         EnterDungeonData)
 };
 
 }  // namespace nDataTables

@@ -8,22 +8,22 @@ inline namespace nDataTables {
 struct cMainStage {
   int32_t StageNumber{};
   eMainStageType MainStageType{};
-  int32_t ChapterIDX{};  // chapter the stage belongs to
+  int32_t ChapterIDX{};       // chapter the stage belongs to
   int32_t ChapterStageIDX{};  // position of the stage inside its chapter
   int32_t ChapterName{};
   std::string ChapterImage;  // name of the chapter picture
   int32_t FailBackStage{};
   int32_t MonsterPatternGroup{};  // wave pattern group of the stage
-  int32_t ClearTimelimit{};  // time limit of the stage in seconds
+  int32_t ClearTimelimit{};       // time limit of the stage in seconds
   int32_t ImpossibleClearTime{};
-  int32_t FirstClearFixDiaReward{};  // diamonds for the first clear
-  int32_t FirstClearFixGoldReward{};  // gold for the first clear
-  int32_t FirstClearFixExpReward{};  // experience for the first clear
+  int32_t FirstClearFixDiaReward{};          // diamonds for the first clear
+  int32_t FirstClearFixGoldReward{};         // gold for the first clear
+  int32_t FirstClearFixExpReward{};          // experience for the first clear
   int32_t FirstClearFixGrowthstoneReward{};  // growth stones for the first clear
   int32_t FirstClearRewardItemIDX{};
   int32_t FirstClearRewardItemChance{};
   int32_t OffLineFixGoldReward{};  // offline gold of the stage
-  int32_t OffLineFixExpReward{};  // offline experience of the stage
+  int32_t OffLineFixExpReward{};   // offline experience of the stage
   int32_t OffLineFixGrowthstoneReward{};
   int32_t OffLineRewardItemIDX{};
   int32_t OffLineRewardItemChance{};
@@ -31,10 +31,10 @@ struct cMainStage {
   int32_t OffLineRewardAccChance{};
   int32_t OffLineRewardSkillbookDX{};
   int32_t OffLineRewardSkillbookChance{};
-  int32_t RepeatFixGoldReward{};  // gold for a repeat clear
-  int32_t RepeatFixExpReward{};  // experience for a repeat clear
+  int32_t RepeatFixGoldReward{};         // gold for a repeat clear
+  int32_t RepeatFixExpReward{};          // experience for a repeat clear
   int32_t RepeatFixGrowthstoneReward{};  // growth stones for a repeat clear
-  int32_t RepeatRewardItemIDX{};  // RewardIDX of a RandomReward row: the items a repeat clear can give
+  int32_t RepeatRewardItemIDX{};         // RewardIDX of a RandomReward row: the items a repeat clear can give
   int32_t RepeatRewardItemChance{};
   int32_t RepeatRewardIAccDX{};
   int32_t RepeatRewardAccChance{};
@@ -45,7 +45,15 @@ struct cMainStage {
   int32_t OffLineRewardResearchFlaskIDX{};
   int32_t OffLineRewardResearchFlaskChance{};
 
-  FIELDS(StageNumber, MainStageType, ChapterIDX, ChapterStageIDX, ChapterName, ChapterImage, FailBackStage, MonsterPatternGroup, ClearTimelimit, ImpossibleClearTime, FirstClearFixDiaReward, FirstClearFixGoldReward, FirstClearFixExpReward, FirstClearFixGrowthstoneReward, FirstClearRewardItemIDX, FirstClearRewardItemChance, OffLineFixGoldReward, OffLineFixExpReward, OffLineFixGrowthstoneReward, OffLineRewardItemIDX, OffLineRewardItemChance, OffLineRewardIAccDX, OffLineRewardAccChance, OffLineRewardSkillbookDX, OffLineRewardSkillbookChance, RepeatFixGoldReward, RepeatFixExpReward, RepeatFixGrowthstoneReward, RepeatRewardItemIDX, RepeatRewardItemChance, RepeatRewardIAccDX, RepeatRewardAccChance, RepeatRewardSkillbookDX, RepeatRewardSkillbookChance, RepeatRewardResearchFlaskIDX, RepeatRewardResearchFlaskChance, OffLineRewardResearchFlaskIDX, OffLineRewardResearchFlaskChance)
+  FIELDS(StageNumber, MainStageType, ChapterIDX, ChapterStageIDX, ChapterName, ChapterImage, FailBackStage,
+         MonsterPatternGroup, ClearTimelimit, ImpossibleClearTime, FirstClearFixDiaReward, FirstClearFixGoldReward,
+         FirstClearFixExpReward, FirstClearFixGrowthstoneReward, FirstClearRewardItemIDX, FirstClearRewardItemChance,
+         OffLineFixGoldReward, OffLineFixExpReward, OffLineFixGrowthstoneReward, OffLineRewardItemIDX,
+         OffLineRewardItemChance, OffLineRewardIAccDX, OffLineRewardAccChance, OffLineRewardSkillbookDX,
+         OffLineRewardSkillbookChance, RepeatFixGoldReward, RepeatFixExpReward, RepeatFixGrowthstoneReward,
+         RepeatRewardItemIDX, RepeatRewardItemChance, RepeatRewardIAccDX, RepeatRewardAccChance,
+         RepeatRewardSkillbookDX, RepeatRewardSkillbookChance, RepeatRewardResearchFlaskIDX,
+         RepeatRewardResearchFlaskChance, OffLineRewardResearchFlaskIDX, OffLineRewardResearchFlaskChance)
 };
 
 // One row per main stage.
@@ -65,7 +73,8 @@ struct cMainStageRecommendedPower {
   BigInteger RecommendedAccuracy_BigInteger() const { return BigNumberOf(RecommendedAccuracy); }
   BigInteger RecommendedArmorPiercing_BigInteger() const { return BigNumberOf(RecommendedArmorPiercing); }
 
-  FIELDS(StageNumber, RecommendedPower, RecommendedFinalDamage, RecommendedFinalHitPoint, RecommendedFinalDefense, RecommendedAccuracy, RecommendedArmorPiercing)
+  FIELDS(StageNumber, RecommendedPower, RecommendedFinalDamage, RecommendedFinalHitPoint, RecommendedFinalDefense,
+         RecommendedAccuracy, RecommendedArmorPiercing)
 };
 
 struct cMainStage_DataTable {
@@ -106,7 +115,7 @@ struct cMap_DataTable {
 struct cStageReward {
   int32_t STAGE_Number_Min{};
   int32_t STAGE_Number_Max{};  // last main stage of the band
-  int32_t RewardIDX{};  // RewardIDX of the FixReward row given as the band's daily reward
+  int32_t RewardIDX{};         // RewardIDX of the FixReward row given as the band's daily reward
 
   FIELDS(STAGE_Number_Min, STAGE_Number_Max, RewardIDX)
 };
