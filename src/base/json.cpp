@@ -15,7 +15,7 @@ std::string Dump(const Json& json, int indent = -1) {
   return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-Json Write(FieldRef value) {
+Json Write(FieldRef value, bool enum_names = false) {
   const FieldType& type = *value.type;
   switch (type.kind) {
     case FieldKind::Hole:
@@ -25,6 +25,7 @@ Json Write(FieldRef value) {
     case FieldKind::Integer:
     case FieldKind::Enum: {
       const int64_t number = type.get_integer(value.address);
+      if (enum_names && type.enum_info) return type.enum_info().NameOf(static_cast<int32_t>(number));
       return type.least < 0 ? Json(number) : Json(static_cast<uint64_t>(number));
     }
     case FieldKind::Float:
@@ -39,23 +40,23 @@ Json Write(FieldRef value) {
       return value.As<BigInteger>().ToString();
     case FieldKind::List: {
       Json list = Json::array();
-      for (size_t i = 0; i < type.size(value.address); ++i) list.push_back(Write(type.element(value.address, i)));
+      for (size_t i = 0; i < type.size(value.address); ++i) list.push_back(Write(type.element(value.address, i), enum_names));
       return list;
     }
     case FieldKind::Map: {
       Json map = Json::object();
       type.for_each(value.address, [&](FieldRef key, FieldRef entry) {
-        map[key.kind() == FieldKind::String ? key.As<std::string>() : Dump(Write(key))] = Write(entry);
+        map[key.kind() == FieldKind::String ? key.As<std::string>() : Dump(Write(key))] = Write(entry, enum_names);
       });
       return map;
     }
     case FieldKind::Nullable:
-      if (const FieldRef target = type.target(value.address)) return Write(target);
+      if (const FieldRef target = type.target(value.address)) return Write(target, enum_names);
       break;
     case FieldKind::Record: {
       Json record = Json::object();
       for (size_t i = 0; i < type.field_names.size(); ++i) {
-        record[std::string(type.field_names[i])] = Write(type.field(value.address, i));
+        record[std::string(type.field_names[i])] = Write(type.field(value.address, i), enum_names);
       }
       return record;
     }
@@ -170,6 +171,8 @@ void Compare(const std::string& path, const Json& a, const Json& b, std::vector<
 }  // namespace
 
 std::string WriteJson(FieldRef value, int indent) { return Dump(Write(value), indent); }
+
+std::string WriteJsonWithEnumNames(FieldRef value) { return Dump(Write(value, true)); }
 
 std::optional<std::string> ReadJson(std::string_view text, FieldRef value) {
   try {

@@ -10,6 +10,8 @@
 // Records are objects by field name, enumerations numbers, and times and big integers strings.
 // `indent` below 0 gives one line.
 std::string WriteJson(FieldRef value, int indent = -1);
+// As WriteJson, with enumerations as their members' names.
+std::string WriteJsonWithEnumNames(FieldRef value);
 
 // Reads into `value`: fields that are absent or null keep what they hold, and unknown ones are skipped. Gives the
 // reason when the text is malformed or does not fit the type, and `value` may then be partly filled.

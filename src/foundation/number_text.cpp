@@ -1,0 +1,43 @@
+#include "foundation/number_text.h"
+
+#include "base/numbers.h"
+
+namespace {
+
+constexpr int kLetters = 26;
+constexpr int kUnitCount = 104;
+constexpr int kDigitsPerUnit = 3;
+constexpr int kFirstUnitValue = 1000;
+
+std::string Unit_Text(int unit) {
+  std::string text;
+  if (unit >= kLetters) text += static_cast<char>('A' + unit / kLetters - 1);
+  return text + static_cast<char>('A' + unit % kLetters);
+}
+
+// For a value of at least a thousand.
+std::string WithUnit(const BigInteger& value, bool with_tenths) {
+  const std::string digits = value.ToString();
+  const int unit = (CountOf(digits) - 1) / kDigitsPerUnit - 1;
+  if (unit >= kUnitCount) return digits;
+  const size_t whole_digits = digits.size() - static_cast<size_t>((unit + 1) * kDigitsPerUnit);
+  std::string text = digits.substr(0, whole_digits);
+  if (with_tenths) text += {'.', digits[whole_digits]};
+  return text + Unit_Text(unit);
+}
+
+}  // namespace
+
+std::string BigInteger_Script::BigInteger_Text_1(const BigInteger& Big_Integer_Value) {
+  return Big_Integer_Value < kFirstUnitValue ? Big_Integer_Value.ToString() : WithUnit(Big_Integer_Value, true);
+}
+
+std::string BigInteger_Script::BigInteger_Text_3(const BigInteger& Big_Integer_Value) {
+  return Big_Integer_Value < kFirstUnitValue ? FormatValue(Big_Integer_Value, "N0") : WithUnit(Big_Integer_Value, false);
+}
+
+std::string String_Script::Format(STRING_FORMAT String_Format, const FormatArg& Num) {
+  constexpr const char* kFormats[] = {"{0:N0}", "{0:D2}", "{0:D3}", "{0:0.0}", "{0:0.00}", "{0:00.00}"};
+  const int index = ToInt(String_Format);
+  return IsIndexOf(kFormats, index) ? ::Format(kFormats[index], Num) : "Empty";
+}

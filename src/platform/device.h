@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/device_language.h"
+
+namespace platform {
+
+inline constexpr char kAppVersion[] = "1.0.0";
+
+// Facts about the machine, and its small services. The facts start from the desktop's own values;
+// tests and the driver overwrite them.
+class Device {
+ public:
+  Device();
+
+  bool reachable = true;  // the servers are on this machine, so the network counts as up
+  std::string country;    // "KR"; empty when the locale names none
+  DeviceLanguage language = DeviceLanguage::Unknown;
+  std::string model;
+  std::string operating_system;
+  std::string app_version = kAppVersion;
+  std::string app_id = "com.kalvoran.game";
+  std::string install_referrer;
+  int battery_percent = 100;
+  bool launches_browser = false;  // only the windowed client turns this on
+
+  // Sleep included.
+  int64_t MillisecondsSinceBoot() const;
+
+  // Refuses anything but an http or https address. No shell is involved.
+  bool OpenUrl(const std::string& url);
+  const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+
+ private:
+  std::vector<std::string> opened_urls_;
+};
+
+}  // namespace platform
