@@ -40,7 +40,8 @@ Json Write(FieldRef value, bool enum_names = false) {
       return value.As<BigInteger>().ToString();
     case FieldKind::List: {
       Json list = Json::array();
-      for (size_t i = 0; i < type.size(value.address); ++i) list.push_back(Write(type.element(value.address, i), enum_names));
+      for (size_t i = 0; i < type.size(value.address); ++i)
+        list.push_back(Write(type.element(value.address, i), enum_names));
       return list;
     }
     case FieldKind::Map: {

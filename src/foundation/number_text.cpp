@@ -33,7 +33,8 @@ std::string BigInteger_Script::BigInteger_Text_1(const BigInteger& Big_Integer_V
 }
 
 std::string BigInteger_Script::BigInteger_Text_3(const BigInteger& Big_Integer_Value) {
-  return Big_Integer_Value < kFirstUnitValue ? FormatValue(Big_Integer_Value, "N0") : WithUnit(Big_Integer_Value, false);
+  return Big_Integer_Value < kFirstUnitValue ? FormatValue(Big_Integer_Value, "N0")
+                                             : WithUnit(Big_Integer_Value, false);
 }
 
 std::string String_Script::Format(STRING_FORMAT String_Format, const FormatArg& Num) {

@@ -63,7 +63,11 @@ struct SAVE_DATA {
   bool StageReview2_Check = false;
   bool StageReview3_Check = false;
   bool ReviewCheck = false;
-  FIELDS(Sound_SE_Volume, Sound_BG_Volume, Screen_Resolution, Language_Index, GDPR_Check, Auto_Check, Effect_Display, Damage_Display, Vibration, Push_Popup, Night_Push_Popup, loginType, Line_Chating, ChatingUI_Left, Power_Saving_Time, speechBubble, Show_Dungeon_Intro, Show_Cammera_Basic, AndroidPopup, Guest_ID, Show_Guild_Main, Dungeon_Intro, Package_Time, Package_List, Report_Time, CameraNum, PVPCameraNum, StageReview1_Check, StageReview2_Check, StageReview3_Check, ReviewCheck)
+  FIELDS(Sound_SE_Volume, Sound_BG_Volume, Screen_Resolution, Language_Index, GDPR_Check, Auto_Check, Effect_Display,
+         Damage_Display, Vibration, Push_Popup, Night_Push_Popup, loginType, Line_Chating, ChatingUI_Left,
+         Power_Saving_Time, speechBubble, Show_Dungeon_Intro, Show_Cammera_Basic, AndroidPopup, Guest_ID,
+         Show_Guild_Main, Dungeon_Intro, Package_Time, Package_List, Report_Time, CameraNum, PVPCameraNum,
+         StageReview1_Check, StageReview2_Check, StageReview3_Check, ReviewCheck)
 };
 
 // The client's own two records: the local settings, and the configuration that the game server keeps for it.
@@ -88,7 +92,9 @@ class SaveData_Script {
     PackageState disAdPState = PackageState::DeActive;
     DateTime discountAdPackageTime;
     std::vector<eQuestGroupType> addQuestList;  // the pass quest groups already added
-    FIELDS(Chating_Block, Buy_First_Cash, Show_Title_Intro, Show_Arena_Tutorial, Tutorial_Check, AD_Tutorial, GuideQuest_End, GuideQuest_EndDay, specailPState, specialPackageTime, disAdPState, discountAdPackageTime, addQuestList)
+    FIELDS(Chating_Block, Buy_First_Cash, Show_Title_Intro, Show_Arena_Tutorial, Tutorial_Check, AD_Tutorial,
+           GuideQuest_End, GuideQuest_EndDay, specailPState, specialPackageTime, disAdPState, discountAdPackageTime,
+           addQuestList)
   };
 
   static SAVE_DATA& Save_Data();

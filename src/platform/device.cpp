@@ -28,10 +28,23 @@ std::string LocaleName() {
 
 DeviceLanguage LanguageOf(const std::string& locale) {
   using enum DeviceLanguage;
-  constexpr std::pair<const char*, DeviceLanguage> kPrefixes[] = {
-      {"en_", English}, {"et_", Estonian}, {"fr_", French}, {"de_", German}, {"id_", Indonesian}, {"it_", Italian},
-      {"ja_", Japanese}, {"ko_", Korean}, {"pt_", Portuguese}, {"ru_", Russian}, {"es_", Spanish}, {"th_", Thai},
-      {"tr_", Turkish}, {"vi_", Vietnamese}, {"zh_TW", ChineseTraditional}, {"zh_HK", ChineseTraditional}, {"zh_", ChineseSimplified}};
+  constexpr std::pair<const char*, DeviceLanguage> kPrefixes[] = {{"en_", English},
+                                                                  {"et_", Estonian},
+                                                                  {"fr_", French},
+                                                                  {"de_", German},
+                                                                  {"id_", Indonesian},
+                                                                  {"it_", Italian},
+                                                                  {"ja_", Japanese},
+                                                                  {"ko_", Korean},
+                                                                  {"pt_", Portuguese},
+                                                                  {"ru_", Russian},
+                                                                  {"es_", Spanish},
+                                                                  {"th_", Thai},
+                                                                  {"tr_", Turkish},
+                                                                  {"vi_", Vietnamese},
+                                                                  {"zh_TW", ChineseTraditional},
+                                                                  {"zh_HK", ChineseTraditional},
+                                                                  {"zh_", ChineseSimplified}};
   for (const auto& [prefix, language] : kPrefixes) {
     if (locale.starts_with(prefix)) return language;
   }

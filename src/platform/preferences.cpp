@@ -5,7 +5,6 @@
 #include "base/files.h"
 #include "base/log.h"
 
-
 namespace platform {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }

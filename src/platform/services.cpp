@@ -5,7 +5,6 @@
 #include "base/files.h"
 #include "base/run_local.h"
 
-
 namespace platform {
 namespace {
 

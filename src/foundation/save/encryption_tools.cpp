@@ -23,7 +23,8 @@ enum Direction { kDecipher = 0, kEncipher = 1 };
 
 Bytes RunCipher(Direction direction, const Bytes& input, const Bytes& key, const Bytes& iv) {
   if (key.size() != kKeySize || iv.size() != kBlockSize) throw std::invalid_argument("wrong size of key or vector");
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                               EVP_CIPHER_CTX_free);
   Bytes output(input.size() + kBlockSize);
   int body_size = 0;
   int tail_size = 0;
@@ -71,7 +72,8 @@ Bytes EncryptionTools::HexStringToByte(std::string_view hexString) {
   Bytes bytes(hexString.size() / 2);
   for (size_t i = 0; i < bytes.size(); ++i) {
     const char* digits = hexString.data() + 2 * i;
-    if (std::from_chars(digits, digits + 2, bytes[i], 16).ptr != digits + 2) throw std::invalid_argument("not hexadecimal");
+    if (std::from_chars(digits, digits + 2, bytes[i], 16).ptr != digits + 2)
+      throw std::invalid_argument("not hexadecimal");
   }
   return bytes;
 }
