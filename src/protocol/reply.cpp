@@ -1,0 +1,42 @@
+#include "protocol/reply.h"
+
+#include "foundation/debug.h"
+#include "protocol/hooks.h"
+
+namespace protocol {
+namespace {
+
+void DebugText(ErrorCode error, const PacketHeader& header) {
+  if (!Debug::bShowDebug) return;
+  const auto line = Format("데이터 수신 : {0}  에러 코드 : {1} TID : {2}", PacketName(header.pid), error, header.tid);
+  Debug::Log((error == ErrorCode::Success ? "<color=#00FF00> " : "<color=#FF5555> ") + line + " </color>");
+}
+
+}  // namespace
+
+std::string PacketName(int pid) {
+  return pid >= PacketDefine::ChattingPacket ? Format("{0}", ChatPacketId{pid}) : Format("{0}", PacketId{pid});
+}
+
+bool DecodeReply(const RecvPacket& packet, FieldRef fields, RspError& reply) {
+  try {
+    ReadMessagePack(packet.Body, fields);
+  } catch (const MessagePackError& error) {
+    Debug::LogErrorFormat("Rsp{0} cannot be read: {1}", PacketName(packet.Header.pid), error.what());
+    return false;
+  }
+  DebugText(reply.Error, packet.Header);
+  return true;
+}
+
+Delegate_RecvPacket WhileAlive(Lifetime owner, Delegate_RecvPacket callback) {
+  return [owner = std::move(owner), callback = std::move(callback)](const RecvPacket& packet) {
+    if (owner.alive()) callback(packet);
+  };
+}
+
+void ShowRefusal(const RspError& reply) {
+  if (reply.Error != ErrorCode::Success) hooks::popups::ErrorNotice(reply.Error);
+}
+
+}  // namespace protocol

@@ -1,0 +1,49 @@
+#include "protocol/server_link.h"
+
+#include <utility>
+
+namespace protocol {
+
+void ServerLink::Open(std::shared_ptr<platform::TcpSocket> socket, int first_request_number) {
+  auto on_packet = [weak = weak_from_this()](RecvPacket packet) {
+    if (const auto link = weak.lock()) link->OnRecvPacket(std::move(packet));
+  };
+  auto on_lost = [weak = weak_from_this()] {
+    if (const auto link = weak.lock()) link->lost_ = true;
+  };
+  auto session = std::make_shared<NEW_SESSION_Script>(std::move(socket), first_request_number, std::move(on_packet),
+                                                      std::move(on_lost));
+  session->OnReceive_Init();
+
+  const std::lock_guard lock(mutex_);
+  session_ = std::move(session);
+}
+
+std::shared_ptr<NEW_SESSION_Script> ServerLink::Session() const {
+  const std::lock_guard lock(mutex_);
+  return session_;
+}
+
+void ServerLink::OnRecvPacket(RecvPacket packet) {
+  const std::lock_guard lock(mutex_);
+  receive_queue_.push_back(std::move(packet));
+  any_new_ = true;
+}
+
+ServerLink::Arrivals ServerLink::TakeArrivals() {
+  const std::lock_guard lock(mutex_);
+  Arrivals arrivals;
+  arrivals.any_new = std::exchange(any_new_, false);
+  if (!receive_queue_.empty()) {
+    arrivals.oldest = std::move(receive_queue_.front());
+    receive_queue_.pop_front();
+  }
+  return arrivals;
+}
+
+void ServerLink::DropArrivals() {
+  const std::lock_guard lock(mutex_);
+  receive_queue_.clear();
+}
+
+}  // namespace protocol
