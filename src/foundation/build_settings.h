@@ -33,13 +33,9 @@ struct ClientBuildSetting {
 
 // Pages that open in the browser.
 struct OutsideLinks {
-  std::string terms = "https://kalvoran.example/terms";
-  std::string privacy = "https://kalvoran.example/privacy";
   std::string community = "https://kalvoran.example/community";
   std::string korean_community = "https://kalvoran.example/community/ko";
-  std::string store = "https://kalvoran.example/store";
-  std::string alternate_store = "https://kalvoran.example/store/alternate";
-  FIELDS(terms, privacy, community, korean_community, store, alternate_store)
+  FIELDS(community, korean_community)
 };
 
 // What the advert and attribution services know the game by. Their stand-ins take any value.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "server/conditions.h"
+#include "server/content_host.h"
+
+namespace server {
+
+// Writes Server.json, Inseption.json and Country.json. All three server sets lead to this server.
+void PublishBootFiles(ContentHost& host, const Conditions& conditions, uint16_t game_port, uint16_t chat_port);
+
+// Offers the archive and the manifest beside it. Throws when either cannot be read.
+void PublishArchive(ContentHost& host, const std::filesystem::path& archive_file);
+
+}  // namespace server

@@ -1,0 +1,77 @@
+#include "server/content_host.h"
+
+#include <httplib.h>
+
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+constexpr size_t kWorkers = 4;
+constexpr size_t kLargestRequestBody = 1024;
+constexpr int kOk = 200;
+constexpr int kNotFound = 404;
+constexpr int kUnavailable = 503;
+
+}  // namespace
+
+ContentHost::ContentHost(uint16_t port) : http_(std::make_unique<httplib::Server>()), port_(port) {
+  http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  http_->set_keep_alive_max_count(1);
+  http_->set_tcp_nodelay(true);
+  http_->set_payload_max_length(kLargestRequestBody);
+  http_->Get("/(Version|DataTable)/.{1,200}", [this](const httplib::Request& request, httplib::Response& response) {
+    std::string body;
+    response.status = Fetch(request.path.substr(request.path.rfind('/') + 1), body);
+    response.set_content(body, "application/octet-stream");
+  });
+
+  if (port == 0) port_ = http_->bind_to_any_port(kLoopback);
+  if (port_ < 0 || (port != 0 && !http_->bind_to_port(kLoopback, port))) {
+    throw std::runtime_error("Cannot listen on the content port " + std::to_string(port));
+  }
+  listener_ = std::thread([this] { http_->listen_after_bind(); });
+  // A stop that came before the loop has started would be lost.
+  while (!http_->is_running()) std::this_thread::yield();
+}
+
+ContentHost::~ContentHost() {
+  http_->stop();
+  listener_.join();
+}
+
+std::string ContentHost::Address() const { return std::string("http://") + kLoopback + ":" + std::to_string(port_); }
+
+void ContentHost::SetFile(const std::string& name, std::string contents) {
+  const std::lock_guard lock(mutex_);
+  files_[name].contents = std::move(contents);
+}
+
+void ContentHost::FailFile(const std::string& name, int times) {
+  const std::lock_guard lock(mutex_);
+  files_[name].failures_left = times;
+}
+
+int ContentHost::RequestCount(const std::string& name) const {
+  const std::lock_guard lock(mutex_);
+  const auto found = files_.find(name);
+  return found == files_.end() ? 0 : found->second.requests;
+}
+
+int ContentHost::Fetch(const std::string& name, std::string& body) {
+  const std::lock_guard lock(mutex_);
+  const auto found = files_.find(name);
+  if (found == files_.end()) return kNotFound;
+  File& file = found->second;
+  ++file.requests;
+  if (file.failures_left > 0) {
+    --file.failures_left;
+    return kUnavailable;
+  }
+  if (!file.contents) return kNotFound;
+  body = *file.contents;
+  return kOk;
+}
+
+}  // namespace server

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "base/date_time.h"
+#include "base/random.h"
+#include "protocol/messages/account.h"
+#include "protocol/messages/chat.h"
+#include "protocol/packet.h"
+#include "server/account.h"
+#include "server/conditions.h"
+#include "server/storage/store.h"
+
+namespace server {
+
+enum class Service { Game, Chat };
+
+// What the server knows of one connection.
+struct Session {
+  Service service{};
+  uint64_t account_id = 0;  // 0 until a login has succeeded
+};
+
+using SessionFilter = std::function<bool(const Session&)>;
+
+// Thrown by a handler to answer with an error code. All that the request changed is undone.
+struct Refusal {
+  ErrorCode code;
+};
+
+inline void Require(bool condition, ErrorCode otherwise = ErrorCode::InvalidRequest) {
+  if (!condition) throw Refusal{otherwise};
+}
+
+// A frame that answers no request, and the connections it is for.
+struct Push {
+  static Push Notice(const RspNoticeMessage& notice, SessionFilter to) {
+    return {Service::Game, std::move(to), Packet::MakePacket({static_cast<int>(PacketId::NoticeMessage), 0}, notice)};
+  }
+  static Push ChatLine(const RspChatRecv& line, SessionFilter to) {
+    return {Service::Chat, std::move(to), Packet::MakePacket({static_cast<int>(ChatPacketId::ChatRecv), 0}, line)};
+  }
+
+  Service service;
+  SessionFilter to;
+  std::vector<uint8_t> frame;
+};
+
+// What a handler works with. Its changes to the store and the session, and its pushes, take effect only
+// if it answers with Success.
+struct Context {
+  // The account that is logged in on this connection, to be changed in place.
+  Account& account() {
+    Require(session.account_id != 0, ErrorCode::NeedLogin);
+    Account* found = store.Edit<Account>(session.account_id);
+    Require(found != nullptr, ErrorCode::Deleted);
+    return *found;
+  }
+
+  Store& store;
+  Session session;
+  const Conditions& conditions;
+  const DateTime now;  // UTC+9
+  Random& random;
+  const std::vector<const Session*> sessions;  // of every open connection
+  std::vector<Push> pushes;                    // sent after the reply
+};
+
+}  // namespace server

@@ -1,0 +1,132 @@
+#include "platform/services.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <future>
+
+#include "base/files.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Preferences, KeepsEachKindAcrossRunsAndSurvivesADamagedFile) {
+  const TemporaryDirectory directory;
+  const auto file = directory.path() / "values.json";
+  Preferences written(file);
+  written.SetInt("int", -7);
+  written.SetFloat("float", 2);
+  written.SetString("text", "한글");
+  EXPECT_FALSE(Preferences(file).Contains("int"));
+  written.Flush();
+
+  const Preferences read(file);
+  EXPECT_EQ(read.GetInt("int"), -7);
+  EXPECT_EQ(read.GetFloat("float"), 2);
+  EXPECT_EQ(read.GetString("text"), "한글");
+  EXPECT_EQ(read.GetInt("text"), 0);
+
+  std::ofstream(file) << "{\"int\": ";
+  EXPECT_FALSE(Preferences(file).Contains("int"));
+}
+
+std::optional<std::string> GuestIdIn(const std::filesystem::path& directory) {
+  Services services(directory);
+  std::optional<std::string> id;
+  services.sign_in.AsGuest([&](auto result) { id = result; });
+  EXPECT_FALSE(id);
+  services.Pump();
+  return id;
+}
+
+TEST(SignIn, TheGuestIdStaysWithTheInstallation) {
+  const TemporaryDirectory first;
+  const TemporaryDirectory second;
+  const auto id = GuestIdIn(first.path());
+  ASSERT_TRUE(id);
+  EXPECT_EQ(GuestIdIn(first.path()), id);
+  EXPECT_NE(GuestIdIn(second.path()), id);
+}
+
+TEST(SignIn, ALinkedProviderLeadsToTheGuestAndOneInUseCannotBeLinked) {
+  const TemporaryDirectory directory;
+  Services services(directory.path());
+  std::vector<std::optional<std::string>> ids;
+  const auto note = [&](auto id) { ids.push_back(id); };
+  services.sign_in.WithProvider(Provider::Apple, note);
+  services.sign_in.AsGuest(note);
+  services.sign_in.Link(Provider::Apple, note);
+  services.sign_in.Link(Provider::Google, note);
+  services.sign_in.WithProvider(Provider::Google, note);
+  services.Pump();
+  EXPECT_THAT(ids, ElementsAre(testing::Ne(ids[1]), testing::Ne(std::nullopt), std::nullopt, ids[1], ids[1]));
+}
+
+TEST(Adverts, EachOutcomeRaisesItsEventsInOrder) {
+  const std::pair<AdvertOutcome, std::string> cases[] = {{AdvertOutcome::Watched, "loaded paid rewarded hidden "},
+                                                         {AdvertOutcome::ClosedEarly, "loaded paid hidden "},
+                                                         {AdvertOutcome::DisplayFails, "loaded unshown "},
+                                                         {AdvertOutcome::LoadFails, "unloaded unshown "}};
+  for (const auto& [outcome, expected] : cases) {
+    MainQueue queue;
+    Adverts adverts(queue);
+    std::string seen;
+    const auto note = [&](const char* name) { return [&seen, name](const auto&...) { seen += name; }; };
+    adverts.events = {note("loaded "), note("unloaded "), note("unshown "), note("paid "), note("rewarded "), note("hidden ")};
+    adverts.outcome = outcome;
+    adverts.Load("unit");
+    queue.Drain();
+    adverts.Show("unit");
+    queue.Drain();
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(adverts.IsReady("unit"));
+  }
+}
+
+TEST(Device, OpensOnlyWebAddresses) {
+  Device device;
+  for (const char* url : {"file:///etc/passwd", "--help", "https://a.example/ x", "", "https://a.example/?q=1"}) {
+    device.OpenUrl(url);
+  }
+  EXPECT_THAT(device.opened_urls(), ElementsAre("https://a.example/?q=1"));
+}
+
+TEST(Http, ReadsNoLocalFile) {
+  MainQueue queue;
+  HttpClient http(queue);
+  const auto download = http.Get("file:///etc/passwd");
+  while (http.IsBusy()) std::this_thread::yield();
+  EXPECT_FALSE(download->done);
+  queue.Drain();
+  EXPECT_TRUE(download->done);
+  EXPECT_FALSE(download->succeeded);
+}
+
+TEST(Tcp, ARefusedConnectIsReportedAndASocketMayOutliveItsService) {
+  std::shared_ptr<TcpSocket> survivor;
+  uint16_t port = 0;
+  const auto connect = [&](TcpService& tcp) {
+    std::promise<std::shared_ptr<TcpSocket>> result;
+    tcp.Connect({"127.0.0.1"}, port, [&](std::error_code, auto socket) { result.set_value(socket); });
+    auto socket = result.get_future().get();
+    tcp.Stop();
+    return socket;
+  };
+  {
+    TcpService tcp;
+    port = tcp.Listen(0, [](auto) {});
+    survivor = connect(tcp);
+  }
+  ASSERT_TRUE(survivor);
+  survivor->Send({1}, [survivor](std::error_code) { FAIL(); });
+  survivor->Close();
+  EXPECT_EQ(survivor.use_count(), 1);
+
+  TcpService tcp;
+  EXPECT_FALSE(connect(tcp));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,79 @@
+"""Talks to the real server program with an independent MessagePack implementation."""
+import datetime
+import json
+import socket
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import urllib.request
+
+import msgpack
+
+CHECK_MAINTENANCE, VERSION_CHECK, PING, UNASSIGNED = 0, 1, 3, 4
+SUCCESS, INVALID_VERSION, INVALID_REQUEST = 0, 2, 12
+HEADER = struct.Struct("<iii")
+TICK_MASK = (1 << 62) - 1
+PROGRAM = sys.argv.pop(1)
+
+
+class WireTest(unittest.TestCase):
+    def setUp(self):
+        directory = self.enterContext(tempfile.TemporaryDirectory())
+        self.server = self.enterContext(subprocess.Popen([PROGRAM, "--data-dir", directory], stdout=subprocess.PIPE))
+        self.addCleanup(self.server.kill)
+        self.ready = json.loads(self.server.stdout.readline())
+        self.game = self.connect("game")
+
+    def connect(self, service):
+        connection = self.enterContext(socket.create_connection(("127.0.0.1", self.ready[service]), timeout=20))
+        return self.enterContext(connection.makefile("rwb"))
+
+    def ask(self, pid, fields, tid=41):
+        body = msgpack.packb(fields)
+        self.game.write(HEADER.pack(pid, tid, HEADER.size + len(body)) + body)
+        self.game.flush()
+        reply_pid, reply_tid, size = HEADER.unpack(self.game.read(HEADER.size))
+        self.assertEqual((reply_pid, reply_tid), (pid, tid))
+        return msgpack.unpackb(self.game.read(size - HEADER.size), strict_map_key=False)
+
+    def download(self, path):
+        direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+        with direct.open(self.ready["content"] + path, timeout=20) as response:
+            return response.read()
+
+    def rows(self, name):
+        return json.loads(self.download("/Version/" + name))["data"]
+
+    def test_the_boot_files_lead_to_the_game_server(self):
+        release = next(row for row in self.rows("Server.json") if row["store"] == "Android")
+        endpoints = next(row for row in self.rows("Inseption.json") if row["serverName"] == release["serverName"])
+        self.assertEqual((endpoints["serverPort"], endpoints["chatPort"]), (self.ready["game"], self.ready["chat"]))
+        self.assertIn(release["serverName"], [row["serverName"] for row in self.rows("Country.json")])
+
+        self.assertEqual(self.ask(CHECK_MAINTENANCE, []), [SUCCESS, 0])
+        self.assertEqual(self.ask(VERSION_CHECK, [0, release["version"]]), [SUCCESS])
+        self.assertEqual(self.ask(VERSION_CHECK, [0, "0.0.1"]), [INVALID_VERSION])
+        self.assertEqual(self.ask(UNASSIGNED, []), [INVALID_REQUEST])
+
+    def test_a_ping_returns_its_tick_and_the_time_nine_hours_ahead(self):
+        error, tick, server_time, play_time = self.ask(PING, [-(1 << 60), "a key from the future"])
+        self.assertEqual((error, tick, play_time), (SUCCESS, -(1 << 60), 0))
+        reading = datetime.datetime.min + datetime.timedelta(microseconds=(server_time & TICK_MASK) // 10)
+        expected = datetime.datetime.now(datetime.timezone(datetime.timedelta(hours=9))).replace(tzinfo=None)
+        self.assertLess(abs((reading - expected).total_seconds()), 30)
+
+    def test_garbage_closes_its_own_connection_and_a_signal_ends_the_server(self):
+        for service in ("game", "chat"):
+            other = self.connect(service)
+            other.write(b"GET / HTTP/1.1\r\n\r\n")
+            other.flush()
+            self.assertEqual(other.read(), b"")
+        self.assertEqual(self.ask(PING, [5])[:2], [SUCCESS, 5])
+        self.server.terminate()
+        self.assertEqual(self.server.wait(20), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
