@@ -81,9 +81,11 @@ Launch ReadLaunch(int argc, const char* const* argv) {
   command.add_option("--settings", file, "The settings file (default: settings.json in the data directory)")
       ->check(CLI::ExistingFile);
   AddSettingOptions(command, overrides);
-  const CLI::Option* print_defaults = command.add_flag("--print-defaults", "Print a settings file with every default");
-  command.footer("The settings file is JSON and may leave any key out. It also holds the save's cipher key and vector,\n"
-                 "the outside addresses and the advert identifiers. Options hold over the file.");
+  const CLI::Option* print_defaults =
+      command.add_flag("--print-defaults")->description("Print a settings file with every default");
+  command.footer(
+      "The settings file is JSON and may leave any key out. It also holds the save's cipher key and vector,\n"
+      "the outside addresses and the advert identifiers. Options hold over the file.");
   try {
     command.parse(argc, argv);
     if (*print_defaults) {

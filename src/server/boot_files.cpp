@@ -6,7 +6,6 @@
 
 #include "base/files.h"
 
-
 namespace server {
 namespace {
 

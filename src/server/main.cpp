@@ -4,7 +4,6 @@
 #include <iostream>
 #include <random>
 
-
 #include "server/server.h"
 
 namespace {

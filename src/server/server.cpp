@@ -29,7 +29,7 @@ Server::Server(Options options)
       game_port_(Listen(options.game_port, Service::Game)),
       chat_port_(Listen(options.chat_port, Service::Chat)) {
   AddAllHandlers(router);
-  PublishArchive(content, options.archive_file);
+  if (!options.archive_file.empty()) PublishArchive(content, options.archive_file);
   Announce(conditions);
 }
 
@@ -90,7 +90,8 @@ void Server::Settle(const platform::Services& client) {
     const bool quiet = !client_busy && platform::AreLinksQuiet(client_links, tcp_.OpenLinks());
     const bool worked = Poll();
     if (quiet && !worked) return;
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The server and its client never settled");
+    if (std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error("The server and its client never settled");
     if (!worked) std::this_thread::yield();
   }
 }

@@ -7,11 +7,17 @@ namespace {
 TEST(NumberText, BigNumbersAreCutToTheirUnit) {
   const auto power = [](unsigned exponent) { return BigInteger::Pow(10, exponent); };
   const std::string past_the_units = "1" + std::string(315, '0');
-  const std::tuple<BigInteger, std::string, std::string> cases[] = {
-      {-25000, "-25000", "-25,000"}, {999, "999", "999"}, {1000, "1.0A", "1A"}, {1299, "1.2A", "1A"},
-      {999'999, "999.9A", "999A"}, {123'456'789, "123.4B", "123B"}, {power(81) - 1, "999.9Z", "999Z"},
-      {power(81), "1.0AA", "1AA"}, {power(159), "1.0BA", "1BA"}, {power(312), "1.0CZ", "1CZ"},
-      {power(315), past_the_units, past_the_units}};
+  const std::tuple<BigInteger, std::string, std::string> cases[] = {{-25000, "-25000", "-25,000"},
+                                                                    {999, "999", "999"},
+                                                                    {1000, "1.0A", "1A"},
+                                                                    {1299, "1.2A", "1A"},
+                                                                    {999'999, "999.9A", "999A"},
+                                                                    {123'456'789, "123.4B", "123B"},
+                                                                    {power(81) - 1, "999.9Z", "999Z"},
+                                                                    {power(81), "1.0AA", "1AA"},
+                                                                    {power(159), "1.0BA", "1BA"},
+                                                                    {power(312), "1.0CZ", "1CZ"},
+                                                                    {power(315), past_the_units, past_the_units}};
   for (const auto& [value, with_tenths, whole] : cases) {
     EXPECT_EQ(BigInteger_Script::BigInteger_Text_1(value), with_tenths);
     EXPECT_EQ(BigInteger_Script::BigInteger_Text_3(value), whole);

@@ -74,7 +74,8 @@ TEST(Adverts, EachOutcomeRaisesItsEventsInOrder) {
     Adverts adverts(queue);
     std::string seen;
     const auto note = [&](const char* name) { return [&seen, name](const auto&...) { seen += name; }; };
-    adverts.events = {note("loaded "), note("unloaded "), note("unshown "), note("paid "), note("rewarded "), note("hidden ")};
+    adverts.events = {note("loaded "), note("unloaded "), note("unshown "),
+                      note("paid "),   note("rewarded "), note("hidden ")};
     adverts.outcome = outcome;
     adverts.Load("unit");
     queue.Drain();

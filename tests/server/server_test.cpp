@@ -70,8 +70,10 @@ TEST_F(Serving, OnlyASuccessChangesTheAccountAndItLastsARestart) {
   game.Ask(ReqLogin{.Uid = "known"});
   EXPECT_EQ(game.Ask(ReqChangeNickName{}).Error, ErrorCode::Success);
   EXPECT_EQ(game.Take<RspNoticeMessage>().value().NotiType, NotiType::NewMail);
-  const std::pair<std::string, ErrorCode> failures[] = {{"refuse", ErrorCode::Restriction}, {"error", ErrorCode::NotFound},
-                                                        {"throw", ErrorCode::FatalError}, {"huge", ErrorCode::FatalError}};
+  const std::pair<std::string, ErrorCode> failures[] = {{"refuse", ErrorCode::Restriction},
+                                                        {"error", ErrorCode::NotFound},
+                                                        {"throw", ErrorCode::FatalError},
+                                                        {"huge", ErrorCode::FatalError}};
   for (const auto& [name, code] : failures) {
     EXPECT_EQ(game.Ask(ReqChangeNickName{name}).Error, code);
     EXPECT_FALSE(game.Take<RspNoticeMessage>()) << name;
@@ -152,7 +154,8 @@ TEST(Store, ListsErasesAndTakesAnyKey) {
     store.Commit();
   }
   Store store(file);
-  EXPECT_THAT(store.ReadAll<Note>(), testing::ElementsAre(testing::Field(&Note::value, 2), testing::Field(&Note::value, 3)));
+  EXPECT_THAT(store.ReadAll<Note>(),
+              testing::ElementsAre(testing::Field(&Note::value, 2), testing::Field(&Note::value, 3)));
 }
 
 }  // namespace

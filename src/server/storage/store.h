@@ -89,11 +89,11 @@ class Store {
   };
 
   template <class Record>
-  static constexpr Codec kCodec{
-      Record::kKind, [](const void* record) { return ToMessagePack(*static_cast<const Record*>(record)); },
-      [](const Bytes& bytes) -> std::shared_ptr<void> {
-        return std::make_shared<Record>(FromMessagePack<Record>(bytes));
-      }};
+  static constexpr Codec kCodec{Record::kKind,
+                                [](const void* record) { return ToMessagePack(*static_cast<const Record*>(record)); },
+                                [](const Bytes& bytes) -> std::shared_ptr<void> {
+                                  return std::make_shared<Record>(FromMessagePack<Record>(bytes));
+                                }};
 
   Entry& Load(const Codec& codec, const Key& key);
   Entry& Touch(const Codec& codec, const Key& key);
