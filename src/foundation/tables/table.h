@@ -37,6 +37,7 @@ class TableBase {
   std::span<const uint32_t> Match(const Query& query) const;
 
  private:
+  friend class Sheet;
   struct Index;
 
   const Index& IndexFor(const Query& query) const;

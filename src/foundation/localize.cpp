@@ -1,0 +1,76 @@
+#include "foundation/localize.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/run_local.h"
+#include "base/strings.h"
+#include "foundation/content_archive.h"
+#include "foundation/debug.h"
+
+namespace {
+
+struct LanguageState {
+  std::shared_ptr<const Localize> texts;
+  std::vector<DeviceLanguage> SupportLangList;
+  DeviceLanguage curLanguage = DeviceLanguage::Korean;
+  bool isSetup = false;
+};
+
+LanguageState& State() { return RunLocal<LanguageState>(); }
+
+template <class Range, class Value, class Projection>
+auto FindIn(const Range& range, const Value& value, Projection projection) {
+  const auto found = std::ranges::find(range, value, projection);
+  return found == range.end() ? nullptr : &*found;
+}
+
+const std::string* FindInCurrentLanguage(std::string_view fileName, int32_t key) {
+  if (!State().isSetup) Localize::SetLanguage(State().curLanguage);
+  return Localize::instance().Find(State().curLanguage, fileName, key);
+}
+
+}  // namespace
+
+const std::string* Localize::Find(DeviceLanguage language, std::string_view fileName, int32_t key) const {
+  const cLocalizeData* tables = FindIn(LocalizeData, language, &cLocalizeData::LangType);
+  const cLocalData* table = tables ? FindIn(tables->LocalData, ToLower(fileName), &cLocalData::FileName) : nullptr;
+  if (!table) return nullptr;
+  const auto entry = std::ranges::lower_bound(table->TextList, key, {}, &Entry::key);
+  return entry != table->TextList.end() && entry->key == key ? &entry->text : nullptr;
+}
+
+const Localize& Localize::instance() { return State().texts ? *State().texts : *ContentArchive::BuiltIn().texts; }
+
+void Localize::SetInstance(std::shared_ptr<const Localize> texts) { State().texts = std::move(texts); }
+
+void Localize::SetSupportLangugaList(std::vector<DeviceLanguage> list) { State().SupportLangList = std::move(list); }
+
+void Localize::SetLanguage(DeviceLanguage type) {
+  LanguageState& state = State();
+  if (!FindIn(state.SupportLangList, type, std::identity())) {
+    Debug::LogFormat("[ 로컬라이즈 ] 지원되지 않는 언어입니다. {0}", type);
+    type = DeviceLanguage::English;
+  }
+  if (!FindIn(instance().LocalizeData, type, &cLocalizeData::LangType)) {
+    Debug::LogFormat("[ 로컬라이즈 ] 테이블에 없는 언어입니다. {0}", type);
+    type = DeviceLanguage::English;
+  }
+  state.curLanguage = type;
+  state.isSetup = true;
+}
+
+DeviceLanguage Localize::curLanguage() { return State().curLanguage; }
+
+bool Localize::Has(std::string_view fileName, int32_t key) { return FindInCurrentLanguage(fileName, key) != nullptr; }
+
+std::string Localize::Format(std::string_view fileName, int32_t key) {
+  if (const std::string* text = FindInCurrentLanguage(fileName, key)) return *text;
+  const std::string missing = ::Format("{0} - {1}", fileName, key);
+  ReportFault("missing text: " + missing);
+  return missing;
+}
+
+std::string Localize::FormatList(std::string_view fileName, int32_t key, std::span<const FormatArg> args) {
+  return ::FormatList(Format(fileName, key), args);
+}

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/paths.h"
+#include "base/strings.h"
+#include "content/checks.h"
+#include "content/sheet_reader.h"
+#include "foundation/tables/sheet.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Files = std::map<std::string, std::string>;
+
+// Imports and checks the files. Problems name them without their folder.
+Content Import(const Files& files) {
+  const TemporaryDirectory folder;
+  for (const auto& [name, text] : files) WriteFileAtomically(folder.path() / name, text);
+  Content content = ImportContent(std::array{folder.path()});
+  CheckContent(content);
+  for (std::string& problem : content.problems) problem = ReplaceAll(problem, folder.path().string() + "/", "");
+  return content;
+}
+
+TEST(Packer, OnlyAFixedCountKeepsEmptyCellsInPlace) {
+  SheetReader reader("a,,\"c,\"\"d\"\"\"\r\n");
+  ASSERT_TRUE(reader.Read());
+  EXPECT_THAT(ExcelReaderExt::GetFieldList(reader, 4), ElementsAre("a", "", "c,\"d\"", ""));
+  EXPECT_THAT(ExcelReaderExt::GetFieldList(reader, 0), ElementsAre("a", "c,\"d\""));
+}
+
+TEST(Packer, ACellThatDoesNotParseLeavesItsDefault) {
+  const Sheet& sheet = *Sheet::Named("BuffInfo");
+  cBuffInfo good;
+  EXPECT_THAT(sheet.ImportRow({"3", " +12 ", "", "1,000.5e1", "TRUE"}, &good), ElementsAre());
+  EXPECT_EQ(std::tuple(good.EffectType, good.Level, good.Incress, good.BuffDurationTimeType),
+            std::tuple(eEffectType::ET_AttackPower, 12, 10005.f, true));
+
+  cBuffInfo bad;
+  EXPECT_THAT(sheet.ImportRow({"et_dodge", "1.0", "2147483648", "x", "1"}, &bad), ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_EQ(std::tuple(bad.EffectType, bad.Level, bad.Exp, bad.BuffDurationTimeType),
+            std::tuple(eEffectType::ET_None, 0, 0, false));
+  EXPECT_THROW(sheet.ImportRow({"3"}, &bad), std::out_of_range);
+}
+
+TEST(Packer, SeveralFilesFillOneSheetByColumnName) {
+  const Content content = Import({
+      {"tables/a/PetSetAbility.csv", "MT_SetAbility2.Value,SetItemGroup\n0.5,1\n\n"},
+      {"tables/b/PetSetAbility.csv", "SetItemGroup,PetGrade\n2\n"},
+      {"tables/TierReward.csv", "OderID\n10\n9\n"},
+      {"text/UI/a.csv", "key,English,Korean\n5,one\\ntwo,하나\\n둘\n"},
+      {"text/UI/b.csv", "key,English,Korean\n5,one\\ntwo,하나\\n둘\n"},
+  });
+  ASSERT_THAT(content.problems, ElementsAre());
+  const auto& sets = content.tables.Pet_DataTable.PetSetAbility;
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(sets[0].MT_SetAbility[1].Value, 0.5f);
+  EXPECT_EQ(sets[1].SetItemGroup, 2);
+  EXPECT_EQ(content.tables.Arena_DataTable.TierReward[0].OderID, 9);
+  EXPECT_EQ(*content.texts.Find(DeviceLanguage::Korean, "UI", 5), "하나\n둘");
+}
+
+TEST(Packer, EachMistakeIsNamedWithItsPlace) {
+  const std::string texts = "key,English,Korean\n";
+  const std::pair<Files, std::string> cases[] = {
+      {{{"tables/Tier.csv", "BattlePointMin\n1\n\n1.5\n"}},
+       "tables/Tier.csv:4: column BattlePointMin: cannot read \"1.5\""},
+      {{{"tables/Tier.csv", "TierName\na,b\n"}}, "tables/Tier.csv:2: more cells than columns"},
+      {{{"tables/Tier.csv", "Name\n"}}, "tables/Tier.csv: unknown or repeated column \"Name\""},
+      {{{"tables/Tiers.csv", ""}}, "tables/Tiers.csv: no table has this name"},
+      {{{"tables/StageReward.csv", "RewardIDX\n7\n"}},
+       "tables/StageReward.csv:2: column RewardIDX: no FixReward.RewardIDX is 7"},
+      {{{"tables/FixReward.csv", "RewardItem3.Item\nIT_Gold\n"}},
+       "tables/FixReward.csv:2: column RewardItem3.Item: no Item.ItemType is 2"},
+      {{{"tables/FixReward.csv", "RewardIDX\n1\n1\n"}},
+       "tables/FixReward.csv:3: column RewardIDX: repeats the key of tables/FixReward.csv:2"},
+      {{{"tables/MainStage.csv", "StageNumber\n1\n3\n4\n"}}, "tables/MainStage.csv:3: column StageNumber: expected 2"},
+      {{{"tables/ShopGoods.csv", "GoodsName\n4\n"}}, "tables/ShopGoods.csv:2: column GoodsName: no text GOODS 4"},
+      {{{"tables/AIPlayer.csv", "BST_Power\n1e+20\n"}},
+       "tables/AIPlayer.csv:2: column BST_Power: cannot read \"1e+20\""},
+      {{{"tables/NameList.csv", "NickNameUnusable\n \n"}},
+       "tables/NameList.csv:2: column NickNameUnusable: the word is empty"},
+      {{{"tables/Item.csv", "ItemType,ItemGroupType\nIT_Gold,IGT_Pet\n"}},
+       "tables/Item.csv:2: column ItemGroupType: IT_Gold is not in the number range of IGT_Pet"},
+      {{{"text/UI/a.csv", texts + "1,{0} left,{1} 남음\n"}}, "text/UI/a.csv:2: the languages' placeholders differ"},
+      {{{"text/UI/a.csv", texts + "1,Yes\n"}}, "text/UI/a.csv:2: one language has no text"},
+      {{{"text/UI/a.csv", texts + "1,Yes,예\n"}, {"text/UI/b.csv", texts + "1,OK,예\n"}},
+       "text/UI/b.csv:2: key 1 has other words in text/UI/a.csv:2"},
+  };
+  for (const auto& [files, problem] : cases) EXPECT_THAT(Import(files).problems, ElementsAre(problem));
+}
+
+TEST(Packer, EveryTableHasASheet) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceDirectory() / "content/tables")) {
+    names.insert(entry.path().stem());
+  }
+  for (const Sheet& sheet : Sheet::All()) EXPECT_TRUE(names.contains(sheet.name())) << sheet.name();
+}
+
+}  // namespace
