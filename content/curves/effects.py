@@ -46,7 +46,8 @@ def add(first, names, target, listed=True):
 
 text("ET", 0, "None", "없음")
 add(1, HERO, "EAT_Leader")
-add(21, [(f"{english} {tier}", f"{korean} {tier}") for tier in range(1, 18) for english, korean in AMPLIFIED], "EAT_Leader")
+for tier in range(1, 18):
+    add(18 + 3 * tier, [(f"{english} {tier}", f"{korean} {tier}") for english, korean in AMPLIFIED], "EAT_Leader")
 for number, (name, target) in enumerate(zip(COMPANIONS, COMPANION_TARGETS), 1):
     stats = [(f"{name.english} {english}", f"{name.korean} {korean}") for english, korean in ONE_COMPANION]
     add(100 * number, stats, target, listed=False)

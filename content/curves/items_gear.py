@@ -69,7 +69,8 @@ def add_rings():
     for number, (english, korean, tint) in enumerate(RING_COLOURS):
         for value, step in enumerate(RING_STEPS, 1501 + 100 * number):
             name = (f"{english} Ring of {step.english}", f"{step.korean}의 {korean} 반지")
-            item(value, f"{english}Ring", name, WORN, shaped_icon(value, "ring", tint), rarity_of(value), grade_of(value))
+            image = shaped_icon(value, "ring", tint)
+            item(value, f"{english}Ring", name, WORN, image, rarity_of(value), grade_of(value))
 
 
 def add_relics(first, relics):

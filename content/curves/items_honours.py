@@ -81,7 +81,8 @@ def add_pictures():
     pictures += [(name, f"portraits/{figure}", 2) for name, figure in zip(COMPANIONS, figures)]
     pictures += [(rank[:2], f"items/{ITEM_TYPES[3001 + step]}", step // 3) for step, rank in enumerate(RANKS[:12])]
     pictures += [((english, korean), f"portraits/{figure}", 3) for english, korean, figure in COSTUME_PICTURES]
-    pictures += [((f"Little {english}", f"꼬마 {korean}"), f"standing/{figure}", 4) for english, korean, figure in SMALL_PICTURES]
+    pictures += [((f"Little {english}", f"꼬마 {korean}"), f"standing/{figure}", 4)
+                 for english, korean, figure in SMALL_PICTURES]
     for value, (name, image, rarity) in enumerate(pictures, 5001):
         item(value, "ProfileItem", name, PICTURE, image, rarity)
 

@@ -1,8 +1,8 @@
 """The catalogue's currencies, tickets, buffs, boxes and skill cards."""
 
 from catalogue import RARITY_TINTS, icon, item, rarity_of
-from content import write
-from names import RARITIES, RING_COLOURS, bilingual, entries
+from content import sprite, write
+from names import RARITIES, RARITY_WORDS, RING_COLOURS, bilingual, entries
 
 # value / icon / tint / rarity / name / description
 CURRENCIES = """
@@ -127,6 +127,8 @@ def add_skill_cards(values, english, korean, shape):
              icon(value, shape, RARITY_TINTS[rarity]), rarity)
 
 
+for word, rarity_tint in zip(RARITY_WORDS, RARITY_TINTS):
+    sprite(f"item_back_{word}", "item_shapes/item_back", rarity_tint)
 add_listed(CURRENCIES, "Finance")
 add_stones()
 add_listed(EXPERIENCE, "Exp")
