@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/scene/component.h"
 #include "protocol/connector.h"
 #include "protocol/reply.h"
 

@@ -1,0 +1,58 @@
+#include "protocol/dispatcher.h"
+
+#include "foundation/debug.h"
+
+namespace protocol {
+
+void Dispatcher::Server_Connect() {
+  if (Link().isConnecting.exchange(true)) return;
+  Init();
+  NEW_NETWORK_Script::Instance().Server_Connect(kind_);
+}
+
+CONNECT_STATE Dispatcher::Connect_State() const {
+  const auto session = Link().Session();
+  return session ? session->Connect_State() : CONNECT_STATE::DISCONNECT;
+}
+
+void Dispatcher::OnUpdate() {
+  NEW_NETWORK_Script::Instance().ReportLoss(kind_);
+  Receive_Queue_Operation();
+  Send_Queue_Operation();
+}
+
+void Dispatcher::Init() {
+  send_queue_.clear();
+  callbacks_.clear();
+  Link().DropArrivals();
+}
+
+void Dispatcher::Send_Queue_Add(int pid, std::span<const uint8_t> body, Delegate_RecvPacket callback) {
+  const auto session = Link().Session();
+  if (!session) {
+    Debug::LogErrorFormat("{0} was dropped: the {1} server has never been connected", PacketName(pid), kind_);
+    return;
+  }
+  const int tid = session->TCP_ID();
+  send_queue_.push_back({pid, tid, Packet::Frame({.pid = pid, .tid = tid}, body), std::move(callback)});
+  session->TCP_ID_Add();
+}
+
+std::optional<PacketHeader> Dispatcher::SendOldest() {
+  if (send_queue_.empty()) return std::nullopt;
+  SEND_QUEUE_DATA request = std::move(send_queue_.front());
+  send_queue_.pop_front();
+
+  const auto session = Link().Session();
+  if (session->Connect_State() == CONNECT_STATE::CONNECT) {
+    session->RegSend(PacketName(request.Packet_ID), request.TCP_ID, std::move(request.Send_Data));
+  }
+  if (request.RecvPacket_Del) callbacks_.try_emplace(request.TCP_ID, std::move(request.RecvPacket_Del));
+  return PacketHeader{.pid = request.Packet_ID, .tid = request.TCP_ID};
+}
+
+void Dispatcher::Delegate_RecvPacket_Call(const RecvPacket& packet) {
+  if (const auto entry = callbacks_.extract(packet.Header.tid)) entry.mapped()(packet);
+}
+
+}  // namespace protocol

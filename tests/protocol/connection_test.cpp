@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "base/format.h"
+#include "base/log.h"
+#include "engine/scene/engine.h"
+#include "platform/services.h"
+#include "protocol/chat_network.h"
+#include "protocol/game_network.h"
+#include "protocol/hooks.h"
+#include "protocol/messages/all.h"
+#include "scripted_peer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace hooks = protocol::hooks;
+
+void WaitUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("waited in vain");
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+Bytes Push(NotiType kind, const std::string& message = "") {
+  return Packet::MakePacket({ToInt(PacketId::NoticeMessage), 0}, RspNoticeMessage{kind, message});
+}
+
+// A push whose text the test can see arrive.
+Bytes TextPush(const std::string& text) { return Push(NotiType::OfflineRewardCheat, text); }
+
+Bytes Answer(const RecvPacket& request, ErrorCode code = ErrorCode::Success) {
+  return Packet::MakePacket(request.Header, RspError{code});
+}
+
+Bytes Joined(Bytes first, const Bytes& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// A client and a peer on real sockets. `events` lists, in order, what the dispatchers told the rest of the game.
+class Connection : public testing::Test, public Tracked {
+ protected:
+  Connection() {
+    network.Game_Server_IP = network.Chat_Server_IP = "localhost";
+    network.Game_Server_Port = network.Chat_Server_Port = peer.port();
+    hooks::data_model::SendData.Bind(this, [this](PacketId, int) { pending = true; });
+    hooks::data_model::RecvData.Bind(this, [this] { pending = false; });
+    hooks::data_model::ConnectionLost.Bind(this, Note("game lost"));
+    hooks::chat::DisConnect.Bind(this, Note("chat lost"));
+    hooks::data_model::RecvOfflineCheat.Bind(this, [this](const std::string& text) { events.push_back(text); });
+    hooks::chat::Recv_Chat.Bind(this, [this](const RspChatRecv& line) { events.push_back(line.Message); });
+    hooks::popups::ErrorNotice.Bind(this, [this](ErrorCode code) { events.push_back("notice " + EnumName(code)); });
+  }
+
+  struct EventWriter {
+    std::vector<std::string>* events;
+    std::string text;
+    void operator()(const auto&...) const { events->push_back(text); }
+  };
+  EventWriter Note(std::string text) { return {&events, std::move(text)}; }
+
+  void Connect(protocol::Dispatcher& dispatcher) {
+    dispatcher.Server_Connect();
+    peer.Accept();
+    WaitUntil([&] { return !dispatcher.isConnecting(); });
+    session = &dispatcher == &game ? network.Game_Session_Sript() : network.Chat_Session_Sript();
+  }
+
+  void Step(int frames = 1) {
+    while (frames-- > 0) engine.RunFrame();
+  }
+
+  // Writes bytes that complete `frames` frames, and waits until those are queued.
+  void Deliver(std::span<const uint8_t> bytes, int frames = 1) {
+    const int64_t expected = session->FramesReceived() + frames;
+    peer.Write(bytes);
+    WaitUntil([&] { return session->FramesReceived() == expected; });
+  }
+
+  std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
+
+  std::vector<std::string> events;
+  bool pending = false;
+  ScriptedPeer peer;
+  Engine engine;
+  NEW_NETWORK_Script& network = NEW_NETWORK_Script::Instance();
+  NEW_GAME_NETWORK_Script& game = NEW_GAME_NETWORK_Script::Instance();
+  NEW_CHAT_NETWORK_Script& chat = NEW_CHAT_NETWORK_Script::Instance();
+  std::shared_ptr<NEW_SESSION_Script> session;
+};
+
+TEST_F(Connection, FramesArriveWholeWhereverTheStreamIsSplit) {
+  Connect(game);
+  const Bytes stream = Joined(TextPush("first"), TextPush("second"));
+  const auto& tcp = platform::Services::Current().tcp;
+  uint64_t written = 0;
+  for (size_t split = 0; split < stream.size(); ++split) {
+    for (const auto piece : {std::span(stream).first(split), std::span(stream).subspan(split)}) {
+      peer.Write(piece);
+      written += piece.size();
+      WaitUntil([&] { return tcp.OpenLinks().at(0).received == written; });
+    }
+    Step();
+    EXPECT_THAT(TakeEvents(), ElementsAre("first")) << split;
+    Step(2);
+    EXPECT_THAT(TakeEvents(), ElementsAre("second")) << split;
+  }
+}
+
+TEST_F(Connection, TheLargestFrameArrivesBehindAnother) {
+  Connect(game);
+  const std::string text(65535 - 17, 'x');
+  ASSERT_EQ(TextPush(text).size(), 65535u);
+  Deliver(Joined(TextPush("small"), TextPush(text)), 2);
+  Step(2);
+  EXPECT_TRUE((events == std::vector<std::string>{"small", text}));
+  EXPECT_TRUE(game.IsConnect());
+}
+
+TEST_F(Connection, AnImpossibleSizeDisconnectsOnceAfterTheEarlierFrames) {
+  for (const int size : {65536, 11, 0, -1}) {
+    Connect(game);
+    const auto header = PacketHeader{.size = size}.Pack();
+    Bytes bad(header.begin(), header.end());
+    bad.resize(65536);
+    peer.Write(Joined(Joined(TextPush("earlier"), bad), TextPush("later")));
+    WaitUntil([&] { return !game.IsConnect() && platform::Services::Current().tcp.OpenLinks().empty(); });
+    Step(3);
+    network.Server_Disconnect(SERVER_KIND::GAME);
+    EXPECT_THAT(TakeEvents(), testing::UnorderedElementsAre("earlier", "game lost")) << size;
+  }
+}
+
+TEST_F(Connection, OnlyAReplyLetsTheNextRequestOut) {
+  Connect(game);
+  ReqCharLvUp request{10};
+  game.Send_CharLvUp(request, this, Note("reply 0"));
+  request.Count = 11;
+  game.Send_CharLvUp(request);
+  Step(3);
+  const RecvPacket first = peer.ReadFrame();
+  EXPECT_EQ(Packet::Frame(first.Header, first.Body), Hex("1E 00 00 00 00 00 00 00 0E 00 00 00 91 0A"));
+  EXPECT_TRUE(pending);
+
+  // The push carries the same request number as the reply will.
+  Deliver(TextPush("push"));
+  Step(3);
+  EXPECT_EQ(session->FramesSent(), 1);
+  EXPECT_FALSE(pending);
+
+  Deliver(Answer(first));
+  Step();
+  EXPECT_TRUE(pending);
+  const RecvPacket second = peer.ReadFrame();
+  EXPECT_EQ(second.Header.tid, 1);
+  Deliver(Answer(second, ErrorCode::NotEnoughResource));
+  Step();
+  EXPECT_THAT(events, ElementsAre("push", "reply 0", "notice NotEnoughResource"));
+}
+
+TEST_F(Connection, NoReplyOrHandlerCanJamTheQueue) {
+  int faults = 0;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view) { faults += level == LogLevel::Fault; });
+  Connect(game);
+  const auto exchange = [&](const std::function<Bytes(const RecvPacket&)>& answer) {
+    Step();
+    Deliver(answer(peer.ReadFrame()));
+    Step();
+  };
+  const auto succeed = [](const RecvPacket& request) { return Answer(request); };
+
+  Deliver(Packet::MakePacket({3, 77}, RspPing{}));  // nobody asked
+  Step();
+
+  game.Send(ReqPing{}, [](const RspPing&) { throw std::runtime_error("handler"); });
+  exchange(succeed);
+
+  {
+    const Tracked closed_screen;
+    game.Send(ReqPing{}, &closed_screen, Note("closed screen"));
+  }
+  exchange(succeed);
+
+  game.Send(ReqPing{}, Note("wrong number"));
+  exchange([](const RecvPacket&) { return Packet::MakePacket({3, 77}, RspPing{}); });
+
+  for (const char* body : {"", "93 00 05 A1 41"}) {
+    game.Send(ReqPing{}, [&](const RspPing& reply) { events.push_back(Format("{0} {1}", reply.Error, reply.tick)); });
+    exchange([&](const RecvPacket& request) { return Packet::Frame(request.Header, Hex(body)); });
+  }
+
+  game.Send(ReqPing{}, Note("last"));
+  exchange(succeed);
+  EXPECT_THAT(events, ElementsAre("FailedDeserialize 0", "FailedDeserialize 0", "last"));
+  EXPECT_EQ(faults, 1);
+}
+
+TEST_F(Connection, EachPushStartsItsReaction) {
+  hooks::supervisor::EndState.Bind(this, Note("end"));
+  hooks::popups::PushNotice.Bind(this, [&](NotiType, const std::string& text) { events.push_back(text); });
+  hooks::user_model::MailNoti.Bind(this, Note("mail"));
+  hooks::guild_model::SendMyGuildData.Bind(this, Note("guild"));
+  hooks::data_model::Notice.Bind(this, [&](const auto& list) { events.push_back(Format("{0} notice", list.size())); });
+  Connect(game);
+  for (const Bytes& push : {Push(NotiType::Expired, "maintenance"), Push(NotiType::NewMail), Push(NotiType{7}),
+                            Packet::Frame({20001, 0}, Hex("C1")), Push(NotiType::ChangeGuildInfo), TextPush(""),
+                            Push(NotiType::GameNoti)}) {
+    Deliver(push);
+    Step();
+  }
+  const RecvPacket request = peer.ReadFrame();
+  EXPECT_EQ(PacketId{request.Header.pid}, PacketId::GameNoti);
+  Deliver(Packet::MakePacket(request.Header, RspGameNoti{{}, {std::make_shared<GameNotiData>()}}));
+  Step();
+  EXPECT_THAT(events, ElementsAre("end", "maintenance", "mail", "guild", "1 notice"));
+}
+
+TEST_F(Connection, ReconnectingDropsWhatWasWaitingAndNumbersAfresh) {
+  game.Send(ReqPing{}, Note("before any session"));
+  EXPECT_EQ(game.Send_Queue_Count_Return(), 0);
+
+  Connect(game);
+  peer.HangUp();
+  WaitUntil([&] { return !game.IsConnect(); });
+  game.Send(ReqPing{}, Note("taken while down"));
+  game.Send(ReqPing{}, Note("still queued"));
+  Step(3);
+  EXPECT_TRUE(pending);
+  EXPECT_EQ(game.Send_Queue_Count_Return(), 1);
+
+  Connect(game);
+  game.Send(ReqEnterGame{}, Note("entered"));
+  Step();
+  const RecvPacket request = peer.ReadFrame();
+  EXPECT_EQ(PacketId{request.Header.pid}, PacketId::EnterGame);
+  EXPECT_EQ(request.Header.tid, 0);
+  Deliver(Answer(request));
+  Step(2);
+  EXPECT_THAT(events, ElementsAre("game lost", "entered"));
+}
+
+TEST_F(Connection, AFailedAttemptAllowsTheNext) {
+  for (const int port : {ScriptedPeer().port(), -1}) {
+    network.Game_Server_Port = port;
+    game.Server_Connect();
+    WaitUntil([&] { return !game.isConnecting(); });
+    EXPECT_FALSE(network.Game_Session_Sript());
+    network.Server_Disconnect(SERVER_KIND::GAME);
+  }
+  network.Game_Server_Port = peer.port();
+  Connect(game);
+  EXPECT_TRUE(game.IsConnect());
+  EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Connection, ChatSendsWithoutWaitingAndMatchesRepliesByNumber) {
+  Connect(chat);
+  chat.Send_Chat(ReqChatSend{}, this, Note("sent"));
+  chat.Send_MoveChannel(ReqMoveChannel{2}, this, Note("moved"));
+  Step();
+  EXPECT_EQ(session->FramesSent(), 1);
+  Step();
+  const RecvPacket first = peer.ReadFrame();
+  const RecvPacket second = peer.ReadFrame();
+  EXPECT_EQ(first.Header.tid, 1);
+  EXPECT_FALSE(pending);
+
+  // Request number 0 makes it a line, whatever its message number.
+  Deliver(Joined(Joined(Answer(second), Packet::MakePacket({1, 0}, RspChatRecv{.Message = "hello"})), Answer(first)),
+          3);
+  Step(3);
+  network.Server_Disconnect(SERVER_KIND::CHAT);
+  EXPECT_THAT(events, ElementsAre("moved", "hello", "sent", "chat lost"));
+
+  chat.Send_Chat(ReqChatSend{}, this, Note("dropped"));
+  EXPECT_EQ(chat.Send_Queue_Count_Return(), 0);
+  chat.Send_Data(ReqChatLogout{}, this, Note("queued"));
+  EXPECT_EQ(chat.Send_Queue_Count_Return(), 1);
+}
+
+}  // namespace
