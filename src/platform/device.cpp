@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "base/log.h"
+#include "engine/scene/clock.h"
 
 namespace platform {
 namespace {
@@ -51,6 +52,13 @@ DeviceLanguage LanguageOf(const std::string& locale) {
   return Unknown;
 }
 
+TimeSpan SystemUtcOffset() {
+  const time_t now = std::time(nullptr);
+  tm local{};
+  localtime_r(&now, &local);
+  return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
 bool IsWebAddress(const std::string& url) {
   const bool has_blank_or_control = std::ranges::any_of(url, [](unsigned char letter) { return letter <= ' '; });
   return (url.starts_with("http://") || url.starts_with("https://")) && !has_blank_or_control;
@@ -67,7 +75,7 @@ bool LaunchBrowser(std::string url) {
 
 }  // namespace
 
-Device::Device() {
+Device::Device() : utc_offset(SystemUtcOffset()) {
   const std::string locale = LocaleName();
   language = LanguageOf(locale);
   if (const size_t separator = locale.find('_'); separator != std::string::npos) country = locale.substr(separator + 1);
@@ -76,6 +84,8 @@ Device::Device() {
     operating_system = std::string(system.sysname) + " " + system.release;
   }
 }
+
+DateTime Device::LocalNow() const { return (Clock::UtcNow() + utc_offset).WithKind(DateTimeKind::Local); }
 
 int64_t Device::MillisecondsSinceBoot() const {
   timespec now{};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/date_time.h"
 #include "platform/device_language.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ class Device {
   bool reachable = true;  // the servers are on this machine, so the network counts as up
   std::string country;    // "KR"; empty when the locale names none
   DeviceLanguage language = DeviceLanguage::Unknown;
+  TimeSpan utc_offset;
   std::string model;
   std::string operating_system;
   std::string app_version = kAppVersion;
@@ -27,6 +29,8 @@ class Device {
   int battery_percent = 100;
   bool launches_browser = false;  // only the windowed client turns this on
 
+  // The engine's calendar clock in the device's time zone.
+  DateTime LocalNow() const;
   // Sleep included.
   int64_t MillisecondsSinceBoot() const;
 

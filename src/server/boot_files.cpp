@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/files.h"
+#include "foundation/content_archive.h"
 
 namespace server {
 namespace {
@@ -66,11 +67,11 @@ void PublishBootFiles(ContentHost& host, const Conditions& conditions, uint16_t 
   host.SetFile("Country.json", BootFile(CountryRows(conditions)));
 }
 
-void PublishArchive(ContentHost& host, const std::filesystem::path& archive_file) {
-  for (const std::filesystem::path& file : {archive_file, std::filesystem::path(archive_file) += ".manifest"}) {
-    auto contents = ReadFile(file);
-    if (!contents) throw std::runtime_error("Cannot read " + file.string());
-    host.SetFile(file.filename(), std::move(*contents));
+void PublishArchive(ContentHost& host, const std::filesystem::path& directory) {
+  for (const std::string_view name : {ContentArchive::kFileName, ContentArchive::kManifestName}) {
+    auto contents = ReadFile(directory / name);
+    if (!contents) throw std::runtime_error("Cannot read " + (directory / name).string());
+    host.SetFile(std::string(name), std::move(*contents));
   }
 }
 

@@ -11,7 +11,7 @@ namespace server {
 // Writes Server.json, Inseption.json and Country.json. All three server sets lead to this server.
 void PublishBootFiles(ContentHost& host, const Conditions& conditions, uint16_t game_port, uint16_t chat_port);
 
-// Offers the archive and the manifest beside it. Throws when either cannot be read.
-void PublishArchive(ContentHost& host, const std::filesystem::path& archive_file);
+// Offers the archive and its manifest. Throws when either cannot be read.
+void PublishArchive(ContentHost& host, const std::filesystem::path& directory);
 
 }  // namespace server

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
 
   CLI::App command("The local content, game and chat server of Kalvoran. Once it listens, it prints its addresses.");
   command.add_option("--data-dir", options.data_directory, "Where the accounts are kept")->capture_default_str();
-  command.add_option("--archive", options.archive_file, "The data archive to offer, instead of the build's own");
+  command.add_option("--archive-dir", options.archive_directory,
+                     "Where the data archive lies (default: the build's own)");
   command.add_option("--content-port", options.content_port, "HTTP port (default: a free one)");
   command.add_option("--game-port", options.game_port, "Game port (default: a free one)");
   command.add_option("--chat-port", options.chat_port, "Chat port (default: a free one)");

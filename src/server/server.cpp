@@ -29,7 +29,7 @@ Server::Server(Options options)
       game_port_(Listen(options.game_port, Service::Game)),
       chat_port_(Listen(options.chat_port, Service::Chat)) {
   AddAllHandlers(router);
-  if (!options.archive_file.empty()) PublishArchive(content, options.archive_file);
+  PublishArchive(content, options.archive_directory);
   Announce(conditions);
 }
 

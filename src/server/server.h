@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/content_archive.h"
 #include "platform/services.h"
 #include "server/connection.h"
 #include "server/content_host.h"
@@ -19,8 +20,8 @@ namespace server {
 
 struct Options {
   std::filesystem::path data_directory;
-  std::filesystem::path archive_file;  // its manifest lies beside it; empty for the one that the build packs
-  uint16_t content_port = 0;           // 0 picks a free port
+  std::filesystem::path archive_directory = ContentArchive::PackedDirectory();
+  uint16_t content_port = 0;  // 0 picks a free port
   uint16_t game_port = 0;
   uint16_t chat_port = 0;
   uint64_t seed = 0;

@@ -8,6 +8,7 @@ import sys
 import tempfile
 import unittest
 import urllib.request
+from pathlib import Path
 
 import msgpack
 
@@ -56,6 +57,11 @@ class WireTest(unittest.TestCase):
         self.assertEqual(self.ask(VERSION_CHECK, [0, release["version"]]), [SUCCESS])
         self.assertEqual(self.ask(VERSION_CHECK, [0, "0.0.1"]), [INVALID_VERSION])
         self.assertEqual(self.ask(UNASSIGNED, []), [INVALID_REQUEST])
+
+    def test_the_archive_comes_with_the_manifest_that_identifies_it(self):
+        address = "/DataTable/Android/Release/Version_1.0.0/kalvoran.data"
+        self.assertEqual(self.download(address), (Path(PROGRAM).parent / "content/kalvoran.data").read_bytes())
+        self.assertTrue(self.download(address + ".manifest").split(b"\n")[1])
 
     def test_a_ping_returns_its_tick_and_the_time_nine_hours_ahead(self):
         error, tick, server_time, play_time = self.ask(PING, [-(1 << 60), "a key from the future"])

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace GameManager {
+
+// Marks the program as running on a device.
+void Init();
+
+// The name under which the built-in template can be instantiated. A missing one is logged at every request.
+// The engine keeps each template loaded for the run.
+std::optional<std::string> Resources_Load(const std::string& Path);
+
+// Opens a web address in the system's browser.
+void Open_URL(const std::string& url);
+
+}  // namespace GameManager
