@@ -1,0 +1,129 @@
+// The hub's table caches, and its services to the summon and pet screens.
+#include "rules/collection.h"
+
+#include <algorithm>
+
+#include "account/battle_events.h"
+#include "account/data_model_manager.h"
+#include "account/hooks.h"
+#include "account/model_hooks.h"
+#include "account/store.h"
+#include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
+#include "protocol/game_network.h"
+#include "protocol/messages/all.h"
+
+namespace hooks = account::hooks;
+
+namespace {
+
+constexpr int kNoSummonOptionText = 4;
+constexpr int kCannotPayText = 399;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+
+OrderedMap<int, const cQuestBase*> QuestsById(eQuestGroupType group) {
+  OrderedMap<int, const cQuestBase*> quests;
+  for (const cQuestBase* row : Server_Data_Info_Script::Return_QuestData(group)) quests.Add(row->QuestIDX, row);
+  return quests;
+}
+
+std::vector<MVCData::PetUpgrade> UpgradesOf(eItemType pet) {
+  std::vector<MVCData::PetUpgrade> upgrades;
+  for (const cPetBase* grade : DataTables::instance().Pet_DataTable.PetBase.FindAll(&cPetBase::ItemType, pet)) {
+    upgrades.push_back({grade->ConsumItemType, grade->GradeUpPetPieceCost});
+  }
+  return upgrades;
+}
+
+}  // namespace
+
+void DataModelManager::InitData() {
+  if (dataInit) return;
+  profileQuestDic = QuestsById(eQuestGroupType::QGT_ProfileImageQuest);
+  frameQuestDic = QuestsById(eQuestGroupType::QGT_ProfileFrameQuest);
+  titleQuestDic = QuestsById(eQuestGroupType::QGT_TitleQuest);
+  for (const cItem* pet :
+       DataTables::instance().Item_DataTable.Item.FindAll(&cItem::ItemGroupType, eItemGroupType::IGT_Pet)) {
+    petUpgradeDic[pet->ItemType] = UpgradesOf(pet->ItemType);
+  }
+  hooks::models::Init();
+  dataInit = true;
+}
+
+std::shared_ptr<SummonSystemData> DataModelManager::GetSummonData(eSummonSystemType type) {
+  return rules::SummonRecord(Store(), type);
+}
+
+std::vector<const cSummonBase*> DataModelManager::GetSummonBase(eSummonSystemType type, int level) {
+  return DataTables::instance().Summon_DataTable.SummonBase.FindAll(&cSummonBase::SummonSystemType, type,
+                                                                    &cSummonBase::SummonLevel, level);
+}
+
+// A level is the position of its row among those of the kind.
+int DataModelManager::GetSummonLevel(eSummonSystemType type, int level) {
+  const auto levels =
+      DataTables::instance().Summon_DataTable.SummonLevel.FindAll(&cSummonLevel::SummonSystemType, type);
+  return IsIndexOf(levels, level - 1LL) ? levels[static_cast<size_t>(level - 1)]->NeedExp : 0;
+}
+
+bool DataModelManager::CanSummon(eSummonSystemType type, int idx) {
+  if (type == eSummonSystemType::SST_None) return false;
+  const auto options = GetSummonBase(type, GetSummonData(type)->Level);
+  if (!IsIndexOf(options, idx)) {
+    hooks::popups::Notice(Localize::Format("ERROR", kNoSummonOptionText));
+    return false;
+  }
+  const cSummonBase& option = *options[static_cast<size_t>(idx)];
+  if (Store().Get_Currency(option.ConsumItemType) >= option.ItemAmount) return true;
+  hooks::popups::Notice(Localize::Format("UI", kCannotPayText));
+  return false;
+}
+
+void DataModelManager::SummonReward(eSummonSystemType type, Ref<IEvent> itr) {
+  if (type == eSummonSystemType::SST_None || summonType != eSummonSystemType::SST_None) return;
+  const auto summon = GetSummonData(type);
+  if (summon->LevelRewarded >= summon->Level) return;
+
+  summonType = type;
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqGetSummonLvReward{type}, this,
+                                           [this, type, itr](const RspGetSummonLvReward& reply) {
+                                             summonType = eSummonSystemType::SST_None;
+                                             protocol::ShowRefusal(reply);
+                                             if (reply.Error == ErrorCode::Success) {
+                                               ++GetSummonData(type)->LevelRewarded;
+                                               if (!rules::IsEmpty(reply.Rewards))
+                                                 Store().Set_RewardData(reply.Rewards, true);
+                                             }
+                                             if (itr) itr->OnEvent();
+                                           });
+}
+
+std::shared_ptr<EquipItemData> DataModelManager::GetPetData(eItemType type) {
+  return rules::FindOrAddItem(Store().sPetData, type);
+}
+
+bool DataModelManager::CanPetReward(int group) {
+  return !rules::ClaimablePetRewards(DataTables::instance(), Store(), group).empty();
+}
+
+bool DataModelManager::CanPetReward(const std::vector<int>& groups) {
+  return std::ranges::any_of(groups, [](int group) { return CanPetReward(group); });
+}
+
+int DataModelManager::CurPetAbility(int set) { return rules::PetSetAbilityGrade(DataTables::instance(), Store(), set); }
+
+void DataModelManager::PetRewardResult(int idx) const {
+  if (petUI) petUI->OnVovDot(idx, true);
+}
+
+void DataModelManager::SendPetDeck(int idx) {
+  Store().sPlayerData->PetDeckIdx = idx;
+  DelegateManager_Script::instance().OnChange_PetDeck();
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqSwitchPetDeck{idx}, [](const RspSwitchPetDeck& reply) {
+    hooks::stats::GetPetDeckSetting();
+    hooks::stats::Get_PetSet_Data();
+    hooks::stats::SetPLSData();
+    protocol::ShowRefusal(reply);
+  });
+}

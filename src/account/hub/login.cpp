@@ -1,0 +1,126 @@
+// Logging in and entering the game.
+#include "account/data_model_manager.h"
+#include "account/hooks.h"
+#include "account/model_hooks.h"
+#include "account/server_clock.h"
+#include "account/store.h"
+#include "account/ui_state.h"
+#include "base/json.h"
+#include "engine/scene/clock.h"
+#include "foundation/build_settings.h"
+#include "foundation/debug.h"
+#include "foundation/localize.h"
+#include "protocol/game_network.h"
+#include "protocol/messages/account.h"
+
+namespace hooks = account::hooks;
+
+namespace {
+
+constexpr int kServerErrorText = 3;
+
+// After either of these the game stands still until the player quits it.
+void EndWithFatalError() {
+  hooks::popups::OpenShutDownNotice(Localize::Format("Error", kServerErrorText));
+  Clock::SetScale(0);
+}
+
+void EndWithBan(const AccountBlockData& ban) {
+  hooks::screens::BlockUser(ban);
+  Clock::SetScale(0);
+}
+
+void RememberLoginType(LoginType type) {
+  if (type != LoginType::None) SaveData_Script::Save_Data().loginType = type;
+  SaveData_Script::Save(true);
+}
+
+SaveData_Script::Server_Data ReadConfiguration(const std::shared_ptr<SaveData>& saved) {
+  using Configuration = SaveData_Script::Server_Data;
+  return saved ? FromJson<Configuration>(saved->ConfigData).value_or(Configuration{}) : Configuration{};
+}
+
+}  // namespace
+
+void DataModelManager::SendLogin(const std::string& uid, ResultCallback action) {
+  if (isLoginState == ServerLoginState::Ready) return;
+  if (isLoginState == ServerLoginState::Connected) return action(ErrorCode::Success);
+
+  isLoginState = ServerLoginState::Ready;
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqLogin{uid, hooks::models::curMarket()}, this,
+                                           [this, action](const RspLogin& reply) {
+                                             RecvLogin(reply);
+                                             action(reply.Error);
+                                             if (!isGameScene()) hooks::boot::ResultLogin(reply.Error);
+                                           });
+}
+
+void DataModelManager::RecvLogin(const RspLogin& reply) {
+  if (reply.Error == ErrorCode::Success) return AcceptLogin(reply);
+  isLoginState = ServerLoginState::Disconnected;
+  if (reply.Error == ErrorCode::FatalError) EndWithFatalError();
+  if (reply.Error == ErrorCode::Blocked)
+    EndWithBan(reply.BlockData ? *reply.BlockData : AccountBlockData{.IsIndefinite = true});
+}
+
+void DataModelManager::AcceptLogin(const RspLogin& reply) {
+  isLoginState = ServerLoginState::Connected;
+  isLogined = true;
+
+  auto& store = Server_Data_Info_Script::instance();
+  store.AccId = reply.AccId;
+  store.NickName = hooks::models::ConvertName(reply.NickName);
+  store.channelNickName = reply.NickName;
+  store.gameChannel = reply.GameChannelId;
+  Debug::LogFormat("[ Account ID ] {0}", reply.AccId);
+  Debug::LogFormat("[ GameChannel ID ] {0}", reply.GameChannelId);
+
+  if (!isGameScene()) {
+    hooks::boot::SetNeedName(reply.NickNameRequired);
+    RememberLoginType(store.LoginType);
+  }
+  hooks::ui_hub::TE_ReLogin();
+}
+
+void DataModelManager::SendEnterGame(ResultCallback action, bool isFirst) {
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqEnterGame{}, this, [this, action, isFirst](const RspEnterGame& reply) {
+    RecvEnterGame(reply, isFirst);
+    action(reply.Error);
+  });
+}
+
+void DataModelManager::RecvEnterGame(const RspEnterGame& reply, bool isFirst) {
+  EnterGame();
+  hooks::popups::EnterInit();
+  if (reply.Error == ErrorCode::NeedLogin) isLoginState = ServerLoginState::Disconnected;
+  if (reply.Error == ErrorCode::FatalError) EndWithFatalError();
+  if (reply.Error == ErrorCode::Blocked)
+    EndWithBan({.BlockType = eUserBlockType::UBT_AbnormalPlay, .IsIndefinite = true});
+  if (reply.Error != ErrorCode::Success) return;
+
+  InitServerData(reply);
+  hooks::stats::All_Status_Set();
+  hooks::stats::SetReady();
+  SharedUiState::instance().Entered = true;
+  if (!isFirst) {
+    hooks::hud::Reconnect_Init();
+    hooks::ui_hub::Reconnect();
+  }
+  hooks::models::ShopEnter();
+  if (arenaInfo) arenaInfo->bNeedReMatching = true;
+}
+
+// Replies that were lost with a connection never come, so nothing may wait for them any more.
+void DataModelManager::EnterGame() {
+  SharedUiState::instance().Delay_Stage = false;
+  summonType = eSummonSystemType::SST_None;
+  hooks::models::EnterGame();
+}
+
+void DataModelManager::InitServerData(const RspEnterGame& data) {
+  UpdateInfo::SetAccessTime(data.ServerTime);
+  SharedUiState::instance().Online_Status_Timer = data.ServerTime;
+  Server_Data_Info_Script::instance().Enter(data);
+  SaveData_Script::Send_Data() = ReadConfiguration(data.SaveData);
+  if (ClientBuildSetting::Instance().buildType == BuildType::Develop) hooks::stats::Devel_Dataset();
+}

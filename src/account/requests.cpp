@@ -1,0 +1,200 @@
+#include "account/requests.h"
+
+#include "account/battle_events.h"
+#include "account/data_model_manager.h"
+#include "account/hooks.h"
+#include "account/model_hooks.h"
+#include "account/server_clock.h"
+#include "account/store.h"
+#include "account/ui_state.h"
+#include "engine/scene/clock.h"
+#include "foundation/debug.h"
+#include "foundation/localize.h"
+#include "protocol/game_network.h"
+#include "rules/stage_progress.h"
+
+namespace hooks = account::hooks;
+
+namespace {
+
+using enum eKlvModeType;
+
+constexpr int kStageRefusedText = 39;
+constexpr int kDungeonRefusedText = 498;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+
+bool IsLoggedIn() { return DataModelManager::Instance().isLoginState == ServerLoginState::Connected; }
+
+template <class Request>
+void SendFor(const Request& request, Network_Example_Script::Handler<typename Request::Reply> handler) {
+  NEW_GAME_NETWORK_Script::Instance().Send(request, [handler](const typename Request::Reply& reply) {
+    if (handler) return handler(reply);
+    protocol::ShowRefusal(reply);
+  });
+}
+
+// The reply is handled together with what was asked, because play has moved on by then.
+template <class Request>
+void Report(const Request& request, void (*receive)(const Request&, const typename Request::Reply&)) {
+  NEW_GAME_NETWORK_Script::Instance().Send(
+      request, [request, receive](const typename Request::Reply& reply) { receive(request, reply); });
+}
+
+void ReportClear(ReqDungeonClear request) {
+  request.ModeType = Store().NowDungeonModeType;
+  request.DungeonId = Store().NowDungeonID;
+  SharedUiState::instance().Delay_Stage = true;
+  Report(request, Network_Example_Script::Receive_DungeonClear);
+}
+
+void CheckHotTime() {
+  hooks::stats::Check_Hottime();
+  hooks::hud::HotTimeCheck();
+}
+
+void ShowRefusedClear(eKlvModeType mode, ErrorCode error) {
+  if (error != ErrorCode::InvalidRequest) Debug::LogErrorFormat("{0}: 에러 발생으로 인한 진행불가", error);
+  if (mode == KMT_MainMode) {
+    hooks::popups::OpenNotice(Localize::Format("UI", kStageRefusedText),
+                              [] { DelegateManager_Script::instance().On_Change_Mode_MainStage(); });
+  } else {
+    hooks::popups::OpenNotice(Localize::Format("UI", kDungeonRefusedText),
+                              [] { DelegateManager_Script::instance().OnExit_Dungeon(); });
+  }
+}
+
+}  // namespace
+
+void Network_Example_Script::Send_Ping() {
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqPing{Clock::UtcNow().ticks()}, Receive_Ping);
+}
+
+void Network_Example_Script::Receive_Ping(const RspPing& reply) {
+  if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
+  UpdateInfo::SetServerTime(reply.ServerTime);
+  SharedUiState::instance().Online_Status_Timer = reply.ServerTime;
+  Store().DiffSeconds = (TimeSpan{Clock::UtcNow().ticks()} - TimeSpan{reply.tick}).TotalMilliseconds();
+  Store().PlaytimeQuest_Check(reply.PlayTimeQuestCount);
+  hooks::scene_popups::Update_by_Stage();
+  hooks::hud::Buff_Update();
+  CheckHotTime();
+}
+
+void Network_Example_Script::Send_DungeonStart() {
+  if (!IsLoggedIn()) return;
+  auto& store = Store();
+  const ReqDungeonStart request{store.NowDungeonModeType, store.NowDungeonID};
+  rules::StartRun(store, request.ModeType, request.DungeonId);
+  hooks::stats::All_Status_Set();
+  if (request.ModeType == KMT_MainMode && request.DungeonId == 1) hooks::analytics::MainStageStart();
+  hooks::models::SetMainBreak(store.MainStageData->IsBreakThrough);
+  hooks::badges::StageStart(request.ModeType);
+  Report(request, Receive_DungeonStart);
+}
+
+void Network_Example_Script::Receive_DungeonStart(const ReqDungeonStart& request, const RspDungeonStart& reply) {
+  if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
+  hooks::hud::Init_SpeechCount();
+  if (request.ModeType == KMT_MainMode) {
+    if (request.DungeonId == 1) SharedUiState::instance().First_Stage = true;
+  } else if (request.ModeType != KMT_Arena) {
+    hooks::hud::Bubble_Active(elinesConditions::LC_EnterDungeon);
+  }
+}
+
+void Network_Example_Script::Send_DungeonClear(int kill_count, int streak, const std::string& power,
+                                               bool overwhelming) {
+  if (!IsLoggedIn()) return;
+  const eKlvModeType mode = Store().NowDungeonModeType;
+  const int stage = Store().NowDungeonID;
+  if (mode == KMT_MainMode) {
+    if (stage == 1) hooks::ui_hub::FrameFirebaseEvent();
+    hooks::analytics::MainStageClear(stage);
+    hooks::models::UpdateUserInfo(stage);
+  } else {
+    hooks::analytics::DungeonClear(mode, stage);
+    if (mode == KMT_AndroidDungeon) Store().Android_First_Clear();
+  }
+  ReportClear({.AndroidKillMax = kill_count,
+               .AndroidKillStreak = streak,
+               .CombatPower = power,
+               .IsOverwhelming = overwhelming});
+}
+
+void Network_Example_Script::Send_DungeonClear(const std::string& total_damage, const std::string& power,
+                                               bool overwhelming) {
+  if (IsLoggedIn()) ReportClear({.TotalDamage = total_damage, .CombatPower = power, .IsOverwhelming = overwhelming});
+}
+
+void Network_Example_Script::Receive_DungeonClear(const ReqDungeonClear& request, const RspDungeonClear& reply) {
+  // First, so that no fault further down can hold the battle up.
+  SharedUiState::instance().Delay_Stage = false;
+  const eKlvModeType mode = request.ModeType;
+  if (reply.Error != ErrorCode::Success) return ShowRefusedClear(mode, reply.Error);
+
+  auto& store = Store();
+  CheckHotTime();
+  if (mode == KMT_AndroidDungeon) {
+    hooks::hud::Android_Achieve(store.Android_SetValue);
+  } else if (mode != KMT_GuildBossDungeon) {
+    store.Set_DungeonRewardData(reply.Rewards, mode);
+  }
+  if (mode == KMT_MainMode && request.DungeonId >= store.MainStageData->MaxClearId) hooks::models::CheckStagePass();
+  DataModelManager::Instance().StageClear();
+}
+
+void Network_Example_Script::Send_ArenaStart(Handler<RspArenaBattleStart> handler) {
+  if (handler) SendFor(ReqArenaBattleStart{Store().sArenaDifficultyLevelType}, handler);
+}
+
+void Network_Example_Script::Send_ArenaResult(bool win) {
+  if (const auto& arena = DataModelManager::Instance().arenaInfo) arena->bNeedReMatching = true;
+  SharedUiState::instance().Delay_Stage = true;
+  Report(ReqArenaBattleResult{Store().sArenaDifficultyLevelType, win}, Receive_ArenaResult);
+}
+
+void Network_Example_Script::Receive_ArenaResult(const ReqArenaBattleResult& request,
+                                                 const RspArenaBattleResult& reply) {
+  SharedUiState::instance().Delay_Stage = false;
+  if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
+  hooks::screens::OpenArenaResult(request.DifficultyType, request.bWin);
+}
+
+void Network_Example_Script::Send_BreakThrough(bool on, Handler<RspSetBreakThrough> handler) {
+  SendFor(ReqSetBreakThrough{on}, handler);
+}
+
+void Network_Example_Script::Send_MainRanking(int high, int low, Handler<RspGetMainStageRanking> handler) {
+  SendFor(ReqGetMainStageRanking{.Top = high, .Bottom = low}, handler);
+}
+
+void Network_Example_Script::Send_SwitchSkillDeck(int deck_idx, Handler<RspSwitchSkillDeck> handler) {
+  SendFor(ReqSwitchSkillDeck{.DeckIdx = deck_idx}, handler);
+}
+
+void Network_Example_Script::Send_CompanionSwitchDeck(int deck_idx, Handler<RspSwitchCompanionDeck> handler) {
+  SendFor(ReqSwitchCompanionDeck{.DeckIdx = deck_idx}, handler);
+}
+
+void Network_Example_Script::Send_QuestReward(int quest_idx, Handler<RspGetQuestReward> handler) {
+  SendFor(ReqGetQuestReward{quest_idx}, handler);
+}
+
+void Network_Example_Script::Send_AllQuestReward(const std::vector<int>& quest_ids,
+                                                 Handler<RspGetAllQuestReward> handler) {
+  SendFor(ReqGetAllQuestReward{quest_ids}, handler);
+}
+
+void Network_Example_Script::Send_AchievemnetReward(const std::vector<int>& groups,
+                                                    Handler<RspGetAchievementReward> handler) {
+  SendFor(ReqGetAchievementReward{groups}, handler);
+}
+
+void Network_Example_Script::Send_BuyGoods(int goods_idx, int count, Handler<RspBuyGoods> handler) {
+  SendFor(ReqBuyGoods{.GoodsIdx = goods_idx, .BuyCount = count}, handler);
+}
+
+void Network_Example_Script::Send_GetRouletteItem(int roulette_idx, Handler<RspGetRouletteItem> handler) {
+  SendFor(ReqGetRouletteItem{.Idx = roulette_idx}, handler);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/callback.h"
+#include "protocol/messages/account.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/companions.h"
+#include "protocol/messages/growth.h"
+#include "protocol/messages/players.h"
+#include "protocol/messages/quests.h"
+#include "protocol/messages/shop.h"
+
+// The requests of the battle modes and the older screens, built from their arguments and the store.
+//
+//   Network_Example_Script::Send_QuestReward(idx, {this, [this](const RspGetQuestReward& reply) { ... }});
+//
+// A handler gets the reply whatever its code. Where there is none, or its owner is gone, a refusal opens the error
+// notice.
+class Network_Example_Script {
+ public:
+  template <class Reply>
+  using Handler = Callback<void(const Reply&)>;
+
+  // Corrects the clocks, counts the play time and refreshes what goes by the clock.
+  static void Send_Ping();
+
+  // These report the store's current mode and stage, and only while logged in. A clear report sets `Delay_Stage`
+  // until its reply, which pays the reward.
+  static void Send_DungeonStart();
+  static void Send_DungeonClear(int kill_count, int streak, const std::string& power, bool overwhelming);
+  static void Send_DungeonClear(const std::string& total_damage, const std::string& power, bool overwhelming);
+
+  // Sends nothing without a handler.
+  static void Send_ArenaStart(Handler<RspArenaBattleStart> handler = {});
+  // Sets `Delay_Stage` until the reply, which opens the result.
+  static void Send_ArenaResult(bool win);
+
+  static void Send_BreakThrough(bool on, Handler<RspSetBreakThrough> handler = {});
+  static void Send_MainRanking(int high, int low, Handler<RspGetMainStageRanking> handler);
+  static void Send_SwitchSkillDeck(int deck_idx, Handler<RspSwitchSkillDeck> handler);
+  static void Send_CompanionSwitchDeck(int deck_idx, Handler<RspSwitchCompanionDeck> handler);
+  static void Send_QuestReward(int quest_idx, Handler<RspGetQuestReward> handler);
+  static void Send_AllQuestReward(const std::vector<int>& quest_ids, Handler<RspGetAllQuestReward> handler);
+  static void Send_AchievemnetReward(const std::vector<int>& groups, Handler<RspGetAchievementReward> handler);
+  static void Send_BuyGoods(int goods_idx, int count, Handler<RspBuyGoods> handler);
+  static void Send_GetRouletteItem(int roulette_idx, Handler<RspGetRouletteItem> handler);
+
+  // What the replies do.
+  static void Receive_Ping(const RspPing& reply);
+  static void Receive_DungeonStart(const ReqDungeonStart& request, const RspDungeonStart& reply);
+  static void Receive_DungeonClear(const ReqDungeonClear& request, const RspDungeonClear& reply);
+  static void Receive_ArenaResult(const ReqArenaBattleResult& request, const RspArenaBattleResult& reply);
+};

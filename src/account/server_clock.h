@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/date_time.h"
+#include "engine/scene/component.h"
+
+// The client's copy of the server's clock (UTC+9). It also asks for the new day at the account's day boundary,
+// refreshes the player's ranks, and runs actions that are due at a server time.
+class UpdateInfo : public Component {
+ public:
+  static UpdateInfo& Instance();
+
+  static DateTime ServerTime() { return Instance().serverTime; }
+  // Corrects the clock.
+  static void SetServerTime(DateTime time);
+  // Sets the clock on entering the game, and starts the daily cycle.
+  static void SetAccessTime(DateTime time);
+
+  static void InitGuildSeason();
+  static void InitArenaSeason();
+
+  // Runs `action` once, at the first check at or after the time while the game is connected, unless `owner` is gone.
+  static void AddTimeEvent(DateTime time, Lifetime owner, std::function<void()> action);
+  static void AddTimeEvent(double seconds, Lifetime owner, std::function<void()> action);
+  // Drops every scheduled action.
+  static void InitTimeEvent();
+
+ protected:
+  void OnCreate() override { ClaimInstance(this); }
+  void OnUpdate() override;
+  void OnFixedStep() override;
+
+ private:
+  struct TimeData {
+    DateTime endTime;
+    Lifetime owner;
+    std::function<void()> action;
+  };
+
+  void InitTime();
+  void SendServer();
+  void RecvUpdateDailyInfo(bool accepted);
+  void RunDueEvents();
+
+  DateTime serverTime;
+  DateTime midnightTime;       // when the next day request is due
+  bool init = false;           // the game has been entered
+  bool serverCommute = false;  // the day request is on its way, or has been refused
+  bool lostCommute = false;    // it has been refused
+  int entries_ = 0;            // how often the game has been entered
+
+  // Timers, in seconds.
+  float sTime = 0;
+  float lostTime = 0;
+  float rankTime = 0;
+  float eventTime = 0;
+
+  std::vector<TimeData> eventList;
+};

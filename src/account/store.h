@@ -1,0 +1,217 @@
+#pragma once
+
+#include "base/big_integer.h"
+#include "foundation/save_data.h"
+#include "rules/account.h"
+#include "rules/quest_counting.h"
+#include "rules/quest_state.h"
+
+inline namespace nDataTables {
+struct cBuff;
+struct cGoodsItemMapping;
+struct cQuestBase;
+struct cShopGoods;
+}  // namespace nDataTables
+
+namespace rules {
+struct Credited;
+}
+
+// The client's one copy of the account. The records are those of `rules::Account` and the claimable lists those of
+// `rules::QuestLists`. The operations apply the shared rules to them, and tell the screens.
+//
+// Entering the game replaces every record, so a screen that keeps one asks for it again when it refreshes.
+class Server_Data_Info_Script : public rules::Account, public rules::QuestLists {
+ public:
+  using Action = rules::Action;
+
+  static Server_Data_Info_Script& instance();
+
+  Server_Data_Info_Script();
+
+  // Takes over an enter-game snapshot, chooses the stage to play and tidies the quests and buffs.
+  void Enter(const RspEnterGame& snapshot);
+  // Builds the indexes of the advert goods and buffs.
+  void DataInit();
+  // Returns to the main mode, on the stage that the account's progress calls for.
+  void StageInitialize();
+
+  // Amounts. What is not held reads as 0.
+  int64_t Get_Currency(eItemType item) const;
+  void Add_Currency(eItemType item, int64_t amount);
+  void Minus_Currency(eItemType item, int64_t amount);
+  int64_t Get_CommonItemData(eItemType item) const;
+  void Minus_CommonItemData(eItemType item, int amount);
+
+  // `value` times `factor` cut to two decimals. A factor of 0 leaves the value as it is, unless `equation` is set.
+  static BigInteger Multiply_Solution(const BigInteger& value, float factor, bool equation);
+
+  // Credits a reward that the server has granted; `show` opens the reward popup.
+  void Set_RewardData(const RewardData& rewards, bool show);
+  // Credits the reward of a run cleared in `mode`, and opens that mode's clear popup.
+  void Set_DungeonRewardData(const RewardData& rewards, eKlvModeType mode);
+
+  // Moves on after a won or lost main stage, and announces what a first clear unlocks.
+  void MainStageFlowSet(bool cleared);
+  // Raises the bests of the current dungeon. The arguments matter in the android dungeon only.
+  void Dungeon_Clear_Check(int count, bool clear);
+  std::shared_ptr<DungeonData> Return_DungeonData(eKlvModeType mode) const { return FindDungeon(mode); }
+  // Sets `Android_SetValue` and `NowDungeonID` to where the android dungeon starts.
+  void Set_Android_Stage();
+  void Android_First_Clear();
+
+  // The current mode's decks, one entry a slot. Empty slots, and what is not owned, give blank records.
+  Records<SkillData> ReturnCurrentModeSkillSet() const;
+  Records<CompanionData> ReturnCurrentModeCompanionSet() const;
+  PetDeck Return_Petdeck() const;
+  // What is mounted for an equipment or ring group; `IT_None` for other groups.
+  eItemType Return_EquipedItem(eItemGroupType group) const;
+
+  // Badges.
+  bool Return_New_Costume_Check(eItemGroupType group) const;
+  bool Pristine_Check() const;
+  bool Vov_Dot_Check(eCrystalType crystal) const;
+  bool Roulette_Dot_Check() const;
+  bool RouletteIdx_Dot_Check(int index) const;
+
+  // Counts an action that has taken effect, and refreshes the quest bar. The server must count the same.
+  void Count(Action action, const rules::ActionDetails& details = {});
+  void UAT_StageClear() { Count(Action::StageClear); }
+  void UAT_MainStage_FirstClearStage() { Count(Action::MainStageFirstClear); }
+  void UAT_MainStage_RepeatClearStage() { Count(Action::MainStageRepeatClear); }
+  void UAT_AndroidDungeonKillCount(int killCount) { Count(Action::AndroidKills, {.amount = killCount}); }
+  void UAT_ArenaPlay() { Count(Action::ArenaPlay); }
+  void UAT_ArenaPointAchieve(int point) { Count(Action::ArenaPoints, {.amount = point}); }
+  void UAT_ArenaTierAchieve() { Count(Action::ArenaTier); }
+  void UAT_CharacterLevelAchieve() { Count(Action::CharacterLevel); }
+  void UAT_GoldGrowth() { Count(Action::GoldGrowth); }
+  void UAT_CharacterGrowth() { Count(Action::CharacterGrowth); }
+  void UAT_CompanionAchieve() { Count(Action::CompanionAcquired); }
+  void UAT_CompanionEquip() { Count(Action::CompanionEquip); }
+  void UAT_CompanionLevelAchieve() { Count(Action::CompanionLevel); }
+  void UAT_WeaponMergeCount(int count) { Count(Action::WeaponMerge, {.amount = count}); }
+  void UAT_ArmorMergeCount(int count) { Count(Action::ArmorMerge, {.amount = count}); }
+  void UAT_RingMergeCount(int count) { Count(Action::RingMerge, {.amount = count}); }
+  void UAT_PetMergeCount(int count) { Count(Action::PetMerge, {.amount = count}); }
+  void UAT_WeaponLevelCount(int count) { Count(Action::WeaponLevelUp, {.amount = count}); }
+  void UAT_ArmorLevelCount(int count) { Count(Action::ArmorLevelUp, {.amount = count}); }
+  void UAT_RingLevelCount(int count) { Count(Action::RingLevelUp, {.amount = count}); }
+  void UAT_RelicLevelCount(int count) { Count(Action::RelicLevelUp, {.amount = count}); }
+  void UAT_PetGradeUpCount(int count) { Count(Action::PetGradeUp, {.amount = count}); }
+  void UAT_ActiveSkillGradeUpCount(int count) { Count(Action::ActiveSkillGradeUp, {.amount = count}); }
+  void UAT_PassiveSkillGradeUpCount(int count) { Count(Action::PassiveSkillGradeUp, {.amount = count}); }
+  void UAT_WeaponEquip() { Count(Action::WeaponEquip); }
+  void UAT_ArmorEquip() { Count(Action::ArmorEquip); }
+  void UAT_RingEquip() { Count(Action::RingEquip); }
+  void UAT_PetEquip() { Count(Action::PetEquip); }
+  void UAT_SkillEquip() { Count(Action::SkillEquip); }
+  void UAT_ItemLevelAchieve() { Count(Action::ItemLevel); }
+  void UAT_ItemGradeAchieve() { Count(Action::ItemGrade); }
+  void UAT_PetGradeAchieve() { Count(Action::PetGrade); }
+  void UAT_RingGradeAchieve() { Count(Action::RingGrade); }
+  void UAT_VovCrystalLevelAchieve() { Count(Action::VovCrystalLevel); }
+  void UAT_RelicLevelAchieve() { Count(Action::RelicLevel); }
+  void UAT_EquipmentLevelAchieve() { Count(Action::EquipmentLevel); }
+  void UAT_RingLevelAchieve() { Count(Action::RingLevel); }
+  void UAT_SkillAchieve() { Count(Action::SkillAcquired); }
+  void UAT_SkillGradeLevelAchieve() { Count(Action::SkillGrade); }
+  void UAT_DailyLoginCount() { Count(Action::DailyLogin); }
+  void UAT_ViewAdsCount() { Count(Action::ViewAd); }
+  void UAT_RandomOptionConversion() { Count(Action::OptionConversion); }
+  void UAT_DailyQuestCompleteCount() { Count(Action::DailyQuestComplete); }
+  void UAT_GuideQuestCompleteCount() { Count(Action::GuideQuestComplete); }
+  void UAT_CostumeAchieve() { Count(Action::CostumeAcquired); }
+  void UAT_ResearchLvUp() { Count(Action::ResearchLevelUp); }
+  void UAT_DungeonSweep(eKlvModeType mode, int count) { Count(Action::DungeonSweep, {.amount = count, .mode = mode}); }
+  void UAT_SummonCount(int count, eSummonSystemType type) { Count(Action::Summon, {.amount = count, .summon = type}); }
+  void UAT_PlayTime(int num);
+  void PlaytimeQuest_Check(int num) { UAT_PlayTime(num); }
+  // Re-evaluates the quests whose target is a state of the account. Does not refresh the quest bar.
+  void UAT_Check();
+  void RDT_Set(eRecordDataType type, int count) { rules::UpdateRecord(*this, type, count); }
+  int RDT_Check(eRecordDataType type) const { return rules::RecordCount(*this, type); }
+  static eItemGroupType ItemGroup_Check(eItemType item);
+
+  // Quest state. To claim, see `rules::ClaimQuest`, `ClaimQuests` and `ClaimAchievements`.
+  void Quest_Init();
+  void MainQuest_Check();
+  void Set_Pass_Status();
+  // Rebuilds the lists of `rules::QuestLists`.
+  void Quest_Clear_Check();
+  void Achievement_Clear_Check();
+  void TechAchievement_Clear_Check();
+  // True while no step of the group has been claimed.
+  bool Achievement_Check(int group) const { return rules::AchievementStep(*this, group) == 0; }
+  static const cAchievementBase* Return_Achievement_Info(int group, int step);
+  static const cAchievementBase* Return_TechAchieve_Info(int group, int step);
+  // The rows of a group in table order; `QGT_None` gives all. For one row, see `rules::QuestRow`.
+  static std::vector<const cQuestBase*> Return_QuestData(eQuestGroupType group);
+  bool Return_Guide_Clear(int day) const;
+  bool Return_Total_Guide_Clear_Check_By_Step(int quest_idx) const;
+  bool Return_Pass_Clear(eQuestGroupType group) const;
+
+  // The day change.
+  float DelayAccordingAcc() const;
+  void DayReset();
+
+  // Advert removal and buffs, on the UI's clock.
+  bool Return_AD_Package() const { return sPlayerData->IsAdsSkip; }
+  void Set_AD_Package() { sPlayerData->IsAdsSkip = true; }
+  void Set_AD_Package_Buff();
+  void Get_BuffTrial();
+  void Add_BuffExp(eItemType buff);
+  bool Return_CurrentBuff(eItemType buff) const;
+  bool Return_NewBuff(eItemType buff) const;
+  DateTime Return_Bufftime(eItemType buff) const;
+  int Return_BuffLevel(eItemType buff) const;
+  int Return_BuffExp(eItemType buff) const;
+  bool Buff_Dot_Check() const;
+
+  // Purchases of advert goods.
+  void Set_Purchase_History_By_GoodsIdx(int goods_idx);
+  void Set_Purchase_History_By_GoodsType(eGoodsType goods);
+  bool Return_Purchase_Available_By_GoodsType(eGoodsType goods) const;
+
+  // Who is signed in.
+  std::string LoginId;
+  uint64_t AccId = 0;
+  ::LoginType LoginType{};
+  std::string NickName;         // in display form
+  std::string channelNickName;  // as the server sent it
+  int gameChannel = 0;
+  double DiffSeconds = 0;  // the last ping's round trip, in milliseconds
+
+  // Rankings and the arena.
+  Records<RankingData> sMainRankData;
+  Records<ArenaRankingData> arenaRankingData;
+  std::shared_ptr<ArenaRankingData> playerArenaRankData = std::make_shared<ArenaRankingData>();
+  OrderedMap<eArenaDifficultyLevelType, std::shared_ptr<ArenaPlayerInfoData>> arenaMatchData;
+  eArenaDifficultyLevelType sArenaDifficultyLevelType = eArenaDifficultyLevelType::ADLT_Normal;
+
+  // The mounted profile items as they are shown; the user model keeps these.
+  eItemType User_Title{};
+  std::string User_Img;
+  std::string User_Rarity;
+  std::string User_surround_Img;
+
+  // The last run.
+  bool lastmode = false;   // the last main-stage clear was a first clear
+  bool lastResult = true;  // the last main stage was won
+  int Android_SetValue = 1;
+
+  rules::PassTracks PassSystem_Data;
+  std::vector<int> Achievementlist;      // groups whose next step is claimable
+  std::vector<int> TechAchievementlist;  // the same for research
+
+  // Gained since the equipment screen last showed them.
+  std::vector<eItemType> New_Costume_List;
+  std::vector<eItemType> New_WeaponCostume_List;
+
+  OrderedMap<eGoodsType, const cShopGoods*> AD_Goods_Data;
+  OrderedMap<eItemType, const cGoodsItemMapping*> AD_Item_Data;
+  OrderedMap<eItemType, const cBuff*> AD_Buff_Data;
+
+ private:
+  void Announce(const rules::Credited& credited);
+  void SwitchBreakThrough(bool on);
+};

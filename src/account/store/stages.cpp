@@ -1,0 +1,100 @@
+// The store's side of stages, dungeons and the decks they are played with.
+#include "account/battle_events.h"
+#include "account/data_model_manager.h"
+#include "account/hooks.h"
+#include "account/store.h"
+#include "account/ui_state.h"
+#include "foundation/debug.h"
+#include "protocol/game_network.h"
+#include "protocol/messages/battle.h"
+#include "rules/decks.h"
+#include "rules/lookup.h"
+#include "rules/stage_progress.h"
+
+namespace hooks = account::hooks;
+
+namespace {
+
+// Announces the companion, dungeon and research that clearing `stage` opens.
+void AnnounceUnlocks(int stage, bool break_through) {
+  const DataTables& tables = DataTables::instance();
+  const auto* companion = tables.Companion_DataTable.CompanionAcquisitionConditions.Find(
+      &cCompanionAcquisitionConditions::StageNumber, stage, &cCompanionAcquisitionConditions::CharacterLv,
+      break_through ? 0 : 1);
+  if (companion) hooks::ui_hub::Companion_Open_Popup_Init(companion->CompanionType);
+
+  if (const cDungeon* dungeon = tables.Dungeon_DataTable.Dungeon.Find(&cDungeon::StageOpenNumber, stage)) {
+    if (!hooks::ui_hub::Powersavemode()) hooks::ui_hub::Dungeon_Open_Popup_Init(dungeon->KlvModeType);
+    if (dungeon->KlvModeType == eKlvModeType::KMT_ResearchCenterDungeon) hooks::screens::VurAvuri_Init_Block();
+  }
+  if (stage == GameConst::RESEARCH_OPEN_STAGE) hooks::screens::Tech_Init_Block();
+}
+
+// The arena always plays its first preset.
+template <class Deck>
+Deck ArenaDeck(std::vector<Deck> MVCData::ArenaInfo::*presets) {
+  const auto& arena = DataModelManager::Instance().arenaInfo;
+  return arena && !((*arena).*presets).empty() ? ((*arena).*presets).front() : Deck{};
+}
+
+}  // namespace
+
+void Server_Data_Info_Script::StageInitialize() {
+  const DataTables& tables = DataTables::instance();
+  lastmode = MainStageData->IsBreakThrough;
+  if (rules::ResumeMainStage(tables, *this)) return;
+  Debug::LogErrorFormat("테이블 오류, 테이블 최대 스테이지 : {0}", CountOf(tables.MainStage_DataTable.MainStage));
+  Debug::LogErrorFormat("현재 계정 마지막 플레이 스테이지 : {0}",
+                        MainStageData->IsBreakThrough ? MainStageData->MaxClearId : NowDungeonID);
+}
+
+void Server_Data_Info_Script::MainStageFlowSet(bool cleared) {
+  const rules::MainStageOutcome outcome = rules::FinishMainStage(DataTables::instance(), *this, cleared);
+  lastResult = cleared;
+  if (outcome.break_through) SwitchBreakThrough(*outcome.break_through);
+  if (!cleared) return;
+
+  lastmode = outcome.first_clear;
+  if (outcome.first_clear) AnnounceUnlocks(MainStageData->MaxClearId, MainStageData->IsBreakThrough);
+  hooks::hud::Quest_Update();
+}
+
+void Server_Data_Info_Script::SwitchBreakThrough(bool on) {
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqSetBreakThrough{on}, [this, on](const RspSetBreakThrough& reply) {
+    if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
+    MainStageData->IsBreakThrough = on;
+    DelegateManager_Script::instance().Repeat_Set();
+  });
+}
+
+void Server_Data_Info_Script::Dungeon_Clear_Check(int count, bool clear) {
+  rules::RecordDungeonBest(*this, count, clear);
+}
+
+void Server_Data_Info_Script::Set_Android_Stage() {
+  Android_SetValue = rules::AndroidStartStage(DataTables::instance(), *this);
+  NowDungeonID = Android_SetValue;
+}
+
+void Server_Data_Info_Script::Android_First_Clear() {
+  rules::StartAndroidDailyReward(*this, SharedUiState::instance().Online_Status_Timer);
+}
+
+Records<SkillData> Server_Data_Info_Script::ReturnCurrentModeSkillSet() const {
+  const bool arena = NowDungeonModeType == eKlvModeType::KMT_Arena;
+  return rules::SkillsOf(
+      *this, arena ? ArenaDeck(&MVCData::ArenaInfo::SkillDeck) : rules::SelectedSkillDeck(*this, NowDungeonModeType));
+}
+
+Records<CompanionData> Server_Data_Info_Script::ReturnCurrentModeCompanionSet() const {
+  const bool arena = NowDungeonModeType == eKlvModeType::KMT_Arena;
+  return rules::CompanionsOf(*this, arena ? ArenaDeck(&MVCData::ArenaInfo::CompanionDeck)
+                                          : rules::SelectedCompanionDeck(*this, NowDungeonModeType));
+}
+
+PetDeck Server_Data_Info_Script::Return_Petdeck() const { return rules::SelectedPetDeck(*this); }
+
+eItemType Server_Data_Info_Script::Return_EquipedItem(eItemGroupType group) const {
+  const eEquipmentSlotType slot = rules::SlotOfGroup(group);
+  return slot == eEquipmentSlotType::EST_None ? eItemType::IT_None : Equipped(slot);
+}

@@ -1,0 +1,66 @@
+// What the store keeps by the clock: the day change, roulettes and buffs.
+#include <algorithm>
+
+#include "account/hooks.h"
+#include "account/store.h"
+#include "account/ui_state.h"
+#include "foundation/tables/data_tables.h"
+#include "rules/buffs.h"
+#include "rules/calendar.h"
+
+namespace {
+
+DateTime Now() { return SharedUiState::instance().Online_Status_Timer; }
+
+}  // namespace
+
+float Server_Data_Info_Script::DelayAccordingAcc() const { return static_cast<float>(rules::DayDelaySeconds(AccId)); }
+
+void Server_Data_Info_Script::DayReset() {
+  rules::ResetDay(DataTables::instance(), *this, Now());
+  account::hooks::hud::Quest_Update();
+}
+
+bool Server_Data_Info_Script::Roulette_Dot_Check() const {
+  for (int index = 0; index < CountOf(sRoulettes); ++index) {
+    if (RouletteIdx_Dot_Check(index)) return true;
+  }
+  return false;
+}
+
+bool Server_Data_Info_Script::RouletteIdx_Dot_Check(int index) const {
+  return IsIndexOf(sRoulettes, index) &&
+         rules::AvailableDraw(DataTables::instance(), *this, *sRoulettes[static_cast<size_t>(index)], Now());
+}
+
+void Server_Data_Info_Script::Set_AD_Package_Buff() { rules::ApplyAdvertPackage(DataTables::instance(), *this); }
+
+void Server_Data_Info_Script::Get_BuffTrial() { rules::StartAdvertTrial(DataTables::instance(), *this, Now()); }
+
+void Server_Data_Info_Script::Add_BuffExp(eItemType buff) { rules::AddBuffExp(DataTables::instance(), *this, buff); }
+
+bool Server_Data_Info_Script::Return_CurrentBuff(eItemType buff) const {
+  return rules::IsBuffRunning(*this, buff, Now());
+}
+
+bool Server_Data_Info_Script::Return_NewBuff(eItemType buff) const { return !rules::FindItem(sBuffData, buff); }
+
+DateTime Server_Data_Info_Script::Return_Bufftime(eItemType buff) const {
+  const auto held = rules::FindItem(sBuffData, buff);
+  return held ? held->EndTime : Now();
+}
+
+int Server_Data_Info_Script::Return_BuffLevel(eItemType buff) const {
+  const auto held = rules::FindItem(sBuffData, buff);
+  return held ? held->Level : 1;
+}
+
+int Server_Data_Info_Script::Return_BuffExp(eItemType buff) const {
+  const auto held = rules::FindItem(sBuffData, buff);
+  return held ? held->Exp : 0;
+}
+
+bool Server_Data_Info_Script::Buff_Dot_Check() const {
+  const auto running = [this](const auto& buff) { return Return_CurrentBuff(buff.first); };
+  return !rules::SkipsAdverts(*this, Now()) && !std::ranges::all_of(AD_Buff_Data, running);
+}

@@ -1,0 +1,82 @@
+#include "rules/calendar.h"
+
+#include <algorithm>
+
+#include "rules/amounts.h"
+#include "rules/lookup.h"
+#include "rules/quest_counting.h"
+#include "rules/quest_state.h"
+
+namespace rules {
+namespace {
+
+constexpr int kGuideDays = 7;
+
+// Midnight of a day of the next week, Sunday being 0.
+DateTime DayOfNextWeek(DateTime now, int weekday) {
+  return now.Date().AddDays(7 + weekday - static_cast<int>(now.DayOfWeek()));
+}
+
+void ResetDailyQuests(const DataTables& tables, Account& account) {
+  for (const auto& quest : account.sQuestData->QuestInfo) {
+    const cQuestBase* row = QuestRow(tables, quest->QuestIdx);
+    if (!row || row->QuestGroupType != eQuestGroupType::QGT_DailyQuest) continue;
+    quest->Count = 0;
+    quest->State = eQuestStatusType::QST_ActiveQuest;
+  }
+}
+
+bool CanPay(const Account& account, const cRouletteDrawData& draw) {
+  using enum eGoodsSaleType;
+  if (draw.GoodsSaleType == GST_Item) return Currency(account, draw.ItemType) >= draw.Price;
+  return draw.GoodsSaleType == GST_Free || draw.GoodsSaleType == GST_Ads;
+}
+
+}  // namespace
+
+int DayDelaySeconds(uint64_t account_id) { return static_cast<int>(account_id % 5) * 60 + 60; }
+
+DateTime NextDayBoundary(uint64_t account_id, DateTime now) {
+  return now.Date().AddDays(1).AddSeconds(DayDelaySeconds(account_id));
+}
+
+DateTime GuildSeasonEnd(DateTime now) { return DayOfNextWeek(now, 1); }
+DateTime ArenaSeasonEnd(DateTime now) { return DayOfNextWeek(now, 3); }
+
+void ResetDay(const DataTables& tables, Account& account, DateTime now) {
+  ++account.sAttendanceCount;
+  account.MainStageData->IsReceivedDailyReward = false;
+  ResetDailyQuests(tables, account);
+  for (const auto& roulette : account.sRoulettes) {
+    roulette->DrawCount = 0;
+    roulette->NextDrawTime = std::min(roulette->NextDrawTime, now);
+  }
+  OpenGuideQuests(tables, account);
+  CountAction(tables, account, Action::DailyLogin);
+}
+
+void AdvanceAttendanceBoards(Account& account) {
+  for (const auto& board : account.sAttendanceData) ++board->CheckCount;
+}
+
+void OpenGuideQuests(const DataTables& tables, Account& account) {
+  if (account.sAttendanceCount > kGuideDays) return;
+  for (const cGuideQuestBase& guide : tables.Quest_DataTable.GuideQuestBase) {
+    if (guide.GuideQuestDays == account.sAttendanceCount && QuestRow(tables, guide.QuestIDX)) {
+      OpenQuest(account, guide.QuestIDX);
+    }
+  }
+}
+
+const cRouletteDrawData* AvailableDraw(const DataTables& tables, const Account& account, const Roulette& roulette,
+                                       DateTime now) {
+  const cRoulettePublicData* row = RouletteRow(tables, roulette.Idx);
+  if (!row || roulette.NextDrawTime > now || roulette.DrawCount >= row->MaxDrawTime ||
+      account.MainStageData->MaxClearId < row->OpenStageIDX) {
+    return nullptr;
+  }
+  const cRouletteDrawData* draw = RouletteDrawRow(tables, roulette.Idx, roulette.DrawCount + 1);
+  return draw && CanPay(account, *draw) ? draw : nullptr;
+}
+
+}  // namespace rules

@@ -1,0 +1,32 @@
+// The day change, the seasons, and the roulettes whose draws a new day renews.
+#pragma once
+
+#include "rules/account.h"
+
+inline namespace nDataTables {
+struct cRouletteDrawData;
+}
+
+namespace rules {
+
+// How many seconds after midnight an account's day begins; this spreads the daily requests.
+int DayDelaySeconds(uint64_t account_id);
+DateTime NextDayBoundary(uint64_t account_id, DateTime now);
+
+// Weeks run from Sunday here, so on a Sunday both ends lie more than a week ahead.
+DateTime GuildSeasonEnd(DateTime now);
+DateTime ArenaSeasonEnd(DateTime now);
+
+// Starts a new day: attendance count, main-stage daily reward, daily quests, roulettes, the day's
+// guide quests and the login count. The attendance boards and the shop have steps of their own.
+void ResetDay(const DataTables& tables, Account& account, DateTime now);
+// Checks one more day on every attendance board.
+void AdvanceAttendanceBoards(Account& account);
+// Opens the guide quests of the account's present attendance day.
+void OpenGuideQuests(const DataTables& tables, Account& account);
+
+// The row of the draw that a roulette offers now and the account can pay; null when there is none.
+const cRouletteDrawData* AvailableDraw(const DataTables& tables, const Account& account, const Roulette& roulette,
+                                       DateTime now);
+
+}  // namespace rules

@@ -1,0 +1,52 @@
+// Where the hero stands in the main stages and the dungeons, and what a finished run changes.
+// The run meant is always the one in `NowDungeonModeType` and `NowDungeonID`.
+#pragma once
+
+#include <optional>
+
+#include "rules/account.h"
+
+namespace rules {
+
+// The best cleared stage of a mode; nothing when the account has no record of the mode.
+std::optional<int> BestStage(const Account& account, eKlvModeType mode);
+
+// Puts the hero on the main stage to play after entering the game. False when the table lacks the
+// stage that the choice depends on.
+bool ResumeMainStage(const DataTables& tables, Account& account);
+
+// Notes the run that starts. Lost runs are never reported, so this is all the server learns of them.
+void StartRun(Account& account, eKlvModeType mode, int stage);
+
+struct MainStageOutcome {
+  bool first_clear = false;
+  // Set when the run switches break-through; that takes effect once the server has accepted it.
+  std::optional<bool> break_through;
+};
+
+// Moves on from a won or lost main stage, and counts first and repeated clears.
+MainStageOutcome FinishMainStage(const DataTables& tables, Account& account, bool cleared);
+
+// Raises the bests of the current dungeon. `kills` and `cleared` matter in the android dungeon only.
+void RecordDungeonBest(Account& account, int kills, bool cleared);
+
+// Everything but the reward that the report of a won run changes: main-stage progress or the
+// dungeon's bests, lifetime records and quests. An android step only starts the daily reward timer.
+MainStageOutcome ClearRun(const DataTables& tables, Account& account, DateTime now);
+
+// Everything that the end of an android run changes.
+void FinishAndroidRun(const DataTables& tables, Account& account, int kills, int streak);
+
+// Before the first android step is on record, lets the daily reward begin on the next day.
+void StartAndroidDailyReward(Account& account, DateTime now);
+
+// Makes the kill quests that the best kill count has reached claimable. Returns whether any is.
+bool PromoteAndroidKillQuests(const DataTables& tables, Account& account);
+
+// The first stage of the band that holds the best kill count.
+int AndroidStartStage(const DataTables& tables, const Account& account);
+
+// The lifetime record that holds the best stage of a mode.
+eRecordDataType BestStageRecord(eKlvModeType mode);
+
+}  // namespace rules
