@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "foundation/debug.h"
+#include "foundation/hooks.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/account.h"
 
@@ -15,6 +16,13 @@ void RecvGameNotce(const RspGameNoti& reply) {
 
 NEW_GAME_NETWORK_Script& NEW_GAME_NETWORK_Script::Instance() {
   return *EnsureInstance<NEW_GAME_NETWORK_Script>("NEW_GAME_NETWORK_Script");
+}
+
+void NEW_GAME_NETWORK_Script::OnCreate() {
+  foundation::hooks::game_network::Send_SaveData.Bind(this, [this](const std::string& savedata) {
+    // The reply is ignored: the next upload carries the whole record again.
+    if (IsConnect()) Send_Data(PacketId::SaveData, ReqSaveData{{.ConfigData = savedata}}, {});
+  });
 }
 
 void NEW_GAME_NETWORK_Script::Init() {

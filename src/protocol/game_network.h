@@ -133,6 +133,7 @@ class NEW_GAME_NETWORK_Script : public protocol::Dispatcher {
   TYPED_SENDER(Send_SaveData, PacketId::SaveData)
 
  private:
+  void OnCreate() override;
   void Init() override;
   void Receive_Queue_Operation() override;
   void Send_Queue_Operation() override;

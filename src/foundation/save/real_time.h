@@ -22,7 +22,7 @@ DateTime Target_Time_Load(const std::string& obj);
 // and after the device has restarted.
 TimeSpan Start_Range_TimeSpan(const std::string& obj);
 
-// The preference store has no 64-bit kind, so these keep decimal text.
+// The preference store has no 64-bit kind, so these keep decimal text. Other kinds go straight to the store.
 void Save_Set_Data(const std::string& Key, int64_t value);
 int64_t Load_LONG_Data(const std::string& Key);
 
