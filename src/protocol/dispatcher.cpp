@@ -22,8 +22,8 @@ void Dispatcher::OnUpdate() {
 }
 
 void Dispatcher::Init() {
-  send_queue_.clear();
-  callbacks_.clear();
+  Send_Queue.clear();
+  RecvPacket_Dic.clear();
   Link().DropArrivals();
 }
 
@@ -34,25 +34,25 @@ void Dispatcher::Send_Queue_Add(int pid, std::span<const uint8_t> body, Delegate
     return;
   }
   const int tid = session->TCP_ID();
-  send_queue_.push_back({pid, tid, Packet::Frame({.pid = pid, .tid = tid}, body), std::move(callback)});
+  Send_Queue.push_back({pid, tid, Packet::Frame({.pid = pid, .tid = tid}, body), std::move(callback)});
   session->TCP_ID_Add();
 }
 
 std::optional<PacketHeader> Dispatcher::SendOldest() {
-  if (send_queue_.empty()) return std::nullopt;
-  SEND_QUEUE_DATA request = std::move(send_queue_.front());
-  send_queue_.pop_front();
+  if (Send_Queue.empty()) return std::nullopt;
+  SEND_QUEUE_DATA request = std::move(Send_Queue.front());
+  Send_Queue.pop_front();
 
   const auto session = Link().Session();
   if (session->Connect_State() == CONNECT_STATE::CONNECT) {
     session->RegSend(PacketName(request.Packet_ID), request.TCP_ID, std::move(request.Send_Data));
   }
-  if (request.RecvPacket_Del) callbacks_.try_emplace(request.TCP_ID, std::move(request.RecvPacket_Del));
+  if (request.RecvPacket_Del) RecvPacket_Dic.try_emplace(request.TCP_ID, std::move(request.RecvPacket_Del));
   return PacketHeader{.pid = request.Packet_ID, .tid = request.TCP_ID};
 }
 
 void Dispatcher::Delegate_RecvPacket_Call(const RecvPacket& packet) {
-  if (const auto entry = callbacks_.extract(packet.Header.tid)) entry.mapped()(packet);
+  if (const auto entry = RecvPacket_Dic.extract(packet.Header.tid)) entry.mapped()(packet);
 }
 
 }  // namespace protocol

@@ -29,7 +29,7 @@ class Dispatcher : public Component {
   bool isConnecting() const { return Link().isConnecting; }
   CONNECT_STATE Connect_State() const;
   bool IsConnect() const { return Connect_State() == CONNECT_STATE::CONNECT; }
-  int Send_Queue_Count_Return() const { return static_cast<int>(send_queue_.size()); }
+  int Send_Queue_Count_Return() const { return static_cast<int>(Send_Queue.size()); }
 
  protected:
   explicit Dispatcher(SERVER_KIND kind) : kind_(kind) {}
@@ -53,8 +53,8 @@ class Dispatcher : public Component {
 
  private:
   const SERVER_KIND kind_;
-  std::deque<SEND_QUEUE_DATA> send_queue_;
-  std::unordered_map<int, Delegate_RecvPacket> callbacks_;
+  std::deque<SEND_QUEUE_DATA> Send_Queue;
+  std::unordered_map<int, Delegate_RecvPacket> RecvPacket_Dic;
 };
 
 }  // namespace protocol

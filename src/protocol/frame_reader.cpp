@@ -7,21 +7,21 @@ inline namespace ServerCore {
 
 bool ReceiveBuffer::OnWrite(size_t length) {
   if (length > RemainSize()) return false;
-  write_pos_ += length;
+  writePos += length;
   return true;
 }
 
 bool ReceiveBuffer::OnRead(size_t length) {
   if (length > DataSize()) return false;
-  read_pos_ += length;
+  readPos += length;
   return true;
 }
 
 void ReceiveBuffer::Clear() {
-  if (read_pos_ == 0) return;
+  if (readPos == 0) return;
   std::ranges::copy(DataBuffer(), buffer_.begin());
-  write_pos_ = DataSize();
-  read_pos_ = 0;
+  writePos = DataSize();
+  readPos = 0;
 }
 
 std::span<uint8_t> FrameReader::Space() {

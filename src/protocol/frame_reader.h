@@ -15,10 +15,10 @@ class ReceiveBuffer {
  public:
   explicit ReceiveBuffer(size_t size) : buffer_(size) {}
 
-  size_t DataSize() const { return write_pos_ - read_pos_; }
-  size_t RemainSize() const { return buffer_.size() - write_pos_; }
-  std::span<const uint8_t> DataBuffer() const { return std::span(buffer_).subspan(read_pos_, DataSize()); }
-  std::span<uint8_t> WriteBuffer() { return std::span(buffer_).subspan(write_pos_); }
+  size_t DataSize() const { return writePos - readPos; }
+  size_t RemainSize() const { return buffer_.size() - writePos; }
+  std::span<const uint8_t> DataBuffer() const { return std::span(buffer_).subspan(readPos, DataSize()); }
+  std::span<uint8_t> WriteBuffer() { return std::span(buffer_).subspan(writePos); }
 
   // Both move their cursor, or refuse a length that is not there.
   bool OnWrite(size_t length);
@@ -29,8 +29,8 @@ class ReceiveBuffer {
 
  private:
   std::vector<uint8_t> buffer_;
-  size_t read_pos_ = 0;
-  size_t write_pos_ = 0;
+  size_t readPos = 0;
+  size_t writePos = 0;
 };
 
 // The stream holds something that is not a frame. Nothing after it can be trusted.

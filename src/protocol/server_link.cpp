@@ -26,7 +26,7 @@ std::shared_ptr<NEW_SESSION_Script> ServerLink::Session() const {
 
 void ServerLink::OnRecvPacket(RecvPacket packet) {
   const std::lock_guard lock(mutex_);
-  receive_queue_.push_back(std::move(packet));
+  Receive_Queue.push_back(std::move(packet));
   any_new_ = true;
 }
 
@@ -34,16 +34,16 @@ ServerLink::Arrivals ServerLink::TakeArrivals() {
   const std::lock_guard lock(mutex_);
   Arrivals arrivals;
   arrivals.any_new = std::exchange(any_new_, false);
-  if (!receive_queue_.empty()) {
-    arrivals.oldest = std::move(receive_queue_.front());
-    receive_queue_.pop_front();
+  if (!Receive_Queue.empty()) {
+    arrivals.oldest = std::move(Receive_Queue.front());
+    Receive_Queue.pop_front();
   }
   return arrivals;
 }
 
 void ServerLink::DropArrivals() {
   const std::lock_guard lock(mutex_);
-  receive_queue_.clear();
+  Receive_Queue.clear();
 }
 
 }  // namespace protocol

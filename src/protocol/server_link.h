@@ -41,7 +41,7 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   std::atomic<bool> lost_ = false;
   mutable std::mutex mutex_;
   std::shared_ptr<NEW_SESSION_Script> session_;
-  std::deque<RecvPacket> receive_queue_;
+  std::deque<RecvPacket> Receive_Queue;
   bool any_new_ = false;
 };
 

@@ -6,15 +6,16 @@
 
 NEW_SESSION_Script::NEW_SESSION_Script(std::shared_ptr<platform::TcpSocket> socket, int first_request_number,
                                        ReceivePacketCallback on_packet, std::function<void()> on_lost)
-    : socket_(std::move(socket)),
-      on_packet_(std::move(on_packet)),
+    : Session_Socket(std::move(socket)),
+      OnRecvPacket(std::move(on_packet)),
       on_lost_(std::move(on_lost)),
       request_number_(static_cast<uint32_t>(first_request_number)) {}
 
 void NEW_SESSION_Script::OnReceive_Init() {
   if (state_ == CONNECT_STATE::DISCONNECT) return;
   try {
-    socket_->Receive(reader_.Space(), std::bind_front(&NEW_SESSION_Script::Receive_Completed, shared_from_this()));
+    Session_Socket->Receive(reader_.Space(),
+                            std::bind_front(&NEW_SESSION_Script::Receive_Completed, shared_from_this()));
   } catch (const std::exception& error) {
     Debug::LogFormat("OnReceive_Init() : {0}", error.what());
     Disconnect();
@@ -29,7 +30,7 @@ void NEW_SESSION_Script::Receive_Completed(std::error_code error, size_t byte_co
   }
   try {
     reader_.OnReceived(byte_count, [this](RecvPacket packet) {
-      on_packet_(std::move(packet));
+      OnRecvPacket(std::move(packet));
       ++frames_received_;
     });
   } catch (const std::exception& failure) {
@@ -42,7 +43,7 @@ void NEW_SESSION_Script::Receive_Completed(std::error_code error, size_t byte_co
 void NEW_SESSION_Script::RegSend(std::string_view packet_name, int tid, std::vector<uint8_t> frame) {
   Debug::LogFormat("보낸 데이터 pid = {0}, TCP_ID = {1}", packet_name, tid);
   try {
-    socket_->Send(std::move(frame), std::bind_front(&NEW_SESSION_Script::Send_Completed, shared_from_this()));
+    Session_Socket->Send(std::move(frame), std::bind_front(&NEW_SESSION_Script::Send_Completed, shared_from_this()));
     ++frames_sent_;
   } catch (const std::exception& error) {
     Debug::LogErrorFormat("보낸 데이터 실패 pid = {0}, TCP_ID = {1}, ex.Message = {2}", packet_name, tid, error.what());
@@ -60,7 +61,7 @@ void NEW_SESSION_Script::Disconnect() {
   if (state_.exchange(CONNECT_STATE::DISCONNECT) == CONNECT_STATE::DISCONNECT) return;
   on_lost_();
   try {
-    socket_->Close();
+    Session_Socket->Close();
   } catch (const std::exception& error) {
     Debug::LogFormat("Disconnect() : {0}", error.what());
   }

@@ -44,8 +44,8 @@ class NEW_SESSION_Script : public std::enable_shared_from_this<NEW_SESSION_Scrip
   void Receive_Completed(std::error_code error, size_t byte_count);
   void Send_Completed(std::error_code error);
 
-  const std::shared_ptr<platform::TcpSocket> socket_;
-  const ReceivePacketCallback on_packet_;
+  const std::shared_ptr<platform::TcpSocket> Session_Socket;
+  const ReceivePacketCallback OnRecvPacket;
   const std::function<void()> on_lost_;
   FrameReader reader_;
   uint32_t request_number_;  // unsigned, so that it may wrap
