@@ -99,6 +99,12 @@ const TemplateElement* TemplateLibrary::Load(std::string_view path) {
   return found->second ? &*found->second : nullptr;
 }
 
+const Attributes& TemplateLibrary::Style(std::string_view name) {
+  const auto [style, missing] = styles_.try_emplace(std::string(name));
+  if (missing) ReportFault(Format("the theme has no style \"{0}\"", name));
+  return style->second;
+}
+
 const TemplateElement* TemplateLibrary::Source(std::string_view name, const Attributes* asker) {
   const auto file = files_.find(name);
   if (file == files_.end()) {

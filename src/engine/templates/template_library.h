@@ -18,6 +18,8 @@ class TemplateLibrary {
   // Null, and a fault, if it is missing or malformed.
   const TemplateElement* Load(std::string_view name);
   const std::map<std::string, std::filesystem::path, std::less<>>& files() const { return files_; }
+  // A style of the theme. A missing one is a fault and has no attributes.
+  const Attributes& Style(std::string_view name);
   static std::string_view NameIn(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
  private:

@@ -1,0 +1,71 @@
+#include "app/window_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "base/log.h"
+#include "engine/draw/window.h"
+#include "engine/input/input.h"
+#include "engine/widgets/canvas.h"
+
+namespace app {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+// A gap this long means that the machine slept or the process was stopped.
+constexpr Seconds kSuspension{5};
+
+// Sleeps between frames to keep the target frame rate.
+class Pacer {
+ public:
+  // Returns the time since the previous frame began.
+  Seconds WaitForFrame() {
+    const auto period = std::chrono::duration_cast<Steady::duration>(Seconds(1.0 / Clock::TargetFrameRate()));
+    due_ = std::max(due_ + period, Steady::now());
+    std::this_thread::sleep_until(due_);
+    const Steady::time_point now = Steady::now();
+    const auto wall_now = std::chrono::system_clock::now();
+    suspended_ = wall_now - std::exchange(wall_, wall_now) > kSuspension;
+    return now - std::exchange(began_, now);
+  }
+
+  bool suspended() const { return suspended_; }
+
+ private:
+  Steady::time_point began_ = Steady::now();
+  Steady::time_point due_ = began_;
+  // The steady clock stands still while the machine sleeps.
+  std::chrono::system_clock::time_point wall_ = std::chrono::system_clock::now();
+  bool suspended_ = false;
+};
+
+}  // namespace
+
+void RunInWindow(Game& game) {
+  engine::Window window("Kalvoran", kWindowWidth, kWindowHeight);
+  DrawList list;
+  Pacer pacer;
+  bool focused = true;
+  while (!game.engine.quitting() && !window.close_requested()) {
+    const Seconds elapsed = pacer.WaitForFrame();
+    if (pacer.suspended()) {
+      game.engine.SetPaused(true);
+      game.engine.SetPaused(false);
+    }
+    for (InputEvent& event : window.Poll()) Input::Post(std::move(event));
+    if (std::exchange(focused, window.focused()) != window.focused()) game.engine.SetFocused(focused);
+    engine::ResizeScreen(window.PixelSize());
+
+    game.Step(elapsed.count());
+    if (window.minimised() || !Clock::IsDrawnFrame()) continue;
+    Guarded("drawing", [&] { engine::DrawFrame(list); });
+    window.Show(list);
+  }
+  game.engine.Quit();
+}
+
+}  // namespace app

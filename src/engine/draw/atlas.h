@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/draw/bitmap.h"
+#include "engine/math.h"
+
+namespace engine {
+
+// A bitmap and where its top left corner lies relative to the point it is drawn at.
+struct Stamp {
+  Bitmap bitmap;
+  Vec2 offset{0, 0};
+};
+
+// Packs everything that is drawn (sprites, glyphs, panel corners) into large shared pages, so that a frame needs few
+// batches. It keeps no pixels: the renderer collects them as uploads. Once it outgrows its budget it starts afresh at
+// the next frame, and what is still in use is rasterised again.
+class Atlas {
+ public:
+  static constexpr int kPageWidth = 4096;
+  static constexpr int kPageHeight = 2048;
+  static constexpr int kLargestBitmap = 2000;
+  // Every page is opaque white here.
+  static constexpr Vec2 kWhite{2.f / kPageWidth, 2.f / kPageHeight};
+
+  enum class Kind : uint8_t { Sprite, Silhouette, Grey, Glyph, Corner };
+  struct Key {
+    Kind kind;
+    uint32_t id;
+    uint16_t size;
+    uint16_t detail;
+
+    bool operator==(const Key&) const = default;
+  };
+  struct Region {
+    int page = 0;
+    Rect uv{0, 0, 0, 0};
+    Vec2 size{0, 0};
+    Vec2 offset{0, 0};
+  };
+  struct Upload {
+    int page;
+    int x;
+    int y;
+    Bitmap bitmap;
+  };
+
+  void BeginFrame();
+
+  // The region stays valid until the next BeginFrame. `make` gives the Stamp when the key is new.
+  template <class Make>
+  const Region& Get(const Key& key, Make&& make) {
+    const auto found = regions_.find(key);
+    return found != regions_.end() ? found->second : Add(key, make());
+  }
+
+  std::vector<Upload> TakeUploads() { return std::exchange(uploads_, {}); }
+  int page_count() const { return page_count_; }
+
+ private:
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+  struct Shelf {
+    int page;
+    int top;
+    int height;
+    int used;
+  };
+
+  const Region& Add(const Key& key, const Stamp& stamp);
+  Shelf& FindShelf(int width, int height);
+  void AddPage();
+
+  std::unordered_map<Key, Region, KeyHash> regions_;
+  std::vector<Shelf> shelves_;
+  std::vector<Upload> uploads_;
+  int page_count_ = 0;
+  int page_budget_ = 1;
+  int next_shelf_top_ = 0;
+  bool fresh_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/draw/affine.h"
+#include "engine/draw/atlas.h"
+#include "engine/draw/sprite.h"
+#include "engine/math.h"
+
+enum class Blend : uint8_t { Normal, Additive };
+
+// How a sprite is coloured.
+struct SpritePaint {
+  Color tint{1, 1, 1, 1};
+  // Covers the sprite's shape with this colour, as far as its alpha says: a hit flash.
+  Color flash{1, 1, 1, 0};
+  Blend blend = Blend::Normal;
+  bool grey = false;
+};
+
+// One frame's picture as batches of textured triangles, in the order they were added. Coordinates are pixels from the
+// top left corner, y down. A change of blend or clip starts a batch, so keep additive things together.
+class DrawList {
+ public:
+  // The corners that get a picture's top left, top right, bottom right and bottom left.
+  using Quad = std::array<Vec2, 4>;
+
+  struct Vertex {
+    Vec2 position;
+    engine::Pixel color;
+    Vec2 uv;
+  };
+  struct Batch {
+    int page;
+    Blend blend;
+    Rect clip;
+    int first_vertex;
+    int first_index;
+    int index_count;
+  };
+
+  // Empties the list for a frame of this many pixels.
+  void Begin(Vec2 size);
+  Vec2 size() const { return size_; }
+
+  // `rect` is in the coordinates that `transform` turns into pixels; its x and y are the picture's top left corner.
+  void AddSprite(Sprite sprite, const Affine& transform, const Rect& rect, const SpritePaint& paint = {});
+  // `part` is the piece of the picture to show, in fractions of it from its top left corner.
+  void AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& paint = {}, const Rect& part = {0, 0, 1, 1});
+
+  // Plain colour, blended from corner to corner.
+  void AddQuad(const Quad& corners, const std::array<Color, 4>& colors, Blend blend = Blend::Normal);
+  void AddRect(const Rect& rect, const Color& top, const Color& bottom);
+  // A convex polygon of one colour.
+  void AddPolygon(std::span<const Vec2> points, const Color& color, Blend blend = Blend::Normal);
+
+  // Clips nest: only what lies inside all of them is drawn.
+  void PushClip(const Rect& rect);
+  void PopClip() { clips_.pop_back(); }
+  bool IsVisible(const Rect& bounds) const;
+
+  // For painters that bring their own geometry.
+  engine::Atlas& atlas() { return atlas_; }
+  const engine::Atlas::Region& SpriteRegion(Sprite sprite, float longest_side, engine::Atlas::Kind kind);
+  void AddTextured(int page, const Quad& corners, const Rect& uv, engine::Pixel color, Blend blend = Blend::Normal);
+  void AddMesh(int page, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend = Blend::Normal);
+  static Quad Corners(const Affine& transform, const Rect& rect);
+  static engine::Pixel Pack(const Color& color);
+
+  // For renderers. A batch's indices count from its first vertex.
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<int>& indices() const { return indices_; }
+  const std::vector<Batch>& batches() const { return batches_; }
+
+ private:
+  int CurrentPage() const { return batches_.empty() ? 0 : batches_.back().page; }
+  Batch& BatchFor(int page, Blend blend);
+
+  engine::Atlas atlas_;
+  Vec2 size_{0, 0};
+  std::vector<Rect> clips_;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Batch> batches_;
+};
+
+// The piece of a rectangle that `part` gives in fractions of it.
+inline Rect PartOf(const Rect& whole, const Rect& part) {
+  return {whole.x + part.x * whole.width, whole.y + part.y * whole.height, part.width * whole.width,
+          part.height * whole.height};
+}

@@ -1,0 +1,156 @@
+#include "engine/draw/font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
+
+#include "base/log.h"
+
+namespace engine::font {
+namespace {
+
+const std::filesystem::path kFontFolder = "/usr/share/fonts/truetype";
+// Advances are read once at a large size and scaled, so a text's width does not depend on the window.
+constexpr int kMeasuringSize = 256;
+// The only size the emoji font has.
+constexpr int kEmojiFontSize = 109;
+constexpr float kEmojiAdvance = 1.2f;
+constexpr char32_t kFirstSymbol = 0x231A;
+constexpr char32_t kFirstPictograph = 0x1F000;
+
+// A font file that is opened on first use.
+class Face {
+ public:
+  Face(const char* file, int size) : file_(file), size_(size) {}
+  Face(const Face&) = delete;
+  ~Face() {
+    if (font_) TTF_CloseFont(font_);
+  }
+
+  TTF_Font* Get() {
+    if (std::exchange(tried_, true)) return font_;
+    if (TTF_WasInit() || TTF_Init() == 0) font_ = TTF_OpenFont((kFontFolder / file_).c_str(), size_);
+    if (font_) {
+      TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+    } else {
+      ReportFault(std::string("Cannot open the font ") + file_ + ": " + TTF_GetError());
+    }
+    return font_;
+  }
+
+  TTF_Font* AtSize(int size) {
+    if (Get() && std::exchange(size_, size) != size) TTF_SetFontSize(font_, size);
+    return font_;
+  }
+
+  bool Has(char32_t code) { return Get() && TTF_GlyphIsProvided32(font_, code); }
+
+ private:
+  const char* file_;
+  int size_;
+  bool tried_ = false;
+  TTF_Font* font_ = nullptr;
+};
+
+struct Fonts {
+  Face main{"nanum/NanumSquareRoundB.ttf", kMeasuringSize};
+  // The main face has only the common Hangul syllables.
+  Face all_hangul{"nanum/NanumBarunGothicBold.ttf", kMeasuringSize};
+  Face symbols{"dejavu/DejaVuSans-Bold.ttf", kMeasuringSize};
+  Face emoji{"noto/NotoColorEmoji.ttf", kEmojiFontSize};
+};
+
+Fonts& AllFonts() {
+  static Fonts fonts;
+  return fonts;
+}
+
+struct Character {
+  // None for an emoji.
+  Face* face = nullptr;
+  float advance = 0;
+};
+
+// A face may list a character and still have nothing to draw for it.
+std::optional<Character> Measure(Face& face, char32_t code) {
+  int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+  if (!face.Has(code)) return std::nullopt;
+  TTF_GlyphMetrics32(face.AtSize(kMeasuringSize), code, &left, &right, &bottom, &top, &advance);
+  if (code != U' ' && code != U'\u00A0' && right - left <= 1) return std::nullopt;
+  return Character{&face, static_cast<float>(advance) / kMeasuringSize};
+}
+
+Character Choose(char32_t code) {
+  Fonts& fonts = AllFonts();
+  if (code < kFirstPictograph) {
+    if (const auto character = Measure(fonts.main, code)) return *character;
+  }
+  if (code >= kFirstSymbol && fonts.emoji.Has(code)) return {nullptr, kEmojiAdvance};
+  for (Face* face : {&fonts.all_hangul, &fonts.symbols}) {
+    if (const auto character = Measure(*face, code)) return *character;
+  }
+  return {&fonts.main, 0.5f};
+}
+
+const Character& Look(char32_t code) {
+  static std::unordered_map<char32_t, Character> known;
+  const auto found = known.find(code);
+  return found != known.end() ? found->second : known.emplace(code, Choose(code)).first->second;
+}
+
+Stamp Trimmed(const Bitmap& bitmap, Vec2 offset) {
+  int left = bitmap.width, top = bitmap.height, right = 0, bottom = 0;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.At(x, y).a == 0) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right <= left) return {};
+  Stamp stamp{bitmap.Cropped(left, top, right - left, bottom - top), {offset.x + left, offset.y + top}};
+  for (Pixel& pixel : stamp.bitmap.pixels) pixel = {255, 255, 255, pixel.a};
+  return stamp;
+}
+
+}  // namespace
+
+float Advance(char32_t code) { return Look(code).advance; }
+
+bool IsEmoji(char32_t code) { return code >= kFirstSymbol && Look(code).face == nullptr; }
+
+bool HasEmoji(char32_t code) { return AllFonts().emoji.Has(code); }
+
+Stamp RasteriseGlyph(char32_t code, int pixel_size, float outline) {
+  Face* face = Look(code).face;
+  TTF_Font* font = face ? face->AtSize(pixel_size) : nullptr;
+  if (!font) return {};
+  int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+  TTF_GlyphMetrics32(font, code, &left, &right, &bottom, &top, &advance);
+  const Vec2 corner{static_cast<float>(std::min(left, 0)), -static_cast<float>(std::max(TTF_FontAscent(font), top))};
+  Stamp stamp = Trimmed(Bitmap::Take(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255})), corner);
+  if (outline <= 0 || stamp.bitmap.empty()) return stamp;
+  const float reach = std::ceil(outline);
+  return {stamp.bitmap.Thickened(outline), {stamp.offset.x - reach, stamp.offset.y - reach}};
+}
+
+Bitmap RasteriseEmoji(const std::string& emoji, int pixel_size) {
+  TTF_Font* font = AllFonts().emoji.Get();
+  if (!font) return {};
+  const Bitmap glyph = Bitmap::Take(TTF_RenderUTF8_Blended(font, emoji.c_str(), {255, 255, 255, 255}));
+  Bitmap square(kEmojiSize, kEmojiSize);
+  const int rows = std::min(glyph.height, kEmojiSize);
+  for (int y = 0; y < rows; ++y) {
+    std::copy_n(&glyph.At(0, y), std::min(glyph.width, kEmojiSize), &square.At(0, y + (kEmojiSize - rows) / 2));
+  }
+  return pixel_size < kEmojiSize ? square.Shrunk(pixel_size, pixel_size) : square;
+}
+
+}  // namespace engine::font

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <algorithm>
+
+#include "base/callback.h"
+#include "base/run_local.h"
+#include "engine/math.h"
+
+class DrawList;
+
+// What the game is drawn on. Screen points are pixels from the top left corner, y down.
+struct Screen {
+  static constexpr Vec2 kDesignSize{1920, 1080};
+
+  static Screen& Get() { return RunLocal<Screen>(); }
+
+  // Pixels to one unit of a canvas. The design size always fits; a window of another shape shows more.
+  float CanvasScale() const { return std::min(size.x / kDesignSize.x, size.y / kDesignSize.y); }
+  Vec2 CanvasSize() const { return {size.x / CanvasScale(), size.y / CanvasScale()}; }
+
+  Vec2 size = kDesignSize;
+  // Raised for each frame that is drawn, before the canvases.
+  Event<DrawList&> draw_world;
+};

@@ -1,0 +1,163 @@
+#include "engine/draw/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+
+template <class T>
+T* Checked(T* made) {
+  if (!made) throw std::runtime_error(std::string("Cannot draw to a window: ") + SDL_GetError());
+  return made;
+}
+
+SDL_Window* OpenWindow(const std::string& title, int width, int height) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+InputKey KeyOf(const SDL_KeyboardEvent& event) {
+  struct Binding {
+    SDL_Keycode code;
+    InputKey key;
+    bool with_control = false;
+  };
+  static constexpr Binding kBindings[] = {
+      {SDLK_ESCAPE, InputKey::Back},    {SDLK_AC_BACK, InputKey::Back},        {SDLK_RETURN, InputKey::Enter},
+      {SDLK_KP_ENTER, InputKey::Enter}, {SDLK_BACKSPACE, InputKey::Backspace}, {SDLK_DELETE, InputKey::Delete},
+      {SDLK_LEFT, InputKey::Left},      {SDLK_RIGHT, InputKey::Right},         {SDLK_HOME, InputKey::Home},
+      {SDLK_END, InputKey::End},        {SDLK_c, InputKey::Copy, true},        {SDLK_x, InputKey::Cut, true},
+      {SDLK_v, InputKey::Paste, true}};
+  const bool control = (event.keysym.mod & KMOD_CTRL) != 0;
+  for (const Binding& binding : kBindings) {
+    if (binding.code != event.keysym.sym || (binding.with_control && !control)) continue;
+    // A held Escape must not close one popup after another.
+    return binding.key == InputKey::Back && event.repeat ? InputKey::None : binding.key;
+  }
+  return InputKey::None;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height)
+    : window_(Checked(OpenWindow(title, width, height)), SDL_DestroyWindow),
+      renderer_(Checked(SDL_CreateRenderer(window_.get(), -1, 0)), SDL_DestroyRenderer) {
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+  SDL_StopTextInput();
+}
+
+Window::~Window() {
+  pages_.clear();
+  renderer_.reset();
+  window_.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::vector<InputEvent> Window::Poll() {
+  std::vector<InputEvent> events;
+  for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+  return events;
+}
+
+bool Window::focused() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0; }
+
+bool Window::minimised() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+Vec2 Window::PixelSize() const {
+  int width = 1, height = 1;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) {
+  switch (event.type) {
+    case SDL_QUIT:
+      close_requested_ = true;
+      break;
+    case SDL_MOUSEMOTION:
+      pointer_ = ToPixels(event.motion.x, event.motion.y);
+      events.push_back({.kind = Kind::PointerMove, .position = pointer_});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      pointer_ = ToPixels(event.button.x, event.button.y);
+      events.push_back(
+          {.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, .position = pointer_});
+      break;
+    case SDL_MOUSEWHEEL:
+      events.push_back({.kind = Kind::Wheel, .position = pointer_, .wheel = event.wheel.preciseY});
+      break;
+    case SDL_KEYDOWN:
+      if (const InputKey key = KeyOf(event.key); key != InputKey::None)
+        events.push_back({.kind = Kind::Key, .key = key});
+      break;
+    case SDL_TEXTINPUT:
+      events.push_back({.kind = Kind::Text, .text = event.text.text});
+      break;
+    case SDL_TEXTEDITING:
+      events.push_back({.kind = Kind::Composition, .text = event.edit.text});
+      break;
+  }
+}
+
+Vec2 Window::ToPixels(int x, int y) const {
+  int width = 1;
+  SDL_GetWindowSize(window_.get(), &width, nullptr);
+  const float density = PixelSize().x / width;
+  return {x * density, y * density};
+}
+
+void Window::Show(DrawList& list) {
+  UpdatePages(list.atlas());
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+
+  const std::vector<DrawList::Batch>& batches = list.batches();
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const DrawList::Batch& batch = batches[i];
+    const size_t end = i + 1 < batches.size() ? batches[i + 1].first_vertex : list.vertices().size();
+    const DrawList::Vertex& first = list.vertices()[batch.first_vertex];
+    const SDL_Rect clip{static_cast<int>(batch.clip.x), static_cast<int>(batch.clip.y),
+                        static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height)};
+    if (SDL_RectEmpty(&clip)) continue;
+    SDL_Texture* page = pages_[batch.page].get();
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(page, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometryRaw(renderer, page, &first.position.x, sizeof first,
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
+                          static_cast<int>(end) - batch.first_vertex, &list.indices()[batch.first_index],
+                          batch.index_count, sizeof(int));
+  }
+  SDL_RenderPresent(renderer);
+}
+
+void Window::UpdatePages(Atlas& atlas) {
+  while (std::ssize(pages_) > atlas.page_count()) pages_.pop_back();
+  while (std::ssize(pages_) < atlas.page_count()) {
+    pages_.emplace_back(Checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                  Atlas::kPageWidth, Atlas::kPageHeight)),
+                        SDL_DestroyTexture);
+  }
+  for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+    const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
+    SDL_UpdateTexture(pages_[upload.page].get(), &area, upload.bitmap.pixels.data(), area.w * sizeof(Pixel));
+  }
+}
+
+}  // namespace engine

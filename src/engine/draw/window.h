@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/draw/draw_list.h"
+#include "engine/input/input_event.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+// The resizable desktop window: shows draw lists and collects what the player does.
+class Window {
+ public:
+  // Throws when there is no display.
+  Window(const std::string& title, int width, int height);
+  Window(const Window&) = delete;
+  ~Window();
+
+  // Takes the waiting events; the state below follows them.
+  std::vector<InputEvent> Poll();
+  bool close_requested() const { return close_requested_; }
+  bool focused() const;
+  bool minimised() const;
+  Vec2 PixelSize() const;
+
+  void Show(DrawList& list);
+
+ private:
+  template <class T>
+  using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+  void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
+  Vec2 ToPixels(int x, int y) const;
+  void UpdatePages(Atlas& atlas);
+
+  Owned<SDL_Window> window_;
+  Owned<SDL_Renderer> renderer_;
+  std::vector<Owned<SDL_Texture>> pages_;
+  Vec2 pointer_{0, 0};
+  bool close_requested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/input/input.h"
+
+#include <vector>
+
+#include "base/log.h"
+#include "base/run_local.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/engine.h"
+#include "engine/widgets/text_input.h"
+
+namespace {
+
+struct Edges {
+  bool back = false;
+  bool pressed = false;
+  bool released = false;
+};
+
+struct InputState : Tracked {
+  InputState();
+
+  std::vector<InputEvent> queue;
+  engine::Pointer pointer;
+  Edges frame;
+  Edges fixed_step;
+
+  void Raise(bool Edges::*edge) { frame.*edge = fixed_step.*edge = true; }
+  const Edges& Current() const { return Clock::InFixedStep() ? fixed_step : frame; }
+};
+
+InputState& State() { return RunLocal<InputState>(); }
+
+void Dispatch(const InputEvent& event) {
+  InputState& state = State();
+  switch (event.kind) {
+    case InputEvent::Kind::PointerMove:
+      return state.pointer.Move(event.position);
+    case InputEvent::Kind::PointerDown:
+      state.Raise(&Edges::pressed);
+      return state.pointer.Press(event.position);
+    case InputEvent::Kind::PointerUp:
+      state.Raise(&Edges::released);
+      return state.pointer.Release(event.position);
+    case InputEvent::Kind::Wheel:
+      return state.pointer.Wheel(event.position, event.wheel);
+    case InputEvent::Kind::Key:
+    case InputEvent::Kind::Text:
+    case InputEvent::Kind::Composition:
+      if (TextInput* input = TextInput::Focused()) return input->Handle(event);
+      if (event.key == InputKey::Back) state.Raise(&Edges::back);
+  }
+}
+
+void BeginFrame() {
+  State().frame = {};
+  // No fixed step runs while time stands still, and the first one afterwards must not see stale edges.
+  if (Clock::Scale() == 0) State().fixed_step = {};
+  for (const InputEvent& event : std::exchange(State().queue, {})) Guarded("input", [&] { Dispatch(event); });
+}
+
+InputState::InputState() {
+  Engine::Current().frame_began.Add(this, BeginFrame);
+  Engine::Current().fixed_step_ended.Add(this, [this] { fixed_step = {}; });
+}
+
+}  // namespace
+
+bool Input::BackPressed() { return State().Current().back; }
+bool Input::PointerPressed() { return State().Current().pressed; }
+bool Input::PointerReleased() { return State().Current().released; }
+bool Input::PointerHeld() { return State().pointer.held(); }
+Vec2 Input::PointerPosition() { return State().pointer.position(); }
+
+void Input::Post(InputEvent event) { State().queue.push_back(std::move(event)); }

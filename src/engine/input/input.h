@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/input/input_event.h"
+
+// What the player is doing. Any number of components can read an edge: it holds for the frame in which it happened,
+// and inside fixed steps for the first step after it.
+class Input {
+ public:
+  // Escape, unless it ended the editing of a text.
+  static bool BackPressed();
+  static bool PointerPressed();
+  static bool PointerReleased();
+  static bool PointerHeld();
+  // In screen pixels.
+  static Vec2 PointerPosition();
+
+  // Queues an event for the next frame, at whose start the widgets get it.
+  static void Post(InputEvent event);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+
+// The keys that mean something to the game; letters arrive as text.
+enum class InputKey { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Copy, Cut, Paste };
+
+// Something the player did, from the window or from the driver.
+struct InputEvent {
+  enum class Kind { PointerMove, PointerDown, PointerUp, Wheel, Key, Text, Composition };
+
+  Kind kind = Kind::PointerMove;
+  // In pixels from the top left corner.
+  Vec2 position{0, 0};
+  // Notches, positive away from the player.
+  float wheel = 0;
+  InputKey key = InputKey::None;
+  // Finished text, or the letters that an input method is still composing.
+  std::string text{};
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class DrawList;
+
+// A layer of widgets that covers the screen. Higher orders lie on top and get taps first.
+class Canvas : public Component {
+ public:
+  void Configure(const Attributes& attributes) override;
+
+  // The active canvases, the lowest first.
+  static std::vector<Canvas*> InOrder();
+  // The topmost node that stops a tap at this screen point, if any.
+  static Node* NodeAt(Vec2 point);
+
+  int sort_order = 0;
+
+ protected:
+  void OnCreate() override;
+};
+
+namespace engine {
+
+// Makes the screen this many pixels large.
+void ResizeScreen(Vec2 size);
+// Fills the list with the world and every canvas.
+void DrawFrame(DrawList& list);
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class Node;
+class Text;
+
+// What the driver sees: the visible nodes of the canvases.
+namespace drive {
+
+Node* FindVisible(std::string_view path);
+const Text* FirstText(const Node& node);
+std::string DescribeVisibleNodes();
+
+}  // namespace drive
