@@ -5,12 +5,20 @@
 #include "base/log.h"
 #include "base/run_local.h"
 #include "base/strings.h"
+#include "engine/widgets/text.h"
 #include "foundation/content_archive.h"
 #include "foundation/debug.h"
 
 namespace {
 
-struct LanguageState {
+// From the first use of Localize in a run, it also answers for the keys of templates.
+struct LanguageState : Tracked {
+  LanguageState() {
+    engine::hooks::LocalizedText.Bind(this, [](std::string_view table, std::string_view key) {
+      return Localize::Format(table, ParseNumber<int32_t>(key).value_or(-1));
+    });
+  }
+
   std::shared_ptr<const Localize> texts;
   std::vector<DeviceLanguage> SupportLangList;
   DeviceLanguage curLanguage = DeviceLanguage::Korean;
@@ -42,7 +50,10 @@ const std::string* Localize::Find(DeviceLanguage language, std::string_view file
 
 const Localize& Localize::instance() { return State().texts ? *State().texts : *ContentArchive::BuiltIn().texts; }
 
-void Localize::SetInstance(std::shared_ptr<const Localize> texts) { State().texts = std::move(texts); }
+void Localize::SetInstance(std::shared_ptr<const Localize> texts) {
+  State().texts = std::move(texts);
+  Text::RefreshKeys();
+}
 
 void Localize::SetSupportLangugaList(std::vector<DeviceLanguage> list) { State().SupportLangList = std::move(list); }
 
@@ -58,6 +69,7 @@ void Localize::SetLanguage(DeviceLanguage type) {
   }
   state.curLanguage = type;
   state.isSetup = true;
+  Text::RefreshKeys();
 }
 
 DeviceLanguage Localize::curLanguage() { return State().curLanguage; }
