@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "base/log.h"
+#include "engine/audio/audio.h"
 #include "engine/draw/window.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
@@ -47,6 +48,7 @@ class Pacer {
 
 void RunInWindow(Game& game) {
   engine::Window window("Kalvoran", kWindowWidth, kWindowHeight);
+  Audio::Get().OpenDevice();
   DrawList list;
   Pacer pacer;
   bool focused = true;

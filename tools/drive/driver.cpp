@@ -10,6 +10,7 @@
 #include "engine/input/pointer.h"
 #include "engine/resources.h"
 #include "engine/templates/templates.h"
+#include "engine/world/camera.h"
 #include "foundation/build_settings.h"
 #include "server/server.h"
 
@@ -163,7 +164,9 @@ void Driver::Open(std::string_view name) {
   if (!open_popup(name)) {
     Node* layer = Node::Create("Opened");
     layer->Add<Canvas>()->sort_order = kOpenedCanvasOrder;
-    Instantiate(name, layer);
+    Node* opened = Instantiate(name, layer);
+    // A piece of the world belongs behind the canvases.
+    if (opened && opened->GetBelow<Camera>()) opened->SetParent(nullptr);
   }
   Step();
 }

@@ -1,5 +1,7 @@
 // The template elements of the user interface. docs/templates.md describes them.
 
+#include "engine/widgets/elements.h"
+
 #include "engine/templates/template_builder.h"
 #include "engine/widgets/widgets.h"
 
@@ -17,15 +19,8 @@ T& AddConfigured(Node& node, const Attributes& attributes) {
   return component;
 }
 
-UiRect& AddPlace(Node& node, const Attributes& attributes) {
-  UiRect& rect = UiRect::Of(node);
-  rect.ReadPlace(attributes);
-  if (attributes.GetBool("group") || attributes.Has("alpha")) AddConfigured<Group>(node, attributes);
-  return rect;
-}
-
 void AddRect(Node& node, const Attributes& attributes, const Layout& layout = {}) {
-  AddPlace(node, attributes).ReadLayout(attributes, layout);
+  engine::AddPlace(node, attributes).ReadLayout(attributes, layout);
 }
 
 template <Kind kKind>
@@ -103,7 +98,7 @@ void BuildInput(Node& node, const Attributes& attributes) {
 }
 
 void BuildScroll(Node& node, const engine::TemplateElement& element) {
-  AddPlace(node, element.attributes).SetClips(true);
+  engine::AddPlace(node, element.attributes).SetClips(true);
   Node& content = *AddConfigured<ScrollView>(node, element.attributes).content()->node();
   for (const engine::TemplateElement& child : element.children) engine::TemplateBuilder::Build(child, content);
 }
@@ -123,3 +118,10 @@ REGISTER_ELEMENT("input", BuildInput);
 REGISTER_ELEMENT("scroll", BuildScroll);
 
 }  // namespace
+
+UiRect& engine::AddPlace(Node& node, const Attributes& attributes) {
+  UiRect& rect = UiRect::Of(node);
+  rect.ReadPlace(attributes);
+  if (attributes.GetBool("group") || attributes.Has("alpha")) AddConfigured<Group>(node, attributes);
+  return rect;
+}

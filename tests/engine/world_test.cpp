@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "base/log.h"
+#include "base/paths.h"
+#include "engine/animation/cutscene.h"
+#include "engine/animation/effects.h"
+#include "engine/animation/figure.h"
+#include "engine/animation/particles.h"
+#include "engine/audio/audio.h"
+#include "engine/draw/screen.h"
+#include "engine/resources.h"
+#include "engine/scene/engine.h"
+#include "engine/templates/templates.h"
+#include "engine/world/camera.h"
+#include "engine/world/definitions.h"
+#include "engine/world/painter.h"
+
+namespace {
+
+class WorldTest : public testing::Test {
+ protected:
+  WorldTest() { Resources::AddRoot(SourceDirectory() / "tests/engine/world_content"); }
+  ~WorldTest() override { EXPECT_EQ(faults_, std::vector<std::string>{}); }
+
+  void Wait(float seconds) {
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) engine_.RunFrame();
+  }
+
+  const DrawList& Draw() {
+    list_.Begin(Screen::Get().size);
+    Screen::Get().draw_world(list_);
+    return list_;
+  }
+
+  std::vector<std::string> faults_;
+  ScopedLogSink sink_{[this](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Fault) faults_.emplace_back(line);
+  }};
+  Engine engine_;
+  DrawList list_;
+};
+
+TEST_F(WorldTest, CameraMapsTheLaneToTheUpperRightAndBack) {
+  const Camera* camera = Instantiate<Camera>("TestCamera");
+  const Vec2 centre = camera->ToScreen({});
+  EXPECT_LT(Distance(centre, Screen::Get().size / 2), 2);
+  const Vec3 ahead{0, 0, 6};
+  const Vec2 point = camera->ToScreen(ahead);
+  EXPECT_GT(point.x, centre.x);
+  EXPECT_LT(point.y, centre.y);
+  EXPECT_LT(Distance(camera->ToWorld(point, camera->projection().Depth(ahead)), ahead), 0.001f);
+}
+
+TEST_F(WorldTest, GroundIsDrawnFirstAndThenFarBeforeNear) {
+  list_.Begin({100, 100});
+  Painter painter(list_, Projection::Parallel({}, {}));
+  const Sprite sprite = Sprite::Load("fx_dot");
+  const auto square_at = [](float x) { return DrawList::Corners({}, {x, 0, 10, 10}); };
+  painter.AddUpright(1, sprite, square_at(3), {});
+  painter.AddUpright(9, sprite, square_at(2), {});
+  painter.AddFlat(Painter::kShadowLayer, sprite, square_at(1), {});
+  painter.Finish();
+  ASSERT_EQ(list_.vertices().size(), 12u);
+  for (int quad = 0; quad < 3; ++quad) EXPECT_EQ(list_.vertices()[quad * 4].position.x, quad + 1);
+}
+
+TEST_F(WorldTest, AStateFollowsItsSpeedAndStartsAgainOnlyWhenOver) {
+  Animator& animator = Instantiate<Figure>("TestFigure")->animator();
+  animator.Restart("ATK_NORMAL_1", 2);
+  animator.SetFloat("Atk_Ani_Speed", 2);
+  Wait(0.5f);
+  animator.SetFloat("Atk_Ani_Speed", 0);
+  animator.SetTrigger("Hit_Trigger");
+  Wait(1);
+  animator.Play("ATK_NORMAL_1");
+  EXPECT_NEAR(animator.progress(), 0.5, 0.001);
+
+  animator.SetFloat("Atk_Ani_Speed", 1);
+  Wait(1);
+  animator.Play("ATK_NORMAL_1");
+  EXPECT_EQ(animator.progress(), 0);
+}
+
+TEST_F(WorldTest, EventsComeInOrderAndEndWithTheirState) {
+  Animator* animator = Node::Create("door")->Add<Animator>();
+  animator->SetClips("test_door");
+  std::string heard;
+  animator->on_event.Add(animator, [&](const std::string& event) { heard += event + ' '; });
+  animator->SetTrigger("Open");
+  Wait(1.1f);
+  EXPECT_EQ(heard, "creak bang ");
+  EXPECT_EQ(animator->state(), "IDLE");
+
+  animator->SetTrigger("Open");
+  Wait(0.5f);
+  animator->Play("IDLE");
+  Wait(2);
+  EXPECT_EQ(heard, "creak bang creak ");
+}
+
+TEST_F(WorldTest, AStoppedLoopDiesAwayAndASpawnedBurstRemovesItself) {
+  Instantiate("TestCamera");
+  const size_t empty = Draw().vertices().size();
+  Particles* aura = Particles::Spawn("Aura", nullptr, {});
+  const Ref<Particles> hit = Particles::Spawn("Hit", nullptr, {});
+  Wait(10);
+  EXPECT_FALSE(hit);
+  aura->Stop();
+  EXPECT_GT(Draw().vertices().size(), empty);
+  Wait(1);
+  EXPECT_EQ(Draw().vertices().size(), empty);
+}
+
+TEST_F(WorldTest, ACutsceneCanBeSoughtAndStopsOnce) {
+  const Node* scene = Instantiate("TestCutscene");
+  Cutscene* cutscene = scene->GetBelow<Cutscene>();
+  const Node* actor = scene->Find("Actor");
+  int stops = 0;
+  cutscene->stopped.Add(cutscene, [&] { ++stops; });
+  cutscene->Play();
+  EXPECT_FALSE(actor->active());
+  cutscene->Seek(3);
+  EXPECT_TRUE(actor->active());
+  EXPECT_FLOAT_EQ(actor->local_position.z, 6);
+  EXPECT_EQ(actor->Get<Animator>()->state(), "DIE");
+  cutscene->Seek(26.1f);
+  Wait(1);
+  EXPECT_EQ(stops, 1);
+}
+
+TEST_F(WorldTest, EverySkinMapAndEffectLoads) {
+  Figure* figure = Instantiate<Figure>("TestFigure");
+  const auto skins = Resources::List("skins", ".xml");
+  ASSERT_FALSE(skins.empty());
+  for (const std::filesystem::path& skin : skins) figure->SetSkin(skin.stem().native());
+  for (const std::filesystem::path& map : Resources::List("maps", ".xml")) Instantiate(map.stem().native());
+  for (const std::filesystem::path& sheet : Resources::List("effects", ".xml")) {
+    const engine::TemplateElement root = engine::ReadDefinition(sheet).value();
+    for (const engine::TemplateElement& effect : root.children)
+      engine::Effect::Load(effect.attributes.GetString("name"));
+  }
+}
+
+TEST_F(WorldTest, SoundPlaysWithADeviceAndWithout) {
+  for (const auto& [driver, opens] : {std::pair("dummy", true), std::pair("absent", false)}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    Audio audio;
+    const Sound* music = audio.Find("14_Sound_File/BGM/Sound_Title_BGM");
+    ASSERT_TRUE(music);
+    audio.PlayLoop(2, music);
+    EXPECT_EQ(audio.OpenDevice(), opens);
+    audio.PlayEffect(audio.Find("14_Sound_File/SE/Sound_Equip"));
+    audio.PlayEffect(audio.Find("14_Sound_File/SE/Nothing"));
+    audio.StopEffects();
+    EXPECT_EQ(audio.loop(2), music);
+  }
+}
+
+}  // namespace
