@@ -104,6 +104,11 @@ std::shared_ptr<BuyGoodsHistory> Account::FindPurchase(int goods_idx) const {
   return FindBy(sBuyGoodsHistory, &BuyGoodsHistory::GoodsIdx, goods_idx);
 }
 
+std::shared_ptr<EquipItemData> Account::FindPet(eItemType pet) const {
+  const auto record = FindItem(sPetData, pet);
+  return record && (record->Amount > 0 || record->Grade > 0) ? record : nullptr;
+}
+
 eItemType Account::Equipped(eEquipmentSlotType slot) const {
   const auto mounted = FindBy(sEquipSlotData, &EquipSlotData::SlotType, slot);
   return mounted ? mounted->ItemType : eItemType::IT_None;

@@ -33,6 +33,8 @@ struct Account {
   std::shared_ptr<SkillData> FindSkill(eSkillNumberIDX skill) const;
   std::shared_ptr<QuestInfo> FindQuest(int quest_idx) const;
   std::shared_ptr<BuyGoodsHistory> FindPurchase(int goods_idx) const;
+  // Null also for the blank record that a screen leaves when it reads a pet that is not owned.
+  std::shared_ptr<EquipItemData> FindPet(eItemType pet) const;
   // The item mounted in a slot; `IT_None` when it is empty.
   eItemType Equipped(eEquipmentSlotType slot) const;
 

@@ -18,7 +18,7 @@ std::optional<int> LowestGrade(const Account& account, const Rows& members, int 
   int grade = kGradeOfEmptySet;
   for (const Row& member : members) {
     if (member.*set_column != set) continue;
-    const auto pet = FindItem(account.sPetData, member.ItemType);
+    const auto pet = account.FindPet(member.ItemType);
     if (!pet) return std::nullopt;
     grade = std::min(grade, pet->Grade);
   }

@@ -134,8 +134,9 @@ Gain OwnedItem(const Subject& s) {
 constexpr GainRule EquipmentLevel = OwnedItem<&Account::sEquipmentData, &EquipItemData::Level>;
 constexpr GainRule RingLevel = OwnedItem<&Account::sRingData, &EquipItemData::Level>;
 constexpr GainRule RingGrade = OwnedItem<&Account::sRingData, &EquipItemData::Grade>;
-constexpr GainRule PetGrade = OwnedItem<&Account::sPetData, &EquipItemData::Grade>;
 constexpr GainRule CostumeAmount = OwnedItem<&Account::sCostumeData, &EquipItemData::Amount>;
+
+Gain PetGrade(const Subject& s) { return Reaches(s, s.account.FindPet(s.row.ItemType), &EquipItemData::Grade); }
 
 template <GainRule First, GainRule Second>
 Gain Either(const Subject& s) {

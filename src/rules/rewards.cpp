@@ -78,7 +78,7 @@ void CreditLoot(Account& account, const cItem& row, const CommonItemData& item, 
   } else if (group >= IGT_VovRing && group <= IGT_BrownRing) {
     Stack(account.sRingData, item);
   } else if (group == IGT_Pet) {
-    Stack(account.sPetData, item, 1);
+    Stack(account.sPetData, account.FindPet(item.ItemType) ? item : CommonItemData{item.ItemType, 1});
   } else if (group == IGT_UpgradeDungeonItem) {
     Stack(account.sUpgradeDungeonItemData, item, 0);
   }

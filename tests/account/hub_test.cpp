@@ -1,0 +1,197 @@
+#include "account/battle_events.h"
+#include "account/hooks.h"
+#include "account/requests.h"
+#include "account/server_clock.h"
+#include "account/ui_state.h"
+#include "scripted_game.h"
+
+namespace {
+
+using enum eItemType;
+using enum eKlvModeType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace hooks = account::hooks;
+using Login = ScriptedGame;
+using RunReports = ScriptedGame;
+using ServerClock = ScriptedGame;
+using BattleEvents = ScriptedGame;
+
+bool& DelayStage() { return SharedUiState::instance().Delay_Stage; }
+
+TEST_F(Login, IsSentOnceAndAnsweredAtOnceAfterwards) {
+  std::vector<int> answered;
+  const auto attempt = [&](int number) {
+    hub.SendLogin("guest", {this, [&answered, number](ErrorCode) { answered.push_back(number); }});
+  };
+  attempt(1);
+  attempt(2);
+  EXPECT_EQ(Answer<ReqLogin>().Uid, "guest");
+  attempt(3);
+  EXPECT_THAT(answered, ElementsAre(1, 3));
+  EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(Login, ABanIsShownAndFreezesTheGame) {
+  bool shown = false;
+  hooks::screens::BlockUser.Bind(this, [&](const AccountBlockData&) { shown = true; });
+  hub.SendLogin("guest");
+  Refuse<ReqLogin>(ErrorCode::Blocked);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Clock::Scale(), 0);
+  EXPECT_EQ(hub.isLoginState, ServerLoginState::Disconnected);
+}
+
+TEST_F(Login, EnteringReplacesTheAccountWhateverTheSavedSettingsHold) {
+  Add(snapshot.FinanceData, {IT_Gold, 5});
+  Add(snapshot.FinanceData, {IT_Gold, 8});
+  for (const char* settings :
+       {R"({"AD_Tutorial": true})", R"({"AD_Tutorial": true, "addQuestList": 3})", "null", "", "{"}) {
+    store.Add_Currency(IT_Dia, 100);
+    SharedUiState::instance().Entered = false;
+    snapshot.SaveData->ConfigData = settings;
+    Enter();
+    EXPECT_EQ(SaveData_Script::Get_AD_Tutorial(), std::string_view(settings).ends_with("true}")) << settings;
+    EXPECT_TRUE(SharedUiState::instance().Entered);
+    EXPECT_EQ(store.Get_Currency(IT_Gold) + store.Get_Currency(IT_Dia), 8);
+    EXPECT_EQ(store.NowDungeonID, 21);
+  }
+}
+
+TEST_F(RunReports, AClearIsPaidForTheRunReportedEvenIfPlayHasMovedOn) {
+  LogIn();
+  Enter();
+  int boss_popups = 0;
+  hooks::ui_hub::BOSS_Reward_Open_Popup_Init.Bind(this, [&](const RewardData&) { ++boss_popups; });
+  Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
+  store.MainStageFlowSet(true);
+  store.NowDungeonModeType = KMT_AndroidDungeon;
+  EXPECT_TRUE(DelayStage());
+
+  RspDungeonClear reply;
+  reply.Rewards.FinanceRewards = {{IT_Gold, 40}};
+  EXPECT_EQ(Answer<ReqDungeonClear>(reply).DungeonId, 21);
+  EXPECT_EQ(store.Get_Currency(IT_Gold), 40);
+  EXPECT_EQ(boss_popups, 1);
+  EXPECT_FALSE(DelayStage());
+}
+
+TEST_F(RunReports, NoBattleWaitsForAReportThatIsUnsentRefusedOrLost) {
+  Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
+  EXPECT_FALSE(DelayStage());
+  EXPECT_TRUE(IsIdle());
+
+  LogIn();
+  Enter();
+  Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
+  Refuse<ReqDungeonClear>();
+  EXPECT_FALSE(DelayStage());
+
+  Network_Example_Script::Send_ArenaResult(true);
+  Refuse<ReqArenaBattleResult>();
+  EXPECT_FALSE(DelayStage());
+
+  Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
+  Connect();
+  Enter();
+  EXPECT_FALSE(DelayStage());
+}
+
+TEST_F(RunReports, ALossEndsTheBreakThroughOnlyWhenTheServerAgrees) {
+  Enter();
+  store.MainStageFlowSet(false);
+  Refuse<ReqSetBreakThrough>();
+  EXPECT_TRUE(store.MainStageData->IsBreakThrough);
+  EXPECT_THAT(refusals, ElementsAre(ErrorCode::InvalidRequest));
+
+  store.MainStageFlowSet(false);
+  EXPECT_FALSE(Answer<ReqSetBreakThrough>().IsBreakThrough);
+  EXPECT_FALSE(store.MainStageData->IsBreakThrough);
+}
+
+TEST_F(ServerClock, TheDayTurnsAtTheAccountsBoundaryAndOnlyWhenAccepted) {
+  LogIn();
+  Enter();
+  UpdateInfo::SetServerTime(DateTime(2030, 5, 16, 0, 2, 57));
+  Run(2);
+  EXPECT_TRUE(IsIdle());
+  Run(2);
+  Refuse<ReqUpdateDailyInfo>();
+  Run(59);
+  EXPECT_TRUE(IsIdle());
+  EXPECT_EQ(store.sAttendanceCount, 0);
+
+  Run(2);
+  Answer<ReqUpdateDailyInfo>();
+  EXPECT_EQ(store.sAttendanceCount, 1);
+}
+
+TEST_F(ServerClock, ALostDayRequestDoesNotHoldUpTheNextDay) {
+  Enter();
+  UpdateInfo::SetServerTime(DateTime(2030, 5, 16, 1));
+  Run(1);
+  Connect();
+  snapshot.ServerTime = DateTime(2030, 5, 16, 1);
+  Enter();
+
+  UpdateInfo::SetServerTime(DateTime(2030, 5, 17, 1));
+  Run(1);
+  Answer<ReqUpdateDailyInfo>();
+  EXPECT_EQ(store.sAttendanceCount, 1);
+}
+
+TEST_F(ServerClock, ADayThatEnteringHasTurnedIsNotTurnedAgain) {
+  Enter();
+  hub.SendEnterGame({}, false);
+  UpdateInfo::SetServerTime(snapshot.ServerTime = DateTime(2030, 5, 16, 1));
+  snapshot.AttendanceCount = 2;
+  Answer<ReqEnterGame>(snapshot);
+  Answer<ReqUpdateDailyInfo>();
+  EXPECT_EQ(store.sAttendanceCount, 2);
+}
+
+TEST_F(ServerClock, TimedActionsRunOnceInOrderWhileTheirOwnersLive) {
+  std::string ran;
+  const auto note = [&](char letter) { return [&ran, letter] { ran += letter; }; };
+  const DateTime past = snapshot.ServerTime.AddSeconds(-1);
+  UpdateInfo::AddTimeEvent(past.AddSeconds(6), this, note('d'));
+  UpdateInfo::AddTimeEvent(past, this, [&] {
+    ran += 'a';
+    UpdateInfo::AddTimeEvent(past, this, note('c'));
+  });
+  UpdateInfo::AddTimeEvent(past, this, note('b'));
+  UpdateInfo::AddTimeEvent(past, Tracked().lifetime(), note('x'));
+  Run(2);
+  EXPECT_THAT(ran, IsEmpty());
+
+  Enter();
+  Run(2);
+  EXPECT_EQ(ran, "abc");
+  Run(6);
+  EXPECT_EQ(ran, "abcd");
+}
+
+TEST_F(BattleEvents, AModeStartsWithItsOwnDeckAndTheMainStageResumesWhereItWas) {
+  const auto skill = static_cast<eSkillNumberIDX>(1);
+  const auto unowned = static_cast<eSkillNumberIDX>(2);
+  Add(snapshot.SkillData, {skill, 4});
+  Add(snapshot.DungeonData, {.ModeType = KMT_PetDungeon, .SkillDeckIdx = 1, .SkillDeck = {{}, {{unowned, skill, {}}}}});
+  Enter();
+
+  auto& events = DelegateManager_Script::instance();
+  std::vector<int> stage_and_grades;
+  events.Mode_Pet_GamePlay.Bind(this, [&](const SkillSet& skills, const CompanionSet&, const PetDeck&, int stage) {
+    stage_and_grades = {stage};
+    for (const auto& entry : skills) stage_and_grades.push_back(entry->Grade);
+  });
+  store.NowDungeonModeType = KMT_PetDungeon;
+  store.NowDungeonID = 9;
+  events.OnChangeGameMode();
+  EXPECT_THAT(stage_and_grades, ElementsAre(9, 0, 4, 0));
+
+  events.On_Change_Mode_MainStage();
+  EXPECT_EQ(store.NowDungeonModeType, KMT_MainMode);
+  EXPECT_EQ(store.NowDungeonID, 21);
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+#include "rules/calendar.h"
+#include "rules/quest_counting.h"
+#include "rules/quest_state.h"
+#include "small_world.h"
+
+namespace rules {
+namespace {
+
+using enum eQuestGroupType;
+using enum eQuestStatusType;
+using enum eRecordDataType;
+using enum eUserActionType;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using Quests = RulesTest;
+using Achievements = RulesTest;
+using Calendar = RulesTest;
+
+auto Stands(int count, eQuestStatusType state) { return testing::Pointee(FieldsAre(testing::_, count, state)); }
+
+TEST_F(Quests, EachActionCountsInItsOwnWay) {
+  struct Case {
+    const char* what;
+    cQuestBase row;
+    int before;
+    Action action;
+    ActionDetails details;
+    int after;
+    eQuestStatusType state;
+  };
+  const Case cases[] = {
+      {"a repeat quest counts on",
+       {.QuestGroupType = QGT_RepeatQuest, .UserActionType = UAT_ArenaPlay, .RepeatCount = 3},
+       3,
+       Action::ArenaPlay,
+       {},
+       4,
+       QST_ActiveQuest},
+      {"others are clamped",
+       {.UserActionType = UAT_WeaponMergeCount, .RepeatCount = 5},
+       4,
+       Action::WeaponMerge,
+       {10},
+       5,
+       QST_ActiveQuestAchieve},
+      {"play time is set",
+       {.UserActionType = UAT_PlayTime, .RepeatCount = 60},
+       25,
+       Action::PlayTime,
+       {10},
+       10,
+       QST_ActiveQuest},
+      {"points are added",
+       {.UserActionType = UAT_ArenaPointAchieve, .RepeatCount = 99},
+       50,
+       Action::ArenaPoints,
+       {30},
+       80,
+       QST_ActiveQuest},
+      {"a record stands in for the amount",
+       {.UserActionType = UAT_RelicLevelCount,
+        .RecordDataUseType = RDT_AndroidDungeon_MaxKillCount,
+        .PurposeCount = 100,
+        .RepeatCount = 9},
+       0,
+       Action::RelicLevelUp,
+       {5},
+       1,
+       QST_ActiveQuest},
+      {"kills count by record and by streak",
+       {.UserActionType = UAT_AndroidDungeonKillCount,
+        .RecordDataUseType = RDT_AndroidDungeon_MaxKillCount,
+        .PurposeCount = 100,
+        .RepeatCount = 2},
+       0,
+       Action::AndroidKills,
+       {120},
+       2,
+       QST_ActiveQuestAchieve},
+      {"another summon kind",
+       {.UserActionType = UAT_SummonCount, .RepeatCount = 1, .SummonSystemType = eSummonSystemType::SST_Ring},
+       0,
+       Action::Summon,
+       {.summon = eSummonSystemType::SST_Weapon},
+       0,
+       QST_ActiveQuest},
+      {"a skill that is not owned",
+       {.UserActionType = UAT_SkillAchieve},
+       0,
+       Action::SkillAcquired,
+       {},
+       0,
+       QST_ActiveQuest},
+      {"a target stage waits for the recheck",
+       {.UserActionType = UAT_StageClear,
+        .PurposeCount = 5,
+        .RepeatCount = 1,
+        .KlvModeType = eKlvModeType::KMT_MainMode},
+       0,
+       Action::StageClear,
+       {},
+       1,
+       QST_ActiveQuest},
+  };
+  account.MainStageData->MaxClearId = 5;
+  UpdateRecord(account, RDT_AndroidDungeon_MaxKillCount, 150);
+  for (const Case& c : cases) {
+    const auto quest = Quest(c.row, c.before);
+    CountAction(tables, account, c.action, c.details);
+    EXPECT_THAT(quest, Stands(c.after, c.state)) << c.what;
+  }
+}
+
+TEST_F(Quests, GuideQuestsWaitForTheirDayExceptForSomeActions) {
+  const auto gated = Quest({.QuestGroupType = QGT_GuideQuest, .UserActionType = UAT_ArenaPlay, .RepeatCount = 9});
+  const auto free = Quest({.QuestGroupType = QGT_GuideQuest, .UserActionType = UAT_ViewAdsCount, .RepeatCount = 9});
+  tables.Quest_DataTable.GuideQuestBase.Assign({{gated->QuestIdx, 3}, {free->QuestIdx, 3}});
+  for (const int day : {2, 3}) {
+    account.sAttendanceCount = day;
+    CountAction(tables, account, Action::ArenaPlay);
+    CountAction(tables, account, Action::ViewAd);
+  }
+  EXPECT_EQ(gated->Count, 1);
+  EXPECT_EQ(free->Count, 2);
+}
+
+TEST_F(Quests, GuildPlayTimeStepsOnlyWhenThePlayTimeMoves) {
+  Quest({.UserActionType = UAT_PlayTime, .RepeatCount = 60});
+  Quest({.UserActionType = UAT_GuildQuestPlayTime, .RepeatCount = 2});
+  EXPECT_FALSE(CountPlayTime(tables, account, 1, true));
+  EXPECT_FALSE(CountPlayTime(tables, account, 1, true));
+  EXPECT_FALSE(CountPlayTime(tables, account, 2, false));
+  EXPECT_TRUE(CountPlayTime(tables, account, 3, true));
+}
+
+TEST_F(Quests, TheRecheckFindsWhatTheAccountAlreadyHas) {
+  account.sCharacterData->Level = 10;
+  Add(account.sEquipSlotData, {eEquipmentSlotType::EST_Glove, eItemType::IT_Weapon_Normal_8});
+  UpdateRecord(account, RDT_Arena_MaxPlayCount, 5);
+  const std::pair<cQuestBase, bool> cases[] = {
+      {{.UserActionType = UAT_CharacterLevelAchieve, .PurposeCount = 10, .RepeatCount = 1}, true},
+      {{.UserActionType = UAT_CharacterLevelAchieve, .PurposeCount = 11, .RepeatCount = 1}, false},
+      {{.UserActionType = UAT_ArmorEquip, .RepeatCount = 1}, true},
+      {{.UserActionType = UAT_RingEquip, .RepeatCount = 1}, false},
+      {{.UserActionType = UAT_PetEquip, .RepeatCount = 1}, false},
+      {{.RecordDataUseType = RDT_Arena_MaxPlayCount, .PurposeCount = 5, .RepeatCount = 1}, true},
+      {{.RecordDataUseType = RDT_Arena_MaxPlayCount, .PurposeCount = 1, .RepeatCount = 1}, false},
+  };
+  for (const auto& [row, met] : cases) {
+    const auto quest = Quest(row);
+    RecheckQuests(tables, account);
+    EXPECT_EQ(quest->State == QST_ActiveQuestAchieve, met) << quest->QuestIdx;
+  }
+}
+
+TEST_F(Quests, RecordsKeepTheBestOrAddUpOrAreNotKept) {
+  const std::pair<eRecordDataType, int> cases[] = {{RDT_MainStage_MaxClearStage, 60},
+                                                   {RDT_Character_MaxLevel, 60},
+                                                   {RDT_Arena_MaxPlayCount, 110},
+                                                   {RDT_RandomOptionConversion_Change, 110},
+                                                   {RDT_GoldGrowth_SuperAttackPower, 0}};
+  for (const auto& [type, expected] : cases) {
+    UpdateRecord(account, type, 60);
+    UpdateRecord(account, type, 50);
+    EXPECT_EQ(RecordCount(account, type), expected) << EnumName(type);
+  }
+}
+
+TEST_F(Quests, ARepeatQuestPaysWholeMultiplesAndKeepsTheRest) {
+  const auto quest = Quest({.QuestGroupType = QGT_RepeatQuest, .RepeatCount = 3, .RewardIDX = 1}, 7);
+  const auto claim = ClaimQuest(tables, account, quest->QuestIdx);
+  ASSERT_TRUE(claim);
+  EXPECT_THAT(claim->reward.FinanceRewards, ElementsAre(FieldsAre(eItemType::IT_Gold, 20)));
+  EXPECT_THAT(quest, Stands(1, QST_ActiveQuest));
+  EXPECT_FALSE(ClaimQuest(tables, account, quest->QuestIdx));
+}
+
+TEST_F(Quests, AMainQuestGivesWayToTheNext) {
+  Quest({.QuestIDX = 1, .NextIDX = 2, .QuestGroupType = QGT_MainQuest})->State = QST_ActiveQuestAchieve;
+  ASSERT_TRUE(ClaimQuest(tables, account, 1));
+  EXPECT_EQ(account.sQuestData->MainQuestIdx, 2);
+  EXPECT_THAT(account.sQuestData->QuestInfo, ElementsAre(testing::Pointee(FieldsAre(2, 0, QST_ActiveQuest))));
+}
+
+TEST_F(Quests, ADailyQuestPaysItsAdvertRewardSecondOrAtOnceWithAdvertRemoval) {
+  const auto daily = Quest({.QuestGroupType = QGT_DailyQuest, .RewardIDX = 1, .AdsRewardIDX = 2});
+  const auto dailies_done = Quest({.UserActionType = UAT_DailyQuestCompleteCount, .RepeatCount = 9});
+  const auto adverts_seen = Quest({.UserActionType = UAT_ViewAdsCount, .RepeatCount = 9});
+  const std::vector<int> batch{daily->QuestIdx};
+  const auto paid = [&] { return ClaimQuests(tables, account, batch, now).value().reward.FinanceRewards; };
+  const auto gold = FieldsAre(eItemType::IT_Gold, 10);
+  const auto diamonds = FieldsAre(eItemType::IT_Dia, 3);
+
+  daily->State = QST_ActiveQuestAchieve;
+  EXPECT_THAT(paid(), ElementsAre(gold));
+  EXPECT_THAT(paid(), ElementsAre(diamonds));
+  EXPECT_FALSE(CanClaimQuest(tables, account, daily->QuestIdx));
+
+  daily->State = QST_ActiveQuestAchieve;
+  account.sPlayerData->IsAdsSkip = true;
+  EXPECT_THAT(paid(), ElementsAre(gold, diamonds));
+  EXPECT_EQ(dailies_done->Count, 2);
+  EXPECT_EQ(adverts_seen->Count, 2);
+}
+
+TEST_F(Quests, ABatchWithARepeatedOrUnfinishedQuestPaysNothing) {
+  const auto done = Quest({.RewardIDX = 1});
+  const auto unfinished = Quest({.RewardIDX = 1});
+  done->State = QST_ActiveQuestAchieve;
+  for (const int other : {done->QuestIdx, unfinished->QuestIdx, 404}) {
+    EXPECT_FALSE(ClaimQuests(tables, account, std::vector{done->QuestIdx, other}, now));
+    EXPECT_EQ(done->State, QST_ActiveQuestAchieve);
+  }
+}
+
+TEST_F(Quests, APaidPassTrackIsListedAndClaimableOnlyOnceBought) {
+  const auto paid_track = static_cast<eQuestGroupType>(5);
+  AddRow(tables.Quest_DataTable.PassSystemAttribute, {.PaidQuestGroupType = paid_track, .GoodsIDX = 9});
+  const auto quest = Quest({.QuestSystemType = eQuestSystemType::QST_PassQuest, .QuestGroupType = paid_track});
+  quest->State = QST_ActiveQuestAchieve;
+  const auto purchase = Add(account.sBuyGoodsHistory, {.GoodsIdx = 9});
+  for (const int bought : {0, 1}) {
+    purchase->BuyCount = bought;
+    EXPECT_EQ(CountOf(ListQuests(tables, account, OpenPassTracks(tables, account)).PassList), bought);
+    EXPECT_EQ(CanClaimQuest(tables, account, quest->QuestIdx), bought == 1);
+  }
+}
+
+TEST_F(Achievements, StepZeroMeansNotStartedAndEachClaimTakesOneStep) {
+  for (const int group : {1, 2}) {
+    for (const int step : {1, 2}) {
+      AddRow(tables.Quest_DataTable.AchievementBase, {.AchievementGroupIDX = group,
+                                                      .AchievementStep = step,
+                                                      .RecordDataUseType = RDT_Arena_MaxPlayCount,
+                                                      .PurposeCount = 10 * step,
+                                                      .RewardIDX = step});
+    }
+  }
+  auto& entries = account.sQuestData->AchievementInfo;
+  for (const AchievementInfo entry : {AchievementInfo{0, 3}, {1, 0}, {2, 99}, {19, 1}}) Add(entries, entry);
+  TidyAchievements(tables, account);
+  EXPECT_THAT(entries, ElementsAre(testing::Pointee(FieldsAre(1, 0)), testing::Pointee(FieldsAre(2, 2))));
+
+  UpdateRecord(account, RDT_Arena_MaxPlayCount, 20);
+  for (const int step : {1, 2}) {
+    const std::vector<int> claimable = ClaimableAchievements(tables, account, 1, 12);
+    EXPECT_THAT(claimable, ElementsAre(1));
+    EXPECT_TRUE(ClaimAchievements(tables, account, claimable));
+    EXPECT_EQ(AchievementStep(account, 1), step);
+  }
+  EXPECT_FALSE(ClaimAchievements(tables, account, std::vector{1}));
+}
+
+TEST_F(Calendar, ANewDayRenewsDailiesAndRoulettesAndOpensEachGuideQuestOnce) {
+  const auto daily = Quest({.QuestGroupType = QGT_DailyQuest, .RepeatCount = 10}, 10);
+  daily->State = QST_Questcomplete;
+  const auto held_guide = Quest({.QuestGroupType = QGT_GuideQuest, .RepeatCount = 9}, 4);
+  AddRow(tables.Quest_DataTable.QuestBase,
+         {.QuestIDX = 7, .QuestGroupType = QGT_GuideQuest, .UserActionType = UAT_DailyLoginCount, .RepeatCount = 9});
+  tables.Quest_DataTable.GuideQuestBase.Assign({{held_guide->QuestIdx, 7}, {7, 7}, {404, 7}});
+  AddRow(tables.Roulette_DataTable.RoulettePublicData, {.RouletteIDX = 1, .MaxDrawTime = 5});
+  AddRow(tables.Roulette_DataTable.RouletteDrawData, {1, 1, eGoodsSaleType::GST_Item, eItemType::IT_Dia, 100});
+  const auto roulette = Add(account.sRoulettes, {1, 5, now.AddHours(2)});
+  account.sAttendanceCount = 6;
+
+  ResetDay(tables, account, now);
+  EXPECT_THAT(account.sQuestData->QuestInfo,
+              ElementsAre(Stands(0, QST_ActiveQuest), Stands(4, QST_ActiveQuest), Stands(1, QST_ActiveQuest)));
+  for (const int diamonds : {99, 100}) {
+    account.Finance_Client[eItemType::IT_Dia] = diamonds;
+    EXPECT_EQ(AvailableDraw(tables, account, *roulette, now) != nullptr, diamonds == 100);
+  }
+}
+
+TEST_F(Calendar, BoundariesGoByAccountAndWeekday) {
+  EXPECT_EQ(NextDayBoundary(7, now), DateTime(2030, 5, 16, 0, 3));
+  const DateTime saturday(2030, 5, 18, 23);
+  const DateTime sunday(2030, 5, 19, 1);
+  EXPECT_EQ(GuildSeasonEnd(saturday), DateTime(2030, 5, 20));
+  EXPECT_EQ(ArenaSeasonEnd(saturday), DateTime(2030, 5, 22));
+  EXPECT_EQ(GuildSeasonEnd(sunday), DateTime(2030, 5, 27));
+  EXPECT_EQ(ArenaSeasonEnd(sunday), DateTime(2030, 5, 29));
+}
+
+}  // namespace
+}  // namespace rules

@@ -1,0 +1,158 @@
+#include "rules/rewards.h"
+
+#include "base/json.h"
+#include "protocol/messages/account.h"
+#include "rules/amounts.h"
+#include "rules/buffs.h"
+#include "rules/collection.h"
+#include "small_world.h"
+
+namespace rules {
+namespace {
+
+using enum eItemType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Rewards = RulesTest;
+using Buffs = RulesTest;
+using Collection = RulesTest;
+
+const RewardData kOneOfEach{.ExpReward = 1,
+                            .FinanceRewards = {{IT_Gold, 5'000'000'000}, {IT_Exp, 20}, {IT_None, 9}},
+                            .ItemRewards = {{IT_Dia, 7},
+                                            {IT_Exp, 300},
+                                            {IT_1c15sRepeatBox, 2},
+                                            {IT_VovMineSweepTicket, 3},
+                                            {IT_Weapon_Normal_8, 4},
+                                            {IT_VovRing_Normal_4, 5},
+                                            {IT_Pet_Normal_6, 3},
+                                            {IT_Costume_BearPajamas, 1},
+                                            {IT_AdBuff01_EXP, 1},
+                                            {IT_UpgradeDungeonItem01_Beginner, 1},
+                                            {IT_Weapon_Normal_7, 1},
+                                            {IT_KlvEventItem, 6}}};
+
+TEST_F(Rewards, EveryKindOfItemReachesItsPlace) {
+  const auto first_event = Add(account.eventData, {.ItemData = {IT_KlvEventItem, 1}});
+  const auto second_event = Add(account.eventData, {.ItemData = {IT_KlvEventItem, 0}});
+  const Credited credited = CreditReward(tables, account, kOneOfEach);
+
+  const std::pair<eItemType, int64_t> held[] = {{IT_Gold, 5'000'000'000}, {IT_Dia, 7},
+                                                {IT_1c15sRepeatBox, 2},   {IT_VovMineSweepTicket, 3},
+                                                {IT_Weapon_Normal_8, 4},  {IT_VovRing_Normal_4, 5},
+                                                {IT_KlvEventItem, 7},     {IT_AdBuff01_EXP, 0},
+                                                {IT_Weapon_Normal_7, 0}};
+  for (const auto& [item, amount] : held) EXPECT_EQ(ItemAmount(account, item), amount) << EnumName(item);
+  EXPECT_EQ(account.sCharacterData->Exp, 321);
+  EXPECT_EQ(account.Finance_Client.size(), 2u);
+  EXPECT_EQ(second_event->ItemData.Amount, 6);
+  EXPECT_EQ(account.sPetData.at(0)->Amount, 1);
+  EXPECT_EQ(account.sUpgradeDungeonItemData.at(0)->Amount, 0);
+  EXPECT_THAT(credited.new_costumes, ElementsAre(IT_Costume_BearPajamas));
+  EXPECT_EQ(credited.consumables.size(), 1u);
+
+  EXPECT_THAT(CreditReward(tables, account, kOneOfEach).new_costumes, IsEmpty());
+  EXPECT_EQ(account.sPetData.at(0)->Amount, 4);
+  EXPECT_EQ(account.sCostumeData.at(0)->Amount, 2);
+}
+
+TEST_F(Rewards, AClearedRunIsCreditedByItsOwnRules) {
+  const auto first_event = Add(account.eventData, {.ItemData = {IT_KlvEventItem, 0}});
+  const auto second_event = Add(account.eventData, {.ItemData = {IT_KlvEventItem, 0}});
+  CreditDungeonReward(tables, account, kOneOfEach);
+
+  EXPECT_EQ(account.sCharacterData->Exp, 301);
+  EXPECT_EQ(Currency(account, IT_Exp), 20);
+  EXPECT_EQ(first_event->ItemData.Amount, 6);
+  EXPECT_EQ(second_event->ItemData.Amount, 0);
+  EXPECT_EQ(ItemAmount(account, IT_Weapon_Normal_8), 4);
+  EXPECT_THAT(account.sCostumeData, IsEmpty());
+}
+
+TEST_F(Rewards, APetThatWasOnlyLookedAtIsCreditedAsNew) {
+  FindOrAddItem(account.sPetData, IT_Pet_Normal_6);
+  CreditReward(tables, account, {.ItemRewards = {{IT_Pet_Normal_6, 3}}});
+  ASSERT_EQ(account.sPetData.size(), 1u);
+  EXPECT_EQ(account.sPetData[0]->Amount, 1);
+}
+
+TEST_F(Rewards, LargeAmountsStopAtTheLimitInsteadOfWrapping) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  RewardData reward;
+  AppendFixReward(tables, reward, 1, kMost);
+  AppendFixReward(tables, reward, 1, kMost);
+  CreditReward(tables, account, reward);
+  EXPECT_EQ(ItemAmount(account, IT_Gold), 20LL * kMost);
+  EXPECT_EQ(ItemAmount(account, IT_VovMineSweepTicket), kMost);
+  EXPECT_EQ(Merged(reward).ItemRewards.at(0).Amount, kMost);
+}
+
+TEST_F(Rewards, SpendingTakesAllOrNothing) {
+  CreditReward(tables, account, FixReward(tables, 1));
+  EXPECT_FALSE(Spend(account, IT_Gold, 11));
+  EXPECT_FALSE(Spend(account, IT_Gold, -1));
+  EXPECT_FALSE(Spend(account, IT_Weapon_Normal_8, 0));
+  EXPECT_TRUE(Spend(account, IT_Gold, 10));
+  EXPECT_TRUE(Spend(account, IT_VovMineSweepTicket, 1));
+  EXPECT_EQ(ItemAmount(account, IT_Gold) + ItemAmount(account, IT_VovMineSweepTicket), 0);
+}
+
+TEST_F(Rewards, AnAccountSurvivesItsSnapshotAndACloneSharesNothing) {
+  CreditReward(tables, account, kOneOfEach);
+  Account clone = account.Clone();
+  EXPECT_THAT(Differences(clone.Snapshot(), account.Snapshot()), IsEmpty());
+  CreditReward(tables, clone, kOneOfEach);
+  EXPECT_EQ(ItemAmount(clone, IT_Gold), 10'000'000'000);
+  EXPECT_EQ(ItemAmount(account, IT_Weapon_Normal_8), 4);
+  EXPECT_EQ(account.sCharacterData->Exp, 321);
+}
+
+TEST_F(Buffs, UsesAddUpInTimeAndRaiseTheLevelToItsTop) {
+  const auto effect = eEffectType::ET_ExpDropIncrease;
+  AddRow(tables.Buff_DataTable.Buff,
+         {.ItemType = IT_AdBuff01_EXP, .EffectType = effect, .DurationTime = 60, .Sortation = true});
+  tables.Buff_DataTable.BuffInfo.Assign(
+      {{.EffectType = effect, .Level = 1, .Exp = 3}, {.EffectType = effect, .Level = 2, .Exp = 4}});
+
+  std::vector<int> levels;
+  for (int use = 0; use < 4; ++use) {
+    UseBuffItem(tables, account, IT_AdBuff01_EXP, now);
+    levels.push_back(account.sBuffData.at(0)->Level);
+  }
+  EXPECT_THAT(levels, ElementsAre(1, 1, 2, 2));
+  EXPECT_EQ(account.sBuffData[0]->EndTime, now.AddSeconds(240));
+
+  UseBuffItem(tables, account, IT_AdBuff01_EXP, now.AddDays(1));
+  EXPECT_EQ(account.sBuffData[0]->EndTime, now.AddDays(1).AddSeconds(60));
+}
+
+TEST_F(Collection, CrystalsTakeTurnsWithTheVovCrystal) {
+  using enum eCrystalType;
+  AddRow(tables.VurAvuri_DataTable.VovCrystalData, {.Level = 0, .Enchant_Cost = 5});
+  AddRow(tables.VurAvuri_DataTable.CrystalData, {.CrystalType = PCT_BlueCrystal_1, .Level = 0, .Enchant_Cost = 2});
+  account.Finance_Client = {{IT_VovCrystalMaterial, 5}, {IT_BlueMaterial, 2}};
+  auto& levels = account.sVurAvuriData->Crystal;
+
+  levels = {{PCT_VovCrystal, 0}, {PCT_BlueCrystal_1, 0}};
+  EXPECT_FALSE(CanUpgradeCrystal(tables, account, PCT_VovCrystal));
+  EXPECT_TRUE(CanUpgradeCrystal(tables, account, PCT_BlueCrystal_1));
+  levels[PCT_BlueCrystal_1] = 1;
+  EXPECT_TRUE(CanUpgradeCrystal(tables, account, PCT_VovCrystal));
+  EXPECT_FALSE(CanUpgradeCrystal(tables, account, PCT_BlueCrystal_1));
+}
+
+TEST_F(Collection, APetSetPaysByItsLowestGradeOnce) {
+  AddRow(tables.Pet_DataTable.PetSetRewardGroup, {.PetISetRewardGroupIDX = 1, .ItemType = IT_Pet_Normal_6});
+  for (int grade = 0; grade < 3; ++grade) {
+    AddRow(tables.Pet_DataTable.PetSetReward,
+           {.PetRewardIDX = 10 + grade, .PetISetRewardGroupIDX = 1, .PurposePetGradeLevel = grade});
+  }
+  const auto pet = FindOrAddItem(account.sPetData, IT_Pet_Normal_6);
+  EXPECT_THAT(ClaimablePetRewards(tables, account, 1), IsEmpty());
+  pet->Grade = 1;
+  account.sPetRewardData = {10};
+  EXPECT_THAT(ClaimablePetRewards(tables, account, 1), ElementsAre(11));
+}
+
+}  // namespace
+}  // namespace rules
