@@ -16,6 +16,7 @@ class Theme:
     litter: tuple = (grass, pebbles)
     paving: str = "dirt"  # or "slab" or "plate"
     marker: object = None  # stands at even steps along the far edge of the road
+    stands: bool = False  # spectators line the far side
     water: str = ""
     sky: str = "7cc8f8"
     tint: str = WHITE
@@ -24,7 +25,7 @@ class Theme:
         return replace(self, palette=self.palette._replace(**colours))
 
     def night(self):
-        return replace(self, tint="7880c8", sky="282860", marker=self.marker or lantern)
+        return replace(self, tint="8484f0", sky="282860", marker=self.marker or lantern)
 
     def snowy(self):
         cold = self.recoloured(ground="e4f0fa", road="b4c4dc", leaf="4a9a8a", stone="9aa8c4")
@@ -38,12 +39,12 @@ RIVER = Theme(Palette("74b87c", "d8bc90", "e87078", "9890a8", "ffe0f0"), (tree, 
 GARDEN = Theme(Palette("8cd06c", "f0dcb8", "f8a0c4", "d8d0d8", "ff5a78"), (tree, palm), (bush,), (flowers, grass), "slab", lantern)
 VILLAGE = Theme(Palette("a8a460", "c4a078", "c88838", "b0a090", "e85838"), (cottage, dead_tree, tree), (crate, wall, rock), sky="f0b888")
 CAVE = Theme(Palette("4c3c64", "786488", "705890", "6c5c88", "ff4868"), (crystals, stalagmite), (rock,), (pebbles,), sky="281c40")
-BEACH = Theme(Palette("f8e4a8", "e8c888", "48b858", "b8a8a0", "ff6858"), (palm, parasol, palm), (rock,), (starfish, pebbles), water="38c0e0")
+BEACH = Theme(Palette("f8e4a8", "e8c888", "48b858", "b8a8a0", "ff6858"), (palm, parasol, palm), (rock, parasol, bush), (starfish, pebbles), water="38c0e0")
 CITY = Theme(Palette("e4bc84", "ecd8b0", "58a858", "e0b080", "30b0b8"), (domed_house, palm), (crate, barrel), (pebbles,), "slab", banner, sky="ffd8a0")
 LAB = Theme(Palette("54688c", "b4c8dc", "5888c8", "98a8c8", "48e0ff"), (tank, console), (console, barrel), (), "plate", tank, sky="203050")
 FACTORY = Theme(Palette("585468", "8c8898", "c85838", "8c8494", "ffc030"), (chimney, container), (barrel, crate), (), "plate", lantern, sky="785058")
 FOUNDRY = replace(FACTORY.recoloured(ground="48404c", leaf="4878a8", accent="ff7830"), water="ff7828", marker=brazier)
-ARENA = Theme(Palette("b89870", "e8d4a8", "58a050", "d8c8b0", "d83848"), (pillar, banner), (brazier,), (pebbles,), "slab", banner)
+ARENA = Theme(Palette("b89870", "e8d4a8", "58a050", "d8c8b0", "3868d8"), (pillar, banner), (crate, bush), (grass,), "slab", brazier, stands=True)
 PURPLE = {"ground": "483c68", "leaf": "8858c8", "accent": "e068ff"}
 
 # Name: theme and the length of one piece.
@@ -84,7 +85,7 @@ MAPS = {
     "Dungeon_Android": (LAB.recoloured(ground="343858", road="707ca8", accent="ff58b8"), 70),
     "Dungeon_PVP": (ARENA, 50),
     "Dungeon_UnjuHeavyIndustry": (FOUNDRY, 240),
-    "Dungeon_Upgrade": (replace(ARENA.recoloured(ground="402c50", road="786084", stone="786890", accent="c02850"), marker=brazier, sky="401830"), 48),
+    "Dungeon_Upgrade": (replace(ARENA.recoloured(ground="402c50", road="786084", stone="786890", accent="c02850"), low=(rock,), stands=False, sky="401830"), 48),
     "Dungeon_GuildBoss": (replace(CAVE.recoloured(ground="4c3038", road="80585c", stone="6c4850", accent="ff8030"), water="ff6020", paving="slab"), 50),
 }
 DUEL_MAPS = {"Dungeon_VovMine", "Dungeon_PVP", "Dungeon_Upgrade", "Dungeon_GuildBoss"}
@@ -115,6 +116,8 @@ def ground(theme):
         yield band(-15.5, -7, light(p.road, 0.2))
         yield band(-15, -7.5, light(theme.water, 0.6))
         yield band(-14.7, -7.9, theme.water, dark(theme.water, 0.25))
+        yield decals("patch", -7.6, -7.6, 2, light(theme.water, 0.7), size="0.4 0.7", jitter=0.15)
+        yield decals("patch", -7, -7, 2, light(p.road, 0.2), size="0.5 0.75", jitter=0.15)
         yield decals("ripple", -14, -9, 2.5, "ffffff70", size="0.5 1", chance=0.6)
 
 
@@ -125,7 +128,7 @@ def road(theme):
             yield decals("patch", edge, edge, 2, blend(p.road, dark(p.ground), 0.45), size="0.85 1.1", jitter=0.15)
             yield decals("patch", edge * 0.92, edge * 0.92, 2, p.road, size="0.7 1", jitter=0.15)
         yield band(-ROAD + 0.5, ROAD - 0.5, p.road)
-        yield decals("patch", -2.5, 2.5, 2.5, light(p.road) + "70", size="0.25 0.6", chance=0.5)
+        yield decals("patch", -2.5, 2.5, 2.5, light(p.road, 0.2) + "60", size="0.25 0.6", chance=0.5)
         yield decals("slab", -3, 3, 2, dark(p.road, 0.08), size="0.15 0.4", chance=0.25)
         return
     yield band(-ROAD - 0.6, ROAD + 0.6, dark(p.road, 0.45))
@@ -140,14 +143,16 @@ def road(theme):
 
 def standing(theme):
     """Nothing tall stands near enough to the camera's side of the road to hide a fighter."""
-    verge = -17 if theme.water else -9.5
+    verge = -17 if theme.water or theme.stands else -9.5
+    if theme.stands:
+        yield scatter([stand], -8.5, -8.5, 4.6, jitter=0)
     yield scatter(theme.tall, verge, FAR, 5, size="0.95 1.4", chance=0.8, jitter=0.35)
     yield scatter(theme.tall, 15, NEAR, 5, size="1 1.3", chance=0.5, jitter=0.35)
     yield scatter(theme.low, 8, 12, 4, size="0.7 1.2", chance=0.35, jitter=0.35)
     yield scatter(theme.low, -6.4, -6.4, 5, size="0.6 1", chance=0.6, jitter=0.12)
     if theme.litter:
-        yield scatter(theme.litter, verge + (0 if theme.water else 3.5), -28, 2, size="0.7 1.2", chance=0.4)
-        yield scatter(theme.litter, 6, 24, 2, size="0.7 1.2", chance=0.4)
+        for start, end in ((verge if theme.water else -6, -28), (6, 24)):
+            yield scatter(theme.litter, start, end, 2, size="0.7 1.2", chance=0.14 * len(theme.litter))
     if theme.marker:
         yield scatter([theme.marker], -5.4, -5.4, 10, jitter=0, lit="true" if theme.marker in (lantern, brazier) else "false")
 

@@ -13,14 +13,13 @@ def crescent(depth, alpha):
     return flat(f"M-10 -60 Q60 -50 60 0 Q60 50 -10 60 Q{depth} 36 {depth} 0 Q{depth} -36 -10 -60", WHITE, alpha)
 
 
-def pointing_right(weapon):
-    return weapon.at(-28, 0, 0.72, 90)
-
-
-DRAGON_HEAD = flat(
-    "M62 -8 L40 -20 L22 -24 L-8 -56 L2 -26 L-34 -46 L-20 -18 L-62 -20 L-34 0 L-62 20 L-20 18 L-28 40 L6 24 L48 28 L54 14 L44 18 L40 10 L32 16 L12 4 L36 -2 L42 6 L48 -2 L56 6",
-    WHITE,
-) + flat("M14 -18 L32 -12 L18 -10", "602020")
+DRAGON_HEAD = (
+    flat("M20 -20 Q-8 -30 -24 -54 Q-20 -34 -6 -22 Q-34 -24 -54 -42 Q-46 -20 -26 -10 Q-48 -2 -64 -12 Q-52 8 -30 8 Q-44 20 -60 22 Q-34 34 -8 20", WHITE, 0.6)
+    + flat("M-18 -2 Q-12 -26 16 -24 Q28 -24 34 -15 L52 -17 Q64 -14 62 -2 L56 7 L51 -2 L45 6 L40 -1 L34 6 L29 1 Q16 2 14 9 "
+           "L28 18 L33 12 L38 21 L46 15 L50 26 Q30 38 6 24 Q-16 20 -18 -2", WHITE)
+    + flat("M12 -17 Q24 -17 29 -9 Q16 -6 12 -17", "801828")
+    + line("M56 -14 Q50 -36 26 -38 M36 30 Q24 48 -2 42", WHITE, 2)
+)
 
 SPRITES = {
     "glow": glow(0, 0, 64, WHITE),
@@ -35,7 +34,7 @@ SPRITES = {
     "crack": around(flat("M0 -4 L22 -8 L34 2 L62 -4 L34 8 L20 0 L0 5", WHITE), 7) + glow(0, 0, 40, WHITE),
     "smoke": group(spot(x, y, r, r, shade) for shade, lift in (("d0d0d8", 0), (WHITE, 6)) for x, y, r in ((0, -16 - lift, 34), (-28, 10 - lift, 28), (28, 12 - lift, 28), (0, 22 - lift, 28))),
     "flame": flat("M4 -62 Q14 -30 32 -8 Q56 54 0 58 Q-52 54 -32 -2 L-20 10 Q-24 -34 4 -62", WHITE, 0.7) + flat("M2 -8 Q36 48 0 52 Q-34 48 2 -8", WHITE),
-    "beam": glow(0, 0, 64, WHITE).at(stretch=0.4) + flat("M0 -64 Q14 30 0 64 Q-14 30 0 -64", WHITE),
+    "beam": glow(0, 0, 64, WHITE).at(stretch=0.4) + group(flat(f"M0 -64 Q{half} 50 0 50 Q{-half} 50 0 -64", WHITE, 0.35) for half in (7, 14, 24)),
     "bolt": group(line("M4 -60 L-12 -30 L10 -20 L-10 14 L10 20 L0 60", WHITE, width, alpha) for width, alpha in ((12, 0.25), (4, 1))),
     "shard": crystal("f4f4f4", 2.5).at(0, 56, 1.15),
     "rock": shape("M-44 -14 L-14 -46 L34 -34 L48 14 L10 44 L-34 32", "e8e8e8", 6),
@@ -55,6 +54,7 @@ SPRITES = {
     "dynamite": weapons.dynamite().at(0, 32, 1.3),
     "hammer": weapons.hammer("ff7a9a").at(0, 34, 0.88),
     "bomb": ball(0, 8, 42, "484058", 5) + spot(-14, -8, 10, 8, WHITE, 0.6) + star(26, -38, 22, 9, 6, GOLD, 0),
-    "spear": pointing_right(weapons.spear("ffec60", "3a5a9a")),
+    "spear": weapons.spear("ffec60", "3a5a9a").at(-38, 0, 0.78, 90),
+    "vignette": Art(f'<rect x="-70" y="-70" width="140" height="140" fill="url(#rim_{WHITE})"/>'),
     "shadow": glow(0, 0, 64, WHITE) + spot(0, 0, 46, 46, WHITE, 0.55),
 }

@@ -158,11 +158,11 @@ class Person:
             ("leg_near", "root", (-10, -34), self.leg(-10)),
             ("body", "root", (0, -36), self.torso()),
             ("arm_free", "body", (-20, -70), self.arm("M-20 -70 L-29 -54", (-31, -48))),
-            ("head", "body", (0, -82), self.head()),
             ("weapon", "arm", HAND, held(weapon)),
+            ("head", "body", (0, -82), self.head()),
             ("arm", "body", (18, -70), self.arm("M19 -68 L30 -56", HAND)),
         ]
 
 
 def held(weapon):
-    return weapon.at(*HAND, turn=42) if weapon else weapon
+    return weapon.at(*HAND, turn=48) if weapon else weapon

@@ -144,8 +144,22 @@ def brazier(p):
 
 
 def banner(p):
-    cloth = shape("M-36 -226 L36 -226 L36 -100 L0 -124 L-36 -100", p.accent) + star(0, -176, 22, 10, 5, GOLD, 2.5)
+    cloth = shape("M-36 -226 L36 -226 L36 -100 L0 -124 L-36 -100", p.accent) + line("M-27 -218 L-27 -116 M27 -218 L27 -116", GOLD, 3) + star(0, -176, 20, 9, 4, WHITE, 2.5)
     return shaded(limb("M0 -4 L0 -244 M-42 -228 L42 -228", WOOD, 6) + cloth + ball(0, -250, 8, GOLD), 32)
+
+
+def stand(p):
+    """One length of a grandstand, slanted as the lane runs across the screen."""
+    shirts = ("e85858", "58a0e8", "f0c848", "68c878", "b078e0", "f8f0e0", "f09048")
+    art = Art()
+    for row in (2, 1, 0):
+        x, y = -70 * row, -50 - 62 * row
+        for seat in range(5):
+            fan = oval(0, -10, 20, 22, shirts[(seat * 3 + row * 2) % len(shirts)], 3) + ball(0, -42, 19, "ffdfc4", 3)
+            fan += shape("M-19 -44 Q-20 -66 0 -64 Q20 -66 19 -44 Q0 -58 -19 -44", ("6a4430", "38303f", "e8b858")[(seat + row) % 3], 2.5)
+            art += (fan + spot(-4, -40, 2, 3, INK).mirrored(3)).at(x + 122 - seat * 61, y - 42 + seat * 19 + seat % 2 * 6)
+        art += shape("M-156 47 L156 -47 L156 19 L-156 113", dark(p.stone, 0.08 * row)).at(x, y - 10)
+    return art + shape("M-50 -40 L50 -75 L50 -36 L0 -4 L-50 -2", p.accent, 3)
 
 
 def parasol(p):

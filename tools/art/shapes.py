@@ -9,6 +9,12 @@ GOLD = "ffc93c"
 STEEL = "cfdbe8"
 WOOD = "9a6238"
 
+# The radius, and the opacity along it, both in per cent of the shape.
+RADIAL_FADES = {
+    "glow": (50, ((0, 1), (35, 0.6), (70, 0.16), (100, 0))),
+    "rim": (70, ((0, 0), (42, 0), (60, 0.16), (80, 0.55), (100, 1))),
+}
+
 
 def blend(colour, other, share):
     pairs = zip(bytes.fromhex(colour), bytes.fromhex(other))
@@ -69,10 +75,10 @@ class Art:
 
 def gradient(name):
     kind, colour = name.split("_")
-    if kind == "glow":
-        fades = ((0, 1), (35, 0.6), (70, 0.16), (100, 0))
+    if kind in RADIAL_FADES:
+        radius, fades = RADIAL_FADES[kind]
         stops = "".join(f'<stop offset="{at}%" stop-color="#{colour}" stop-opacity="{alpha}"/>' for at, alpha in fades)
-        return f'<radialGradient id="{name}" cx="50%" cy="50%" r="50%">{stops}</radialGradient>'
+        return f'<radialGradient id="{name}" cx="50%" cy="50%" r="{radius}%">{stops}</radialGradient>'
     shades = ((0, light(colour, 0.25)), (40, colour), (68, colour), (100, dark(colour, 0.24)))
     stops = "".join(f'<stop offset="{at}%" stop-color="#{shade}"/>' for at, shade in shades)
     return f'<linearGradient id="{name}" x1="0%" y1="0%" x2="0%" y2="100%">{stops}</linearGradient>'

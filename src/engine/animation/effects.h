@@ -17,7 +17,7 @@ struct Emitter {
   float alpha = 1;
   bool add = false;
 
-  // They are born over `span` seconds after `delay`. In a looping effect each is born again as it dies.
+  // They are born over `span` seconds after `delay`. A looping effect repeats that span, or their life if it is longer.
   int count = 1;
   float delay = 0;
   float span = 0;

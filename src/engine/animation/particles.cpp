@@ -1,7 +1,5 @@
 #include "engine/animation/particles.h"
 
-#include <limits>
-
 #include "engine/animation/effects.h"
 #include "engine/templates/templates.h"
 #include "engine/world/dice.h"
@@ -129,14 +127,15 @@ void Particles::Paint(Painter& painter, const Placement& placement) const {
   for (const engine::Emitter& emitter : effect_->emitters) {
     if (emitter.steady && time >= stop_time_) continue;
     const EmitterPainter emitter_painter{painter, origin, emitter, emitter.color.value_or(effect_->color) * tint};
-    const float span = effect_->loop && !emitter.steady ? emitter.life : emitter.span;
+    const float period = std::max(emitter.life, emitter.span);
+    const float span = effect_->loop && !emitter.steady ? period : emitter.span;
     for (int index = 0; index < emitter.count; ++index) {
       ++particle;
-      const double lives = (time - emitter.delay - span * index / emitter.count) / emitter.life;
-      const double generation = effect_->loop ? std::floor(lives) : 0;
-      const float age = lives - generation;
-      if (lives < 0 || age >= 1 || time - age * emitter.life > stop_time_) continue;
-      const uint32_t birth = emitter.steady ? 0 : static_cast<uint32_t>(generation);
+      const double since_first_birth = time - emitter.delay - span * index / emitter.count;
+      const double generation = effect_->loop ? std::floor(since_first_birth / period) : 0;
+      const float age = (since_first_birth - generation * period) / emitter.life;
+      if (age < 0 || age >= 1 || time - age * emitter.life > stop_time_) continue;
+      const uint32_t birth = emitter.steady ? 0 : static_cast<int>(generation);
       emitter_painter.Paint(index, age, Dice(seed_, birth << 10 | particle));
     }
   }

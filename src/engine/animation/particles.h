@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/animation/playhead.h"
 #include "engine/world/visual.h"
 
@@ -18,7 +20,7 @@ class Particles : public Visual {
   void CopyFrom(const Component& original) override;
   void SetEffect(std::string_view name);
 
-  // From the beginning.
+  // From the beginning; a loop is in full flow at once.
   void Play();
   // No more particles are born; those in flight live out their time.
   void Stop();
@@ -31,7 +33,7 @@ class Particles : public Visual {
 
   const engine::Effect* effect_ = nullptr;
   Playhead playhead_;
-  double stop_time_ = -1;
+  double stop_time_ = -std::numeric_limits<double>::infinity();
   uint32_t seed_ = 0;
   bool autoplay_ = true;
 };

@@ -12,6 +12,7 @@ REGISTER_ELEMENT(
 void Camera::Configure(const Attributes& attributes) {
   field_of_view = attributes.GetFloat("fov", field_of_view);
   background_ = attributes.GetColor("background", background_);
+  vignette_ = attributes.GetColor("vignette", vignette_);
 }
 
 Projection Camera::projection() const {
@@ -25,8 +26,11 @@ void Camera::OnEnable() {
 void Camera::OnDisable() { Screen::Get().draw_world.Remove(this); }
 
 void Camera::Draw(DrawList& list) const {
-  list.AddRect({0, 0, list.size().x, list.size().y}, background_, background_);
+  const Rect screen{0, 0, list.size().x, list.size().y};
+  list.AddRect(screen, background_, background_);
   Painter painter(list, projection());
   Visual::PaintAll(*Engine::Current().root(), painter);
   painter.Finish();
+  static const Sprite kVignette = Sprite::Load("fx_vignette");
+  list.AddSprite(kVignette, Affine{}, screen, {.tint = vignette_});
 }

@@ -6,7 +6,7 @@
 class DrawList;
 
 // Shows the world behind the canvases, looking along its node's +z, for as long as it is enabled.
-// <camera fov="10.5" background="#000"/>
+// <camera fov="10.5" background="#000" vignette="#0008"/>
 class Camera : public Component {
  public:
   void Configure(const Attributes& attributes) override;
@@ -25,4 +25,6 @@ class Camera : public Component {
   void Draw(DrawList& list) const;
 
   Color background_ = colors::kBlack;
+  // What the corners of the view are darkened with.
+  Color vignette_{0.08f, 0.04f, 0.2f, 0.5f};
 };
