@@ -12,6 +12,7 @@
 #include "engine/templates/templates.h"
 #include "engine/world/camera.h"
 #include "foundation/build_settings.h"
+#include "foundation/localize.h"
 #include "server/server.h"
 
 namespace drive {
@@ -46,10 +47,15 @@ Driver::Driver(Options options)
   if (options_.data_directory.empty()) options_.data_directory = scratch_.path();
   game_ = std::make_unique<Game>(options_.data_directory, EngineOptions{options_.seed, options_.start});
   game_->services.device.country = "US";
-  game_->services.device.language = DeviceLanguage::English;
+  game_->services.device.language = options_.language;
   if (!options_.extra_content.empty()) Resources::AddRoot(options_.extra_content);
   engine::ResizeScreen(options_.screen_size);
-  if (!options_.bare) StartServer();
+  if (options_.bare) {
+    Localize::SetSupportLangugaList({options_.language});
+    Localize::SetLanguage(options_.language);
+  } else {
+    StartServer();
+  }
   for (const auto& prepare : Preparations()) prepare(*this);
   if (!options_.bare) game_->Start();
 }

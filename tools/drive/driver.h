@@ -31,6 +31,7 @@ struct Options {
   // "new", "mid" or "late".
   std::string account = "new";
   uint64_t seed = 1;
+  DeviceLanguage language = DeviceLanguage::English;
   // Where the virtual calendar clock starts.
   DateTime start{2025, 3, 12, 3, 0, 0, DateTimeKind::Utc};
   // Empty for a scratch folder.

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
   app.add_option("--height", options.screen_size.y, "The screen's height in pixels");
   app.add_option("--content", options.extra_content, "A folder of further templates and art");
   app.add_flag("--bare", options.bare, "Load no scene");
+  app.add_flag_callback(
+      "--korean", [&] { options.language = DeviceLanguage::Korean; }, "Play on a Korean device");
   app.add_flag("--verbose", options.verbose, "Print the game's log");
   app.add_option("SCRIPT", script, "A file of commands, or - for standard input")->required();
   CLI11_PARSE(app, argc, argv);

@@ -20,6 +20,8 @@ constexpr int kMeasuringSize = 256;
 // The only size the emoji font has.
 constexpr int kEmojiFontSize = 109;
 constexpr float kEmojiAdvance = 1.2f;
+// Even the bold face is light for a game, so strokes grow by this share of the size on each side.
+constexpr float kExtraWeight = 0.016f;
 constexpr char32_t kFirstSymbol = 0x231A;
 constexpr char32_t kFirstPictograph = 0x1F000;
 
@@ -136,9 +138,10 @@ Stamp RasteriseGlyph(char32_t code, int pixel_size, float outline) {
   TTF_GlyphMetrics32(font, code, &left, &right, &bottom, &top, &advance);
   const Vec2 corner{static_cast<float>(std::min(left, 0)), -static_cast<float>(std::max(TTF_FontAscent(font), top))};
   Stamp stamp = Trimmed(Bitmap::Take(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255})), corner);
-  if (outline <= 0 || stamp.bitmap.empty()) return stamp;
-  const float reach = std::ceil(outline);
-  return {stamp.bitmap.Thickened(outline), {stamp.offset.x - reach, stamp.offset.y - reach}};
+  if (stamp.bitmap.empty()) return stamp;
+  const float radius = outline + pixel_size * kExtraWeight;
+  const float reach = std::ceil(radius);
+  return {stamp.bitmap.Thickened(radius), {stamp.offset.x - reach, stamp.offset.y - reach}};
 }
 
 Bitmap RasteriseEmoji(const std::string& emoji, int pixel_size) {

@@ -122,6 +122,27 @@ Vec2 Window::ToPixels(int x, int y) const {
 }
 
 void Window::Show(DrawList& list) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    DrawInSoftware(list);
+  } else {
+    DrawBatches(list);
+  }
+  SDL_RenderPresent(renderer_.get());
+}
+
+// SDL's own software renderer crashes on large triangles from a texture the size of an atlas page.
+void Window::DrawInSoftware(DrawList& list) {
+  const Bitmap picture = software_.Render(list);
+  const Owned<SDL_Texture> texture(Checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                             SDL_TEXTUREACCESS_STATIC, picture.width, picture.height)),
+                                   SDL_DestroyTexture);
+  SDL_UpdateTexture(texture.get(), nullptr, picture.pixels.data(), picture.width * sizeof(Pixel));
+  SDL_RenderCopy(renderer_.get(), texture.get(), nullptr, nullptr);
+}
+
+void Window::DrawBatches(DrawList& list) {
   UpdatePages(list.atlas());
   SDL_Renderer* renderer = renderer_.get();
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -144,7 +165,6 @@ void Window::Show(DrawList& list) {
                           static_cast<int>(end) - batch.first_vertex, &list.indices()[batch.first_index],
                           batch.index_count, sizeof(int));
   }
-  SDL_RenderPresent(renderer);
 }
 
 void Window::UpdatePages(Atlas& atlas) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw/draw_list.h"
+#include "engine/draw/offscreen_renderer.h"
 #include "engine/input/input_event.h"
 
 struct SDL_Renderer;
@@ -37,11 +37,14 @@ class Window {
 
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
   Vec2 ToPixels(int x, int y) const;
+  void DrawBatches(DrawList& list);
+  void DrawInSoftware(DrawList& list);
   void UpdatePages(Atlas& atlas);
 
   Owned<SDL_Window> window_;
   Owned<SDL_Renderer> renderer_;
   std::vector<Owned<SDL_Texture>> pages_;
+  OffscreenRenderer software_;
   Vec2 pointer_{0, 0};
   bool close_requested_ = false;
 };

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/window_loop.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/paths.h"
+#include "engine/resources.h"
+#include "engine/templates/templates.h"
+#include "engine/widgets/widgets.h"
+
+namespace {
+
+constexpr double kPatience = 60;
+
+// A program that runs for as long as this object lives.
+class Process {
+ public:
+  explicit Process(std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&id_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+      throw std::runtime_error("cannot start " + words[0]);
+    }
+  }
+  Process(const Process&) = delete;
+  ~Process() {
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+  }
+
+ private:
+  pid_t id_ = 0;
+};
+
+// Starts Xvfb on a free display and makes that the display of this process.
+std::unique_ptr<Process> StartDisplay() {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+  auto server = std::make_unique<Process>(std::vector<std::string>{
+      "Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"});
+  close(ends[1]);
+  std::string display = ":";
+  for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+  close(ends[0]);
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+#ifdef __SANITIZE_ADDRESS__
+  // The system's OpenGL driver keeps memory that the leak check would blame on the game.
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+#endif
+  return server;
+}
+
+std::string ClickOn(const Node& node) {
+  const Vec2 point = node.rect()->ScreenBounds().Center();
+  return Format("mousemove {0} {1} click 1", static_cast<int>(point.x), static_cast<int>(point.y));
+}
+
+TEST(WindowTest, TakesRealClicksAndKeyPresses) {
+  const std::unique_ptr<Process> display = StartDisplay();
+  const TemporaryDirectory data;
+  Game game(data.path(), {});
+  Resources::AddRoot(SourceDirectory() / "tests/app");
+  const Node& gallery = *Instantiate("Gallery");
+
+  int clicks = 0;
+  bool went_back = false;
+  std::unique_ptr<Process> player;
+  const auto play = [&](const std::string& steps) {
+    player = std::make_unique<Process>(std::vector<std::string>{"sh", "-c", "exec xdotool " + steps});
+  };
+  gallery.Find<Button>("Buy")->clicked.Add(&gallery, [&] { ++clicks; });
+  bool typing = false;
+  game.engine.frame_ended.Add(&gallery, [&] {
+    if (Clock::Frame() == 3) {
+      play(ClickOn(*gallery.Find("Buy")) + " " + ClickOn(*gallery.Find("Name")));
+    }
+    if (TextInput::Focused() && !std::exchange(typing, true)) play("key h i x BackSpace Return Escape");
+    went_back |= Input::BackPressed();
+    if (went_back || Clock::RealNow() > kPatience) game.engine.Quit();
+  });
+  app::RunInWindow(game);
+
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(gallery.Find<TextInput>("Name")->text(), "hi");
+  EXPECT_TRUE(went_back);
+}
+
+}  // namespace
