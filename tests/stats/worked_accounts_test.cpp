@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "stats/comparison.h"
+#include "stats/core/fixed_point.h"
+#include "stats/opponent.h"
+#include "stats/worked_tables.h"
+
+namespace {
+
+using stats::Critical;
+using stats::Form;
+using StatsTest = WorkedTables;
+
+TEST(FixedPoint, CutsFactorsInSinglePrecision) {
+  EXPECT_EQ(stats::Multiply_Solution(100000, 1.3f), 129999);
+  EXPECT_EQ(stats::Multiply_Solution(-999, 0.5f), -499);
+  EXPECT_EQ(stats::Multiply_Solution(10, 0.f), 10);
+  EXPECT_EQ(stats::Multiply_Solution(10, 0.f, true), 0);
+  EXPECT_EQ(stats::Multiply_Solution(10, 0.000001f), 0);
+  EXPECT_EQ(stats::Divide_Solution(1000, 0.3f), 3333);
+  EXPECT_EQ(stats::Divide_Solution(1000, 0.000001f), 1000);
+}
+
+TEST(StatBlock, OnlyTheHeroRoundsTheSixthAttackAmplifier) {
+  constexpr auto kSixth = eEffectType::ET_AttackPowerAmplifyx6;
+  StatusData_Class hero, opponent;
+  hero.GetEffectTypeValue(kSixth, 0.0125f, stats::Dispatch::Hero);
+  opponent.GetEffectTypeValue(kSixth, 0.0125f, stats::Dispatch::ArenaPlayer);
+  EXPECT_FLOAT_EQ(hero[kSixth], 0.012f);
+  EXPECT_EQ(opponent[kSixth], 0.0125f);
+}
+
+TEST_F(StatsTest, TheHero) {
+  GiveTheWorkedAccount();
+  EXPECT_EQ(hero_.PLS_FinalDamage, 337);  // 180 x 1.5 x 1.25
+  EXPECT_EQ(hero_.Return_NormalAttackDamage(), 505);
+  EXPECT_EQ(hero_.Return_Assault_Damage(Form::Normal, Critical::Super), 6066);  // 337 x 2 x 1.5 x 2 x 3
+  EXPECT_EQ(hero_.Return_Assault_Damage(Form::VurAvuri), 674);
+  EXPECT_EQ(hero_.Return_SkillDamage(2), 1010);
+  EXPECT_EQ(hero_.Return_Skill_Cooldown(10), 8);
+  EXPECT_EQ(hero_.Return_Companion_AttackPower(kAndy, false), 120);  // (10 + 30) x 2 x 1.5
+
+  // Hit points 500, defence 10, accuracy 180, dash 6, normal hit 5, expected hit 337 + 126 + 210,
+  // slash 337 x 4 x 1.5 / 6 x 1.2 = 404, Andy 120 x 0.7 = 84 and 120 x 2 / 4 x 0.7 = 42.
+  EXPECT_EQ(hero_.PLS_CombatPower, 1904);
+
+  hero_.CriticalBuff = true;
+  hero_.Edward_Critical_Buff = 0.5f;
+  EXPECT_EQ(hero_.Return_Companion_AttackPower(kAndy, false, Critical::Critical), 300);
+  EXPECT_EQ(hero_.Return_Critical(), 674);
+}
+
+TEST_F(StatsTest, TheComparison) {
+  GiveTheWorkedAccount();
+  const Compare_Script comparison(hero_.situation(), hero_.baseline(), hero_);
+  // 500 + 10 + 180, dash 674, normal hit 505, expected hit 673, slash 337 x 4 x 1 / 6 x 1.2 = 268, and Andy without
+  // the companion factor: 60 x 0.7 = 42 and 60 x 2 / 4 x 0.7 = 21.
+  EXPECT_EQ(comparison.Compare_Phase(kSword, eItemGroupType::IGT_Weapon), 2873);
+  // As part of the base the sword loses its third ability, 80 points; the fox adds 50.
+  Own(store_.sPetData, kFox, 0, 1);
+  EXPECT_EQ(comparison.Compare_Phase(kFox), 2843);
+
+  EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), eItemType::IT_None);
+  Own(store_.sEquipmentData, kAxe);
+  EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), kAxe);
+}
+
+TEST_F(StatsTest, AnArenaSnapshot) {
+  GiveTheWorkedAccount();
+  ArenaPlayerInfoData player;
+  player.Growth = store_.sStatGrowthData;
+  player.EquipSlotData = store_.sEquipSlotData;
+  player.EquipItem = store_.sEquipmentData;
+  player.CompanionDeck = store_.sCompanionData;
+  player.PassiveSkill = {std::make_shared<SkillData>(SkillData{eSkillNumberIDX::SN_Compain_AC_PE_Up, 1})};
+  AI_Attribute_Script& opponent = AI_Attribute_Script::instance();
+  opponent.Get_PVP_AI(player);
+
+  // An owned skill's attack counts for an opponent, though not for the hero: 1180 x 1.5 x 1.25.
+  EXPECT_EQ(opponent.PLS_FinalDamage, 2212);
+  EXPECT_EQ(opponent.Return_Assault_Damage(), 4424);
+  EXPECT_EQ(opponent.Return_Companion_AttackPower(kAndy, true), 180);
+  EXPECT_NEAR(opponent.Return_MoveSpeed(0), 0.0837, 1e-4);
+  EXPECT_EQ(opponent.Return_WeaponCostume(), kSword);
+
+  // The hero's damage is above every band, so the last one corrects both sides.
+  store_.NowDungeonModeType = eKlvModeType::KMT_Arena;
+  EXPECT_EQ(hero_.Return_Final_HP(), 3000);
+  EXPECT_EQ(opponent.Return_Final_HP(), 3000);
+  EXPECT_EQ(opponent.Return_Final_DEF(), 40);
+
+  player.PassiveSkill.clear();
+  opponent.Get_PVP_AI(player);
+  EXPECT_EQ(opponent.Return_Companion_AttackPower(kAndy, true), 120);
+}
+
+TEST_F(StatsTest, TableOpponents) {
+  AI_Attribute_Script& opponent = AI_Attribute_Script::instance();
+  opponent.Get_AI_IDX(false, 5);
+  EXPECT_EQ(opponent.PLS_FinalDamage, 123457792);  // The nearest float to the preset, plus the passive's 1000.
+  EXPECT_EQ(opponent.Return_NormalAttackDamage(Form::Normal, Critical::Critical), 185186688);
+  EXPECT_EQ(opponent.Return_PLS_Attribute(ET_StunResistance), 1);
+  EXPECT_EQ(opponent.Return_PLS_Attribute(ET_AttackPower), 0);
+  EXPECT_EQ(opponent.Return_Companion_AttackPower(kAndy, true), 150);
+  EXPECT_EQ(opponent.Return_MoveSpeed(1), 2);
+
+  opponent.Get_AI_IDX(true, 5);
+  EXPECT_EQ(opponent.PLS_FinalDamage, 123456789);
+  EXPECT_EQ(opponent.Return_Final_HP(), 900);
+  EXPECT_EQ(opponent.Return_PLS_Attribute(ET_StunResistance), 1.25f);
+  EXPECT_TRUE(opponent.ReturnCompanionSet().empty());
+}
+
+TEST_F(StatsTest, TheArenaCountsOnlyWhatIsWornAndGearNoBurnResistance) {
+  GiveTheWorkedAccount();
+  Own(store_.sEquipmentData, kAxe);
+  hero_.Set_Current_EquipSlotData(EST_Weapon, kAxe);
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDamage, 1240);  // 620 x (1 + 0.25 + 0.75)
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_BurnResistance), 0);
+  store_.NowDungeonModeType = eKlvModeType::KMT_Arena;
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDamage, 1085);
+}
+
+TEST_F(StatsTest, ARebuildSkipsWhatIsBrokenAndKeepsNothingOfTheLastAccount) {
+  GiveTheWorkedAccount();
+  Own(store_.sRingData, kRing, 0, 3);
+  hero_.Set_Current_EquipSlotData(EST_VovRing, kRing);
+  Own(store_.sEquipmentData, static_cast<eItemType>(1030));
+  Own(store_.sPetData, kFox, 0, 9);
+  Own(store_.sPetData, kOwl, 0, 1);
+  store_.sPlayerData->PetDeck = {{{kFox, kOwl}}};
+  store_.MainStageData->CompanionDeckIdx = 7;
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDamage, 337);
+  EXPECT_EQ(hero_.PLS_FinalHitPoint, 1500);
+  EXPECT_EQ(hero_.PLS_FinalDefense, 100);
+
+  static_cast<rules::Account&>(store_) = {};
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDamage, 100);
+  EXPECT_EQ(hero_.PLS_FinalDefense, 40);
+}
+
+TEST_F(StatsTest, ATotalThatOverflowsSaturates) {
+  GiveTheWorkedAccount();
+  store_.sEquipmentData[0]->OptionEffect.assign(2, {.EffectType = ET_AttackPower, .Value = 3e38f});
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDamage, BigInteger(std::numeric_limits<double>::max()));
+}
+
+TEST_F(StatsTest, AdviceSurvivesAPetInTwoSlotsAndATopRing) {
+  GiveTheWorkedAccount();
+  Own(store_.sPetData, kFox, 0, 1);
+  Own(store_.sPetData, kOwl, 0, 1);
+  constexpr eItemType kNone = eItemType::IT_None;
+  store_.sPlayerData->PetDeck = {{{kNone, kNone, kOwl, kOwl, kNone}}};
+  EXPECT_THAT(hero_.Auto_Pet(), testing::ElementsAre(kNone, kFox, kOwl, kNone, kNone));
+
+  Own(store_.sRingData, kTopRing)->Amount = 9;
+  EXPECT_FALSE(hero_.Return_Merge_Available(eItemGroupType::IGT_VovRing));
+  Own(store_.sRingData, kRing)->Amount = 4;
+  EXPECT_TRUE(hero_.Return_Merge_Available(eItemGroupType::IGT_VovRing));
+}
+
+}  // namespace
