@@ -47,7 +47,10 @@ def add(first, names, target, listed=True):
 text("ET", 0, "None", "없음")
 add(1, HERO, "EAT_Leader")
 for tier in range(1, 18):
-    add(18 + 3 * tier, [(f"{english} {tier}", f"{korean} {tier}") for english, korean in AMPLIFIED], "EAT_Leader")
+    attack, *others = [(f"{english} {tier}", f"{korean} {tier}") for english, korean in AMPLIFIED]
+    # Companions share the hero's attack amplifiers, or they would fall hopelessly behind.
+    add(18 + 3 * tier, [attack], "EAT_LeaderCompanion")
+    add(19 + 3 * tier, others, "EAT_Leader")
 for number, (name, target) in enumerate(zip(COMPANIONS, COMPANION_TARGETS), 1):
     stats = [(f"{name.english} {english}", f"{name.korean} {korean}") for english, korean in ONE_COMPANION]
     add(100 * number, stats, target, listed=False)
