@@ -1,0 +1,51 @@
+#pragma once
+
+#include "battle/fighters/core/fighter.h"
+
+// What a hero and its companions share: a side with its stat model, a start point, the outcome of the run and the
+// effects of the side's buffs.
+class PartyFighter : public Fighter {
+ public:
+  Side side() const { return side_; }
+  bool Player_Char_Check() const { return side_ == Side::Player; }
+  bool PVP_Char_Check() const { return side_ == Side::PVP; }
+  bool Growth_Char_Check() const { return side_ == Side::Growth; }
+  stats::FighterStats& Stats() const { return *stats_; }
+
+  void Start_Pos_Setting();
+  void Debuff_End_Start() { My_Common_Script->Debuff_End_Start(); }
+  // Shows DT_Swift, DT_Valor or DT_Critical on the fighter for so long; other types are ignored.
+  void Friend_Buff_Effect_Make(eDebuffType type, float seconds);
+
+  SKILL_CHAR_TYPE Skill_Char_Type{};
+  CHAR_FINISH_STATE Char_Finish_State{};
+  WIDGET(Node, SPEECHBUBBLE_Pos_OJ);
+
+ protected:
+  // Takes the side, its stat model, its marching direction and its foes, and goes to the start point.
+  void JoinSide(GAMEPLAY_Script& hub, SKILL_CHAR_TYPE type, Node* start);
+  // What every reset does: no target, attack, cooldown, outcome or buff effect.
+  void ResetForRun();
+  // The fighters that a hit of this side on an area looks at.
+  const FighterMap& AreaCandidates() const;
+  // The side's Swift bonus (kind 0 move speed, 1 attack speed), or 0 while the buff is off.
+  float SwiftBonus(int kind) const;
+  // Raises Damage_Value while the side's Valor buff runs.
+  void AddValor(DAMAGE_DATA& hit) const;
+  // A record with the side's accuracy and piercing. The base values are in hundredths of a percent.
+  DAMAGE_DATA NewHit(float base_accuracy, float base_piercing) const;
+  void Friend_Buff_Effect_Operation();
+
+ private:
+  struct BuffEffect {
+    void Stop();
+
+    float time = 0;
+    std::array<Ref<Particles>, 2> effects;
+  };
+
+  Side side_{};
+  stats::FighterStats* stats_ = nullptr;
+  Ref<Node> Start_Pos_OJ;
+  std::array<BuffEffect, 3> buff_effects_;
+};

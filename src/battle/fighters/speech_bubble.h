@@ -1,0 +1,28 @@
+#pragma once
+
+#include "account/battle_events.h"
+#include "engine/widgets/text.h"
+
+class Camera;
+
+// A line of speech on the battle canvas that stays over its fighter for a few seconds. Its template is SpeechBubble.
+class SPEECH_BUBBLE_Script : public Component {
+ public:
+  // Takes the battle's camera and hides the bubble.
+  void Speech_Bubble_Text_Init(Camera* camera);
+  // Replaces the line that is showing. 0 seconds stand for the usual time.
+  void Speech_Bubble_Text_View(Node* anchor, int LocalizeNum, float seconds, SPEECH_BUBBLE_TEXT_TYPE Text_Type);
+  void Speech_Bubble_Text_OJ_Reset();
+
+ private:
+  // After the fighters and the camera have moved.
+  void OnLateUpdate() override;
+  void Speech_Bubble_Text_Operation();
+
+  // One of each for NORMAL and SPECIAL.
+  WIDGET_LIST(Node, Speech_Bubble_OJ);
+  WIDGET_LIST(Text, Speech_Bubble_Text);
+  Ref<Camera> camera_;
+  Ref<Node> Target_Move_OJ;
+  float View_Time = 0;
+};
