@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/world/camera.h"
+#include "foundation/tables/rows/columns.h"
+
+class GAMEPLAY_Script;
+
+// The rig that carries the battle's camera. It trails the hero along the lane, and glides to its place and zoom.
+class CAMERA_MOVE_Script : public Component {
+ public:
+  void Move_Target_Init(GAMEPLAY_Script* hub) { GamePlay_Script = hub; }
+  // Reads the framing of the present mode and stage, and starts again from the origin.
+  void Camera_Composition_Init();
+  // `size` is in degrees. Replaces a running shake.
+  void Shake_Start(float time, float size);
+
+  WIDGET(Camera, GamePlay_Camera);
+  // The HUD's growth panel is open, and the battle moves out of its way.
+  bool UI_View_Check = false;
+  int Pet_StageNumber = 0;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+
+  const MapView* Find_View() const;
+  void Camera_Rotation_Init();
+  float Target_Field_Of_View(bool basic) const;
+
+  GAMEPLAY_Script* GamePlay_Script = nullptr;
+  MapView view_;
+  Vec3 rig_angles_;
+  // How far the rig is ahead of the hero.
+  float Camera_Target_Pos_Value = 0;
+  Vec3 Camera_Original_Rotation;
+  float Shake_Time = 0;
+  float Shake_Size = 0;
+};
