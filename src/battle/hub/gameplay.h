@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "account/battle_events.h"
+#include "battle/fighters/core/fighter_map.h"
+#include "battle/hub/enemy_init_data.h"
 #include "battle/hub/party.h"
-#include "battle/init_data.h"
 #include "engine/scene/component.h"
 
 class CAMERA_MOVE_Script;
@@ -24,6 +25,29 @@ namespace battle {
 struct ModeInfo;
 }
 
+// What the battle is doing. While a dungeon's intro plays, no controller runs and no fighter exists.
+enum class GAMEPLAY_STATE {
+  NONE,
+  DUNGEON_INTRO_ANDROID,
+  DUNGEON_INTRO_VOVMINE,
+  DUNGEON_INTRO_MACHINE,
+  DUNGEON_INTRO_PET,
+  DUNGEON_INTRO_RESEARCHCENTER,
+  DUNGEON_INTRO_UNJUINDUSTRY,
+  DUNGEON_INTRO_UPGRADE,
+  DUNGEON_INTRO_GUILDBOSS,
+  MAINSTAGE_MODE,
+  ANDROID_MODE,
+  VOVMINE_MODE,
+  MACHINE_MODE,
+  PET_MODE,
+  RESEARCHCENTER_MODE,
+  UNJUINDUSTRY_MODE,
+  UPGRADE_MODE,
+  PVP_MODE,
+  GUILDBOSS_MODE,
+};
+
 // The spine of every battle: it switches between the modes, knows every fighter, and keeps what belongs to a whole
 // side. It outlives all fighters, projectiles and controllers, so they hold it by a plain pointer.
 class GAMEPLAY_Script : public Component {
@@ -32,11 +56,6 @@ class GAMEPLAY_Script : public Component {
 
  public:
   using StartPoints = std::vector<Ref<Node>>;
-  using BuffEffectNames = std::array<std::string_view, 2>;
-
-  static constexpr BuffEffectNames Friend_Buff_Effect_Swift_Name{"DT_Swift", "DT_Swift_ex"};
-  static constexpr BuffEffectNames Friend_Buff_Effect_Valor_Name{"DT_Valor", "DT_Valor_ex"};
-  static constexpr BuffEffectNames Friend_Buff_Effect_Critical_Name{"DT_Critical", "DT_Critical_ex"};
 
   // Null outside the game scene.
   static GAMEPLAY_Script* Instance() { return InstanceOf<GAMEPLAY_Script>(); }
@@ -57,20 +76,21 @@ class GAMEPLAY_Script : public Component {
   // The zoom step, from 0.
   int CameraChange_Type_Value();
 
-  // The party of a hero or companion of that type. Monsters have none, and get the player's.
-  Party& party(SKILL_CHAR_TYPE type) { return parties_[PartyIndex(type)]; }
-  const Party& party(SKILL_CHAR_TYPE type) const { return parties_[PartyIndex(type)]; }
+  Party& party(Side side) { return parties_[ToInt(side)]; }
+  const Party& party(Side side) const { return parties_[ToInt(side)]; }
 
   // Making fighters. Start point 0 is the hero's, and the one after it that of the companion in slot 0.
   void Dungeon_Make_Player(Node* parent, Node* start);
-  // The whole party of `PVP_PLAYER` or `GROWTH_PLAYER`, as the opponent's stat model describes it.
-  void Opponent_Make(SKILL_CHAR_TYPE hero_type, Node* parent, const StartPoints& start_points);
+  // An opposing side's whole party, as the opponent's stat model describes it.
+  void Opponent_Make(Side side, Node* parent, const StartPoints& start_points);
   // Makes, registers and initialises a monster; the hub and the opponents are filled in here.
   ENEMY_Script* Enemy_Make(ENEMY_INIT_DATA data, Node* parent);
   void All_Bullet_Make(Node* bullet);
 
   FRIEND_Script* Friend_Script_Return(int slot) const { return Friend_Script.Find(slot); }
   ENEMY_Script* Enemy_Script_Return(int id) const { return Enemy_Script.Find(id); }
+  // Tells the running mode that a monster or the opposing hero is about to lose that much.
+  void Credit_Damage(const CHAR_COMMON_Script& target, const BigInteger& damage) const;
   // A monster calls the first when its death starts and the second when it is over.
   void Enemy_Kill_Count_Plus(Node* enemy) const;
   void Enemy_Dictionary_Remove(int id);
@@ -82,7 +102,7 @@ class GAMEPLAY_Script : public Component {
   void Friend_Script_Reset_Init() const;
   void Pet_Pos_Reset() const;
   // For a hero and his companions.
-  void Player_Char_Finish_State_Init(CHAR_FINISH_STATE state, SKILL_CHAR_TYPE side = SKILL_CHAR_TYPE::PLAYER) const;
+  void Player_Char_Finish_State_Init(CHAR_FINISH_STATE state, Side side = Side::Player) const;
   void Enemy_Script_Clear();
   void All_Bullet_Clear();
 
@@ -111,6 +131,8 @@ class GAMEPLAY_Script : public Component {
   float Friend_Skill_CoolTime(SKILL_CHAR_TYPE type, int slot) const;
   void Friend_Skill_Use(SKILL_CHAR_TYPE type, int slot);
   bool Friend_Global_Skill_Time_Check(SKILL_CHAR_TYPE type) const;
+  // Whether one of them has started a skill that has not hit yet.
+  bool Friend_Skill_Pending(SKILL_CHAR_TYPE type) const;
   void Friend_Global_Skill_Time_Start(SKILL_CHAR_TYPE type);
   void Friend_Global_Skill_Time_Reset();
   void Friend_Skill_CoolTime_Zero();
@@ -134,8 +156,6 @@ class GAMEPLAY_Script : public Component {
 
   WIDGET(CAMERA_MOVE_Script, Camera_Move_Script);
   WIDGET(OPTIMIZE_PLAY_Script, Optimize_Play_Script);
-  // The part of the battle's canvas that holds the monsters' gauges. It is emptied with the monsters.
-  WIDGET(Node, Canvas_InGame_OJ);
   // A boss keeps it at its own position.
   WIDGET(Node, Boss_Pos_OJ);
   // The hero's, then one for each companion slot.
@@ -160,11 +180,8 @@ class GAMEPLAY_Script : public Component {
     PetDeck pets;
   };
 
-  static constexpr int PartyIndex(SKILL_CHAR_TYPE type) {
-    return type >= SKILL_CHAR_TYPE::GROWTH_PLAYER ? 2 : type >= SKILL_CHAR_TYPE::PVP_PLAYER ? 1 : 0;
-  }
-  Boosts& boosts(SKILL_CHAR_TYPE type) { return boosts_[PartyIndex(type) > 0]; }
-  const Boosts& boosts(SKILL_CHAR_TYPE type) const { return boosts_[PartyIndex(type) > 0]; }
+  Boosts& boosts(SKILL_CHAR_TYPE type) { return boosts_[SideOf(type) != Side::Player]; }
+  const Boosts& boosts(SKILL_CHAR_TYPE type) const { return boosts_[SideOf(type) != Side::Player]; }
 
   void OnCreate() override;
   void OnUpdate() override;
@@ -179,8 +196,7 @@ class GAMEPLAY_Script : public Component {
   void Mode_Init(const battle::ModeInfo& mode, const Decks& decks, int stage);
   void Mode_Change_Common_Init();
   void Mode_Change_Skill_Friend_Common_Init(const Decks& decks);
-  void Body_Costume_Change_Gameplay(eItemType item);
-  void Weapon_Costume_Change_Gameplay(eItemType item);
+  void Costume_Change(eItemType& shown, eItemType item) const;
   void SpeechBubble_Event(int slot, int text_key, float life_time, SPEECH_BUBBLE_TEXT_TYPE type) const;
   void Speech_Bubble_Script_Reset() const;
 
@@ -191,15 +207,14 @@ class GAMEPLAY_Script : public Component {
   void Friend_Skill_Level_Update(const CompanionData& companion) const;
   void Pet_Deck_Change(const PetDeck& deck);
 
-  // `side` is the type of the party's hero.
-  void Player_Make(SKILL_CHAR_TYPE side, Node* parent, Node* start);
-  void Dungeon_Make_Friend(SKILL_CHAR_TYPE side, const CompanionSet& deck, Node* parent, const StartPoints& points);
-  void Pet_Make(SKILL_CHAR_TYPE side, const PetDeck& deck, Node* parent);
+  void Player_Make(Side side, Node* parent, Node* start);
+  void Dungeon_Make_Friend(Side side, const CompanionSet& deck, Node* parent, const StartPoints& points);
+  void Pet_Make(Side side, const PetDeck& deck, Node* parent);
   void Player_Script_Clear();
 
   void Player_Passive_Operation(float seconds);
   void Player_Passive_Reset();
-  void Passive_Effect_Make(SKILL_CHAR_TYPE type, std::string_view effect, float seconds) const;
+  void Passive_Effect_Make(Side side, std::string_view effect, float seconds) const;
   void Friend_Buff_Operation(float seconds);
   void Friend_Global_Skill_CoolTime_Operation(float seconds);
   void Friend_Skill_CoolTime_Operation(float seconds);

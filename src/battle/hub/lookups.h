@@ -15,11 +15,6 @@ class MAPPING_INIT_Script {
     std::string_view Skill_2_Sound_Name;
   };
 
-  // The number in the name of the template "DeBuff_<number>".
-  static int Debuff_Prefab_Index(eDebuffType type);
-  // -1 for no debuff.
-  static int Debuff_Type_Group(eDebuffType type);
-
   // These two give -1 for an empty slot.
   static int Skill_Dect_Index(eSkillNumberIDX skill) { return static_cast<int>(skill) - 1; }
   static int Friend_Deck_Index(eCompanionType type) {

@@ -2,12 +2,14 @@
 
 #include <array>
 
-#include "battle/kinds.h"
-#include "battle/registry.h"
+#include "battle/hub/registry.h"
 
 class FRIEND_Script;
 class PET_Script;
 class PLAYER_Script;
+
+// Skills, companions and pets each have a deck of this many slots.
+inline constexpr int kDeckSlots = 5;
 
 // A hero with companions and pets, both keyed by deck slot: the player's, or the opponent's in a duel.
 struct Party {

@@ -81,8 +81,8 @@ class ModeController : public Component {
   bool Hero_Fallen() const;
   float Hero_Z() const;
 
-  // Loads the map of the mode's `Dungeon` row.
-  void Map_Init();
+  // Loads that map as the mode's `Dungeon` row places it.
+  void Map_Init(std::string_view name);
   // Makes a monster under this node. It stands `radii` times its own radius to the right of `data.Start_Pos`. Null,
   // with a log line, for an unknown id.
   ENEMY_Script* Enemy_Make(int MonsterIDX, ENEMY_INIT_DATA data, float radii = 0);

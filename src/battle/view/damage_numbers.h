@@ -5,10 +5,13 @@
 #include <string>
 
 #include "base/big_integer.h"
-#include "battle/kinds.h"
+#include "battle/fighters/core/damage.h"
 #include "engine/scene/component.h"
 
 class GAMEPLAY_Script;
+
+// Over whom a number stands.
+enum class DAMAGE_PLAYER_TYPE { PLAYER, ENEMY };
 
 // One floating number. It only moves; its text is worded and drawn when somebody looks.
 class DAMAGE_TEXT_Script : public Tracked {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/registry.h"
+#include "battle/fighters/core/fighter_map.h"
 #include "engine/scene/component.h"
 
 class DAMAGE_TEXT_Script;

@@ -9,7 +9,7 @@
 
 // Fighters by key, in the order they were added.
 //
-//   for (CHAR_COMMON_Script* foe : *foes) foe->Damage_Operation(hit);
+//   for (PET_Script* pet : pets) pet->Pos_Reset();
 //
 // A walk allocates nothing and passes over destroyed fighters. The registry may change meanwhile: the walk goes on
 // with the entry that follows the one it was at.
@@ -51,17 +51,17 @@ class Registry {
 
   // The key must not be in use.
   void Add(int key, T* fighter) { entries_.push_back({key, next_serial_++, fighter}); }
-  void Remove(int key) {
+  void erase(int key) {
     std::erase_if(entries_, [key](const Entry& entry) { return entry.key == key; });
   }
-  void Clear() { entries_.clear(); }
+  void clear() { entries_.clear(); }
 
   // Null for a missing key.
   T* Find(int key) const {
     const auto found = std::ranges::find(entries_, key, &Entry::key);
     return found == entries_.end() ? nullptr : found->fighter.get();
   }
-  int size() const { return static_cast<int>(entries_.size()); }
+  size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
 
   Walk begin() const { return Walk(entries_); }
@@ -71,9 +71,3 @@ class Registry {
   std::vector<Entry> entries_;
   uint64_t next_serial_ = 0;
 };
-
-class CHAR_COMMON_Script;
-
-// The fighters of one side that can be hit. A hero has key 0 and a companion its slot + 1; a monster has its creation
-// number.
-using FighterMap = Registry<CHAR_COMMON_Script>;
