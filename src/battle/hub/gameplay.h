@@ -6,15 +6,14 @@
 
 #include "account/battle_events.h"
 #include "battle/fighters/core/fighter_map.h"
+#include "battle/fighters/speech_bubble.h"
 #include "battle/hub/enemy_init_data.h"
 #include "battle/hub/party.h"
-#include "engine/scene/component.h"
+#include "battle/view/camera_move.h"
+#include "battle/view/effect_budgets.h"
 
-class CAMERA_MOVE_Script;
 class ENEMY_Script;
 class ModeController;
-class OPTIMIZE_PLAY_Script;
-class SPEECH_BUBBLE_Script;
 
 inline namespace nDataTables {
 struct cDebuff;
@@ -59,8 +58,6 @@ class GAMEPLAY_Script : public Component {
 
   // Null outside the game scene.
   static GAMEPLAY_Script* Instance() { return InstanceOf<GAMEPLAY_Script>(); }
-
-  GAMEPLAY_Script();
 
   // Binds the battle's slots of the event hub. The HUD calls it once, and then starts the main stage.
   void DelegateManager_Init();
@@ -219,6 +216,8 @@ class GAMEPLAY_Script : public Component {
   void Friend_Global_Skill_CoolTime_Operation(float seconds);
   void Friend_Skill_CoolTime_Operation(float seconds);
 
+  // Holds the player's companions and pets.
+  WIDGET(Node, Party_OJ);
   DelegateManager_Script& events_ = DelegateManager_Script::instance();
   std::vector<ModeController*> controllers_;
   ModeController* controller_ = nullptr;
