@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/strings.h"
+#include "content/play_checks.h"
 #include "foundation/tables/sheet.h"
 
 namespace {
@@ -31,11 +32,35 @@ constexpr Reference kReferences[] = {
      "Item_RandomFixRewardBox.RandomFixRewardIDX"},
     {"RandomReward.RewardIDX",
      "MainStage.FirstClearRewardItemIDX MainStage.RepeatRewardItemIDX Item_RandomRewardBox.RandomRewardIDX"},
-    {"MainStage.StageNumber", "MainStage.FailBackStage"},
+    {"MainStage.StageNumber",
+     "MainStage.FailBackStage Dungeon.StageOpenNumber UpgradeDungeon.StageEntryConditions ContentOpenData.StageIDX "
+     "CharacterStatsEffect.StageOpenNumber CompanionAcquisitionConditions.StageNumber "
+     "AcquireSkills.SkillAcquisitionStage"},
     {"QuestBase.QuestIDX", "QuestBase.NextIDX GuideQuestBase.QuestIDX"},
     {"MonsterStatBase.MonsterIDX",
      "MainsStageMosterPattern.MonsterOrder* AndroidDungeonPattern.MosterIDX VovMineDungeonPattern.MonsterIDX "
      "MonsterSkillType.MonsterIDX"},
+    {"MonsterStatAd.StageNumber", "MainStage.StageNumber"},
+    {"MainStageRecommendedPower.StageNumber", "MainStage.StageNumber"},
+    {"MainStageMap.MainChapterIDX", "MainStage.ChapterIDX"},
+    {"PetStageMap.PetChapterIDX", "PetDungeon.ChapterIDX"},
+    {"MainsStageMosterPattern.MonsterPatternGroupIDX",
+     "MainStage.MonsterPatternGroup MachineDungeon.MonsterPatternGroupIDX PetDungeon.MonsterPatternGroupIDX "
+     "ResearchCenterDungeon.MonsterPatternGroupIDX UnjuHeavyIndustryDungeon.MonsterPatternGroupIDX"},
+    {"VovMineDungeonPattern.MonsterPatternGroupIDX", "VovMineDungeon.MonsterPatternGroupIDX"},
+    {"VovMineMonsterStatAd.StageNumber", "VovMineDungeon.StageNumber"},
+    {"MachineDungeonStatAd.StageNumber", "MachineDungeon.StageNumber"},
+    {"AndroidDungeonPattern.MonsterGroup", "AndroidDungeon.MonsterStartGroupIDX"},
+    {"GuildBossRecommendedPower.StepNumber", "GuildBossDungeon.StepNumber"},
+    {"AIPlayer.AIPlayerIDX", "UpgradeDungeon.StageNumber"},
+    {"Equipment.AIPlayerIDX", "AIPlayer.AIPlayerIDX"},
+    {"Debuff.DebuffIDX", "CompanionSkill.DebuffIDX MonsterSkillType.DebuffIDX*"},
+    {"MonsterSkill.SkillNumberIDX", "MonsterSkillType.FirstSkillType MonsterSkillType.SecondSkillType"},
+    {"CompanionSkill.SkillNumberIDX", "CompanionBaseStat.SkillNumberIDX"},
+    {"RandomOptionData.RandomOption_ID",
+     "AncientEquipmentRandomOptionDat.RandomOption_ID RingBase.RandomOption_ID CostumeData.RandomOption_ID "
+     "CompanionRandomOptionData.RandomOption_ID PetOptionConversion.RandomOption_ID "
+     "UpgradeDungeonItem.RandomOption_ID ResearchOptionChange.RandomOption_ID"},
     {"SummonItemGet.SummonGroupIDX", "SummonRarityRate.SummonGroupIDX"},
     {"TechResearchBaseData.ResearchIDX",
      "TechResearchAbilityData.ResearchIDX TechResearchTierConnectionData.ConditionResearchIDX*"},
@@ -50,6 +75,14 @@ constexpr Reference kTextKeys[] = {
     {"NAME",
      "UsableLanguageList.LanguageName MainStage.ChapterName AIPlayer.NickName RingSetGroup.SetName "
      "TechResearchBaseData.ResearchName PassSystemAttribute.PassName ShopMapping.ShopName"},
+    {"NAME",
+     "Dungeon.DungeonName CompanionDisplay.CompanionName CompanionProfile.CompanionAge "
+     "CompanionProfile.CompanionBelong"},
+    {"EXPLAIN",
+     "GrowthLvOpen.OpenExplain CharacterStatsEffect.OpenExplain Dungeon.DungeonRewardExplain "
+     "CompanionProfile.CompanionStory SummonLevel.AddonDescription"},
+    {"UI", "CompanionDisplay.ConditionExplain CompanionDisplay.ConditionExplainString SummonBase.SummonCountDisplay"},
+    {"SKILL", "Debuff.DebuffNameKey Debuff.DebuffExplain Debuff.DebuffDetailExplain"},
     {"QUEST", "QuestBase.QuestExplain AchievementBase.QuestExplain"},
     {"SKILL",
      "ActiveSkillDisplay.SkillNameKey ActiveSkillDisplay.SkillExplain PassiveSkillDisplay.SkillNameKey "
@@ -71,11 +104,13 @@ struct Sequence {
 constexpr Sequence kSequences[] = {
     {0,
      "SuperAttackLv.Level SuperHpLv.Level SuperDefLv.Level AttackLv.Level HpLv.Level DefLv.Level CriLv.Level "
-     "CriRateLv.Level SuperCriLv.Level SuperCriRateLv.Level AccLv.Level ApLv.Level"},
+     "CriRateLv.Level SuperCriLv.Level SuperCriRateLv.Level AccLv.Level ApLv.Level VovCrystalData.Level "
+     "CompanionLvUp.Level CompanionSkillLvUp.SkillLevel ResearchLevel.ResearchLevel"},
     {1,
      "MainStage.StageNumber AndroidDungeon.StageNumber VovMineDungeon.StageNumber MachineDungeon.StageNumber "
      "PetDungeon.StageNumber ResearchCenterDungeon.StageNumber UnjuHeavyIndustryDungeon.StageNumber "
-     "UpgradeDungeon.StageNumber GuildBossDungeon.StepNumber SettingInfoList.SettingType"},
+     "UpgradeDungeon.StageNumber GuildBossDungeon.StepNumber CharacterLevel.PlayerLv CompanionPromotion.CompanionGrade "
+     "AndroidDungeonPattern.MonsterGroup Guild_Level.GuildLevel SettingInfoList.SettingType"},
 };
 
 constexpr std::string_view kBigNumbers =
@@ -239,8 +274,8 @@ void CheckItemGroups(Content& content) {
   });
 }
 
-constexpr std::array kChecks{CheckReferences, CheckItemsExist,  CheckTextKeys,  CheckUniqueKeys,
-                             CheckSequences,  CheckTextColumns, CheckItemGroups};
+constexpr std::array kChecks{CheckReferences, CheckItemsExist,  CheckTextKeys,   CheckUniqueKeys,
+                             CheckSequences,  CheckTextColumns, CheckItemGroups, CheckPlayable};
 
 }  // namespace
 
