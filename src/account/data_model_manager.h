@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "account/hub/arena_info.h"
 #include "account/listeners.h"
@@ -16,7 +17,11 @@ struct cSummonBase;
 
 inline namespace ServerCore {
 struct RspEnterGame;
+struct RspError;
+struct RspGetEventPackageSchedule;
+struct RspJoinGameEvent;
 struct RspLogin;
+struct RspOfflineReward;
 }  // namespace ServerCore
 
 enum class ServerLoginState { Disconnected, Connected, Ready /* the request is on its way */, Stop };
@@ -124,7 +129,7 @@ class DataModelManager : public Component {
   // When the settlement that follows the season ends.
   DateTime arenaCalcTime() const;
 
-  // Quests.
+  // Quests. One that the account does not hold gives a blank record, which is not kept.
   static std::shared_ptr<QuestInfo> GetQuestData(int idx);
   void SendQuestReward(int questIdx, Ref<IQuestable> itr);
   void SendQuestReward(const std::vector<int>& questList, Ref<IQuestable> itr);
@@ -155,8 +160,9 @@ class DataModelManager : public Component {
   void RemoveBag() { bagUI = nullptr; }
   void GetBagItem(const CommonItemData& item) const;
   void UseBagItem(const CommonItemData& item) const;
+  // The reply also starts the buff of a buff item.
   void ConsumeBox(eItemType item, int amount, Ref<IRewardable> itr);
-  void ApllyBuffItem(eItemType item);
+  // These two give a default record, which is not kept, when the account has none.
   static std::shared_ptr<BuffData> GetBuffItem(eItemType item);
   static std::shared_ptr<ResearchData> GetResearch(eResearchSystemType type);
   void SendResearch(eResearchSystemType type);
@@ -201,6 +207,24 @@ class DataModelManager : public Component {
   void EnterGame();
   void SendData(PacketId packet, int tid);
 
+  void ArenaSeasonCalc();
+  void ArenaOpen();
+
+  // A free pass group, and the level or stage that opens it.
+  struct QuestPassData {
+    eQuestGroupType type;
+    int value;
+  };
+  void OpenReachedPasses(std::vector<QuestPassData>& passes, int reached);
+
+  void RecvOfflineReward(const RspOfflineReward& reply);
+  void RecvOfflineCheat(const std::string& json);
+  void RecvJoinEvent(const RspJoinGameEvent& reply);
+  void RecvEventPackage(const RspGetEventPackageSchedule& reply);
+  void Notice(const Records<GameNotiData>& notices);
+
+  void RecvAttendacne(eAttendanceType type, const RspError& reply);
+
   // The request that `SendDelay` would log.
   struct PendingRequest {
     DateTime time;
@@ -217,6 +241,16 @@ class DataModelManager : public Component {
   Ref<IEnable> newAttendUI;
   Ref<IItemUpdate> bagUI;
   Ref<IArenaUI> arenaUI;
+  Ref<IQuestable> questItr;  // the screen that the last claim locked
+
+  // What has been asked for and not yet answered.
+  std::set<eAttendanceType> reqAttendance;
+  std::set<uint64_t> reqUlong;  // arena players
+
+  DateTime arenaRankTime;    // on the device's clock: the ranking is not asked for again before it
+  bool isArenaInfo = false;  // the last request for the arena record has been answered
+  std::vector<QuestPassData> levelPassData;
+  std::vector<QuestPassData> stagePassData;
 
   bool dataInit = false;
   std::optional<PendingRequest> logData;

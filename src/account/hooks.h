@@ -23,6 +23,11 @@ inline Hook<void()> Check_Hottime{"stats.Check_Hottime"};
 inline Hook<float(eEffectType)> Return_PLS_Attribute{"stats.Return_PLS_Attribute"};
 inline Hook<eItemType()> CostumeType{"stats.CostumeType"};
 inline Hook<eItemType()> CostumeWeaponType{"stats.CostumeWeaponType"};
+inline Hook<void()> GetBuffData{"stats.GetBuffData"};
+inline Hook<void()> Get_CostumePossession{"stats.Get_CostumePossession"};
+inline Hook<void()> Get_GuildEffectData{"stats.Get_GuildEffectData"};
+inline Hook<void()> Get_GuildResearchData{"stats.Get_GuildResearchData"};
+inline Hook<void()> Get_GuildReaserchOptionSlotData{"stats.Get_GuildReaserchOptionSlotData"};
 }  // namespace account::hooks::stats
 
 // Answered by `PopupUIManager`.
@@ -35,6 +40,12 @@ inline Hook<void(const std::string& text)> Notice{"popups.Notice"};
 inline Hook<void(const std::string& text, std::function<void()> on_confirm)> OpenNotice{"popups.OpenNotice"};
 // Closes every popup, then opens "Notice_Popup_UI" with one button that quits the game.
 inline Hook<void(const std::string& text)> OpenShutDownNotice{"popups.OpenShutDownNotice"};
+inline Hook<bool(const std::string& name)> Contains{"popups.Contains"};
+inline Hook<void()> CloseAllPopup{"popups.CloseAllPopup"};
+// Opens "Notice_Popup_UI" with a text that counts down to a time on the device's clock.
+inline Hook<void(const std::string& sheet, int key, DateTime end)> OpenCountdownNotice{"popups.OpenCountdownNotice"};
+// Hands one notice to the ticker.
+inline Hook<void(const GameNotiData&)> GameNotice{"popups.GameNotice"};
 }  // namespace account::hooks::popups
 
 // Answered by `UI_POPUPMANAGER_Script`, while the game scene has one.
@@ -42,6 +53,7 @@ namespace account::hooks::scene_popups {
 inline Hook<void()> Update_by_Stage{"scene_popups.Update_by_Stage"};
 // `All_Close`, then the dungeon, android and guild result popups.
 inline Hook<void()> CloseAllWithResults{"scene_popups.CloseAllWithResults"};
+inline Hook<void()> Change_Portrait{"scene_popups.Change_Portrait"};
 }  // namespace account::hooks::scene_popups
 
 // Answered by `UI_Manager_Script`. Those that open a popup do nothing outside the game scene.
@@ -55,6 +67,9 @@ inline Hook<void(const RewardData&)> BOSS_Reward_Open_Popup_Init{"ui_hub.BOSS_Re
 inline Hook<void(const RewardData&)> Dungeon_Reward_Popup_Init{"ui_hub.Dungeon_Reward_Popup_Init"};
 inline Hook<void(eCompanionType)> Companion_Open_Popup_Init{"ui_hub.Companion_Open_Popup_Init"};
 inline Hook<void(eKlvModeType)> Dungeon_Open_Popup_Init{"ui_hub.Dungeon_Open_Popup_Init"};
+inline Hook<void()> TE_AdReward{"ui_hub.TE_AdReward"};
+inline Hook<void()> TE_AdImpression{"ui_hub.TE_AdImpression"};
+inline Hook<void()> Free_Trial_Popup_Init{"ui_hub.Free_Trial_Popup_Init"};
 }  // namespace account::hooks::ui_hub
 
 // Answered by the battle layer, for the whole run.
@@ -67,6 +82,8 @@ namespace account::hooks::boot {
 // Sets `TitleManager::isNeedName`.
 inline Hook<void(bool)> SetNeedName{"boot.SetNeedName"};
 inline Hook<void(ErrorCode)> ResultLogin{"boot.ResultLogin"};
+// `RankingManager::UpdateRanker`.
+inline Hook<void()> UpdateRanker{"boot.UpdateRanker"};
 }  // namespace account::hooks::boot
 
 // Answered by `SDKEventManager`.
@@ -74,6 +91,7 @@ namespace account::hooks::analytics {
 inline Hook<void()> MainStageStart{"analytics.MainStageStart"};
 inline Hook<void(int stage)> MainStageClear{"analytics.MainStageClear"};
 inline Hook<void(eKlvModeType, int stage)> DungeonClear{"analytics.DungeonClear"};
+inline Hook<void(eAttendanceType)> Attendance{"analytics.Attendance"};
 }  // namespace account::hooks::analytics
 
 // Answered by `VovDotManager`.
@@ -82,6 +100,20 @@ inline Hook<void()> StageClear{"badges.StageClear"};
 inline Hook<void(eKlvModeType)> StageStart{"badges.StageStart"};
 inline Hook<void()> MainMenuVovDot{"badges.MainMenuVovDot"};
 inline Hook<void(bool)> GuildVovDot{"badges.GuildVovDot"};
+inline Hook<void(bool)> GuildLock{"badges.GuildLock"};
+inline Hook<void(bool)> ArenaVovDot{"badges.ArenaVovDot"};
+inline Hook<void(bool)> ArenaLock{"badges.ArenaLock"};
+inline Hook<void(eAttendanceType, bool)> AttendanceVovDot{"badges.AttendanceVovDot"};
+inline Hook<void()> BagVovDot{"badges.BagVovDot"};
+inline Hook<void()> SkillVovDot{"badges.SkillVovDot"};
+inline Hook<void(bool)> MailVovDot{"badges.MailVovDot"};
+inline Hook<void(bool)> ShopVovDot{"badges.ShopVovDot"};
+inline Hook<void(bool)> Event{"badges.Event"};
+inline Hook<void(bool)> EventVovDot{"badges.EventVovDot"};
+// The form of `EventVovDot` that works out the value itself.
+inline Hook<void()> RefreshEventVovDot{"badges.RefreshEventVovDot"};
+inline Hook<void(bool)> EventShop{"badges.EventShop"};
+inline Hook<void(bool)> EventShopVovDot{"badges.EventShopVovDot"};
 }  // namespace account::hooks::badges
 
 // Answered by `MAIN_R_UI_Script` and its `Main_Support_UI_Script`.
@@ -109,4 +141,15 @@ inline Hook<void()> VurAvuri_Init_Block{"screens.VurAvuri_Init_Block"};
 inline Hook<void()> Tech_Init_Block{"screens.Tech_Init_Block"};
 // `PackageMainIconVC::SpecailPackageCalc`.
 inline Hook<void(int stage)> SpecailPackageCalc{"screens.SpecailPackageCalc"};
+// `PackageMainIconVC::AdDiscountPackageCalc`.
+inline Hook<void()> AdDiscountPackageCalc{"screens.AdDiscountPackageCalc"};
+// Opens "Reward_Popup_UI": `RewardVC::SetGuildReward`.
+inline Hook<void(const RewardData&, int medals)> ShowGuildReward{"screens.ShowGuildReward"};
+// Opens "OfflineReward_Popup_UI", with `OpenBackUI` when `behind` is set: `RewardVC::OfflineData`, `SetReward`.
+inline Hook<void(const RewardData&, int seconds, int stage, bool behind)> ShowOfflineReward{"screens.ShowOfflineReward"};
+// Open "USER_INFO_UI_Panel": `UserInfoVC::Initialize`, the second in its arena form.
+inline Hook<void(const PlayerInfoData&, int rank)> ShowUserInfo{"screens.ShowUserInfo"};
+inline Hook<void(const ArenaPlayerInfoData&, int rank)> ShowArenaUserInfo{"screens.ShowArenaUserInfo"};
+// Opens "GuildInformation_Popup_UI": `GuildInfoVC::InputData`.
+inline Hook<void(const GuildInfoData&, const Records<GuildMember>&)> ShowGuildInfo{"screens.ShowGuildInfo"};
 }  // namespace account::hooks::screens

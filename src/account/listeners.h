@@ -60,6 +60,18 @@ class IArenaUI {
   virtual void OnPointUpdate() = 0;
 };
 
+class IRankUI {
+ public:
+  virtual ~IRankUI() = default;
+  virtual void OnRankUpdate() = 0;
+};
+
+class IDataModel {
+ public:
+  virtual ~IDataModel() = default;
+  virtual void OnDataUpdate() = 0;
+};
+
 class IQuestable {
  public:
   virtual ~IQuestable() = default;

@@ -3,7 +3,8 @@
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
-#include "account/model_hooks.h"
+#include "account/dungeon_model.h"
+#include "account/user/user_model.h"
 #include "account/server_clock.h"
 #include "account/store.h"
 #include "account/ui_state.h"
@@ -88,7 +89,7 @@ void Network_Example_Script::Send_DungeonStart() {
   rules::StartRun(store, request.ModeType, request.DungeonId);
   hooks::stats::All_Status_Set();
   if (request.ModeType == KMT_MainMode && request.DungeonId == 1) hooks::analytics::MainStageStart();
-  hooks::models::SetMainBreak(store.MainStageData->IsBreakThrough);
+  DungeonDataModel::instance().isMainBreak = store.MainStageData->IsBreakThrough;
   hooks::badges::StageStart(request.ModeType);
   Report(request, Receive_DungeonStart);
 }
@@ -111,7 +112,7 @@ void Network_Example_Script::Send_DungeonClear(int kill_count, int streak, const
   if (mode == KMT_MainMode) {
     if (stage == 1) hooks::ui_hub::FrameFirebaseEvent();
     hooks::analytics::MainStageClear(stage);
-    hooks::models::UpdateUserInfo(stage);
+    UserDataModel::UpdateUserInfo(stage);
   } else {
     hooks::analytics::DungeonClear(mode, stage);
     if (mode == KMT_AndroidDungeon) Store().Android_First_Clear();
@@ -140,7 +141,9 @@ void Network_Example_Script::Receive_DungeonClear(const ReqDungeonClear& request
   } else if (mode != KMT_GuildBossDungeon) {
     store.Set_DungeonRewardData(reply.Rewards, mode);
   }
-  if (mode == KMT_MainMode && request.DungeonId >= store.MainStageData->MaxClearId) hooks::models::CheckStagePass();
+  if (mode == KMT_MainMode && request.DungeonId >= store.MainStageData->MaxClearId) {
+ DataModelManager::Instance().CheckStagePass();
+}
   DataModelManager::Instance().StageClear();
 }
 

@@ -2,7 +2,9 @@
 
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
-#include "account/model_hooks.h"
+#include "account/guild/guild_model.h"
+#include "account/shop/shop_model.h"
+#include "account/user/user_model.h"
 #include "account/store.h"
 #include "account/ui_state.h"
 #include "base/log.h"
@@ -47,7 +49,7 @@ void UpdateInfo::InitTime() {
   init = true;
 }
 
-void UpdateInfo::InitGuildSeason() { hooks::models::SetGuildEndTime(rules::GuildSeasonEnd(ServerTime())); }
+void UpdateInfo::InitGuildSeason() { GuildDataModel::instance().EndTime = rules::GuildSeasonEnd(ServerTime()); }
 
 void UpdateInfo::InitArenaSeason() { DataModelManager::Instance().arenaEndTime = rules::ArenaSeasonEnd(ServerTime()); }
 
@@ -84,7 +86,8 @@ void UpdateInfo::OnFixedStep() {
   rankTime += Clock::RealDelta();
   if (rankTime >= GameConst::RANKING_CLIENT_UPDATE_CYCLE_SEC) {
     rankTime = 0;
-    hooks::models::UpdateMyRanks();
+    UserDataModel::UpdateMyRank();
+    DataModelManager::Instance().UpdateMyArenaRank();
   }
   if (!eventList.empty() && eventTime >= 1) {
     eventTime = 0;
@@ -106,13 +109,20 @@ void UpdateInfo::SendServer() {
 }
 
 void UpdateInfo::RecvUpdateDailyInfo(bool accepted) {
+  DataModelManager& hub = DataModelManager::Instance();
+  GuildDataModel& guild = GuildDataModel::instance();
   lostCommute = !accepted;
   if (accepted) {
     InitTime();
     Server_Data_Info_Script::instance().DayReset();
     hooks::badges::MainMenuVovDot();
+    ShopDataModel::InitGoodsHistory();
+    hub.UpdateAttendance();
   }
-  hooks::models::DayAnswered(accepted);
+  guild.InitLottoData();
+  if (guild.isGuild) guild.SendMyGuildData(false);
+  hub.SendJoinEvent();
+  hub.SendEventPackage();
 }
 
 // By position, because an action may schedule more; those are reached in the same walk.

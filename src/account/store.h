@@ -167,9 +167,7 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   int Return_BuffExp(eItemType buff) const;
   bool Buff_Dot_Check() const;
 
-  // Purchases of advert goods.
-  void Set_Purchase_History_By_GoodsIdx(int goods_idx);
-  void Set_Purchase_History_By_GoodsType(eGoodsType goods);
+  // Whether advert goods may be taken now. To record a purchase, see `ShopDataModel::ApplyPurchase`.
   bool Return_Purchase_Available_By_GoodsType(eGoodsType goods) const;
 
   // Who is signed in.
@@ -189,7 +187,7 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   eArenaDifficultyLevelType sArenaDifficultyLevelType = eArenaDifficultyLevelType::ADLT_Normal;
 
   // The mounted profile items as they are shown; the user model keeps these.
-  eItemType User_Title{};
+  int User_Title = 0;  // an ITEM text key
   std::string User_Img;
   std::string User_Rarity;
   std::string User_surround_Img;

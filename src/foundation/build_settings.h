@@ -60,7 +60,8 @@ struct ClientSettings {
   std::string cipher_vector = "c43a91e07d5b28f6a1094ce3b7825fd0";
   OutsideLinks links;
   AdvertSettings adverts;
-  FIELDS(content_address, build, cipher_key, cipher_vector, links, adverts)
+  std::string alternate_store_app_id = "com.kalvoran.game.alt";
+  FIELDS(content_address, build, cipher_key, cipher_vector, links, adverts, alternate_store_app_id)
 };
 
 inline ClientBuildSetting& ClientBuildSetting::Instance() { return ClientSettings::Instance().build; }

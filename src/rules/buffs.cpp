@@ -68,4 +68,13 @@ bool UseBuffItem(const DataTables& tables, Account& account, eItemType buff, Dat
   return true;
 }
 
+void UseAutomaticBuffs(const DataTables& tables, Account& account, const RewardData& reward, DateTime now) {
+  for (const CommonItemData& item : reward.ItemRewards) {
+    const cItem* row = ItemRow(tables, item.ItemType);
+    if (row && row->ItemGroupType == eItemGroupType::IGT_Buff && row->ItemUseType == eItemUseType::IUT_AutoUse) {
+      UseBuffItem(tables, account, item.ItemType, now);
+    }
+  }
+}
+
 }  // namespace rules

@@ -23,4 +23,7 @@ void AddBuffExp(const DataTables& tables, Account& account, eItemType buff);
 // Starts a buff, or adds its duration to what is left of it. False when the item is no buff.
 bool UseBuffItem(const DataTables& tables, Account& account, eItemType buff, DateTime now);
 
+// Starts the buff of each entry that uses itself on arrival.
+void UseAutomaticBuffs(const DataTables& tables, Account& account, const RewardData& reward, DateTime now);
+
 }  // namespace rules

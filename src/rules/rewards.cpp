@@ -139,6 +139,16 @@ void AppendItem(const DataTables& tables, RewardData& reward, eItemType item, in
   }
 }
 
+void AppendByRange(RewardData& reward, eItemType item, int64_t amount) {
+  if (item == eItemType::IT_Exp) {
+    AddSaturating(reward.ExpReward, amount);
+  } else if (HoldingOf(item) == Holding::Currency) {
+    reward.FinanceRewards.push_back({item, amount});
+  } else if (item != eItemType::IT_None) {
+    reward.ItemRewards.push_back({item, ItemCount(amount)});
+  }
+}
+
 void AppendFixReward(const DataTables& tables, RewardData& reward, int reward_idx, int times) {
   const cFixReward* row = FixRewardRow(tables, reward_idx);
   if (!row) return;

@@ -15,6 +15,8 @@ bool IsCurrency(const DataTables& tables, eItemType item);
 
 // The Append functions add entries to the currency or the item list and never merge them.
 void AppendItem(const DataTables& tables, RewardData& reward, eItemType item, int64_t amount);
+// Goes by the item's number instead of its row, adds experience to `ExpReward`, and skips `IT_None`.
+void AppendByRange(RewardData& reward, eItemType item, int64_t amount);
 // The pairs of a fixed-reward row up to the first count of zero; nothing for a missing row.
 void AppendFixReward(const DataTables& tables, RewardData& reward, int reward_idx, int times = 1);
 void AppendGoods(const DataTables& tables, RewardData& reward, eGoodsType goods, int times = 1);

@@ -6,7 +6,9 @@
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
-#include "account/model_hooks.h"
+#include "account/dungeon_model.h"
+#include "account/guild/guild_model.h"
+#include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -47,7 +49,9 @@ void DataModelManager::InitData() {
        DataTables::instance().Item_DataTable.Item.FindAll(&cItem::ItemGroupType, eItemGroupType::IGT_Pet)) {
     petUpgradeDic[pet->ItemType] = UpgradesOf(pet->ItemType);
   }
-  hooks::models::Init();
+  DungeonDataModel::instance().Init();
+  GuildDataModel::instance().Init();
+  ShopDataModel::instance().Init();
   dataInit = true;
 }
 

@@ -2,7 +2,11 @@
 #include "account/data_model_manager.h"
 
 #include "account/hooks.h"
-#include "account/model_hooks.h"
+#include "account/dungeon_model.h"
+#include "account/guild/guild_model.h"
+#include "account/shop/shop_badges.h"
+#include "account/shop/shop_model.h"
+#include "account/user/user_model.h"
 #include "account/server_clock.h"
 #include "account/store.h"
 #include "engine/scene/engine.h"
@@ -12,6 +16,12 @@
 #include "protocol/hooks.h"
 
 namespace hooks = account::hooks;
+
+namespace {
+
+constexpr int kArenaRankingLength = 200;
+
+}  // namespace
 
 REGISTER_COMPONENT(DataModelManager);
 
@@ -23,6 +33,10 @@ void DataModelManager::OnCreate() {
   dispatcher::SendData.Bind(this, &DataModelManager::SendData);
   dispatcher::RecvData.Bind(this, [this] { isSendGame = false; });
   dispatcher::ConnectionLost.Bind(this, [this] { isLoginState = ServerLoginState::Disconnected; });
+  dispatcher::Notice.Bind(this, &DataModelManager::Notice);
+  dispatcher::RecvOfflineCheat.Bind(this, &DataModelManager::RecvOfflineCheat);
+  protocol::hooks::user_model::MailNoti.Bind(&UserDataModel::instance(), &UserDataModel::MailNoti);
+  protocol::hooks::guild_model::SendMyGuildData.Bind(&GuildDataModel::instance(), &GuildDataModel::SendMyGuildData);
 }
 
 void DataModelManager::InitEvent() {
@@ -36,7 +50,12 @@ void DataModelManager::InitEvent() {
   bagUI = nullptr;
 }
 
-void DataModelManager::InitScene() { hooks::models::InitScene(); }
+void DataModelManager::InitScene() {
+  DungeonDataModel::instance().InitScene();
+  GuildDataModel::instance().InitScene();
+  UserDataModel::instance().InitScene();
+  ShopDataModel::instance().InitScene();
+}
 
 void DataModelManager::InitEventData() { Server_Data_Info_Script::instance().eventData.clear(); }
 
@@ -57,14 +76,19 @@ void DataModelManager::SendDelay() {
 void DataModelManager::StageClear() {
   const int best = Server_Data_Info_Script::instance().MainStageData->MaxClearId;
   hooks::badges::StageClear();
-  hooks::models::StageClear();
+  ShopVovDotManager::instance().StageClear();
+  UserDataModel::instance().CheckAdMail();
   stageClear.Notify(&IEvent::OnEvent);
-  if (best == GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) hooks::models::ArenaOpened();
+  if (best == GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) {
+    UpdateArenaInfo();
+    UpdateArenaRank(kArenaRankingLength);
+  }
   hooks::screens::SpecailPackageCalc(best);
 }
 
 void DataModelManager::LevelUP() {
-  hooks::models::LevelUP();
+  ShopVovDotManager::instance().LevelUP();
+  CheckLevelPass();
   levelUP.Notify(&IEvent::OnEvent);
 }
 

@@ -1,7 +1,8 @@
 // Logging in and entering the game.
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
-#include "account/model_hooks.h"
+#include "account/shop/shop_model.h"
+#include "account/user/user_model.h"
 #include "account/server_clock.h"
 #include "account/store.h"
 #include "account/ui_state.h"
@@ -47,7 +48,7 @@ void DataModelManager::SendLogin(const std::string& uid, ResultCallback action) 
   if (isLoginState == ServerLoginState::Connected) return action(ErrorCode::Success);
 
   isLoginState = ServerLoginState::Ready;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqLogin{uid, hooks::models::curMarket()}, this,
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqLogin{uid, ShopDataModel::curMarket()}, this,
                                            [this, action](const RspLogin& reply) {
                                              RecvLogin(reply);
                                              action(reply.Error);
@@ -69,7 +70,7 @@ void DataModelManager::AcceptLogin(const RspLogin& reply) {
 
   auto& store = Server_Data_Info_Script::instance();
   store.AccId = reply.AccId;
-  store.NickName = hooks::models::ConvertName(reply.NickName);
+  store.NickName = UserDataModel::ConvertName(reply.NickName);
   store.channelNickName = reply.NickName;
   store.gameChannel = reply.GameChannelId;
   Debug::LogFormat("[ Account ID ] {0}", reply.AccId);
@@ -106,7 +107,7 @@ void DataModelManager::RecvEnterGame(const RspEnterGame& reply, bool isFirst) {
     hooks::hud::Reconnect_Init();
     hooks::ui_hub::Reconnect();
   }
-  hooks::models::ShopEnter();
+  ShopDataModel::instance().Enter();
   if (arenaInfo) arenaInfo->bNeedReMatching = true;
 }
 
@@ -114,7 +115,10 @@ void DataModelManager::RecvEnterGame(const RspEnterGame& reply, bool isFirst) {
 void DataModelManager::EnterGame() {
   SharedUiState::instance().Delay_Stage = false;
   summonType = eSummonSystemType::SST_None;
-  hooks::models::EnterGame();
+  reqAttendance.clear();
+  reqUlong.clear();
+  if (questItr) questItr->OnLock(false);
+  UserDataModel::instance().EnterGame();
 }
 
 void DataModelManager::InitServerData(const RspEnterGame& data) {

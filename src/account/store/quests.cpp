@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "account/hooks.h"
-#include "account/model_hooks.h"
+#include "account/guild/guild_model.h"
 #include "account/store.h"
 #include "rules/lookup.h"
 
@@ -21,7 +21,7 @@ void Server_Data_Info_Script::Count(Action action, const rules::ActionDetails& d
 }
 
 void Server_Data_Info_Script::UAT_PlayTime(int num) {
-  if (rules::CountPlayTime(DataTables::instance(), *this, num, hooks::models::isGuild()))
+  if (rules::CountPlayTime(DataTables::instance(), *this, num, GuildDataModel::instance().isGuild))
     hooks::badges::GuildVovDot(true);
   hooks::hud::Quest_Update();
 }

@@ -7,6 +7,7 @@
 #include "foundation/tables/data_tables.h"
 #include "rules/buffs.h"
 #include "rules/calendar.h"
+#include "rules/shop.h"
 
 namespace {
 
@@ -63,4 +64,11 @@ int Server_Data_Info_Script::Return_BuffExp(eItemType buff) const {
 bool Server_Data_Info_Script::Buff_Dot_Check() const {
   const auto running = [this](const auto& buff) { return Return_CurrentBuff(buff.first); };
   return !rules::SkipsAdverts(*this, Now()) && !std::ranges::all_of(AD_Buff_Data, running);
+}
+
+bool Server_Data_Info_Script::Return_Purchase_Available_By_GoodsType(eGoodsType goods) const {
+  const cShopGoods* row = rules::GoodsRow(DataTables::instance(), goods);
+  if (!row) return false;
+  if (rules::PurchasesOf(*this, row->GoodsIDX).BuyCount > 0) return rules::IsInStock(*this, *row, 1, Now());
+  return MainStageData->MaxClearId >= row->StageOpenNumber && row->QuestOpenNumber < sQuestData->MainQuestIdx;
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "account/listeners.h"
+#include "account/quest_reference.h"
+#include "base/ref.h"
+#include "base/run_local.h"
+#include "protocol/messages/records.h"
+
+// What is kept for each dungeon mode apart from its requests: its record, name, intro and automatic play.
+class DungeonDataModel {
+ public:
+  static constexpr size_t kPresetCount = 3;
+
+  static DungeonDataModel& instance() { return RunLocal<DungeonDataModel>(); }
+
+  void Init();
+  void InitScene();
+
+  void SetUI(Ref<IDataModel> itr) { ui = itr; }
+  void UpdateUI() const;
+
+  // A missing record is added, and missing presets with it.
+  static std::shared_ptr<DungeonData> GetDungeonData(eKlvModeType type);
+  // Empty for the main mode.
+  static std::string DungeonName(eKlvModeType type);
+  // Makes the kill quests that are reached claimable, and sets `isVovDot`.
+  void ClearAndroid();
+
+  // Whether the mode's intro has been shown today, and is to be skipped.
+  bool GetDungeonIntro(eKlvModeType mode) { return dungeonIntro[mode]; }
+  void UpdateDungeonIntroTime(eKlvModeType mode);
+
+  void SetDungeonAuto(eKlvModeType mode, bool value) { dungeonAuto[mode] = value; }
+  bool GetDungeonAuto(eKlvModeType mode) { return dungeonAuto[mode]; }
+
+  std::vector<mirel::QuestData> androidKillQuest;
+  std::vector<int> repeatMainStage;  // the main stages that are made for repeating
+  bool isVovDot = false;             // a kill quest can be claimed
+  bool isMainBreak = false;          // the main-stage run in progress is a break-through
+
+ private:
+  void LoadDungeonIntro();
+
+  Ref<IDataModel> ui;
+  std::map<eKlvModeType, bool> dungeonAuto;
+  std::map<eKlvModeType, bool> dungeonIntro;
+};

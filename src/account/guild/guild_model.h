@@ -1,0 +1,171 @@
+#pragma once
+
+#include <string>
+
+#include "account/listeners.h"
+#include "account/quest_reference.h"
+#include "base/big_integer.h"
+#include "base/ref.h"
+#include "base/run_local.h"
+#include "engine/draw/sprite.h"
+#include "protocol/messages/records.h"
+
+inline namespace ServerCore {
+struct RspGetGuildMemberRanking;
+struct RspGetMyGuildInfo;
+struct RspGuildJoinRequest;
+}  // namespace ServerCore
+
+// The pages of the guild popup.
+enum class GuildPageType {
+  RmdPage,
+  CreatePage,
+  SearchPage,
+  InfoPage,
+  PaybackPage,
+  DungeonPage,
+  ResearchPage,
+  MissionPage,
+  ShopPage,
+  RankPage,
+};
+
+// The player's guild as the server last sent it, the requests that read it, its weekly season and its badges.
+class GuildDataModel : public Tracked {
+ public:
+  static constexpr int64_t POWER_DIVDE = 100'000'000'000'000;  // brings boss damage down to the range of a double
+  static constexpr int GUILD_NAME = 12;                        // characters
+  static constexpr char GUILD_MEDAL_IMAGE[] = "icon_guild_medal";
+  static constexpr char kNoGuildImage[] = "none";
+
+  // A winner of the diamond lottery.
+  struct LottoData {
+    uint64_t accId = 0;
+    int amount = 0;
+  };
+
+  static GuildDataModel& instance() { return RunLocal<GuildDataModel>(); }
+
+  void Init();
+  void InitScene();
+  // On reaching the game scene, and after a reconnection.
+  void EnterGame();
+  // When the guild popup opens: reads the guild again, unless that was done lately.
+  void Update();
+
+  void SetItr(Ref<IQuestable> itr) { ui = itr; }
+  void ClearItr() { ui = nullptr; }
+  void SetRank(Ref<IRankUI> itr) { rankUI = itr; }
+  void UpdateUI() const;
+
+  // The end of the settlement that follows the season.
+  DateTime seasonCalc() const;
+  // True during the settlement, when it also shows the lock. A guild request asks this first, and is then dropped.
+  bool CalcServer();
+  // Starts the season's timer.
+  void GuildSeasonAdd();
+
+  // These do nothing outside a guild.
+  void AddMedal(int64_t medal);
+  void AddDiaMedal(int64_t dia);
+  void ChangeProfile(eItemType item);
+  void ChangeFrame(eItemType item);
+
+  // The sorts: the highest first, and equals by account id.
+  void CalcMemberList();
+  void CalcMemberRank();
+  void CalcBossRank();
+  // Copies a new best of `bossDungeon` into `memberBoss`.
+  void UpdateDungeonData();
+  void InitLottoData();
+
+  // Sets the main menu's badge from all the pages.
+  void VovDot() const;
+  // `change` also sets the main menu's badge to the result.
+  bool PageVovDot(GuildPageType page, bool change) const;
+
+  static Sprite GuildMark(eGuildMarkName type);
+  static std::string GuildJoinType(eGuildJoinType type);
+  // How many members a guild of that level may have.
+  static int GuildMember(int level);
+  GuildInfoData InfoDeepCopy() const { return info ? *info : GuildInfoData{}; }
+  static std::shared_ptr<ServerCore::GuildMember> ConvertData(const GuildMemberMedalRankData& row);
+
+  // Reads the guild and then its members' rankings, with the popup locked. `rank` adds the guild rankings.
+  void SendMyGuildData(bool rank);
+  void SendMyGuildMember();
+  void SendCurRank();
+  void SendPrevRank();
+  void SendGuildInfo(int guildId);
+  void SendAttandance();
+  void SendLeaveGuild(Ref<IEnable> itr);
+  void SendComment(const std::string& text);
+  // Without `itr` the list's arrival sets the badges.
+  void SendJoinRequest(Ref<IEvent> itr);
+
+  // For screens, after their own requests have succeeded.
+  void JoinGuild(const RspGuildJoinRequest& data);
+  void AddMember(const GuildJoinRequest& request);
+  void DeportAccId(uint64_t accId);
+  // Takes over a guild that the player has founded or belongs to. `guild` is not null.
+  void Adopt(std::shared_ptr<GuildInfoData> guild, std::shared_ptr<GuildDetail> guild_detail,
+             Records<ServerCore::GuildMember> members, std::shared_ptr<GuildBossDungeon> boss);
+
+  // In a guild none of these four is null; outside one all are.
+  bool isGuild = false;
+  std::shared_ptr<GuildInfoData> info;
+  std::shared_ptr<GuildDetail> detail;
+  std::shared_ptr<ServerCore::GuildMember> member;
+  std::shared_ptr<GuildBossDungeon> bossDungeon;
+
+  Records<ServerCore::GuildMember> memberList;
+  Records<GuildJoinRequest> requestList;
+  std::string guildImage = kNoGuildImage;
+  DateTime joinNextMonday;  // season rewards are paid from then on
+
+  // The members' rankings. The player's own rows are blank while not listed.
+  Records<GuildMemberMedalRankData> medalRank;
+  Records<GuildMemberDiaRankData> diaRank;
+  std::shared_ptr<GuildMemberMedalRankData> myMedalRank = std::make_shared<GuildMemberMedalRankData>();
+  std::shared_ptr<GuildMemberDiaRankData> myDiaRank = std::make_shared<GuildMemberDiaRankData>();
+  int prevMyRank = 0;  // the place in `medalRank`, from 1; 0 while not listed
+  Records<GuildBossDungeon> memberBoss;
+  bool isUpdateBoss = false;                         // `memberBoss` wants sorting
+  OrderedMap<int, std::vector<LottoData>> lottoDic;  // by prize
+
+  // The guilds' rankings. The own guild's rows may be null.
+  Records<GuildMedalRankingData> curRankList;
+  Records<GuildMedalRankingData> prevRankList;
+  std::shared_ptr<GuildMedalRankingData> curGuildRank;
+  std::shared_ptr<GuildMedalRankingData> prevGuildRank;
+
+  // From the tables.
+  std::vector<BigInteger> bossDungeonStep;  // the recommended power of each step
+  std::vector<mirel::QuestData> guildQuestList;
+
+  DateTime EndTime;          // of the season
+  bool isInseption = false;  // the season is being settled
+  bool isDelay = false;      // leaving, attendance or another guild's details wait for their reply
+
+ private:
+  void GuildSeasonCalc();
+  bool IsOfficer() const;
+  void AskForApplicants();
+  bool HasDot(GuildPageType page) const;
+
+  void RecvGuildData(const RspGetMyGuildInfo& reply);
+  void RecvGuildMember(const RspGetGuildMemberRanking& reply);
+  void RecvAttendance();
+  void ClearGuild();
+  void LeaveGuild();
+  void LockUI(bool locked) const;
+
+  Ref<IQuestable> ui;
+  Ref<IRankUI> rankUI;
+
+  // On the device's clock: when each may be read again.
+  DateTime UpdateTime;
+  DateTime requestTime;
+  DateTime curLastTime;
+  DateTime prevLastTime;
+};

@@ -1,0 +1,253 @@
+// The guild model's requests, and what their replies change. A refusal shows nothing.
+#include "account/chat/chat_server.h"
+#include "account/data_model_manager.h"
+#include "account/guild/guild_model.h"
+#include "account/model_support.h"
+#include "account/user/user_model.h"
+#include "protocol/messages/guild.h"
+#include "rules/calendar.h"
+
+using namespace account;
+
+namespace {
+
+constexpr TextKey kJoined{"ERROR", 42};
+constexpr TextKey kApplied{"ERROR", 43};
+constexpr int kRereadMinutes = 15;
+
+DateTime NextRankingTime() { return DeviceNow().AddSeconds(GameConst::RANKING_CLIENT_UPDATE_CYCLE_SEC); }
+
+template <class Record>
+std::shared_ptr<Record> OwnRow(const Records<Record>& rows) {
+  return OrBlank(rules::FindBy(rows, &Record::AccId, Store().AccId));
+}
+
+template <class Record>
+void EraseAccount(Records<Record>& rows, uint64_t id) {
+  std::erase(rows, rules::FindBy(rows, &Record::AccId, id));
+}
+
+// Rankings and arena opponents show the player's guild.
+void PublishMembership() {
+  UserDataModel::UpdateUserInfo();
+  DataModelManager::Instance().UpdateArenaUser();
+}
+
+}  // namespace
+
+void GuildDataModel::EnterGame() {
+  isDelay = false;
+  LockUI(false);
+  AskForApplicants();
+}
+
+void GuildDataModel::Update() {
+  if (!isGuild || DeviceNow() < UpdateTime) return;
+  UpdateTime = DeviceNow().AddMinutes(kRereadMinutes);
+  SendMyGuildData(false);
+  AskForApplicants();
+}
+
+void GuildDataModel::AskForApplicants() {
+  if (isGuild && info->JoinType == eGuildJoinType::GJT_JoinApproval) SendJoinRequest(nullptr);
+}
+
+void GuildDataModel::LockUI(bool locked) const {
+  if (ui) ui->OnLock(locked);
+}
+
+void GuildDataModel::Adopt(std::shared_ptr<GuildInfoData> guild, std::shared_ptr<GuildDetail> guild_detail,
+                           Records<ServerCore::GuildMember> members, std::shared_ptr<GuildBossDungeon> boss) {
+  isGuild = true;
+  info = std::move(guild);
+  info->GuildName = UserDataModel::ConvertName(info->GuildName);
+  detail = OrBlank(guild_detail);
+  bossDungeon = boss ? boss : std::make_shared<GuildBossDungeon>(GuildBossDungeon{.AccId = Store().AccId});
+  memberList = std::move(members);
+  member = OwnRow(memberList);
+  joinNextMonday = rules::GuildSeasonEnd(member->JoinTime);
+  if (const auto* mark = Tables().GuildSystemTable.Guild_Mark.Find(&cGuild_Mark::GuildMarkName, info->Mark)) {
+    guildImage = mark->GuildMarkimage;
+  }
+  CalcMemberList();
+}
+
+void GuildDataModel::ClearGuild() {
+  isGuild = false;
+  info.reset();
+  detail.reset();
+  member.reset();
+  bossDungeon.reset();
+  memberList.clear();
+  prevMyRank = 0;
+  guildImage = kNoGuildImage;
+}
+
+void GuildDataModel::LeaveGuild() {
+  ClearGuild();
+  curGuildRank.reset();
+  prevGuildRank.reset();
+  Store().sPlayerData->GuildJoinableTime = ServerNow().AddSeconds(GameConst::GUILD_REJOIN_WAITING_TIME);
+  hooks::stats::Get_GuildResearchData();
+  hooks::stats::Get_GuildReaserchOptionSlotData();
+  hooks::stats::Get_GuildEffectData();
+  hooks::stats::SetPLSData();
+  ChatServer::Instance().SendLogout(true);
+  PublishMembership();
+}
+
+void GuildDataModel::SendMyGuildData(bool rank) {
+  if (CalcServer()) return;
+  LockUI(true);
+  Game().Send(ReqGetMyGuildInfo{}, this, [this, rank](const RspGetMyGuildInfo& reply) {
+    if (!Succeeded(reply)) return LockUI(false);
+    RecvGuildData(reply);
+    if (!rank || !isGuild) return;
+    SendCurRank();
+    SendPrevRank();
+  });
+}
+
+void GuildDataModel::RecvGuildData(const RspGetMyGuildInfo& reply) {
+  const bool was_member = isGuild;
+  if (!reply.GuildData) {
+    if (was_member) LeaveGuild();
+    UpdateUI();
+    return LockUI(false);
+  }
+  Adopt(reply.GuildData, reply.GuildDetail, reply.GuildMember, reply.GuildBossDungeon);
+  SendMyGuildMember();
+  DataModelManager::Instance().SendResearch(eResearchSystemType::RST_GuildResearch);
+  ChatServer::Instance().SendGuildLogin();
+  if (!was_member) PublishMembership();
+}
+
+void GuildDataModel::SendMyGuildMember() {
+  Game().Send(ReqGetGuildMemberRanking{}, this, [this](const RspGetGuildMemberRanking& reply) {
+    if (Succeeded(reply)) RecvGuildMember(reply);
+    LockUI(false);
+  });
+}
+
+void GuildDataModel::RecvGuildMember(const RspGetGuildMemberRanking& reply) {
+  isUpdateBoss = true;
+  medalRank = reply.MedalRanking;
+  diaRank = reply.DiaRanking;
+  memberBoss = reply.BossDungeon;
+  CalcMemberRank();
+  myMedalRank = OwnRow(medalRank);
+  myDiaRank = OwnRow(diaRank);
+  UpdateUI();
+  VovDot();
+}
+
+void GuildDataModel::SendCurRank() {
+  if (DeviceNow() < curLastTime || CalcServer()) return;
+  Game().Send(ReqGetGuildRanking{}, this, [this](const RspGetGuildRanking& reply) {
+    if (!Succeeded(reply)) return;
+    curRankList = reply.GuildRankingData;
+    curGuildRank = reply.MyGuildRankingData;
+    curLastTime = NextRankingTime();
+    if (rankUI) rankUI->OnRankUpdate();
+  });
+}
+
+void GuildDataModel::SendPrevRank() {
+  if (DeviceNow() < prevLastTime || CalcServer()) return;
+  Game().Send(ReqGetPrevGuildRanking{}, this, [this](const RspGetPrevGuildRanking& reply) {
+    if (!Succeeded(reply)) return;
+    prevRankList = reply.PrevGuildRankingData;
+    prevGuildRank = reply.PrevMyGuildRankingData;
+    prevLastTime = NextRankingTime();
+    if (rankUI) rankUI->OnRankUpdate();
+  });
+}
+
+void GuildDataModel::SendGuildInfo(int guildId) {
+  if (CalcServer() || isDelay) return;
+  isDelay = true;
+  Game().Send(ReqGetGuildInfo{guildId}, this, [this](const RspGetGuildInfo& reply) {
+    isDelay = false;
+    if (Succeeded(reply) && reply.GuildData) hooks::screens::ShowGuildInfo(*reply.GuildData, reply.GuildMember);
+  });
+}
+
+void GuildDataModel::SendAttandance() {
+  if (isDelay || !isGuild || CalcServer() || ServerNow() < member->NextAttendanceTime) return;
+  isDelay = true;
+  Game().Send(ReqGuildAttendance{}, this, [this](const RspGuildAttendance& reply) {
+    isDelay = false;
+    if (Succeeded(reply) && isGuild) RecvAttendance();
+  });
+}
+
+void GuildDataModel::RecvAttendance() {
+  const auto& row = Tables().GuildSystemTable.Guild_AttendanceReward.FindOrDefault(&cGuild_AttendanceReward::GuildLevel,
+                                                                                   info->Level);
+  detail->Exp += row.GuildExpReward;
+  member->NextAttendanceTime = ServerNow().Date().AddDays(1);
+  RewardGetter reward;
+  reward.AddReward(row.FixRewardIDX);
+  reward.ApplyData(true);
+  UpdateUI();
+}
+
+void GuildDataModel::SendLeaveGuild(Ref<IEnable> itr) {
+  if (isDelay || CalcServer()) return;
+  isDelay = true;
+  if (itr) itr->OnEnabled(true);
+  Game().Send(ReqLeaveGuild{}, this, [this, itr](const RspLeaveGuild& reply) {
+    isDelay = false;
+    if (Succeeded(reply)) {
+      LeaveGuild();
+      UpdateUI();
+    }
+    if (itr) itr->OnEnabled(false);
+  });
+}
+
+void GuildDataModel::SendComment(const std::string& text) {
+  if (CalcServer()) return;
+  Game().Send(ReqUpdateGuildMemberComment{text}, this, [this, text](const RspUpdateGuildMemberComment& reply) {
+    if (Succeeded(reply) && member) member->MemberComment = text;
+  });
+}
+
+void GuildDataModel::SendJoinRequest(Ref<IEvent> itr) {
+  if (!IsOfficer() || DeviceNow() < requestTime || CalcServer()) return;
+  requestTime = DeviceNow().AddMinutes(kRereadMinutes);
+  Game().Send(ReqGetGuildJoinRequestList{}, this, [this, itr](const RspGetGuildJoinRequestList& reply) {
+    if (!Succeeded(reply)) return;
+    requestList = reply.GuildJoinRequest;
+    if (!itr) return VovDot();
+    itr->OnEvent();
+  });
+}
+
+void GuildDataModel::JoinGuild(const RspGuildJoinRequest& data) {
+  if (!data.GuildData) return ShowToast(kApplied);
+  Adopt(data.GuildData, data.GuildDetail, data.GuildMember, data.GuildBossDungeon);
+  SendMyGuildData(true);
+  ShowToast(kJoined);
+}
+
+void GuildDataModel::AddMember(const GuildJoinRequest& request) {
+  memberList.push_back(std::make_shared<ServerCore::GuildMember>(ServerCore::GuildMember{
+      .AccId = request.AccId,
+      .MemberGrade = eGuildMemberRankType::GMRT_R3,
+      .NickName = request.NickName,
+      .Level = request.Level,
+      .ProfileFrame = request.ProfileFrame,
+      .ProfileImage = request.ProfileImage,
+      .JoinTime = ServerNow(),
+      .RecentTime = request.RequestTime,
+  }));
+  UpdateUI();
+}
+
+void GuildDataModel::DeportAccId(uint64_t accId) {
+  EraseAccount(memberList, accId);
+  EraseAccount(diaRank, accId);
+  EraseAccount(medalRank, accId);
+  UpdateUI();
+}

@@ -1,0 +1,161 @@
+// The hub's arena record, rankings and season lock.
+#include "protocol/messages/arena.h"
+
+#include "account/data_model_manager.h"
+#include "account/model_support.h"
+#include "protocol/messages/players.h"
+#include "rules/amounts.h"
+
+using namespace account;
+
+namespace {
+
+constexpr TextKey kSeasonBeingSettled{"ERROR", 37};
+constexpr char kArenaPopup[] = "ARENA_POPUP_UI_Panel";
+
+bool HasReachedArena() { return BestMainStage() >= GameConst::ARENA_MODE_OPEN_STAGE_NUMBER; }
+
+}  // namespace
+
+MVCData::ArenaInfo::ArenaInfo(const RspGetArenaInfo& reply)
+    : AccumulateBattlePoint(reply.AccumulateBattlePoint),
+      bNeedReMatching(reply.bNeedReMatching),
+      CompanionDeck(reply.CompanionDeck),
+      SkillDeck(reply.SkillDeck),
+      SeasonNum(reply.SeasonNum),
+      BattlePoint(reply.BattlePoint),
+      BattlePointReward(reply.BattlePointReward),
+      PrevSeasonNum(reply.PrevSeasonNum),
+      PrevAccumulateBattlePoint(reply.PrevAccumulateBattlePoint),
+      PrevBattlePoint(reply.PrevBattlePoint),
+      bPrevTierRewardReceived(reply.bPrevTierRewardReceived),
+      EndTime(reply.EndTime),
+      curArenaTier(TierOf(reply.AccumulateBattlePoint)),
+      prevArenaTier(TierOf(reply.PrevAccumulateBattlePoint)) {}
+
+eArenaTierType MVCData::ArenaInfo::TierOf(int points) {
+  const cTier* tier =
+      Tables().Arena_DataTable.Tier.FindInRangeOrLast(&cTier::BattlePointMin, &cTier::BattlePointMax, points);
+  return tier ? tier->ArenaTierType : eArenaTierType{};
+}
+
+// While the server settles a season, it answers this and the ranking with `NotFound`.
+void DataModelManager::UpdateArenaInfo() {
+  if (!HasReachedArena()) return;
+  isArenaInfo = false;
+  Game().Send(ReqGetArenaInfo{}, this, [this](const RspGetArenaInfo& reply) {
+    if (reply.Error == ErrorCode::NotFound) return ArenaLock(false);
+    if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
+    arenaInfo = std::make_shared<MVCData::ArenaInfo>(reply);
+    isArenaInfo = true;
+    isArenaInseption = false;
+    if (isGameScene()) hooks::badges::ArenaLock(false);
+  });
+}
+
+void DataModelManager::UpdateArenaRank(int amount) {
+  if (DeviceNow() < arenaRankTime) return;
+  arenaRankTime = DeviceNow().AddSeconds(GameConst::ARENA_RANKING_CLIENT_UPDATE_CYCLE_SEC);
+  Game().Send(ReqGetArenaRanking{1, amount}, this, [this](const RspGetArenaRanking& reply) {
+    if (reply.Error == ErrorCode::NotFound) return ArenaLock(false);
+    if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
+    Store().arenaRankingData = reply.RankingData;
+    std::ranges::stable_sort(Store().arenaRankingData, {}, &ArenaRankingData::Rank);
+    Store().playerArenaRankData = OrBlank(reply.MyRankingData);
+    if (arenaUI) arenaUI->OnRankUpdate();
+  });
+}
+
+void DataModelManager::UpdateMyArenaRank() {
+  if (!HasReachedArena()) return;
+  Game().Send(ReqGetMyArenaRanking{}, [](const RspGetMyArenaRanking& reply) {
+    if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
+    Store().playerArenaRankData = OrBlank(reply.MyRankingData);
+  });
+}
+
+void DataModelManager::UpdateArenaUser() {
+  if (isArenaInfo) Game().Send(ReqUpdateArenaPlayerInfo{}, IgnoreReply);
+}
+
+void DataModelManager::ArenaUserInfo(uint64_t accID, int rank) {
+  if (!reqUlong.insert(accID).second) return;
+  const ReqGetArenaPlayerInfo request{static_cast<uint32_t>(accID)};
+  Game().Send(request, this, [this, accID, rank](const RspGetArenaPlayerInfo& reply) {
+    reqUlong.erase(accID);
+    if (!Succeeded(reply)) return ShowPlayerInfoRefusal(reply.Error);
+    if (reply.ArenaPlayerInfoData && hooks::popups::Contains(kArenaPopup)) {
+      hooks::screens::ShowArenaUserInfo(*reply.ArenaPlayerInfoData, rank);
+    }
+  });
+}
+
+DateTime DataModelManager::arenaCalcTime() const {
+  return arenaEndTime.AddSeconds(GameConst::ARENA_NEXTOPEN_WAITTIME_SEC);
+}
+
+void DataModelManager::ArenaSeasonAdd() {
+  if (ServerNow() >= arenaEndTime) return ArenaSeasonCalc();
+  isArenaInseption = false;
+  UpdateInfo::AddTimeEvent(arenaEndTime, this, [this] { ArenaSeasonCalc(); });
+}
+
+void DataModelManager::ArenaSeasonCalc() {
+  const bool settling = arenaEndTime <= ServerNow() && ServerNow() < arenaCalcTime();
+  if (settling) {
+    ArenaLock(false);
+  } else {
+    UpdateInfo::InitArenaSeason();
+    UpdateArenaInfo();
+  }
+  UpdateInfo::AddTimeEvent(settling ? arenaCalcTime() : arenaEndTime, this, [this] { ArenaSeasonCalc(); });
+}
+
+void DataModelManager::ArenaLock(bool show) {
+  if (!std::exchange(isArenaInseption, true)) {
+    UpdateInfo::AddTimeEvent(ServerNow().AddSeconds(GameConst::ARENA_REPORTWAIT_TIME_SEC), this,
+                             [this] { ArenaOpen(); });
+  }
+  if (!isGameScene()) return;
+  if (show) ShowDialog(kSeasonBeingSettled);
+  hooks::popups::ClosePopup(kArenaPopup);
+  hooks::popups::ClosePopup("ARENA_OPPONENT_SELECTION_UI_Panel");
+  hooks::badges::ArenaVovDot(false);
+  hooks::badges::ArenaLock(true);
+}
+
+void DataModelManager::ArenaOpen() {
+  hooks::badges::ArenaLock(false);
+  UpdateArenaInfo();
+}
+
+bool DataModelManager::CanUseArena() {
+  if (isArenaInseption) ArenaLock(true);
+  return !isArenaInseption;
+}
+
+void DataModelManager::UpdateArenaUI() {
+  if (arenaUI) arenaUI->OnPointUpdate();
+}
+
+bool DataModelManager::CanBattlePointReward(int idx) {
+  if (!arenaInfo) return false;
+  const auto entry = rules::FindOrAdd(arenaInfo->BattlePointReward, &ArenaBattlePointRewardData::Idx, idx);
+  const auto* row = Tables().Arena_DataTable.BattlePointReward.Find(&cBattlePointReward::IDX, idx);
+  return !entry->IsReceived && row && arenaInfo->BattlePoint >= row->BattlePoint;
+}
+
+bool DataModelManager::AddBattlePoint(int point) {
+  if (!arenaInfo) return false;
+  rules::AddSaturating(arenaInfo->BattlePoint, point);
+  rules::AddSaturating(arenaInfo->AccumulateBattlePoint, point);
+  const int total = arenaInfo->AccumulateBattlePoint;
+  Store().playerArenaRankData->PrimePoint = total;
+  if (point > 0) {
+    Store().RDT_Set(eRecordDataType::RDT_Arena_MaxBattlePoint, total);
+    Store().UAT_ArenaPointAchieve(point);
+    Store().UAT_ArenaTierAchieve();
+  }
+  const eArenaTierType tier = MVCData::ArenaInfo::TierOf(total);
+  return std::exchange(arenaInfo->curArenaTier, tier) != tier;
+}

@@ -1,0 +1,110 @@
+// The hub's attendance boards, boxes, buffs and research records.
+#include "account/data_model_manager.h"
+#include "account/model_support.h"
+#include "protocol/messages/account.h"
+#include "protocol/messages/growth.h"
+#include "protocol/messages/shop.h"
+#include "rules/calendar.h"
+#include "rules/claims.h"
+#include "rules/lookup.h"
+
+using namespace account;
+using enum eAttendanceType;
+
+namespace {
+
+bool IsBoardComplete(eAttendanceType type) {
+  const auto* row = Tables().Attendance_DataTable.AttendanceData.Find(&cAttendanceData::AttendanceType, type);
+  return row && DataModelManager::GetAttendanceData(type)->ReceiveCount == row->MaxAttendanceDay;
+}
+
+std::shared_ptr<ResearchData> HeldResearch(eResearchSystemType type) {
+  return rules::FindBy(Store().sResearchData, &ResearchData::ResearchType, type);
+}
+
+}  // namespace
+
+void DataModelManager::SetAttendance(eAttendanceType type, Ref<IEnable> view) {
+  if (type == ADT_14Attendance) attendUI = view;
+  if (type == ADT_NewUserAttendance) newAttendUI = view;
+}
+
+std::shared_ptr<AttendanceEventData> DataModelManager::GetAttendanceData(eAttendanceType type) {
+  return rules::AttendanceBoard(Store(), type);
+}
+
+bool DataModelManager::CanAttendacneData(eAttendanceType type) {
+  const auto board = GetAttendanceData(type);
+  return board->ReceiveCount < board->CheckCount;
+}
+
+void DataModelManager::InitAttendance() {
+  for (const eAttendanceType type : {ADT_NewUserAttendance, ADT_14Attendance, ADT_28Attendance}) {
+    hooks::badges::AttendanceVovDot(type, CanAttendacneData(type));
+  }
+}
+
+void DataModelManager::UpdateAttendance() {
+  rules::AdvanceAttendanceBoards(Store());
+  if (newAttendUI) newAttendUI->OnEnabled(true);
+  if (attendUI) attendUI->OnEnabled(true);
+}
+
+void DataModelManager::SendAttendance(eAttendanceType type, Ref<IEnable> itr) {
+  if (!CanAttendacneData(type) || !reqAttendance.insert(type).second) {
+    if (itr) itr->OnEnabled(false);
+    return;
+  }
+  Game().Send(ReqGetAttendanceEventReward{type}, this,
+              [this, type](const RspError& reply) { RecvAttendacne(type, reply); });
+}
+
+void DataModelManager::RecvAttendacne(eAttendanceType type, const RspError& reply) {
+  reqAttendance.erase(type);
+  const auto reward = Succeeded(reply) ? rules::ClaimAttendance(Tables(), Store(), type) : std::nullopt;
+  if (reward && IsBoardComplete(type)) hooks::analytics::Attendance(type);
+  if (type == ADT_14Attendance && attendUI) attendUI->OnEnabled(true);
+  if (type == ADT_NewUserAttendance && newAttendUI) newAttendUI->OnEnabled(true);
+
+  protocol::ShowRefusal(reply);
+  if (reward && !rules::IsEmpty(*reward)) Store().Set_RewardData(*reward, true);
+  if (reward && type == ADT_NewUserAttendance) RefreshCostumeStats();
+  hooks::badges::AttendanceVovDot(type, CanAttendacneData(type));
+}
+
+void DataModelManager::ConsumeBox(eItemType item, int amount, Ref<IRewardable> itr) {
+  const auto held = rules::FindItem(Store().sCounsumeItemData, item);
+  if (!held || held->Amount < amount) {
+    if (itr) itr->OnReward(nullptr);
+    return;
+  }
+  Game().Send(ReqUseConsumeItem{item, amount}, this, [this, item, amount, itr](const RspUseConsumeItem& reply) {
+    if (!Succeeded(reply)) {
+      protocol::ShowRefusal(reply);
+      if (itr) itr->OnReward(nullptr);
+      return;
+    }
+    rules::UseConsumable(Tables(), Store(), item, amount, ServerNow());
+    if (rules::BuffRow(Tables(), item)) RefreshBuffStats();
+    if (const auto left = rules::FindItem(Store().sCounsumeItemData, item)) UseBagItem(*left);
+    if (itr) itr->OnReward(&reply.Rewards);
+    Store().Set_RewardData(reply.Rewards, false);
+    hooks::badges::SkillVovDot();
+  });
+}
+
+std::shared_ptr<BuffData> DataModelManager::GetBuffItem(eItemType item) {
+  return OrBlank(rules::FindItem(Store().sBuffData, item));
+}
+
+std::shared_ptr<ResearchData> DataModelManager::GetResearch(eResearchSystemType type) {
+  const auto held = HeldResearch(type);
+  return held ? held : std::make_shared<ResearchData>(ResearchData{.ResearchType = type, .Level = 1});
+}
+
+void DataModelManager::SendResearch(eResearchSystemType type) {
+  if (HeldResearch(type)) return;
+  Game().Send(ReqGetResearch{type}, [type](const RspGetResearch& reply) {
+    if (Succeeded(reply)) rules::OpenResearch(Store(), type);
+  });
+}

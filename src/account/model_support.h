@@ -1,0 +1,52 @@
+// Shorthands that the sources of the data models share.
+#pragma once
+
+#include "account/hooks.h"
+#include "account/server_clock.h"
+#include "account/store.h"
+#include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
+#include "protocol/game_network.h"
+
+namespace account {
+
+inline Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+inline const DataTables& Tables() { return DataTables::instance(); }
+inline NEW_GAME_NETWORK_Script& Game() { return NEW_GAME_NETWORK_Script::Instance(); }
+
+inline DateTime ServerNow() { return UpdateInfo::ServerTime(); }
+DateTime DeviceNow();
+
+inline int BestMainStage() { return Store().MainStageData->MaxClearId; }
+inline bool Succeeded(const RspError& reply) { return reply.Error == ErrorCode::Success; }
+// The handler of a request whose outcome changes nothing here; the dispatcher has logged it.
+inline void IgnoreReply(const RspError&) {}
+
+// A text of the localisation sheets.
+struct TextKey {
+  const char* sheet;
+  int key;
+};
+inline constexpr TextKey kRequestFailed{"ERROR", 3};
+
+void ShowToast(TextKey text);
+// The notice popup, with one button.
+void ShowDialog(TextKey text);
+// Why another player's details cannot be shown.
+void ShowPlayerInfoRefusal(ErrorCode code);
+
+// After the buffs or the costumes of the account have changed.
+void RefreshBuffStats();
+void RefreshCostumeStats();
+
+// Reports of players and of chat lines share one wait. While it runs, this shows the time left and gives true.
+bool ShowReportWait();
+void StartReportWait();
+
+// The record itself, or a blank one where the reply has none.
+template <class Record>
+std::shared_ptr<Record> OrBlank(const std::shared_ptr<Record>& record) {
+  return record ? record : std::make_shared<Record>();
+}
+
+}  // namespace account

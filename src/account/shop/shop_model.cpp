@@ -1,0 +1,253 @@
+#include "account/shop/shop_model.h"
+
+#include "account/data_model_manager.h"
+#include "account/guild/guild_model.h"
+#include "account/model_support.h"
+#include "account/shop/shop_badges.h"
+#include "foundation/build_settings.h"
+#include "foundation/debug.h"
+#include "foundation/hooks.h"
+#include "platform/services.h"
+#include "protocol/hooks.h"
+#include "protocol/messages/shop.h"
+#include "rules/buffs.h"
+#include "rules/lookup.h"
+
+using namespace account;
+using enum eGoodsSaleType;
+
+namespace {
+
+using enum eGoodsType;
+
+constexpr TextKey kCannotBuy{"UI", 601};
+constexpr TextKey kNoAdvertReady{"UI", 524};
+
+constexpr std::pair<eGoodsType, const char*> kAdvertEvents[] = {
+    {GT_Ad_Dia, "Adstore_Dia"},
+    {GT_Ad_VovMineSweepTicket, "Adstore_RM_ticket"},
+    {GT_Ad_ResearchCenterSweepTicket, "Adstore_Lab_ticket"},
+    {GT_Ad_PetSweepTicket, "Adstore_PD_ticket"},
+    {GT_Ad_UnjuHeavyIndustrySweepTicket, "Adstore_VC_ticket"},
+    {GT_Ad_FreeCoin, "Adstore_Coin"},
+    {GT_Ad_Arena_Ticket_Package, "Adstore_Arena_ticket"},
+    {GT_Ad_GoldBox100, "Adstore_Gold_ticket"},
+    {GT_Ad_ExpBox100, "Adstore_Exp_ticket"},
+};
+
+void ReportAdvertClick(eGoodsType type) {
+  for (const auto& [goods, event] : kAdvertEvents) {
+    if (goods != type) continue;
+    foundation::hooks::ui_hub::TE_Event(event);
+    foundation::hooks::ui_hub::TE_Event("ad_click");
+  }
+}
+
+TextKey ShortageText(const cShopGoods& goods) {
+  if (goods.ShopType == eShopType::ST_EventShop) return {"UI", 820};
+  switch (goods.ItemType) {
+    case eItemType::IT_Dia:
+      return {"UI", 399};
+    case eItemType::IT_Mileage:
+      return {"UI", 824};
+    case eItemType::IT_GuildCoin:
+      return {"UI", 883};
+    case eItemType::IT_FreeCoin:
+      return {"UI", 823};
+    default:
+      return kCannotBuy;
+  }
+}
+
+bool IsSoldOutForNow(const cShopGoods& goods) {
+  return goods.GoodsSaleType == GST_Item && (goods.RepurchaseDelaySec > 0 || !rules::IsWithinLimit(Store(), goods, 1) ||
+                                             !rules::CanPayFor(Store(), goods, 1));
+}
+
+}  // namespace
+
+eMarketType ShopDataModel::curMarket() {
+  const bool alternate = platform::Services::Current().device.app_id == ClientSettings::Instance().alternate_store_app_id;
+  return alternate ? eMarketType::OneStore : eMarketType::PlayStore;
+}
+
+void ShopDataModel::Init() {
+  packageList.clear();
+  for (const cShopMapping& mapping : Tables().Shop_DataTable.ShopMapping) {
+    if (mapping.ShopUIType) packageList.push_back(mapping.ShopType);
+  }
+}
+
+void ShopDataModel::Enter() {
+  if (std::exchange(isAdReward, false)) return SendBuyItem();
+  // The reply that the view waits for may have been lost with the connection.
+  if (isShoping) Unlock();
+  InitData();
+}
+
+void ShopDataModel::InitData() {
+  buyTable = nullptr;
+  buyAmount = 0;
+  isShoping = false;
+}
+
+void ShopDataModel::Unlock() const {
+  if (shop) shop->OnLock(false);
+}
+
+void ShopDataModel::BuyItem(int idx, int amount, Ref<IBuyable> buy) {
+  if (!buy || isShoping || isAdReward) return;
+  const cShopGoods* goods = rules::GoodsRow(Tables(), idx);
+  if (!goods || !rules::IsInStock(Store(), *goods, amount, ServerNow())) return ShowToast(kCannotBuy);
+
+  shop = buy;
+  buyTable = goods;
+  buyAmount = amount;
+  shop->OnLock(true);
+  switch (goods->GoodsSaleType) {
+    case GST_Item:
+      return PayWithItem();
+    case GST_Free:
+      return SendBuyItem();
+    case GST_Ads:
+      return PayWithAdvert();
+    default:
+      return Unlock();
+  }
+}
+
+void ShopDataModel::PayWithItem() {
+  if (!rules::CanPayFor(Store(), *buyTable, buyAmount)) {
+    ShowToast(ShortageText(*buyTable));
+    Unlock();
+    return InitData();
+  }
+  if (buyTable->BuyLimitCount != 0) shop->OnClose();
+  SendBuyItem();
+}
+
+void ShopDataModel::PayWithAdvert() {
+  ReportAdvertClick(buyTable->GoodsType);
+  const ClientBuildSetting& build = ClientBuildSetting::Instance();
+  const bool develop = build.buildType == BuildType::Develop;
+  const bool loaded = AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD);
+  const bool without_service = develop && !build.isAdTest;
+  // The advert test wants a loaded advert even of an account that skips it.
+  const bool skipped = IsEnableAdDel() && (loaded || !develop);
+
+  isAdRecved = without_service || skipped;
+  if (isAdRecved) {
+    ResultAdsItem(AD_RECEIVE_RESULT::END);
+    if (!IsEnableAdDel()) hooks::popups::Notice("광고패키지 없음 / None_AD_Package");
+  } else if (loaded) {
+    AD_MAX_Script::i().AD_Show(AD_KIND::REWARD, {this, [this](AD_RECEIVE_RESULT result) { ResultAdsItem(result); }});
+  } else {
+    Unlock();
+    ShowToast(kNoAdvertReady);
+  }
+}
+
+void ShopDataModel::ResultAdsItem(AD_RECEIVE_RESULT result) {
+  if (result == AD_RECEIVE_RESULT::REWORD) {
+    isAdRecved = true;
+  } else if (!std::exchange(isAdRecved, false)) {
+    // A failed load repeats END, which must not unlock a purchase that is on its way.
+    if (!isShoping && !isAdReward) Unlock();
+  } else if (DataModelManager::Instance().isLoginState == ServerLoginState::Connected) {
+    SendBuyItem();
+  } else {
+    isAdReward = true;
+  }
+}
+
+void ShopDataModel::SendBuyItem() {
+  if (!buyTable) {
+    ShowToast(kCannotBuy);
+    Unlock();
+    return InitData();
+  }
+  isShoping = true;
+  Game().Send(ReqBuyGoods{buyTable->GoodsIDX, buyAmount}, this,
+              [this, goods = buyTable, amount = buyAmount, view = shop](const RspBuyGoods& reply) {
+                RecvBuyItem(*goods, amount, view, reply.Error);
+              });
+}
+
+void ShopDataModel::RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error) {
+  InitData();
+  if (view) view->OnLock(false);
+  const bool bought = error == ErrorCode::Success;
+  if (bought) {
+    ApplyPurchase(goods, amount, true);
+  } else {
+    ShowToast(kCannotBuy);
+  }
+  if (view) view->OnRespon(bought, bought && IsSoldOutForNow(goods));
+  if (!bought) protocol::hooks::popups::ErrorNotice(error);
+}
+
+void ShopDataModel::ApplyPurchase(const cShopGoods& goods, int amount, bool show) {
+  const RewardData reward = rules::Purchase(Tables(), Store(), goods, amount, ServerNow());
+  Store().Set_RewardData(reward, show && !rules::IsEmpty(reward));
+  Store().Set_Pass_Status();
+  hooks::stats::Get_CostumePossession();
+  RefreshBuffStats();
+  hooks::hud::Quest_Update();
+  if (goods.GoodsType == GT_FreeExperience) CalcAdBuffTime();
+
+  if (goods.ProductDisplayStatus) {
+    ShopVovDotManager::instance().GoodsClose(goods.GoodsIDX);
+  } else if (goods.GoodsSaleType != GST_Item) {
+    ShopVovDotManager::instance().GoodsCaculate(goods.GoodsIDX);
+  }
+  if (goods.ItemType == eItemType::IT_Dia) GuildDataModel::instance().AddDiaMedal(rules::TotalPrice(goods, amount));
+  hooks::badges::BagVovDot();
+}
+
+BuyGoodsHistory ShopDataModel::GetGoods(int idx) { return rules::PurchasesOf(Store(), idx); }
+
+MonthlyAcquiredPackages ShopDataModel::GetMonthlyPackage(eGoodsType type) {
+  const auto package = rules::FindBy(Store().monthlyData, &MonthlyAcquiredPackages::GoodsType, type);
+  return package ? *package : MonthlyAcquiredPackages{type, ServerNow().Date()};
+}
+
+bool ShopDataModel::CanBuyItem(int idx, int buyLimit, int level, int stage) {
+  if (buyLimit == -1) {
+    const cShopGoods* goods = rules::GoodsRow(Tables(), idx);
+    return goods && rules::IsUnlocked(Store(), *goods) && rules::IsInStock(Store(), *goods, 1, ServerNow());
+  }
+  const BuyGoodsHistory history = GetGoods(idx);
+  const bool open = BestMainStage() >= stage && Store().sCharacterData->Level >= level && history.BuyCount < buyLimit;
+  return (buyLimit == 0 || open) && ServerNow() >= history.RepurchaseTime;
+}
+
+void ShopDataModel::InitGoodsHistory() {
+  rules::RenewGoods(Tables(), Store(), ServerNow());
+  DataModelManager::Instance().StageClear();
+  ShopVovDotManager::instance().Initialize();
+}
+
+bool ShopDataModel::IsEnableAdDel() { return rules::SkipsAdverts(Store(), ServerNow()); }
+
+bool ShopDataModel::IsBuyAdPackage() {
+  const auto packages = Tables().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::GoodsType, GT_Ad_Removal_Package);
+  return std::ranges::any_of(packages, [](const cShopGoods* goods) { return GetBuy(goods->GoodsIDX); });
+}
+
+void ShopDataModel::CalcAdBuffTime() {
+  const DateTime end = DataModelManager::GetBuffItem(eItemType::IT_ADRemovalBuff)->EndTime;
+  if (end <= ServerNow()) return;
+  UpdateInfo::AddTimeEvent(end, this, [this] { AdBuffEnd(); });
+  Debug::LogFormat("<color=#00FF00>[ 광고 체험 ] : 시작 {0}</color>", end);
+  hooks::screens::AdDiscountPackageCalc();
+}
+
+void ShopDataModel::AdBuffEnd() const {
+  int views = 0;
+  adGoods.Notify([&views](mirel::IAdGoods& view) {
+    view.OnAdUpdate();
+    ++views;
+  });
+  Debug::LogFormat("<color=#00FF00>[ 광고 체험 ] : 종료 {0}</color>", views);
+  if (!GetBuy(AD_REMOVE_GOODSIDX) && !GetBuy(AD_DISCOUNT_GOODSIDX)) Store().sPlayerData->IsAdsSkip = false;
+}

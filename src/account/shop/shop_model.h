@@ -1,0 +1,90 @@
+#pragma once
+
+#include "account/shop/advert_gateway.h"
+#include "protocol/messages/ids.h"
+#include "protocol/messages/records.h"
+#include "rules/shop.h"
+
+// The view of a purchase.
+class IBuyable {
+ public:
+  virtual ~IBuyable() = default;
+  virtual void OnLock(bool locked) = 0;
+  virtual void OnClose() = 0;
+  // The server has answered. `rep` says that goods just bought cannot be bought again right away.
+  virtual void OnRespon(bool bought, bool rep) = 0;
+};
+
+namespace mirel {
+// A view that shows goods differently while the advert-removal trial runs.
+class IAdGoods {
+ public:
+  virtual ~IAdGoods() = default;
+  virtual void OnAdUpdate() = 0;
+};
+}  // namespace mirel
+
+// Buys goods, one purchase at a time, and times the advert-removal trial.
+class ShopDataModel : public Tracked {
+ public:
+  static constexpr eGoodsType LIMIT_SPECIAL_GOODSTYPE = eGoodsType::GT_TimeLimit_Packacge;
+  static constexpr int AD_DISCOUNT_GOODSIDX = rules::kAdvertDiscountGoods;
+  static constexpr int AD_REMOVE_GOODSIDX = rules::kAdvertRemovalGoods;
+
+  static ShopDataModel& instance() { return RunLocal<ShopDataModel>(); }
+  // The store that the game was installed from.
+  static eMarketType curMarket();
+
+  void Init();
+  void InitScene() { adGoods.Clear(); }
+  // After entering the game: sends the purchase of an advert that was watched while logged out.
+  void Enter();
+
+  // Checks the purchase, plays its advert if it has one, sends it and applies it.
+  void BuyItem(int idx, int amount, Ref<IBuyable> buy);
+  // Everything that an accepted purchase changes (see `rules::Purchase`), with the stats and badges that follow from
+  // it. For screens that send the request themselves; `show` opens the reward popup.
+  void ApplyPurchase(const cShopGoods& goods, int amount, bool show);
+
+  // Copies of the account's records; blank where it has none.
+  static BuyGoodsHistory GetGoods(int idx);
+  static MonthlyAcquiredPackages GetMonthlyPackage(eGoodsType type);
+  static bool GetBuy(int idx) { return GetGoods(idx).BuyCount > 0; }
+  // A `buyLimit` of -1 takes the limit, level and stage from the goods' row, and one of 0 tests none of the three.
+  static bool CanBuyItem(int idx, int buyLimit = -1, int level = 0, int stage = 0);
+  // The day change.
+  static void InitGoodsHistory();
+
+  // Adverts are skipped, for good or on trial.
+  static bool IsEnableAdDel();
+  static bool IsBuyAdPackage();
+  // Schedules the end of a running trial.
+  void CalcAdBuffTime();
+  template <class Listener>
+  void AddAdGoods(Listener* itr) {
+    adGoods.Add(itr);
+  }
+
+  std::vector<eShopType> packageList;  // the shops that are shown as package pages
+
+ private:
+  void PayWithItem();
+  void PayWithAdvert();
+  void ResultAdsItem(AD_RECEIVE_RESULT result);
+  void SendBuyItem();
+  void RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error);
+  void InitData();
+  void Unlock() const;
+  void AdBuffEnd() const;
+
+  // The purchase in progress.
+  Ref<IBuyable> shop;
+  const cShopGoods* buyTable = nullptr;
+  int buyAmount = 0;
+
+  bool isShoping = false;   // it waits for its reply
+  bool isAdReward = false;  // its advert is watched, and it waits for the game to be entered
+  bool isAdRecved = false;  // the advert now showing has earned its reward
+
+  Listeners<mirel::IAdGoods> adGoods;
+};

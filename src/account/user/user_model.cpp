@@ -1,0 +1,195 @@
+// The user model's profile, other players, rankings and decks.
+#include "account/user/user_model.h"
+
+#include "account/data_model_manager.h"
+#include "account/dungeon_model.h"
+#include "account/guild/guild_model.h"
+#include "account/model_support.h"
+#include "base/strings.h"
+#include "protocol/messages/players.h"
+#include "rules/claims.h"
+#include "rules/lookup.h"
+
+using namespace account;
+using enum eEquipmentSlotType;
+using enum eKlvModeType;
+
+namespace {
+
+constexpr eItemType kBasicProfile = eItemType::IT_ProfileItemBase;
+constexpr eItemType kBasicFrame = eItemType::IT_ProfileFrame_Bronze;
+constexpr eItemType kBasicTitle = eItemType::IT_TitleItem_Beginner;
+
+// The screens from which a player's details can be opened.
+constexpr const char* kPlayerLists[] = {"Chating_UserChoose_Popup_UI", "RANK_UI_Panel", "GuildInformation_Popup_UI",
+                                        "Guild_Popup_UI"};
+
+const cItem& RowOrBlank(eItemType item) { return Tables().Item_DataTable.Item.FindOrDefault(&cItem::ItemType, item); }
+
+const cItem& MountedOrBasic(eEquipmentSlotType slot, eItemType basic) {
+  if (!rules::FindBy(Store().sEquipSlotData, &EquipSlotData::SlotType, slot)) rules::Mount(Store(), slot, basic);
+  const cItem* row = rules::ItemRow(Tables(), Store().Equipped(slot));
+  return row ? *row : RowOrBlank(basic);
+}
+
+void ShowInProfile(eEquipmentSlotType slot, const cItem& row) {
+  if (slot == EST_ProfileItem) {
+    Store().User_Img = row.ItemImg;
+    Store().User_Rarity = row.ItemBackGroundColorCode;
+  } else if (slot == EST_ProfileFrameItem) {
+    Store().User_surround_Img = row.ItemImg;
+  } else {
+    Store().User_Title = row.ItemName;
+  }
+}
+
+void ApplyMount(eEquipmentSlotType slot, eItemType item) {
+  rules::Mount(Store(), slot, item);
+  ShowInProfile(slot, RowOrBlank(item));
+  hooks::scene_popups::Change_Portrait();
+  if (slot == EST_ProfileItem) GuildDataModel::instance().ChangeProfile(item);
+  if (slot == EST_ProfileFrameItem) GuildDataModel::instance().ChangeFrame(item);
+}
+
+// A list that is too short is filled up to `count`, and an index beyond that gives the last.
+template <class Deck>
+Deck& Preset(std::vector<Deck>& decks, int count, int idx) {
+  if (CountOf(decks) < count) decks.resize(static_cast<size_t>(count));
+  return decks[static_cast<size_t>(std::clamp(idx, 0, count - 1))];
+}
+
+}  // namespace
+
+void UserDataModel::InitScene() {
+  profileUI = nullptr;
+  profileResult = nullptr;
+  rankUI = nullptr;
+  mailUI = nullptr;
+  rankUpdateTime = {};
+}
+
+void UserDataModel::EnterGame() {
+  reqItem.clear();
+  isDelay = false;
+  if (mailUI) mailUI->OnLock(false);
+}
+
+std::string UserDataModel::ConvertName(const std::string& name) {
+  const size_t mark = name.find('_');
+  if (mark == 0 || mark == std::string::npos) return name;
+  size_t rest = mark + 1;
+  if (rest < name.size()) NextCodePoint(name, rest);
+  const std::string shown = name.substr(0, mark) + name.substr(rest);
+  const size_t first = shown.find('#');
+  return first == std::string::npos ? shown : shown.substr(0, first) + shown.substr(shown.rfind('#'));
+}
+
+void UserDataModel::UpdateProfileData() {
+  const auto fill = [](eEquipmentSlotType slot, eItemType basic) { ShowInProfile(slot, MountedOrBasic(slot, basic)); };
+  if (Store().User_Img.empty()) fill(EST_ProfileItem, kBasicProfile);
+  if (Store().User_surround_Img.empty()) fill(EST_ProfileFrameItem, kBasicFrame);
+  if (Store().User_Title == 0) fill(EST_TitleItem, kBasicTitle);
+}
+
+void UserDataModel::InitProfileData() {
+  Store().User_Img.clear();
+  Store().User_surround_Img.clear();
+  Store().User_Title = 0;
+}
+
+Sprite UserDataModel::GetBasicProfile() { return Sprite::Load(RowOrBlank(kBasicProfile).ItemImg); }
+
+Sprite UserDataModel::GetBasicFrame() { return Sprite::Load(RowOrBlank(kBasicFrame).ItemImg); }
+
+int UserDataModel::GetBasicTitle() { return RowOrBlank(kBasicTitle).ItemName; }
+
+template <class Request>
+void UserDataModel::SendMount(eEquipmentSlotType slot, eItemType type) {
+  if (!rules::OwnsProfileItem(Store(), slot, type) || Store().Equipped(slot) == type) return;
+  if (!reqItem.insert(type).second) return;
+  Game().Send(Request{type}, this, [this, slot, type](const RspError& reply) {
+    reqItem.erase(type);
+    if (Succeeded(reply)) {
+      ApplyMount(slot, type);
+      if (profileResult) profileResult->OnEnabled(true);
+    }
+    if (profileUI) profileUI->OnEvent();
+  });
+}
+
+void UserDataModel::SendMountProfile(eItemType type) { SendMount<ReqProfileImageMount>(EST_ProfileItem, type); }
+
+void UserDataModel::SendMountFrame(eItemType type) { SendMount<ReqProfileFrameMount>(EST_ProfileFrameItem, type); }
+
+void UserDataModel::SendMountTitle(eItemType type) { SendMount<ReqProfileTitleMount>(EST_TitleItem, type); }
+
+void UserDataModel::UpdateUserInfo(int stage) {
+  if (stage < 1 || stage > BestMainStage()) Game().Send(ReqUpdatePlayerInfo{}, IgnoreReply);
+}
+
+void UserDataModel::GetUserInfo(uint64_t accID, int rank) {
+  if (std::exchange(isDelay, true)) return;
+  Game().Send(ReqGetPlayerInfo{static_cast<uint32_t>(accID)}, this, [this, rank](const RspGetPlayerInfo& reply) {
+    isDelay = false;
+    if (!Succeeded(reply)) return ShowPlayerInfoRefusal(reply.Error);
+    if (reply.PlayerInfoData && std::ranges::any_of(kPlayerLists, std::cref(hooks::popups::Contains))) {
+      hooks::screens::ShowUserInfo(*reply.PlayerInfoData, rank);
+    }
+  });
+}
+
+void UserDataModel::ReportCheatUser(uint64_t accID) {
+  if (isDelay || ShowReportWait()) return;
+  isDelay = true;
+  Game().Send(ReqCheatReport{accID}, this, [this](const RspCheatReport& reply) {
+    isDelay = false;
+    if (!Succeeded(reply)) return ShowToast(kRequestFailed);
+    StartReportWait();
+  });
+}
+
+void UserDataModel::UpdateMyRank() {
+  Game().Send(ReqGetMyMainStageRanking{}, [](const RspGetMyMainStageRanking& reply) {
+    if (Succeeded(reply)) Store().playerRankData = OrBlank(reply.MyRankingData);
+  });
+}
+
+void UserDataModel::UpdateRank(Ref<IRankUI> itr, int amount) {
+  if (DeviceNow() < rankUpdateTime) return;
+  rankUI = itr;
+  Game().Send(ReqGetMainStageRanking{1, amount}, this, [this](const RspGetMainStageRanking& reply) {
+    if (!Succeeded(reply)) return;
+    Store().sMainRankData = reply.RankingData;
+    std::ranges::stable_sort(Store().sMainRankData, {}, &RankingData::Rank);
+    Store().playerRankData = OrBlank(reply.MyRankingData);
+    hooks::boot::UpdateRanker();
+    rankUpdateTime = DeviceNow().AddSeconds(GameConst::RANKING_CLIENT_UPDATE_CYCLE_SEC);
+    if (rankUI) rankUI->OnRankUpdate();
+  });
+}
+
+SkillDeck& UserDataModel::GetSkillDeck(eKlvModeType mode, int idx) {
+  if (mode == KMT_MainMode) {
+    return Preset(Store().MainStageData->SkillDeck, DECK_MAX_LIST, idx == -1 ? GetSkillIdx(mode) : idx);
+  }
+  if (mode != KMT_Arena) return DungeonDataModel::GetDungeonData(mode)->SkillDeck.front();
+  const auto& arena = DataModelManager::Instance().arenaInfo;
+  return arena ? Preset(arena->SkillDeck, 1, 0) : spare_skill_deck_ = {};
+}
+
+CompanionDeck& UserDataModel::GetCompDeck(eKlvModeType mode, int idx) {
+  if (mode == KMT_MainMode) {
+    return Preset(Store().MainStageData->CompanionDeck, DECK_MAX_LIST, idx == -1 ? GetCompIdx(mode) : idx);
+  }
+  if (mode != KMT_Arena) return DungeonDataModel::GetDungeonData(mode)->CompanionDeck.front();
+  const auto& arena = DataModelManager::Instance().arenaInfo;
+  return arena ? Preset(arena->CompanionDeck, 1, 0) : spare_companion_deck_ = {};
+}
+
+int UserDataModel::GetSkillIdx(eKlvModeType mode) {
+  return mode == KMT_MainMode ? Store().MainStageData->SkillDeckIdx : 0;
+}
+
+int UserDataModel::GetCompIdx(eKlvModeType mode) {
+  return mode == KMT_MainMode ? Store().MainStageData->CompanionDeckIdx : 0;
+}
