@@ -146,7 +146,8 @@ inline Hook<void()> AdDiscountPackageCalc{"screens.AdDiscountPackageCalc"};
 // Opens "Reward_Popup_UI": `RewardVC::SetGuildReward`.
 inline Hook<void(const RewardData&, int medals)> ShowGuildReward{"screens.ShowGuildReward"};
 // Opens "OfflineReward_Popup_UI", with `OpenBackUI` when `behind` is set: `RewardVC::OfflineData`, `SetReward`.
-inline Hook<void(const RewardData&, int seconds, int stage, bool behind)> ShowOfflineReward{"screens.ShowOfflineReward"};
+inline Hook<void(const RewardData&, int seconds, int stage, bool behind)> ShowOfflineReward{
+    "screens.ShowOfflineReward"};
 // Open "USER_INFO_UI_Panel": `UserInfoVC::Initialize`, the second in its arena form.
 inline Hook<void(const PlayerInfoData&, int rank)> ShowUserInfo{"screens.ShowUserInfo"};
 inline Hook<void(const ArenaPlayerInfoData&, int rank)> ShowArenaUserInfo{"screens.ShowArenaUserInfo"};

@@ -36,7 +36,9 @@ bool ItemDataModel::IsFinance(eItemType item) { return rules::IsCurrency(Tables(
 
 int64_t ItemDataModel::GetItemAmount(eItemType item) { return rules::ItemAmount(Store(), item); }
 
-bool ItemDataModel::CompareItemAmount(eItemType item, int64_t amount) { return rules::CanAfford(Store(), item, amount); }
+bool ItemDataModel::CompareItemAmount(eItemType item, int64_t amount) {
+  return rules::CanAfford(Store(), item, amount);
+}
 
 void ItemDataModel::ConsumeItem(eItemType item, int64_t amount) {
   rules::Consume(Store(), item, amount);

@@ -19,7 +19,9 @@ void ShowToast(TextKey text) { hooks::popups::Notice(Localize::Format(text.sheet
 
 void ShowDialog(TextKey text) { hooks::popups::OpenNotice(Localize::Format(text.sheet, text.key), {}); }
 
-void ShowPlayerInfoRefusal(ErrorCode code) { ShowDialog(code == ErrorCode::NotFound ? kPlayerNotFound : kRequestFailed); }
+void ShowPlayerInfoRefusal(ErrorCode code) {
+  ShowDialog(code == ErrorCode::NotFound ? kPlayerNotFound : kRequestFailed);
+}
 
 void RefreshBuffStats() {
   hooks::stats::GetBuffData();

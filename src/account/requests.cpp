@@ -2,12 +2,12 @@
 
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
-#include "account/hooks.h"
 #include "account/dungeon_model.h"
-#include "account/user/user_model.h"
+#include "account/hooks.h"
 #include "account/server_clock.h"
 #include "account/store.h"
 #include "account/ui_state.h"
+#include "account/user/user_model.h"
 #include "engine/scene/clock.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
@@ -142,8 +142,8 @@ void Network_Example_Script::Receive_DungeonClear(const ReqDungeonClear& request
     store.Set_DungeonRewardData(reply.Rewards, mode);
   }
   if (mode == KMT_MainMode && request.DungeonId >= store.MainStageData->MaxClearId) {
- DataModelManager::Instance().CheckStagePass();
-}
+    DataModelManager::Instance().CheckStagePass();
+  }
   DataModelManager::Instance().StageClear();
 }
 

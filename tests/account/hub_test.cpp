@@ -70,6 +70,7 @@ TEST_F(RunReports, AClearIsPaidForTheRunReportedEvenIfPlayHasMovedOn) {
 
   RspDungeonClear reply;
   reply.Rewards.FinanceRewards = {{IT_Gold, 40}};
+  Answer<ReqUpdatePlayerInfo>();
   EXPECT_EQ(Answer<ReqDungeonClear>(reply).DungeonId, 21);
   EXPECT_EQ(store.Get_Currency(IT_Gold), 40);
   EXPECT_EQ(boss_popups, 1);
@@ -84,6 +85,7 @@ TEST_F(RunReports, NoBattleWaitsForAReportThatIsUnsentRefusedOrLost) {
   LogIn();
   Enter();
   Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
+  Answer<ReqUpdatePlayerInfo>();
   Refuse<ReqDungeonClear>();
   EXPECT_FALSE(DelayStage());
 
@@ -110,13 +112,19 @@ TEST_F(RunReports, ALossEndsTheBreakThroughOnlyWhenTheServerAgrees) {
 }
 
 TEST_F(ServerClock, TheDayTurnsAtTheAccountsBoundaryAndOnlyWhenAccepted) {
+  const auto checked_days = [] {
+    return DataModelManager::GetAttendanceData(eAttendanceType::ADT_14Attendance)->CheckCount;
+  };
   LogIn();
   Enter();
+  EXPECT_EQ(checked_days(), 1);
   UpdateInfo::SetServerTime(DateTime(2030, 5, 16, 0, 2, 57));
   Run(2);
   EXPECT_TRUE(IsIdle());
   Run(2);
   Refuse<ReqUpdateDailyInfo>();
+  Answer<ReqJoinGameEvent>();
+  Answer<ReqGetEventPackageSchedule>();
   Run(59);
   EXPECT_TRUE(IsIdle());
   EXPECT_EQ(store.sAttendanceCount, 0);
@@ -124,6 +132,7 @@ TEST_F(ServerClock, TheDayTurnsAtTheAccountsBoundaryAndOnlyWhenAccepted) {
   Run(2);
   Answer<ReqUpdateDailyInfo>();
   EXPECT_EQ(store.sAttendanceCount, 1);
+  EXPECT_EQ(checked_days(), 2);
 }
 
 TEST_F(ServerClock, ALostDayRequestDoesNotHoldUpTheNextDay) {

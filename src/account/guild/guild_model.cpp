@@ -154,7 +154,8 @@ bool GuildDataModel::IsOfficer() const { return isGuild && member->MemberGrade !
 
 void GuildDataModel::VovDot() const {
   using enum GuildPageType;
-  constexpr GuildPageType kPages[] = {InfoPage, PaybackPage, DungeonPage, ResearchPage, MissionPage, ShopPage, RankPage};
+  constexpr GuildPageType kPages[] = {InfoPage,    PaybackPage, DungeonPage, ResearchPage,
+                                      MissionPage, ShopPage,    RankPage};
   hooks::badges::GuildVovDot(std::ranges::any_of(kPages, [this](GuildPageType page) { return HasDot(page); }));
 }
 

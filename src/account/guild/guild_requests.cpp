@@ -182,8 +182,8 @@ void GuildDataModel::SendAttandance() {
 }
 
 void GuildDataModel::RecvAttendance() {
-  const auto& row = Tables().GuildSystemTable.Guild_AttendanceReward.FindOrDefault(&cGuild_AttendanceReward::GuildLevel,
-                                                                                   info->Level);
+  const auto& row =
+      Tables().GuildSystemTable.Guild_AttendanceReward.FindOrDefault(&cGuild_AttendanceReward::GuildLevel, info->Level);
   detail->Exp += row.GuildExpReward;
   member->NextAttendanceTime = ServerNow().Date().AddDays(1);
   RewardGetter reward;

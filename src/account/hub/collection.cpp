@@ -5,9 +5,9 @@
 
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
-#include "account/hooks.h"
 #include "account/dungeon_model.h"
 #include "account/guild/guild_model.h"
+#include "account/hooks.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "foundation/localize.h"

@@ -1,14 +1,14 @@
 // The hub's life, and the news it passes on.
 #include "account/data_model_manager.h"
 
-#include "account/hooks.h"
 #include "account/dungeon_model.h"
 #include "account/guild/guild_model.h"
+#include "account/hooks.h"
+#include "account/server_clock.h"
 #include "account/shop/shop_badges.h"
 #include "account/shop/shop_model.h"
-#include "account/user/user_model.h"
-#include "account/server_clock.h"
 #include "account/store.h"
+#include "account/user/user_model.h"
 #include "engine/scene/engine.h"
 #include "foundation/build_settings.h"
 #include "foundation/local_debug.h"

@@ -1,11 +1,11 @@
 // Logging in and entering the game.
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
-#include "account/shop/shop_model.h"
-#include "account/user/user_model.h"
 #include "account/server_clock.h"
+#include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "account/ui_state.h"
+#include "account/user/user_model.h"
 #include "base/json.h"
 #include "engine/scene/clock.h"
 #include "foundation/build_settings.h"

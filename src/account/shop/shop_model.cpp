@@ -67,7 +67,8 @@ bool IsSoldOutForNow(const cShopGoods& goods) {
 }  // namespace
 
 eMarketType ShopDataModel::curMarket() {
-  const bool alternate = platform::Services::Current().device.app_id == ClientSettings::Instance().alternate_store_app_id;
+  const bool alternate =
+      platform::Services::Current().device.app_id == ClientSettings::Instance().alternate_store_app_id;
   return alternate ? eMarketType::OneStore : eMarketType::PlayStore;
 }
 

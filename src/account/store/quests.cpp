@@ -1,8 +1,8 @@
 // The store's side of quests, achievements and passes.
 #include <algorithm>
 
-#include "account/hooks.h"
 #include "account/guild/guild_model.h"
+#include "account/hooks.h"
 #include "account/store.h"
 #include "rules/lookup.h"
 
