@@ -74,7 +74,7 @@ TEST(Packer, EachMistakeIsNamedWithItsPlace) {
        "tables/FixReward.csv:2: column RewardItem3.Item: no Item.ItemType is 2"},
       {{{"tables/FixReward.csv", "RewardIDX\n1\n1\n"}},
        "tables/FixReward.csv:3: column RewardIDX: repeats the key of tables/FixReward.csv:2"},
-      {{{"tables/MainStage.csv", "StageNumber\n1\n3\n4\n"}}, "tables/MainStage.csv:3: column StageNumber: expected 2"},
+      {{{"tables/AttackLv.csv", "Level\n0\n2\n3\n"}}, "tables/AttackLv.csv:3: column Level: expected 1"},
       {{{"tables/ShopGoods.csv", "GoodsName\n4\n"}}, "tables/ShopGoods.csv:2: column GoodsName: no text GOODS 4"},
       {{{"tables/AIPlayer.csv", "BST_Power\n1e+20\n"}},
        "tables/AIPlayer.csv:2: column BST_Power: cannot read \"1e+20\""},
@@ -88,6 +88,25 @@ TEST(Packer, EachMistakeIsNamedWithItsPlace) {
        "text/UI/b.csv:2: key 1 has other words in text/UI/a.csv:2"},
   };
   for (const auto& [files, problem] : cases) EXPECT_THAT(Import(files).problems, ElementsAre(problem));
+}
+
+TEST(Packer, GapsThatWouldStopABattleAreReported) {
+  const std::string lanes = "MonsterPatternGroupIDX,WaveGroupIDX,MonsterPositionType\n";
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"MainsStageMosterPattern", lanes + "7,1,MPT_Left\n7,1,MPT_Right\n",
+       "pattern 7, wave 1 has no row for MPT_Center"},
+      {"MainsStageMosterPattern", lanes + "7,2,MPT_Left\n", "pattern 7, wave 1 needs a distance row"},
+      {"MainsStageMosterPattern", lanes + "7,20,MPT_Left\n", "pattern 7 has more than 19 waves"},
+      {"VovMineDungeonPattern", "MonsterOrder\n1\n2\n3\n4\n", "has no boss 5"},
+      {"MainStage", "StageNumber\n1\n", "no MonsterStatAd.StageNumber is 1"},
+      {"MainStage", "StageNumber,FailBackStage\n1,1\n", "must fall back to an earlier one"},
+      {"PetDungeon", "StageNumber,KlvModeType\n1,KMT_PetDungeon\n", "KMT_PetDungeon 1 has no monster increases"},
+      {"MaxVovGaugeData", "KlvModeType\nKMT_Arena\n", "KMT_Arena has no gauge supply for event 4"},
+      {"BaseStateType", "BST_Dodge\n1\n", "BST_Dodge must be 0"},
+  };
+  for (const auto& [sheet, rows, problem] : cases) {
+    EXPECT_THAT(Import({{"tables/" + sheet + ".csv", rows}}).problems, testing::Contains(testing::HasSubstr(problem)));
+  }
 }
 
 TEST(Packer, EveryTableHasASheet) {
