@@ -12,23 +12,21 @@ from options import reroll
 from payouts import DUNGEON_BLOCK, Payouts
 from scale import HITS_PER_SECOND, RANKS, big, significant
 
-Mode = namedtuple("Mode", "name_key opens scene picture name rewards ticket", defaults=["IT_None"])
+Mode = namedtuple("Mode", "name_key opens scene picture rewards ticket", defaults=["IT_None"])
 MODES = {
-    "AndroidDungeon": Mode(50, 30, "Android", "🤖", ("Android Factory", "안드로이드 공장"),
-                           ("Daily gold, EXP and Growth Stones", "매일 골드, 경험치, 성장석 획득")),
-    "UpgradeDungeon": Mode(55, RANKS.opens, "Upgrade", "🏅", ("Promotion Battle", "승급전"), ("A new rank", "새로운 계급 획득")),
-    "VovMineDungeon": Mode(51, 40, "VovMine", "⛏", ("Vov Mine", "보브 광산"),
-                           ("Enchant and Conversion Stones", "강화석, 변환석 획득"), "IT_VovMineSweepTicket"),
-    "MachineDungeon": Mode(52, 60, "Machine", "⚙", ("Machine Tower", "기계의 탑"), ("Diamonds and skill cards", "다이아, 스킬 카드 획득")),
-    "ResearchCenterDungeon": Mode(54, scale.CRYSTALS.opens, "ResearchCenter", "🔬", ("Research Center", "연구소"),
-                                  ("Crystal shards", "크리스탈 파편 획득"), "IT_ResearchCenterSweepTicket"),
-    "UnjuHeavyIndustryDungeon": Mode(56, 105, "UnjuHeavyIndustry", "🏭", ("Unju Industries", "운주 중공업"),
-                                     ("Stones for companions", "동료 성장 재료 획득"), "IT_UnjuHeavyIndustrySweepTicket"),
-    "PetDungeon": Mode(53, scale.PETS.opens, None, "🐾", ("Pet Dungeon", "펫 던전"), ("Pets and pet pieces", "펫, 펫 조각 획득"),
-                       "IT_PetSweepTicket"),
-    "GuildBossDungeon": Mode(57, scale.GUILD.opens, "GuildBoss", "🐲", ("Guild Boss", "길드 보스"),
+    "AndroidDungeon": Mode(50, 30, "Android", "🤖", ("Daily gold, EXP and Growth Stones", "매일 골드, 경험치, 성장석 획득")),
+    "UpgradeDungeon": Mode(55, RANKS.opens, "Upgrade", "🏅", ("A new rank", "새로운 계급 획득")),
+    "VovMineDungeon": Mode(51, 40, "VovMine", "⛏", ("Enchant and Conversion Stones", "강화석, 변환석 획득"),
+                           "IT_VovMineSweepTicket"),
+    "MachineDungeon": Mode(52, 60, "Machine", "⚙", ("Diamonds and skill cards", "다이아, 스킬 카드 획득")),
+    "ResearchCenterDungeon": Mode(54, scale.CRYSTALS.opens, "ResearchCenter", "🔬", ("Crystal shards", "크리스탈 파편 획득"),
+                                  "IT_ResearchCenterSweepTicket"),
+    "UnjuHeavyIndustryDungeon": Mode(56, 105, "UnjuHeavyIndustry", "🏭", ("Stones for companions", "동료 성장 재료 획득"),
+                                     "IT_UnjuHeavyIndustrySweepTicket"),
+    "PetDungeon": Mode(53, scale.PETS.opens, None, "🐾", ("Pets and pet pieces", "펫, 펫 조각 획득"), "IT_PetSweepTicket"),
+    "GuildBossDungeon": Mode(57, scale.GUILD.opens, "GuildBoss", "🐲",
                              ("Guild Coins and Research Books", "길드 코인, 연구서 획득"), "IT_GuildBossSweepTicket"),
-    "Arena": Mode(58, scale.ARENA_TIERS.opens, "PVP", "🏟", ("Arena", "아레나"), ("Tier rewards", "티어 보상 획득")),
+    "Arena": Mode(58, scale.ARENA_TIERS.opens, "PVP", "🏟", ("Tier rewards", "티어 보상 획득")),
 }
 SCORED_MODES = {"AndroidDungeon", "GuildBossDungeon"}
 STANDING_MODES = {"VovMineDungeon", "GuildBossDungeon"}
@@ -58,7 +56,7 @@ payouts = Payouts(DUNGEON_BLOCK, "Dungeon")
 
 def add_mode(order, name, mode):
     scene = f"Dungeon_{mode.scene}" if mode.scene else f"Story_{PET_CHAPTERS[0][0]}"
-    row("Dungeon", KlvModeType=f"KMT_{name}", OderId=order, DungeonName=text("NAME", mode.name_key, *mode.name),
+    row("Dungeon", KlvModeType=f"KMT_{name}", OderId=order, DungeonName=mode.name_key,
         DungeonRewardExplain=text("EXPLAIN", 30200 + order, *mode.rewards), StageOpenNumber=mode.opens,
         DungeonStageClearType="DSCT_GameRecord" if name in SCORED_MODES else "DSCT_GameClear",
         EntryTicket="IT_ArenaEntryTicket" if name == "Arena" else "IT_None", SweepUse=mode.ticket != "IT_None",
