@@ -46,7 +46,8 @@ def add_tier(step):
 def add_points():
     for difficulty, (win, start, lead) in DIFFICULTIES.items():
         row("BattlePointGet", ArenaDifficultyLevelType=difficulty, WinBattlePoint=win, StartBattlePoint=start)
-        row("Matching", ArenaDifficultyLevelType=difficulty, HighRangeValue=10 * lead + 150, LowRangeValue=10 * lead - 150,
+        row("Matching", ArenaDifficultyLevelType=difficulty, HighRangeValue=10 * lead + 150,
+            LowRangeValue=10 * lead - 150,
             DefeatHighRangeValue=10 * lead + 50, DefeatLowRangeValue=10 * lead - 250)
     for number in range(1, 21):
         row("BattlePointReward", IDX=number, BattlePoint=25 * number * (number + 1),

@@ -47,7 +47,8 @@ FLURRY = ("Cuts five times for {0:0}% damage, then once for {1:0}%. Cooldown {2:
 
 OWN_STATS = ["AttackPower", "AttackSpeedIncrease", "CriticalChance", "CriticalDamageIncrease", "SuperCriticalChance",
              "SuperCriticalDamageIncrease"]
-THIRD_OWNED_EFFECTS = ["ET_GoldDropIncrease", "ET_ExpDropIncrease", "ET_GrowthStoneDropIncrease", scale.COMPANIONS.defence]
+THIRD_OWNED_EFFECTS = ["ET_GoldDropIncrease", "ET_ExpDropIncrease", "ET_GrowthStoneDropIncrease",
+                       scale.COMPANIONS.defence]
 # The levels from which the second and the third owned effect count.
 SECOND_OWNED_LEVEL = 10
 THIRD_OWNED_LEVEL = 50
@@ -72,7 +73,8 @@ def add_prices():
             PromotionStone=stone("TierGrowthStone", grade - 1, TOP_GRADE), OptionSlotCount=min((grade + 1) // 3, 4),
             PromotionProbability=CERTAIN * (105 - 5 * grade) // 100)
     for level in range(TOP_SKILL_LEVEL + 1):
-        row("CompanionSkillLvUp", SkillLevel=level, SkillGradeStone=stone("SkillGrowthstone", level, TOP_SKILL_LEVEL + 1),
+        row("CompanionSkillLvUp", SkillLevel=level,
+            SkillGradeStone=stone("SkillGrowthstone", level, TOP_SKILL_LEVEL + 1),
             Cost=5 + 3 * level, UpgradeProbability=CERTAIN * (100 - 3 * level) // 100)
 
 
@@ -84,7 +86,8 @@ def add_levels(name, rarity, owned):
                  progress, 0.5 * progress, 4 * progress, 0.4 * progress, 3 * progress]
         share = scale.COMPANIONS.bonus(progress / len(COMPANIONS))
         gifts = [share, share * (level >= SECOND_OWNED_LEVEL), 0.15 * progress * (level >= THIRD_OWNED_LEVEL)]
-        row(name, Lv=level, Stat=[Effect(f"ET_{name}_{stat}", round(value, 4)) for stat, value in zip(OWN_STATS, stats)],
+        row(name, Lv=level,
+            Stat=[Effect(f"ET_{name}_{stat}", round(value, 4)) for stat, value in zip(OWN_STATS, stats)],
             OwnedEffect=[Effect(effect, round(value, 4)) for effect, value in zip(owned, gifts)])
 
 
@@ -110,7 +113,8 @@ def add_display_row(key, name, rarity, name_key, owned):
     row("CompanionDisplay", **key, **CONDITION_TEXTS, CompanionRarity=f"CR_{RARITY_WORDS[rarity]}",
         EffectType=[f"ET_{name}_{stat}" for stat in OWN_STATS], PossessionEffectType=owned, CompanionName=name_key,
         OderId=key["CompanionIDX"], CompanionImage=f"portraits/{name}", CompanionImageDeck=whole_figure,
-        CompanionFullImage_Select=whole_figure, CompanionFullImage_Large=whole_figure, CompanionIconBackGroundColor=back,
+        CompanionFullImage_Select=whole_figure, CompanionFullImage_Large=whole_figure,
+        CompanionIconBackGroundColor=back,
         CompanionBackGroundColor=back, CompanionFrontColor=back, CompanionDeckColor=back)
 
 
@@ -118,23 +122,27 @@ def add_profile(key, name_key, age, *words):
     number = key["CompanionIDX"]
     ages = (f"Age {age}", f"{age}세") if int(age) else ("Age unknown", "나이 불명")
     row("CompanionProfile", **key, CompanionName=name_key, CompanionAge=text("NAME", 30220 + number, *ages),
-        CompanionBelong=text("NAME", 30240 + number, *words[:2]), CompanionStory=text("EXPLAIN", 30100 + number, *words[2:]),
+        CompanionBelong=text("NAME", 30240 + number, *words[:2]),
+        CompanionStory=text("EXPLAIN", 30100 + number, *words[2:]),
         RewardIDX=payouts.fixed(IT_Dia=300))
 
 
 def add_companion(number, companion, rarity, stage, *profile):
     name, rarity = companion.removeprefix("CT_"), int(rarity)
     key = dict(CompanionIDX=number, CompanionType=companion)
-    owned = [scale.COMPANIONS.attack, scale.COMPANIONS.hit_points, THIRD_OWNED_EFFECTS[number % len(THIRD_OWNED_EFFECTS)]]
+    owned = [scale.COMPANIONS.attack, scale.COMPANIONS.hit_points,
+             THIRD_OWNED_EFFECTS[number % len(THIRD_OWNED_EFFECTS)]]
     row("CompanionBaseStat", **key, CompanionRarity=f"CR_{RARITY_WORDS[rarity]}", AttackRange=11,
-        PossessionEffect=[Effect(effect, value) for effect, value in zip(owned, (significant(0.02 * (rarity + 1)), 0, 0))],
+        PossessionEffect=[Effect(effect, value) for effect,
+                          value in zip(owned, (significant(0.02 * (rarity + 1)), 0, 0))],
         OptionEffectType="ET_CompanionAttackPowerIncrease", OptionEffectTypeValue=0.05,
         SkillNumberIDX=SKILLS[FIRST_SKILL + number - 1],
         BulletsSpeed=0.3)  # Despite its name, the seconds that a shot flies.
     row("CompanionAcquisitionConditions", CompanionType=companion, CharacterLv=1, StageNumber=stage)
     row("CompanionRandomOptionData", **key, **reroll("Companion"))
     for grade in range(1, TOP_GRADE + 1):
-        row("PromotionEffect", **key, CompanionGrade=grade, CompanionGradeExplain1=GRADE_LINE, CompanionGradeExplain2=GRADE_LINE,
+        row("PromotionEffect", **key, CompanionGrade=grade, CompanionGradeExplain1=GRADE_LINE,
+            CompanionGradeExplain2=GRADE_LINE,
             Effect=[Effect("ET_CompanionAttackPowerIncrease", significant(0.01 * grade)),
                     Effect("ET_LeaderCompanionAttackPowerIncrease", significant(0.005 * grade))])
     name_key = text("NAME", 30200 + number, *COMPANIONS[number - 1])

@@ -9,11 +9,16 @@ EFFECT_STARTS = [0, 10, 30, 60]
 HALF = CRYSTALS.bonus(0.5)
 # Each effect with its value at the top level.
 CRYSTAL_EFFECTS = {
-    "BlueCrystal_1": {CRYSTALS.attack: HALF, "ET_Accuracy": 300, "ET_CriticalDamageIncrease": 1, "ET_StunResistance": 0.2},
-    "BlueCrystal_2": {CRYSTALS.attack: HALF, "ET_ArmorPiercing": 300, "ET_AssaultDamage": 1, "ET_FreezingResistance": 0.2},
-    "GreenCrystal_1": {CRYSTALS.hit_points: HALF, CRYSTALS.defence: 0.5, "ET_GoldDropIncrease": 0.5, "ET_PoisonResistance": 0.2},
-    "GreenCrystal_2": {CRYSTALS.hit_points: HALF, CRYSTALS.defence: 0.5, "ET_ExpDropIncrease": 0.5, "ET_BleedResistance": 0.2},
-    "PurpleCrystal_1": {"ET_SkillAttackPowerIncrease": 1, "ET_AttackSpeedIncrease": 0.5, "ET_SkillCooltimeDecrease": 0.1,
+    "BlueCrystal_1": {CRYSTALS.attack: HALF, "ET_Accuracy": 300, "ET_CriticalDamageIncrease": 1,
+                      "ET_StunResistance": 0.2},
+    "BlueCrystal_2": {CRYSTALS.attack: HALF, "ET_ArmorPiercing": 300, "ET_AssaultDamage": 1,
+                      "ET_FreezingResistance": 0.2},
+    "GreenCrystal_1": {CRYSTALS.hit_points: HALF, CRYSTALS.defence: 0.5, "ET_GoldDropIncrease": 0.5,
+                       "ET_PoisonResistance": 0.2},
+    "GreenCrystal_2": {CRYSTALS.hit_points: HALF, CRYSTALS.defence: 0.5, "ET_ExpDropIncrease": 0.5,
+                       "ET_BleedResistance": 0.2},
+    "PurpleCrystal_1": {"ET_SkillAttackPowerIncrease": 1, "ET_AttackSpeedIncrease": 0.5,
+                        "ET_SkillCooltimeDecrease": 0.1,
                         "ET_SilenceResistance": 0.2},
     "PurpleCrystal_2": {"ET_CompanionAttackPowerIncrease": 1, "ET_CompanionAttackSppedIncrease": 0.5,
                         "ET_CompanionSkillCooltimeDecrease": 0.1, "ET_BurnResistance": 0.2},
@@ -41,7 +46,8 @@ def add_crystal(crystal, effects, level):
         value = value_at(level, start, best)
         following = value_at(min(level + 1, TOP_LEVEL), start, best)
         abilities.append(dict(Type=effect, Value=value, Increase=round(following - value, 4)))
-    row("CrystalData", CrystalType=f"PCT_{crystal}", Level=level, Material_Type=f"IT_{crystal.split('Crystal')[0]}Material",
+    row("CrystalData", CrystalType=f"PCT_{crystal}", Level=level,
+        Material_Type=f"IT_{crystal.split('Crystal')[0]}Material",
         Enchant_Cost=10 + 5 * level + level**2 // 5, CrystalAbility=abilities)
 
 
@@ -50,7 +56,8 @@ def add_vov_crystal(level):
     for stat, gain in VOV_GAINS_A_LEVEL.items():
         columns |= {stat: f"ET_{stat}", f"{stat}Value": round(gain * level, 4),
                     f"{stat}ValueIncrease": gain if level < TOP_LEVEL else 0}
-    row("VovCrystalData", Level=level, Enchant_Cost=5 + 2 * level, EnhanceProbability=CERTAIN * (100 - level * 4 // 5) // 100,
+    row("VovCrystalData", Level=level, Enchant_Cost=5 + 2 * level,
+        EnhanceProbability=CERTAIN * (100 - level * 4 // 5) // 100,
         VurAvuriEffectType=f"VAET_{min(1 + level * VOV_LOOKS // TOP_LEVEL, VOV_LOOKS):02}", **columns)
 
 

@@ -56,8 +56,10 @@ add("Swift", OTHER, "👟", ("Swift", "신속"),
     AccuracyRate=1, Duration=6, Figures=0.6, Figures2=0.6)
 add("Valor", OTHER, "🦁", ("Valor", "용맹"), ("The party deals {4:0}% more damage.", "아군이 주는 피해가 {4:0}% 증가합니다."),
     AccuracyRate=1, Duration=6, Figures=0.3)
-add("Poison", DAMAGE, "🧪", ("Poison", "중독"), TICKS, EVERY_FEW_HITS, **TICKING, CycleDmg=0.15, AddEffectsCondition=5, AddDmg=0.6)
-add("Venom", DAMAGE, "☠", ("Venom", "맹독"), TICKS, EVERY_FEW_HITS, **TICKING, CycleDmg=0.2, AddEffectsCondition=4, AddDmg=0.8)
+add("Poison", DAMAGE, "🧪", ("Poison", "중독"), TICKS, EVERY_FEW_HITS, **TICKING, CycleDmg=0.15, AddEffectsCondition=5,
+    AddDmg=0.6)
+add("Venom", DAMAGE, "☠", ("Venom", "맹독"), TICKS, EVERY_FEW_HITS, **TICKING, CycleDmg=0.2, AddEffectsCondition=4,
+    AddDmg=0.8)
 add("Fragility", OTHER, "💔", ("Fragility", "취약"), ("The target takes {4:0}% more damage.", "대상이 받는 피해가 {4:0}% 증가합니다."),
     AccuracyRate=0.9, Duration=6, Figures=0.35)
 write()

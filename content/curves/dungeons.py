@@ -3,7 +3,7 @@
 from collections import namedtuple
 
 import scale
-from bestiary import MAP_VIEW, VARIANTS, add_increases, add_pattern, increase_columns, monster_id
+from bestiary import MAP_VIEW, VARIANTS, add_increases, add_pattern, increase_columns, increases, monster_id
 from catalogue import ITEM_TYPES, name_key
 from content import Effect, row, sprite, text, write
 from names import RARITY_WORDS
@@ -45,7 +45,8 @@ GOLEMS = ["Sand", "Green", "Ice", "Violet", "Red"]
 PET_CHAPTER_LENGTH = 10
 PETS_A_CHAPTER = 6
 # By chapter: the map and the two small families.
-PET_CHAPTERS = [("Desert_Garden", "Slime", "Mushroom"), ("Desert_A_Rock_Trail", "Cactus", "Scorpion"), ("VovRiver_N", "Crab", "Bat"),
+PET_CHAPTERS = [("Desert_Garden", "Slime", "Mushroom"), ("Desert_A_Rock_Trail", "Cactus", "Scorpion"),
+                ("VovRiver_N", "Crab", "Bat"),
                 ("Desert_Garden_Snow", "Wolf", "Slime"), ("HistoricSite_N", "Ghost", "Skeleton"),
                 ("Desert_Garden_N", "Goblin", "Wolf"), ("Desert_A_Rock_Snow", "Bat", "Ghost")]
 RANK_COUNT = 18
@@ -97,7 +98,8 @@ def add_android_factory():
                  KillMaxCountCheck=10 * ANDROID_KILLS_A_STEP, DailyGoldMultiple=multiple, DailyExpMultiple=multiple,
                  DailyGrowthStoneMultiple=multiple, DailyRewardIDX=payouts.fixed(IT_Dia=diamonds(step)))
         # Ten androids attack at once, so each is weaker than a monster of the main stage.
-        columns = increase_columns(stage, Normal=1) | {"NomalMonsterATK": increase_columns(stage, Normal=0.5)["NomalMonsterATK"]}
+        columns = increase_columns(stage, Normal=1)
+        columns["NomalMonsterATK"] = increases(stage, "Normal", 0.5)["ATK"]
         for group in range(first_group, first_group + ANDROID_GROUPS_A_STEP):
             row("AndroidDungeonPattern", MonsterGroup=group, MosterIDX=monster_id("Android", VARIANTS[colour_at(step)]),
                 **ANDROID_GROUP, **columns)
@@ -105,17 +107,19 @@ def add_android_factory():
 
 def add_mine():
     for order, colour in enumerate(GOLEMS, 1):
-        row("VovMineDungeonPattern", MonsterPatternGroupIDX=1, MonsterIDX=monster_id("Golem", colour, "Boss"), MonsterOrder=order)
+        row("VovMineDungeonPattern", MonsterPatternGroupIDX=1, MonsterIDX=monster_id("Golem", colour, "Boss"),
+            MonsterOrder=order)
     for step, stage in steps("VovMineDungeon"):
         stones, conversion = 200 + 60 * step + 4 * step**2, 10 + 4 * step
         add_step("VovMineDungeon", step, stage, MonsterPatternGroupIDX=1, EnchantStoneSweepReward=stones,
                  OptionEnchantStoneSweepReward=conversion,
-                 FirstClearReward=payouts.fixed(IT_Dia=diamonds(step), IT_EnchantStone=2 * stones, IT_Conversionstone=2 * conversion))
+                 FirstClearReward=payouts.fixed(IT_Dia=diamonds(step), IT_EnchantStone=2 * stones,
+                                                IT_Conversionstone=2 * conversion))
         row("VovMineMonsterStatAd", StageNumber=step, **increase_columns(stage, Boss=0.55))
 
 
-def add_machine_tower():
-    # The tower has no increases for normal monsters, so it holds none.
+def add_machine_dungeon():
+    # This dungeon has no increases for normal monsters, so it holds none.
     for number, colour in enumerate(VARIANTS):
         add_pattern(MACHINE_PATTERNS + number, ["A.A", "B.B", ".X."], A=monster_id("Drone", colour, "Unique"),
                     B=monster_id("Turret", colour, "Unique"), X=monster_id("Mech", colour, "Boss"))
@@ -144,10 +148,12 @@ def add_unju_industries():
         add_waves(UNJU_PATTERNS + number, colour, "Android", "Turret", "Mech")
     for step, stage in steps("UnjuHeavyIndustryDungeon"):
         best = 1 + (step - 1) * 6 // STEPS
-        stones = [(f"IT_{kind}0{grade}", 1, 1) for kind in ("TierGrowthStone", "SkillGrowthstone") for grade in range(1, best + 1)]
+        stones = [(f"IT_{kind}0{grade}", 1, 1) for kind in ("TierGrowthStone", "SkillGrowthstone")
+                  for grade in range(1, best + 1)]
         growth = 40 * scale.stage_growth_stones(stage)
         add_step("UnjuHeavyIndustryDungeon", step, stage, MonsterPatternGroupIDX=UNJU_PATTERNS + colour_at(step),
-                 UnjuDungeonSweepRewardIDX=payouts.draw(stones), UnjuDungeonSweepGrowthStone=growth, SweepRewardCount=5 + step // 2,
+                 UnjuDungeonSweepRewardIDX=payouts.draw(stones), UnjuDungeonSweepGrowthStone=growth,
+                 SweepRewardCount=5 + step // 2,
                  FirstClearReward=payouts.fixed(IT_Dia=diamonds(step), IT_Growthstone=2 * growth,
                                                 **{f"IT_TierGrowthStone0{best}": 10}))
         add_increases(UNJU_KEYS + step, stage, 0.8)
@@ -155,7 +161,8 @@ def add_unju_industries():
 
 def add_pet_dungeon():
     for chapter, (scene, *families) in enumerate(PET_CHAPTERS, 1):
-        row("PetStageMap", PetChapterIDX=chapter, DungeonScene1=f"Story_{scene}", MonsterRadiusIncrease=1, View=MAP_VIEW)
+        row("PetStageMap", PetChapterIDX=chapter, DungeonScene1=f"Story_{scene}", MonsterRadiusIncrease=1,
+            View=MAP_VIEW)
         add_waves(PET_PATTERNS + chapter, VARIANTS[colour_at(chapter)], *families, "Treant")
     for step, stage in steps("PetDungeon", len(PET_CHAPTERS) * PET_CHAPTER_LENGTH):
         rarity, place = divmod(step - 1, PET_CHAPTER_LENGTH)
@@ -163,7 +170,8 @@ def add_pet_dungeon():
         pieces = [(ITEM_TYPES[651 + first + offset], 1, 1) for offset in range(min(place + 1, PETS_A_CHAPTER))]
         pet = {ITEM_TYPES[2001 + first + place]: 1} if place < PETS_A_CHAPTER else {}
         add_step("PetDungeon", step, stage, ChapterIDX=rarity + 1, ChapterStageIDX=place + 1,
-                 ChapterImage=f"chapters/Story_{PET_CHAPTERS[rarity][0]}", MonsterPatternGroupIDX=PET_PATTERNS + rarity + 1,
+                 ChapterImage=f"chapters/Story_{PET_CHAPTERS[rarity][0]}",
+                 MonsterPatternGroupIDX=PET_PATTERNS + rarity + 1,
                  PetSweepRewardIDX=payouts.draw(pieces), SweepRewardCount=5 + place,
                  FirstClearReward=payouts.fixed(**pet, IT_Dia=diamonds(step)))
         add_increases(PET_KEYS + step, stage, 0.8)
@@ -180,7 +188,8 @@ def add_promotions():
         boost = significant(RANKS.peak ** (step / RANK_COUNT) - 1)
         row("UpgradeDungeonItem", UpgradeDungeonItemType=item, OrderNumber=step, ItemName=name_key(item),
             MT_BasicAbility=[Effect(RANKS.attack, boost), Effect(RANKS.hit_points, boost),
-                             Effect(RANKS.defence, significant(0.03 * step)), Effect("ET_GoldDropIncrease", significant(0.05 * step))],
+                             Effect(RANKS.defence, significant(0.03 * step)),
+                             Effect("ET_GoldDropIncrease", significant(0.05 * step))],
             Owned_OptionAbility=RANKS.attack, Owned_OptionAbilityValue=0.05, OptionSlotCount=min(1 + step // 4, 4),
             RarityImage=f"item_back_{RARITY_WORDS[(step - 1) // 3]}", **reroll("UpgradeDungeonItem"))
 
@@ -192,7 +201,8 @@ def add_guild_boss():
         row("GuildBossRecommendedPower", **key, StepDamage=big(hero.hit * HITS_PER_SECOND * TIME_LIMIT),
             RecommendedPower=scale.recommended(stage)["RecommendedPower"])
         row("GuildBossDungeon", **key, GuildExpReward=10 + 2 * step, GuildMedalPointReward=10 + 2 * step,
-            GuildMedalSweepPointReward=5 + step, StepReward=payouts.fixed(IT_Dia=diamonds(step), IT_GuildCoin=100 + 20 * step),
+            GuildMedalSweepPointReward=5 + step,
+            StepReward=payouts.fixed(IT_Dia=diamonds(step), IT_GuildCoin=100 + 20 * step),
             StepSweepReward=payouts.fixed(IT_GuildCoin=50 + 10 * step, IT_ResearchBook=5 + step))
 
 
@@ -200,7 +210,7 @@ for position, (mode_name, description) in enumerate(MODES.items(), 1):
     add_mode(position, mode_name, description)
 add_android_factory()
 add_mine()
-add_machine_tower()
+add_machine_dungeon()
 add_research_center()
 add_unju_industries()
 add_pet_dungeon()

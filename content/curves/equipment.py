@@ -20,9 +20,11 @@ BEST_WORN = WORN_EQUIPMENT.bonus(1 / TOP_LEVEL_FACTOR)
 BEST_OWNED = OWNED_EQUIPMENT.bonus(1 / (2 * 5 * TOP_LEVEL_FACTOR))
 # group: first item, effect while owned, and each effect while worn with its value on the worst and the best piece
 SLOTS = {
-    "Weapon": (1001, OWNED_EQUIPMENT.attack, [(WORN_EQUIPMENT.attack, 0.1, BEST_WORN), ("ET_AssaultDamage", 0.02, 0.4)]),
+    "Weapon": (1001, OWNED_EQUIPMENT.attack,
+               [(WORN_EQUIPMENT.attack, 0.1, BEST_WORN), ("ET_AssaultDamage", 0.02, 0.4)]),
     "Glove": (1101, OWNED_EQUIPMENT.attack, [("ET_CriticalDamageIncrease", 0.03, 0.6), ("ET_ArmorPiercing", 5, 200)]),
-    "Goggles": (1201, OWNED_EQUIPMENT.hit_points, [("ET_SkillAttackPowerIncrease", 0.03, 0.4), ("ET_Accuracy", 5, 200)]),
+    "Goggles": (1201, OWNED_EQUIPMENT.hit_points,
+                [("ET_SkillAttackPowerIncrease", 0.03, 0.4), ("ET_Accuracy", 5, 200)]),
     "Vest": (1301, OWNED_EQUIPMENT.hit_points,
              [(WORN_EQUIPMENT.hit_points, 0.1, BEST_WORN), (WORN_EQUIPMENT.defence, 0.02, 0.3)]),
 }
@@ -68,7 +70,8 @@ def add_equipment(group, value, step, owned, worn):
         BasicMountingAbility=[Effect(effect, between(*ends, step, EQUIPMENT_STEPS)) for effect, *ends in worn],
         BasicPossessionAbility=owned, BasicPossessionAbilityValue=between(0.005, BEST_OWNED, step, EQUIPMENT_STEPS),
         **(dict(OptionEffectType=owned, OptionEffectTypeValue=0.5) if rarity >= ANCIENT else {}))
-    row("EquipmentEnchantData", ItemType=item, MaxLevel=max_level, Enchant_StartCost=between(2, 200, step, EQUIPMENT_STEPS),
+    row("EquipmentEnchantData", ItemType=item, MaxLevel=max_level,
+        Enchant_StartCost=between(2, 200, step, EQUIPMENT_STEPS),
         Enchant_BaseIncreaseCost=between(0.2, 20, step, EQUIPMENT_STEPS), Enchant_AddIncreaseCost=1.01,
         BasicMountingAbilityIncrease=[Effect(effect, GAIN_A_LEVEL) for effect, *_ in worn],
         BasicPossessionAbility=owned, BasicPossessionAbilityIncreaseValue=GAIN_A_LEVEL)
@@ -80,7 +83,8 @@ def add_ring(colour, value, step, worn, best, owned):
     item = ITEM_TYPES[value]
     strength = between(best / 30, best, step, RING_STEPS)
     effects = dict(ItemType=item, MT_BasicAbility1=worn, Owned_BasicAbility1=owned, MT_GradeAbility1=worn)
-    row("RingBase", **effects, ItemGroupType=f"IGT_{colour}Ring", EquipmentRarity=f"ER_{RARITY_WORDS[rarity_of(value)]}",
+    row("RingBase", **effects, ItemGroupType=f"IGT_{colour}Ring",
+        EquipmentRarity=f"ER_{RARITY_WORDS[rarity_of(value)]}",
         MT_BasicAbilityValue1=strength, MT_GradeAbilityValue1=strength,
         Owned_BasicAbilityValue1=between(0.003, RINGS.bonus(0.003), step, RING_STEPS),
         Owned_OptionAbility=owned, Owned_OptionAbilityValue=0.05, **reroll("Ring", 20))
@@ -95,7 +99,8 @@ def add_ring_set(step):
         strength = significant(between(0.05, 1, step, RING_STEPS) * grade / RING_TOP_GRADE)
         effects = [Effect(RINGS.attack, strength), Effect(RINGS.hit_points, strength), Effect(third, strength / 2)]
         for count, worn in enumerate((2, 3, 5), 1):
-            row("RingSetAbility", SetItemGroup=step + 1, MountingCount=worn, RingGrade=grade, MT_SetAbility=effects[:count])
+            row("RingSetAbility", SetItemGroup=step + 1, MountingCount=worn, RingGrade=grade,
+                MT_SetAbility=effects[:count])
 
 
 def add_ring_rarity(rarity, rings):
@@ -107,7 +112,8 @@ def add_ring_rarity(rarity, rings):
         row("RingMergeGetRate", ItemMergeGroupType=f"IMGT_{word}", ItemType=ITEM_TYPES[value], GetProb=chance)
     if rarity < ANCIENT:
         for result, chance in zip(RARITY_WORDS[rarity:], shares([3, 1])):
-            row("RingMergeGroupRate", RingRarity=f"ER_{word}", ItemMergeGroupType=f"IMGT_{result}", MergeGroupRate=chance)
+            row("RingMergeGroupRate", RingRarity=f"ER_{word}", ItemMergeGroupType=f"IMGT_{result}",
+                MergeGroupRate=chance)
 
 
 def add_rings():

@@ -41,14 +41,16 @@ STAT_POINTS = [
 # item: effect, value at level 1, gain a level
 ADVERT_BUFFS = {
     "IT_AdBuff01_EXP": ("ET_AdExpDropIncrease", 0.5, 0.05), "IT_AdBuff02_Gold": ("ET_AdGoldDropIncrease", 0.5, 0.05),
-    "IT_AdBuff03_ATKSpeed": ("ET_AttackSpeedIncrease", 0.2, 0.03), "IT_AdBuff04_ATKPower": ("ET_AdATKIncrease", 0.5, 0.05),
+    "IT_AdBuff03_ATKSpeed": ("ET_AttackSpeedIncrease", 0.2, 0.03),
+    "IT_AdBuff04_ATKPower": ("ET_AdATKIncrease", 0.5, 0.05),
 }
 ADVERT_BUFF_LEVELS = 10
 BOUGHT_BUFFS = {
     "Gold": "ET_GoldDropIncrease", "EXP": "ET_ExpDropIncrease", "GrowthStone": "ET_GrowthStoneDropIncrease",
     "PetSweep": "ET_PetDungeonSweepRewardIncrease", "VovMineSweep": "ET_VovMineSweepRewardIncrease",
     "ResearchSweep": "ET_ResearchCenterDungeonSweepRewardIncrease",
-    "UnjuSweep": "ET_UnjuHeavyIndustryDungeonSweepRewardIncrease", "AllDeongeonSweep": "ET_DungeonAllSweepRewardIncrease",
+    "UnjuSweep": "ET_UnjuHeavyIndustryDungeonSweepRewardIncrease",
+    "AllDeongeonSweep": "ET_DungeonAllSweepRewardIncrease",
 }
 DAY = 86400
 

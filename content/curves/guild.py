@@ -61,7 +61,8 @@ def add_research():
     row("ResearchAttribute", **system, ResearchLevelItem="IT_GuildCoin", ResearchDeckCount=RESEARCH_SLOTS)
     row("ResearchOptionChange", **system, OptionChangeItem="IT_ResearchBook", **reroll("GuildResearch", 5))
     for level in range(TOP_RESEARCH_LEVEL + 1):
-        row("ResearchLevel", **system, ResearchLevel=level, LevelCost=100 + 20 * level if level < TOP_RESEARCH_LEVEL else 0,
+        row("ResearchLevel", **system, ResearchLevel=level,
+            LevelCost=100 + 20 * level if level < TOP_RESEARCH_LEVEL else 0,
             OptionSlotCount=min(1 + level // 20, RESEARCH_SLOTS),
             ResearchLevelAbility=effects_at(level / TOP_RESEARCH_LEVEL, RESEARCH_EFFECTS))
 

@@ -5,7 +5,8 @@ from content import row, write
 
 DEFENCE = 100
 # rank: reach, seconds between attacks, radius, scale, resistance, size of the hit spark
-BUILDS = {"Normal": (2.8, 1.4, 0.9, 1, 0, 1), "Unique": (3.2, 1.3, 1.2, 1.35, 0.2, 1.3), "Boss": (3.8, 1.4, 2, 1, 0.4, 1.8)}
+BUILDS = {"Normal": (2.8, 1.4, 0.9, 1, 0, 1), "Unique": (3.2, 1.3, 1.2, 1.35, 0.2, 1.3),
+          "Boss": (3.8, 1.4, 2, 1, 0.4, 1.8)}
 RANGED_REACH = 6
 
 
@@ -17,7 +18,8 @@ def add_monster(key, name, variant, rank):
         PrefabName=f"{name}_{variant}", MonsterName=f"{variant} {name}",
         MonsterATK=family.attack, MonsterDef=DEFENCE, MonsterHP=family.hit_points, DodgeValue=BASE_DODGE,
         ArmorValue=BASE_ARMOUR, MoveSpped=family.speed, AttackDistance=RANGED_REACH if family.ranged else reach,
-        AttackDelay=delay, MonsterRadius=radius, MonsterScale=size, AllStatesResistance=resistance, HitEffectScale=spark)
+        AttackDelay=delay, MonsterRadius=radius, MonsterScale=size, AllStatesResistance=resistance,
+        HitEffectScale=spark)
     if rank != "Normal":
         row("MonsterSkillType", MonsterIDX=key, FirstSkillType=f"SN_{rank}Monster_Skill_Single", FirstSkillCoolTime=4,
             SecondSkillType=f"SN_{rank}Monster_Skill_Area", SecondSkillCoolTime=8)

@@ -36,7 +36,8 @@ def add_pet(rarity, place):
         row("PetBase", ItemType=pet, ItemGroupType="IGT_Pet", EquipmentRarity=f"ER_{RARITY_WORDS[rarity]}",
             PetGradeLevel=grade, ConsumItemType=ITEM_TYPES[FIRST_PIECE + step], OptionSlotCount=grade // 2,
             GradeUpPetPieceCost=10 * (grade + 1) if grade < TOP_GRADE else 0,
-            MT_GradeAbility=[Effect(PETS.attack, main), Effect(PETS.hit_points, main), Effect(talent, significant(best * share))])
+            MT_GradeAbility=[Effect(PETS.attack, main), Effect(PETS.hit_points, main),
+                             Effect(talent, significant(best * share))])
     row("PetOptionConversion", ItemType=pet, Owned_OptionAbility=PETS.attack,
         Owned_OptionAbilityValue=PETS.bonus(strength(rarity, 0) / 50), **reroll("Pet"))
     row("PetSetGroup", SetItemGroup=1 + step // SET_SIZE, ItemType=pet)
@@ -55,7 +56,8 @@ def add_sets(rarity):
                     MT_SetAbility=[Effect(PETS.attack, value), Effect(PETS.hit_points, value)])
     for step, grade in enumerate(range(0, TOP_GRADE + 1, 2), 1):
         row("PetSetReward", PetRewardIDX=10 * (rarity + 1) + step, PetISetRewardGroupIDX=rarity + 1,
-            PetISetItemGroupStep=step, PurposePetGradeLevel=grade, RewardIDX=payouts.fixed(IT_Dia=500 * step * (rarity + 1)))
+            PetISetItemGroupStep=step, PurposePetGradeLevel=grade,
+            RewardIDX=payouts.fixed(IT_Dia=500 * step * (rarity + 1)))
 
 
 def add_merges(rarity):

@@ -8,7 +8,8 @@ from scale import ANTIQUITIES, GREAT_RELICS, RELICS
 TOP_LEVEL = 100
 # In item order: the stat under which the account keeps the relic, and its value at the top level.
 RELIC_STATS = {
-    RELICS.attack: RELICS.bonus(1), RELICS.hit_points: RELICS.bonus(1), "ET_GoldDropIncrease": 2, "ET_ExpDropIncrease": 2,
+    RELICS.attack: RELICS.bonus(1), RELICS.hit_points: RELICS.bonus(1), "ET_GoldDropIncrease": 2,
+    "ET_ExpDropIncrease": 2,
     "ET_GrowthStoneDropIncrease": 1, "ET_ItemDropIncrease": 0.5, "ET_AttackSpeedIncrease": 1, "ET_MoveSpeedIncrease": 1,
     "ET_SkillBookDropIncrease": 1, "ET_CriticalChance": 0.2, "ET_ArmorPiercing": 500, "ET_CriticalDamageIncrease": 2,
     GREAT_RELICS.attack: GREAT_RELICS.bonus(0.5), "ET_Accuracy": 500, "ET_SkillAttackPowerIncrease": 1.5,
@@ -27,7 +28,8 @@ ANTIQUITY_STATS = {
 def add_relics(kind, first_item, stats):
     for order, (effect, best) in enumerate(stats.items()):
         item, rarity = ITEM_TYPES[first_item + order], rarity_of(first_item + order)
-        row(f"{kind}Display", ItemType=item, EffectType=effect, RelicRarity=f"ER_{RARITY_WORDS[rarity]}", MaxLv=TOP_LEVEL,
+        row(f"{kind}Display", ItemType=item, EffectType=effect, RelicRarity=f"ER_{RARITY_WORDS[rarity]}",
+            MaxLv=TOP_LEVEL,
             RelicExchangeDiaAmount=30 * (rarity + 1), OderID=order + 1)
         for level in range(TOP_LEVEL + 1):
             row(f"{kind}Levelup", EffectType=effect, RelicLv=level, AbilityValue=round(best * level / TOP_LEVEL, 4),

@@ -17,7 +17,8 @@ FIRST_PASSIVE_CARD = 530
 
 # `hits` is how often one target takes Dmg1; `finisher` is Dmg2 as a multiple of Dmg1.
 # In a description {0} and {1} are the two damages, {3} the duration, {4} the time between hits and {5} the cooldown.
-Active = namedtuple("Active", "picture name description learnt_at cooldown hits area columns finisher", defaults=[{}, 0])
+Active = namedtuple("Active", "picture name description learnt_at cooldown hits area columns finisher",
+                    defaults=[{}, 0])
 ACTIVES = [
     Active("🌙", ("Luna Slash", "루나 슬래시"), ("Rush ahead, slashing for {0}% damage a hit.", "돌진하며 타격마다 {0}% 피해를 줍니다."),
            5, 8, 3, 5, dict(MoveDistance=2)),
@@ -26,7 +27,8 @@ ACTIVES = [
            20, 9, 3, 4, dict(MoveDistance=6), 2),
     Active("🌊", ("Chain Blast", "체인 블래스트"),
            ("Send a wave through every foe ahead for {0}% damage.", "전방의 모든 적을 관통하는 검기로 {0}% 피해를 줍니다."), 40, 8, 1, 5),
-    Active("🔨", ("Impact Smash", "임팩트 스매시"), ("Smash the ground for {0}% damage.", "지면을 내리쳐 {0}% 피해를 줍니다."), 70, 10, 1, 9),
+    Active("🔨", ("Impact Smash", "임팩트 스매시"), ("Smash the ground for {0}% damage.", "지면을 내리쳐 {0}% 피해를 줍니다."), 70, 10, 1,
+           9),
     Active("💥", ("Explosion Blast", "익스플로전 블래스트"),
            ("Send a wave for {0}% damage that bursts for {1}%.", "검기로 {0}% 피해를 주고 폭발하여 {1}% 피해를 줍니다."),
            110, 11, 1, 12, {}, 1),
@@ -62,7 +64,8 @@ ACTIVES = [
            ("Launch homing blades for {0}% damage each.", "유도 검을 발사하여 각각 {0}% 피해를 줍니다."), 1400, 15, 6, 3),
 ]
 # Few stats count as the effect of owning a skill; these do.
-OWNED_EFFECTS = ["ET_SkillAttackPowerIncrease", PASSIVES.hit_points, "ET_CompanionAttackPowerIncrease", PASSIVES.defence]
+OWNED_EFFECTS = ["ET_SkillAttackPowerIncrease", PASSIVES.hit_points, "ET_CompanionAttackPowerIncrease",
+                 PASSIVES.defence]
 
 # In a description {0} is the chance, {1} the duration and {2} the value.
 Passive = namedtuple("Passive", "picture name description learnt_at effect value condition chance seconds",
@@ -99,7 +102,8 @@ def add_prices(key, card):
 
 
 def owned_effect(number, level):
-    return dict(OwnedEffect=OWNED_EFFECTS[number % len(OWNED_EFFECTS)], OwnedEffectValue=significant(0.01 * (level + 1)))
+    return dict(OwnedEffect=OWNED_EFFECTS[number % len(OWNED_EFFECTS)],
+                OwnedEffectValue=significant(0.01 * (level + 1)))
 
 
 def add_active(number, card, skill):
@@ -126,7 +130,8 @@ def add_passive(number, card, skill):
     row("AcquireSkills", **key, SkillAcquisitionStage=skill.learnt_at, ConditionExplain=NEEDS_STAGE)
     add_prices(key, card)
     for level in range(TOP_LEVEL + 1):
-        row("RozuVuvSkill_Passive", **key, **texts, SkillLevel=level, PassiveInvocationCondition=f"PIC_{skill.condition}",
+        row("RozuVuvSkill_Passive", **key, **texts, SkillLevel=level,
+            PassiveInvocationCondition=f"PIC_{skill.condition}",
             InvocationProbability=skill.chance, DurationTime=skill.seconds,
             Effect=[Effect(skill.effect, levelled(skill.value, level))], **owned_effect(number, level))
 

@@ -6,7 +6,8 @@ from content import members, row, text, write
 from names import bilingual, entries
 
 # Condition and speaker. A lesser line never cuts one of the others short.
-CONDITIONS = [("ContentOpen", "Leader"), ("NewChapter", "Leader"), ("StageFailed", "Leader"), ("EnterDungeon", "Companion")]
+CONDITIONS = [("ContentOpen", "Leader"), ("NewChapter", "Leader"), ("StageFailed", "Leader"),
+              ("EnterDungeon", "Companion")]
 LESSER_CONDITIONS = [("SkillUse", "Leader"), ("ACLack", "Leader"), ("APLack", "Leader"), ("ATLack", "Leader"),
                      ("HPLack", "Leader"), ("DFLack", "Leader"), ("WaveClear", "Companion")]
 
@@ -23,7 +24,7 @@ HERO_REMARKS = entries("""
 OPENINGS = entries("""
     13/Time to summon a better weapon!/더 좋은 무기를 소환해 보자!; 23/Now I can summon armor too./이제 방어구도 소환할 수 있어.
     30/The Android Factory is open./안드로이드 공장이 열렸어.; 35/I'm ready for a promotion./승급전에 도전할 때야.
-    40/There's a way into the Vov Mine./보브 광산으로 가는 길이 열렸어.; 60/Let's climb the Machine Tower./기계의 탑에 올라가 보자.
+    40/There's a way into the Vov Mine./보브 광산으로 가는 길이 열렸어.; 60/The Machine Dungeon has woken up./머신 던전이 깨어났어.
     80/The Research Center has crystals./연구소에 크리스탈이 있대.; 105/Unju Industries is up to something./운주 중공업이 수상해.
     120/These relics still hold power./유물에 아직 힘이 남아 있어.; 140/Maybe I should join a guild./길드에 들어가 볼까?
     145/Something small is following me./작은 녀석이 따라오고 있어.; 295/The Arena is calling./아레나가 나를 부른다.

@@ -33,7 +33,8 @@ CHAPTERS = entries("""
 CHAPTER_NAME_KEYS = 30000
 
 # a, b and c are the chapter's families; A, B and C their unique kin; X is its boss.
-PLAIN_WAVES = [["a.a", "aaa b.b", "bbb a.a", ".A."], ["bbb", "c.c a.a", "aca b.b", ".B."], ["c.c a.a", "bab", "ccc a.a", ".C."]]
+PLAIN_WAVES = [["a.a", "aaa b.b", "bbb a.a", ".A."], ["bbb", "c.c a.a", "aca b.b", ".B."],
+               ["c.c a.a", "bab", "ccc a.a", ".C."]]
 BOSS_WAVES = ["aaa", "bcb a.a", "cbc b.b", ".X."]
 TIME_LIMIT = 60
 REPEAT_INTERVAL = 5
@@ -88,7 +89,8 @@ def reward_columns(stage, kind):
         columns[f"RepeatFix{name}Reward"] = amount
         columns[f"OffLineFix{name}Reward"] = whole(amount * scale.OFFLINE_FACTOR)
     if step == CHAPTER_LENGTH:
-        columns["FirstClearRewardItemIDX"] = payouts.draw([(f"IT_{chapter}ChapterBreakthroughBox", 1, 1)], "RandomReward")
+        columns["FirstClearRewardItemIDX"] = payouts.draw([(f"IT_{chapter}ChapterBreakthroughBox", 1, 1)],
+                                                          "RandomReward")
         columns["FirstClearRewardItemChance"] = CERTAIN
     for name, (reward, percent) in drops(stage, chapter).items():
         id_column = {"Acc": "IAccDX", "Skillbook": "SkillbookDX"}.get(name, f"{name}IDX")

@@ -41,7 +41,8 @@ def add_groups(name, kind):
     groups = [10 * members("eSummonSystemType")[name] + rarity for rarity in weights]
     for group, (rarity, items) in zip(groups, weights.items()):
         for value, chance in zip(items, shares(list(items.values()))):
-            row("SummonItemGet", SummonGroupIDX=group, ItemType=ITEM_TYPES[value], GetRatio=chance, SummonSystemType=name,
+            row("SummonItemGet", SummonGroupIDX=group, ItemType=ITEM_TYPES[value], GetRatio=chance,
+                SummonSystemType=name,
                 SummonEffectDisplayType=f"SEDT_{RARITY_WORDS[rarity]}")
     return groups
 

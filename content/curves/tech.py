@@ -15,7 +15,8 @@ HIT_POINTS = Node("🧬", "Cell Repair", "세포 재생", TECH.hit_points, ATTAC
 # The tree is these tiers, ROUNDS times over.
 TIERS = [
     [ATTACK],
-    [Node("🎯", "Targeting", "조준 보정", "ET_Accuracy", 10), HIT_POINTS, Node("🔩", "Drill Tips", "관통 촉", "ET_ArmorPiercing", 10)],
+    [Node("🎯", "Targeting", "조준 보정", "ET_Accuracy", 10), HIT_POINTS,
+     Node("🔩", "Drill Tips", "관통 촉", "ET_ArmorPiercing", 10)],
     [Node("💰", "Prospecting", "탐광", "ET_GoldDropIncrease", 0.02), Node("🛡", "Plating", "장갑판", TECH.defence, 0.02),
      Node("📚", "Field Notes", "현장 기록", "ET_ExpDropIncrease", 0.02)],
     [Node("✨", "Vov Focusing", "보브 집속", "ET_SkillAttackPowerIncrease", 0.02),
@@ -43,5 +44,6 @@ for tier, nodes in enumerate(tiers, 1):
             ResearchName=text("NAME", 31000 + key, f"{node.english} {numeral}", f"{node.korean} {numeral}"))
         row("TechResearchAbilityData", ResearchIDX=key, MaxLv=MAX_LEVEL, BaseResearchAbility=node.effect,
             BaseAbilityValue=node.gain, IncreaseAbilityValue=node.gain, ResearchCost=20 * tier, IncreaseCost=5 * tier)
-        row("TechResearchTierConnectionData", ResearchIDX=key, ConditionResearchIDX=[100 * (tier - 1) + place for place in above])
+        row("TechResearchTierConnectionData", ResearchIDX=key,
+            ConditionResearchIDX=[100 * (tier - 1) + place for place in above])
 write()

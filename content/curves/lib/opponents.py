@@ -39,4 +39,5 @@ def add_opponent(key, name_key, stage, damage, hit_points, difficulty="ADLT_None
         SkillSlot=[dict(Skill=SKILLS[number], Level=0) for number in picks(17)],
         CompanionSlot=[dict(Type=COMPANION_TYPES[number], Level=1 + stage // 4,
                             Skill=SKILLS[FIRST_COMPANION_SKILL + number - 1], SkillLevel=0) for number in picks(14)],
-        PetSlot=[dict(Pet=ITEM_TYPES[2000 + number], GradeLevel=0) for number in picks(42) if stage >= scale.PETS.opens])
+        PetSlot=[dict(Pet=ITEM_TYPES[2000 + number], GradeLevel=0)
+                 for number in picks(42) if stage >= scale.PETS.opens])

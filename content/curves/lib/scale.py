@@ -172,7 +172,7 @@ def par(stage):
 
 
 def recommended(stage):
-    """The columns of a recommended-power row. The screens call twice these values a fair fight, so they are below par."""
+    """A recommended-power row. The screens call twice these values a fair fight, so they are below par."""
     hero = par(stage)
     return dict(RecommendedPower=big(0.6 * hero.power), RecommendedFinalDamage=big(0.5 * hero.damage),
                 RecommendedFinalHitPoint=big(0.5 * hero.hit_points), RecommendedFinalDefense=big(0.5 * hero.defence),
