@@ -16,25 +16,28 @@ std::string Unit_Text(int unit) {
 }
 
 // For a value of at least a thousand.
-std::string WithUnit(const BigInteger& value, bool with_tenths) {
+std::string WithUnit(const BigInteger& value, size_t decimals) {
   const std::string digits = value.ToString();
   const int unit = (CountOf(digits) - 1) / kDigitsPerUnit - 1;
   if (unit >= kUnitCount) return digits;
   const size_t whole_digits = digits.size() - static_cast<size_t>((unit + 1) * kDigitsPerUnit);
   std::string text = digits.substr(0, whole_digits);
-  if (with_tenths) text += {'.', digits[whole_digits]};
+  if (decimals > 0) text += '.' + digits.substr(whole_digits, decimals);
   return text + Unit_Text(unit);
 }
 
 }  // namespace
 
+std::string BigInteger_Script::WithDecimals(const BigInteger& value, size_t decimals) {
+  return value < kFirstUnitValue ? value.ToString() : WithUnit(value, decimals);
+}
+
 std::string BigInteger_Script::BigInteger_Text_1(const BigInteger& Big_Integer_Value) {
-  return Big_Integer_Value < kFirstUnitValue ? Big_Integer_Value.ToString() : WithUnit(Big_Integer_Value, true);
+  return WithDecimals(Big_Integer_Value, 1);
 }
 
 std::string BigInteger_Script::BigInteger_Text_3(const BigInteger& Big_Integer_Value) {
-  return Big_Integer_Value < kFirstUnitValue ? FormatValue(Big_Integer_Value, "N0")
-                                             : WithUnit(Big_Integer_Value, false);
+  return Big_Integer_Value < kFirstUnitValue ? FormatValue(Big_Integer_Value, "N0") : WithUnit(Big_Integer_Value, 0);
 }
 
 std::string String_Script::Format(STRING_FORMAT String_Format, const FormatArg& Num) {

@@ -8,6 +8,8 @@
 // Big numbers with a unit: A is a thousand, B a million, and so on through Z and AA to CZ. The digits are cut,
 // not rounded. A value below the first unit or past the last is written out.
 namespace BigInteger_Script {
+// With up to three decimals.
+std::string WithDecimals(const BigInteger& value, size_t decimals);
 // 1299 gives "1.2A".
 std::string BigInteger_Text_1(const BigInteger& Big_Integer_Value);
 // 12345 gives "12A".

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/widgets/text.h"
+#include "foundation/localize.h"
+#include "ui/popups/popup_base.h"
+
+// The toast: one short message that hides itself. A message that comes while another shows is dropped.
+class NoticeVC : public PopupUIBase {
+ public:
+  void OpenUI() override;
+
+  // No `seconds` keeps the usual time.
+  void Text(std::string_view content, float seconds = 0);
+  // By its key of the "UI" texts.
+  void Text(int idx, float seconds = 0) { Text(Localize::Format("UI", idx), seconds); }
+  template <class... Args>
+  void Text(std::string_view file, int idx, const Args&... args) {
+    Text(Localize::Format(file, idx, args...));
+  }
+
+ private:
+  void OnUpdate() override;
+
+  WIDGET(::Text, contentText);
+  float holdingTime = 1.4f;
+  float time = 0;
+};

@@ -1,0 +1,73 @@
+#include "ui/widgets/hold_button.h"
+
+#include "engine/templates/attributes.h"
+#include "engine/widgets/button.h"
+
+REGISTER_COMPONENT(HoldButton);
+
+namespace {
+
+// There is one pointer, so at most one press is under way.
+Ref<HoldButton>& LastPressed() { return InstanceOf<HoldButton>(); }
+
+}  // namespace
+
+void HoldButton::Configure(const Attributes& attributes) {
+  delay_ = attributes.GetFloat("hold-delay", delay_);
+  interval_ = attributes.GetFloat("hold-interval", interval_);
+}
+
+void HoldButton::ReleasePress() {
+  if (HoldButton* button = LastPressed()) button->Finish();
+}
+
+void HoldButton::DropPress() {
+  HoldButton* button = LastPressed();
+  if (!button) return;
+  button->phase_ = Phase::Idle;
+  if (std::exchange(button->steps_, 0) > 0) button->dropped();
+}
+
+void HoldButton::OnPress(Vec2) {
+  ReleasePress();
+  const Button* button = node()->Get<Button>();
+  if (!GroupsAllowInput() || (button && !button->interactable())) return;
+  LastPressed() = this;
+  phase_ = Phase::Pressed;
+  waited_ = 0;
+}
+
+void HoldButton::OnRelease() {
+  if (phase_ == Phase::Pressed) {
+    phase_ = Phase::Tapped;
+  } else {
+    Finish();
+  }
+}
+
+void HoldButton::OnClick() {
+  if (phase_ == Phase::Tapped) TakeStep();
+  Finish();
+}
+
+void HoldButton::OnUpdate() {
+  if (phase_ != Phase::Pressed && phase_ != Phase::Repeating) return;
+  waited_ += Clock::Delta();
+  if (waited_ <= (phase_ == Phase::Pressed ? delay_ : interval_)) return;
+  phase_ = Phase::Repeating;
+  waited_ = 0;
+  if (!TakeStep()) Finish();
+}
+
+bool HoldButton::TakeStep() {
+  // A step may hide its own button. The report then waits until the step has been counted.
+  const int before = std::exchange(steps_, 0);
+  const bool taken = step();
+  steps_ = before + (taken ? 1 : 0);
+  return taken && phase_ != Phase::Idle;
+}
+
+void HoldButton::Finish() {
+  phase_ = Phase::Idle;
+  if (const int steps = std::exchange(steps_, 0); steps > 0) finished(steps);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/callback.h"
+#include "engine/widgets/control.h"
+
+// Makes a button act once on a tap and again and again while it is held, and reports each press once when it ends.
+//
+//   <button id="Active_Button" component="HoldButton" hold-delay="0.5" hold-interval="0.05"/>
+//
+// A press ends when the pointer lets go or leaves, when a step fails, and when the button is hidden.
+class HoldButton : public Control {
+ public:
+  void Configure(const Attributes& attributes) override;
+
+  // Ends the press that is under way, if any, as letting go would.
+  static void ReleasePress();
+  // Forgets it without a report: entering the game again has undone its steps.
+  static void DropPress();
+
+  void OnPress(Vec2) override;
+  void OnRelease() override;
+  void OnExit() override { Finish(); }
+  void OnClick() override;
+
+  // Takes one step; false when it cannot.
+  Callback<bool()> step;
+  // A press has ended after this many steps, at least one. The place to send the request.
+  Callback<void(int steps)> finished;
+  // A press was dropped after at least one step.
+  Callback<void()> dropped;
+
+ private:
+  // `Tapped` lies between the release of a short press and its click, which a drag never brings.
+  enum class Phase { Idle, Pressed, Tapped, Repeating };
+
+  void OnUpdate() override;
+  void OnDisable() override { Finish(); }
+  bool TakeStep();
+  void Finish();
+
+  float delay_ = 0.5f;
+  float interval_ = 0.05f;
+  Phase phase_ = Phase::Idle;
+  float waited_ = 0;
+  int steps_ = 0;
+};
