@@ -42,13 +42,18 @@ class ScriptedGame : public testing::Test, public Tracked {
   // Expects the next request to be of this kind, and lets the client handle `reply`.
   template <class Request>
   Request Answer(const typename Request::Reply& reply = {}) {
+    return AnswerOn<Request>(peer, *network.Game_Session_Sript(), reply);
+  }
+
+  template <class Request>
+  Request AnswerOn(const ScriptedPeer& server, const NEW_SESSION_Script& session,
+                   const typename Request::Reply& reply) {
     engine.RunFrame();
-    const RecvPacket request = peer.ReadFrame();
+    const RecvPacket request = server.ReadFrame();
     EXPECT_EQ(request.Header.pid, ToInt(Request::kId));
-    const auto session = network.Game_Session_Sript();
-    const int64_t received = session->FramesReceived();
-    peer.Write(Packet::MakePacket(request.Header, reply));
-    WaitUntil([&] { return session->FramesReceived() > received; });
+    const int64_t received = session.FramesReceived();
+    server.Write(Packet::MakePacket(request.Header, reply));
+    WaitUntil([&] { return session.FramesReceived() > received; });
     engine.RunFrame();
     return FromMessagePack<Request>(request.Body);
   }
@@ -72,6 +77,12 @@ class ScriptedGame : public testing::Test, public Tracked {
     Answer<ReqEnterGame>(snapshot);
   }
 
+  void ChangeTables(const std::function<void(DataTables&)>& change) {
+    DataTables tables = DataTables::instance();
+    change(tables);
+    DataTables::SetInstance(std::make_shared<const DataTables>(tables));
+  }
+
   bool IsIdle() const { return game.Send_Queue_Count_Return() == 0 && !hub.isSendGame; }
 
   ScriptedPeer peer;
@@ -83,7 +94,6 @@ class ScriptedGame : public testing::Test, public Tracked {
   RspEnterGame snapshot;
   std::vector<ErrorCode> refusals;
 
- private:
   static void WaitUntil(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!condition()) {

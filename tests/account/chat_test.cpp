@@ -1,0 +1,104 @@
+#include "account/chat/chat_server.h"
+#include "protocol/chat_network.h"
+#include "scripted_game.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct ChatView : IChating, Tracked {
+  void OnMessage(const ChatData& line) override { lines.push_back(line.Message.message); }
+  void OnMessage(const std::vector<ChatData>& all) override {
+    for (const ChatData& line : all) OnMessage(line);
+  }
+  void OnReset() override { lines.clear(); }
+  std::vector<std::string> lines;
+};
+
+class Chat : public ScriptedGame {
+ protected:
+  Chat() {
+    network.Chat_Server_IP = "localhost";
+    network.Chat_Server_Port = chat_peer.port();
+    link.Server_Connect();
+    chat_peer.Accept();
+    WaitUntil([this] { return !link.isConnecting(); });
+    LogIn();
+    chat.Init();
+    chat.AddIChating(&view);
+    chat.SendChatLogin();
+  }
+
+  template <class Request>
+  Request AnswerChat(const typename Request::Reply& reply = {}) {
+    return AnswerOn<Request>(chat_peer, *network.Chat_Session_Sript(), reply);
+  }
+
+  RspChatRecv Line(uint64_t sender, const std::string& message) const {
+    RspChatRecv line;
+    line.Server = chat.curServer;
+    line.AccId = sender;
+    line.Message = ChatPlayerData{.message = message}.Serialize();
+    return line;
+  }
+
+  ScriptedPeer chat_peer;
+  NEW_CHAT_NETWORK_Script& link = NEW_CHAT_NETWORK_Script::Instance();
+  ChatServer& chat = ChatServer::Instance();
+  ChatView view;
+};
+
+TEST_F(Chat, ARefusedLoginWaitsBeforeItIsSentAgain) {
+  RspChatLogin refusal;
+  refusal.Error = ErrorCode::FailedEnterChannel;
+  AnswerChat<ReqChatLogin>(refusal);
+  Run(4);
+  EXPECT_EQ(chat.normalChat.loginState, ServerLoginState::Disconnected);
+  Run(2);
+  AnswerChat<ReqChatLogin>();
+  EXPECT_TRUE(chat.CheckServer(false));
+}
+
+TEST_F(Chat, ViewsGetOnlyTheCurrentChatAndNoBlockedSender) {
+  RspGetRecentChat recent;
+  recent.Recent = {Line(1, "friend"), Line(2, "pest")};
+  hub.AddChatBlock(BlockData{2});
+  AnswerChat<ReqChatLogin>();
+  chat.ChangeServerTab(true);
+  AnswerChat<ReqGetRecentChat>(recent);
+  EXPECT_TRUE(view.lines.empty());
+
+  chat.ChangeServerTab(false);
+  chat.ReqChatingList(false);
+  AnswerChat<ReqGetRecentChat>(recent);
+  protocol::hooks::chat::Recv_Chat(Line(2, "pest again"));
+  protocol::hooks::chat::Recv_Chat(Line(1, "more"));
+  EXPECT_THAT(view.lines, ElementsAre("friend", "more"));
+
+  for (int count = 0; count < 50; ++count) protocol::hooks::chat::Recv_Chat(Line(1, "flood"));
+  EXPECT_EQ(chat.normalChat.chatData.size(), ChatServer::MAX_DATA);
+}
+
+TEST_F(Chat, RepeatingALineBlocksSendingAndLongLinesStayUnsent) {
+  AnswerChat<ReqChatLogin>();
+  AnswerChat<ReqGetRecentChat>();
+  EXPECT_FALSE(chat.SendChating(std::string(499, 'x')));
+  EXPECT_TRUE(chat.SendChating("a, b"));
+  EXPECT_EQ(ChatPlayerData::DeSerialize(AnswerChat<ReqChatSend>().Message).value().message, "a, b");
+  Run(GameConst::CHAT_INPUT_ABUSE_SEC + 1);
+  EXPECT_TRUE(chat.SendChating("a, b"));
+  EXPECT_TRUE(chat.SendChating("a, b"));
+  EXPECT_FALSE(chat.SendChating("a, b"));
+  EXPECT_FALSE(chat.SendChating("something else"));
+}
+
+TEST_F(Chat, MalformedLinesAreDroppedAndAbuseIsStarredOut) {
+  for (const char* text : {"", "a,b,c,1,2,3,n,g,m", "a,b,c,x,2,3,n,g,m,hi", "a,b,c,1,2,99999999999,n,g,m,hi"}) {
+    EXPECT_FALSE(ChatPlayerData::DeSerialize(text)) << text;
+  }
+  EXPECT_TRUE(ChatPlayerData::DeSerialize("a,b,c,1,2,3,n,g,m,"));
+  ChangeTables([](DataTables& tables) { tables.Abuse_DataTable.ChatAbuseList.Assign({{"bad"}, {"바보"}}); });
+  EXPECT_EQ(ChatData::ConvertData(Line(1, "bad 바보 bad")).value().Message.message, "*** ** ***");
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "account/guild/guild_model.h"
+#include "account/hooks.h"
+#include "account/server_clock.h"
+#include "account/user/user_model.h"
+#include "scripted_game.h"
+
+namespace {
+
+using enum eItemType;
+using enum eQuestStatusType;
+namespace hooks = account::hooks;
+using Claims = ScriptedGame;
+using Arena = ScriptedGame;
+using Events = ScriptedGame;
+using Guild = ScriptedGame;
+using Players = ScriptedGame;
+
+struct QuestView : IQuestable, Tracked {
+  void OnEvent() override { ++events; }
+  void OnLock(bool value) override { locked = value; }
+  int events = 0;
+  bool locked = false;
+};
+
+struct Mailbox : IMailData, Tracked {
+  void OnLock(bool value) override { locked = value; }
+  void OnMail(const Records<MVCData::MailInfoData>& more) override {
+    mails.insert(mails.end(), more.begin(), more.end());
+  }
+  void OnReward(const std::vector<uint64_t>& ids, const RewardData&) override { claimed = ids; }
+  Records<MVCData::MailInfoData> mails;
+  std::vector<uint64_t> claimed;
+  bool locked = false;
+};
+
+TEST_F(Claims, ARefusedBatchDoesNotMakeTheNextReplyPayTheWrongQuest) {
+  ChangeTables([](DataTables& tables) {
+    tables.Quest_DataTable.QuestBase.Assign({{.QuestIDX = 1, .RewardIDX = 1}, {.QuestIDX = 2, .RewardIDX = 2}});
+  });
+  for (const int idx : {1, 2}) Add(snapshot.QuestData->QuestInfo, {idx, 1, QST_ActiveQuestAchieve});
+  Enter();
+  QuestView view;
+  hub.SendQuestReward({1, 99}, &view);
+  Refuse<ReqGetAllQuestReward>();
+  EXPECT_FALSE(view.locked);
+  hub.SendQuestReward(2, &view);
+  Answer<ReqGetQuestReward>();
+  EXPECT_EQ(store.Get_Currency(IT_Dia), 3);
+  EXPECT_EQ(store.Get_Currency(IT_Gold), 0);
+  EXPECT_EQ(view.events, 1);
+
+  hub.SendQuestReward({1, 2}, &view);
+  EXPECT_THAT(Answer<ReqGetAllQuestReward>().QuestIdx, testing::ElementsAre(1));
+  EXPECT_EQ(store.Get_Currency(IT_Gold), 10);
+}
+
+TEST_F(Claims, AttendancePaysEveryDayDueAndOnlyWhenAccepted) {
+  constexpr auto kBoard = eAttendanceType::ADT_14Attendance;
+  ChangeTables([](DataTables& tables) {
+    for (int day = 1; day <= 4; ++day) AddRow(tables.Attendance_DataTable.AttendanceReward, {kBoard, day, 2});
+  });
+  Add(snapshot.AttendanceEventData, {kBoard, 3, 1});
+  Enter();
+  hub.SendAttendance(kBoard);
+  hub.SendAttendance(kBoard);
+  Refuse<ReqGetAttendanceEventReward>();
+  EXPECT_TRUE(IsIdle());
+  hub.SendAttendance(kBoard);
+  Answer<ReqGetAttendanceEventReward>();
+  EXPECT_EQ(store.Get_Currency(IT_Dia), 6);
+  EXPECT_FALSE(hub.CanAttendacneData(kBoard));
+}
+
+TEST_F(Claims, BoxesAreUsedUpByTheReplyEvenIfTheirPopupHasGone) {
+  Add(snapshot.ConsumeItemData, {IT_1c15sRepeatBox, 6});
+  Enter();
+  hub.ConsumeBox(IT_1c15sRepeatBox, 7, nullptr);
+  hub.ConsumeBox(IT_1c15sRepeatBox, 5, nullptr);
+  RspUseConsumeItem reply;
+  reply.Rewards.FinanceRewards = {{IT_Gold, 8}};
+  EXPECT_EQ(Answer<ReqUseConsumeItem>(reply).UseAmount, 5);
+  EXPECT_EQ(store.sCounsumeItemData.at(0)->Amount, 1);
+  EXPECT_EQ(store.Get_Currency(IT_Gold), 8);
+}
+
+TEST_F(Claims, TheMailboxShowsLiveMailOnceAndAdvertMailFromItsStage) {
+  ChangeTables([](DataTables& tables) {
+    tables.Shop_DataTable.ShopGoods.Assign({{.GoodsType = eGoodsType::GT_Mail_Dia01, .StageOpenNumber = 21}});
+    tables.MailSystem_DataTable.MailShop.Assign({{900, eGoodsType::GT_Mail_Dia01}, {901, eGoodsType::GT_Mail_Dia02}});
+  });
+  Add(snapshot.MailData, {.MailId = 5, .IsGetReward = true, .FixRewardIdx = 2});
+  Enter();
+  UserDataModel& user = UserDataModel::instance();
+  Mailbox box;
+  user.InitMailData();
+  user.GetMailData(&box);
+  user.SendGetMail();
+  RspGetMailList list;
+  Add(list.MailList, {.MailId = 5});
+  Add(list.MailList, {.MailId = 6, .FixRewardIdx = 2});
+  Add(list.MailList, {.MailId = 7, .EndTime = snapshot.ServerTime.AddDays(-1)});
+  Answer<ReqGetMailList>(list);
+  store.MainStageData->MaxClearId = 21;
+  hub.StageClear();
+  ASSERT_EQ(box.mails.size(), 3u);
+  EXPECT_TRUE(box.mails[2]->isAdMail);
+  EXPECT_FALSE(box.mails[2]->IsGetReward);
+
+  user.SendMailReward({5, 6});
+  RspGetMailReward paid;
+  paid.MailIdList = {6};
+  EXPECT_EQ(Answer<ReqGetMailReward>(paid).MailIdList, paid.MailIdList);
+  EXPECT_EQ(store.Get_Currency(IT_Dia), 3);
+  EXPECT_EQ(box.claimed, paid.MailIdList);
+  EXPECT_FALSE(box.locked);
+}
+
+TEST_F(Events, TheOfflineRewardIsShownBeforeEventsAreJoinedAndTheLastWindowCounts) {
+  Enter();
+  int popups = 0;
+  hooks::screens::ShowOfflineReward.Bind(this, [&](const RewardData&, int, int, bool) { ++popups; });
+  hub.SendOfflineReward();
+  RspOfflineReward offline;
+  offline.Rewards.ExpReward = 4;
+  Answer<ReqOfflineReward>(offline);
+  EXPECT_EQ(store.sCharacterData->Exp, 4);
+  EXPECT_TRUE(IsIdle());
+  Run(2);
+  EXPECT_EQ(popups, 1);
+
+  Answer<ReqJoinGameEvent>();
+  RspGetEventPackageSchedule schedule;
+  const DateTime now = snapshot.ServerTime;
+  for (const int days : {1, 2, -1}) Add(schedule.EventPackageScheduleData, {{}, now.AddDays(-3), now.AddDays(days)});
+  Answer<ReqGetEventPackageSchedule>(schedule);
+  EXPECT_EQ(hub.eventPackage.value().EndTime, now.AddDays(2));
+  EXPECT_TRUE(hub.EventShopEnable());
+}
+
+TEST_F(Arena, ASettlingServerLocksItUntilTheRetrySucceeds) {
+  ChangeTables([](DataTables& tables) {
+    tables.Arena_DataTable.Tier.Assign({{eArenaTierType{1}, 0, 99}, {eArenaTierType{2}, 100, 199}});
+  });
+  snapshot.MainStageData->MaxClearId = GameConst::ARENA_MODE_OPEN_STAGE_NUMBER;
+  Enter();
+  hub.UpdateArenaInfo();
+  Refuse<ReqGetArenaInfo>(ErrorCode::NotFound);
+  EXPECT_FALSE(hub.CanUseArena());
+  EXPECT_TRUE(refusals.empty());
+
+  UpdateInfo::SetServerTime(snapshot.ServerTime.AddSeconds(GameConst::ARENA_REPORTWAIT_TIME_SEC + 1));
+  Run(2);
+  Answer<ReqGetArenaInfo>();
+  EXPECT_TRUE(hub.CanUseArena());
+  EXPECT_FALSE(hub.AddBattlePoint(99));
+  EXPECT_TRUE(hub.AddBattlePoint(500));
+}
+
+TEST_F(Players, NamesLoseTheirSuffixMark) {
+  const std::pair<const char*, const char*> names[] = {
+      {"ab_c1#x#y", "ab1#y"}, {"_abc", "_abc"}, {"abc#1", "abc#1"}, {"abc_", "abc"}, {"가_나다", "가다"}};
+  for (const auto& [sent, shown] : names) EXPECT_EQ(UserDataModel::ConvertName(sent), shown);
+}
+
+TEST_F(Players, ALostReplyDoesNotBlockLaterRequestsAndReportsWaitTheirTurn) {
+  UserDataModel& user = UserDataModel::instance();
+  std::string toast;
+  hooks::popups::Notice.Bind(this, [&](const std::string& text) { toast = text; });
+  user.GetUserInfo(8, 1);
+  Connect();
+  Enter();
+  user.ReportCheatUser(8);
+  Answer<ReqCheatReport>();
+  user.ReportCheatUser(9);
+  EXPECT_TRUE(IsIdle());
+  EXPECT_THAT(toast, testing::ContainsRegex("29|30"));
+}
+
+TEST_F(Guild, IsReadWithItsPopupLockedAndLeftWhenTheServerKnowsNone) {
+  LogIn();
+  Enter();
+  GuildDataModel& guild = GuildDataModel::instance();
+  QuestView popup;
+  guild.SetItr(&popup);
+  guild.SendMyGuildData(false);
+  RspGetMyGuildInfo mine;
+  mine.GuildData = std::make_shared<GuildInfoData>();
+  Add(mine.GuildMember, {.AccId = 7, .Medal = 1});
+  Add(mine.GuildMember, {.AccId = 3, .Medal = 1});
+  Answer<ReqGetMyGuildInfo>(mine);
+  EXPECT_TRUE(popup.locked);
+  RspGetGuildMemberRanking ranking;
+  Add(ranking.MedalRanking, {.AccId = 7, .PrimePoint = 1});
+  Add(ranking.MedalRanking, {.AccId = 3, .PrimePoint = 1});
+  Answer<ReqGetGuildMemberRanking>(ranking);
+  Answer<ReqGetResearch>();
+  Answer<ReqUpdatePlayerInfo>();
+  EXPECT_FALSE(popup.locked);
+  EXPECT_EQ(guild.prevMyRank, 2);
+  guild.AddDiaMedal(25);
+  EXPECT_EQ(guild.memberList.front(), guild.member);
+  EXPECT_EQ(guild.member->Medal, 3);
+
+  guild.SendMyGuildData(true);
+  Answer<ReqGetMyGuildInfo>();
+  EXPECT_FALSE(guild.isGuild);
+  EXPECT_FALSE(popup.locked);
+  EXPECT_GT(store.sPlayerData->GuildJoinableTime, snapshot.ServerTime);
+}
+
+TEST_F(Guild, IsLockedWhileItsSeasonIsSettled) {
+  Enter();
+  GuildDataModel& guild = GuildDataModel::instance();
+  const DateTime end = guild.EndTime;
+  guild.GuildSeasonAdd();
+  // Entering on the day itself keeps the day change out of the way.
+  UpdateInfo::SetAccessTime(end.AddMinutes(10));
+  guild.EndTime = end;
+  Run(2);
+  EXPECT_TRUE(guild.isInseption);
+  guild.SendComment("hello");
+  EXPECT_TRUE(IsIdle());
+
+  UpdateInfo::SetServerTime(guild.seasonCalc());
+  Run(2);
+  Answer<ReqGetMyGuildInfo>();
+  EXPECT_FALSE(guild.isInseption);
+  EXPECT_EQ(guild.EndTime, end.AddDays(7));
+}
+
+}  // namespace
