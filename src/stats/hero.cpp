@@ -2,6 +2,7 @@
 
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
+#include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/store.h"
 #include "account/ui_state.h"
@@ -33,6 +34,11 @@ New_Attribute_Script::New_Attribute_Script() {
   hooks::GetCompanionSetting.Bind(this, &Self::GetCompanionSetting);
   hooks::GetPetDeckSetting.Bind(this, &Self::GetPetDeckSetting);
   hooks::Get_PetSet_Data.Bind(this, &Self::Get_PetSet_Data);
+  hooks::GetBuffData.Bind(this, &Self::GetBuffData);
+  hooks::Get_CostumePossession.Bind(this, &Self::Get_CostumePossession);
+  hooks::Get_GuildEffectData.Bind(this, &Self::Get_GuildEffectData);
+  hooks::Get_GuildResearchData.Bind(this, &Self::Get_GuildResearchData);
+  hooks::Get_GuildReaserchOptionSlotData.Bind(this, &Self::Get_GuildReaserchOptionSlotData);
   hooks::Check_Hottime.Bind(this, &Self::Check_Hottime);
   hooks::Return_PLS_Attribute.Bind(this, &Self::Return_PLS_Attribute);
   hooks::CostumeType.Bind(this, [this] { return Equipped(eEquipmentSlotType::EST_Costume); });
@@ -42,6 +48,8 @@ New_Attribute_Script::New_Attribute_Script() {
 stats::Situation New_Attribute_Script::situation() const {
   stats::Situation now{DataTables::instance(), Store(), SharedUiState::instance().Online_Status_Timer,
                        Store().NowDungeonModeType};
+  if (const GuildDataModel& guild = GuildDataModel::instance(); guild.isGuild && guild.info)
+    now.guild_level = guild.info->Level;
   if (const auto& arena = DataModelManager::Instance().arenaInfo; arena && InArena()) {
     if (!arena->SkillDeck.empty()) now.arena_skills = arena->SkillDeck.front();
     if (!arena->CompanionDeck.empty()) now.arena_companions = arena->CompanionDeck.front();

@@ -93,3 +93,6 @@ TEST(WindowTest, TakesRealClicksAndKeyPresses) {
 }
 
 }  // namespace
+
+// SDL leaves its connection to the desktop bus open when it quits.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
