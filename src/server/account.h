@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "protocol/messages/account.h"
+#include "protocol/messages/arena.h"
 
 namespace server {
 
@@ -9,8 +14,31 @@ struct Account {
   static constexpr char kKind[] = "account";
 
   RspEnterGame snapshot;
-  int play_time_count = 0;
-  FIELDS(snapshot, play_time_count)
+  int play_time_count = 0;  // whole minutes played today
+  TimeSpan play_time_rest;
+
+  uint64_t id = 0;
+  std::string login_hash;
+  uint64_t login_number = 0;  // of the one session that may act for the account
+  std::string nickname;       // without its suffix; empty until it is chosen
+  eUserBlockType block_type{};
+  DateTime blocked_until;
+
+  DateTime day;  // the date to which the day was last turned
+  DateTime last_seen;
+  DateTime last_ping;
+  TimeSpan unpaid_absence;
+  DateTime mail_delivered_until;
+  eKlvModeType run_mode{};
+  int run_stage = 0;
+
+  std::vector<std::string> used_coupons;
+  RspGetArenaInfo arena;
+  int guild_id = 0;
+
+  FIELDS(snapshot, play_time_count, play_time_rest, id, login_hash, login_number, nickname, block_type, blocked_until,
+         day, last_seen, last_ping, unpaid_absence, mail_delivered_until, run_mode, run_stage, used_coupons, arena,
+         guild_id)
 };
 
 }  // namespace server

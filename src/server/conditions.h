@@ -5,8 +5,16 @@
 
 #include "base/date_time.h"
 #include "platform/device.h"
+#include "protocol/messages/records.h"
 
 namespace server {
+
+struct Coupon {
+  std::string code;
+  int reward_idx = 0;
+  int required_stage = 0;
+  DateTime expires = DateTime::Max();
+};
 
 // The state of the service, as an operator would set it. Times are readings of the server's clock.
 struct Conditions {
@@ -17,6 +25,9 @@ struct Conditions {
   bool shows_intro = true;
   std::vector<std::string> allowed_countries;  // none means all
   std::vector<std::string> refused_countries;
+  std::vector<GameNotiData> notices{};
+  std::vector<HotTimeScheduleData> hot_times{};
+  std::vector<Coupon> coupons{{"WELCOME", 901}, {"KALVORAN", 902, 50}, {"PIONEER", 903, 0, DateTime(2020, 1, 1)}};
 };
 
 }  // namespace server

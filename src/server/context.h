@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/date_time.h"
@@ -9,6 +10,8 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/chat.h"
 #include "protocol/packet.h"
+#include "foundation/tables/data_tables.h"
+#include "rules/account.h"
 #include "server/account.h"
 #include "server/conditions.h"
 #include "server/storage/store.h"
@@ -17,10 +20,22 @@ namespace server {
 
 enum class Service { Game, Chat };
 
+struct ChatRoom {
+  eChatServerType server{};
+  int channel = 0;  // in the guild chat, the guild
+
+  bool operator==(const ChatRoom&) const = default;
+};
+
 // What the server knows of one connection.
 struct Session {
   Service service{};
   uint64_t account_id = 0;  // 0 until a login has succeeded
+  uint64_t login_number = 0;
+  bool entered = false;
+  // The chats joined on a chat connection.
+  std::optional<ChatRoom> basic_chat{};
+  std::optional<ChatRoom> guild_chat{};
 };
 
 using SessionFilter = std::function<bool(const Session&)>;
@@ -52,12 +67,11 @@ struct Push {
 // if it answers with Success.
 struct Context {
   // The account that is logged in on this connection, to be changed in place.
-  Account& account() {
-    Require(session.account_id != 0, ErrorCode::NeedLogin);
-    Account* found = store.Edit<Account>(session.account_id);
-    Require(found != nullptr, ErrorCode::Deleted);
-    return *found;
-  }
+  Account& account();
+  // Its snapshot as the shared rules take it. Once this has been called, change the snapshot only through it.
+  rules::Account& player();
+  // Rechecks the quests, as the client does after every action, and puts the player back into its record.
+  void Finish();
 
   Store& store;
   Session session;
@@ -66,6 +80,8 @@ struct Context {
   Random& random;
   const std::vector<const Session*> sessions;  // of every open connection
   std::vector<Push> pushes;                    // sent after the reply
+  const DataTables& tables = DataTables::BuiltIn();
+  std::optional<rules::Account> loaded_player{};
 };
 
 }  // namespace server

@@ -34,6 +34,7 @@ class Router {
     constexpr bool is_chat = std::is_same_v<decltype(Request::kId), const ChatPacketId>;
     const auto run = [handler](Context& context, std::span<const uint8_t> body) {
       const auto reply = handler(context, Decode<Request>(body));
+      if (reply.Error == ErrorCode::Success) context.Finish();
       return Answer{reply.Error, ToMessagePack(reply)};
     };
     routes_[{is_chat ? Service::Chat : Service::Game, static_cast<int>(Request::kId)}] = {access, run};

@@ -23,21 +23,11 @@ RspVersionCheck Handle(Context& context, const ReqVersionCheck& request) {
   return {};
 }
 
-// The client pings any open connection, also from its login screen.
-RspPing Handle(Context& context, const ReqPing& request) {
-  RspPing reply;
-  reply.tick = request.tick;
-  reply.ServerTime = context.now;
-  if (context.session.account_id != 0) reply.PlayTimeQuestCount = context.account().play_time_count;
-  return reply;
-}
-
 }  // namespace
 
 void AddCheckHandlers(Router& router) {
   router.Add<ReqCheckMaintenance>(Handle, Access::Anyone);
   router.Add<ReqVersionCheck>(Handle, Access::Anyone);
-  router.Add<ReqPing>(Handle, Access::Anyone);
 }
 
 }  // namespace server

@@ -1,0 +1,165 @@
+#include "server/accounts/profiles.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/numbers.h"
+#include "base/reflection.h"
+#include "base/strings.h"
+#include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
+#include "rules/decks.h"
+#include "rules/record_search.h"
+#include "server/accounts/directory.h"
+#include "server/accounts/grown_player.h"
+#include "stats/core/combat_power.h"
+
+namespace server {
+namespace {
+
+using enum eEquipmentSlotType;
+
+constexpr uint64_t kFirstRivalId = 4'000'000'000;
+constexpr std::array kRivalNames{"Nightjar",  "은빛검객", "Solveig",  "IronMoth", "달빛여우", "Quillon",  "Marrowind", "Tamsin",
+                                 "새벽별",    "Okoro",    "RedHeron", "Brisa",    "구름나그네", "Halvard", "Pipistrel", "Zephyrine",
+                                 "도토리대장", "Corvane",  "Mossback", "Ilyana",   "푸른번개", "Tinwhistle", "Dunmore",  "Kestrelle",
+                                 "감자용사",  "Oberyth",  "Lumen",    "Wrenna",   "느긋한곰", "Pebble"};
+
+eItemType Worn(const PlayerInfoData& info, eEquipmentSlotType slot) {
+  const auto mounted = rules::FindBy(info.EquipSlotData, &EquipSlotData::SlotType, slot);
+  return mounted ? mounted->ItemType : eItemType::IT_None;
+}
+
+void DescribeBelongings(const rules::Account& player, ArenaPlayerInfoData& info) {
+  info.EquipSlotData = player.sEquipSlotData;
+  for (const auto& slot : player.sEquipSlotData) {
+    for (const auto* owned :
+         {&player.sEquipmentData, &player.sRingData, &player.sCostumeData, &player.sUpgradeDungeonItemData}) {
+      if (auto item = rules::FindItem(*owned, slot->ItemType)) info.EquipItem.push_back(std::move(item));
+    }
+  }
+  for (const eItemType pet : rules::SelectedPetDeck(player).Slot) {
+    if (auto owned = player.FindPet(pet)) info.PetDeck.push_back(std::move(owned));
+  }
+  info.Relic = player.sRelicData;
+  info.AntiquityRelic = player.sAntiquityRelicData;
+}
+
+void DescribeParty(const DataTables& tables, const rules::Account& player, ArenaPlayerInfoData& info) {
+  info.SkillDeck = rules::SkillsOf(player, rules::SelectedSkillDeck(player, eKlvModeType::KMT_MainMode));
+  std::erase_if(info.SkillDeck, [](const auto& skill) { return skill->SkillIdx == eSkillNumberIDX::SN_None; });
+  info.CompanionDeck = rules::CompanionsOf(player, rules::SelectedCompanionDeck(player, eKlvModeType::KMT_MainMode));
+  std::erase_if(info.CompanionDeck, [](const auto& companion) { return companion->Type == eCompanionType::CT_None; });
+  for (const auto& skill : player.sSkillData) {
+    const auto* row = tables.SkillLevelUp_DataTable.AcquireSkills.Find(&cAcquireSkills::SkillNumberIDX, skill->SkillIdx);
+    if (row && row->SkillType == eSkillType::ST_Passive) info.PassiveSkill.push_back(skill);
+  }
+}
+
+ArenaPlayerInfoData Describe(const rules::Account& player, uint64_t id, const std::string& name, DateTime now) {
+  const DataTables& tables = DataTables::BuiltIn();
+  ArenaPlayerInfoData info;
+  info.AccId = id;
+  info.NickName = Suffixed(name);
+  info.CombatPower = stats::CombatPowerOf({tables, player, now}).ToString();
+  info.MaxClearId = player.MainStageData->MaxClearId;
+  info.CharacterLevel = player.sCharacterData->Level;
+  info.CharacterStatus = player.sCharacterData->Status;
+  info.Growth = player.sStatGrowthData;
+  info.VurAvuri = player.sVurAvuriData->Crystal;
+  DescribeBelongings(player, info);
+  DescribeParty(tables, player, info);
+  return DeepCopy(info);
+}
+
+std::vector<Profile> MakeRivals() {
+  constexpr int kBestStage = 790;
+  constexpr int kStagesApart = 26;
+  constexpr int kPointsPerStage = 4;
+  std::vector<Profile> rivals;
+  for (int place = 0; place < CountOf(kRivalNames); ++place) {
+    const int stage = kBestStage - place * kStagesApart + place * place % 7;
+    Profile rival{Describe(GrownPlayer(DataTables::BuiltIn(), stage), kFirstRivalId + place, kRivalNames[place], {})};
+    rival.info.PrimePoint = std::max(stage - GameConst::ARENA_MODE_OPEN_STAGE_NUMBER, 0) * kPointsPerStage;
+    rivals.push_back(std::move(rival));
+  }
+  return rivals;
+}
+
+const std::vector<Profile>& Rivals() {
+  static const std::vector<Profile> rivals = MakeRivals();
+  return rivals;
+}
+
+template <class Score>
+std::vector<const Profile*> Ranking(Store& store, Score score, int least) {
+  std::vector<const Profile*> ranking = store.ReadAll<Profile>();
+  for (const Profile& rival : Rivals()) ranking.push_back(&rival);
+  std::erase_if(ranking, [&](const Profile* profile) { return score(profile) < least; });
+  std::ranges::stable_sort(ranking, std::greater(), score);
+  return ranking;
+}
+
+}  // namespace
+
+RankingData Profile::StageRow(int rank) const {
+  return {.Rank = rank,
+          .AccId = info.AccId,
+          .PrimePoint = info.MaxClearId,
+          .NickName = info.NickName,
+          .CombatPower = info.CombatPower,
+          .CharacterLevel = info.CharacterLevel,
+          .ProfileTitleType = Worn(info, EST_TitleItem),
+          .ProfileFrame = Worn(info, EST_ProfileFrameItem),
+          .ProfileImage = Worn(info, EST_ProfileItem),
+          .WeaponCostumeType = Worn(info, EST_WeaponCostume),
+          .CostumeType = Worn(info, EST_Costume),
+          .WeaponType = Worn(info, EST_Weapon),
+          .GuildName = info.GuildName,
+          .GuildMark = info.GuildMark};
+}
+
+ArenaRankingData Profile::ArenaRow(int rank, int season) const {
+  return {.Rank = rank,
+          .AccId = info.AccId,
+          .PrimePoint = ArenaPoints(season),
+          .NickName = info.NickName,
+          .CharacterLevel = info.CharacterLevel,
+          .ProfileFrameType = Worn(info, EST_ProfileFrameItem),
+          .ProfileImageType = Worn(info, EST_ProfileItem),
+          .GuildName = info.GuildName,
+          .GuildMark = info.GuildMark};
+}
+
+void PublishProfile(Store& store, const Account& account, const rules::Account& player, DateTime now) {
+  Profile& profile = store.EditOrCreate<Profile>(account.id);
+  profile = {Describe(player, account.id, account.nickname, now), account.arena.SeasonNum};
+  profile.info.PrimePoint = account.arena.AccumulateBattlePoint;
+}
+
+bool IsRivalName(const std::string& name) {
+  return std::ranges::any_of(kRivalNames, [&](const char* rival) { return ToLower(rival) == ToLower(name); });
+}
+
+const Profile* FindProfile(Store& store, uint64_t account_id) {
+  if (account_id < kFirstRivalId) return store.Read<Profile>(account_id);
+  const uint64_t place = account_id - kFirstRivalId;
+  return place < Rivals().size() ? &Rivals()[place] : nullptr;
+}
+
+std::vector<const Profile*> StageRanking(Store& store) {
+  const auto best_stage = [](const Profile* profile) { return profile->info.MaxClearId; };
+  return Ranking(store, best_stage, GameConst::STAGE_RANKING_START_STAGE_NUMBER);
+}
+
+std::vector<const Profile*> ArenaRanking(Store& store, int season) {
+  const auto points = [season](const Profile* profile) { return profile->ArenaPoints(season); };
+  return Ranking(store, points, 1);
+}
+
+int RankIn(const std::vector<const Profile*>& ranking, uint64_t account_id) {
+  const auto found = std::ranges::find(ranking, account_id, [](const Profile* profile) { return profile->info.AccId; });
+  return found == ranking.end() ? 0 : static_cast<int>(found - ranking.begin()) + 1;
+}
+
+}  // namespace server

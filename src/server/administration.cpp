@@ -1,0 +1,78 @@
+#include "server/administration.h"
+
+#include <stdexcept>
+
+#include "base/reflection.h"
+#include "rules/quest_counting.h"
+#include "server/accounts/directory.h"
+#include "server/accounts/grown_player.h"
+#include "server/accounts/new_player.h"
+#include "server/accounts/player.h"
+#include "server/play/mailbox.h"
+
+namespace server {
+namespace {
+
+constexpr int kMidStage = 150;
+constexpr int kLateStage = 760;
+
+Account& Existing(Server& server, uint64_t account_id) {
+  Account* account = server.store.Edit<Account>(account_id);
+  if (!account) throw std::invalid_argument("There is no account " + std::to_string(account_id));
+  return *account;
+}
+
+uint64_t Seed(Server& server, std::string_view login_id, rules::Account player) {
+  if (const Account* old = FindAccount(server.store, login_id)) DeleteAccount(server.store, *old);
+  Account& account = CreateAccount(server.store, login_id, std::move(player), server.Now());
+  GenerateNickname(server.store, account);
+  const uint64_t id = account.id;
+  server.store.Commit();
+  return id;
+}
+
+}  // namespace
+
+uint64_t SeedAccount(Server& server, std::string_view login_id, Progress progress) {
+  if (progress == Progress::Fresh) return Seed(server, login_id, NewPlayer(DataTables::BuiltIn()));
+  return SeedAccountAtStage(server, login_id, progress == Progress::Mid ? kMidStage : kLateStage);
+}
+
+uint64_t SeedAccountAtStage(Server& server, std::string_view login_id, int stage) {
+  const DataTables& tables = DataTables::BuiltIn();
+  rules::Account player = GrownPlayer(tables, stage);
+  TrainForNextStages(tables, player);
+  FillBag(tables, player);
+  SkipPassedMainQuests(tables, player);
+  return Seed(server, login_id, std::move(player));
+}
+
+std::optional<RspEnterGame> ReadSnapshot(Server& server, uint64_t account_id) {
+  const Account* account = server.store.Read<Account>(account_id);
+  if (!account) return std::nullopt;
+  RspEnterGame snapshot = DeepCopy(account->snapshot);
+  snapshot.ServerTime = server.Now();
+  return snapshot;
+}
+
+void EditAccount(Server& server, uint64_t account_id, const std::function<void(rules::Account&)>& edit) {
+  Account& account = Existing(server, account_id);
+  rules::Account player = PlayerOf(account);
+  edit(player);
+  Keep(player, account);
+  server.store.Commit();
+}
+
+void BlockAccount(Server& server, uint64_t account_id, eUserBlockType reason, DateTime until) {
+  Account& account = Existing(server, account_id);
+  account.block_type = reason;
+  account.blocked_until = until;
+  server.store.Commit();
+}
+
+void SendMail(Server& server, uint64_t account_id, const MailData& mail) {
+  EditAccount(server, account_id, [&](rules::Account& player) { PostMail(server.store, player, mail, server.Now()); });
+  server.Send(NewMailNotice(account_id));
+}
+
+}  // namespace server

@@ -1,0 +1,29 @@
+#include "server/context.h"
+
+#include "rules/quest_counting.h"
+#include "server/accounts/player.h"
+
+namespace server {
+
+Account& Context::account() {
+  Require(session.account_id != 0, ErrorCode::NeedLogin);
+  Account* found = store.Edit<Account>(session.account_id);
+  Require(found != nullptr, ErrorCode::Deleted);
+  Require(found->login_number == session.login_number, ErrorCode::Expired);
+  Require(found->blocked_until <= now, ErrorCode::Blocked);
+  return *found;
+}
+
+rules::Account& Context::player() {
+  if (!loaded_player) loaded_player = PlayerOf(account());
+  return *loaded_player;
+}
+
+void Context::Finish() {
+  if (!loaded_player) return;
+  rules::RecheckQuests(tables, *loaded_player);
+  Keep(*loaded_player, account());
+  if (session.entered) account().last_seen = now;
+}
+
+}  // namespace server

@@ -1,0 +1,59 @@
+// The start and the clear of a run, and the main stages' settings and daily reward.
+
+#include "rules/rewards.h"
+#include "rules/stage_progress.h"
+#include "server/accounts/profiles.h"
+#include "server/handlers/handlers.h"
+#include "server/play/battle_modes.h"
+
+namespace server {
+namespace {
+
+const BattleMode& Start(Context& context, eKlvModeType type, int stage) {
+  const BattleMode* mode = FindBattleMode(type);
+  Require(mode && mode->is_open(context, stage));
+  rules::StartRun(context.player(), type, stage);
+  return *mode;
+}
+
+RspDungeonStart Handle(Context& context, const ReqDungeonStart& request) {
+  Start(context, request.ModeType, request.DungeonId);
+  return {{}, context.account().play_time_count};
+}
+
+// A run may have begun while the connection was down, so a clear needs no start before it.
+RspDungeonClear Handle(Context& context, const ReqDungeonClear& request) {
+  rules::Account& player = context.player();
+  const RewardData reward = Start(context, request.ModeType, request.DungeonId).reward(context, request);
+  const rules::MainStageOutcome outcome = rules::ClearRun(context.tables, player, context.now);
+  rules::CreditDungeonReward(context.tables, player, reward);
+  if (outcome.first_clear) PublishProfile(context.store, context.account(), player, context.now);
+  return {{}, reward};
+}
+
+RspSetBreakThrough Handle(Context& context, const ReqSetBreakThrough& request) {
+  context.player().MainStageData->IsBreakThrough = request.IsBreakThrough;
+  return {};
+}
+
+RspMainStageDailyReward Handle(Context& context, const ReqMainStageDailyReward&) {
+  MainStageData& progress = *context.player().MainStageData;
+  const cStageReward* band = context.tables.StageReward_DataTable.StageReward.FindIf([&](const cStageReward& row) {
+    return row.STAGE_Number_Min <= progress.MaxClearId && progress.MaxClearId <= row.STAGE_Number_Max;
+  });
+  Require(band && !progress.IsReceivedDailyReward);
+  progress.IsReceivedDailyReward = true;
+  rules::CreditReward(context.tables, context.player(), rules::FixReward(context.tables, band->RewardIDX));
+  return {};
+}
+
+}  // namespace
+
+void AddBattleHandlers(Router& router) {
+  router.Add<ReqDungeonStart>(Handle);
+  router.Add<ReqDungeonClear>(Handle);
+  router.Add<ReqSetBreakThrough>(Handle);
+  router.Add<ReqMainStageDailyReward>(Handle);
+}
+
+}  // namespace server

@@ -1,0 +1,100 @@
+// Logging in, naming the hero and deleting the account.
+
+#include <algorithm>
+
+#include "base/strings.h"
+#include "foundation/tables/game_const.h"
+#include "rules/amounts.h"
+#include "server/accounts/directory.h"
+#include "server/accounts/new_player.h"
+#include "server/accounts/profiles.h"
+#include "server/handlers/handlers.h"
+
+namespace server {
+namespace {
+
+constexpr int kLongestNickname = 20;
+
+RspLogin Ban(const Account& account, DateTime now) {
+  const bool indefinite = account.blocked_until == DateTime::Max();
+  RspLogin reply;
+  reply.Error = ErrorCode::Blocked;
+  reply.BlockData = std::make_shared<AccountBlockData>(
+      AccountBlockData{account.block_type, indefinite, indefinite ? 0 : (account.blocked_until - now).TotalSeconds()});
+  return reply;
+}
+
+// Two clients on one account would drift apart, so the newer one ends the older.
+void TakeOver(Context& context, Account& account) {
+  const Session session{Service::Game, account.id, ++account.login_number};
+  context.session = session;
+  context.pushes.push_back(Push::Notice({NotiType::Expired, "login"}, [session](const Session& other) {
+    return other.account_id == session.account_id && other.login_number != session.login_number;
+  }));
+}
+
+RspLogin Handle(Context& context, const ReqLogin& request) {
+  const Conditions& conditions = context.conditions;
+  Require(context.now < conditions.maintenance_start || context.now >= conditions.maintenance_end, ErrorCode::IsMaintenance);
+  Require(!request.Uid.empty());
+  Account* account = FindAccount(context.store, request.Uid);
+  if (!account) account = &CreateAccount(context.store, request.Uid, NewPlayer(context.tables), context.now);
+  if (context.now < account->blocked_until) return Ban(*account, context.now);
+  TakeOver(context, *account);
+
+  RspLogin reply;
+  reply.AccId = account->id;
+  reply.GameChannelId = kGameChannel;
+  reply.NickNameRequired = account->nickname.empty();
+  reply.NickName = Suffixed(account->nickname);
+  return reply;
+}
+
+// The three marks divide a name from its suffix and the fields of a chat line, and brackets would be read as markup.
+bool IsAllowedNickname(const DataTables& tables, const std::string& name) {
+  const auto is_blank_or_control = [](unsigned char byte) { return byte <= ' '; };
+  const auto is_in_name = [&](const cNameList& row) { return Contains(name, row.NickNameUnusable); };
+  return !name.empty() && Utf16Length(name) <= kLongestNickname && name.find_first_of("_#,<>") == std::string::npos &&
+         std::ranges::none_of(name, is_blank_or_control) && !tables.Abuse_DataTable.NameList.FindIf(is_in_name);
+}
+
+void Rename(Context& context, const std::string& name) {
+  Require(IsAllowedNickname(context.tables, name) && HashOfLogin(name) != context.account().login_hash);
+  Require(TakeNickname(context.store, context.account(), name), ErrorCode::DuplicatedOrFatal);
+}
+
+RspMakeNickName Handle(Context& context, const ReqMakeNickName& request) {
+  Account& account = context.account();
+  Require(account.nickname.empty());
+  // The boot offers the login id, which nobody else may see.
+  if (HashOfLogin(request.NickName) == account.login_hash) {
+    GenerateNickname(context.store, account);
+  } else {
+    Rename(context, request.NickName);
+  }
+  return {{}, Suffixed(account.nickname)};
+}
+
+RspChangeNickName Handle(Context& context, const ReqChangeNickName& request) {
+  Require(rules::Spend(context.player(), eItemType::IT_Dia, GameConst::NICKNAME_CHANGE_COST), ErrorCode::NotEnoughResource);
+  Rename(context, request.NickName);
+  PublishProfile(context.store, context.account(), context.player(), context.now);
+  return {{}, Suffixed(request.NickName)};
+}
+
+RspAccountUnlink Handle(Context& context, const ReqAccountUnlink&) {
+  DeleteAccount(context.store, context.account());
+  context.session = {Service::Game};
+  return {};
+}
+
+}  // namespace
+
+void AddLoginHandlers(Router& router) {
+  router.Add<ReqLogin>(Handle, Access::Anyone);
+  router.Add<ReqMakeNickName>(Handle);
+  router.Add<ReqChangeNickName>(Handle);
+  router.Add<ReqAccountUnlink>(Handle);
+}
+
+}  // namespace server

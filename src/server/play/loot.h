@@ -1,0 +1,21 @@
+#pragma once
+
+#include "server/context.h"
+
+// The rewards that the server decides by chance or by the hero's stats.
+namespace server {
+
+// A chance that never fails: 100,000 is one percent.
+inline constexpr int64_t kCertain = 10'000'000;
+
+// Adds `draws` draws from a bundle, each giving one entry by the weight of its rate. A null row gives nothing.
+void AppendDraws(Context& context, RewardData& reward, const cRandomFixReward* row, int draws = 1);
+
+RewardData FirstClearReward(Context& context, const cMainStage& stage);
+RewardData RepeatClearReward(Context& context, const cMainStage& stage);
+RewardData OfflineReward(Context& context, const cMainStage& stage, int clears);
+
+// The stage whose rewards stand for the hero's progress: the best one that can be farmed.
+const cMainStage& FarmedStage(Context& context);
+
+}  // namespace server
