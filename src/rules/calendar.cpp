@@ -79,4 +79,13 @@ const cRouletteDrawData* AvailableDraw(const DataTables& tables, const Account& 
   return draw && CanPay(account, *draw) ? draw : nullptr;
 }
 
+void SpinRoulette(const DataTables& tables, Account& account, Roulette& roulette, const cRouletteDrawData& draw,
+                  DateTime now) {
+  constexpr int kSpinSeconds = 10;
+  if (draw.GoodsSaleType == eGoodsSaleType::GST_Item) Consume(account, draw.ItemType, draw.Price);
+  if (draw.GoodsSaleType == eGoodsSaleType::GST_Ads) CountAction(tables, account, Action::ViewAd);
+  ++roulette.DrawCount;
+  roulette.NextDrawTime = now.AddSeconds(draw.CoolTime + kSpinSeconds);
+}
+
 }  // namespace rules

@@ -29,4 +29,8 @@ void OpenGuideQuests(const DataTables& tables, Account& account);
 const cRouletteDrawData* AvailableDraw(const DataTables& tables, const Account& account, const Roulette& roulette,
                                        DateTime now);
 
+// Takes the price or counts the advert of a draw, and starts the wait for the next. The prize is the server's to draw.
+void SpinRoulette(const DataTables& tables, Account& account, Roulette& roulette, const cRouletteDrawData& draw,
+                  DateTime now);
+
 }  // namespace rules

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "foundation/tables/data_tables.h"
+#include "rules/claims.h"
 #include "rules/collection.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
@@ -101,9 +102,7 @@ void AddMissingRecords(const DataTables& tables, rules::Account& player) {
     rules::FindOrAdd(player.sRoulettes, &Roulette::Idx, row.RouletteIDX);
   }
   for (const cAttendanceData& row : tables.Attendance_DataTable.AttendanceData) {
-    if (!row.AttendanceActivation) continue;
-    const auto board = rules::FindOrAdd(player.sAttendanceData, &AttendanceEventData::AttendanceType, row.AttendanceType);
-    board->CheckCount = std::max(board->CheckCount, 1);
+    if (row.AttendanceActivation) rules::AttendanceBoard(player, row.AttendanceType);
   }
 }
 
@@ -124,8 +123,7 @@ void OpenStandingQuests(const DataTables& tables, rules::Account& player) {
 void Mount(const DataTables& tables, rules::Account& player, eItemType item) {
   const cItem* row = rules::ItemRow(tables, item);
   const eEquipmentSlotType slot = row ? SlotOf(row->ItemGroupType) : eEquipmentSlotType::EST_None;
-  if (slot == eEquipmentSlotType::EST_None) return;
-  rules::FindOrAdd(player.sEquipSlotData, &EquipSlotData::SlotType, slot)->ItemType = item;
+  if (slot != eEquipmentSlotType::EST_None) rules::Mount(player, slot, item);
 }
 
 }  // namespace server

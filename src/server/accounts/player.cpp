@@ -20,7 +20,9 @@ void Keep(const rules::Account& player, Account& account) {
 }
 
 stats::Finals StatsOf(const DataTables& tables, const rules::Account& player, DateTime now) {
-  return stats::FinalsOf({tables, player, now});
+  const stats::Situation situation{tables, player, now};
+  const stats::SourceRules hero_rules;
+  return stats::HeroFinals(situation, stats::Baseline(tables), stats::SourceBuilder(situation, hero_rules).BuildAll());
 }
 
 }  // namespace server

@@ -1,7 +1,7 @@
 // Notices, the seasonal events and the attendance boards.
 
 #include "protocol/messages/shop.h"
-#include "rules/record_search.h"
+#include "rules/claims.h"
 #include "rules/rewards.h"
 #include "server/handlers/handlers.h"
 
@@ -40,11 +40,11 @@ RspJoinGameEvent Handle(Context& context, const ReqJoinGameEvent&) {
   rules::Account& player = context.player();
   const eKlvEventType type = EventOfMonth(context.now.Month());
   const auto* row = context.tables.Event_Schedule_DataTable.EventScheduleData.Find(&cEventScheduleData::KlvEventType, type);
-  if (!row || rules::FindBy(player.eventData, &GameEventData::EventType, ToInt(type))) return {};
-
+  if (!row) return {};
   const GameEventData event{ToInt(type), MonthStart(context.now).AddMonths(1), {row->EventItemType, 0}};
-  player.eventData.push_back(std::make_shared<GameEventData>(event));
-  rules::CreditReward(context.tables, player, rules::FixReward(context.tables, row->EventStartRewardIDX));
+  const auto start_reward = rules::JoinEvent(context.tables, player, event, context.now);
+  if (!start_reward) return {};
+  rules::CreditReward(context.tables, player, *start_reward);
   return {{}, {std::make_shared<GameEventData>(event)}, RestockShop(context, row->ShopType)};
 }
 
@@ -55,18 +55,11 @@ RspGetEventPackageSchedule Handle(Context& context, const ReqGetEventPackageSche
 }
 
 RspGetAttendanceEventReward Handle(Context& context, const ReqGetAttendanceEventReward& request) {
-  rules::Account& player = context.player();
-  const auto board = rules::FindBy(player.sAttendanceData, &AttendanceEventData::AttendanceType, request.AttendanceType);
-  Require(board && board->ReceiveCount < board->CheckCount);
-  RewardData reward;
-  for (const cAttendanceReward& day : context.tables.Attendance_DataTable.AttendanceReward) {
-    if (day.AttendanceType == board->AttendanceType && day.AttendanceDay > board->ReceiveCount &&
-        day.AttendanceDay <= board->CheckCount) {
-      rules::AppendFixReward(context.tables, reward, day.RewardIDX);
-    }
-  }
-  board->ReceiveCount = board->CheckCount;
-  rules::CreditReward(context.tables, player, reward);
+  const auto* board = context.tables.Attendance_DataTable.AttendanceData.Find(&cAttendanceData::AttendanceType, request.AttendanceType);
+  Require(board != nullptr);
+  const auto reward = rules::ClaimAttendance(context.tables, context.player(), request.AttendanceType);
+  Require(reward.has_value());
+  rules::CreditReward(context.tables, context.player(), *reward);
   return {};
 }
 

@@ -8,8 +8,7 @@ namespace server {
 namespace {
 
 // A reply without records tells the client that the account is in no guild.
-RspGetMyGuildInfo Handle(Context& context, const ReqGetMyGuildInfo&) {
-  Require(context.account().guild_id == 0, ErrorCode::NotFound);
+RspGetMyGuildInfo Handle(Context&, const ReqGetMyGuildInfo&) {
   return {};
 }
 

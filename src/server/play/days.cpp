@@ -23,7 +23,7 @@ bool TurnDay(Context& context) {
   rules::Account& player = context.player();
   rules::ResetDay(context.tables, player, context.now);
   rules::AdvanceAttendanceBoards(player);
-  rules::RenewPurchases(context.tables, player, context.now);
+  rules::RenewGoods(context.tables, player, context.now);
   EmptyOldMail(player, context.now);
   return true;
 }

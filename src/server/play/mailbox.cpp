@@ -1,6 +1,7 @@
 #include "server/play/mailbox.h"
 
 #include "foundation/tables/game_const.h"
+#include "rules/claims.h"
 
 namespace server {
 namespace {
@@ -57,15 +58,13 @@ bool DeliverDueMail(Context& context) {
   }
   for (const auto& package : player.monthlyData) {
     const auto* row = mail_tables.DailyRewardMail.Find(&cDailyRewardMail::GoodsType, package->GoodsType);
-    if (row && now.Date() <= package->EndDate) post_from(now.Date(), *row);
+    if (row && now < package->EndDate) post_from(now.Date(), *row);
   }
   return delivered;
 }
 
-bool HasExpired(const MailData& mail, DateTime now) { return !mail.IsPreserve && mail.EndTime && *mail.EndTime < now; }
-
 void EmptyOldMail(rules::Account& player, DateTime now) {
-  std::erase_if(player.sMailData, [&](const auto& mail) { return mail->IsGetReward || HasExpired(*mail, now); });
+  std::erase_if(player.sMailData, [&](const auto& mail) { return mail->IsGetReward || rules::HasExpired(*mail, now); });
 }
 
 Push NewMailNotice(uint64_t account_id) {

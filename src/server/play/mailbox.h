@@ -12,7 +12,6 @@ void PostCouponMail(Context& context, const Coupon& coupon);
 // Posts the timed gifts and the monthly packages' daily mails that have come due. Returns whether any has.
 bool DeliverDueMail(Context& context);
 
-bool HasExpired(const MailData& mail, DateTime now);
 // Drops the claimed and the expired mails.
 void EmptyOldMail(rules::Account& player, DateTime now);
 

@@ -1,0 +1,118 @@
+// Goods, boxes and the roulette.
+
+#include "protocol/messages/shop.h"
+
+#include "rules/amounts.h"
+#include "rules/calendar.h"
+#include "rules/claims.h"
+#include "rules/lookup.h"
+#include "rules/rewards.h"
+#include "rules/shop.h"
+#include "server/handlers/handlers.h"
+#include "server/play/loot.h"
+
+namespace server {
+namespace {
+
+// Bounds the work, and the size of the reply, of one request.
+constexpr int kMostBoxesAtOnce = 10'000;
+// A client's clock may run this far ahead of the server's.
+constexpr TimeSpan kClockTolerance{5 * TimeSpan::kTicksPerSecond};
+
+bool IsOnSale(Context& context, const cShopGoods& goods) {
+  const rules::Account& player = context.player();
+  const bool quest_done = goods.QuestOpenNumber < player.sQuestData->MainQuestIdx;
+  const bool shop_open = goods.ShopType != eShopType::ST_GuildShop || context.account().guild_id != 0;
+  return rules::IsUnlocked(player, goods) && quest_done && shop_open;
+}
+
+RspBuyGoods Handle(Context& context, const ReqBuyGoods& request) {
+  rules::Account& player = context.player();
+  const cShopGoods* goods = rules::GoodsRow(context.tables, request.GoodsIdx);
+  Require(goods && IsOnSale(context, *goods));
+  Require(request.BuyCount == 1 || goods->GoodsSaleType == eGoodsSaleType::GST_Item);
+  Require(rules::IsInStock(player, *goods, request.BuyCount, context.now + kClockTolerance), ErrorCode::Restriction);
+  Require(rules::CanPayFor(player, *goods, request.BuyCount), ErrorCode::NotEnoughResource);
+  rules::CreditReward(context.tables, player, rules::Purchase(context.tables, player, *goods, request.BuyCount, context.now));
+  return {};
+}
+
+template <class Row>
+const Row& BoxRow(const Table<Row>& boxes, eItemType item) {
+  const Row* row = boxes.Find(&Row::ItemType, item);
+  Require(row != nullptr, ErrorCode::TableError);
+  return *row;
+}
+
+void AppendStageMultiples(Context& context, RewardData& reward, const cItem_BigRewardBox& box, int64_t count) {
+  const cMainStage& stage = FarmedStage(context);
+  reward.ExpReward = count * box.ExpMultiple * stage.OffLineFixExpReward;
+  const int64_t gold = count * box.GoldMultiple * stage.OffLineFixGoldReward;
+  const int64_t stones = count * box.GrowthstoneMultiple * std::max(stage.OffLineFixGrowthstoneReward, 1);
+  if (gold > 0) reward.FinanceRewards.push_back({eItemType::IT_Gold, gold});
+  if (stones > 0) reward.FinanceRewards.push_back({eItemType::IT_Growthstone, stones});
+}
+
+RewardData OpenBoxes(Context& context, const cItem& box, int count) {
+  const auto& items = context.tables.Item_DataTable;
+  const auto& bundles = context.tables.Reward_DataTable;
+  RewardData reward;
+  const auto draw = [&](const Table<cRandomFixReward>& from, int reward_idx) {
+    AppendDraws(context, reward, from.Find(&cRandomFixReward::RewardIDX, reward_idx), count);
+  };
+  switch (box.ItemUseType) {
+    case eItemUseType::IUT_FixRewardBox:
+      rules::AppendFixReward(context.tables, reward, BoxRow(items.Item_FixedRewardBox, box.ItemType).FixRewardIDX, count);
+      break;
+    case eItemUseType::IUT_RandomFixRewardBox:
+      draw(bundles.RandomFixReward, BoxRow(items.Item_RandomFixRewardBox, box.ItemType).RandomFixRewardIDX);
+      break;
+    case eItemUseType::IUT_RandomRewardBox:
+      draw(bundles.RandomReward, BoxRow(items.Item_RandomRewardBox, box.ItemType).RandomRewardIDX);
+      break;
+    case eItemUseType::IUT_BigRewardBox:
+      AppendStageMultiples(context, reward, BoxRow(items.Item_BigRewardBox, box.ItemType), count);
+      break;
+    default:
+      Require(rules::BuffRow(context.tables, box.ItemType) != nullptr);
+  }
+  return rules::Merged(reward);
+}
+
+RspUseConsumeItem Handle(Context& context, const ReqUseConsumeItem& request) {
+  rules::Account& player = context.player();
+  const cItem* item = rules::ItemRow(context.tables, request.ItemType);
+  Require(item && rules::HoldingOf(request.ItemType) == rules::Holding::Consumable);
+  Require(request.UseAmount > 0 && request.UseAmount <= kMostBoxesAtOnce);
+  Require(player.MainStageData->MaxClearId >= item->StageOpenNumber, ErrorCode::Restriction);
+  Require(rules::CanAfford(player, request.ItemType, request.UseAmount), ErrorCode::NotEnoughResource);
+  const RewardData reward = OpenBoxes(context, *item, request.UseAmount);
+  rules::UseConsumable(context.tables, player, request.ItemType, request.UseAmount, context.now);
+  rules::CreditReward(context.tables, player, reward);
+  return {{}, reward};
+}
+
+RspGetRouletteItem Handle(Context& context, const ReqGetRouletteItem& request) {
+  rules::Account& player = context.player();
+  const auto roulette = rules::FindBy(player.sRoulettes, &Roulette::Idx, request.Idx);
+  Require(roulette != nullptr);
+  const cRouletteDrawData* draw = rules::AvailableDraw(context.tables, player, *roulette, context.now + kClockTolerance);
+  Require(draw != nullptr, ErrorCode::Restriction);
+
+  RewardData prize;
+  const int wheel = rules::RouletteRow(context.tables, request.Idx)->RewardIDX;
+  AppendDraws(context, prize, context.tables.Reward_DataTable.RandomFixReward.Find(&cRandomFixReward::RewardIDX, wheel));
+  rules::SpinRoulette(context.tables, player, *roulette, *draw, context.now);
+  rules::CreditReward(context.tables, player, prize);
+  return {{}, prize};
+}
+
+}  // namespace
+
+void AddShopHandlers(Router& router) {
+  router.Add<ReqBuyGoods>(Handle);
+  router.Add<ReqUseConsumeItem>(Handle);
+  router.Add<ReqGetRouletteItem>(Handle);
+}
+
+}  // namespace server
