@@ -16,6 +16,11 @@ def name_key(item_type):
     return members("eItemType")[item_type] + 1
 
 
+def goods_index(goods):
+    """The GoodsIDX of a goods type, named without its prefix. Lower numbers are for goods that the client knows."""
+    return 1000 + members("eGoodsType")[f"GT_{goods}"]
+
+
 def rarity_of(value):
     """The position in RARITY_WORDS of the rarity that an item type's member name holds."""
     words = ITEM_TYPES[value].rstrip("0123456789").split("_")
@@ -45,3 +50,8 @@ def item(value, group, name, description, image, rarity=0, grade=0, use="None", 
         LargeItemImg=large_image or image,
         ItemBackGroundColorCode=f"item_back_{RARITY_WORDS[rarity]}",
         ItemDisplayType="IDT_Goods" if use == "None" else "IDT_ConsumableItems")
+
+
+def relic_price(value):
+    """The diamonds that selling one relic brings."""
+    return 30 * (rarity_of(value) + 1)

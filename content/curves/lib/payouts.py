@@ -5,6 +5,7 @@ import itertools
 from content import ItemChance, ItemCount, row
 from scale import CERTAIN
 
+BOX_BLOCK, QUEST_BLOCK, CALENDAR_BLOCK = range(100_000, 400_000, 100_000)
 STAGE_BLOCK, DUNGEON_BLOCK, COMPANION_BLOCK, PET_BLOCK, ARENA_BLOCK, GUILD_BLOCK, SUMMON_BLOCK = range(
     1_000_000, 1_700_000, 100_000)
 

@@ -8,13 +8,8 @@
 namespace server {
 namespace {
 
-// Each event, and each sale of event packages, lasts one calendar month.
+// The event, and the sale of event packages, start afresh with each calendar month.
 DateTime MonthStart(DateTime now) { return DateTime(now.Year(), now.Month(), 1); }
-
-eKlvEventType EventOfMonth(int month) {
-  if (month == 4) return eKlvEventType::KET_SakuraEvent;
-  return month == 7 || month == 8 ? eKlvEventType::KET_SummerEvent : eKlvEventType::KET_BladeEvent;
-}
 
 Records<BuyGoodsHistory> RestockShop(Context& context, eShopType shop) {
   Records<BuyGoodsHistory> restocked;
@@ -38,10 +33,9 @@ RspGameNoti Handle(Context& context, const ReqGameNoti&) {
 // Lists only an event that is newly joined, because the client pays the start reward of each one listed.
 RspJoinGameEvent Handle(Context& context, const ReqJoinGameEvent&) {
   rules::Account& player = context.player();
-  const eKlvEventType type = EventOfMonth(context.now.Month());
-  const auto* row = context.tables.Event_Schedule_DataTable.EventScheduleData.Find(&cEventScheduleData::KlvEventType, type);
+  const cEventScheduleData* row = context.tables.Event_Schedule_DataTable.EventScheduleData.First();
   if (!row) return {};
-  const GameEventData event{ToInt(type), MonthStart(context.now).AddMonths(1), {row->EventItemType, 0}};
+  const GameEventData event{ToInt(row->KlvEventType), MonthStart(context.now).AddMonths(1), {row->EventItemType, 0}};
   const auto start_reward = rules::JoinEvent(context.tables, player, event, context.now);
   if (!start_reward) return {};
   rules::CreditReward(context.tables, player, *start_reward);
