@@ -1,6 +1,6 @@
 """The relics and the antiquity relics at each level."""
 
-from catalogue import ITEM_TYPES, rarity_of
+from catalogue import ITEM_TYPES, rarity_of, relic_price
 from content import row, write
 from names import RARITY_WORDS
 from scale import ANTIQUITIES, GREAT_RELICS, RELICS
@@ -30,7 +30,7 @@ def add_relics(kind, first_item, stats):
         item, rarity = ITEM_TYPES[first_item + order], rarity_of(first_item + order)
         row(f"{kind}Display", ItemType=item, EffectType=effect, RelicRarity=f"ER_{RARITY_WORDS[rarity]}",
             MaxLv=TOP_LEVEL,
-            RelicExchangeDiaAmount=30 * (rarity + 1), OderID=order + 1)
+            RelicExchangeDiaAmount=relic_price(first_item + order), OderID=order + 1)
         for level in range(TOP_LEVEL + 1):
             row(f"{kind}Levelup", EffectType=effect, RelicLv=level, AbilityValue=round(best * level / TOP_LEVEL, 4),
                 ConsumableItem=item, ConsumableItemCount=1, LevelUpProb=100 - level * 4 // 5)

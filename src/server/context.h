@@ -7,10 +7,10 @@
 
 #include "base/date_time.h"
 #include "base/random.h"
+#include "foundation/tables/data_tables.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/chat.h"
 #include "protocol/packet.h"
-#include "foundation/tables/data_tables.h"
 #include "rules/account.h"
 #include "server/account.h"
 #include "server/conditions.h"

@@ -48,7 +48,8 @@ void RaiseLevel(const DataTables& tables, rules::Account& player) {
   // A quarter of the points stay unspent.
   const int share = hero.StatusPoint / 4;
   for (const eEffectType stat : {eEffectType::ET_AttackPower, eEffectType::ET_HitPoint, eEffectType::ET_Defense}) {
-    const auto* row = tables.CharacterEffect_DataTable.CharacterStatsEffect.Find(&cCharacterStatsEffect::EffectType, stat);
+    const auto* row =
+        tables.CharacterEffect_DataTable.CharacterStatsEffect.Find(&cCharacterStatsEffect::EffectType, stat);
     if (!row) continue;
     hero.Status[stat] = std::min(share, row->MaxLevel);
     hero.StatusPoint -= hero.Status[stat];
@@ -62,7 +63,8 @@ void BuyUpgradesUpTo(const DataTables& tables, rules::Account& player, int64_t p
     if (levels.empty()) return;
     const eEffectType stat = levels.Last()->EffectType;
     const auto& lock = growth.GrowthLvOpen.FindOrDefault(&cGrowthLvOpen::EffectType, stat);
-    if (lock.OpenEffectType != eEffectType::ET_None && player.sStatGrowthData.ValueOr(lock.OpenEffectType) < lock.OpenLv) {
+    if (lock.OpenEffectType != eEffectType::ET_None &&
+        player.sStatGrowthData.ValueOr(lock.OpenEffectType) < lock.OpenLv) {
       return;
     }
     const auto* too_dear = std::partition_point(levels.begin(), levels.end() - 1,
@@ -79,7 +81,8 @@ void BuyUpgradesUpTo(const DataTables& tables, rules::Account& player, int64_t p
 // Gives the part of a group that the stage has earned, and returns it, the best item last.
 std::vector<eItemType> Collect(const DataTables& tables, rules::Account& player, eItemGroupType group) {
   std::vector<eItemType> items;
-  for (const cItem* row : tables.Item_DataTable.Item.FindAll(&cItem::ItemGroupType, group)) items.push_back(row->ItemType);
+  for (const cItem* row : tables.Item_DataTable.Item.FindAll(&cItem::ItemGroupType, group))
+    items.push_back(row->ItemType);
   std::ranges::sort(items);
   items.resize(std::min(items.size(), 1 + items.size() * static_cast<size_t>(StageOf(player)) / kStageOfBestGear));
   RewardData loot;
@@ -89,7 +92,8 @@ std::vector<eItemType> Collect(const DataTables& tables, rules::Account& player,
 }
 
 void CollectGear(const DataTables& tables, rules::Account& player) {
-  std::vector groups{IGT_Weapon, IGT_Vest, IGT_Glove, IGT_Goggles, IGT_Costume, IGT_TitleItem, IGT_ProfileItem, IGT_ProfileFrameItem};
+  std::vector groups{IGT_Weapon,  IGT_Vest,      IGT_Glove,       IGT_Goggles,
+                     IGT_Costume, IGT_TitleItem, IGT_ProfileItem, IGT_ProfileFrameItem};
   if (StageOf(player) >= GameConst::RING_SYSTEM_OPEN_STAGE) {
     groups.insert(groups.end(), {IGT_VovRing, IGT_GreenRing, IGT_BlueRing, IGT_PurpleRing, IGT_BrownRing});
   }
@@ -112,7 +116,8 @@ void FillDeck(Deck& deck, const std::vector<Key>& owned, size_t slots = kDeckSlo
 std::vector<eSkillNumberIDX> LearnSkills(const DataTables& tables, rules::Account& player) {
   std::vector<eSkillNumberIDX> active;
   for (const cAcquireSkills& row : tables.SkillLevelUp_DataTable.AcquireSkills) {
-    if (row.SkillAcquisitionLevel > player.sCharacterData->Level || row.SkillAcquisitionStage > StageOf(player)) continue;
+    if (row.SkillAcquisitionLevel > player.sCharacterData->Level || row.SkillAcquisitionStage > StageOf(player))
+      continue;
     rules::FindOrAdd(player.sSkillData, &SkillData::SkillIdx, row.SkillNumberIDX);
     if (row.SkillType == eSkillType::ST_Active) active.push_back(row.SkillNumberIDX);
   }
@@ -121,7 +126,8 @@ std::vector<eSkillNumberIDX> LearnSkills(const DataTables& tables, rules::Accoun
 
 std::vector<eCompanionType> RecruitCompanions(const DataTables& tables, rules::Account& player) {
   std::vector<eCompanionType> recruited;
-  const int most_level = tables.Companion_DataTable.CompanionPromotion.FindOrDefault(&cCompanionPromotion::CompanionGrade, 1).MaxLv;
+  const int most_level =
+      tables.Companion_DataTable.CompanionPromotion.FindOrDefault(&cCompanionPromotion::CompanionGrade, 1).MaxLv;
   for (const cCompanionAcquisitionConditions& row : tables.Companion_DataTable.CompanionAcquisitionConditions) {
     if (row.CharacterLv > player.sCharacterData->Level || row.StageNumber > StageOf(player)) continue;
     const int level = std::min(StageOf(player) / kStagesPerItemLevel, most_level);
@@ -135,8 +141,8 @@ void FormParty(const DataTables& tables, rules::Account& player) {
   const std::vector skills = LearnSkills(tables, player);
   const std::vector companions = RecruitCompanions(tables, player);
   const int level = player.sCharacterData->Level;
-  const size_t skill_slots = kDeckSlotCount - (level < GameConst::SKILL_SLOT_FOURTH_OPEN_LV) -
-                             (level < GameConst::SKILL_SLOT_FIFTH_OPEN_LV);
+  const size_t skill_slots =
+      kDeckSlotCount - (level < GameConst::SKILL_SLOT_FOURTH_OPEN_LV) - (level < GameConst::SKILL_SLOT_FIFTH_OPEN_LV);
   const auto fill = [&](auto& progress) {
     FillDeck(progress.SkillDeck.front(), skills, skill_slots);
     FillDeck(progress.CompanionDeck.front(), companions);

@@ -20,10 +20,11 @@ namespace {
 using enum eEquipmentSlotType;
 
 constexpr uint64_t kFirstRivalId = 4'000'000'000;
-constexpr std::array kRivalNames{"Nightjar",  "은빛검객", "Solveig",  "IronMoth", "달빛여우", "Quillon",  "Marrowind", "Tamsin",
-                                 "새벽별",    "Okoro",    "RedHeron", "Brisa",    "구름나그네", "Halvard", "Pipistrel", "Zephyrine",
-                                 "도토리대장", "Corvane",  "Mossback", "Ilyana",   "푸른번개", "Tinwhistle", "Dunmore",  "Kestrelle",
-                                 "감자용사",  "Oberyth",  "Lumen",    "Wrenna",   "느긋한곰", "Pebble"};
+constexpr std::array kRivalNames{"Nightjar",   "은빛검객", "Solveig",   "IronMoth",   "달빛여우",   "Quillon",
+                                 "Marrowind",  "Tamsin",   "새벽별",    "Okoro",      "RedHeron",   "Brisa",
+                                 "구름나그네", "Halvard",  "Pipistrel", "Zephyrine",  "도토리대장", "Corvane",
+                                 "Mossback",   "Ilyana",   "푸른번개",  "Tinwhistle", "Dunmore",    "Kestrelle",
+                                 "감자용사",   "Oberyth",  "Lumen",     "Wrenna",     "느긋한곰",   "Pebble"};
 
 eItemType Worn(const PlayerInfoData& info, eEquipmentSlotType slot) {
   const auto mounted = rules::FindBy(info.EquipSlotData, &EquipSlotData::SlotType, slot);
@@ -51,7 +52,8 @@ void DescribeParty(const DataTables& tables, const rules::Account& player, Arena
   info.CompanionDeck = rules::CompanionsOf(player, rules::SelectedCompanionDeck(player, eKlvModeType::KMT_MainMode));
   std::erase_if(info.CompanionDeck, [](const auto& companion) { return companion->Type == eCompanionType::CT_None; });
   for (const auto& skill : player.sSkillData) {
-    const auto* row = tables.SkillLevelUp_DataTable.AcquireSkills.Find(&cAcquireSkills::SkillNumberIDX, skill->SkillIdx);
+    const auto* row =
+        tables.SkillLevelUp_DataTable.AcquireSkills.Find(&cAcquireSkills::SkillNumberIDX, skill->SkillIdx);
     if (row && row->SkillType == eSkillType::ST_Passive) info.PassiveSkill.push_back(skill);
   }
 }

@@ -71,14 +71,17 @@ RspChatPing Handle(Context&, const ReqChatPing& request) { return {{}, request.t
 
 RspChatSend Handle(Context& context, const ReqChatSend& request) {
   const ChatRoom room = JoinedRoom(context, request.Server);
-  Require(!request.Message.empty() && Utf16Length(request.Message) < GameConst::CHATTING_MAX_TEXT_COUNT, ErrorCode::FailedSendChat);
+  Require(!request.Message.empty() && Utf16Length(request.Message) < GameConst::CHATTING_MAX_TEXT_COUNT,
+          ErrorCode::FailedSendChat);
   const uint64_t speaker = Speaker(context, context.session.account_id).id;
-  const RspChatRecv line{{}, room.server, kGameChannel, room.channel, context.store.NextNumber("chat"), speaker, context.now, request.Message};
+  const RspChatRecv line{{},      room.server, kGameChannel,   room.channel, context.store.NextNumber("chat"),
+                         speaker, context.now, request.Message};
 
   std::vector<RspChatRecv>& lines = context.store.EditOrCreate<ChatLog>(NameOf(room)).lines;
   lines.push_back(line);
   if (lines.size() > kKeptLines) lines.erase(lines.begin());
-  context.pushes.push_back(Push::ChatLine(line, [room](const Session& to) { return to.basic_chat == room || to.guild_chat == room; }));
+  context.pushes.push_back(
+      Push::ChatLine(line, [room](const Session& to) { return to.basic_chat == room || to.guild_chat == room; }));
   return {};
 }
 

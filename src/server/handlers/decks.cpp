@@ -39,7 +39,8 @@ int Preset(int index) {
 
 RspSetSkillDeck Handle(Context& context, const ReqSetSkillDeck& request) {
   const auto owns_active = [&](eSkillNumberIDX skill) {
-    const auto& row = context.tables.SkillLevelUp_DataTable.AcquireSkills.FindOrDefault(&cAcquireSkills::SkillNumberIDX, skill);
+    const auto& row =
+        context.tables.SkillLevelUp_DataTable.AcquireSkills.FindOrDefault(&cAcquireSkills::SkillNumberIDX, skill);
     return context.player().FindSkill(skill) && row.SkillType != eSkillType::ST_Passive;
   };
   EditPresets(context, request.ModeType, [&](auto& held) { Replace(held.SkillDeck, request.Deck, owns_active); });

@@ -8,9 +8,7 @@ namespace server {
 namespace {
 
 // A reply without records tells the client that the account is in no guild.
-RspGetMyGuildInfo Handle(Context&, const ReqGetMyGuildInfo&) {
-  return {};
-}
+RspGetMyGuildInfo Handle(Context&, const ReqGetMyGuildInfo&) { return {}; }
 
 }  // namespace
 

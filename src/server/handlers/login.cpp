@@ -35,7 +35,8 @@ void TakeOver(Context& context, Account& account) {
 
 RspLogin Handle(Context& context, const ReqLogin& request) {
   const Conditions& conditions = context.conditions;
-  Require(context.now < conditions.maintenance_start || context.now >= conditions.maintenance_end, ErrorCode::IsMaintenance);
+  Require(context.now < conditions.maintenance_start || context.now >= conditions.maintenance_end,
+          ErrorCode::IsMaintenance);
   Require(!request.Uid.empty());
   Account* account = FindAccount(context.store, request.Uid);
   if (!account) account = &CreateAccount(context.store, request.Uid, NewPlayer(context.tables), context.now);
@@ -76,7 +77,8 @@ RspMakeNickName Handle(Context& context, const ReqMakeNickName& request) {
 }
 
 RspChangeNickName Handle(Context& context, const ReqChangeNickName& request) {
-  Require(rules::Spend(context.player(), eItemType::IT_Dia, GameConst::NICKNAME_CHANGE_COST), ErrorCode::NotEnoughResource);
+  Require(rules::Spend(context.player(), eItemType::IT_Dia, GameConst::NICKNAME_CHANGE_COST),
+          ErrorCode::NotEnoughResource);
   Rename(context, request.NickName);
   PublishProfile(context.store, context.account(), context.player(), context.now);
   return {{}, Suffixed(request.NickName)};

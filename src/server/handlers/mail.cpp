@@ -23,7 +23,8 @@ RspGetMailReward Handle(Context& context, const ReqGetMailReward& request) {
   rules::Account& player = context.player();
   RspGetMailReward reply;
   for (const auto& mail : player.sMailData) {
-    if (!mail->IsGetReward && !rules::HasExpired(*mail, context.now) && std::ranges::count(request.MailIdList, mail->MailId)) {
+    if (!mail->IsGetReward && !rules::HasExpired(*mail, context.now) &&
+        std::ranges::count(request.MailIdList, mail->MailId)) {
       reply.MailIdList.push_back(mail->MailId);
     }
   }

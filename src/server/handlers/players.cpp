@@ -65,7 +65,9 @@ RspGetArenaRanking Handle(Context& context, const ReqGetArenaRanking& request) {
   return {{}, Page(ArenaRanking(context.store, season), request.Top, request.Bottom, row), OwnArenaRow(context)};
 }
 
-RspGetMyMainStageRanking Handle(Context& context, const ReqGetMyMainStageRanking&) { return {{}, OwnStageRow(context)}; }
+RspGetMyMainStageRanking Handle(Context& context, const ReqGetMyMainStageRanking&) {
+  return {{}, OwnStageRow(context)};
+}
 
 RspGetMyArenaRanking Handle(Context& context, const ReqGetMyArenaRanking&) { return {{}, OwnArenaRow(context)}; }
 

@@ -30,7 +30,8 @@ void NoteAbsence(Context& context) {
   const TimeSpan away = context.now - account.last_seen;
   if (context.player().MainStageData->MaxClearId >= GameConst::OFFLINE_REWARD_START_STAGE &&
       away.TotalSeconds() >= GameConst::OFFLINE_REWARD_START_SEC) {
-    account.unpaid_absence = std::min(account.unpaid_absence + away, TimeSpan::FromSeconds(GameConst::OFFLINE_REWARD_MAX_SEC));
+    account.unpaid_absence =
+        std::min(account.unpaid_absence + away, TimeSpan::FromSeconds(GameConst::OFFLINE_REWARD_MAX_SEC));
   }
 }
 
@@ -55,7 +56,8 @@ RspEnterGame Handle(Context& context, const ReqEnterGame&) {
   NoteAbsence(context);
   BringUpToDate(context);
   PublishProfile(context.store, account, player, context.now);
-  *player.playerRankData = FindProfile(context.store, account.id)->StageRow(RankIn(StageRanking(context.store), account.id));
+  *player.playerRankData =
+      FindProfile(context.store, account.id)->StageRow(RankIn(StageRanking(context.store), account.id));
   context.session.entered = true;
   account.last_ping = context.now;
 

@@ -33,8 +33,8 @@ RspGetAchievementReward Handle(Context& context, const ReqGetAchievementReward& 
 
 // A paid track counts before it is bought; only its claims wait for the purchase.
 RspGetNewQuest Handle(Context& context, const ReqGetNewQuest& request) {
-  const auto rows = context.tables.Quest_DataTable.QuestBase.FindAll(
-      &cQuestBase::QuestSystemType, request.SystemType, &cQuestBase::QuestGroupType, request.GroupType);
+  const auto rows = context.tables.Quest_DataTable.QuestBase.FindAll(&cQuestBase::QuestSystemType, request.SystemType,
+                                                                     &cQuestBase::QuestGroupType, request.GroupType);
   Require(request.SystemType == eQuestSystemType::QST_PassQuest && !rows.empty());
   RspGetNewQuest reply;
   for (const cQuestBase* row : rows) {

@@ -33,7 +33,8 @@ RspBuyGoods Handle(Context& context, const ReqBuyGoods& request) {
   Require(request.BuyCount == 1 || goods->GoodsSaleType == eGoodsSaleType::GST_Item);
   Require(rules::IsInStock(player, *goods, request.BuyCount, context.now + kClockTolerance), ErrorCode::Restriction);
   Require(rules::CanPayFor(player, *goods, request.BuyCount), ErrorCode::NotEnoughResource);
-  rules::CreditReward(context.tables, player, rules::Purchase(context.tables, player, *goods, request.BuyCount, context.now));
+  rules::CreditReward(context.tables, player,
+                      rules::Purchase(context.tables, player, *goods, request.BuyCount, context.now));
   return {};
 }
 
@@ -62,7 +63,8 @@ RewardData OpenBoxes(Context& context, const cItem& box, int count) {
   };
   switch (box.ItemUseType) {
     case eItemUseType::IUT_FixRewardBox:
-      rules::AppendFixReward(context.tables, reward, BoxRow(items.Item_FixedRewardBox, box.ItemType).FixRewardIDX, count);
+      rules::AppendFixReward(context.tables, reward, BoxRow(items.Item_FixedRewardBox, box.ItemType).FixRewardIDX,
+                             count);
       break;
     case eItemUseType::IUT_RandomFixRewardBox:
       draw(bundles.RandomFixReward, BoxRow(items.Item_RandomFixRewardBox, box.ItemType).RandomFixRewardIDX);
@@ -96,12 +98,14 @@ RspGetRouletteItem Handle(Context& context, const ReqGetRouletteItem& request) {
   rules::Account& player = context.player();
   const auto roulette = rules::FindBy(player.sRoulettes, &Roulette::Idx, request.Idx);
   Require(roulette != nullptr);
-  const cRouletteDrawData* draw = rules::AvailableDraw(context.tables, player, *roulette, context.now + kClockTolerance);
+  const cRouletteDrawData* draw =
+      rules::AvailableDraw(context.tables, player, *roulette, context.now + kClockTolerance);
   Require(draw != nullptr, ErrorCode::Restriction);
 
   RewardData prize;
   const int wheel = rules::RouletteRow(context.tables, request.Idx)->RewardIDX;
-  AppendDraws(context, prize, context.tables.Reward_DataTable.RandomFixReward.Find(&cRandomFixReward::RewardIDX, wheel));
+  AppendDraws(context, prize,
+              context.tables.Reward_DataTable.RandomFixReward.Find(&cRandomFixReward::RewardIDX, wheel));
   rules::SpinRoulette(context.tables, player, *roulette, *draw, context.now);
   rules::CreditReward(context.tables, player, prize);
   return {{}, prize};

@@ -30,9 +30,11 @@ bool TurnDay(Context& context) {
 
 void RenewAttendanceBoards(Context& context) {
   for (const auto& board : context.player().sAttendanceData) {
-    const auto* row = context.tables.Attendance_DataTable.AttendanceData.Find(&cAttendanceData::AttendanceType, board->AttendanceType);
+    const auto* row = context.tables.Attendance_DataTable.AttendanceData.Find(&cAttendanceData::AttendanceType,
+                                                                              board->AttendanceType);
     if (!row) continue;
-    if (row->AttendanceRepetition && board->ReceiveCount >= row->MaxAttendanceDay) *board = {board->AttendanceType, 1, 0};
+    if (row->AttendanceRepetition && board->ReceiveCount >= row->MaxAttendanceDay)
+      *board = {board->AttendanceType, 1, 0};
     board->CheckCount = std::min(board->CheckCount, row->MaxAttendanceDay);
     board->ReceiveCount = std::min(board->ReceiveCount, board->CheckCount);
   }

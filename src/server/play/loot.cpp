@@ -47,11 +47,13 @@ Bonuses BonusesOf(Context& context) {
       .exp = factor(ET_ExpDropIncrease, base.BST_ExpDropIncrease, GameConst::EXPDROPINCREASE_MAX) +
              gain(ET_AdExpDropIncrease, base.BST_AdExpDropIncrease) +
              gain(ET_HotExpDropIncrease, base.BST_HotExpDropIncrease),
-      .stones = factor(ET_GrowthStoneDropIncrease, base.BST_GrowthStoneIncrease, GameConst::GROWTHSTONEDROPINCREASE_MAX) +
-                gain(ET_HotGrowthStoneIncrease, base.BST_HotGrowthStoneIncrease),
+      .stones =
+          factor(ET_GrowthStoneDropIncrease, base.BST_GrowthStoneIncrease, GameConst::GROWTHSTONEDROPINCREASE_MAX) +
+          gain(ET_HotGrowthStoneIncrease, base.BST_HotGrowthStoneIncrease),
       .item = factor(ET_ItemDropIncrease, base.BST_ItemDropChance, GameConst::ITEMDROPINCREASE_MAX),
       .accessory = factor(ET_AccessoryDropIncrease, base.BST_AccessoryDropChance, GameConst::ACCESSORYDROPINCREASE_MAX),
-      .skill_book = factor(ET_SkillBookDropIncrease, base.BST_SkillBookDropChance, GameConst::SKILLBOOKDROPINCREASE_MAX),
+      .skill_book =
+          factor(ET_SkillBookDropIncrease, base.BST_SkillBookDropChance, GameConst::SKILLBOOKDROPINCREASE_MAX),
   };
 }
 
