@@ -10,6 +10,7 @@
 #include "rules/quest_counting.h"
 #include "rules/record_search.h"
 #include "rules/rewards.h"
+#include "server/accounts/grown_collections.h"
 #include "server/accounts/new_player.h"
 #include "stats/core/combat_power.h"
 
@@ -19,6 +20,7 @@ namespace {
 using enum eItemGroupType;
 
 constexpr int kRepeatsPerStage = 4;
+constexpr int kStagesPerExtraRepeat = 25;
 constexpr int kStageOfBestGear = 1000;
 constexpr int kStagesPerItemLevel = 20;
 constexpr int kStagesAhead = 5;
@@ -34,7 +36,8 @@ void RaiseLevel(const DataTables& tables, rules::Account& player) {
   int64_t exp = 0;
   for (const cMainStage& stage : tables.MainStage_DataTable.MainStage) {
     if (stage.StageNumber > StageOf(player)) break;
-    exp += stage.FirstClearFixExpReward + int64_t{stage.RepeatFixExpReward} * kRepeatsPerStage;
+    const int64_t repeats = kRepeatsPerStage + stage.StageNumber / kStagesPerExtraRepeat;
+    exp += stage.FirstClearFixExpReward + stage.RepeatFixExpReward * repeats;
   }
   CharacterData& hero = *player.sCharacterData;
   for (const cCharacterLevel& level : tables.CharacterLevel_DataTable.CharacterLevel) {
@@ -165,6 +168,7 @@ rules::Account GrownPlayer(const DataTables& tables, int stage) {
   BuyUpgradesUpTo(tables, player, GoldPerClear(tables, stage) / 2);
   CollectGear(tables, player);
   FormParty(tables, player);
+  GrowCollections(tables, player);
   return player;
 }
 
