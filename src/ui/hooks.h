@@ -19,11 +19,6 @@ namespace ui::hooks::scene_popups {
 inline Hook<void()> Block_UI_OFF{"scene_popups.Block_UI_OFF"};
 }  // namespace ui::hooks::scene_popups
 
-// Answered by `AD_MAX_Script`, for the whole run.
-namespace ui::hooks::adverts {
-inline Hook<void()> ADMAX_Init{"adverts.ADMAX_Init"};
-}  // namespace ui::hooks::adverts
-
 // Answered by `NetworkManager`.
 namespace ui::hooks::supervisor {
 // Changes to its `Login` state, which logs in again and enters the game.

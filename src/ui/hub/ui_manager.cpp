@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/hooks.h"
+#include "account/shop/advert_gateway.h"
 #include "account/store.h"
 #include "base/format.h"
 #include "base/numbers.h"
@@ -54,6 +55,9 @@ void UI_Manager_Script::BindHooks() {
   hub::Dungeon_Reward_Popup_Init.Bind(this, std::cref(Dungeon_Reward_Popup_Init));
   hub::Companion_Open_Popup_Init.Bind(this, std::cref(Companion_Open_Popup_Init));
   hub::Dungeon_Open_Popup_Init.Bind(this, std::cref(Dungeon_Open_Popup_Init));
+  hub::Free_Trial_Popup_Init.Bind(this, [] { Free_Trial_Popup_Init({}); });
+  hub::TE_AdReward.Bind(this, &TE_AdReward);
+  hub::TE_AdImpression.Bind(this, &TE_AdImpression);
   foundation::hooks::ui_hub::TE_Event.Bind(this, &TE_Event);
   stats::hooks::ui_hub::CombatPower_Popup_Init.Bind(this, [this](const BigInteger& before, const BigInteger& after) {
     if (!Main_UI) return false;
@@ -67,7 +71,7 @@ void UI_Manager_Script::Init() {
   Clock::SetTargetFrameRate(kFrameRate);
   DEVICE_Original_Height = SaturateCast<int>(Screen::Get().size.y);
   DelegateManager_Script::instance().Init();
-  ui::hooks::adverts::ADMAX_Init();
+  AD_MAX_Script::i().ADMAX_Init();
   Auto_Operation = SaveData_Script::Save_Data().Auto_Check;
   Disturb_Effects.clear();
 }

@@ -154,7 +154,8 @@ void NoticePopup::Text(int key, Delegate_Void oneAction, Delegate_Void exit) {
   exitAction = std::move(exit);
 }
 
-void NoticePopup::TimeText(DateTime end, int key) {
+void NoticePopup::TimeText(DateTime end, int key, std::string_view sheet) {
+  time_sheet_ = sheet;
   timer = end;
   timeKey = key;
   time = 2;  // past the second, so that the first frame writes it
@@ -168,7 +169,7 @@ void NoticePopup::OnUpdate() {
   if (time <= 1) return;
   time = 0;
   const double left = (timer - platform::Services::Current().device.LocalNow()).TotalSeconds();
-  descriptionText->SetText(Localize::Format("ERROR", timeKey, std::max(SaturateCast<int>(left), 0)));
+  descriptionText->SetText(Localize::Format(time_sheet_, timeKey, std::max(SaturateCast<int>(left), 0)));
   if (left > 0) return;
   isTimeEnable = false;
   CloseUI();

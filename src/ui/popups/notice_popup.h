@@ -47,8 +47,8 @@ class NoticePopup : public PopupUIBase {
   void Text(int key, const Args&... args) {
     Text(Localize::Format("UI", key, args...), Delegate_Void());
   }
-  // Counts down to a time of the device's clock in the "ERROR" text of that key, then closes.
-  void TimeText(DateTime end, int key);
+  // Counts down to a time of the device's clock in the text of that key, then closes.
+  void TimeText(DateTime end, int key, std::string_view sheet = "ERROR");
 
   void ButtonMode(bool isTwo);
   // The label of the single button.
@@ -92,5 +92,6 @@ class NoticePopup : public PopupUIBase {
   bool isTimeEnable = false;
   DateTime timer;
   float time = 0;  // since the countdown was last written
+  std::string time_sheet_;
   int timeKey = 0;
 };

@@ -17,6 +17,10 @@ void PopupUIManager::BindHooks() {
     notice.InitContent(text);
     notice.ShutDownButton();
   });
+  popups::OpenCountdownNotice.Bind(
+      this, [](const std::string& sheet, int key, DateTime end) { OpenNotice().TimeText(end, key, sheet); });
+  popups::Contains.Bind(this, [](const std::string& name) { return Contains(name); });
+  popups::CloseAllPopup.Bind(this, &CloseAllPopup);
   protocol::hooks::popups::ErrorNotice.Bind(this, [](ErrorCode code) { ErrorNotice(code); });
   protocol::hooks::popups::PushNotice.Bind(this,
                                            [](NotiType type, const std::string& text) { ErrorNotice(type, text); });

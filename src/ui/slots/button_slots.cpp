@@ -6,7 +6,16 @@ REGISTER_COMPONENT(ButtonUI);
 
 namespace ui {
 
-Buttons ButtonsOf(const Component& slot, const Buttons& listed) {
+Buttons ButtonsNamed(const Component& slot, std::string_view id) {
+  Buttons named;
+  for (Button* button : slot.node()->GetAllBelow<Button>()) {
+    if (button->node()->name() == id) named.emplace_back(button);
+  }
+  return named;
+}
+
+Buttons ButtonsOf(const Component& slot, std::string_view id) {
+  const Buttons listed = ButtonsNamed(slot, id);
   Button* own = listed.empty() ? slot.node()->Get<Button>() : nullptr;
   return own ? Buttons{own} : listed;
 }

@@ -6,17 +6,22 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "foundation/localizer.h"
 #include "ui/slots/slot_ui.h"
 
 namespace ui {
 
 using Buttons = std::vector<Ref<Button>>;
 
-// The listed buttons, or else the slot's own.
-Buttons ButtonsOf(const Component& slot, const Buttons& listed);
+// The slot's buttons of that id. There may be none.
+Buttons ButtonsNamed(const Component& slot, std::string_view id);
+// The same, or else the slot's own button.
+Buttons ButtonsOf(const Component& slot, std::string_view id);
 // Makes the first `count` buttons call `on_click` with their position, in place of what code attached before.
 void WireButtons(const Component& slot, const Buttons& buttons, size_t count, std::function<void(size_t)> on_click);
 
@@ -44,18 +49,18 @@ class WithSendButtons : public Base {
 
   // A button that is switched off ignores taps and looks as before; one that is not interactable turns grey.
   void SendButtonEnable(bool value) {
-    for (Button* button : ButtonsOf(*this, sendButton)) button->SetEnabled(value);
+    for (Button* button : sendButton()) button->SetEnabled(value);
   }
   void SetInteract(bool value) {
-    for (Button* button : ButtonsOf(*this, sendButton)) button->SetInteractable(value);
+    for (Button* button : sendButton()) button->SetInteractable(value);
   }
 
  protected:
-  WIDGET_LIST(Button, sendButton);
+  Buttons sendButton() const { return ButtonsOf(*this, "sendButton"); }
 
  private:
   void Wire(size_t count, std::function<void(size_t)> on_click) {
-    WireButtons(*this, ButtonsOf(*this, sendButton), count, std::move(on_click));
+    WireButtons(*this, sendButton(), count, std::move(on_click));
   }
 };
 
@@ -67,11 +72,11 @@ class ButtonSlotUI : public ui::WithSendButtons<T, SlotUI<T>> {
  public:
   using ui::WithSendButtons<T, SlotUI<T>>::SetAction;
   void SetAction(std::vector<std::function<void()>> actions) {
-    ui::WireButtons(*this, normalButton, actions.size(), [actions](size_t i) { actions[i](); });
+    ui::WireButtons(*this, normalButton(), actions.size(), [actions](size_t i) { actions[i](); });
   }
 
  protected:
-  WIDGET_LIST(Button, normalButton);
+  ui::Buttons normalButton() const { return ui::ButtonsNamed(*this, "normalButton"); }
 };
 
 template <class T>
@@ -102,16 +107,15 @@ class KeyScrollSlot : public ScrollSlot<T> {
 
   // One callback for each button, or one for the first.
   void SetAction(std::vector<Action> actions) {
-    ui::WireButtons(*this, ui::ButtonsOf(*this, button), actions.size(),
-                    [this, actions](size_t i) { actions[i](key); });
+    ui::WireButtons(*this, button(), actions.size(), [this, actions](size_t i) { actions[i](key); });
   }
   void SetAction(Action action) { SetAction(std::vector<Action>(1, std::move(action))); }
   void ButtonEnable(bool value) {
-    for (Button* each : ui::ButtonsOf(*this, button)) each->SetEnabled(value);
+    for (Button* each : button()) each->SetEnabled(value);
   }
 
   K key{};
 
  protected:
-  WIDGET_LIST(Button, button);
+  ui::Buttons button() const { return ui::ButtonsOf(*this, "button"); }
 };

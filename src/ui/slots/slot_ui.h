@@ -1,8 +1,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/widgets/image.h"
-#include "foundation/localizer.h"
 
 // What all slots share: an active marker and a badge dot, both optional parts of the template.
 class SlotBase : public Component {

@@ -1,0 +1,152 @@
+#include <numeric>
+
+#include "ui/lists/infinite_scroll.h"
+#include "ui/ui_test.h"
+
+namespace {
+
+class NumberRow : public ScrollButtonSlot<int> {
+ public:
+  void UpdateUI() override { ++updates; }
+  int updates = 0;
+
+ private:
+  void InitUI() override {}
+};
+
+class NumberColumn : public mirel::InfiniteScroll<int> {
+ public:
+  float height = 0;  // 0 for the template's
+
+ private:
+  float OnHeight(int line) override { return height > 0 ? height * (1 + line % 2) : InfiniteScroll::OnHeight(line); }
+};
+class NumberGrid : public mirel::InfiniteGridScroll<int> {};
+class NumberStrip : public mirel::InfiniteHorizontalScroll<int> {};
+
+REGISTER_COMPONENT(NumberRow);
+REGISTER_COMPONENT(NumberColumn);
+REGISTER_COMPONENT(NumberGrid);
+REGISTER_COMPONENT(NumberStrip);
+
+std::vector<int> Numbers(int count) {
+  std::vector<int> numbers(count);
+  std::iota(numbers.begin(), numbers.end(), 0);
+  return numbers;
+}
+
+std::vector<NumberRow*> Shown(const Component& list) {
+  std::vector<NumberRow*> rows = list.node()->GetAllBelow<NumberRow>();
+  std::erase_if(rows, [](const NumberRow* row) { return !row->node()->active(); });
+  return rows;
+}
+
+class Lists : public UiTest {
+ protected:
+  Lists() { driver.Open("TestLists"); }
+
+  // The shown slots hold consecutive entries, each at its own place, and leave no end of the window empty.
+  template <class Place>
+  void ExpectSound(const mirel::RecyclingList& list, int count, Place place_of) {
+    const std::vector<NumberRow*> rows = Shown(list);
+    ASSERT_FALSE(rows.empty());
+    for (int i = 0; i < CountOf(rows); ++i) {
+      ASSERT_EQ(rows[i]->data, rows[0]->data + i);
+      ASSERT_LT(Distance(rows[i]->node()->rect()->TopLeft(), place_of(rows[i]->data)), 0.2f) << rows[i]->data;
+    }
+    ASSERT_LT(rows.back()->data, count);
+    const Vec2 offset = list.Scroll()->offset();
+    const Vec2 window = list.Scroll()->viewport()->size();
+    const Vec2 first = place_of(rows[0]->data) + offset;
+    const Vec2 next = place_of(rows.back()->data + 1) + offset;
+    const bool vertical = list.Scroll()->vertical;
+    ASSERT_TRUE(rows[0]->data == 0 || (vertical ? first.y >= 0 : first.x <= 0));
+    ASSERT_TRUE(rows.back()->data == count - 1 || (vertical ? -next.y >= window.y : next.x >= window.x));
+  }
+
+  static Vec2 InColumn(int entry) { return {10, -20.f - 110 * entry}; }
+  static Vec2 InGrid(int entry) { return {10.f + 160 * (entry % 4), -10.f - 220 * (entry / 4)}; }
+  static Vec2 InStrip(int entry) { return {170.f * entry, 0}; }
+
+  NumberColumn& column() { return *driver.Get("Column").Get<NumberColumn>(); }
+  NumberGrid& grid() { return *driver.Get("Grid").Get<NumberGrid>(); }
+  NumberStrip& strip() { return *driver.Get("Row").Get<NumberStrip>(); }
+};
+
+TEST_F(Lists, TenThousandEntriesScrollWithAConstantNumberOfNodes) {
+  constexpr int kCount = 10'000;
+  column().InitData(Numbers(kCount));
+  grid().InitData(Numbers(kCount));
+  strip().InitData(Numbers(kCount));
+  const size_t nodes = driver.game().engine.root()->Subtree().size();
+  EXPECT_LT(nodes, 70u);
+
+  // Steps of less than a line and of several, both ways, and leaps.
+  for (const float start : {0.f, 0.5f, 0.2f, 0.998f}) {
+    for (const float step : {0, 1, 2, 3, 9, 30, 29, 22, 21, 0}) {
+      const float share = start + step / 30'000;
+      for (ScrollView* view : {column().Scroll(), grid().Scroll(), strip().Scroll()}) {
+        view->SetNormalizedPosition({share, 1 - share});
+      }
+      driver.Step();
+      ExpectSound(column(), kCount, InColumn);
+      ExpectSound(grid(), kCount, InGrid);
+      ExpectSound(strip(), kCount, InStrip);
+    }
+  }
+  EXPECT_EQ(driver.game().engine.root()->Subtree().size(), nodes);
+}
+
+TEST_F(Lists, ARecycledSlotReportsItsPresentEntryOnce) {
+  std::vector<int> tapped;
+  column().SetAction([&](int, int) { tapped.push_back(-1); });
+  column().SetAction([&](int entry, int) { tapped.push_back(entry); });
+  column().InitData(Numbers(100));
+  column().ScrollIndex(40);
+  EXPECT_EQ(column().Scroll()->offset().y, 20 + 40 * 110 - 10);
+  driver.Tap("Column/Slot[3]");  // entry 39 touches the top edge
+  EXPECT_EQ(tapped, std::vector{42});
+}
+
+TEST_F(Lists, SpareSlotsAreHiddenAndNotRedrawn) {
+  column().InitData(Numbers(100));
+  column().ScrollBottom();
+  ExpectSound(column(), 100, InColumn);
+  column().InitData(Numbers(3));
+  column().ScrollBottom();
+  column().UpdateSlot();
+  EXPECT_EQ(Shown(column()).size(), 3u);
+  for (const NumberRow* row : column().node()->GetAllBelow<NumberRow>()) {
+    EXPECT_EQ(row->updates, row->node()->active() ? 1 : 0);
+  }
+  column().RemoveData(1);
+  EXPECT_EQ(Shown(column()).back()->data, 2);
+  column().InitData();
+  EXPECT_TRUE(Shown(column()).empty());
+}
+
+TEST_F(Lists, AGridThatShrinksKeepsItsColumns) {
+  grid().InitData(Numbers(400), 399);
+  grid().InitData(Numbers(43));
+  ExpectSound(grid(), 43, InGrid);
+  EXPECT_EQ(Shown(grid()).back()->data, 42);
+}
+
+TEST_F(Lists, LinesShorterThanTheTemplateStillFillTheWindowAndAreWired) {
+  int tapped = -1;
+  column().SetAction([&](int entry, int) { tapped = entry; });
+  column().height = 20;
+  column().InitData(Numbers(200));
+  ExpectSound(column(), 200, [](int entry) { return Vec2{10, -20.f - 80 * (entry / 2) - 30 * (entry % 2)}; });
+  driver.Tap("Column/Slot[20]");
+  EXPECT_EQ(tapped, 20);
+}
+
+TEST_F(Lists, ARowScrollsOnlyWhenItsEntriesDoNotFit) {
+  strip().InitData(Numbers(4));
+  EXPECT_FALSE(strip().Scroll()->enabled());
+  strip().InitData(Numbers(5));
+  EXPECT_TRUE(strip().Scroll()->enabled());
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "account/listeners.h"
+#include "account/store.h"
+#include "engine/input/text_entry.h"
+#include "protocol/hooks.h"
+#include "ui/back_key.h"
+#include "ui/hooks.h"
+#include "ui/hub/ui_manager.h"
+#include "ui/ui_test.h"
+
+namespace {
+
+class Popups : public UiTest {
+ protected:
+  // Stands in for the HUD of the game scene.
+  Component* AddHud() { return UI_Manager_Script::instance().Main_UI = Node::Create("Hud", canvas)->Add<Component>(); }
+  // Counts the calls.
+  Delegate_Void Counting(int& calls) {
+    return {&driver, [&calls] { ++calls; }};
+  }
+  static bool NoticeOpen() { return PopupUIManager::Contains("Notice_Popup_UI"); }
+};
+
+TEST_F(Popups, KeptOnesAreReusedAndOthersLoadedAnew) {
+  for (const auto& [name, kept] :
+       {std::pair{"TestPopup", true}, {"TestFadingPopup", true}, {"TestOneUsePopup", false}}) {
+    int closings = 0;
+    const Ref<PopupUIBase> first = PopupUIManager::OpenPopup(name);
+    EXPECT_EQ(PopupUIManager::OpenPopupAction(name, Counting(closings)) == first, kept) << name;
+    EXPECT_EQ(PopupUIManager::GetPopupCount(), 1);
+    driver.Tap("Close");
+    EXPECT_EQ(Canvas::NodeAt({960, 540}), nullptr) << name;
+    EXPECT_EQ(first != nullptr, kept);
+    PopupUIManager::OpenPopup(name)->CloseUI();
+    EXPECT_EQ(closings, 1);
+  }
+}
+
+TEST_F(Popups, OnlyADuplicateLeavesThoseBelowVisible) {
+  const PopupUIBase* below = PopupUIManager::OpenPopup("TestPopup");
+  PopupUIManager::OpenPopup("COUPON_UI_Panel");
+  EXPECT_TRUE(below->running());
+  PopupUIManager::OpenPopup("TestOneUsePopup");
+  EXPECT_FALSE(below->running());
+  driver.Back();
+  EXPECT_TRUE(below->running());
+
+  PopupUIManager::OpenNotice();
+  PopupUIManager::CloseAllPopup();
+  EXPECT_EQ(PopupUIManager::GetPopupCount(), 0);
+  EXPECT_TRUE(NoticeOpen());
+}
+
+TEST_F(Popups, ASceneChangeKeepsOnlyTheSystemLayer) {
+  PopupUIManager::OpenPopup("TestPopup");
+  PopupUIManager::OpenNotice();
+  driver.Run("scene Development_Scene");
+  EXPECT_EQ(PopupUIManager::GetPopupCount(), 0);
+  driver.Tap("confirmButton");
+  ASSERT_TRUE(PopupUIManager::OpenPopup("TestPopup"));
+  driver.Tap("Close");
+}
+
+TEST_F(Popups, OnePressOfTheBackKeyClosesOneThingFromTheFront) {
+  AddHud();
+  Server_Data_Info_Script::instance().NowDungeonModeType = eKlvModeType::KMT_MainMode;
+  bool menu = true;
+  ui::hooks::hud::Return_MenuStatus.Bind(&driver, [&] { return menu; });
+  ui::hooks::hud::CloseMenu.Bind(&driver, [&] { menu = false; });
+  const auto add_panel = [this] {
+    Component* panel = Node::Create("Panel", canvas)->Add<Component>();
+    BackKey::Listen(panel, [panel] { panel->SetActive(false); });
+    return panel;
+  };
+  const Component* under = add_panel();
+  const Component* popup = PopupUIManager::OpenPopup("TestPopup");
+  const Component* over = add_panel();
+  const std::vector<const Component*> front_first{&PopupUIManager::OpenNotice(), over, popup, under};
+
+  for (int presses = 1; presses <= CountOf(front_first); ++presses) {
+    driver.Back();
+    for (int i = 0; i < CountOf(front_first); ++i) EXPECT_EQ(front_first[i]->running(), i >= presses) << presses;
+  }
+  EXPECT_TRUE(menu);
+  driver.Back();
+  EXPECT_FALSE(menu || PopupUIManager::Contains("Exit_Popup_UI"));
+  driver.Back();
+  driver.Tap("Exit_Button");
+  EXPECT_TRUE(driver.game().engine.quitting());
+}
+
+TEST_F(Popups, TheBackKeyOffersToLeaveADungeonButNotTheArena) {
+  AddHud();
+  int exits = 0;
+  DelegateManager_Script::instance().Exit_Dungeon_Gameplay = Counting(exits);
+  Server_Data_Info_Script::instance().NowDungeonModeType = eKlvModeType::KMT_Arena;
+  driver.Back();
+  EXPECT_FALSE(NoticeOpen());
+  Server_Data_Info_Script::instance().NowDungeonModeType = eKlvModeType::KMT_PetDungeon;
+  driver.Back();
+  driver.Tap("rightButton");
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(NoticeOpen());
+}
+
+TEST_F(Popups, ALaterNoticeKeepsAPendingResynchronisationButNoExitAction) {
+  int logins = 0;
+  int exits = 0;
+  ui::hooks::supervisor::Login.Bind(&driver, [&] { ++logins; });
+  protocol::hooks::popups::ErrorNotice(ErrorCode::Success);
+  EXPECT_FALSE(NoticeOpen());
+  protocol::hooks::popups::ErrorNotice(ErrorCode::NotEnoughResource);
+  EXPECT_EQ(driver.TextOf("descriptionText"), Localize::Format("UI", 273));
+  PopupUIManager::OpenNotice().Text(630, {}, Counting(exits));
+  driver.Back();
+  PopupUIManager::OpenNotice();
+  driver.Tap("confirmButton");
+  EXPECT_EQ(logins, 1);
+  EXPECT_EQ(exits, 1);
+}
+
+TEST_F(Popups, ABlockedAccountFreezesTheGameAndQuitsWhateverOpensLater) {
+  PopupUIManager::ErrorNotice(ErrorCode::Blocked);
+  EXPECT_EQ(Clock::Scale(), 0);
+  PopupUIManager::OpenNotice().InitContent("later");
+  driver.Back();
+  PopupUIManager::OpenPopup(PopupEnum::Delay_UI);
+  EXPECT_FALSE(driver.game().engine.quitting());
+  driver.Tap("confirmButton");
+  EXPECT_TRUE(driver.game().engine.quitting());
+}
+
+TEST_F(Popups, AButtonMayAskASecondQuestion) {
+  PopupUIManager::OpenNotice().InitContent("first",
+                                           {&driver, [] { PopupUIManager::OpenNotice().InitContent("second"); }});
+  driver.Tap("confirmButton");
+  EXPECT_EQ(driver.TextOf("descriptionText"), "second");
+  driver.Tap("confirmButton");
+  EXPECT_FALSE(NoticeOpen());
+}
+
+TEST_F(Popups, ACountdownClosesTheNotice) {
+  const DateTime now = driver.game().services.device.LocalNow();
+  PopupUIManager::OpenNotice().TimeText(now + TimeSpan::FromSeconds(3), 514, "UI");
+  driver.Step();
+  EXPECT_EQ(driver.TextOf("descriptionText"), Localize::Format("UI", 514, 2));
+  driver.Wait(4);
+  EXPECT_FALSE(NoticeOpen());
+}
+
+TEST_F(Popups, TheToastDropsASecondMessageAndHidesInRealTime) {
+  Clock::SetScale(0);
+  PopupUIManager::Notice().Text("first");
+  driver.Wait(2);
+  PopupUIManager::Notice().Text("second");
+  EXPECT_EQ(driver.TextOf("contentText"), "first");
+  driver.Wait(1.1);
+  EXPECT_FALSE(driver.Find("contentText"));
+  PopupUIManager::Notice().Text(273);
+  EXPECT_EQ(driver.TextOf("contentText"), Localize::Format("UI", 273));
+}
+
+TEST_F(Popups, TheCouponButtonFollowsTheInput) {
+  driver.Open("COUPON_UI_Panel");
+  EXPECT_FALSE(driver.Find("confirmBtn"));
+  engine::SetClipboardText("AB CD");
+  driver.Tap("Paste_Button");
+  EXPECT_TRUE(driver.Find("confirmBtn"));
+  dynamic_cast<IEnable&>(*PopupUIManager::FindOpen("COUPON_UI_Panel")).OnEnabled(true);
+  EXPECT_FALSE(driver.Find("confirmBtn"));
+}
+
+TEST_F(Popups, TheLoadingScreenShowsWholePercentsAndStopsAtTheLastTip) {
+  PopupUIManager::OpenPopup(PopupEnum::Loading_UI);
+  PopupUIManager::Instance().LoadingEnable(true);
+  PopupUIManager::Instance().LoadingPercent(37.9f);
+  PopupUIManager::Instance().LoadingText();
+  driver.Wait(20);
+  driver.Back();
+  EXPECT_EQ(driver.TextOf("loadingText"), "37%");
+  EXPECT_EQ(driver.TextOf("contentText"), Localize::Format("UI", 853));
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+
+#include "base/files.h"
+#include "drive/driver.h"
+#include "engine/resources.h"
+#include "engine/templates/templates.h"
+
+namespace {
+
+// A template that others include may need their arguments and their widgets, and is checked as a part of them.
+std::set<std::string> IncludedTemplates() {
+  const std::regex include("template=\"([^\"]+)\"");
+  std::set<std::string> names;
+  for (const std::filesystem::path& file : Resources::List("templates", ".xml")) {
+    const std::string xml = ReadFile(file).value();
+    for (std::sregex_iterator match(xml.begin(), xml.end(), include), end; match != end; ++match) {
+      names.insert((*match)[1]);
+    }
+  }
+  return names;
+}
+
+class EveryTemplate : public testing::TestWithParam<DeviceLanguage> {};
+
+// The instances stay hidden, so none of them needs a running game.
+TEST_P(EveryTemplate, FindsItsWidgetsTextsAndSprites) {
+  drive::Driver driver({.language = GetParam(), .bare = true});
+  const std::set<std::string> included = IncludedTemplates();
+  Node* hidden = Node::Create("Hidden");
+  hidden->SetActive(false);
+  ASSERT_THAT(TemplateNames(), testing::Contains("Notice_Popup_UI"));
+  for (const std::string& name : TemplateNames()) {
+    if (included.contains(name)) continue;
+    Instantiate(name, hidden);
+    for (const Text* text : hidden->GetAllBelow<Text>()) text->text();
+    EXPECT_THAT(driver.TakeFaults(), testing::IsEmpty()) << name;
+    hidden->DestroyChildren();
+    driver.Step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryTemplate, testing::Values(DeviceLanguage::English, DeviceLanguage::Korean),
+                         [](const auto& info) { return EnumName(info.param); });
+
+}  // namespace
