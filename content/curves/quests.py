@@ -38,7 +38,7 @@ TECH_ACHIEVEMENTS = entries("""
     MVovMineDungeon_MaxClearStage/VovMineDungeon/10/50/Clear Vov Mine step {0}/보브 광산 {0}단계 클리어
     PetDungeon_MaxClearStage/PetDungeon/10/70/Clear Pet Dungeon step {0}/펫 던전 {0}단계 클리어
     ResearchCenterDungeon_MaxClearStage/ResearchCenterDungeon/10/50/Clear Research Center step {0}/연구소 {0}단계 클리어
-    RandomOptionConversion_Change/CompanionMenu/20/2000/Re-roll options {0} times/옵션 {0}회 변경""")
+    UnjuHeavyIndustryDungeon_MaxClearStage/UnjuDungeon/10/50/Clear Unju Industries step {0}/운주 중공업 {0}단계 클리어""")
 ACHIEVEMENT_STEPS = 21
 
 payouts = Payouts(QUEST_BLOCK, "Quest")

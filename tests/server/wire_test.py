@@ -13,6 +13,7 @@ from pathlib import Path
 import msgpack
 
 CHECK_MAINTENANCE, VERSION_CHECK, PING, UNASSIGNED = 0, 1, 3, 4
+LOGIN, MAKE_NICKNAME, ENTER_GAME, DUNGEON_CLEAR = 5, 6, 10, 21
 SUCCESS, INVALID_VERSION, INVALID_REQUEST = 0, 2, 12
 HEADER = struct.Struct("<iii")
 TICK_MASK = (1 << 62) - 1
@@ -21,8 +22,12 @@ PROGRAM = sys.argv.pop(1)
 
 class WireTest(unittest.TestCase):
     def setUp(self):
-        directory = self.enterContext(tempfile.TemporaryDirectory())
-        self.server = self.enterContext(subprocess.Popen([PROGRAM, "--data-dir", directory], stdout=subprocess.PIPE))
+        self.directory = self.enterContext(tempfile.TemporaryDirectory())
+        self.start()
+
+    def start(self):
+        command = [PROGRAM, "--data-dir", self.directory]
+        self.server = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE))
         self.addCleanup(self.server.kill)
         self.ready = json.loads(self.server.stdout.readline())
         self.game = self.connect("game")
@@ -69,6 +74,18 @@ class WireTest(unittest.TestCase):
         reading = datetime.datetime.min + datetime.timedelta(microseconds=(server_time & TICK_MASK) // 10)
         expected = datetime.datetime.now(datetime.timezone(datetime.timedelta(hours=9))).replace(tzinfo=None)
         self.assertLess(abs((reading - expected).total_seconds()), 30)
+
+    def test_a_killed_server_loses_no_acknowledged_request(self):
+        main_mode, main_stage_data, max_clear_id = 1, 3, 2
+        self.ask(LOGIN, ["guest"])
+        self.ask(MAKE_NICKNAME, ["Survivor"])
+        for stage in range(1, 6):
+            self.assertEqual(self.ask(DUNGEON_CLEAR, [main_mode, stage])[0], SUCCESS)
+            self.server.kill()
+            self.server.wait(20)
+            self.start()
+            self.ask(LOGIN, ["guest"])
+            self.assertEqual(self.ask(ENTER_GAME, [])[main_stage_data][max_clear_id], stage)
 
     def test_garbage_closes_its_own_connection_and_a_signal_ends_the_server(self):
         for service in ("game", "chat"):

@@ -1,0 +1,174 @@
+// The client's models against the real server, over sockets and on the game's own tables.
+
+#include <gmock/gmock.h>
+
+#include "account/data_model_manager.h"
+#include "account/requests.h"
+#include "account/shop/shop_model.h"
+#include "account/store.h"
+#include "account/user/user_model.h"
+#include "base/log.h"
+#include "engine/scene/engine.h"
+#include "protocol/game_network.h"
+#include "protocol/hooks.h"
+#include "protocol/messages/all.h"
+#include "rules/differences.h"
+#include "rules/quest_state.h"
+#include "rules/rewards.h"
+#include "server/administration.h"
+#include "server/test_server.h"
+
+namespace {
+
+using server::Progress;
+using testing::IsEmpty;
+
+// Stands in for every screen that a model reports to.
+struct Screen : Tracked, IBuyable, IQuestable, IRewardable {
+  void OnLock(bool) override {}
+  void OnClose() override {}
+  void OnEvent() override { ++successes["quest"]; }
+  void OnRespon(bool bought, bool) override { successes["purchase"] += bought; }
+  void OnReward(const RewardData* reward) override { successes["box"] += reward && !rules::IsEmpty(*reward); }
+
+  std::map<std::string, int> successes;
+};
+
+class LiveGame : public testing::TestWithParam<Progress>, public Tracked {
+ protected:
+  LiveGame() {
+    protocol::hooks::popups::ErrorNotice.Bind(this, [this](ErrorCode code) {
+      if (code != ErrorCode::Success) refusals.push_back(EnumName(code));
+    });
+    host.utc_now = DateTime(2030, 3, 31, 14, 50, 0);  // ten minutes before a new day and a new month
+    server::SeedAccount(*host.server, "guest", GetParam());
+    NEW_NETWORK_Script::Instance().Game_Server_IP = "127.0.0.1";
+    NEW_NETWORK_Script::Instance().Game_Server_Port = host->game_port();
+    NEW_GAME_NETWORK_Script::Instance().Server_Connect();
+    hub.InitData();
+    Run();
+    hub.SendLogin("guest");
+    Run();
+    hub.SendEnterGame({}, true);
+    Run();
+    hub.InitPassQuest();
+    hub.SendJoinEvent();
+    Run();
+  }
+
+  // Lets four seconds pass, which is enough for every request to be answered.
+  void Run() {
+    for (int frame = 0; frame < 16; ++frame) {
+      host.Settle();
+      host.client.Pump();
+      engine.RunFrame(0.25);
+      host.utc_now = host.utc_now.AddSeconds(0.25);
+    }
+    store.UAT_Check();
+  }
+
+  void PlayStage() {
+    Network_Example_Script::Send_DungeonStart();
+    const bool won = random.Range(0, 5) > 0;
+    if (won) Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
+    store.MainStageFlowSet(won);
+    if (won) store.UAT_StageClear();
+    Run();
+    Network_Example_Script::Send_DungeonStart();
+  }
+
+  void ClaimQuests() {
+    std::vector<int> claimable;
+    for (const auto& quest : store.sQuestData->QuestInfo) {
+      if (rules::CanClaimQuest(tables, store, quest->QuestIdx)) claimable.push_back(quest->QuestIdx);
+    }
+    if (claimable.empty()) return;
+    if (random.Range(0, 2) == 0) return hub.SendQuestReward(claimable, &screen);
+    hub.SendQuestReward(random.Pick(claimable), &screen);
+  }
+
+  void BuyGoods() {
+    const auto on_sale = tables.Shop_DataTable.ShopGoods.FindAllIf([&](const cShopGoods& goods) {
+      return ShopDataModel::CanBuyItem(goods.GoodsIDX) && rules::CanPayFor(store, goods, 1) &&
+             goods.ShopType != eShopType::ST_GuildShop;
+    });
+    ShopDataModel::instance().BuyItem(random.Pick(on_sale)->GoodsIDX, 1, &screen);
+  }
+
+  void OpenBoxes() {
+    if (store.sCounsumeItemData.empty()) return;
+    const CommonItemData box = *random.Pick(store.sCounsumeItemData);
+    if (box.Amount > 0) hub.ConsumeBox(box.ItemType, random.Range(1, box.Amount + 1), &screen);
+  }
+
+  void ReadMail() {
+    UserDataModel::instance().SendGetMail();
+    Run();
+    std::vector<uint64_t> unclaimed;
+    for (const auto& mail : store.sMailData) {
+      if (!mail->IsGetReward) unclaimed.push_back(mail->MailId);
+    }
+    UserDataModel::instance().SendMailReward(unclaimed);
+  }
+
+  void Act() {
+    const std::function<void()> actions[] = {
+        [&] { PlayStage(); },
+        [&] { PlayStage(); },
+        [&] { ClaimQuests(); },
+        [&] { BuyGoods(); },
+        [&] { OpenBoxes(); },
+        [&] { ReadMail(); },
+        [&] { hub.SendAttendance(static_cast<eAttendanceType>(random.Range(1, 4))); },
+        [&] { hub.SendUseCoupon("welcome", nullptr); },
+        [&] { UserDataModel::instance().SendMountTitle(random.Pick(store.sTitleData)->ItemType); },
+    };
+    random.Pick(actions)();
+    Run();
+    Network_Example_Script::Send_Ping();
+    Run();
+  }
+
+  std::vector<std::string> Differences(const RspEnterGame& snapshot) { return rules::ListDifferences(tables, store, snapshot); }
+
+  server::TestServer host;
+  Engine engine{{.virtual_start = DateTime(2030, 3, 31)}};
+  const DataTables& tables = DataTables::instance();
+  DataModelManager& hub = DataModelManager::Instance();
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  Random random{7};
+  Screen screen;
+  std::vector<std::string> refusals;
+  ScopedLogSink quiet{[](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) ADD_FAILURE() << line;
+  }};
+};
+
+TEST_P(LiveGame, MixedPlayAcrossADayBoundaryLeavesClientAndServerAlike) {
+  const int first_stage = store.MainStageData->MaxClearId;
+  for (int step = 0; step < 130; ++step) {
+    Act();
+    if (step % 10 != 0) continue;
+    ASSERT_THAT(Differences(*server::ReadSnapshot(*host.server, store.AccId)), IsEmpty()) << step;
+  }
+  EXPECT_THAT(refusals, IsEmpty());
+  EXPECT_EQ(store.sAttendanceCount, 2);
+  EXPECT_GT(store.MainStageData->MaxClearId, first_stage);
+  for (const char* kind : {"quest", "purchase", "box"}) EXPECT_GT(screen.successes[kind], 0) << kind;
+
+  host.Restart();
+  server::TestConnection other(host);
+  other.Ask(ReqLogin{.Uid = "guest"});
+  const RspEnterGame fresh = other.Ask(ReqEnterGame{});
+  EXPECT_THAT(Differences(fresh), IsEmpty());
+
+  store.Finance_Client[eItemType::IT_Gold] += 1;
+  store.sSkillData.pop_back();
+  EXPECT_THAT(Differences(fresh), testing::IsSupersetOf({testing::StartsWith("FinanceData[IT_Gold].Amount: client "),
+                                                         testing::StartsWith("SkillData[")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, LiveGame, testing::Values(Progress::Fresh, Progress::Mid, Progress::Late),
+                         [](const auto& row) { return EnumName(row.param); });
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "base/strings.h"
+#include "protocol/messages/all.h"
+#include "rules/amounts.h"
+#include "rules/lookup.h"
+#include "rules/quest_state.h"
+#include "rules/rewards.h"
+#include "rules/shop.h"
+#include "server/administration.h"
+#include "server/test_server.h"
+
+namespace server {
+namespace {
+
+using enum ErrorCode;
+using enum eItemType;
+constexpr eKlvModeType kMain = eKlvModeType::KMT_MainMode;
+
+class Handlers : public testing::Test {
+ protected:
+  RspEnterGame Enter(Progress progress) {
+    id = SeedAccount(*host.server, "guest", progress);
+    game.Ask(ReqLogin{.Uid = "guest"});
+    return game.Ask(ReqEnterGame{});
+  }
+  rules::Account Stored() { return rules::Account(*ReadSnapshot(*host.server, id)); }
+  void Wait(double hours) { host.utc_now = host.utc_now.AddHours(hours); }
+
+  const DataTables& tables = DataTables::BuiltIn();
+  TestServer host;
+  TestConnection game{host};
+  uint64_t id = 0;
+};
+
+TEST_F(Handlers, TheLoginIdIsNeverKeptLoggedOrShown) {
+  const std::string secret = "secretLoginId";
+  std::string log;
+  const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += line; });
+  EXPECT_EQ(game.Ask(ReqEnterGame{}).Error, NeedLogin);
+  EXPECT_TRUE(game.Ask(ReqLogin{.Uid = secret}).NickNameRequired);
+  EXPECT_EQ(game.Ask(ReqEnterGame{}).Error, NeedNickName);
+  EXPECT_EQ(game.Ask(ReqMakeNickName{secret}).SuffixedNickName, "Hero1001_0");
+  EXPECT_EQ(game.Ask(ReqEnterGame{}).Error, Success);
+
+  host.server.reset();
+  for (const auto& file : std::filesystem::directory_iterator(host.directory.path() / "server")) {
+    EXPECT_FALSE(Contains(ReadFile(file.path()).value(), secret)) << file.path();
+  }
+  EXPECT_FALSE(Contains(log, secret));
+  host.Restart();
+}
+
+TEST_F(Handlers, ALoginCanBeReplacedBlockedAndDeleted) {
+  Enter(Progress::Fresh);
+  TestConnection second(host);
+  EXPECT_EQ(second.Ask(ReqLogin{.Uid = "guest"}).AccId, id);
+  EXPECT_EQ(game.Take<RspNoticeMessage>().value().NotiType, NotiType::Expired);
+  EXPECT_EQ(game.Ask(ReqSetBreakThrough{}).Error, Expired);
+
+  BlockAccount(*host.server, id, eUserBlockType::UBT_Refund, host->Now().AddHours(1));
+  EXPECT_EQ(second.Ask(ReqEnterGame{}).Error, Blocked);
+  EXPECT_EQ(second.Ask(ReqLogin{.Uid = "guest"}).BlockData->RemainTime, 3600);
+  Wait(1);
+  EXPECT_EQ(second.Ask(ReqAccountUnlink{}).Error, Success);
+  EXPECT_NE(second.Ask(ReqLogin{.Uid = "guest"}).AccId, id);
+}
+
+TEST_F(Handlers, WhatIsNotEarnedIsRefusedAndChangesNothing) {
+  Enter(Progress::Fresh);
+  EditAccount(*host.server, id, [](rules::Account& player) { rules::AddCurrency(player, IT_Dia, 300); });
+  const std::string before = ToJson(*ReadSnapshot(*host.server, id));
+  const int free_goods = rules::GoodsRow(tables, eGoodsType::GT_Special_Free_Diamond_Package)->GoodsIDX;
+  const int exchange = rules::GoodsRow(tables, eGoodsType::GT_TierGrowthStone02)->GoodsIDX;
+  const SkillDeck unowned{std::vector(kDeckSlotCount, eSkillNumberIDX::SN_Focus_Strike)};
+  const std::pair<ErrorCode, ErrorCode> answers[] = {
+      {game.Ask(ReqDungeonClear{kMain, 2}).Error, InvalidRequest},
+      {game.Ask(ReqDungeonStart{kMain, 0}).Error, InvalidRequest},
+      {game.Ask(ReqGetQuestReward{1}).Error, InvalidRequest},
+      {game.Ask(ReqGetAchievementReward{{1}}).Error, InvalidRequest},
+      {game.Ask(ReqBuyGoods{rules::kAdvertRemovalGoods, 1}).Error, NotEnoughResource},
+      {game.Ask(ReqBuyGoods{free_goods, 2}).Error, InvalidRequest},
+      {game.Ask(ReqBuyGoods{exchange, 1}).Error, NotEnoughResource},
+      {game.Ask(ReqBuyGoods{exchange, -1}).Error, Restriction},
+      {game.Ask(ReqUseConsumeItem{IT_FixedRewardBox, 1}).Error, NotEnoughResource},
+      {game.Ask(ReqUseConsumeItem{IT_FixedRewardBox, -1}).Error, InvalidRequest},
+      {game.Ask(ReqGetRouletteItem{1}).Error, Restriction},
+      {game.Ask(ReqGetMailReward{{5}}).Error, NotFound},
+      {game.Ask(ReqSetSkillDeck{kMain, {unowned}}).Error, InvalidRequest},
+      {game.Ask(ReqSwitchSkillDeck{3}).Error, InvalidRequest},
+      {game.Ask(ReqProfileTitleMount{IT_TitleItem_Hero}).Error, InvalidRequest},
+      {game.Ask(ReqChangeNickName{"a,b"}).Error, InvalidRequest},
+      {game.Ask(ReqChangeNickName{"NIGHTJAR"}).Error, DuplicatedOrFatal},
+      {game.Ask(ReqConsumeCoupon{"KALVORAN"}).Error, InvalidRequest},
+      {game.Ask(ReqConsumeCoupon{"PIONEER"}).Error, ExpiredCoupon},
+  };
+  for (const auto& answer : answers) EXPECT_EQ(EnumName(answer.first), EnumName(answer.second)) << &answer - answers;
+  EXPECT_EQ(ToJson(*ReadSnapshot(*host.server, id)), before);
+}
+
+TEST_F(Handlers, SpinsAchievementsAndDecksTakeEffect) {
+  const RspEnterGame snapshot = Enter(Progress::Mid);
+  EXPECT_FALSE(rules::IsEmpty(game.Ask(ReqGetRouletteItem{1}).Rewards));
+  EXPECT_EQ(game.Ask(ReqGetRouletteItem{1}).Error, Restriction);
+  EXPECT_EQ(game.Ask(ReqGetAchievementReward{{1, 2}}).Error, Success);
+  std::vector<SkillDeck> decks = snapshot.MainStageData->SkillDeck;
+  std::swap(decks.front(), decks.back());
+  EXPECT_EQ(game.Ask(ReqSetSkillDeck{kMain, decks}).Error, Success);
+
+  const rules::Account player = Stored();
+  EXPECT_EQ(player.sRoulettes.at(0)->DrawCount, 1);
+  EXPECT_EQ(rules::AchievementStep(player, 2), 1);
+  EXPECT_EQ(player.MainStageData->SkillDeck.back().Slot, decks.back().Slot);
+}
+
+TEST_F(Handlers, TheDayTurnsOnceADateAndAnAbsenceIsPaidOnce) {
+  Enter(Progress::Mid);
+  EXPECT_EQ(game.Ask(ReqMainStageDailyReward{}).Error, Success);
+  game.Ask(ReqUpdateDailyInfo{});
+  EXPECT_EQ(game.Ask(ReqMainStageDailyReward{}).Error, InvalidRequest);
+
+  Wait(72);
+  EXPECT_EQ(game.Ask(ReqEnterGame{}).AttendanceCount, 2);
+  game.Ask(ReqUpdateDailyInfo{});
+  EXPECT_EQ(game.Ask(ReqEnterGame{}).AttendanceCount, 2);
+  const int64_t gold = rules::Currency(Stored(), IT_Gold);
+  const RspOfflineReward away = game.Ask(ReqOfflineReward{});
+  EXPECT_EQ(away.OfflineSec, 86400);
+  EXPECT_EQ(rules::Currency(Stored(), IT_Gold), gold + away.Rewards.FinanceRewards.at(0).Amount);
+  EXPECT_TRUE(rules::IsEmpty(game.Ask(ReqOfflineReward{}).Rewards));
+}
+
+TEST_F(Handlers, EveryBoxHoldsSomethingAndAFullAccountFitsOneFrame) {
+  Enter(Progress::Late);
+  EditAccount(*host.server, id, [&](rules::Account& player) {
+    RewardData everything;
+    for (const cItem& item : tables.Item_DataTable.Item) rules::AppendItem(tables, everything, item.ItemType, 100'000);
+    rules::CreditReward(tables, player, everything);
+    for (const cQuestBase& quest : tables.Quest_DataTable.QuestBase) {
+      if (quest.QuestSystemType != eQuestSystemType::QST_MainQuest) rules::OpenQuest(player, quest.QuestIDX);
+    }
+    for (const cShopGoods& goods : tables.Shop_DataTable.ShopGoods) rules::Purchase(tables, player, goods, 1, host->Now());
+    for (const auto* owned : {&player.sRingData, &player.sPetData, &player.sCostumeData, &player.sUpgradeDungeonItemData}) {
+      for (const auto& item : *owned) item->OptionEffect.assign(5, {1000, 5, eEffectType::ET_GoldDropIncrease, 0.5f});
+    }
+  });
+  const RspEnterGame snapshot = game.Ask(ReqEnterGame{});
+  ASSERT_EQ(snapshot.Error, Success);
+  for (const auto& box : snapshot.ConsumeItemData) {
+    EXPECT_FALSE(rules::IsEmpty(game.Ask(ReqUseConsumeItem{box->ItemType, 1}).Rewards)) << EnumName(box->ItemType);
+  }
+}
+
+TEST_F(Handlers, ALateHeroIsReadyToFightAndRanksAmongTheRivals) {
+  const RspEnterGame snapshot = Enter(Progress::Late);
+  for (const eCompanionType slot : snapshot.MainStageData->CompanionDeck.at(0).Slot) EXPECT_NE(slot, eCompanionType::CT_None);
+  for (const eSkillNumberIDX slot : snapshot.MainStageData->SkillDeck.at(0).Slot) EXPECT_NE(slot, eSkillNumberIDX::SN_None);
+  const auto& next_stage = *tables.MainStage_DataTable.MainStageRecommendedPower.At(snapshot.MainStageData->MaxClearId);
+  EXPECT_GE(BigNumberOf(snapshot.MainstageRankingData->CombatPower), next_stage.RecommendedPower_BigInteger());
+  const RspGetMainStageRanking ranking = game.Ask(ReqGetMainStageRanking{1, 200});
+  EXPECT_TRUE(std::ranges::is_sorted(ranking.RankingData, std::greater(), &RankingData::PrimePoint));
+  EXPECT_EQ(ranking.RankingData.at(ranking.MyRankingData->Rank - 1)->AccId, id);
+  const RankingData& best = *ranking.RankingData.at(0);
+  EXPECT_EQ(game.Ask(ReqGetPlayerInfo{static_cast<uint32_t>(best.AccId)}).PlayerInfoData->NickName, best.NickName);
+
+  const RspGetArenaInfo arena = game.Ask(ReqGetArenaInfo{});
+  EXPECT_EQ(arena.EndTime, DateTime(2030, 3, 6));
+  Wait(48);
+  EXPECT_EQ(game.Ask(ReqGetArenaInfo{}).PrevSeasonNum, arena.SeasonNum);
+}
+
+TEST_F(Handlers, AChatLineReachesOnlyItsRoomAndOnlyFromAPlayer) {
+  constexpr eChatServerType kGlobal = eChatServerType::CST_Global;
+  TestConnection speaker(host, Service::Chat);
+  TestConnection elsewhere(host, Service::Chat);
+  EXPECT_EQ(speaker.Ask(ReqChatLogin{kGlobal, SeedAccount(*host.server, "absent", Progress::Fresh)}).Error, NeedLogin);
+  Enter(Progress::Fresh);
+  EXPECT_EQ(speaker.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 0, 4}).Error, FailedEnterChannel);
+  speaker.Ask(ReqChatLogin{kGlobal, id});
+  elsewhere.Ask(ReqChatLogin{kGlobal, id});
+  elsewhere.Ask(ReqMoveChannel{2});
+
+  EXPECT_EQ(speaker.Ask(ReqChatSend{kGlobal, "hello"}).Error, Success);
+  EXPECT_EQ(speaker.Take<RspChatRecv>().value().AccId, id);
+  EXPECT_FALSE(elsewhere.Take<RspChatRecv>());
+  elsewhere.Ask(ReqMoveChannel{1});
+  EXPECT_EQ(elsewhere.Ask(ReqGetRecentChat{kGlobal}).Recent.at(0).Message, "hello");
+}
+
+}  // namespace
+}  // namespace server
