@@ -27,7 +27,8 @@ def one_of(value, prizes):
 
 
 def supplies(value, size):
-    prizes = [("IT_EnchantStone", 20 * size, 40), ("IT_Growthstone", 10 * size, 30), ("IT_Conversionstone", 2 * size, 15),
+    prizes = [("IT_EnchantStone", 20 * size, 40), ("IT_Growthstone", 10 * size, 30),
+              ("IT_Conversionstone", 2 * size, 15),
               ("IT_Dia", 5 * size, 14), ("IT_VovCrystalMaterial", size, 1)]
     box_row("Item_RandomRewardBox", value, RandomRewardIDX=payouts.draw(prizes, "RandomReward"))
 
@@ -52,7 +53,8 @@ def add_ring_boxes():
         one_of(400 + colour, graded(rings, RARITY_COUNT - 1))
     # A bundle has room for fifty prizes, so the graded boxes of mixed colour hold the boxes of one colour.
     for rarity in range(RARITY_COUNT):
-        one_of(314 + rarity, [(ITEM_TYPES[ring], 1, 1) for rings in RINGS_BY_COLOUR for ring in rings if rarity_of(ring) == rarity])
+        one_of(314 + rarity,
+               [(ITEM_TYPES[ring], 1, 1) for rings in RINGS_BY_COLOUR for ring in rings if rarity_of(ring) == rarity])
         one_of(320 + rarity, [(ITEM_TYPES[346 + 12 * colour + rarity], 1, 1) for colour in range(len(RINGS_BY_COLOUR))])
 
 
@@ -65,7 +67,8 @@ def add_progress_boxes():
         supplies(243 + grade, 2 + 2 * grade)
     supplies(249, 20)
     for grade in range(10):
-        fixed(330 + grade, IT_Dia=300 * (grade + 1), IT_EnchantStone=200 * (grade + 1), IT_Growthstone=100 * (grade + 1))
+        fixed(330 + grade, IT_Dia=300 * (grade + 1), IT_EnchantStone=200 * (grade + 1),
+              IT_Growthstone=100 * (grade + 1))
 
 
 def add_other_boxes():

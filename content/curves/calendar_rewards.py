@@ -39,7 +39,8 @@ def add_attendance():
             reward = {item: amount * (1 + day // len(WEEK) if repeats else 3)}
             if not repeats and day == days - 1:
                 reward["IT_Costume_BearPajamas"] = 1
-            row("AttendanceReward", AttendanceType=f"ADT_{kind}", AttendanceDay=day + 1, RewardIDX=payouts.fixed(**reward))
+            row("AttendanceReward", AttendanceType=f"ADT_{kind}", AttendanceDay=day + 1,
+                RewardIDX=payouts.fixed(**reward))
 
 
 def add_mail():
@@ -48,10 +49,12 @@ def add_mail():
             Content=text("MAILEXPLAIN", int(key), *words[2:]))
     for number, (hour, mail) in enumerate([(12, 3), (19, 4)], 1):
         row("TimeEvent", TimeEventIDX=number, ReceiveAvailableTime=f"2020-01-01 {hour}:00",
-            ReceiveEndTime=f"2020-01-01 {hour + 3}:00", ExpiryTimeSec=DAY, RewardIDX=payouts.fixed(IT_Dia=200), MailStringIDX=mail,
+            ReceiveEndTime=f"2020-01-01 {hour + 3}:00", ExpiryTimeSec=DAY, RewardIDX=payouts.fixed(IT_Dia=200),
+            MailStringIDX=mail,
             PushNameStringKey=text("UI", 40100, "A gift has arrived", "선물이 도착했습니다"),
             PushExplanStringKey=text("UI", 40101, "Come and take it from your mailbox.", "우편함에서 선물을 받아 가세요."))
-    for goods, diamonds in [("Diamond_Package", 300), ("Diamonds_Acquired_Package", 1000), ("Gold_Exp_Buff_Package", 100),
+    for goods, diamonds in [("Diamond_Package", 300), ("Diamonds_Acquired_Package", 1000),
+                            ("Gold_Exp_Buff_Package", 100),
                             ("DunGeon_SweepBuff_Package", 100)]:
         row("DailyRewardMail", GoodsType=f"GT_Monthly_{goods}", GiveTime=30, RewardIDX=payouts.fixed(IT_Dia=diamonds),
             ExpiryTimeSec=7 * DAY, MailStringIDX=5)

@@ -128,7 +128,8 @@ def add_guide():
     per_day = 5
     for day in range(1, GUIDE_DAYS + 1):
         stage = 20 * day
-        day_goals = [goals.stage(stage), goals.level(scale.character_level(stage)), upgrade_goal("ET_AttackPower", stage),
+        day_goals = [goals.stage(stage), goals.level(scale.character_level(stage)),
+                     upgrade_goal("ET_AttackPower", stage),
                      goals.clears(20 * day), goals.armor_worn() if day == 1 else goals.summons("Weapon", 10 * day)]
         rewards = [dict(IT_Dia=200 * day), dict(IT_Growthstone=200 * day), dict(IT_EnchantStone=300 * day),
                    dict(IT_GoldBox_30m_50=1), dict(IT_SkillCard_1GradeBox=day)]
@@ -144,7 +145,8 @@ def add_passes():
     # pass, quest group, name, icon, goal, size of a step, item of the free track, item of the paid track
     kinds = [("Level", "LevelUp", ("Level Pass", "레벨 패스"), "⭐", goals.level, 25, "IT_EnchantStone", "IT_Dia"),
              ("Stage", "StageClear", ("Stage Pass", "스테이지 패스"), "🚩", goals.stage, 12, "IT_Growthstone", "IT_Dia"),
-             ("Special", "Special", ("Special Pass", "스페셜 패스"), "🎖", goals.stage, 12, "IT_Conversionstone", "IT_EnchantStone")]
+             ("Special", "Special", ("Special Pass", "스페셜 패스"), "🎖", goals.stage, 12, "IT_Conversionstone",
+              "IT_EnchantStone")]
     for tab, (kind, group, name, picture, goal, stride, free_item, paid_item) in enumerate(kinds, 1):
         for season in range(1, 5):
             for track, item, amount in [("Free", free_item, 100 * season), ("Paid", paid_item, 500 * season)]:
@@ -152,7 +154,8 @@ def add_passes():
                     quest("PassQuest", f"{track}_{group}PassQuest{season}",
                           goal(((season - 1) * PASS_STEPS + step) * stride), {item: amount})
             row("PassSystemAttribute", PassSystemType=f"PST_{kind}Pass{season}", UISortation=tab,
-                FreeQuestGroupType=f"QGT_Free_{group}PassQuest{season}", PaidQuestGroupType=f"QGT_Paid_{group}PassQuest{season}",
+                FreeQuestGroupType=f"QGT_Free_{group}PassQuest{season}",
+                PaidQuestGroupType=f"QGT_Paid_{group}PassQuest{season}",
                 GoodsIDX=goods_index(f"{kind}Pass{season}"), PassIcon=sprite(f"passes/{kind}", f"emoji:{picture}"),
                 PassName=text("NAME", 40000 + 10 * tab + season, *(f"{words} {season}" for words in name)),
                 PassTitle=0 if goal is goals.level else 1, DisplayItemType1=paid_item, DisplayItemType2=free_item)
@@ -160,7 +163,8 @@ def add_passes():
 
 def add_honours():
     """Titles, frames and pictures, and the rewards of the android dungeon and the arena."""
-    for group, first_item, count, goal, stride in [("Title", 4002, 11, goals.stage, 75), ("ProfileFrame", 4502, 12, goals.level, 150),
+    for group, first_item, count, goal, stride in [("Title", 4002, 11, goals.stage, 75),
+                                                   ("ProfileFrame", 4502, 12, goals.level, 150),
                                                    ("ProfileImage", 5002, 14, goals.stage, 50)]:
         for step in range(count):
             item = ITEM_TYPES[first_item + step]
@@ -172,11 +176,13 @@ def add_honours():
 
 
 def add_achievements():
-    groups = [(0, "IT_Dia", entry) for entry in ACHIEVEMENTS] + [(1, "IT_ResearchMaterial", entry) for entry in TECH_ACHIEVEMENTS]
+    groups = [(0, "IT_Dia", entry) for entry in ACHIEVEMENTS] + [(1, "IT_ResearchMaterial", entry)
+                                                                 for entry in TECH_ACHIEVEMENTS]
     for group, (position, item, (record, screen, first, last, *words)) in enumerate(groups, 1):
         for step in range(ACHIEVEMENT_STEPS):
             target = int(first) + (int(last) - int(first)) * step // (ACHIEVEMENT_STEPS - 1)
-            row("AchievementBase", AchievementIDX=100 * group + step + 1, AchievementGroupIDX=group, AchievementStep=step + 1,
+            row("AchievementBase", AchievementIDX=100 * group + step + 1, AchievementGroupIDX=group,
+                AchievementStep=step + 1,
                 RecordDataUseType=f"RDT_{record}", PurposeCount=int(scale.significant(target, 2)),
                 RewardIDX=payouts.fixed(**{item: 100 + 20 * step}), QuestExplain=goals.wording(*words),
                 NaviPositionType=f"QGT_{screen}", DisplayPosition=position)

@@ -56,7 +56,8 @@ STAGE_PACKAGES = entries("""
 ONCE = dict(BuyLimitCount=1, BuyOne=True)
 FREE, ADVERT = dict(GoodsSaleType="GST_Free"), dict(GoodsSaleType="GST_Ads")
 DESCRIPTION = text("GOODSEXPLAIN", 1, "The items arrive at once.", "구매 즉시 지급됩니다.")
-MONTHLY_DESCRIPTION = text("GOODSEXPLAIN", 2, "Also sends diamonds by mail for 30 days.", "30일 동안 매일 우편으로 다이아를 보내 드립니다.")
+MONTHLY_DESCRIPTION = text("GOODSEXPLAIN", 2, "Also sends diamonds by mail for 30 days.",
+                           "30일 동안 매일 우편으로 다이아를 보내 드립니다.")
 REMOVAL_DESCRIPTION = text("GOODSEXPLAIN", 3, "Claim ad rewards without watching, with every ad buff running.",
                            "광고 없이 보상을 받고 모든 광고 버프가 적용됩니다.")
 PASS_DESCRIPTION = text("GOODSEXPLAIN", 4, "Opens the premium rewards of this pass.", "패스의 프리미엄 보상을 개방합니다.")
@@ -78,8 +79,10 @@ def limit(count, period):
 
 def offer(kind, shop, name, picture, index=None, **columns):
     index = index or goods_index(kind)
-    row("ShopGoods", GoodsIDX=index, GoodsType=f"GT_{kind}", ShopType=f"ST_{shop}", GoodsName=text("GOODS", index, *name),
-        GoodsSortingOrder=next(_order), GoodsImg=picture, FinancePileImg=picture, **{"Description": DESCRIPTION, **columns})
+    row("ShopGoods", GoodsIDX=index, GoodsType=f"GT_{kind}", ShopType=f"ST_{shop}",
+        GoodsName=text("GOODS", index, *name),
+        GoodsSortingOrder=next(_order), GoodsImg=picture, FinancePileImg=picture,
+        **{"Description": DESCRIPTION, **columns})
 
 
 def goods(kind, shop, name, items, picture=None, **columns):
@@ -121,7 +124,8 @@ def add_advert_goods():
     offer("FreeExperience", "None", ("Ad Removal Trial", "광고 제거 체험"), picture, ADVERT_TRIAL, StageOpenNumber=15, **FREE,
           **removal)
     for value, (kind, *name) in enumerate(entries("""
-            Exp/EXP Buff/경험치 버프; Gold/Gold Buff/골드 버프; ATKSpeed/Attack Speed Buff/공격 속도 버프; ATK/Attack Buff/공격력 버프"""), 450):
+            Exp/EXP Buff/경험치 버프; Gold/Gold Buff/골드 버프; ATKSpeed/Attack Speed Buff/공격 속도 버프; ATK/Attack Buff/공격력 버프"""),
+                                          450):
         goods(f"AdBuff_{kind}", "BuffShop", name, {ITEM_TYPES[value]: 1}, **ADVERT, **limit(10, "Day"))
     lot("Special_Free_Diamond_Package", "AdsShop", "Dia", **FREE, **limit(1, "Day"))
     for kind, key in {"Dia": "Dia", "FreeCoin": "FreeCoin", "GoldBox100": "Gold", "ExpBox100": "Exp", **TICKETS,
@@ -140,10 +144,12 @@ def add_packages():
         package(kind, "EventPackageShop", name, keys, 8, **limit(1, "Monthly"))
     for kind, keys in STAGE_PACKAGES:
         chapter, step = (int(number) for number in kind.split("_")[:2])
-        package(f"{kind}_Package", "GrowthPackageShop", (f"Stage {chapter}-{step} Package", f"{chapter}-{step} 돌파 패키지"), keys,
+        package(f"{kind}_Package", "GrowthPackageShop", (f"Stage {chapter}-{step} Package", f"{chapter}-{step} 돌파 패키지"),
+                keys,
                 4 + chapter, StageOpenNumber=(chapter - 1) * scale.CHAPTER_LENGTH + step, **ONCE)
     special = ("Special Offer", "한정 특가")
-    package("TimeLimit_Packacge", "None", special, "Dia EnchantStone Growthstone", 6, StageOpenNumber=40, DiscountRate=50, **ONCE)
+    package("TimeLimit_Packacge", "None", special, "Dia EnchantStone Growthstone", 6, StageOpenNumber=40,
+            DiscountRate=50, **ONCE)
     popup(goods_index("TimeLimit_Packacge"), "TimeLimit_Packacge", special, "items/IT_FixedRewardBox")
 
     for kind, name, items, price in [
@@ -154,8 +160,10 @@ def add_packages():
     ]:
         goods(f"Monthly_{kind}_Package", "MonthlyPackageShop", name, items, MonthlyAcquiredPackage=True,
               Description=MONTHLY_DESCRIPTION, **coins(price), **limit(1, "Monthly"))
-    for (kind, korean), season in itertools.product([("Level", "레벨"), ("Stage", "스테이지"), ("Special", "스페셜")], range(1, 5)):
-        goods(f"{kind}Pass{season}", "PassShop", (f"{kind} Pass {season}", f"{korean} 패스 {season}"), {"IT_Mileage": 20 * season},
+    for (kind, korean), season in itertools.product([("Level", "레벨"), ("Stage", "스테이지"), ("Special", "스페셜")],
+                                                    range(1, 5)):
+        goods(f"{kind}Pass{season}", "PassShop", (f"{kind} Pass {season}", f"{korean} 패스 {season}"),
+              {"IT_Mileage": 20 * season},
               Description=PASS_DESCRIPTION, **coins(60 * season), **ONCE)
 
 
@@ -167,8 +175,10 @@ def add_supplies():
     for kind, key in {"Dia": "Dia", **STONES, **TICKETS, "BigRewardGoldBox100": "Gold", "BigRewardExpBox100": "Exp",
                       "VovCrystal": "VovCrystal"}.items():
         lot(f"Mileage_{kind}", "MileageShop", key, 2, **costs("IT_Mileage", 20), **limit(5, "Weekly"))
-    for kind, key in {"Dia": "Dia", "FreeCoin": "FreeCoin", "EnchantStone": "EnchantStone", "Conversionstone": "Conversionstone",
-                      **TICKETS, "Arena_Ticket_Package": "Arena", "ResearchBook": "Book", "BossSweepTicket": "Boss"}.items():
+    for kind, key in {"Dia": "Dia", "FreeCoin": "FreeCoin", "EnchantStone": "EnchantStone",
+                      "Conversionstone": "Conversionstone",
+                      **TICKETS, "Arena_Ticket_Package": "Arena", "ResearchBook": "Book",
+                      "BossSweepTicket": "Boss"}.items():
         lot(f"Guild_{kind}", "GuildShop", key, **costs("IT_GuildCoin", 100), **limit(3, "Weekly"))
     for step, (kind, item, *name) in enumerate(COSTUMES):
         goods(f"{kind}_Costume", "CostumeShop", name, {f"IT_Costume_{item}": 1}, f"portraits/IT_Costume_{item}",
@@ -181,7 +191,8 @@ def add_supplies():
 def add_event_goods():
     token = ITEM_TYPES[5501]
     for (grade, size), (kind, key) in itertools.product(
-            [("Handful", 1), ("Big", 5)], {"Dia": "Dia", "FreeCoin": "FreeCoin", **STONES, "GoldBox": "Gold", "ExpBox": "Exp"}.items()):
+            [("Handful", 1), ("Big", 5)],
+        {"Dia": "Dia", "FreeCoin": "FreeCoin", **STONES, "GoldBox": "Gold", "ExpBox": "Exp"}.items()):
         lot(f"Klv_Event_{grade}_{kind}", "EventShop", key, size, **costs(token, 100 * size), BuyLimitCount=10 // size)
     for kind, key in {**TICKETS, "ArenaEntryTicket": "Arena", "VovCrystalMaterial": "VovCrystal"}.items():
         lot(f"Klv_Event_{kind}", "EventShop", key, **costs(token, 150), BuyLimitCount=5)
@@ -191,7 +202,8 @@ def add_exchanges():
     for number, relic in enumerate([*range(551, 567), *range(601, 617)], 1):
         goods(f"RelicExchange_Dia_{number:02}", "Treasuer", ("Relic Sale", "유물 판매"), {"IT_Dia": relic_price(relic)},
               **costs(ITEM_TYPES[relic], 1))
-    for kind, english, korean in [("TierGrowthStone", "Promotion Stone", "승급석"), ("SkillGrowthstone", "Skill Stone", "스킬석")]:
+    for kind, english, korean in [("TierGrowthStone", "Promotion Stone", "승급석"),
+                                  ("SkillGrowthstone", "Skill Stone", "스킬석")]:
         for grade in range(2, 7):
             rarity = RARITIES[grade - 1]
             goods(f"{kind}0{grade}", "Exchange", (f"{rarity.english} {english}", f"{rarity.korean} {korean}"),

@@ -61,7 +61,8 @@ class Leaves {
     switch (type.kind) {
       case FieldKind::Record:
         for (size_t index = 0; index < type.field_names.size(); ++index) {
-          Add(path + (path.empty() ? "" : ".") + std::string(type.field_names[index]), type.field(value.address, index));
+          Add(path + (path.empty() ? "" : ".") + std::string(type.field_names[index]),
+              type.field(value.address, index));
         }
         break;
       case FieldKind::List:
@@ -102,7 +103,8 @@ Account Visible(const DataTables& tables, const Account& original, DateTime now)
 
   *account.playerRankData = {};
   std::erase_if(account.sPetData, [](const auto& pet) { return pet->Amount == 0 && pet->Grade == 0; });
-  std::erase_if(account.sQuestData->QuestInfo, [](const auto& quest) { return quest->State == eQuestStatusType::QST_None; });
+  std::erase_if(account.sQuestData->QuestInfo,
+                [](const auto& quest) { return quest->State == eQuestStatusType::QST_None; });
   std::erase_if(account.sQuestData->RecordInfo, [](const auto& record) { return record->Count == 0; });
   std::erase_if(account.sBuyGoodsHistory, [](const auto& history) { return history->BuyCount == 0; });
   std::erase_if(account.sMailData, [now](const auto& mail) { return mail->IsGetReward || HasExpired(*mail, now); });
@@ -112,10 +114,12 @@ Account Visible(const DataTables& tables, const Account& original, DateTime now)
 
 }  // namespace
 
-std::vector<std::string> ListDifferences(const DataTables& tables, const Account& client, const RspEnterGame& snapshot) {
+std::vector<std::string> ListDifferences(const DataTables& tables, const Account& client,
+                                         const RspEnterGame& snapshot) {
   const DateTime now = snapshot.ServerTime;
   Account server = Visible(tables, Account(snapshot), now);
-  std::erase_if(server.sMailData, [&](const auto& mail) { return !FindBy(client.sMailData, &MailData::MailId, mail->MailId); });
+  std::erase_if(server.sMailData,
+                [&](const auto& mail) { return !FindBy(client.sMailData, &MailData::MailId, mail->MailId); });
   Leaves ours(Visible(tables, client, now).Snapshot());
   Leaves theirs(server.Snapshot());
 
@@ -124,7 +128,8 @@ std::vector<std::string> ListDifferences(const DataTables& tables, const Account
   std::vector<std::string> differences;
   for (const auto& [path, own] : ours.values) {
     const Leaves::Leaf& other = theirs.values.try_emplace(path, missing).first->second;
-    if (!LookAlike(own, other, now)) differences.push_back(Format("{0}: client {1}, server {2}", path, own.text, other.text));
+    if (!LookAlike(own, other, now))
+      differences.push_back(Format("{0}: client {1}, server {2}", path, own.text, other.text));
   }
   return differences;
 }

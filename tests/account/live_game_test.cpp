@@ -129,7 +129,9 @@ class LiveGame : public testing::TestWithParam<Progress>, public Tracked {
     Run();
   }
 
-  std::vector<std::string> Differences(const RspEnterGame& snapshot) { return rules::ListDifferences(tables, store, snapshot); }
+  std::vector<std::string> Differences(const RspEnterGame& snapshot) {
+    return rules::ListDifferences(tables, store, snapshot);
+  }
 
   server::TestServer host;
   Engine engine{{.virtual_start = DateTime(2030, 3, 31)}};

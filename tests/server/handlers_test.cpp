@@ -142,8 +142,10 @@ TEST_F(Handlers, EveryBoxHoldsSomethingAndAFullAccountFitsOneFrame) {
     for (const cQuestBase& quest : tables.Quest_DataTable.QuestBase) {
       if (quest.QuestSystemType != eQuestSystemType::QST_MainQuest) rules::OpenQuest(player, quest.QuestIDX);
     }
-    for (const cShopGoods& goods : tables.Shop_DataTable.ShopGoods) rules::Purchase(tables, player, goods, 1, host->Now());
-    for (const auto* owned : {&player.sRingData, &player.sPetData, &player.sCostumeData, &player.sUpgradeDungeonItemData}) {
+    for (const cShopGoods& goods : tables.Shop_DataTable.ShopGoods)
+      rules::Purchase(tables, player, goods, 1, host->Now());
+    for (const auto* owned :
+         {&player.sRingData, &player.sPetData, &player.sCostumeData, &player.sUpgradeDungeonItemData}) {
       for (const auto& item : *owned) item->OptionEffect.assign(5, {1000, 5, eEffectType::ET_GoldDropIncrease, 0.5f});
     }
   });
@@ -156,8 +158,10 @@ TEST_F(Handlers, EveryBoxHoldsSomethingAndAFullAccountFitsOneFrame) {
 
 TEST_F(Handlers, ALateHeroIsReadyToFightAndRanksAmongTheRivals) {
   const RspEnterGame snapshot = Enter(Progress::Late);
-  for (const eCompanionType slot : snapshot.MainStageData->CompanionDeck.at(0).Slot) EXPECT_NE(slot, eCompanionType::CT_None);
-  for (const eSkillNumberIDX slot : snapshot.MainStageData->SkillDeck.at(0).Slot) EXPECT_NE(slot, eSkillNumberIDX::SN_None);
+  for (const eCompanionType slot : snapshot.MainStageData->CompanionDeck.at(0).Slot)
+    EXPECT_NE(slot, eCompanionType::CT_None);
+  for (const eSkillNumberIDX slot : snapshot.MainStageData->SkillDeck.at(0).Slot)
+    EXPECT_NE(slot, eSkillNumberIDX::SN_None);
   const auto& next_stage = *tables.MainStage_DataTable.MainStageRecommendedPower.At(snapshot.MainStageData->MaxClearId);
   EXPECT_GE(BigNumberOf(snapshot.MainstageRankingData->CombatPower), next_stage.RecommendedPower_BigInteger());
   const RspGetMainStageRanking ranking = game.Ask(ReqGetMainStageRanking{1, 200});

@@ -59,7 +59,8 @@ def stat_points(effect, number):
 
 
 def vov_crystal(number):
-    return _state("VovCrystalLevelAchieve", number, "VurAvuriMenu", "Raise the vov crystal to Lv.{0}", "보브 크리스탈 Lv.{0} 달성")
+    return _state("VovCrystalLevelAchieve", number, "VurAvuriMenu", "Raise the vov crystal to Lv.{0}",
+                  "보브 크리스탈 Lv.{0} 달성")
 
 
 def armor_worn():
