@@ -190,6 +190,12 @@ int AndroidStartStage(const DataTables& tables, const Account& account) {
   return std::ranges::find(steps, band->MonsterStartKill, &cAndroidDungeon::MonsterStartKill)->StageNumber;
 }
 
+int GuildBossStepsPassed(const DataTables& tables, const BigInteger& total) {
+  const auto& steps = tables.KlvDungeon_DataTable.GuildBossRecommendedPower;
+  const auto* next = steps.FindIf([&total](const auto& step) { return step.StepDamage_BigInteger() > total; });
+  return next ? next->StepNumber - 1 : CountOf(steps);
+}
+
 eRecordDataType BestStageRecord(eKlvModeType mode) {
   using enum eRecordDataType;
   switch (mode) {

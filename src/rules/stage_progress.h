@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "base/big_integer.h"
 #include "rules/account.h"
 
 namespace rules {
@@ -45,6 +46,9 @@ bool PromoteAndroidKillQuests(const DataTables& tables, Account& account);
 
 // The first stage of the band that holds the best kill count.
 int AndroidStartStage(const DataTables& tables, const Account& account);
+
+// The number of the guild boss's steps that a total of damage has passed.
+int GuildBossStepsPassed(const DataTables& tables, const BigInteger& total);
 
 // The lifetime record that holds the best stage of a mode.
 eRecordDataType BestStageRecord(eKlvModeType mode);

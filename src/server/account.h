@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/big_integer.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/arena.h"
 
@@ -35,10 +36,12 @@ struct Account {
   std::vector<std::string> used_coupons;
   RspGetArenaInfo arena;
   int guild_id = 0;
+  BigInteger guild_boss_damage;                           // the best total of one attempt
+  std::optional<eArenaDifficultyLevelType> arena_battle;  // started, and its result not yet in
 
   FIELDS(snapshot, play_time_count, play_time_rest, id, login_hash, login_number, nickname, block_type, blocked_until,
          day, last_seen, last_ping, unpaid_absence, mail_delivered_until, run_mode, run_stage, used_coupons, arena,
-         guild_id)
+         guild_id, guild_boss_damage, arena_battle)
 };
 
 }  // namespace server

@@ -1,5 +1,6 @@
-// The arena's season.
+// The arena's season and its battles.
 
+#include "rules/arena.h"
 #include "server/handlers/handlers.h"
 #include "server/play/days.h"
 
@@ -8,8 +9,31 @@ namespace {
 
 RspGetArenaInfo Handle(Context& context, const ReqGetArenaInfo&) { return CurrentArena(context); }
 
+RspArenaBattleStart Handle(Context& context, const ReqArenaBattleStart& request) {
+  Require(context.tables.Arena_DataTable.BattlePointGet.Find(&cBattlePointGet::ArenaDifficultyLevelType,
+                                                             request.DifficultyType));
+  Require(rules::StartArenaBattle(context.tables, context.player()), ErrorCode::NotEnoughResource);
+  context.account().arena_battle = request.DifficultyType;
+  return {};
+}
+
+// A result counts once, and only for the battle that was started last.
+RspArenaBattleResult Handle(Context& context, const ReqArenaBattleResult& request) {
+  Require(std::exchange(context.account().arena_battle, std::nullopt) == request.DifficultyType);
+  const int points = rules::ArenaPointsFor(context.tables, request.DifficultyType, request.bWin);
+  RspGetArenaInfo& arena = CurrentArena(context);
+  arena.BattlePoint += points;
+  arena.AccumulateBattlePoint += points;
+  arena.bNeedReMatching = true;
+  return {};
+}
+
 }  // namespace
 
-void AddArenaHandlers(Router& router) { router.Add<ReqGetArenaInfo>(Handle); }
+void AddArenaHandlers(Router& router) {
+  router.Add<ReqGetArenaInfo>(Handle);
+  router.Add<ReqArenaBattleStart>(Handle);
+  router.Add<ReqArenaBattleResult>(Handle);
+}
 
 }  // namespace server

@@ -1,5 +1,6 @@
 // The start and the clear of a run, and the main stages' settings and daily reward.
 
+#include "rules/lookup.h"
 #include "rules/rewards.h"
 #include "rules/stage_progress.h"
 #include "server/accounts/profiles.h"
@@ -31,6 +32,26 @@ RspDungeonClear Handle(Context& context, const ReqDungeonClear& request) {
   return {{}, reward};
 }
 
+// The kill count goes on from the step's starting count, and the streak is what this run added to it.
+RspAndroidKillRecord Handle(Context& context, const ReqAndroidKillRecord& request) {
+  Start(context, eKlvModeType::KMT_AndroidDungeon, request.DungeonId);
+  const int64_t start = rules::AndroidRow(context.tables, request.DungeonId)->MonsterStartKill;
+  Require(request.AndroidKillStreak >= 0 && request.AndroidKillMax == start + request.AndroidKillStreak);
+  rules::FinishAndroidRun(context.tables, context.player(), request.AndroidKillMax, request.AndroidKillStreak);
+  return {};
+}
+
+RspGuildDamageRecord Handle(Context& context, const ReqGuildDamageRecord& request) {
+  const std::optional<BigInteger> total = BigInteger::Parse(request.TotalDamage);
+  Require(context.account().guild_id != 0 && total &&
+          request.DungeonId == rules::GuildBossStepsPassed(context.tables, *total));
+  if (*total <= context.account().guild_boss_damage) return {};
+  context.account().guild_boss_damage = *total;
+  rules::FindOrAdd(context.player().sDungeonData, &DungeonData::ModeType, eKlvModeType::KMT_GuildBossDungeon)
+      ->MaxClearId = request.DungeonId;
+  return {};
+}
+
 RspSetBreakThrough Handle(Context& context, const ReqSetBreakThrough& request) {
   context.player().MainStageData->IsBreakThrough = request.IsBreakThrough;
   return {};
@@ -52,6 +73,8 @@ RspMainStageDailyReward Handle(Context& context, const ReqMainStageDailyReward&)
 void AddBattleHandlers(Router& router) {
   router.Add<ReqDungeonStart>(Handle);
   router.Add<ReqDungeonClear>(Handle);
+  router.Add<ReqAndroidKillRecord>(Handle);
+  router.Add<ReqGuildDamageRecord>(Handle);
   router.Add<ReqSetBreakThrough>(Handle);
   router.Add<ReqMainStageDailyReward>(Handle);
 }
