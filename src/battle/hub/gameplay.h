@@ -56,6 +56,8 @@ class GAMEPLAY_Script : public Component {
  public:
   using StartPoints = std::vector<Ref<Node>>;
 
+  static constexpr int kZoomSteps = 3;
+
   // Null outside the game scene.
   static GAMEPLAY_Script* Instance() { return InstanceOf<GAMEPLAY_Script>(); }
 
@@ -71,7 +73,7 @@ class GAMEPLAY_Script : public Component {
   static void Sound_SE_Play(std::string_view name);
   static void Sound_ALL_Stop();
   // The zoom step, from 0.
-  int CameraChange_Type_Value();
+  int CameraChange_Type_Value() const;
 
   Party& party(Side side) { return parties_[ToInt(side)]; }
   const Party& party(Side side) const { return parties_[ToInt(side)]; }
@@ -171,14 +173,25 @@ class GAMEPLAY_Script : public Component {
     float Friend_Passive_901_Time = 0;
     Buff swift, valor, critical;
   };
+  struct BuffKind {
+    eDebuffType type;
+    Buff Boosts::*buff;
+    void (DelegateManager_Script::*on)() const;
+    void (DelegateManager_Script::*off)() const;
+  };
   struct Decks {
     SkillSet skills;
     CompanionSet companions;
     PetDeck pets;
   };
 
+  static const std::array<BuffKind, 3> kBuffKinds;
+
   Boosts& boosts(SKILL_CHAR_TYPE type) { return boosts_[SideOf(type) != Side::Player]; }
   const Boosts& boosts(SKILL_CHAR_TYPE type) const { return boosts_[SideOf(type) != Side::Player]; }
+
+  // Destroys the node, if there is one, and hides it so that it takes no further step in this frame.
+  static void Discard(Node* node);
 
   void OnCreate() override;
   void OnUpdate() override;
@@ -197,16 +210,20 @@ class GAMEPLAY_Script : public Component {
   void SpeechBubble_Event(int slot, int text_key, float life_time, SPEECH_BUBBLE_TEXT_TYPE type) const;
   void Speech_Bubble_Script_Reset() const;
 
-  // The player's decks.
+  // The player's decks. A change during an intro finds no hero, and is ignored.
+  bool Takes_Deck_Changes() const;
   void Player_SkillDeck_Change(const SkillSet& skills) const;
   void Player_Skill_Level_Update(const SkillData& skill) const;
   void Friend_Deck_Change(const CompanionSet& companions);
   void Friend_Skill_Level_Update(const CompanionData& companion) const;
   void Pet_Deck_Change(const PetDeck& deck);
 
+  // The map in which a side's fighters stand to be hit.
+  FighterMap& Targets_Of(Side side) { return side == Side::Player ? Friendly_Common_Script : Enemy_Common_Script; }
   void Player_Make(Side side, Node* parent, Node* start);
   void Dungeon_Make_Friend(Side side, const CompanionSet& deck, Node* parent, const StartPoints& points);
   void Pet_Make(Side side, const PetDeck& deck, Node* parent);
+  // All three parties.
   void Player_Script_Clear();
 
   void Player_Passive_Operation(float seconds);
@@ -222,6 +239,8 @@ class GAMEPLAY_Script : public Component {
   std::vector<ModeController*> controllers_;
   ModeController* controller_ = nullptr;
   Ref<Node> Dungeon_Intro_OJ;
+  // What the dungeon starts with when its intro ends.
+  Decks Dungeon_Decks;
   RoutineHandle fade_out_;
   int CameraChange_Type = 0;
   int Enemy_Make_ID = 0;

@@ -89,6 +89,12 @@ class ModeController : public Component {
   // How many radii a lane lies right of the centre.
   static float Lane_Radii(ENEMY_MAKE_DIR lane);
   static void DebugText(std::string_view text);
+  // A table row that the run cannot do without. A missing one is a fault, and the run does not start.
+  template <class Row>
+  const Row& Required(const Row* row) const {
+    if (!row) Throw_Missing_Row();
+    return *row;
+  }
 
   DelegateManager_Script& events = DelegateManager_Script::instance();
   GAMEPLAY_Script* GamePlay_Script = nullptr;
@@ -104,6 +110,7 @@ class ModeController : public Component {
   void Report_And_Wait(bool won);
   void Clear_Operation();
   void Clear_Field() const;
+  [[noreturn]] void Throw_Missing_Row() const;
   // Counts the frame towards the present state's wait.
   bool Waited(float seconds);
 

@@ -46,7 +46,7 @@ class WaveController : public ModeController {
     BigInteger Wave_Max_HP;
   };
 
-  static std::vector<Wave> Read_Waves(int pattern_group);
+  std::vector<Wave> Read_Waves(int pattern_group) const;
   void MainsStage_Moster_Pattern_Make(float z, bool at_once);
   Routine Spawn(int wave, ENEMY_MAKE_DIR lane, int MonsterIDX, float z, float delay);
   void Enemy_Wave_Make_Operation();

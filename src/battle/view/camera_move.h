@@ -19,6 +19,8 @@ class CAMERA_MOVE_Script : public Component {
   // The HUD's growth panel is open, and the battle moves out of its way.
   bool UI_View_Check = false;
   int Pet_StageNumber = 0;
+  // By a test button.
+  bool forced_off = false;
 
  private:
   void OnCreate() override;
@@ -27,11 +29,10 @@ class CAMERA_MOVE_Script : public Component {
 
   const MapView* Find_View() const;
   void Camera_Rotation_Init();
-  float Target_Field_Of_View(bool basic) const;
 
   GAMEPLAY_Script* GamePlay_Script = nullptr;
   MapView view_;
-  Vec3 rig_angles_;
+  Vec3 rig_angles_;  // as last applied
   // How far the rig is ahead of the hero.
   float Camera_Target_Pos_Value = 0;
   Vec3 Camera_Original_Rotation;

@@ -1,0 +1,13 @@
+// What the battle asks of later layers.
+#pragma once
+
+#include "base/hook.h"
+
+// Answered by `MAIN_R_UI_Script`.
+namespace battle::hooks::hud {
+inline Hook<void()> Main_Fail{"hud.Main_Fail"};
+// Shows `Buff_Tutorial_OJ`.
+inline Hook<void()> Show_Buff_Tutorial{"hud.Show_Buff_Tutorial"};
+// Sets `Promotion_Success`.
+inline Hook<void()> Promotion_Success{"hud.Promotion_Success"};
+}  // namespace battle::hooks::hud

@@ -1,0 +1,166 @@
+#include "battle/hub/run_results.h"
+
+#include "account/battle_events.h"
+#include "account/dungeon_model.h"
+#include "account/guild/guild_model.h"
+#include "account/hooks.h"
+#include "account/requests.h"
+#include "account/store.h"
+#include "battle/hooks.h"
+#include "protocol/game_network.h"
+#include "foundation/tables/game_const.h"
+#include "rules/stage_progress.h"
+#include "stats/hero.h"
+#include "ui/ui_manager.h"
+
+namespace battle {
+namespace {
+
+using enum eKlvModeType;
+
+// Below these stages no clear is marked as overwhelming.
+constexpr std::pair<eKlvModeType, int> kFirstCheckedStages[] = {
+    {KMT_MainMode, GameConst::MAINMODE_STAGE_VALID_CHECK},
+    {KMT_AndroidDungeon, GameConst::ANDROIDDUNGEON_STAGE_VALID_CHECK},
+    {KMT_VovMineDungeon, GameConst::VOVMINEDUNGEON_STAGE_VALID_CHECK},
+    {KMT_MachineDungeon, GameConst::MACHINEDUNGEON_STAGE_VALID_CHECK},
+    {KMT_PetDungeon, GameConst::PETDUNGEON_STAGE_VALID_CHECK},
+    {KMT_ResearchCenterDungeon, GameConst::RESEARCHCENTERDUNGEON_STAGE_VALID_CHECK},
+    {KMT_UpgradeDungeon, GameConst::UPGRADEDUNGEON_STAGE_VALID_CHECK},
+    {KMT_UnjuHeavyIndustryDungeon, GameConst::UNJUHEAVYINDUSTRYDUNGEON_STAGE_VALID_CHECK},
+};
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+const BigInteger& CombatPower() { return New_Attribute_Script::instance().PLS_CombatPower; }
+
+std::optional<BigInteger> RecommendedPower(eKlvModeType mode, int stage) {
+  const auto power = [](const auto* row) { return row ? std::optional(row->RecommendedPower_BigInteger()) : std::nullopt; };
+  const DataTables& tables = DataTables::instance();
+  switch (mode) {
+    case KMT_MainMode:
+      return power(tables.MainStage_DataTable.MainStageRecommendedPower.Find(&cMainStageRecommendedPower::StageNumber, stage));
+    case KMT_GuildBossDungeon:
+      return power(tables.KlvDungeon_DataTable.GuildBossRecommendedPower.Find(&cGuildBossRecommendedPower::StepNumber, stage));
+    default:
+      return power(tables.KlvDungeon_DataTable.DungeonRecommendedPower.Find(
+          &cDungeonRecommendedPower::KlvModeType, mode, &cDungeonRecommendedPower::StageNumber, stage));
+  }
+}
+
+// Points the player to the free advert buff on first reaching its stage, and never again after clearing it.
+void AdvertTutorialStep() {
+  if (SaveData_Script::Get_AD_Tutorial()) return;
+  const auto& progress = *Store().MainStageData;
+  if (progress.MaxClearId >= GameConst::FIRST_FREE_AD_BUFF_INDUCE) {
+    SaveData_Script::End_AD_Tutorial();
+  } else if (progress.LastPlayId == GameConst::FIRST_FREE_AD_BUFF_INDUCE) {
+    hooks::hud::Show_Buff_Tutorial();
+  }
+}
+
+void ReportWin(eKlvModeType mode, int kills, int streak) {
+  auto& store = Store();
+  const std::string power = CombatPower().ToString();
+  if (mode == KMT_GuildBossDungeon) {
+    const BigInteger& total = DelegateManager_Script::instance().Temp_GuildDungeon_Total_Dmg;
+    return Network_Example_Script::Send_DungeonClear(total.ToString(), power, IsOverwhelming());
+  }
+
+  Network_Example_Script::Send_DungeonClear(kills, streak, power, IsOverwhelming());
+  if (mode == KMT_MainMode) {
+    AdvertTutorialStep();
+    return store.MainStageFlowSet(true);
+  }
+  store.RDT_Set(rules::BestStageRecord(mode), store.NowDungeonID);
+  store.Dungeon_Clear_Check(kills, false);
+  if (mode == KMT_UpgradeDungeon) hooks::hud::Promotion_Success();
+  if (mode == KMT_AndroidDungeon) {
+    store.RDT_Set(eRecordDataType::RDT_AndroidDungeon_MaxKillCount, kills);
+    store.UAT_AndroidDungeonKillCount(streak);
+    UI_Manager_Script::instance().Android_Kill_Popup_Init(store.NowDungeonID, kills, 0);
+  }
+}
+
+void EndMainStageRun() {
+  AdvertTutorialStep();
+  Store().MainStageFlowSet(false);
+  DelegateManager_Script::instance().MainStage_Fail_UI_Delegate();
+  hooks::hud::Main_Fail();
+}
+
+void EndAndroidRun(int kills, int streak) {
+  auto& store = Store();
+  const auto record = store.Return_DungeonData(KMT_AndroidDungeon);
+  const int best_stage = record ? record->MaxClearId : 0;
+  const int best_kills = record ? record->MaxKillCount : 0;
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqAndroidKillRecord{.DungeonId = store.NowDungeonID,
+                                                                .AndroidKillMax = kills,
+                                                                .AndroidKillStreak = streak,
+                                                                .CombatPower = CombatPower().ToString()});
+  rules::FinishAndroidRun(DataTables::instance(), store, kills, streak);
+  account::hooks::hud::Quest_Update();
+  UI_Manager_Script::instance().Android_Kill_Popup_Init(best_stage, kills, best_kills);
+  DungeonDataModel::instance().ClearAndroid();
+}
+
+int GuildBossStepsPassed(const BigInteger& total) {
+  const auto& steps = DataTables::instance().KlvDungeon_DataTable.GuildBossRecommendedPower;
+  const auto* next = steps.FindIf([&total](const auto& step) { return step.StepDamage_BigInteger() > total; });
+  return next ? next->StepNumber - 1 : static_cast<int>(steps.size());
+}
+
+void RecordGuildBossBest(GuildBossDungeon& best, const BigInteger& total) {
+  auto& store = Store();
+  store.NowDungeonID = best.MaxStep = GuildBossStepsPassed(total);
+  best.TotalDamage = total.ToString();
+  DungeonDataModel::GetDungeonData(KMT_GuildBossDungeon)->MaxClearId = best.MaxStep;
+  NEW_GAME_NETWORK_Script::Instance().Send(
+      ReqGuildDamageRecord{best.MaxStep, best.TotalDamage, CombatPower().ToString(), IsOverwhelming()},
+      [](const RspGuildDamageRecord& reply) {
+        if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
+        GuildDataModel::instance().UpdateDungeonData();
+      });
+}
+
+void EndGuildBossRun() {
+  const BigInteger total = std::exchange(DelegateManager_Script::instance().Temp_GuildDungeon_Total_Dmg, 0);
+  // A member who is expelled during the run has no record.
+  const auto best = GuildDataModel::instance().bossDungeon;
+  const BigInteger previous = best ? BigNumberOf(best->TotalDamage) : 0;
+  if (best && total > previous) RecordGuildBossBest(*best, total);
+  UI_Manager_Script::instance().GuildDungeon_Popup_Init(previous, total);
+}
+
+}  // namespace
+
+bool IsOverwhelming() {
+  const eKlvModeType mode = Store().NowDungeonModeType;
+  const int stage = Store().NowDungeonID;
+  for (const auto& [checked_mode, first_stage] : kFirstCheckedStages) {
+    if (mode == checked_mode && stage < first_stage) return false;
+  }
+  const std::optional<BigInteger> recommended = RecommendedPower(mode, stage);
+  return recommended && Server_Data_Info_Script::Multiply_Solution(
+                            *recommended, GameConst::RECOMMENDED_POWER_DIFFERENCE_PERCENT, false) >= CombatPower();
+}
+
+void OnResultCheck(bool result, int killcount, int killStreak) {
+  const eKlvModeType mode = Store().NowDungeonModeType;
+  if (mode == KMT_Arena) return Network_Example_Script::Send_ArenaResult(result);
+  if (result) {
+    ReportWin(mode, killcount, killStreak);
+    return Store().UAT_StageClear();
+  }
+  switch (mode) {
+    case KMT_MainMode:
+      return EndMainStageRun();
+    case KMT_AndroidDungeon:
+      return EndAndroidRun(killcount, killStreak);
+    case KMT_GuildBossDungeon:
+      return EndGuildBossRun();
+    default:
+      return DelegateManager_Script::instance().MainStage_Fail_UI_Delegate();
+  }
+}
+
+}  // namespace battle

@@ -1,0 +1,112 @@
+// How the floating numbers look.
+#include "battle/hub/gameplay.h"
+#include "battle/hub/lookups.h"
+#include "battle/view/damage_numbers.h"
+#include "engine/draw/text_layout.h"
+#include "engine/widgets/graphic.h"
+#include "foundation/debug.h"
+#include "foundation/number_text.h"
+
+namespace {
+
+using enum eDamageFontType;
+
+struct Look {
+  eDamageFontType font;
+  std::string_view icon{};
+};
+
+// By DAMAGE_NUM_KIND.
+constexpr Look kLooks[] = {
+    {DFT_BaseAttack},
+    {DFT_CriticalAttack},
+    {DFT_SuperAttack},
+    {DFT_Miss},
+    {DFT_ArmorPiercingDearth, "icon_ArmorPiercingDearth"},
+    {DFT_AssaultDamage},
+    {DFT_Recovery, "icon_Recovery"},
+    {DFT_Burn, "icon_BurnDmg"},
+    {DFT_Poison, "icon_PoisonDmg"},
+    {DFT_Bleed, "icon_BleedDmg"},
+    {DFT_Venom, "icon_VenomDmg"},
+    {DFT_Blast, "icon_BlastDmg"},
+    {DFT_ElectricShock, "icon_ElectircDmg"},
+    {DFT_LevelUp},
+    {DFT_Freezing, "icon_FreezingDmg"},
+    {DFT_Petrification, "icon_PetrificationDmg"},
+};
+
+// By DAMAGE_DEBUFF_ADD_Kind.
+constexpr std::string_view kCriticalIcons[] = {"icon_CriticalDmg", "icon_Critical_Burn", "icon_Critical_Bleeding",
+                                               "icon_Critical_Poison", "icon_Critical_Venom"};
+constexpr std::string_view kSuperCriticalIcons[] = {"icon_SuperCriticalDmg", "icon_SuperCritical_Burn",
+                                                    "icon_SuperCritical_Bleeding", "icon_SuperCritical_Poison",
+                                                    "icon_SuperCritical_Venom"};
+
+}  // namespace
+
+std::string DAMAGE_TEXT_Script::Content::Text() const {
+  if (kind == DAMAGE_NUM_KIND::LevelUp) return "LEVEL UP";
+  if (kind == DAMAGE_NUM_KIND::Miss) return "MISS";
+  return BigInteger_Script::BigInteger_Text_3(value);
+}
+
+std::string_view DAMAGE_TEXT_Script::Content::Icon() const {
+  if (kind == DAMAGE_NUM_KIND::CriticalDmg) return kCriticalIcons[ToInt(added_debuff)];
+  if (kind == DAMAGE_NUM_KIND::SuperCriticalDmg) return kSuperCriticalIcons[ToInt(added_debuff)];
+  return kLooks[ToInt(kind)].icon;
+}
+
+Color DAMAGE_TEXT_Script::Content::TextColor() const {
+  const eDamageFontType font = kLooks[ToInt(kind)].font;
+  const std::string_view code = type == DAMAGE_PLAYER_TYPE::PLAYER ? MAPPING_INIT_Script::Font_Color_Code_Player(font)
+                                                                   : MAPPING_INIT_Script::Font_Color_Code_Enemy(font);
+  const std::optional<Color> color = Color::Parse(code);
+  if (!color && !code.empty()) Debug::LogFormat("<color=#FF00FF>{0}, 폰트 컬러 없다 : {1}</color>", EnumName(font), code);
+  return color.value_or(colors::kWhite);
+}
+
+// Draws every number that the budgets know to be shown, the newest on top.
+class DamageNumberLayer : public Graphic {
+ public:
+  void Paint(const PaintContext& context) const override {
+    const GAMEPLAY_Script& hub = *GAMEPLAY_Script::Instance();
+    const Camera& camera = *hub.Camera_Move_Script->GamePlay_Camera;
+    if (!camera.enabled()) return;
+    const Projection projection = camera.projection();
+    const OPTIMIZE_PLAY_Script& budgets = *hub.Optimize_Play_Script;
+    for (const auto* texts : {&budgets.debuff_texts(), &budgets.hit_numbers()}) {
+      for (const DAMAGE_TEXT_Script* text : *texts) {
+        if (text && text->shown() && text->anchor) PaintNumber(context, projection, *text);
+      }
+    }
+  }
+
+ private:
+  static constexpr float kFontSize = 27;
+  static constexpr float kIconSize = 27;
+  // World units to one unit of lettering.
+  static constexpr float kHeroUnit = 0.012f;
+  static constexpr float kMonsterUnit = 0.017f;
+
+  static void PaintNumber(const PaintContext& context, const Projection& projection, const DAMAGE_TEXT_Script& text) {
+    const float unit = text.content.type == DAMAGE_PLAYER_TYPE::PLAYER ? kHeroUnit : kMonsterUnit;
+    const Affine transform = projection.Billboard(text.anchor->position()) * Affine::Scaled({unit, unit}) *
+                             Affine::Moved({text.offset.x, -text.offset.y}) * Affine::Scaled({text.scale, text.scale});
+    const TextLayout layout(text.content.Text(), {.size = kFontSize, .rich = false});
+    const Sprite icon = Sprite::Load(text.content.Icon());
+    const float shift = icon ? kIconSize / 2 : 0;
+    const Rect icon_box{-layout.size().x / 2 - shift, -kIconSize / 2, kIconSize, kIconSize};
+    if (icon) context.list.AddSprite(icon, transform, icon_box, {.tint = colors::kWhite.WithAlpha(text.alpha)});
+
+    const TextPaint paint{.color = text.content.TextColor().WithAlpha(text.alpha),
+                          .outline = 2.5f,
+                          .outline_color = {0.1f, 0.05f, 0.15f, text.alpha},
+                          .shadow = 1.5f};
+    // One size of glyphs serves every depth and zoom, so that they do not fill the atlas.
+    layout.Draw(context.list, transform, {shift, 0, 0, 0}, {0.5f, 0.5f}, paint, 2 * context.transform.Scale().y);
+  }
+
+};
+
+REGISTER_COMPONENT(DamageNumberLayer);

@@ -1,0 +1,69 @@
+#include "battle/view/effect_budgets.h"
+
+#include "battle/fighters/hero/hero.h"
+#include "battle/hub/gameplay.h"
+#include "battle/view/damage_numbers.h"
+#include "foundation/build_settings.h"
+
+REGISTER_COMPONENT(OPTIMIZE_PLAY_Script);
+
+namespace {
+
+constexpr size_t kTextsShown = 50;
+constexpr float kHitEffectWindow = 0.5f;
+constexpr float kParticleRefill = 0.1f;
+constexpr float kShortRangeRefresh = 1;
+// The near set holds so many of the monsters up to the first distance ahead, and all from there to the second.
+constexpr size_t kClosestCount = 10;
+constexpr float kClosestDistance = 5;
+constexpr float kShortRangeDistance = 20;
+
+// True once every `period` seconds.
+bool Ticks(float& time_left, float period) {
+  time_left -= Clock::Delta();
+  if (time_left > 0) return false;
+  time_left = period;
+  return true;
+}
+
+bool Ended(const Ref<DAMAGE_TEXT_Script>& text) { return !text || !text->shown(); }
+
+}  // namespace
+
+void OPTIMIZE_PLAY_Script::Register(Texts& texts, DAMAGE_TEXT_Script* text) {
+  // A slot that starts again counts once, as the newest.
+  std::erase_if(texts, [text](const auto& older) { return older == text || Ended(older); });
+  texts.emplace_back(text);
+  if (texts.size() > kTextsShown) texts.front()->DamageText_Off();
+}
+
+void OPTIMIZE_PLAY_Script::Damage_Num_Total_Dic_Clear() {
+  Damage_Num_Total_Dic_1.clear();
+  Damage_Num_Total_Dic_2.clear();
+}
+
+void OPTIMIZE_PLAY_Script::OnLateUpdate() {
+  if (!GamePlay_Script || ClientBuildSetting::Instance().isGameFT) return;
+  OneFrame_Damage_Text_Count = 0;
+  std::erase_if(Damage_Num_Total_Dic_1, Ended);
+  std::erase_if(Damage_Num_Total_Dic_2, Ended);
+  if (Ticks(Hit_Effect_Total_Minus_Time, kHitEffectWindow)) Hit_Effect_Total_Count = 0;
+  if (Ticks(Enemy_Particle_Minus_Time, kParticleRefill) && Enemy_Particle_Total_Count > 0) --Enemy_Particle_Total_Count;
+  if (Ticks(Short_Range_Check_Time, kShortRangeRefresh)) Rebuild_Short_Range();
+}
+
+void OPTIMIZE_PLAY_Script::Rebuild_Short_Range() {
+  FighterMap& near = Short_Range_Enemy_Common_Script;
+  near.clear();
+  if (GamePlay_Script->GamePlay_State != GAMEPLAY_STATE::ANDROID_MODE || !GamePlay_Script->Player_Script) return;
+
+  const float hero_z = GamePlay_Script->Player_Script->position().z;
+  for (CHAR_COMMON_Script* monster : GamePlay_Script->Enemy_Common_Script) {
+    if (near.size() == kClosestCount) break;
+    if (monster->position().z - hero_z <= kClosestDistance) near.Add(monster->Dic_Key, monster);
+  }
+  for (CHAR_COMMON_Script* monster : GamePlay_Script->Enemy_Common_Script) {
+    const float ahead = monster->position().z - hero_z;
+    if (ahead > kClosestDistance && ahead < kShortRangeDistance) near.Add(monster->Dic_Key, monster);
+  }
+}
