@@ -210,11 +210,11 @@ void GAMEPLAY_Script::Dungeon_FadeIn_Start() {
   events_.Dungeon_FadeIn();
 }
 
-void GAMEPLAY_Script::Sound_BG_Play(std::string_view name) { SoundManager::Sound_BG_Play(name); }
+void GAMEPLAY_Script::Sound_BG_Play(std::string_view name) { SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, name); }
 
-void GAMEPLAY_Script::Sound_SE_Play(std::string_view name) { SoundManager::Sound_SE_Play(name); }
+void GAMEPLAY_Script::Sound_SE_Play(std::string_view name) { SoundManager::i().Sound_SE_Play(name); }
 
 void GAMEPLAY_Script::Sound_ALL_Stop() {
-  SoundManager::Sound_SE_Stop();
-  SoundManager::Sound_BG_ALL_Stop();
+  SoundManager::i().Sound_SE_Stop();
+  SoundManager::i().Sound_BG_ALL_Stop();
 }

@@ -11,7 +11,7 @@
 #include "foundation/tables/game_const.h"
 #include "rules/stage_progress.h"
 #include "stats/hero.h"
-#include "ui/ui_manager.h"
+#include "ui/hub/ui_manager.h"
 
 namespace battle {
 namespace {
@@ -77,7 +77,7 @@ void ReportWin(eKlvModeType mode, int kills, int streak) {
   if (mode == KMT_AndroidDungeon) {
     store.RDT_Set(eRecordDataType::RDT_AndroidDungeon_MaxKillCount, kills);
     store.UAT_AndroidDungeonKillCount(streak);
-    UI_Manager_Script::instance().Android_Kill_Popup_Init(store.NowDungeonID, kills, 0);
+    UI_Manager_Script::Android_Kill_Popup_Init(store.NowDungeonID, kills, 0);
   }
 }
 
@@ -99,7 +99,7 @@ void EndAndroidRun(int kills, int streak) {
                                                                 .CombatPower = CombatPower().ToString()});
   rules::FinishAndroidRun(DataTables::instance(), store, kills, streak);
   account::hooks::hud::Quest_Update();
-  UI_Manager_Script::instance().Android_Kill_Popup_Init(best_stage, kills, best_kills);
+  UI_Manager_Script::Android_Kill_Popup_Init(best_stage, kills, best_kills);
   DungeonDataModel::instance().ClearAndroid();
 }
 
@@ -128,7 +128,7 @@ void EndGuildBossRun() {
   const auto best = GuildDataModel::instance().bossDungeon;
   const BigInteger previous = best ? BigNumberOf(best->TotalDamage) : 0;
   if (best && total > previous) RecordGuildBossBest(*best, total);
-  UI_Manager_Script::instance().GuildDungeon_Popup_Init(previous, total);
+  UI_Manager_Script::GuildDungeon_Popup_Init(previous, total);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "battle/view/camera_move.h"
 
-#include "account/hooks.h"
 #include "account/store.h"
 #include "base/random.h"
 #include "battle/fighters/hero/hero.h"
 #include "battle/hub/gameplay.h"
 #include "rules/lookup.h"
+#include "ui/hub/ui_manager.h"
 
 REGISTER_COMPONENT(CAMERA_MOVE_Script);
 
@@ -95,7 +95,7 @@ void CAMERA_MOVE_Script::OnUpdate() {
 
 void CAMERA_MOVE_Script::OnLateUpdate() {
   if (!GamePlay_Script || !GamePlay_Script->Player_Script) return;
-  const bool on = !forced_off && !account::hooks::ui_hub::Powersavemode();
+  const bool on = !forced_off && !UI_Manager_Script::instance().Powersavemode;
   if (GamePlay_Camera->enabled() != on) GamePlay_Camera->SetEnabled(on);
   Camera_Rotation_Init();
 

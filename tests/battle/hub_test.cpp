@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "battle/battle_game.h"
+#include "battle/fighters/companion/companion.h"
+#include "battle/fighters/pet.h"
+#include "battle/view/damage_numbers.h"
+#include "stats/hero.h"
+#include "ui/hub/ui_manager.h"
+
+namespace {
+
+using enum eKlvModeType;
+using enum SKILL_CHAR_TYPE;
+using server::Progress;
+
+CompanionSet DeckOf(std::initializer_list<eCompanionType> types) {
+  CompanionSet deck;
+  for (const eCompanionType type : types) deck.push_back(std::make_shared<CompanionData>(CompanionData{.Type = type}));
+  return deck;
+}
+
+TEST(Registry, AWalkSurvivesChangesToIt) {
+  struct Fighter : Tracked {
+    int id;
+  };
+  std::array<Fighter, 5> fighters{};
+  Registry<Fighter> registry;
+  for (int id = 0; id < 5; ++id) fighters[id].id = id;
+  for (int id = 0; id < 4; ++id) registry.Add(id, &fighters[id]);
+
+  std::vector<int> seen;
+  for (const Fighter* fighter : registry) {
+    seen.push_back(fighter->id);
+    if (fighter->id != 1) continue;
+    for (const int key : {0, 1, 2}) registry.erase(key);
+    registry.Add(4, &fighters[4]);
+  }
+  EXPECT_EQ(seen, (std::vector{0, 1, 3, 4}));
+}
+
+TEST(DungeonIntro, IgnoresDeckChangesAndEndsWhenTheMainStageStarts) {
+  BattleGame game(Progress::Late);
+  bool hud_shown = true;
+  game.events().ModeCinematic_UI.Bind(&game, [&](bool shown) { hud_shown = shown; });
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = true;
+
+  for (const eKlvModeType mode : {KMT_AndroidDungeon, KMT_VovMineDungeon, KMT_MachineDungeon, KMT_PetDungeon,
+                                  KMT_ResearchCenterDungeon, KMT_UpgradeDungeon, KMT_UnjuHeavyIndustryDungeon,
+                                  KMT_GuildBossDungeon}) {
+    game.StartMode(mode, 1);
+    game.events().OnChange_SkillDeck();
+    game.events().OnChange_CompanionDeck(mode);
+    game.events().OnChange_PetDeck();
+    game.events().OnExit_Dungeon();
+    game.Wait(3);
+    game.Draw();
+    EXPECT_FALSE(hud_shown);
+    EXPECT_FALSE(game.TextOf("Title_Text").empty());
+    EXPECT_TRUE(game.hub().Friendly_Common_Script.empty());
+  }
+
+  game.events().On_Change_Mode_MainStage();
+  EXPECT_TRUE(hud_shown);
+  game.Wait(5);
+  EXPECT_EQ(game.hub().GamePlay_State, GAMEPLAY_STATE::MAINSTAGE_MODE);
+  EXPECT_EQ(game.Find("Skip_Button"), nullptr);
+}
+
+TEST(Roster, ADeckChangeLeavesOnlyTheNewCompanionsAsTargets) {
+  using enum eCompanionType;
+  BattleGame game(Progress::Late);
+  ASSERT_EQ(game.hub().Friendly_Common_Script.size(), 6u);
+  const Ref<FRIEND_Script> leaver = game.hub().Friend_Script_Return(4);
+
+  game.events().CompanionChange_Gameplay(DeckOf({CT_None, CT_Mina}));
+  EXPECT_EQ(game.hub().Friendly_Common_Script.size(), 2u);
+  EXPECT_EQ(game.hub().Friendly_Common_Script.Find(2), game.hub().Friend_Script_Return(1)->My_Common_Script);
+  game.Until([&] { return !leaver; }, 5, "the companion to leave");
+}
+
+TEST(Companions, TakeTurnsFromTheLowestReadySlot) {
+  using enum eCompanionType;
+  BattleGame game(Progress::Late);
+  GAMEPLAY_Script& hub = game.hub();
+  game.events().CompanionChange_Gameplay(DeckOf({CT_Andy, CT_None, CT_Mina}));
+  hub.Friend_Skill_CoolTime_Zero();
+  hub.party(Side::Player).Friend_Slot_Skill_Time_MAX[0] = 10;
+  EXPECT_EQ(hub.Friend_Skill_CoolTime(FRIEND, 0), 0);
+  EXPECT_GT(hub.Friend_Skill_CoolTime(FRIEND, 2), 0);
+
+  hub.Friend_Skill_Use(FRIEND, 0);
+  hub.Friend_Global_Skill_Time_Start(FRIEND);
+  EXPECT_EQ(hub.Friend_Skill_CoolTime(FRIEND, 0), New_Attribute_Script::instance().Return_Companion_SkillCooldown(10));
+  EXPECT_EQ(hub.Friend_Skill_CoolTime(FRIEND, 2), 0);
+  EXPECT_FALSE(hub.Friend_Global_Skill_Time_Check(FRIEND));
+  EXPECT_TRUE(hub.Friend_Global_Skill_Time_Check(PVP_FRIEND));
+}
+
+TEST(Companions, ABuffRunsOnceForItsOwnSide) {
+  BattleGame game;
+  GAMEPLAY_Script& hub = game.hub();
+  std::string shown;
+  game.events().Debuff_On_Critical_UI_Delegate.Bind(&game, [&] { shown += "on "; });
+  game.events().Debuff_Off_Critical_UI_Delegate.Bind(&game, [&] { shown += "off "; });
+  cDebuff buff{.DebuffType = eDebuffType::DT_Critical, .Duration = 1, .Figures = 0.5f};
+
+  hub.Friend_Buff_Start(PVP_FRIEND, buff);
+  EXPECT_FALSE(hub.Friend_Buff_Critical_Check(PLAYER));
+  EXPECT_TRUE(hub.Friend_Buff_Critical_Check(GROWTH_PLAYER));
+  hub.Friend_Buff_Start(FRIEND, buff);
+  game.Wait(0.8);
+  buff.Figures = 9;
+  hub.Friend_Buff_Start(FRIEND, buff);
+  EXPECT_TRUE(hub.Friend_Buff_Critical_Check(PLAYER));
+  EXPECT_TRUE(New_Attribute_Script::instance().CriticalBuff);
+  EXPECT_EQ(New_Attribute_Script::instance().Edward_Critical_Buff, 0.5f);
+
+  game.Wait(0.3);
+  EXPECT_FALSE(hub.Friend_Buff_Critical_Check(FRIEND));
+  EXPECT_FALSE(New_Attribute_Script::instance().CriticalBuff);
+  EXPECT_EQ(shown, "on off ");
+}
+
+TEST(Companions, TheHerosPassivesSpeedThemUpAndShortenTheirCooldowns) {
+  BattleGame game(Progress::Late);
+  GAMEPLAY_Script& hub = game.hub();
+  auto& cooldowns = hub.party(Side::Player).Friend_Slot_Skill_Time;
+  cooldowns = {10};
+  for (int roll = 0; roll < 200; ++roll) {
+    hub.Player_Passive_901_Check(PLAYER);
+    if (cooldowns[0] == 10) hub.Player_Passive_902_Check(PLAYER);
+  }
+  EXPECT_LT(cooldowns[0], 10);
+  EXPECT_GT(cooldowns[0], 0);
+  EXPECT_GT(hub.Player_Passive_901_AniSpeed(FRIEND), 0);
+  EXPECT_FALSE(hub.Player_Passive_901_AttackPower(PVP_FRIEND));
+
+  game.events().On_Change_Mode_MainStage();
+  EXPECT_EQ(hub.Player_Passive_901_AniSpeed(FRIEND), 0);
+}
+
+TEST(BattleCamera, KeepsTheHeroInViewAtAnySavedZoomAndBesideThePanel) {
+  BattleGame game;
+  CAMERA_MOVE_Script& rig = *game.hub().Camera_Move_Script;
+  const auto settle = [&](int zoom, bool panel) {
+    game.events().OnChange_CameraAngle(zoom);
+    rig.UI_View_Check = panel;
+    game.Wait(2);
+    const Vec2 hero = rig.GamePlay_Camera->ToScreen(game.hero().position());
+    EXPECT_TRUE((Rect{200, 300, panel ? 700.f : 1300.f, 600}.Contains(hero))) << hero.x << ", " << hero.y;
+    return rig.GamePlay_Camera->field_of_view;
+  };
+  EXPECT_NEAR(settle(-4, false), settle(1, false), 0.01);
+  EXPECT_NEAR(settle(9, false), settle(3, false), 0.01);
+  settle(1, true);
+
+  UI_Manager_Script::instance().Powersavemode = true;
+  game.Step();
+  EXPECT_FALSE(rig.GamePlay_Camera->enabled());
+}
+
+TEST(DamageNumbers, PushEachOtherUpAndAreCappedOldestFirst) {
+  BattleGame game;
+  const OPTIMIZE_PLAY_Script& budgets = *game.hub().Optimize_Play_Script;
+  const auto new_panel = [&game] {
+    auto* panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+    panel->Damage_Num_Init(&game.hub(), panel->node());
+    return panel;
+  };
+  const auto show = [](DAMAGE_NUM_Script* panel, DAMAGE_NUM_KIND kind) {
+    panel->Damage_Hit_View(12345, kind, DAMAGE_DEBUFF_ADD_Kind::Bleeding, DAMAGE_PLAYER_TYPE::ENEMY);
+  };
+
+  DAMAGE_NUM_Script* panel = new_panel();
+  show(panel, DAMAGE_NUM_KIND::CriticalDmg);
+  show(panel, DAMAGE_NUM_KIND::Miss);
+  game.Step(6);
+  const DAMAGE_TEXT_Script& first = *budgets.hit_numbers().at(0);
+  EXPECT_EQ(first.content.Text(), "12A");
+  EXPECT_EQ(first.content.Icon(), "icon_Critical_Bleeding");
+  EXPECT_GT(first.offset.y, 23);
+  EXPECT_EQ(budgets.hit_numbers().at(1)->offset.y, 0);
+
+  for (int count = 0; count < 120; ++count) show(new_panel(), static_cast<DAMAGE_NUM_KIND>(count % 16));
+  game.Step();
+  game.Draw();
+  EXPECT_FALSE(first.shown());
+  EXPECT_EQ(budgets.hit_numbers().size(), 50u);
+  EXPECT_EQ(budgets.debuff_texts().size(), 50u);
+  game.Wait(1.4);
+  EXPECT_TRUE(budgets.debuff_texts().empty());
+}
+
+}  // namespace
