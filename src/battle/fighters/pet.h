@@ -18,10 +18,10 @@ class PET_Script : public Component {
 
  private:
   void OnUpdate() override;
-  void Pet_Move_Operation();
-  void Pet_Ani_Operation();
-  bool Target_Pos_End_Check() const;
-  void Ani_Play(ANI_TYPE type) { Animator_Component->Play(EnumName(type)); }
+  // True if the pet is at its follow point afterwards.
+  bool Pet_Move_Operation();
+  void Pet_Ani_Operation(bool arrived);
+  void Enter(PET_ACTION_STATE state, ANI_TYPE animation, float seconds);
 
   Ref<Animator> Animator_Component;
   Ref<Node> Move_Target_OJ;

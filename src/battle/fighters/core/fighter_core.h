@@ -105,6 +105,13 @@ class CHAR_COMMON_Script : public Component {
     Ref<Node> DeBuff_Effect_OJ;
   };
 
+  // The bars ask every frame, and the division is dear.
+  struct GaugeCache {
+    BigInteger now;
+    BigInteger max;
+    float value = 0;
+  };
+
   void OnCreate() override;
   void OnUpdate() override;
 
@@ -114,8 +121,9 @@ class CHAR_COMMON_Script : public Component {
   // Companions fight on at 0 hit points.
   bool IsDead() const { return !alive() && Char_Common_Type() != CHAR_COMMON_TYPE::FRIEND; }
   bool Accuracy_Check_Operation(const DAMAGE_DATA& hit) const;
+  void TakeHit(const DAMAGE_DATA& hit, DAMAGE_AFTER_DATA& after);
   float ArmorPiercing(const DAMAGE_DATA& hit) const;
-  BigInteger AfterDefense(const BigInteger& damage, float piercing) const;
+  BigInteger AfterDefense(BigInteger damage, float piercing) const;
   BigInteger WithDebuffExtras(BigInteger damage, bool skill);
   void Report(BigInteger damage, DAMAGE_NUM_KIND kind) const;
 
@@ -124,7 +132,8 @@ class CHAR_COMMON_Script : public Component {
   void Debuff_Operation(DebuffSlot& slot);
   void Debuff_Damage(BigInteger damage, DAMAGE_NUM_KIND kind);
   void Debuff_Expire(DebuffSlot& slot);
-  void Debuff_Chance_Extra(DebuffSlot& slot, const BigInteger& damage, BigInteger& extra);
+  BigInteger Debuff_Chance_Extra(DebuffSlot& slot, const BigInteger& damage);
+  BigInteger Debuff_Condition_Extra(const DebuffSlot& slot, const BigInteger& damage);
   BigInteger Debuff_Add_Damage_Check(DebuffSlot& slot, const BigInteger& damage);
   void Debuff_AddEffectsCondition_Count_Operation(const BigInteger& damage);
   void Indirect_Atk(eDebuffType type, BigInteger damage, float HitArea);
@@ -137,6 +146,7 @@ class CHAR_COMMON_Script : public Component {
   void Chain_Effect_Make(int index, Vec3 target);
   void Explosion_Effect_Make();
 
+  mutable GaugeCache gauge_;
   std::array<DebuffSlot, 2> debuffs_;
   DAMAGE_DEBUFF_ADD_Kind Damage_Debuff_Add_Kind{};
   Ref<Node> DeBuff_Hit_Effect_OJ;

@@ -65,7 +65,7 @@ class SKILL_DECK_Script : public Component {
 
   SKILL_INFO_DATA& At(int slot) { return Skill_Info_Data.at(Skill_Deck.at(slot)); }
   void Player_Skill_Info_Init();
-  void Friend_Skill_Info_Init();
+  void Friend_Skill_Info_Init(eCompanionType Friend_Type);
   void Enemy_Skill_Info_Init(int MonsterIDX);
   void CarryCooldownsOver(const std::vector<int>& new_deck);
   void CoolTime_Full(int Dect_Index);
@@ -73,6 +73,5 @@ class SKILL_DECK_Script : public Component {
   std::vector<SKILL_INFO_DATA> Skill_Info_Data;
   std::vector<int> Skill_Deck;
   SKILL_CHAR_TYPE Char_Type{};
-  eCompanionType Friend_Type{};
   int Enemy_Skill_Order = 0;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "battle/fighters/core/hp_bar.h"
 #include "battle/fighters/core/party_fighter.h"
+#include "battle/view/damage_numbers.h"
 
 NAMED_ENUM(PLAYER_ACTION_STATE, IDLE, MOVE_INIT, MOVE, DASH_MOVE, DASH_ATK, ATK_SELECT, ACTION_ATK_NORMAL_1,
            ACTION_ATK_NORMAL_2, ACTION_ATK_NORMAL_2_MOVE, ACTION_GENERAL_SKILL_TYPE, ACTION_DASH_SKILL_1_TYPE,
@@ -56,9 +55,12 @@ class PLAYER_Script : public PartyFighter {
   WIDGET_LIST(Node, Pet_Pos_OJ);
 
  private:
+  static constexpr int Normal_Atk_Ani_Index_MAX = 8;
+  // Units a second, when closing in between attacks.
+  static constexpr float Atk_Move_Speed = 50;
+
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
   // Set-up.
   void Char_Common_Init();
@@ -106,18 +108,20 @@ class PLAYER_Script : public PartyFighter {
   void Ani_Hit_Event_Delegate(ANI_TYPE type) override;
   void SkillHit(ANI_TYPE type);
   DAMAGE_DATA Damage_Data_Make(ANI_TYPE type) const;
-  void FillSkillDamage(DAMAGE_DATA& hit, ANI_TYPE type, stats::Form form, stats::Critical critical) const;
+  BigInteger DamageOf(ANI_TYPE type, stats::Critical critical) const;
+  const cRozuVuvSkill_Active& SkillRow(ANI_TYPE type) const;
   void Damage_Range(const DAMAGE_DATA& hit, float range) const;
   void Damage_After_Operation(const DAMAGE_AFTER_DATA& after);
   void Damage_Effect_Make(const DAMAGE_AFTER_DATA& after);
 
   // Projectiles.
   void Bullet_Make_Delegate(const BULLET_INFO& bullet, ANI_TYPE type) override;
+  DAMAGE_DATA Bullet_Damage_Make(ANI_TYPE type) const;
   void AimSlash(BULLET_INIT_DATA& data, BULLET_MOVE_TYPE kind, float distance) const;
   void AimBlade(BULLET_INIT_DATA& data);
   CHAR_COMMON_Script* PickSkillTarget(float distance) const;
   Vec3 AimAt(const CHAR_COMMON_Script* target) const;
-  BULLET_INIT_DATA Missile_Data_Make(ANI_TYPE type, const cRozuVuvSkill_Active& row, const Node& launch_point) const;
+  BULLET_INIT_DATA Missile_Data_Make(ANI_TYPE type, BulletLook look, const Node& launch_point) const;
   void GuidedMissile_Start();
   void GuidedMissile_Make(size_t slot, float wait);
   void GuidedMissile_Operation();
@@ -130,6 +134,7 @@ class PLAYER_Script : public PartyFighter {
   void HP_UI_Operation();
 
   WIDGET(CHAR_HP_UI_Script, HP_UI_Script);
+  WIDGET(DAMAGE_NUM_Script, Damage_Num_UI_OJ);
   WIDGET_LIST(Node, GuidedMissile_Start_Pos);
   WIDGET_LIST(Node, Target_Missile_Start_Pos);
 

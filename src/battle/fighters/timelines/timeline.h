@@ -18,7 +18,8 @@
 //     </attack>
 //   </timelines>
 //
-// `type` and `at` may list several. The animation is stretched to `clip` seconds, or else to `length`.
+// A file holds one set, or several inside any root element. `id`, `type` and `at` may list several values. The
+// animation is stretched to `clip` seconds, or else to `length`.
 
 struct HIT_INFO {
   float Play_Time = 0;
