@@ -1,0 +1,61 @@
+#include "battle/fighters/field.h"
+#include "engine/animation/effects.h"
+#include "ui/sound_manager.h"
+
+namespace {
+
+using Timelines = Field;
+
+// A missing effect or sound is a fault.
+void LoadAssets(const ATK_ANI_INFO& attack) {
+  for (const PARTICLE_INFO& effect : attack.Particle_Info) engine::Effect::Load(effect.effect);
+  for (const SOUND_INFO& sound : attack.Sound_Info) SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::SE, sound.Sound_Name);
+  for (const BULLET_INFO& bullet : attack.Bullet_Info) {
+    for (const std::string& name : {bullet.look.effect, bullet.look.explosion}) {
+      if (!name.empty()) engine::Effect::Load(name);
+    }
+  }
+}
+
+TEST_F(Timelines, EveryAttackOfEveryFighterHasOne) {
+  std::set<std::string> names{"Player_OJ"};
+  for (int index = 101; index <= 114; ++index) names.insert("Friend_" + std::to_string(index));
+  for (const cMonsterStatBase& row : DataTables::instance().MonsterStatBase_DataTable.MonsterStatBase) {
+    names.insert(row.PrefabName);
+  }
+  for (const std::string& name : names) {
+    const Fighter* fighter = Instantiate<Fighter>(name);
+    ASSERT_TRUE(fighter) << name;
+    for (const ANI_TYPE type : fighter->PlayableAttacks()) {
+      const ATK_ANI_INFO* attack = fighter->Particle_Set_Script->Find(type);
+      ASSERT_TRUE(attack) << name << " would hang in " << EnumName(type);
+      EXPECT_TRUE(fighter->Animator_Component->HasState(EnumName(type))) << name << " " << EnumName(type);
+      LoadAssets(*attack);
+    }
+    for (const ANI_TYPE type : {ANI_TYPE::IDLE, ANI_TYPE::RUN}) EXPECT_FALSE(fighter->Particle_Set_Script->Find(type));
+  }
+  driver.FailOnFaults();
+}
+
+TEST_F(Timelines, RunAtTheAttackSpeedAndStandStillWhenFrozen) {
+  PARTICLE_SET_Script& set = *Node::Create("Fighter")->Add<PARTICLE_SET_Script>();
+  set.SetTimelines("Hero");
+  int hits = 0;
+  int ends = 0;
+  set.Hit_Receive_Delegate.Bind(this, [&](ANI_TYPE) { ++hits; });
+  set.End_Receive_Delegate.Bind(this, [&](ANI_TYPE) { ++ends; });
+  const float length = set.Find(ANI_TYPE::ATK_SKILL_401)->Ani_Total_Time;
+
+  set.Particle_Start(ANI_TYPE::ATK_SKILL_401, 0);
+  set.Particle_Speed = 0;
+  driver.Wait(2 * length);
+  EXPECT_EQ(hits, 0);
+
+  set.Particle_Start(ANI_TYPE::IDLE, 0);
+  set.Particle_Speed = 1000;
+  driver.Step(3);
+  EXPECT_EQ(hits, 8);
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
