@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/hub/registry.h"
+#include "battle/fighters/core/registry.h"
 #include "protocol/messages/records/items.h"
 
 class FRIEND_Script;

@@ -6,16 +6,7 @@
 void FighterMap::Add(int key, CHAR_COMMON_Script* fighter) {
   erase(key);
   fighter->Dic_Key = key;
-  entries_.push_back({key, next_serial_++, fighter});
-}
-
-void FighterMap::erase(int key) {
-  std::erase_if(entries_, [key](const Entry& entry) { return entry.key == key; });
-}
-
-CHAR_COMMON_Script* FighterMap::Find(int key) const {
-  const auto found = std::ranges::find(entries_, key, &Entry::key);
-  return found == entries_.end() ? nullptr : found->fighter.get();
+  Registry::Add(key, fighter);
 }
 
 CHAR_COMMON_Script* FighterMap::PickNear(Vec3 point, float distance) const {
@@ -31,8 +22,4 @@ CHAR_COMMON_Script* FighterMap::PickNear(Vec3 point, float distance) const {
     if (is_near(fighter) && to_skip-- == 0) return fighter;
   }
   return nullptr;
-}
-
-size_t FighterMap::IndexAfter(uint64_t serial) const {
-  return std::ranges::upper_bound(entries_, serial, {}, &Entry::serial) - entries_.begin();
 }
