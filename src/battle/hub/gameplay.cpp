@@ -3,6 +3,7 @@
 
 #include "account/dungeon_model.h"
 #include "account/hooks.h"
+#include "base/log.h"
 #include "battle/fighters/companion/companion.h"
 #include "battle/fighters/hero/hero.h"
 #include "battle/hub/dungeon_intro.h"

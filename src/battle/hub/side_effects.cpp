@@ -175,7 +175,7 @@ void GAMEPLAY_Script::Friend_Global_Skill_CoolTime_Operation(float seconds) {
 
 void GAMEPLAY_Script::Friend_Skill_CoolTime_Operation(float seconds) {
   const Party& shown = party(Side::Player);
-  for (int slot = 0; slot < kDeckSlotCount; ++slot) {
+  for (int slot = 0; slot < static_cast<int>(kDeckSlotCount); ++slot) {
     for (Party& side : parties_) CountDown(side.Friend_Slot_Skill_Time[slot], seconds);
     events_.On_Use_CompanionSkill(slot, shown.Friend_Slot_Skill_Time[slot], shown.Friend_Slot_Skill_Time_MAX[slot]);
   }

@@ -37,8 +37,8 @@ class Hero : public Field {
   // Big round hits that neither miss nor turn critical.
   void MakeHitsExact() {
     stats.PLS_FinalDamage = 1'000'000;
-    stats.PLS_StatusData[eEffectType::ET_CriticalChance] = 0;
-    stats.PLS_StatusData[eEffectType::ET_Accuracy] = 100;
+    stats.PLS_StatusData.Set(eEffectType::ET_CriticalChance, 0);
+    stats.PLS_StatusData.Set(eEffectType::ET_Accuracy, 100);
   }
 
   // Within the least defence and the lucky bonus.
