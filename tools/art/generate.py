@@ -12,6 +12,7 @@ import particles
 import people
 import props
 import weapons
+from monster_traits import TRAITS
 
 CONTENT, OUTPUT = map(pathlib.Path, sys.argv[1:])
 BUST = (-88, -212, 180, 180)
@@ -114,7 +115,8 @@ def write_creatures():
             name, parts = f"{family}_{variant}", draw(*colours)
             write_creature(name, parts, size, clips)
             _, top, _, height = (side * size / PIXELS_PER_HEIGHT for side in assembled(parts).bounds())
-            write_variant(f"6_Enemy_Prefab/{name}", "Monster", skin=name, family=family, top=f"{-top:.1f}", middle=f"{-top - height / 2:.1f}")
+            write_variant(f"6_Enemy_Prefab/{name}", "Monster", skin=name, family=family, top=f"{-top:.1f}", middle=f"{-top - height / 2:.1f}",
+                          **TRAITS[family])
     for rank, (rarity, colours) in enumerate(creatures.RARITIES.items()):
         for species in range(len(creatures.PET_SPECIES)):
             name = f"IT_Pet_{rarity}_{6 - species}"
