@@ -44,9 +44,9 @@ TEST(DungeonIntro, IgnoresDeckChangesAndEndsWhenTheMainStageStarts) {
   game.events().ModeCinematic_UI.Bind(&game, [&](bool shown) { hud_shown = shown; });
   SaveData_Script::Save_Data().Show_Dungeon_Intro = true;
 
-  for (const eKlvModeType mode : {KMT_AndroidDungeon, KMT_VovMineDungeon, KMT_MachineDungeon, KMT_PetDungeon,
-                                  KMT_ResearchCenterDungeon, KMT_UpgradeDungeon, KMT_UnjuHeavyIndustryDungeon,
-                                  KMT_GuildBossDungeon}) {
+  for (const eKlvModeType mode :
+       {KMT_AndroidDungeon, KMT_VovMineDungeon, KMT_MachineDungeon, KMT_PetDungeon, KMT_ResearchCenterDungeon,
+        KMT_UpgradeDungeon, KMT_UnjuHeavyIndustryDungeon, KMT_GuildBossDungeon}) {
     game.StartMode(mode, 1);
     game.events().OnChange_SkillDeck();
     game.events().OnChange_CompanionDeck(mode);

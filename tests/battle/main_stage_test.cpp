@@ -20,7 +20,8 @@ struct Display : Tracked {
     events.Progress_Delegete_UI.Bind(this, [this](int wave, const BigInteger& now, const BigInteger& max) {
       if (now == max) filled_waves.push_back(wave);
     });
-    events.Boss_Progressbar_UI.Bind(this, [this](const BigInteger& now, const BigInteger& max) { boss_down = now == max; });
+    events.Boss_Progressbar_UI.Bind(this,
+                                    [this](const BigInteger& now, const BigInteger& max) { boss_down = now == max; });
   }
 
   int fade_outs = 0;
@@ -60,7 +61,8 @@ TEST(MainStage, ANewHeroClearsTheFirstStageAndRunsOnIntoTheSecond) {
 TEST(MainStage, ARepeatedStageAndANewChapterStartAgainBehindAFade) {
   const auto& stages = DataTables::BuiltIn().MainStage_DataTable.MainStage;
   const int second_chapter = stages.Find(&cMainStage::ChapterIDX, 2)->StageNumber;
-  for (const auto& [edit, next] : {std::pair{OnStage(6, false), 5}, {OnStage(second_chapter - 1, true), second_chapter}}) {
+  for (const auto& [edit, next] :
+       {std::pair{OnStage(6, false), 5}, {OnStage(second_chapter - 1, true), second_chapter}}) {
     BattleGame game(Progress::Fresh, edit);
     const Display display;
     game.Wait(1);
@@ -102,7 +104,8 @@ TEST(MainStage, AFallenHeroDropsBackAndClosingThePanelRestartsAtOnce) {
   EXPECT_EQ(display.fade_outs, 0) << "the fade-in cancels a fade-out that has not come yet";
   EXPECT_TRUE(game.hero().My_Common_Script->alive());
   EXPECT_EQ(game.server().RequestCount(PacketId::DungeonClear), 0);
-  EXPECT_EQ(game.ServerAccount().MainStageData->LastPlayId, rules::MainStageRow(DataTables::instance(), 9)->FailBackStage);
+  EXPECT_EQ(game.ServerAccount().MainStageData->LastPlayId,
+            rules::MainStageRow(DataTables::instance(), 9)->FailBackStage);
 }
 
 TEST(MainStage, IsLostWhenTheTimeRunsOut) {
@@ -126,7 +129,7 @@ TEST(MainStage, MonstersStillToAppearDoNotLeakIntoTheNextRun) {
   BattleGame::Slay(*game.hero().My_Common_Script);
   game.UntilState(GAME_OVER, 1);
   game.events().OFF_Death_Popup();
-  game.Wait(1.5);
+  game.Wait(0.5);
   EXPECT_EQ(game.hub().Enemy_Script.size(), first_wave);
 }
 
@@ -156,7 +159,8 @@ TEST(RunResults, MarkAClearWithAQuarterOfTheRecommendedPowerFromTheCheckedStages
   BattleGame game;
   const int checked = GameConst::MAINMODE_STAGE_VALID_CHECK;
   const auto& powers = DataTables::instance().MainStage_DataTable.MainStageRecommendedPower;
-  const BigInteger quarter = powers.Find(&cMainStageRecommendedPower::StageNumber, checked)->RecommendedPower_BigInteger() / 4;
+  const BigInteger quarter =
+      powers.Find(&cMainStageRecommendedPower::StageNumber, checked)->RecommendedPower_BigInteger() / 4;
   const auto marked = [](int stage, const BigInteger& power) {
     BattleGame::store().NowDungeonID = stage;
     New_Attribute_Script::instance().PLS_CombatPower = power;

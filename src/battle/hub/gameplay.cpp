@@ -50,8 +50,10 @@ void GAMEPLAY_Script::DelegateManager_Init() {
 void GAMEPLAY_Script::BindModeSlots() {
   using enum eKlvModeType;
   const auto bind = [this](auto& slot, eKlvModeType mode) {
-    slot.Bind(this, [this, mode](const SkillSet& skills, const CompanionSet& companions, const PetDeck& pets,
-                                 int stage = 0) { Start_Mode(ModeInfoOf(mode), {skills, companions, pets}, stage); });
+    slot.Bind(this,
+              [this, mode](const SkillSet& skills, const CompanionSet& companions, const PetDeck& pets, int stage = 0) {
+                Start_Mode(ModeInfoOf(mode), {skills, companions, pets}, stage);
+              });
   };
   bind(events_.Mode_MainStage_GamePlay, KMT_MainMode);
   bind(events_.Mode_Android_GamePlay, KMT_AndroidDungeon);
@@ -89,7 +91,8 @@ void GAMEPLAY_Script::BindHeroSlots() {
     if (Player_Script) Player_Script->LevelUp_Effect_Make();
   });
   events_.Body_Costume_Change_Gameplay.Bind(this, [this](eItemType item) { Costume_Change(Body_Skin_Index, item); });
-  events_.Weapon_Costume_Change_Gameplay.Bind(this, [this](eItemType item) { Costume_Change(Weapon_Skin_Index, item); });
+  events_.Weapon_Costume_Change_Gameplay.Bind(this,
+                                              [this](eItemType item) { Costume_Change(Weapon_Skin_Index, item); });
   events_.SpeechBubble_Event.Bind(this, std::bind_front(&GAMEPLAY_Script::SpeechBubble_Event, this));
 }
 
@@ -145,7 +148,8 @@ void GAMEPLAY_Script::Mode_Init(const ModeInfo& mode, const Decks& decks, int st
   Mode_Change_Common_Init();
 
   const auto found = std::ranges::find(controllers_, mode.type, &ModeController::mode);
-  if (found == controllers_.end()) return ReportFault(Format("the scene has no controller for {0}", EnumName(mode.type)));
+  if (found == controllers_.end())
+    return ReportFault(Format("the scene has no controller for {0}", EnumName(mode.type)));
   controller_ = *found;
   controller_->SetActive(true);
   controller_->Mode_Init(this, stage);
@@ -211,7 +215,9 @@ void GAMEPLAY_Script::Dungeon_FadeIn_Start() {
   events_.Dungeon_FadeIn();
 }
 
-void GAMEPLAY_Script::Sound_BG_Play(std::string_view name) { SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, name); }
+void GAMEPLAY_Script::Sound_BG_Play(std::string_view name) {
+  SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, name);
+}
 
 void GAMEPLAY_Script::Sound_SE_Play(std::string_view name) { SoundManager::i().Sound_SE_Play(name); }
 

@@ -55,7 +55,8 @@ constexpr MapSize kMapSizes[] = {
 // By companion type.
 constexpr std::array<MAPPING_INIT_Script::CompanionSounds, 15> kCompanionSounds{{
     {},
-    {"Sound_LightingSpear_Attack_01", "Sound_LightingSpear_Attack_02", "Sound_F_Skill_1001_01", "Sound_F_Skill_1001_02"},
+    {"Sound_LightingSpear_Attack_01", "Sound_LightingSpear_Attack_02", "Sound_F_Skill_1001_01",
+     "Sound_F_Skill_1001_02"},
     {"Sound_HempSack_Attack_01", "Sound_HempSack_Attack_02", "Sound_F_Skill_1002_01", "Sound_F_Skill_1002_02"},
     {"Sound_Meiniang_Attack_01", "Sound_Meiniang_Attack_02", "Sound_F_Skill_1003_01", "Sound_F_Skill_1003_02"},
     {"Sound_Heiwu_Attack_01", "Sound_Heiwu_Attack_02", "Sound_F_Skill_1004_01", "Sound_F_Skill_1004_02"},
@@ -72,7 +73,8 @@ constexpr std::array<MAPPING_INIT_Script::CompanionSounds, 15> kCompanionSounds{
 }};
 
 std::string_view FontColor(eDamageFontType type, std::string cDamagefontColor::*column) {
-  const auto* row = DataTables::instance().Color_DataTable.DamagefontColor.Find(&cDamagefontColor::DamageFontType, type);
+  const auto* row =
+      DataTables::instance().Color_DataTable.DamagefontColor.Find(&cDamagefontColor::DamageFontType, type);
   return row ? row->*column : std::string_view();
 }
 

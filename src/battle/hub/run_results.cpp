@@ -7,8 +7,8 @@
 #include "account/requests.h"
 #include "account/store.h"
 #include "battle/hooks.h"
-#include "protocol/game_network.h"
 #include "foundation/tables/game_const.h"
+#include "protocol/game_network.h"
 #include "rules/stage_progress.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
@@ -34,13 +34,17 @@ Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const BigInteger& CombatPower() { return New_Attribute_Script::instance().PLS_CombatPower; }
 
 std::optional<BigInteger> RecommendedPower(eKlvModeType mode, int stage) {
-  const auto power = [](const auto* row) { return row ? std::optional(row->RecommendedPower_BigInteger()) : std::nullopt; };
+  const auto power = [](const auto* row) {
+    return row ? std::optional(row->RecommendedPower_BigInteger()) : std::nullopt;
+  };
   const DataTables& tables = DataTables::instance();
   switch (mode) {
     case KMT_MainMode:
-      return power(tables.MainStage_DataTable.MainStageRecommendedPower.Find(&cMainStageRecommendedPower::StageNumber, stage));
+      return power(
+          tables.MainStage_DataTable.MainStageRecommendedPower.Find(&cMainStageRecommendedPower::StageNumber, stage));
     case KMT_GuildBossDungeon:
-      return power(tables.KlvDungeon_DataTable.GuildBossRecommendedPower.Find(&cGuildBossRecommendedPower::StepNumber, stage));
+      return power(
+          tables.KlvDungeon_DataTable.GuildBossRecommendedPower.Find(&cGuildBossRecommendedPower::StepNumber, stage));
     default:
       return power(tables.KlvDungeon_DataTable.DungeonRecommendedPower.Find(
           &cDungeonRecommendedPower::KlvModeType, mode, &cDungeonRecommendedPower::StageNumber, stage));

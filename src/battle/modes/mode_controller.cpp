@@ -149,7 +149,8 @@ bool ModeController::Hero_Fallen() const { return !GamePlay_Script->Player_Scrip
 float ModeController::Hero_Z() const { return GamePlay_Script->Player_Script->position().z; }
 
 void ModeController::Map_Init(std::string_view name) {
-  map.Load(Map_OJ, name, Required(DataTables::instance().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode_)).View);
+  map.Load(Map_OJ, name,
+           Required(DataTables::instance().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode_)).View);
 }
 
 ENEMY_Script* ModeController::Enemy_Make(int MonsterIDX, ENEMY_INIT_DATA data, float radii) {

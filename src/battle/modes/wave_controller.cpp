@@ -24,8 +24,8 @@ std::vector<WaveController::Wave> WaveController::Read_Waves(int pattern_group) 
     Wave& wave = waves.emplace_back();
     wave.lanes = {&Required(lane(number, MPT_Left)), &Required(lane(number, MPT_Center)),
                   &Required(lane(number, MPT_Right))};
-    wave.spacing = &Required(tables.PatternWaveDistance.Find(&cPatternWaveDistance::MonsterPatternGroupIDX,
-                                                             pattern_group, &cPatternWaveDistance::WaveGroupIDX, number));
+    wave.spacing = &Required(tables.PatternWaveDistance.Find(
+        &cPatternWaveDistance::MonsterPatternGroupIDX, pattern_group, &cPatternWaveDistance::WaveGroupIDX, number));
   }
   return waves;
 }

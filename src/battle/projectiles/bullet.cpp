@@ -31,36 +31,52 @@ void BULLET_Script::OnCreate() {
   node()->local_scale = node()->local_scale * data_.Bullet_Scale;
   switch (data_.Move_Type) {
     case DIRECT:
-    case TARGET_MOVE: node()->Face(data_.End_Pos); break;
+    case TARGET_MOVE:
+      node()->Face(data_.End_Pos);
+      break;
     case BOMB:
       data_.MinMax_Curve.constant = kBombSeconds * Distance(data_.Start_Pos, data_.End_Pos);
       data_.Curve_Height_MAX = kBombHeight * Distance(data_.Start_Pos, data_.End_Pos);
       [[fallthrough]];
-    case THROW: Curve_Move_Init(); break;
+    case THROW:
+      Curve_Move_Init();
+      break;
     case SWORD_ENERGY:
     case MOVE_EXPLOSION:
     case DRAGON_SLASH:
       node()->SetRotation(Quat::Facing(data_.Char_Move_Dir == CHAR_MOVE_DIR::FORWARD ? kForward : -kForward));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 void BULLET_Script::OnUpdate() {
   switch (data_.Move_Type) {
-    case DIRECT: return StepDirect();
+    case DIRECT:
+      return StepDirect();
     case THROW:
-    case BOMB: return StepArc();
-    case AURA: return StepAura();
-    case WHIRL_WIND: return StepWhirlwind();
+    case BOMB:
+      return StepArc();
+    case AURA:
+      return StepAura();
+    case WHIRL_WIND:
+      return StepWhirlwind();
     case PANEL_1:
-    case PANEL_2: return StepPanel();
-    case MISSILE: return data_.GuidedMissile_Wait_Timer > 0 ? WaitAtLaunchPoint() : StepMissile();
-    case SWORD_ENERGY: return StepSlashWave(GameConst::SKILL_CHAIN_SLASH_MOVE_SPEED);
-    case MOVE_EXPLOSION: return StepSlashWave(GameConst::SKILL_EXPLOSION_SLASH_MOVE_SPEED);
-    case DRAGON_SLASH: return StepSlashWave(GameConst::SKILL_VOV_DRAGON_SLASH_MOVE_SPEED);
-    case TARGET_MOVE: return StepBlade();
-    case TARGET_MISSILE: return StepTargetMissile();
+    case PANEL_2:
+      return StepPanel();
+    case MISSILE:
+      return data_.GuidedMissile_Wait_Timer > 0 ? WaitAtLaunchPoint() : StepMissile();
+    case SWORD_ENERGY:
+      return StepSlashWave(GameConst::SKILL_CHAIN_SLASH_MOVE_SPEED);
+    case MOVE_EXPLOSION:
+      return StepSlashWave(GameConst::SKILL_EXPLOSION_SLASH_MOVE_SPEED);
+    case DRAGON_SLASH:
+      return StepSlashWave(GameConst::SKILL_VOV_DRAGON_SLASH_MOVE_SPEED);
+    case TARGET_MOVE:
+      return StepBlade();
+    case TARGET_MISSILE:
+      return StepTargetMissile();
   }
 }
 

@@ -90,7 +90,8 @@ void CAMERA_MOVE_Script::OnUpdate() {
   const Vec3 jolt{GameRandom().Range(-Shake_Size, Shake_Size), GameRandom().Range(-Shake_Size, Shake_Size), 0};
   Shake_Time = std::max(Shake_Time - Clock::Delta(), 0.f);
   Shake_Size = std::max(Shake_Size - Clock::Delta(), 0.f);
-  GamePlay_Camera->node()->local_rotation = Quat::FromAngles(Camera_Original_Rotation + (Shake_Time > 0 ? jolt : Vec3{}));
+  GamePlay_Camera->node()->local_rotation =
+      Quat::FromAngles(Camera_Original_Rotation + (Shake_Time > 0 ? jolt : Vec3{}));
 }
 
 void CAMERA_MOVE_Script::OnLateUpdate() {

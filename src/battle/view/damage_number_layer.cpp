@@ -62,7 +62,8 @@ Color DAMAGE_TEXT_Script::Content::TextColor() const {
   const std::string_view code = type == DAMAGE_PLAYER_TYPE::PLAYER ? MAPPING_INIT_Script::Font_Color_Code_Player(font)
                                                                    : MAPPING_INIT_Script::Font_Color_Code_Enemy(font);
   const std::optional<Color> color = Color::Parse(code);
-  if (!color && !code.empty()) Debug::LogFormat("<color=#FF00FF>{0}, 폰트 컬러 없다 : {1}</color>", EnumName(font), code);
+  if (!color && !code.empty())
+    Debug::LogFormat("<color=#FF00FF>{0}, 폰트 컬러 없다 : {1}</color>", EnumName(font), code);
   return color.value_or(colors::kWhite);
 }
 
@@ -106,7 +107,6 @@ class DamageNumberLayer : public Graphic {
     // One size of glyphs serves every depth and zoom, so that they do not fill the atlas.
     layout.Draw(context.list, transform, {shift, 0, 0, 0}, {0.5f, 0.5f}, paint, 2 * context.transform.Scale().y);
   }
-
 };
 
 REGISTER_COMPONENT(DamageNumberLayer);

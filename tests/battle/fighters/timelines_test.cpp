@@ -8,7 +8,10 @@ using Timelines = Field;
 
 // A missing effect or sound is a fault.
 void LoadAssets(const ATK_ANI_INFO& attack) {
-  for (const PARTICLE_INFO& effect : attack.Particle_Info) engine::Effect::Load(effect.effect);
+  for (const PARTICLE_INFO& info : attack.Particle_Info) {
+    const engine::Effect* effect = engine::Effect::Load(info.effect);
+    EXPECT_FALSE(effect && effect->loop && info.Make_Check) << info.effect << " would be left playing for ever";
+  }
   for (const SOUND_INFO& sound : attack.Sound_Info) SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::SE, sound.Sound_Name);
   for (const BULLET_INFO& bullet : attack.Bullet_Info) {
     for (const std::string& name : {bullet.look.effect, bullet.look.explosion}) {

@@ -31,10 +31,14 @@ constexpr Row kBackRow{4, 3};
 // The modes fought on the spot give all companions one reach.
 std::optional<float> FixedReach(GAMEPLAY_STATE state) {
   switch (state) {
-    case GAMEPLAY_STATE::PVP_MODE: return GameConst::ARENA_COMPANION_ATTACK_DISTANCE;
-    case GAMEPLAY_STATE::UPGRADE_MODE: return GameConst::UPGRADE_DUNGEON_COMPANION_ATTACK_DISTANCE;
-    case GAMEPLAY_STATE::VOVMINE_MODE: return GameConst::VOVMINE_DUNGEON_COMPANION_ATTACK_DISTANCE;
-    default: return std::nullopt;
+    case GAMEPLAY_STATE::PVP_MODE:
+      return GameConst::ARENA_COMPANION_ATTACK_DISTANCE;
+    case GAMEPLAY_STATE::UPGRADE_MODE:
+      return GameConst::UPGRADE_DUNGEON_COMPANION_ATTACK_DISTANCE;
+    case GAMEPLAY_STATE::VOVMINE_MODE:
+      return GameConst::VOVMINE_DUNGEON_COMPANION_ATTACK_DISTANCE;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -126,14 +130,20 @@ void FRIEND_Script::OnUpdate() {
 
 void FRIEND_Script::Action_Opration() {
   switch (Action_State) {
-    case IDLE: Action_State = MOVE_INIT; break;
+    case IDLE:
+      Action_State = MOVE_INIT;
+      break;
     case MOVE_INIT:
       if (Char_Finish_State_Check()) break;
       Action_Start(ANI_TYPE::RUN);
       Action_State = MOVE;
       break;
-    case MOVE: StepMove(); break;
-    case ATK_SELECT: StepAttackSelect(); break;
+    case MOVE:
+      StepMove();
+      break;
+    case ATK_SELECT:
+      StepAttackSelect();
+      break;
     case ACTION_ATK_NORMAL:
       if (Target_Enemy_Script_Check()) LookAt_Script::LookAt(node(), Target_Common_Script->position());
       if (TakeEndEvent()) Action_State = ATK_SELECT;
@@ -142,20 +152,25 @@ void FRIEND_Script::Action_Opration() {
       LookAt_Script::LookAt(node(), Skill_Hit_Pos);
       if (TakeEndEvent()) Action_State = ATK_SELECT;
       break;
-    case ALL_STOP_INIT: StartStop(); break;
+    case ALL_STOP_INIT:
+      StartStop();
+      break;
     case ALL_STOP:
       if (My_Common_Script->Stopped_Check()) break;
       Animator_Speed_Start(ANI_TYPE::IDLE);
       Action_State = IDLE;
       break;
-    case CHANGE_BACK: StepWithdraw(); break;
+    case CHANGE_BACK:
+      StepWithdraw();
+      break;
     case WIN_INIT:
     case FAIL_INIT:
       Action_Start(ANI_TYPE::IDLE);
       Action_State = Action_State == WIN_INIT ? WIN : FAIL;
       break;
     case WIN:
-    case FAIL: break;
+    case FAIL:
+      break;
   }
 }
 

@@ -37,12 +37,12 @@ constexpr std::pair<eDebuffType, float cMonsterStatBase::*> kResistanceColumns[]
     {eDebuffType::DT_Silence, &cMonsterStatBase::SilenceResistance},
     {eDebuffType::DT_Critical, &cMonsterStatBase::CriticalResistance},
     {eDebuffType::DT_Burn, &cMonsterStatBase::BurnResistance},
-    {eDebuffType::DT_Bleed, &cMonsterStatBase::BleedResistance},
+    {eDebuffType::DT_Bleeding, &cMonsterStatBase::BleedResistance},
     {eDebuffType::DT_Poison, &cMonsterStatBase::PoisonResistance},
     {eDebuffType::DT_Venom, &cMonsterStatBase::VenomResistance},
     {eDebuffType::DT_Petrification, &cMonsterStatBase::PetrificationResistance},
     {eDebuffType::DT_Freezing, &cMonsterStatBase::FreezingResistance},
-    {eDebuffType::DT_ElectricShock, &cMonsterStatBase::ElectricShockResistance},
+    {eDebuffType::DT_Electricshock, &cMonsterStatBase::ElectricShockResistance},
     {eDebuffType::DT_Explosion, &cMonsterStatBase::ExplosionResistance},
     {eDebuffType::DT_Fragility, &cMonsterStatBase::FragilityResistance},
     {eDebuffType::DT_Valor, &cMonsterStatBase::ValorResistance},
@@ -72,12 +72,16 @@ ENEMY_Script::Tier ENEMY_Script::TierOf(eMonsterDefinitionsType type) {
   using enum eMonsterDefinitionsType;
   switch (type) {
     case MDT_NormalMelee:
-    case MDT_NormalRanged: return Tier::Normal;
+    case MDT_NormalRanged:
+      return Tier::Normal;
     case MDT_UniqueMelee:
-    case MDT_UniqueRanged: return Tier::Unique;
+    case MDT_UniqueRanged:
+      return Tier::Unique;
     case MDT_BossMelee:
-    case MDT_BossRanged: return Tier::Boss;
-    default: return Tier::None;
+    case MDT_BossRanged:
+      return Tier::Boss;
+    default:
+      return Tier::None;
   }
 }
 
@@ -142,7 +146,8 @@ void ENEMY_Script::Skill_Deck_Init() {
 }
 
 void ENEMY_Script::TakePlace(Vec3 Start_Pos) {
-  if (MonsterStatBase->AerialMonster && tier_ >= Tier::Unique) Start_Pos.y -= tier_ == Tier::Boss ? kBossSag : kUniqueSag;
+  if (MonsterStatBase->AerialMonster && tier_ >= Tier::Unique)
+    Start_Pos.y -= tier_ == Tier::Boss ? kBossSag : kUniqueSag;
   node()->SetPosition(Start_Pos);
   node()->SetRotation(Quat::Facing(Move_Dir()));
   Standard_Pos = Start_Pos;

@@ -48,10 +48,18 @@ void ENEMY_Script::Action_Opration() {
       Action_Start(ANI_TYPE::IDLE);
       Action_State = WAIT;
       break;
-    case WAIT: StepWait(); break;
-    case MOVE_INIT: StartMove(); break;
-    case MOVE: StepMove(); break;
-    case ATK_SELECT: StepAttackSelect(); break;
+    case WAIT:
+      StepWait();
+      break;
+    case MOVE_INIT:
+      StartMove();
+      break;
+    case MOVE:
+      StepMove();
+      break;
+    case ATK_SELECT:
+      StepAttackSelect();
+      break;
     case ACTION_ATK_NORMAL:
     case ACTION_GENERAL_SKILL_TYPE:
       if (!TakeEndEvent()) break;
@@ -73,8 +81,12 @@ void ENEMY_Script::Action_Opration() {
       Action_Start(ANI_TYPE::IDLE);
       Action_State = WAIT;
       break;
-    case DIE_INIT: StartDeath(); break;
-    case DIE: StepDeath(); break;
+    case DIE_INIT:
+      StartDeath();
+      break;
+    case DIE:
+      StepDeath();
+      break;
   }
 }
 

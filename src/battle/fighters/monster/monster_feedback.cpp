@@ -157,12 +157,24 @@ void ENEMY_Script::StartDeath() {
   Die_Time = kDeathTime;
   using enum ENEMY_DIE_EFFECT_STATE;
   switch (Die_Effect_State) {
-    case VOV_CRYSTAL: Shatter("Monster_Death_Effect_01", CHAR_COMMON_Script::kMiddle); break;
-    case GHOST: Shatter("Monster_Death_Effect_03", CHAR_COMMON_Script::kMiddle); break;
-    case MACHINE: Shatter("Monster_Death_Effect_02", CHAR_COMMON_Script::kFeet); break;
-    case KNOCK_BACK: StartKnockBack(); break;
-    case DIE_ANI: Action_Start(ANI_TYPE::DIE); break;
-    case DISSOLVE: Action_Start(ANI_TYPE::IDLE); break;
+    case VOV_CRYSTAL:
+      Shatter("Monster_Death_Effect_01", CHAR_COMMON_Script::kMiddle);
+      break;
+    case GHOST:
+      Shatter("Monster_Death_Effect_03", CHAR_COMMON_Script::kMiddle);
+      break;
+    case MACHINE:
+      Shatter("Monster_Death_Effect_02", CHAR_COMMON_Script::kFeet);
+      break;
+    case KNOCK_BACK:
+      StartKnockBack();
+      break;
+    case DIE_ANI:
+      Action_Start(ANI_TYPE::DIE);
+      break;
+    case DISSOLVE:
+      Action_Start(ANI_TYPE::IDLE);
+      break;
   }
   Hit_Effect_OJ->SetActive(false);
   Boss_Smoke_Effect_Off();
