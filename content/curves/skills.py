@@ -31,7 +31,7 @@ ACTIVES = [
            9),
     Active("💥", ("Explosion Blast", "익스플로전 블래스트"),
            ("Send a wave for {0}% damage that bursts for {1}%.", "검기로 {0}% 피해를 주고 폭발하여 {1}% 피해를 줍니다."),
-           110, 11, 1, 12, {}, 1),
+           110, 11, 1, 13, {}, 1),
     Active("🐉", ("Dragon Blast", "드래곤 블래스트"),
            ("Loose a dragon that tears through foes for {0}% damage.", "적을 꿰뚫는 용을 날려 {0}% 피해를 줍니다."), 160, 12, 1, 6),
     Active("⚔", ("Blade Rush", "블레이드 러시"), ("Unleash a flurry for {0}% damage a hit.", "연속 베기로 타격마다 {0}% 피해를 줍니다."),
@@ -59,7 +59,7 @@ ACTIVES = [
            1060, 16, 12, 4, dict(DurationTime=6, HitCycle=0.5, ObjectMoveSpeed=8, MoveWaitTime=1)),
     Active("🔱", ("Mirage Sword", "미라지 소드"),
            ("For {3} s, phantom swords seek foes for {0}% damage each.", "{3}초 동안 환영검이 적을 쫓아 각각 {0}% 피해를 줍니다."),
-           1220, 16, 9, 3, dict(DurationTime=6)),
+           1220, 16, 14, 3, dict(DurationTime=6)),
     Active("🎯", ("Focus Strike", "포커스 스트라이크"),
            ("Launch homing blades for {0}% damage each.", "유도 검을 발사하여 각각 {0}% 피해를 줍니다."), 1400, 15, 6, 3),
 ]

@@ -85,7 +85,7 @@ TEST_F(Hero, KeepsItsComboWhenTheNextFoeIsNear) {
 
 TEST_F(Hero, EverySkillDealsItsDamageAndReturnsToFighting) {
   // How often each skill hits a lone foe, in the order of the deck's keys.
-  constexpr std::array<int, Player_Skill_Ani_Type.size()> kHits{3, 4, 1, 1, 1, 1, 6, 6, 4, 8, 10, 8, 6, 6, 12, 14, 6};
+  constexpr std::array<int, Player_Skill_Ani_Type.size()> kHits{3, 4, 1, 1, 2, 1, 6, 6, 4, 8, 10, 8, 6, 6, 12, 14, 6};
   MakeHitsExact();
   for (size_t key = 0; key < kHits.size(); ++key) {
     const ANI_TYPE skill = Player_Skill_Ani_Type[key];
