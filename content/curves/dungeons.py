@@ -3,7 +3,8 @@
 from collections import namedtuple
 
 import scale
-from bestiary import MAP_VIEW, VARIANTS, add_increases, add_pattern, increase_columns, increases, monster_id
+from bestiary import (MAP_VIEW, MARCHING_VIEW, VARIANTS, add_increases, add_pattern, increase_columns, increases,
+                      monster_id)
 from catalogue import ITEM_TYPES, name_key
 from content import Effect, row, sprite, text, write
 from names import RARITY_WORDS
@@ -29,6 +30,7 @@ MODES = {
     "Arena": Mode(58, scale.ARENA_TIERS.opens, "PVP", "🏟", ("Tier rewards", "티어 보상 획득")),
 }
 SCORED_MODES = {"AndroidDungeon", "GuildBossDungeon"}
+MARCHING_MODES = {"AndroidDungeon", "MachineDungeon", "ResearchCenterDungeon", "UnjuHeavyIndustryDungeon"}
 STANDING_MODES = {"VovMineDungeon", "GuildBossDungeon"}
 STEPS = 50
 TIME_LIMIT = 60
@@ -62,7 +64,8 @@ def add_mode(order, name, mode):
         DungeonStageClearType="DSCT_GameRecord" if name in SCORED_MODES else "DSCT_GameClear",
         EntryTicket="IT_ArenaEntryTicket" if name == "Arena" else "IT_None", SweepUse=mode.ticket != "IT_None",
         SweepTicket=mode.ticket, DungeonIcon=sprite(f"dungeons/{name}", f"emoji:{mode.picture}"),
-        DungeonOpenImage=f"chapters/{scene}", DungeonMoveStop=name in STANDING_MODES, View=MAP_VIEW)
+        DungeonOpenImage=f"chapters/{scene}", DungeonMoveStop=name in STANDING_MODES,
+        View=MARCHING_VIEW if name in MARCHING_MODES else MAP_VIEW)
 
 
 def steps(name, count=STEPS):
@@ -162,7 +165,7 @@ def add_unju_industries():
 def add_pet_dungeon():
     for chapter, (scene, *families) in enumerate(PET_CHAPTERS, 1):
         row("PetStageMap", PetChapterIDX=chapter, DungeonScene1=f"Story_{scene}", MonsterRadiusIncrease=1,
-            View=MAP_VIEW)
+            View=MARCHING_VIEW)
         add_waves(PET_PATTERNS + chapter, VARIANTS[colour_at(chapter)], *families, "Treant")
     for step, stage in steps("PetDungeon", len(PET_CHAPTERS) * PET_CHAPTER_LENGTH):
         rarity, place = divmod(step - 1, PET_CHAPTER_LENGTH)

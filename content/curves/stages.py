@@ -1,7 +1,7 @@
 """The main stages: their chapters, maps, waves, monsters' strength and rewards."""
 
 import scale
-from bestiary import MAP_VIEW, add_increases, add_pattern, monster_id
+from bestiary import MARCHING_VIEW, add_increases, add_pattern, monster_id
 from catalogue import ITEM_TYPES
 from content import row, text, write
 from names import entries
@@ -47,7 +47,7 @@ payouts = Payouts(STAGE_BLOCK, "MainStage")
 
 def add_chapter(chapter, english, korean, scene, colour, families, boss):
     text("NAME", CHAPTER_NAME_KEYS + chapter, english, korean)
-    row("MainStageMap", MainChapterIDX=chapter, DungeonScene=f"Story_{scene}", MonsterRadiusIncrease=1, View=MAP_VIEW)
+    row("MainStageMap", MainChapterIDX=chapter, DungeonScene=f"Story_{scene}", MonsterRadiusIncrease=1, View=MARCHING_VIEW)
     cast = {"X": monster_id(boss, colour, "Boss")}
     for letter, family in zip("abc", families.split()):
         cast[letter] = monster_id(family, colour)

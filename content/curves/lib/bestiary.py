@@ -29,6 +29,8 @@ RANKS = ["Normal", "Unique", "Boss"]
 
 MAP_VIEW = dict(MapCameraRotationX=-10.92, MapCameraRotationY=0.107, MapCameraRotationZ=-3.791, FOV1=10.5, FOV2=9,
                 FOV3=12, MapScaleX=1, MapScaleY=1, PlayerPositionValue=2, FovX=5.56, FovY=2.91, FovZ=10.5)
+# Where the hero keeps dashing on, the party is strung out, so the camera aims further ahead and sees more.
+MARCHING_VIEW = dict(MAP_VIEW, FOV1=11.5, FOV2=9.5, FOV3=13.5, PlayerPositionValue=3.2, FovX=4.6, FovY=2.4, FovZ=12.5)
 WAVE_GAP = 20
 LINE_GAP = 2.2
 

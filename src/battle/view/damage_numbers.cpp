@@ -15,6 +15,8 @@ constexpr float Alpha_Value = 1.25f;
 constexpr float Wait_Time_Max = 0.15f;
 constexpr float DOScale_Time = 0.1f;
 constexpr float kLongestHop = 2;
+// In world units. Over the head of a boss, numbers would rise into the HUD.
+constexpr float kHighestStart = 3.8f;
 
 constexpr bool IsDebuffTick(DAMAGE_NUM_KIND kind) {
   return kind >= DAMAGE_NUM_KIND::Burn && kind != DAMAGE_NUM_KIND::LevelUp;
@@ -79,6 +81,8 @@ void DAMAGE_TEXT_Script::Hop(float seconds) {
 void DAMAGE_NUM_Script::Damage_Num_Init(GAMEPLAY_Script* hub, Node* debuff_anchor) {
   GamePlay_Script = hub;
   debuff_anchor_ = debuff_anchor;
+  const Vec3 start = node()->position();
+  node()->SetPosition({start.x, std::min(start.y, kHighestStart), start.z});
 }
 
 void DAMAGE_NUM_Script::Damage_Hit_View(const BigInteger& value, DAMAGE_NUM_KIND kind,
