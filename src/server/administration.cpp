@@ -70,6 +70,11 @@ void BlockAccount(Server& server, uint64_t account_id, eUserBlockType reason, Da
   server.store.Commit();
 }
 
+void SetGuild(Server& server, uint64_t account_id, int guild_id) {
+  Existing(server, account_id).guild_id = guild_id;
+  server.store.Commit();
+}
+
 void SendMail(Server& server, uint64_t account_id, const MailData& mail) {
   EditAccount(server, account_id, [&](rules::Account& player) { PostMail(server.store, player, mail, server.Now()); });
   server.Send(NewMailNotice(account_id));

@@ -23,7 +23,11 @@ std::optional<RspEnterGame> ReadSnapshot(Server& server, uint64_t account_id);
 
 // These throw when there is no such account. A client sees an edit when it next enters the game.
 void EditAccount(Server& server, uint64_t account_id, const std::function<void(rules::Account&)>& edit);
-void BlockAccount(Server& server, uint64_t account_id, eUserBlockType reason, DateTime until = DateTime::Max());
+void BlockAccount(Server& server, uint64_t account_id, eUserBlockType reason,
+                  DateTime until = DateTime::Max());  // The server keeps no guilds; being counted as a member only lets
+                                                      // the account fight the guild boss.
+void SetGuild(Server& server, uint64_t account_id, int guild_id);
+
 // Posts a mail and tells the account's client of it.
 void SendMail(Server& server, uint64_t account_id, const MailData& mail);
 

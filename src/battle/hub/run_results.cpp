@@ -107,15 +107,9 @@ void EndAndroidRun(int kills, int streak) {
   DungeonDataModel::instance().ClearAndroid();
 }
 
-int GuildBossStepsPassed(const BigInteger& total) {
-  const auto& steps = DataTables::instance().KlvDungeon_DataTable.GuildBossRecommendedPower;
-  const auto* next = steps.FindIf([&total](const auto& step) { return step.StepDamage_BigInteger() > total; });
-  return next ? next->StepNumber - 1 : static_cast<int>(steps.size());
-}
-
 void RecordGuildBossBest(GuildBossDungeon& best, const BigInteger& total) {
   auto& store = Store();
-  store.NowDungeonID = best.MaxStep = GuildBossStepsPassed(total);
+  store.NowDungeonID = best.MaxStep = rules::GuildBossStepsPassed(DataTables::instance(), total);
   best.TotalDamage = total.ToString();
   DungeonDataModel::GetDungeonData(KMT_GuildBossDungeon)->MaxClearId = best.MaxStep;
   NEW_GAME_NETWORK_Script::Instance().Send(

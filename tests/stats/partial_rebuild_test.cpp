@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "account/guild/guild_model.h"
+#include "account/store.h"
+#include "base/random.h"
+#include "engine/scene/engine.h"
+#include "rules/decks.h"
+#include "server/administration.h"
+#include "server/test_server.h"
+#include "stats/hero.h"
+
+namespace {
+
+// One kind of change to the account, followed by the builders that a screen runs for it.
+using Change = std::function<void(rules::Account&, New_Attribute_Script&, Random&)>;
+
+template <class Levels>
+auto LowerOne(Levels& levels, Random& random) {
+  const auto key = random.Pick(levels.Keys());
+  levels[key] = random.Range(0, levels[key] + 1);
+  return key;
+}
+
+void Mount(const Records<EquipItemData>& owned, New_Attribute_Script& hero, Random& random) {
+  EquipItemData& item = *random.Pick(owned);
+  item.OptionEffect.assign(
+      random.Range(0, 5),
+      {.Rarity = random.Range(4, 7), .EffectType = eEffectType::ET_AttackPowerAmplifyx6, .Value = random.NextFloat()});
+  item.Level = random.Range(0, item.Level + 1);
+  const eEquipmentSlotType slot = rules::SlotOfGroup(Server_Data_Info_Script::ItemGroup_Check(item.ItemType));
+  hero.Set_Current_EquipSlotData(slot, item.ItemType);
+  hero.Get_SlotData(slot);
+  hero.Get_OptionPossesionData();
+}
+
+const Change kChanges[] = {
+    [](auto& account, auto& hero, auto& random) {
+      LowerOne(account.sStatGrowthData, random);
+      hero.GetStatGrowthData();
+    },
+    [](auto& account, auto& hero, auto& random) {
+      LowerOne(account.sCharacterData->Status, random);
+      hero.GetCharacterStatusData();
+    },
+    [](auto& account, auto& hero, auto& random) {
+      LowerOne(account.sRelicData, random);
+      hero.GetRelicData();
+    },
+    [](auto& account, auto& hero, auto& random) {
+      LowerOne(account.sAntiquityRelicData, random);
+      hero.GetAntiquityRelicData();
+    },
+    [](auto& account, auto& hero, auto& random) {
+      hero.Get_Crystal_Data(LowerOne(account.sVurAvuriData->Crystal, random));
+    },
+    [](auto& account, auto& hero, auto& random) {
+      Mount(account.sEquipmentData, hero, random);
+      hero.Get_EquipmentPossession();
+    },
+    [](auto& account, auto& hero, auto& random) {
+      Mount(account.sRingData, hero, random);
+      hero.Get_RingPossession();
+      hero.Get_RingSet_Effect_Data();
+    },
+    [](auto& account, auto& hero, auto& random) {
+      random.Pick(account.sSkillData)->Grade = random.Range(1, 4);
+      hero.GetActiveData();
+      hero.GetPassiveData();
+    },
+    [](auto& account, auto& hero, auto& random) {
+      random.Pick(account.sCompanionData)->Level = random.Range(0, 10);
+      account.MainStageData->CompanionDeck[0].Slot[random.Range(0, 5)] = random.Pick(account.sCompanionData)->Type;
+      hero.GetCompanionData();
+      hero.GetCompanionSetting();
+    },
+    [](auto& account, auto& hero, auto& random) {
+      account.sPlayerData->PetDeck[0].Slot[random.Range(0, 5)] = random.Pick(account.sPetData)->ItemType;
+      hero.GetPetDeckSetting();
+      hero.Get_PetSet_Data();
+    },
+    [](auto&, auto& hero, auto& random) {
+      GuildDataModel& guild = GuildDataModel::instance();
+      guild.isGuild = !guild.isGuild;
+      guild.info = std::make_shared<GuildInfoData>(GuildInfoData{.Level = random.Range(1, 5)});
+      hero.Get_GuildEffectData();
+      hero.Get_GuildResearchData();
+      hero.Get_GuildReaserchOptionSlotData();
+    },
+};
+
+TEST(PartialRebuilds, EqualAFullRebuildAfterAnyRunOfChanges) {
+  server::TestServer local;
+  Engine engine;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  store.Adopt(*server::ReadSnapshot(*local.server, server::SeedAccount(*local.server, "late", server::Progress::Late)));
+  store.NowDungeonModeType = eKlvModeType::KMT_MainMode;
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  hero.All_Status_Set();
+
+  Random random(6);
+  for (int round = 0; round < 30; ++round) {
+    for (int step = 0; step < 10; ++step) {
+      random.Pick(kChanges)(store, hero, random);
+      hero.SetPLSData();
+    }
+    const stats::Finals partial = hero;
+    const BigInteger power = hero.PLS_CombatPower;
+    hero.All_Status_Set();
+    ASSERT_TRUE(partial.PLS_StatusData == hero.PLS_StatusData && partial.companions == hero.companions) << round;
+    ASSERT_EQ(power, hero.PLS_CombatPower) << round;
+  }
+}
+
+}  // namespace
