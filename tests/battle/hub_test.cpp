@@ -66,6 +66,22 @@ TEST(DungeonIntro, IgnoresDeckChangesAndEndsWhenTheMainStageStarts) {
   EXPECT_EQ(game.Find("Skip_Button"), nullptr);
 }
 
+TEST(DungeonIntro, PlaysOnceADayAndStartsItsDungeonWhenSkipped) {
+  BattleGame game(Progress::Late);
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = true;
+  game.StartMode(KMT_MachineDungeon, 1);
+  game.Wait(1);
+  EXPECT_EQ(game.hub().GamePlay_State, GAMEPLAY_STATE::DUNGEON_INTRO_MACHINE);
+
+  game.Tap("Skip_Button");
+  game.Step(2);
+  EXPECT_EQ(game.hub().GamePlay_State, GAMEPLAY_STATE::MACHINE_MODE);
+  EXPECT_EQ(game.hub().Friendly_Common_Script.size(), 6u);
+
+  game.StartMode(KMT_MachineDungeon, 2);
+  EXPECT_EQ(game.hub().GamePlay_State, GAMEPLAY_STATE::MACHINE_MODE);
+}
+
 TEST(Roster, ADeckChangeLeavesOnlyTheNewCompanionsAsTargets) {
   using enum eCompanionType;
   BattleGame game(Progress::Late);
