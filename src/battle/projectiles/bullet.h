@@ -10,8 +10,6 @@ class BULLET_Script : public Component {
  public:
   explicit BULLET_Script(BULLET_INIT_DATA data) : data_(std::move(data)) {}
 
-  BULLET_MOVE_TYPE Move_Type() const { return data_.Move_Type; }
-
  private:
   void OnCreate() override;
   void OnUpdate() override;

@@ -66,6 +66,7 @@ class FRIEND_Script : public PartyFighter {
   // Hits.
   void Ani_Hit_Event_Delegate(ANI_TYPE type) override;
   void Bullet_Make_Delegate(const BULLET_INFO& bullet, ANI_TYPE type) override;
+  void ShowSkill() const;
   DAMAGE_DATA Damage_Data_Make(ANI_TYPE type) const;
   void AddSkill(DAMAGE_DATA& hit, bool addStat) const;
   void Damage_Range(DAMAGE_DATA hit, Vec3 Start_Pos, float Atk_Range) const;

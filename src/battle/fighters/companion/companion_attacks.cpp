@@ -59,11 +59,17 @@ void FRIEND_Script::Skill_Auto_Use_Operation() {
 void FRIEND_Script::Ani_Hit_Event_Delegate(ANI_TYPE type) {
   if (type != ANI_TYPE::ATK_SKILL_101) return;
   Friend_Skill_State = FRIEND_SKILL_STATE::HIT_OK;
-  if (Ani_Hit_Count == 1 && battle::EffectsShown()) {
-    Particles::Spawn(skill_effect_, nullptr, Skill_Hit_Pos, Quat::Facing(Move_Dir()));
-  }
+  if (Ani_Hit_Count == 1) ShowSkill();
   Damage_Range(Damage_Data_Make(type), Skill_Hit_Pos, Char_Skill_Info_Data->HitArea);
   PlaySound(MAPPING_INIT_Script::Sounds(Friend_Type).Skill_2_Sound_Name);
+}
+
+// The effect is smaller than the area that is hit, so it is drawn half way to the target lest it seem to miss.
+void FRIEND_Script::ShowSkill() const {
+  if (!battle::EffectsShown()) return;
+  Vec3 place = Skill_Hit_Pos;
+  if (TargetInReach()) place.z = Mix(place.z, Target_Common_Script->position().z, 0.5f);
+  Particles::Spawn(skill_effect_, nullptr, place, Quat::Facing(Move_Dir()));
 }
 
 DAMAGE_DATA FRIEND_Script::Damage_Data_Make(ANI_TYPE type) const {

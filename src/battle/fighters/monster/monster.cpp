@@ -110,6 +110,12 @@ void ENEMY_Script::Init(const ENEMY_INIT_DATA& data) {
   Golem_Mode_Count = data.Golem_Mode_Count;
 
   HP_UI_Script->size = tier_ == Tier::Unique ? 2 : 1;
+  // Over a boss's head its numbers would rise behind the HUD.
+  if (tier_ == Tier::Boss) {
+    const auto& anchors = My_Common_Script->DeBuff_Pos_OJ;
+    Damage_Num_UI_OJ->node()->SetPosition(
+        Mix(anchors[CHAR_COMMON_Script::kMiddle]->position(), anchors[CHAR_COMMON_Script::kTop]->position(), 0.5f));
+  }
   Operation_Check = true;
 }
 

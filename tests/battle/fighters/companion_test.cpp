@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "battle/fighters/quiet_field.h"
+
+namespace {
+
+using enum eCompanionType;
+using enum FRIEND_ACTION_STATE;
+
+TEST(Companion, EachUsesItsSkillGrantsItsBuffAndGoesOnShooting) {
+  QuietField field;
+  for (int number = ToInt(CT_Andy); number <= ToInt(CT_Aurora); ++number) {
+    const auto type = static_cast<eCompanionType>(number);
+    SCOPED_TRACE(EnumName(type));
+    field.hub().Enemy_Script_Clear();
+    cMonsterStatBase row = field.Dummy();
+    row.AllStatesResistance = 1;
+    const auto& hits = field.Watch(field.Spawn({0, 0, 5}, row));
+    const auto& far_hits = field.Watch(field.Spawn({0, 0, 12.5f}, row));
+    const FRIEND_Script& companion = field.Bring({type});
+
+    field.Until([&] { return companion.Skill_Pending(); }, 2, "the skill");
+    field.Until([&] { return !hits.empty() && !hits.back().Skill_Damage_Check; }, 4, "a shot");
+    EXPECT_FALSE(companion.Skill_Pending());
+    EXPECT_EQ(std::ranges::count(hits, true, &DAMAGE_AFTER_DATA::Skill_Damage_Check), type == CT_Eri ? 6 : 1);
+    for (const DAMAGE_AFTER_DATA& hit : hits) EXPECT_GT(hit.Damage_Value, BigInteger(1));
+    EXPECT_TRUE(far_hits.empty());
+
+    const eDebuffType granted = companion.Skill_Deck_Script->Skill(0).Debuff_Data->DebuffType;
+    EXPECT_EQ(field.hub().Friend_Buff_Critical_Check(SKILL_CHAR_TYPE::FRIEND), granted == eDebuffType::DT_Critical);
+    EXPECT_EQ(field.hub().Friend_Buff_Valor_Check(SKILL_CHAR_TYPE::FRIEND), granted == eDebuffType::DT_Valor);
+    EXPECT_EQ(field.hub().Friend_Buff_Swift_Check(SKILL_CHAR_TYPE::FRIEND), granted == eDebuffType::DT_Swift);
+    field.hub().Friend_Buff_Reset();
+  }
+}
+
+TEST(Companion, AnInterruptedSkillDoesNotHoldTheHeroBack) {
+  QuietField field;
+  field.Spawn({0, 0, 5});
+  for (const eDebuffType type : {eDebuffType::DT_Stun, eDebuffType::DT_Freezing, eDebuffType::DT_None}) {
+    FRIEND_Script& companion = field.Bring({CT_Andy});
+    field.Until([&] { return companion.Skill_Pending(); }, 2, "the skill");
+    const cDebuff debuff{.DebuffType = type, .AccuracyRate = 1, .Duration = 1, .HItCycle = 10};
+    if (type == eDebuffType::DT_None) {
+      companion.Reset_Init();
+    } else {
+      companion.My_Common_Script->Debuff_Check_Init(&debuff, 1);
+    }
+    field.Step(2);
+    EXPECT_FALSE(field.hub().Friend_Skill_Pending(SKILL_CHAR_TYPE::FRIEND));
+    field.Until([&] { return companion.Action_State == ACTION_ATK_NORMAL; }, 3, "the next attack");
+  }
+}
+
+TEST(Companion, SpreadsItsFireAndSharesTheLastFoe) {
+  QuietField field;
+  const ENEMY_Script& far = field.Spawn({0, 0, 7});
+  const ENEMY_Script& near = field.Spawn({0, 0, 4});
+  field.Bring({CT_Andy, CT_Maria, CT_Mina});
+  field.Wait(0.5);
+  const ENEMY_Script* expected[] = {&near, &far, &near};
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(field.hub().Friend_Script_Return(slot)->Target_Common_Script, expected[slot]->My_Common_Script);
+  }
+}
+
+}  // namespace
