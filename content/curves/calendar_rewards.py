@@ -51,8 +51,8 @@ def add_mail():
         row("TimeEvent", TimeEventIDX=number, ReceiveAvailableTime=f"2020-01-01 {hour}:00",
             ReceiveEndTime=f"2020-01-01 {hour + 3}:00", ExpiryTimeSec=DAY, RewardIDX=payouts.fixed(IT_Dia=200),
             MailStringIDX=mail,
-            PushNameStringKey=text("UI", 40100, "A gift has arrived", "선물이 도착했습니다"),
-            PushExplanStringKey=text("UI", 40101, "Come and take it from your mailbox.", "우편함에서 선물을 받아 가세요."))
+            PushNameStringKey=text("ETC", 40100, "A gift has arrived", "선물이 도착했습니다"),
+            PushExplanStringKey=text("ETC", 40101, "Come and take it from your mailbox.", "우편함에서 선물을 받아 가세요."))
     for goods, diamonds in [("Diamond_Package", 300), ("Diamonds_Acquired_Package", 1000),
                             ("Gold_Exp_Buff_Package", 100),
                             ("DunGeon_SweepBuff_Package", 100)]:

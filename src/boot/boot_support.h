@@ -1,0 +1,38 @@
+// What the boot's states, services and popups share.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/callback.h"
+#include "base/date_time.h"
+#include "foundation/build_settings.h"
+#include "platform/device_language.h"
+
+namespace boot {
+
+inline constexpr std::string_view kFirstScene = "0_First_Scene";
+inline constexpr std::string_view kIntroScene = "Intro";
+inline constexpr std::string_view kGameScene = "1_GamePlay_Scene";
+
+inline bool IsBuild(BuildType type) { return ClientBuildSetting::Instance().buildType == type; }
+
+// The device's own clock, read in the server's time zone.
+DateTime DeviceServerTime();
+
+// In table order.
+std::vector<DeviceLanguage> UsableLanguages();
+
+void OpenLoading();
+void CloseLoading();
+// Takes the loading screen's place.
+void OpenLoginPopup();
+// Says that the network has failed. `retry` runs however the notice is closed.
+void OfferRetry(Callback<void()> retry);
+// The same, and the retry runs the boot again.
+void OfferRestart();
+
+// Ends the session and loads the first scene, which asks for a sign-in.
+void LogOutToTitle();
+
+}  // namespace boot

@@ -1,0 +1,62 @@
+#include "boot/popups/inspection_popup.h"
+
+#include <algorithm>
+
+#include "boot/boot_support.h"
+#include "engine/scene/clock.h"
+#include "engine/templates/attributes.h"
+#include "protocol/messages/account.h"
+#include "ui/popups/popup_manager.h"
+
+REGISTER_COMPONENT(Inspection_UI);
+REGISTER_ACTIONS(&Inspection_UI::ChoiceAgree, &Inspection_UI::FirstButton, &Inspection_UI::SecondButton,
+                 &Inspection_UI::ThirdButton);
+
+Inspection_UI& Inspection_UI::Open() {
+  return *Ref(PopupUIManager::OpenUI<Inspection_UI>(PopupEnum::INSPECTION_POPUP_UI_Panel));
+}
+
+void Inspection_UI::Configure(const Attributes& attributes) {
+  PopupUIBase::Configure(attributes);
+  gesture_ = attributes.GetString("gesture");
+  gesture_seconds_ = attributes.GetFloat("gesture-seconds", gesture_seconds_);
+}
+
+void Inspection_UI::Initialize(DateTime end, Delegate_Void action) {
+  insepTime = end;
+  clickAction = std::move(action);
+  timeObj->SetActive(true);
+  OnUpdate();
+}
+
+void Inspection_UI::Initialize(const RspCheckMaintenance& reply, Delegate_Void action) {
+  Initialize(boot::DeviceServerTime().AddSeconds(reply.RemainSec), std::move(action));
+}
+
+void Inspection_UI::InitTime(Delegate_Void action) {
+  insepTime.reset();
+  clickAction = std::move(action);
+  timeObj->SetActive(false);
+}
+
+void Inspection_UI::OnUpdate() {
+  if (!insepTime) return;
+  const TimeSpan left = std::max(*insepTime - boot::DeviceServerTime(), TimeSpan{});
+  remainTime->SetText(Format("{0:D2}:{1}", left.ticks / TimeSpan::kTicksPerHour, left.ToString("mm\\:ss")));
+}
+
+void Inspection_UI::ChoiceAgree() {
+  CloseUI();
+  PopupUIManager::ShutDown();
+}
+
+// Real time, because the game is frozen during maintenance.
+void Inspection_UI::Tap(char button) {
+  if (Clock::RealNow() - first_tap_ > gesture_seconds_) taps_.clear();
+  if (taps_.empty()) first_tap_ = Clock::RealNow();
+  taps_ += button;
+  if (!clickAction || !taps_.ends_with(gesture_)) return;
+  taps_.clear();
+  CloseUI();
+  clickAction();
+}

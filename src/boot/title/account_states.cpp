@@ -1,0 +1,272 @@
+// The states that connect to the game server, log in and load the account.
+#include <algorithm>
+
+#include "account/chat/chat_server.h"
+#include "account/data_model_manager.h"
+#include "account/hooks.h"
+#include "account/shop/shop_model.h"
+#include "account/store.h"
+#include "account/user/user_model.h"
+#include "boot/boot_support.h"
+#include "boot/popups/inspection_popup.h"
+#include "boot/services/firebase_login.h"
+#include "boot/services/push_manager.h"
+#include "boot/services/sdk_events.h"
+#include "boot/title/title_state.h"
+#include "engine/scene/clock.h"
+#include "foundation/debug.h"
+#include "foundation/save_data.h"
+#include "foundation/tables/game_const.h"
+#include "platform/services.h"
+#include "protocol/chat_network.h"
+#include "protocol/game_network.h"
+#include "protocol/messages/account.h"
+#include "ui/popups/popup_manager.h"
+
+namespace tfs {
+namespace {
+
+NEW_GAME_NETWORK_Script& GameServer() { return NEW_GAME_NETWORK_Script::Instance(); }
+
+// The reply's own handler has shown these to the player.
+bool EndsTheSession(ErrorCode error) { return error == ErrorCode::Blocked || error == ErrorCode::FatalError; }
+
+// Opens the connections, and asks the server about maintenance and the app's version.
+class ServerConnect : public BaseState {
+ public:
+  ServerConnect() : BaseState(NetworkType::Internet) {}
+
+ private:
+  void Enter() override {
+    title->ignoreInseption = false;
+    connect = active = false;
+    isTry = true;
+    connectTime = 0;
+    if (FellBack(NetworkType::Internet)) return;
+    if (IsConnected()) return Proceed();
+    GameServer().Server_Connect();
+    NEW_CHAT_NETWORK_Script::Instance().Server_Connect();
+  }
+
+  void Update() override {
+    if (!IsConnected()) return WaitForConnection();
+    if (!std::exchange(connect, true)) SendMaintenance();
+    if (title->ignoreInseption && !std::exchange(active, true)) SendVersionCheck();
+  }
+
+  void Exit() override { ChatServer::Instance().isTryConnect = true; }
+
+  void WaitForConnection() {
+    if (!isTry) return;
+    connectTime += RealStep();
+    if (connectTime <= GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME) return;
+    isTry = false;
+    boot::OfferRetry({visit(), [this] { Reconnect(); }});
+  }
+
+  // A new connection has to be asked its questions again.
+  void Reconnect() {
+    connectTime = 0;
+    isTry = true;
+    if (IsConnected()) return;
+    connect = active = false;
+    GameServer().Server_Connect();
+  }
+
+  void SendMaintenance() {
+    GameServer().Send(ReqCheckMaintenance{}, visit(), [this](const RspCheckMaintenance& reply) {
+      if (reply.Error == ErrorCode::Success) return SendVersionCheck();
+      boot::CloseLoading();
+      Inspection_UI::Open().Initialize(reply, {title, [this] { title->IgnoreInseption(); }});
+    });
+  }
+
+  void SendVersionCheck() {
+    if (boot::IsBuild(BuildType::Develop)) return Proceed();
+    const ReqVersionCheck request{ShopDataModel::curMarket(), platform::Services::Current().device.app_version};
+    GameServer().Send(request, visit(), [this](const RspVersionCheck& reply) {
+      if (reply.Error == ErrorCode::Success) return Proceed();
+      title->EndState();
+      boot::CloseLoading();
+      PopupUIManager::OpenPopup(PopupEnum::VERSION_UPDATE_POPUP_Panel);
+    });
+  }
+
+  bool connect = false;  // the maintenance request has gone out
+  bool active = false;   // the maintenance hold was passed, and the version request has gone out
+  bool isTry = true;     // false while the retry notice is up
+  float connectTime = 0;
+};
+
+// Signs in the way the player did last time, or asks how.
+class Login : public BaseState {
+ public:
+  Login() : BaseState(NetworkType::Server) {}
+
+ private:
+  static constexpr float kSignInSeconds = 60;
+
+  void Enter() override {
+    if (FellBack(NetworkType::Server)) return;
+    if (IsLoggedIn()) return Proceed();
+    title->isPause = false;
+    time = 0;
+    TitleManager::loginID().clear();
+    account::hooks::boot::ResultLogin.Bind(visit(), [this](ErrorCode error) { RecvLogin(error); });
+
+    switch (SavedLoginType()) {
+      case LoginType::Guest:
+        return LogInAsGuest();
+      case LoginType::Google:
+        return FireBaseLogin::Instance().GoogleLogin();
+      case LoginType::Apple:
+        return FireBaseLogin::Instance().AppleLogin();
+      default:
+        return boot::OpenLoginPopup();
+    }
+  }
+
+  // A Google sign-in leaves the app, and may never come back with an answer.
+  void Update() override {
+    if (!title->isPause || !TitleManager::loginID().empty()) return;
+    time += Clock::Delta();
+    if (time <= kSignInSeconds) return;
+    time = 0;
+    title->isPause = false;
+    if (SavedLoginType() == LoginType::Google) FireBaseLogin::Instance().GoogleLogin();
+  }
+
+  void Exit() override {
+    PopupUIManager::ClosePopup(PopupEnum::LOGIN_POPUP_UI_Panel);
+    if (!IsLoggedIn()) return;
+    SDKEventManager::LoginEnd();
+    Server_Data_Info_Script::instance().LoginId = TitleManager::loginID();
+    ChatServer::Instance().Init();
+    ChatServer::Instance().SendChatLogin();
+  }
+
+  void RecvLogin(ErrorCode error) {
+    if (error == ErrorCode::Success) return Proceed();
+    if (!EndsTheSession(error)) boot::OpenLoginPopup();
+  }
+
+  static bool IsLoggedIn() { return DataModelManager::Instance().isLoginState == ServerLoginState::Connected; }
+
+  static LoginType SavedLoginType() {
+    const LoginType type = SaveData_Script::Save_Data().loginType;
+    Debug::LogFormat("LoginType : {0}", type);
+    return type;
+  }
+
+  static void LogInAsGuest() {
+    const std::string id = SaveData_Script::Save_Data().Guest_ID.value_or("");
+    if (id.empty()) return FireBaseLogin::Instance().GuestLogin();
+    TitleManager::loginID() = id;
+    DataModelManager::Instance().SendLogin(id);
+  }
+};
+
+// Has the server name a new account.
+class NickName : public BaseState {
+ public:
+  NickName() : BaseState(NetworkType::Server) {}
+
+ private:
+  void Enter() override {
+    if (FellBack(NetworkType::Server)) return;
+    if (!TitleManager::isNeedName()) return Proceed();
+    TitleManager::ResultName.Bind(visit(), [this] { Named(); });
+    GameServer().Send(ReqMakeNickName{TitleManager::loginID()}, visit(),
+                      [this](const RspMakeNickName& reply) { RecvNickName(reply); });
+  }
+
+  void Exit() override { boot::OpenLoading(); }
+
+  void RecvNickName(const RspMakeNickName& reply) {
+    if (reply.Error != ErrorCode::Success) {
+      PopupUIManager::OpenNotice().Text("Nickname settting is failed", Delegate_Void(title, &TitleManager::Reconnect));
+      return;
+    }
+    auto& store = Server_Data_Info_Script::instance();
+    store.NickName = UserDataModel::ConvertName(reply.SuffixedNickName);
+    store.channelNickName = reply.SuffixedNickName;
+    Named();
+  }
+
+  void Named() {
+    TitleManager::isNeedName() = false;
+    Proceed();
+  }
+};
+
+// Enters the game behind a bar that creeps on while the reply is awaited.
+class UserData : public BaseState {
+ public:
+  UserData() : BaseState(NetworkType::Server) {}
+
+ private:
+  static constexpr float kCreepSeconds = 9;
+  static constexpr float kCreepPercent = 90;
+  static constexpr double kFullBarSeconds = 0.6;
+  static constexpr double kLoginAgainSeconds = 1;
+
+  void Enter() override {
+    boot::OpenLoading();
+    if (FellBack(NetworkType::Server)) return;
+    if (TitleManager::isNeedName()) return title->ChangeState(State::NickName);
+    SDKEventManager::StartServerData();
+    isDone = false;
+
+    PopupUIManager& popups = PopupUIManager::Instance();
+    popups.LoadingPercent(0);
+    popups.LoadingEnable(true);
+    popups.LoadingText();
+    DataModelManager::Instance().SendEnterGame({visit(), [this](ErrorCode error) { Result(error); }}, true);
+  }
+
+  void Update() override {
+    if (isDone) return;
+    time += Clock::Delta() / kCreepSeconds;
+    PopupUIManager::Instance().LoadingPercent(kCreepPercent * std::min(time, 1.0f));
+  }
+
+  void Exit() override {
+    PopupUIManager::Instance().LoadingEnable(false);
+    SDKEventManager::LoadServerData();
+    PushManager::Instance().InitData();
+  }
+
+  void Result(ErrorCode error) {
+    if (EndsTheSession(error)) return title->EndState();
+    if (error != ErrorCode::Success) return ChangeAfter(kLoginAgainSeconds, State::Login);
+    DataModelManager::Instance().InitPassQuest();
+    isDone = true;
+    PopupUIManager::Instance().LoadingPercent(100);
+    ChangeAfter(kFullBarSeconds, nextState);
+  }
+
+  void ChangeAfter(double seconds, State state) {
+    title->After(seconds, Callback<void()>(visit(), [this, state] { title->ChangeState(state); }));
+  }
+
+  bool isDone = false;
+};
+
+}  // namespace
+
+std::unique_ptr<BaseState> MakeAccountState(State state) {
+  switch (state) {
+    case State::ServerConnect:
+      return std::make_unique<ServerConnect>();
+    case State::Login:
+      return std::make_unique<Login>();
+    case State::NickName:
+      return std::make_unique<NickName>();
+    case State::UserData:
+      return std::make_unique<UserData>();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace tfs

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/hook.h"
+#include "base/named_enum.h"
+#include "boot/rankers/ranker_title_manager.h"
+#include "boot/state_machine.h"
+#include "engine/widgets/widgets.h"
+#include "platform/device_language.h"
+#include "ui/loading/fade_effect.h"
+
+namespace tfs {
+
+NAMED_ENUM(State, Language = 0, LoadData = 1, PushPopup = 2, GDPR = 3, StoryBoard = 4, ADX = 5, Firebase = 6, AWS = 7,
+           Country = 8, Inseption = 9, UpdateVersion = 10, CDN = 11, ServerConnect = 12, Login = 13, UserData = 14,
+           NickName = 15, Ranking = 16, Title = 17, Intro = 19, EnterGame = 20, Network = 21)
+
+// Runs the boot in the first scene: the states that its attribute `sequence` names, one after another. A state that
+// loses the network gives way to `Network`, which starts the list again; what is done then passes straight through.
+class TitleManager : public StateMachine<State> {
+ public:
+  // Runs the boot again. Outside the first scene it does nothing.
+  static void Reconnect();
+  // The id that the login request carries.
+  static std::string& loginID() { return RunLocal<LoginFacts>().id; }
+  // The account has no name yet.
+  static bool& isNeedName() { return RunLocal<LoginFacts>().needs_name; }
+  // For the nickname popup, once the server has accepted a first name.
+  static inline Hook<void()> ResultName{"boot.ResultName"};
+
+  void Configure(const Attributes& attributes) override;
+
+  void StartState();
+  // Halts the machine on its present screen.
+  void EndState() { isStop = true; }
+  void IgnoreInseption() { ignoreInseption = true; }
+  void ChangeLogo(DeviceLanguage language) const;
+  // Halts, fades out and loads the scene.
+  void MoveScene(std::string_view name);
+
+  WIDGET(RankerTitleManager, rankerUIManager);
+  WIDGET(FadeEffect, startText);
+  WIDGET(Text, versionText);
+  bool isPause = false;          // the app has been in the background
+  bool ignoreInseption = false;  // the maintenance hold may be passed
+
+ private:
+  struct LoginFacts {
+    std::string id;
+    bool needs_name = false;
+  };
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnPause(bool paused) override { isPause = isPause || paused; }
+  void OnNeedUnmet(NetworkType) override { ChangeState(State::Network); }
+  Routine FadeToScene(std::string name);
+
+  WIDGET(Node, logoGlobal);
+  WIDGET(Node, logoKR);
+  WIDGET(Image, fadeImage);
+  std::vector<State> sequence;
+};
+
+}  // namespace tfs

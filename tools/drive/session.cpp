@@ -1,0 +1,137 @@
+#include "drive/session.h"
+
+#include "account/data_model_manager.h"
+#include "account/store.h"
+#include "base/json.h"
+#include "boot/boot_support.h"
+#include "boot/connection/network_manager.h"
+#include "boot/title/title_manager.h"
+#include "drive/commands.h"
+#include "foundation/tables/data_tables.h"
+#include "protocol/game_network.h"
+#include "protocol/messages/account.h"
+#include "rules/differences.h"
+#include "server/administration.h"
+#include "server/server.h"
+#include "ui/popups/popup_manager.h"
+
+namespace drive {
+namespace {
+
+constexpr double kPatienceSeconds = 60;
+
+bool IsInScene(Driver& driver, std::string_view scene) { return driver.game().engine.scene_name() == scene; }
+
+void TapIfShown(Driver& driver, std::string_view path) {
+  if (driver.Find(path)) driver.Tap(path);
+}
+
+bool IsPlaying() { return NetworkManager::Instance().state() == tfs::Connect::State::Connect; }
+
+RspEnterGame ServerSnapshot(Driver& driver) {
+  const auto snapshot = server::ReadSnapshot(driver.server(), Server_Data_Info_Script::instance().AccId);
+  if (!snapshot) throw Failure("the game has not logged in");
+  return *snapshot;
+}
+
+// Gives the installation's guest an account that has been played.
+void SeedGuest(Driver& driver) {
+  const std::string& account = driver.options().account;
+  if (account == "new" || driver.options().bare) return;
+  const auto progress = account == "mid" ? server::Progress::Mid : server::Progress::Late;
+  platform::Services& services = driver.game().services;
+  services.sign_in.AsGuest([&](const auto& id) { server::SeedAccount(driver.server(), id.value(), progress); });
+  services.Pump();
+}
+
+void PrintAccount(Driver& driver, Arguments& arguments) {
+  AwaitReplies(driver);
+  arguments.output = "{\"client\":" + ToJson(Server_Data_Info_Script::instance().Snapshot()) +
+                     ",\"server\":" + ToJson(ServerSnapshot(driver)) + "}\n";
+}
+
+server::MessageId MessageNamed(const std::string& name) {
+  if (const auto game = ParseEnum<PacketId>(name)) return *game;
+  if (const auto chat = ParseEnum<ChatPacketId>(name)) return *chat;
+  throw Failure("no message is called " + name);
+}
+
+ErrorCode RefusalNamed(const std::string& name) {
+  if (const auto code = ParseEnum<ErrorCode>(name)) return *code;
+  throw Failure("no error code is called " + name);
+}
+
+void OrderFault(Driver& driver, Arguments& arguments) {
+  constexpr double kDefaultDelaySeconds = 6;
+  server::Server& server = driver.server();
+  const std::string kind = arguments.Word();
+  if (kind == "cut") return server.Cut(server::Service::Game);
+
+  const server::MessageId message = MessageNamed(arguments.Word());
+  if (kind == "delay") {
+    server.faults.Delay(message, TimeSpan::FromSeconds(arguments.Number(kDefaultDelaySeconds)));
+  } else if (kind == "drop") {
+    server.faults.Drop(message);
+  } else if (kind == "refuse") {
+    server.faults.Refuse(message, arguments.empty() ? ErrorCode::InvalidRequest : RefusalNamed(arguments.Word()));
+  } else {
+    throw Failure("no fault is called " + kind);
+  }
+}
+
+const Preparation kAccount{SeedGuest};
+const Command kTitle{"title", [](Driver& driver, Arguments&) { BootToTitle(driver); }};
+const Command kEnter{"enter", [](Driver& driver, Arguments&) { Enter(driver); }};
+const Command kReenter{"reenter", [](Driver& driver, Arguments&) { Reenter(driver); }};
+const Command kAccountCommand{"account", PrintAccount};
+const Command kFault{"fault cut | delay MESSAGE [SECONDS] | drop MESSAGE | refuse MESSAGE [CODE]", OrderFault};
+
+}  // namespace
+
+void BootToTitle(Driver& driver) {
+  const auto waits_for_touch = [&] {
+    TapIfShown(driver, "agreePanel/Agree_Button");
+    TapIfShown(driver, "Guest_Login");
+    const Ref<tfs::TitleManager> title = InstanceOf<tfs::TitleManager>();
+    return title && title->state() == tfs::State::Title;
+  };
+  driver.Until(waits_for_touch, kPatienceSeconds, "the title screen");
+}
+
+void Enter(Driver& driver) {
+  BootToTitle(driver);
+  driver.Tap("Title_Screen");
+  driver.Until([&] { return !IsInScene(driver, boot::kFirstScene); }, kPatienceSeconds, "the title to be left");
+  driver.Step();
+  TapIfShown(driver, "skipObj");
+  driver.Until([&] { return IsInScene(driver, boot::kGameScene); }, kPatienceSeconds, "the game scene");
+  driver.Step();
+  if (!NetworkManager::Instance().isStart) {
+    NetworkManager::Instance().Init();
+    PopupUIManager::Instance().isCloseStop = false;
+  }
+  AwaitReplies(driver);
+}
+
+void Reenter(Driver& driver) {
+  if (!IsInScene(driver, boot::kGameScene)) throw Failure("the game has not been entered");
+  AwaitReplies(driver);
+  NetworkManager::Instance().ChangeState(tfs::Connect::State::EnterGame);
+  driver.Until(IsPlaying, kPatienceSeconds, "the game to be entered again");
+  AwaitReplies(driver);
+}
+
+void AwaitReplies(Driver& driver) {
+  const auto quiet = [] {
+    return NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() == 0 &&
+           !DataModelManager::Instance().isSendGame;
+  };
+  driver.Until(quiet, kPatienceSeconds, "the server's replies");
+}
+
+std::vector<std::string> AccountDifferences(Driver& driver) {
+  AwaitReplies(driver);
+  return rules::ListDifferences(DataTables::instance(), Server_Data_Info_Script::instance(), ServerSnapshot(driver));
+}
+
+}  // namespace drive
