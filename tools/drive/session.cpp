@@ -106,10 +106,6 @@ void Enter(Driver& driver) {
   TapIfShown(driver, "skipObj");
   driver.Until([&] { return IsInScene(driver, boot::kGameScene); }, kPatienceSeconds, "the game scene");
   driver.Step();
-  if (!NetworkManager::Instance().isStart) {
-    NetworkManager::Instance().Init();
-    PopupUIManager::Instance().isCloseStop = false;
-  }
   AwaitReplies(driver);
 }
 

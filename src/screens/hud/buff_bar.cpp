@@ -1,0 +1,103 @@
+#include "screens/hud/buff_bar.h"
+
+#include "account/item_model.h"
+#include "screens/hud/shorthand.h"
+#include "stats/core/source_builder.h"
+#include "stats/hero.h"
+
+using namespace hud;
+
+REGISTER_COMPONENT(BuffBar);
+REGISTER_ACTIONS(&BuffBar::OnClick_Debuff, &BuffBar::OnClick_ADBuff, &BuffBar::OnClick_Trial,
+                 &BuffBar::OnClick_Hottime);
+
+namespace {
+
+constexpr auto& kAdvertBuffs = ItemDataModel::adList;
+
+// In its largest unit, hours at most.
+std::string TimeLeftText(int64_t seconds) {
+  if (seconds >= 3600) return UiText(104, seconds / 3600);
+  return seconds >= 60 ? UiText(57, seconds / 60) : UiText(46, seconds);
+}
+
+}  // namespace
+
+void BuffBar::Init_AD_Dot() {
+  SetAllActive(Buff_OJ, false);
+  Buff_Update();
+}
+
+void BuffBar::Buff_Update() {
+  const auto& store = Store();
+  const bool has_buffs = !store.sBuffData.empty();
+  const bool unlimited = has_buffs && store.Return_AD_Package();
+  BuffTrial_OJ->SetActive(!unlimited && store.Return_Purchase_Available_By_GoodsType(eGoodsType::GT_FreeExperience));
+  if (!has_buffs) return;
+
+  bool ended = false;
+  for (size_t i = 0; i < kAdvertBuffs.size(); ++i) {
+    const bool runs = unlimited || store.Return_CurrentBuff(kAdvertBuffs[i]);
+    ended |= !runs && Buff_OJ[i]->active();
+    Buff_OJ[i]->SetActive(runs);
+    BuffTime_Text[i]->SetActive(!unlimited);
+  }
+  if (ended) {
+    New_Attribute_Script::instance().GetBuffData();
+    New_Attribute_Script::instance().SetPLSData();
+  }
+  shown_seconds_.fill(0);
+  Buff_Dot->SetActive(store.Buff_Dot_Check());
+}
+
+void BuffBar::Buff_Operation() {
+  if (Store().Return_AD_Package()) return;
+  for (size_t i = 0; i < kAdvertBuffs.size(); ++i) {
+    if (!Buff_OJ[i]->active()) continue;
+    const TimeSpan left = Store().Return_Bufftime(kAdvertBuffs[i]) - Hub().Online_Status_Timer;
+    const int64_t seconds = left.ticks / TimeSpan::kTicksPerSecond;
+    if (seconds < 1) {
+      Buff_Update();
+    } else if (std::exchange(shown_seconds_[i], seconds) != seconds) {
+      BuffTime_Text[i]->SetText(TimeLeftText(seconds));
+    }
+  }
+}
+
+void BuffBar::HotTimeCheck() const {
+  if (New_Attribute_Script::instance().Hottime_Over) return HotTimeRoot->SetActive(false);
+
+  const DateTime now = Hub().Online_Status_Timer;
+  double MaxTime = 0;
+  for (const auto& schedule : Store().sHotTimeScheduleData) {
+    if (!stats::IsHotTime(*schedule, now)) continue;
+    MaxTime = std::max(MaxTime, (schedule->ApplyEndTime - now.TimeOfDay()).TotalMinutes());
+  }
+  if (MaxTime == 0) return;
+  HotTimeTimer->SetText(UiText(57, String_Script::Format(STRING_FORMAT::INTEGER_1, MaxTime)));
+  HotTimeRoot->SetActive(true);
+}
+
+void BuffBar::ShowCompanionBuff(CompanionBuff buff, bool on) const {
+  DeBuff_OJs[buff]->SetActive(on);
+  if (!on) DeBuff_Name_OJs[buff]->SetActive(false);
+}
+
+void BuffBar::Buff_Off() const { SetAllActive(DeBuff_OJs, false); }
+
+Callback<void()> BuffBar::UpdateOnClose() {
+  return {this, [this] { Buff_Update(); }};
+}
+
+void BuffBar::OnClick_ADBuff() {
+  if (!NoPopupOpen()) return;
+  if (!Buff_Tutorial_OJ->active()) return UI_Manager_Script::AD_Buff_Popup_Init(UpdateOnClose());
+  UI_Manager_Script::AD_Buff_Popup_First_Init(UpdateOnClose());
+  Buff_Tutorial_OJ->SetActive(false);
+}
+
+void BuffBar::OnClick_Trial() {
+  if (NoPopupOpen()) UI_Manager_Script::Free_Trial_Popup_Init(UpdateOnClose());
+}
+
+void BuffBar::OnClick_Hottime() const { UI_Manager_Script::Hottime_Popup_Init({}); }

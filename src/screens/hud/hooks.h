@@ -1,0 +1,67 @@
+// What the HUD asks of the screens that stand on it, grouped by who answers.
+#pragma once
+
+#include "base/hook.h"
+#include "engine/math.h"
+#include "protocol/messages/records.h"
+
+inline namespace nDataTables {
+struct cShopGoods;
+}
+
+// Answered by `UPGRADE_R_UI_Script`.
+namespace hud::hooks::growth {
+inline Hook<void()> UI_Init{"growth.UI_Init"};
+inline Hook<void()> Reconnect_Init{"growth.Reconnect_Init"};
+inline Hook<void()> Language_Reset{"growth.Language_Reset"};
+// The panel starts to slide in or out: the tabs switch their effects, and close their own popups.
+inline Hook<void()> Opened{"growth.Opened"};
+inline Hook<void()> Closed{"growth.Closed"};
+// The panel has left its place beside the screen, or is back there.
+inline Hook<void()> On_UI{"growth.On_UI"};
+inline Hook<void()> Off_UI{"growth.Off_UI"};
+// How far the hero is towards the next level, from 0 to 1.
+inline Hook<float()> Return_Level_Percentage{"growth.Return_Level_Percentage"};
+}  // namespace hud::hooks::growth
+
+// The moments that a tutorial follows. They are reported whether or not one is running.
+namespace hud::hooks::tutorial {
+inline Hook<void()> ModeChanged{"tutorial.ModeChanged"};
+inline Hook<void()> GrowthOpened{"tutorial.GrowthOpened"};
+inline Hook<void()> GrowthClosed{"tutorial.GrowthClosed"};
+inline Hook<void()> MenuOpened{"tutorial.MenuOpened"};
+inline Hook<void()> MenuClosed{"tutorial.MenuClosed"};
+// The quest bar is set up for the main quest, which is where that quest's tutorial starts.
+inline Hook<void()> MainQuestShown{"tutorial.MainQuestShown"};
+// The quest in the bar can be claimed.
+inline Hook<void()> QuestComplete{"tutorial.QuestComplete"};
+inline Hook<void()> QuestClaimed{"tutorial.QuestClaimed"};
+}  // namespace hud::hooks::tutorial
+
+// Answered by the popups of the game scene.
+namespace hud::hooks::panels {
+inline Hook<void()> Block_UI_ON{"panels.Block_UI_ON"};
+inline Hook<void()> Off_Fail{"panels.Off_Fail"};
+// Lets a stage's reward fly from one point of the screen to another, in pixels.
+inline Hook<void(const RewardData&, Vec2 from, Vec2 to, bool first_clear)> ShowStageReward{"panels.ShowStageReward"};
+inline Hook<void()> HideStageReward{"panels.HideStageReward"};
+// Opens "ONE_REWARD_POPUP_UI_Panel".
+inline Hook<void(const RewardData&)> ShowQuestReward{"panels.ShowQuestReward"};
+}  // namespace hud::hooks::panels
+
+// Answered by the feature screens, for the whole run.
+namespace hud::hooks::screens {
+// The deck editor: "DeckMain_PopupUI" for the main mode, and "DeckMini_Popup_UI" for the others.
+inline Hook<void(eKlvModeType)> OpenSkillDeck{"screens.OpenSkillDeck"};
+inline Hook<void(eKlvModeType)> OpenCompanionDeck{"screens.OpenCompanionDeck"};
+// Opens "Shop_Popup_UI" on its first tab.
+inline Hook<void()> OpenShop{"screens.OpenShop"};
+// Opens "BuffPackage_Popup_UI" for a monthly package, and "PackageGoods_Popup_UI" for other goods.
+inline Hook<void(const cShopGoods&)> OpenOffer{"screens.OpenOffer"};
+// Opens "Dungeon_Popup_UI" on that dungeon.
+inline Hook<void(eKlvModeType)> OpenDungeon{"screens.OpenDungeon"};
+// Opens "Guild_Popup_UI" on its dungeon page.
+inline Hook<void()> OpenGuildDungeon{"screens.OpenGuildDungeon"};
+// `UpgradeDungeonUIManager::UpgradeSuccess`.
+inline Hook<void()> UpgradeSuccess{"screens.UpgradeSuccess"};
+}  // namespace hud::hooks::screens

@@ -1,0 +1,120 @@
+// The small parts of the main screen.
+#pragma once
+
+#include <optional>
+
+#include "base/big_integer.h"
+#include "engine/widgets/widgets.h"
+#include "foundation/tables/enums.h"
+
+// One row of the resource check popup. A tap explains its item.
+class Finance_Assist_Script : public Component {
+ public:
+  void ClickEvent() const;
+  // Writes the amount that is owned.
+  void Refresh() const;
+
+  WIDGET(Image, Resource_Img);
+  WIDGET(Text, Resource_Amount);
+  eItemType Type{};
+};
+
+// An amount of gold just spent, which rises from the currency bar and fades.
+class Gold_Deduct_Text_Script : public Component {
+ public:
+  void Text_Input(const BigInteger& amount);
+
+ private:
+  void OnUpdate() override;
+  Text& Value_Text() const { return *node()->Get<Text>(); }
+};
+
+// A message that pops up, stays for its `seconds` and fades. With no `seconds` it stays until it is hidden.
+class HudBanner : public Component {
+ public:
+  void Configure(const Attributes& attributes) override;
+  void Replay();
+
+ private:
+  void OnEnable() override;
+  void OnUpdate() override;
+
+  Ref<Group> group_;
+  float seconds_ = 0;
+  float age_ = 0;
+};
+
+// Draws the eye: swells by `pulse-scale` and dims by `pulse-fade` (which needs a group), again and again.
+class HudPulse : public Component {
+ public:
+  void Configure(const Attributes& attributes) override;
+
+ private:
+  void OnCreate() override { group_ = node()->Get<Group>(); }
+  void OnUpdate() override;
+
+  Ref<Group> group_;
+  float swell_ = 0;
+  float fade_ = 0;
+};
+
+// A fighter's name, level, picture and hit points.
+class FighterCard : public Component {
+ public:
+  void SetLevel(int level) const;
+  // An empty slot or an unknown item gives the picture that every account starts with.
+  void SetPortrait(eItemType portrait, eItemType frame) const;
+  void SetOwnPortrait() const;
+  // For every frame. A loss leaves a trail, which catches up.
+  void HP_Deduction(float hp);
+
+  WIDGET(Text, NickName_Text);
+
+ private:
+  WIDGET(Text, Level_Text);
+  WIDGET(Image, Portrait_Img);
+  WIDGET(Image, Frame_Img);
+  WIDGET(Image, hp_gauge);
+  WIDGET(Image, hp_Deduct_gauge);
+  float MaxSave_Hp = 0;  // where the trail stands
+  float Deduction_Float = 0;
+};
+
+// The gauge that fills towards the hero's transformation, and runs down while that lasts.
+class VurAvuriGauge : public Component {
+ public:
+  // Shows it empty to an owner of the vov crystal, whom it also allows to transform, and hides it from others.
+  void Init_Vuravuri() const;
+  void Reset() const;
+  void Show(float amount, float maximum, bool filling) const;
+
+  WIDGET(Node, Devil_Effect_OJ_a);
+
+ private:
+  WIDGET(Image, Vov_gauge);
+};
+
+// The time that a run has left.
+class RunTimer : public Component {
+ public:
+  void Time_flow(float seconds);
+
+ private:
+  WIDGET(Text, TimeText);
+  std::optional<long> shown_hundredths_;
+};
+
+// Steps through the three camera presets. With `arena="true"` it keeps the arena's own.
+class CameraButton : public Component {
+ public:
+  void Configure(const Attributes& attributes) override;
+  // Shows the saved preset, and moves the camera to it.
+  void Init_CameraAngle() const;
+  void OnClick_AngleChange() const;
+
+ private:
+  int32_t& CameraNum() const;
+
+  WIDGET(Image, camera_Img);
+  bool arena_ = false;
+};

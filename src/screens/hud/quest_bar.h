@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/widgets/widgets.h"
+
+inline namespace nDataTables {
+struct cQuestBase;
+}
+
+// Shows one quest and claims it: the main quest or, later in the game, a repeat or daily quest that is complete.
+class QuestBar : public Component {
+ public:
+  // Starts over with the main quest, and forgets a claim whose reply was lost.
+  void Restart();
+  // With `init` it shows the main quest; without, `QuestIdx` where the game has come far enough for that.
+  void Mission_Init(bool init);
+  // To be called when a quest may have moved on.
+  void Quest_Update();
+
+  void OnClick_Reward();
+  void OnClick_Navigation() const;
+
+  int QuestIdx = 0;            // 0 for none
+  bool mainQuestFlow = false;  // the main quest is complete and waits for its claim
+
+ private:
+  void ShowWording(const cQuestBase& quest) const;
+  // Gives whether the quest is complete.
+  bool ShowProgress(const cQuestBase& quest) const;
+  void ShowNextQuest();
+  void RewardProcess(int quest_idx);
+
+  WIDGET(Text, Quest_Text);
+  WIDGET(Text, Quest_Progress_amount);
+  WIDGET(Image, Quest_Progress_Img);
+  WIDGET(Image, Quest_Reward_Icon);
+  WIDGET(Text, Quest_Reward_Amount);
+  WIDGET(Node, Quest_Reward_Button);
+  WIDGET(Node, Quest_Navi_Button);
+  WIDGET(Node, Quest_Clear_Effect);
+  WIDGET(Node, Main_Process);  // points at the very first quest
+  int Origin_QuestIdx = 0;     // the main quest at the last set-up
+  bool Quest_Rewarding = false;
+};
