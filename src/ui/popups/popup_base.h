@@ -42,7 +42,7 @@ class PopupUIBase : public Component {
   PopupLayer popupLayer = PopupLayer::Popup;
   bool serverDelay = false;  // waiting for a reply
 
- private:
+ protected:
   Delegate_Void closeAction;
 };
 
