@@ -10,8 +10,9 @@ namespace {
 
 // Without a weapon costume the equipped weapon shows.
 eItemType WeaponOf(const RankingData& ranker) {
-  const bool plain = ranker.WeaponCostumeType == eItemType::IT_WeaponCostumeBase && ranker.WeaponType != eItemType{};
-  return plain ? ranker.WeaponType : ranker.WeaponCostumeType;
+  constexpr eItemType kBase = eItemType::IT_WeaponCostumeBase;
+  if (ranker.WeaponCostumeType != kBase && ranker.WeaponCostumeType != eItemType{}) return ranker.WeaponCostumeType;
+  return ranker.WeaponType != eItemType{} ? ranker.WeaponType : kBase;
 }
 
 }  // namespace

@@ -43,7 +43,11 @@ void WakeServices() {
 REGISTER_COMPONENT(TitleManager);
 
 void TitleManager::Reconnect() {
-  if (const Ref<TitleManager> title = InstanceOf<TitleManager>()) title->StartState();
+  const Ref<TitleManager> title = InstanceOf<TitleManager>();
+  if (!title) return;
+  // The notice of a blocked account froze the game, and a frozen machine does not step.
+  Clock::SetScale(1);
+  title->StartState();
 }
 
 void TitleManager::Configure(const Attributes& attributes) {

@@ -1,0 +1,96 @@
+#include "boot/popups/nickname_popup.h"
+
+#include "account/store.h"
+#include "account/user/user_model.h"
+#include "boot/popups/nickname_checker.h"
+#include "boot/services/sdk_events.h"
+#include "boot/title/title_manager.h"
+#include "engine/templates/attributes.h"
+#include "foundation/tables/game_const.h"
+#include "protocol/game_network.h"
+#include "protocol/messages/account.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+constexpr int kUnusableError = 0;
+constexpr int kTakenError = 1;
+constexpr int kTooPoorText = 399;
+constexpr int kChangedText = 795;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+
+void TakeName(const std::string& suffixed) {
+  Store().NickName = UserDataModel::ConvertName(suffixed);
+  Store().channelNickName = suffixed;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(NickNameUI);
+REGISTER_ACTIONS(&NickNameUI::OnChanged, &NickNameUI::OnClickInTitle, &NickNameUI::OnClickInGame);
+
+void NickNameUI::Configure(const Attributes& attributes) {
+  PopupUIBase::Configure(attributes);
+  change = attributes.GetBool("change-name");
+}
+
+void NickNameUI::OpenUI() {
+  if (change) costText->SetText(std::to_string(GameConst::NICKNAME_CHANGE_COST));
+  errorPopup->SetActive(false);
+  confirmButton->SetInteractable(true);
+  SDKEventManager::NickNameStart();
+  PopupUIBase::OpenUI();
+}
+
+void NickNameUI::OnClickInTitle() {
+  if (!BeginRequest()) return;
+  const auto receive = [this](const RspMakeNickName& reply) {
+    if (!EndRequest(reply.Error)) return;
+    TakeName(reply.SuffixedNickName);
+    CloseUI();
+    tfs::TitleManager::ResultName();
+    SDKEventManager::NickNameComplete();
+  };
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqMakeNickName{nickNameText->text()}, this, receive);
+}
+
+void NickNameUI::OnClickInGame() {
+  if (nickNameText->text() == Store().NickName) return;
+  if (Store().Get_Currency(eItemType::IT_Dia) < GameConst::NICKNAME_CHANGE_COST) return ShowError("UI", kTooPoorText);
+  if (!BeginRequest()) return;
+  const auto receive = [this](const RspChangeNickName& reply) {
+    if (!EndRequest(reply.Error)) return;
+    Store().Add_Currency(eItemType::IT_Dia, -GameConst::NICKNAME_CHANGE_COST);
+    TakeName(reply.SuffixedNickName);
+    PopupUIManager::Notice().Text(kChangedText);
+    CloseUI();
+  };
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqChangeNickName{nickNameText->text()}, this, receive);
+}
+
+bool NickNameUI::BeginRequest() {
+  const bool usable = NickNameChecker::CheckNickName(nickNameText->text()) == NickNameChecker::ErroType::Wait;
+  if (!usable || !isChanged) {
+    ShowError("ERROR", usable ? lastIdx : kUnusableError);
+    return false;
+  }
+  confirmButton->SetInteractable(false);
+  return true;
+}
+
+bool NickNameUI::EndRequest(ErrorCode error) {
+  confirmButton->SetInteractable(true);
+  if (error == ErrorCode::Success) return true;
+  isChanged = false;
+  lastIdx = error == ErrorCode::DuplicatedOrFatal ? kTakenError : kUnusableError;
+  ShowError("ERROR", lastIdx);
+  return false;
+}
+
+void NickNameUI::ShowError(std::string_view sheet, int key) {
+  errorText->SetText(Localize::Format(sheet, key));
+  errorPopup->SetActive(true);
+  main.Stop();
+  main = After(GameConst::MERGE_ALL_INTRODUCE_HOLDING_TIME, [this] { errorPopup->SetActive(false); });
+}

@@ -1,0 +1,248 @@
+// From the launch to the game scene.
+#include "account/hooks.h"
+#include "base/files.h"
+#include "boot/boot_game.h"
+#include "boot/services/firebase_login.h"
+#include "foundation/build_settings.h"
+#include "foundation/debug.h"
+#include "foundation/save_data.h"
+#include "server/administration.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const std::string kArchive(ContentArchive::kFileName);
+const std::string kManifest(ContentArchive::kManifestName);
+constexpr int kRetryText = 437;
+
+std::vector<std::string> FunnelEvents(BootGame& game) {
+  std::vector<std::string> names;
+  for (const auto& event : game.services().analytics.events()) {
+    if (event.service == platform::AnalyticsService::Primary) names.push_back(event.name);
+  }
+  return names;
+}
+
+TEST(Boot, AFirstBootAsksItsQuestionsAndASecondAsksNone) {
+  const TemporaryDirectory installation;
+  uint64_t account = 0;
+  {
+    BootGame game({.data_directory = installation.path()});
+    game.device().country = "DE";
+    game.Run("until Decline_Button\ntap Decline_Button\ntap Back_Button\ntap Learn_Button\ntap Agree_Button");
+    EXPECT_THAT(game.device().opened_urls(), ElementsAre(HasSubstr("gdpr")));
+    drive::BootToTitle(game);
+    EXPECT_NE(game.TextOf("rankerName[2]"), "");
+    EXPECT_THAT(FunnelEvents(game),
+                ElementsAre("Klv_ServerCDN_Download_Start", "Klv_ServerCDN_Download_Complete", "Klv_Login_Start",
+                            "Klv_Login_Complete", "Klv_Server_Data_load_Start", "Klv_Server_Data_load_Complete",
+                            "Klv_Server_Ranking_Data_Load_Complete"));
+
+    game.Back();
+    game.Tap("Exit_Popup_UI");
+    game.Step(2);
+    EXPECT_EQ(game.title().state(), tfs::State::Title);
+    game.Back();
+
+    game.Run("tap Title_Screen\nuntil skipObj");
+    game.Until([&] { return game.scene() == "1_GamePlay_Scene"; }, 30, "the story to end by itself");
+    EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+    EXPECT_EQ(game.server().content.RequestCount(kArchive), 1);
+    EXPECT_THAT(game.store().NickName, Not(HasSubstr(game.store().LoginId)));
+    account = game.store().AccId;
+  }
+  BootGame game({.data_directory = installation.path()});
+  game.device().country = "DE";
+  game.Run("until startText\ntap Title_Screen");
+  game.Until([&] { return game.scene() != "0_First_Scene"; }, 5, "the next scene");
+  EXPECT_EQ(game.scene(), "1_GamePlay_Scene");
+  EXPECT_EQ(game.store().AccId, account);
+  EXPECT_EQ(game.server().content.RequestCount(kArchive), 0);
+  EXPECT_THAT(FunnelEvents(game), Not(testing::Contains("Klv_Login_Complete")));
+}
+
+TEST(Boot, ADamagedOrOutdatedCacheIsReplaced) {
+  const TemporaryDirectory installation;
+  const auto downloads_of_a_boot = [&] {
+    BootGame game({.data_directory = installation.path()});
+    game.Until("Guest_Login");
+    return game.server().content.RequestCount(kArchive);
+  };
+  downloads_of_a_boot();
+  for (const std::string& file : {kArchive, kManifest}) {
+    SCOPED_TRACE(file);
+    WriteFileAtomically(installation.path() / file, "something\nelse\n");
+    EXPECT_EQ(downloads_of_a_boot(), 1);
+    EXPECT_EQ(downloads_of_a_boot(), 0);
+  }
+}
+
+TEST(Boot, ADamagedCacheThatCannotBeReplacedOffersARestart) {
+  BootGame game;
+  WriteFileAtomically(game.options().data_directory / kManifest,
+                      ReadFile(ContentArchive::PackedDirectory() / kManifest).value());
+  game.server().content.FailFile(kArchive, 1);
+  game.ExpectNotice(kRetryText);
+  game.Run("tap confirmButton\nuntil Guest_Login");
+}
+
+TEST(Boot, AFileThatKeepsFailingEndsInANoticeWhoseRetryFetchesItAgain) {
+  const std::pair<std::string, int> attempts[] = {
+      {"Server.json", 11}, {"Inseption.json", 11}, {kManifest, 1}, {kArchive, 10}};
+  for (const auto& [file, expected] : attempts) {
+    SCOPED_TRACE(file);
+    BootGame game;
+    game.server().content.FailFile(file);
+    game.ExpectNotice(kRetryText);
+    EXPECT_EQ(game.server().content.RequestCount(file), expected);
+
+    game.Back();
+    game.ExpectNotice(kRetryText);
+    EXPECT_EQ(game.server().content.RequestCount(file), expected + 1);
+
+    game.server().content.FailFile(file, 0);
+    game.Run("tap confirmButton\nuntil Guest_Login");
+  }
+}
+
+TEST(Boot, EachStopEndsOnItsOwnPopup) {
+  using server::Conditions;
+  struct Case {
+    const char* name;
+    std::function<void(BootGame&)> arrange;
+    const char* button;
+    bool quits = true;
+  };
+  const Case cases[] = {
+      {"garbled server list", [](BootGame& g) { g.server().content.SetFile("Server.json", "{\"data\":"); },
+       "confirmButton", false},
+      {"unlisted version", [](BootGame& g) { g.device().app_version = "0.9.0"; }, "Update_Button"},
+      {"version refused by the files",
+       [](BootGame& g) { g.Announce([](Conditions& c) { c.accepted_versions = {"2.0.0"}; }); }, "Update_Button"},
+      {"version refused by the server", [](BootGame& g) { g.server().conditions.accepted_versions.clear(); },
+       "Update_Button"},
+      {"no endpoints", [](BootGame& g) { g.server().content.SetFile("Inseption.json", "{\"data\":[]}"); },
+       "INSPECTION_POPUP_UI_Panel/Quit_Button"},
+      {"service ended", [](BootGame& g) { g.Announce([](Conditions& c) { c.service_ended = true; }); },
+       "ServiceEnd_Popup_UI/Quit_Button"},
+  };
+  for (const Case& stop : cases) {
+    SCOPED_TRACE(stop.name);
+    BootGame game;
+    stop.arrange(game);
+    game.Until(stop.button);
+    game.Wait(2);
+    EXPECT_FALSE(game.Find("Guest_Login"));
+    game.Tap(stop.button);
+    EXPECT_EQ(game.game().engine.quitting(), stop.quits);
+  }
+}
+
+TEST(Boot, TheCountryRulesDecideWhoPlays) {
+  struct Case {
+    const char* country;
+    std::vector<std::string> allowed, refused;
+    bool plays;
+  };
+  const Case cases[] = {{"CN", {}, {"cn"}, false}, {"JP", {"KR"}, {}, false}, {" ", {"KR"}, {"cn"}, true}};
+  for (const Case& rule : cases) {
+    SCOPED_TRACE(rule.country);
+    BootGame game({.language = DeviceLanguage::Korean});
+    game.device().country = rule.country;
+    game.Announce([&](server::Conditions& conditions) {
+      conditions.allowed_countries = rule.allowed;
+      conditions.refused_countries = rule.refused;
+    });
+    if (rule.plays) {
+      game.Until("Guest_Login");
+      continue;
+    }
+    game.ExpectNotice(818);
+    game.Tap("confirmButton");
+    EXPECT_TRUE(game.game().engine.quitting());
+  }
+
+  BootGame without_rules;
+  without_rules.server().content.FailFile("Country.json");
+  without_rules.Until("Guest_Login");
+}
+
+TEST(Boot, MaintenanceCountsDownInTotalHoursAndOnlyTheGestureGetsPastIt) {
+  BootGame game;
+  game.Announce([&](server::Conditions& conditions) {
+    conditions.maintenance_start = game.server().Now();
+    conditions.maintenance_end = game.server().Now().AddHours(25.5);
+  });
+  for (const tfs::State asker : {tfs::State::Inseption, tfs::State::ServerConnect}) {
+    game.Run("until remainTime\ntap First\ntap First\nwait 7\ntap Second\ntap Second\ntap Third\ntap Third\ntap Third");
+    EXPECT_THAT(game.TextOf("remainTime"), StartsWith("25:29:"));
+    EXPECT_EQ(game.title().state(), asker);
+    game.TapMaintenanceGesture();
+    game.Step(2);
+  }
+  game.Until("Guest_Login");
+}
+
+TEST(Boot, ABlockedAccountIsToldAndGetsInOnlyAfterItsBan) {
+  BootGame game;
+  uint64_t account = 0;
+  game.services().sign_in.AsGuest([&](const auto& id) {
+    account = server::SeedAccount(game.server(), *id, server::Progress::Fresh);
+    server::BlockAccount(game.server(), account, eUserBlockType::UBT_Refund);
+  });
+  game.Until("Guest_Login");
+  eUserBlockType told{};
+  account::hooks::screens::BlockUser.Bind(&game, [&](const AccountBlockData& ban) { told = ban.BlockType; });
+  game.Run("tap Guest_Login\nwait 3");
+  EXPECT_EQ(told, eUserBlockType::UBT_Refund);
+  EXPECT_EQ(game.server().RequestCount(PacketId::EnterGame), 0);
+
+  server::BlockAccount(game.server(), account, eUserBlockType::UBT_Refund, game.server().Now().AddSeconds(-1));
+  tfs::TitleManager::Reconnect();
+  drive::BootToTitle(game);
+}
+
+TEST(Boot, ItRecoversFromRefusalsAndFromALostNetwork) {
+  BootGame game;
+  game.device().reachable = false;
+  game.ExpectNotice(kRetryText);
+  game.device().reachable = true;
+  game.Run("fault refuse Login\nfault refuse EnterGame NeedLogin\nfault refuse GetMainStageRanking");
+  game.Tap("confirmButton");
+  drive::BootToTitle(game);
+  EXPECT_FALSE(game.Find("rankerUI"));
+
+  game.Run("fault cut\nwait 0.2");
+  drive::Enter(game);
+  EXPECT_EQ(game.server().content.RequestCount("Server.json"), 1);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+TEST(Boot, ASignInThatIsRefusedCanBeTriedAgainAndItsIdStaysOutOfTheLog) {
+  BootGame game;
+  ClientBuildSetting::Instance().isShowDebug = true;
+  std::string log;
+  const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += line; });
+
+  game.services().game_services.refuses = true;
+  game.Run("until Google_Login\ntap Google_Login\nuntil Google_Login");
+  game.services().game_services.refuses = false;
+  game.Run("tap Google_Login\nuntil startText");
+  const std::string id = game.store().LoginId;
+  EXPECT_EQ(SaveData_Script::Save_Data().loginType, LoginType::Google);
+
+  // The second login takes the shortcut of a player who is signed in already.
+  game.Run("fault cut\nwait 3");
+  EXPECT_EQ(game.title().state(), tfs::State::Title);
+  EXPECT_EQ(game.store().LoginId, id);
+  EXPECT_THAT(log, HasSubstr("Sign Result"));
+  EXPECT_THAT(log, Not(HasSubstr(id)));
+  Debug::bShowDebug = false;
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// Names, analytics and notifications.
+#include "account/dungeon_model.h"
+#include "boot/boot_game.h"
+#include "boot/popups/nickname_checker.h"
+#include "boot/services/sdk_events.h"
+#include "boot/services/social_platforms.h"
+#include "foundation/save_data.h"
+#include "server/administration.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(NickName, TheRules) {
+  using enum NickNameChecker::ErroType;
+  const drive::Driver driver({.bare = true});
+  const std::pair<const char*, NickNameChecker::ErroType> cases[] = {
+      {"", Void},
+      {"a", OverLength},
+      {"가나다라마바사아자차카타", Wait},
+      {"abcdefghijklm", OverLength},
+      {"a b", SpecialCharacter},
+      {"a_b", SpecialCharacter},
+      {"aㄱ", SpecialCharacter},
+      {"a\u3164", SpecialCharacter},
+      {"a🗡", SpecialCharacter},
+      {"Zoë7ㅏ", Wait},
+      {"xadminx", AbuseName},
+      {"xADMINx", Wait},
+  };
+  for (const auto& [name, verdict] : cases) EXPECT_EQ(NickNameChecker::CheckNickName(name), verdict) << name;
+}
+
+TEST(NickName, AChangeCostsDiamondsAndARefusedNameIsNotSentTwice) {
+  BootGame game;
+  drive::Enter(game);
+  game.Run("open CHANGE_NICKNAME_UI_Panel\ntap nickNameText\ntype Rowan\ntap confirmButton");
+  EXPECT_EQ(game.TextOf("errorText"), Localize::Format("UI", 399));
+
+  server::EditAccount(game.server(), game.store().AccId, [&](rules::Account& account) {
+    game.store().Add_Currency(eItemType::IT_Dia, 300);
+    account = game.store().Clone();
+  });
+  game.Run("fault refuse ChangeNickName DuplicatedOrFatal\ntap confirmButton\nwait 2\ntap confirmButton\nwait 0.5");
+  EXPECT_EQ(game.TextOf("errorText"), Localize::Format("ERROR", 1));
+  EXPECT_EQ(game.server().RequestCount(PacketId::ChangeNickName), 1);
+
+  game.Run("tap nickNameText\ntype 2\ntap confirmButton\nwait 0.5");
+  EXPECT_EQ(game.store().NickName, "Rowan2");
+  EXPECT_FALSE(game.Find("CHANGE_NICKNAME_UI_Panel"));
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+TEST(Analytics, StagesAndDungeonsAreSampled) {
+  BootGame game;
+  game.Until("Guest_Login");
+  const auto& events = game.services().analytics.events();
+  const auto sent_by = [&](const std::function<void()>& report) {
+    const size_t before = events.size();
+    report();
+    std::vector<std::string> names;
+    for (size_t i = before; i < events.size(); ++i) names.push_back(events[i].name);
+    return names;
+  };
+  const auto main_stage = [&](int stage) { return sent_by([stage] { SDKEventManager::MainStageClear(stage); }); };
+  const auto dungeon = [&](eKlvModeType mode, int stage) {
+    return sent_by([=] { SDKEventManager::DungeonClear(mode, stage); });
+  };
+
+  DungeonDataModel::instance().isMainBreak = true;
+  EXPECT_THAT(main_stage(95), ElementsAre("Klv_MainStage_Clear_071", "Klv_MainStage_Clear_"));
+  EXPECT_THAT(main_stage(100), ElementsAre("Klv_MainStage_Clear_096", "stage_100", "Klv_MainStage_Clear_0100"));
+  DungeonDataModel::instance().isMainBreak = false;
+  DungeonDataModel::instance().repeatMainStage = {80};
+  EXPECT_THAT(main_stage(70), ElementsAre("Klv_MainStage_Clear_070"));
+  EXPECT_THAT(main_stage(80), ElementsAre("Klv_RepeatStage_Clear_080"));
+  EXPECT_THAT(main_stage(81), IsEmpty());
+
+  EXPECT_THAT(dungeon(eKlvModeType::KMT_VovMineDungeon, 10), IsEmpty());
+  EXPECT_THAT(dungeon(eKlvModeType::KMT_PetDungeon, 10), ElementsAre("Klv_Pet_Dungeon_Clear_010"));
+  EXPECT_THAT(dungeon(eKlvModeType::KMT_PetDungeon, 60), IsEmpty());
+}
+
+TEST(Notifications, TheyAreScheduledOnLeavingEvenAfterARestartOfTheBoot) {
+  BootGame game;
+  game.device().utc_offset = TimeSpan::FromHours(9);
+  drive::BootToTitle(game);
+  game.Run("fault cut\nwait 3");
+  const auto times_on_leaving = [&](bool at_night) {
+    SaveData_Script::Save_Data().Push_Popup = true;
+    SaveData_Script::Save_Data().Night_Push_Popup = at_night;
+    game.game().engine.SetPaused(true);
+    std::vector<std::string> times;
+    for (const auto& entry : game.services().notifications.scheduled())
+      times.push_back(entry.fire_time.ToString("dd HH"));
+    game.game().engine.SetPaused(false);
+    return times;
+  };
+  // It is just past noon on the 12th: two reminders, then the gifts of noon and of the evening.
+  EXPECT_THAT(times_on_leaving(true), ElementsAre("13 00", "13 12", "13 12", "12 19"));
+  EXPECT_THAT(times_on_leaving(false), ElementsAre("13 12", "13 12", "12 19"));
+  EXPECT_THAT(game.services().notifications.scheduled(), IsEmpty());
+}
+
+TEST(GameServices, ASavedGameNeedsASignIn) {
+  drive::Driver driver({.bare = true});
+  std::vector<std::string> loads;
+  const auto load = [&] {
+    SOCIAL_PLATFORMS_Script::Network_Load_Data_Login(
+        "slot",
+        [&](auto state, const auto& text) { loads.push_back(state == decltype(state)::ERROR ? "error" : text); },
+        false);
+    driver.Step(3);
+  };
+  load();
+  SOCIAL_PLATFORMS_Script::Network_Save_Data_Login(
+      "slot", "progress", [](auto) {}, true);
+  driver.Step(3);
+  load();
+  EXPECT_THAT(loads, ElementsAre("error", "progress"));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Connection trouble in the game scene.
+#include "account/requests.h"
+#include "boot/boot_game.h"
+#include "boot/connection/network_manager.h"
+#include "engine/scene/clock.h"
+
+namespace {
+
+using tfs::Connect::State;
+
+class Supervisor : public testing::Test {
+ protected:
+  Supervisor() { drive::Enter(game); }
+
+  int Entries() { return game.server().RequestCount(PacketId::EnterGame); }
+
+  void ExpectBackInPlay() {
+    game.Until([] { return NetworkManager::Instance().state() == State::Connect; }, 15, "play to resume");
+    EXPECT_FALSE(game.Find("Loading_UI") || game.Find("Delay_UI"));
+    EXPECT_THAT(drive::AccountDifferences(game), testing::IsEmpty());
+  }
+
+  void BeginMaintenance() {
+    game.server().conditions.maintenance_start = game.server().Now();
+    game.server().conditions.maintenance_end = game.server().Now().AddHours(1);
+  }
+
+  void ReturnFromBackground() {
+    game.game().engine.SetPaused(true);
+    game.game().engine.SetPaused(false);
+    game.Wait(0.5);
+  }
+
+  BootGame game;
+};
+
+TEST_F(Supervisor, ASlowReplyShowsTheSpinnerUntilItComes) {
+  game.Run("fault delay Ping 6");
+  Network_Example_Script::Send_Ping();
+  game.Wait(4.8);
+  EXPECT_FALSE(game.Find("Delay_UI"));
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Find("Delay_UI"));
+  ExpectBackInPlay();
+  EXPECT_EQ(Entries(), 1);
+}
+
+TEST_F(Supervisor, ALostReplyIsLeftBehindWithItsConnection) {
+  game.Run("fault drop Ping");
+  Network_Example_Script::Send_Ping();
+  game.Until("Loading_UI", 16);
+  ExpectBackInPlay();
+  EXPECT_EQ(Entries(), 2);
+}
+
+TEST_F(Supervisor, ACutConnectionIsMendedThroughRefusalsWithoutThePlayer) {
+  game.Run("fault refuse Login\nfault refuse EnterGame NeedLogin\nfault refuse EnterGame\nfault cut\nuntil Loading_UI");
+  ExpectBackInPlay();
+  EXPECT_EQ(Entries(), 4);
+}
+
+TEST_F(Supervisor, ALongOutageWaitsForThePlayer) {
+  game.device().reachable = false;
+  game.Run("fault cut\nwait 9.5");
+  EXPECT_FALSE(game.Find("Reconnect_Button"));
+  game.Until("Reconnect_Button", 1);
+  game.device().reachable = true;
+  game.Wait(5);
+  EXPECT_EQ(Entries(), 1);
+
+  // A reply lost while reconnecting must not block the attempt after it.
+  game.Run("fault drop Login\ntap Reconnect_Button\nuntil Reconnect_Button\ntap Reconnect_Button");
+  ExpectBackInPlay();
+}
+
+TEST_F(Supervisor, MaintenanceFreezesTheGameAndOnlyThatFreezeIsUndone) {
+  Clock::SetScale(2);
+  ReturnFromBackground();
+  EXPECT_EQ(Clock::Scale(), 2);
+
+  BeginMaintenance();
+  ReturnFromBackground();
+  EXPECT_EQ(Clock::Scale(), 0);
+  EXPECT_FALSE(game.Find("remainTime"));
+  game.TapMaintenanceGesture();
+  EXPECT_EQ(Clock::Scale(), 2);
+}
+
+TEST_F(Supervisor, ABlockedAccountStopsItForGood) {
+  game.Run("fault refuse Login Blocked\nfault cut\nwait 3");
+  game.server().conditions = {};
+  ReturnFromBackground();
+  EXPECT_EQ(Clock::Scale(), 0);
+
+  Clock::SetScale(1);
+  game.Run("fault cut\nwait 15");
+  EXPECT_EQ(game.server().RequestCount(PacketId::Login), 2);
+}
+
+TEST(SupervisorAndBootFiles, ReconnectingInTheMaintenanceWindowReturnsToTheTitleLoggedOut) {
+  BootGame game;
+  game.Announce([&](server::Conditions& conditions) {
+    conditions.maintenance_start = game.server().Now().AddSeconds(15);
+    conditions.maintenance_end = game.server().Now().AddSeconds(40);
+  });
+  drive::Enter(game);
+  game.device().reachable = false;
+  game.Run("fault cut\nuntil Reconnect_Button\nwait 8");
+  game.device().reachable = true;
+  game.Run("tap Reconnect_Button\nuntil remainTime\nwait 25");
+  EXPECT_EQ(game.scene(), "0_First_Scene");
+
+  game.TapMaintenanceGesture();
+  game.Until("Guest_Login");
+  drive::Enter(game);
+  EXPECT_THAT(drive::AccountDifferences(game), testing::IsEmpty());
+}
+
+}  // namespace
