@@ -13,7 +13,6 @@
 #include "rules/differences.h"
 #include "server/administration.h"
 #include "server/server.h"
-#include "ui/popups/popup_manager.h"
 
 namespace drive {
 namespace {
