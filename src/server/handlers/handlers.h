@@ -11,6 +11,7 @@ void AddPresenceHandlers(Router& router);
 void AddEventHandlers(Router& router);
 void AddBattleHandlers(Router& router);
 void AddDeckHandlers(Router& router);
+void AddGrowthHandlers(Router& router);
 void AddPlayerHandlers(Router& router);
 void AddQuestHandlers(Router& router);
 void AddMailHandlers(Router& router);
@@ -26,6 +27,7 @@ inline void AddAllHandlers(Router& router) {
   AddEventHandlers(router);
   AddBattleHandlers(router);
   AddDeckHandlers(router);
+  AddGrowthHandlers(router);
   AddPlayerHandlers(router);
   AddQuestHandlers(router);
   AddMailHandlers(router);

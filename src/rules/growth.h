@@ -1,0 +1,59 @@
+// The hero's growth: gold upgrades, levels, stat points, crystals and tech research. What they cost, when they are
+// open, and what they change. Quests are left for the caller to count.
+#pragma once
+
+#include <optional>
+
+#include "base/big_integer.h"
+#include "foundation/tables/rows/growth.h"
+#include "foundation/tables/rows/research.h"
+#include "rules/account.h"
+
+namespace rules {
+
+// One level of a gold upgrade.
+struct GoldLevel {
+  double value = 0;
+  bool is_ratio = false;
+  int64_t next_price = 0;
+};
+// Nothing for a stat that gold does not raise, or a level past its table.
+std::optional<GoldLevel> GoldLevelOf(const DataTables& tables, eEffectType stat, int level);
+// The condition that still keeps the stat shut; null once it is open.
+const cGrowthLvOpen* GoldLock(const DataTables& tables, const Account& account, eEffectType stat);
+// The price of `count` levels from `level` on. Nothing when they are not all to be had.
+std::optional<BigInteger> GoldPrice(const DataTables& tables, eEffectType stat, int level, int count);
+// Adds levels that have been paid for.
+void AddGoldLevels(Account& account, eEffectType stat, int count);
+
+// The experience that `count` levels from `level` on take. Nothing when they go past the highest level.
+std::optional<int64_t> LevelPrice(const DataTables& tables, int level, int count);
+// How many levels the experience is worth, with the share of the next one. 0 at the highest level.
+float LevelsStored(const DataTables& tables, int level, int64_t experience);
+// Adds levels that have been paid for, each with its stat point.
+void AddLevels(Account& account, int count);
+
+enum class StatLock { None, Level, Stage };
+StatLock StatPointLock(const Account& account, const cCharacterStatsEffect& row);
+bool CanSpendStatPoints(const DataTables& tables, const Account& account, eEffectType stat, int points);
+void SpendStatPoints(Account& account, eEffectType stat, int points);
+// Gives a stat's points back for diamonds. False, and no change, without points or diamonds.
+[[nodiscard]] bool ResetStatPoints(Account& account, eEffectType stat);
+
+// The main stage whose clear opens the crystals.
+int CrystalOpenStage(const DataTables& tables);
+// Pays for an upgrade that the server has accepted, and applies its outcome. Only the vov crystal can fail.
+void SettleCrystalUpgrade(const DataTables& tables, Account& account, eCrystalType crystal, bool promoted);
+
+const cTechResearchAbilityData* TechRow(const DataTables& tables, int node);
+bool IsTechOpen(const Account& account);
+int TechLevel(const Account& account, int node);
+// Whether a prerequisite of the node is short of its highest level.
+bool IsTechLocked(const DataTables& tables, const Account& account, int node);
+int64_t TechPrice(const cTechResearchAbilityData& row, int level);
+// The node is open and not complete. It may still be too dear.
+bool CanResearchTech(const DataTables& tables, const Account& account, int node);
+// Pays for one level of a node that can be researched. False, and no change, when the material is short.
+[[nodiscard]] bool BuyTechLevel(const DataTables& tables, Account& account, int node);
+
+}  // namespace rules

@@ -1,0 +1,118 @@
+#include "screens/growth/crystal_tab.h"
+
+#include "protocol/messages/growth.h"
+#include "rules/growth.h"
+#include "screens/growth/growth_menu.h"
+#include "screens/growth/shorthand.h"
+#include "screens/hud/screen_links.h"
+
+REGISTER_COMPONENT(VURAVURI_UPGRADE_Panel_Script);
+REGISTER_ACTIONS(&VURAVURI_UPGRADE_Panel_Script::OnClick_Material, &VURAVURI_UPGRADE_Panel_Script::OnClick_Close,
+                 &VURAVURI_UPGRADE_Panel_Script::OnClick_Upgrade,
+                 &VURAVURI_UPGRADE_Panel_Script::OnClick_ResourceExplain_Popup,
+                 &VURAVURI_UPGRADE_Panel_Script::OnClick_InfoPopup,
+                 &VURAVURI_UPGRADE_Panel_Script::OnClick_VovAbilityPopup);
+
+using namespace growth;
+
+namespace {
+
+constexpr int kLockedText = 251;
+
+constexpr std::array kMaterials = {eItemType::IT_VovCrystalMaterial, eItemType::IT_BlueMaterial,
+                                   eItemType::IT_PurpleMaterial, eItemType::IT_GreenMaterial};
+
+bool IsVov(eCrystalType crystal) { return crystal == eCrystalType::PCT_VovCrystal; }
+
+// What an accepted upgrade does to the account, whether or not the tab is still there to show it.
+void ApplyUpgrade(eCrystalType crystal, bool promoted) {
+  rules::SettleCrystalUpgrade(Tables(), Store(), crystal, promoted);
+  if (!promoted) return;
+  Hero().Get_Crystal_Data(crystal);
+  Hero().SetPLSData();
+  if (IsVov(crystal)) Store().UAT_VovCrystalLevelAchieve();
+}
+
+}  // namespace
+
+void VURAVURI_UPGRADE_Panel_Script::On_Update() const {
+  const int stage = rules::CrystalOpenStage(Tables());
+  const bool locked = hud::BestStage() < stage;
+  const bool in_detail = !locked && Detail_OJ->node()->active();
+  Block_OJ->SetActive(locked);
+  if (locked) Block_Text->SetText(StageText("UI", kLockedText, stage));
+  Overview->SetActive(!in_detail);
+
+  for (size_t index = 0; index < kMaterials.size(); ++index) {
+    Resource_Text[index]->SetText(BigInteger_Script::BigInteger_Text_1(Store().Get_Currency(kMaterials[index])));
+  }
+  const eCrystalType selected = in_detail ? Detail_OJ->crystal() : eCrystalType::PCT_None;
+  for (const Ref<CrystalStone>& stone : Stone) stone->Show(selected, !waiting_);
+  Detail_OJ->SetButtonsEnabled(!waiting_);
+  if (in_detail) Detail_OJ->Refresh();
+  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kCrystals, !locked && Hero().Vov_Upgrade_available());
+}
+
+void VURAVURI_UPGRADE_Panel_Script::Reconnect_Init() {
+  waiting_ = false;
+  Off_Effect();
+  OnClick_Close();
+}
+
+void VURAVURI_UPGRADE_Panel_Script::Off_Effect() const {
+  for (Node* effect :
+       {Level_Up_Effect.get(), Pristine_Try_Effect.get(), Pristine_Up_Effect.get(), Pristine_Fail_Effect.get()}) {
+    effect->SetActive(false);
+  }
+}
+
+void VURAVURI_UPGRADE_Panel_Script::OnClick_Material(int num) const {
+  Off_Effect();
+  Detail_OJ->Open(static_cast<eCrystalType>(num));
+  On_Update();
+}
+
+void VURAVURI_UPGRADE_Panel_Script::OnClick_Close() const {
+  Detail_OJ->SetActive(false);
+  On_Update();
+}
+
+void VURAVURI_UPGRADE_Panel_Script::OnClick_Upgrade() {
+  const eCrystalType crystal = Detail_OJ->crystal();
+  waiting_ = true;
+  Off_Effect();
+  Pristine_Try_Effect->SetActive(IsVov(crystal));
+  On_Update();
+  Network().Send(ReqVurAvuriCrystalLvUp{.CrystalType = crystal},
+                 [tab = Ref(this), crystal](const RspVurAvuriCrystalLvUp& reply) {
+                   const bool accepted = reply.Error == ErrorCode::Success;
+                   if (accepted) ApplyUpgrade(crystal, reply.IsPromoted);
+                   PopupUIManager::ErrorNotice(reply.Error);
+                   if (!tab) return;
+                   tab->waiting_ = false;
+                   tab->Off_Effect();
+                   if (accepted) tab->Result(crystal, reply.IsPromoted);
+                   tab->On_Update();
+                 });
+}
+
+void VURAVURI_UPGRADE_Panel_Script::Result(eCrystalType crystal, bool promoted) const {
+  if (IsVov(crystal)) {
+    PlaySound(promoted ? "Sound_PristineCrystal_Enhance_Success" : "Sound_PristineCrystal_Enhance_Fail");
+    Pristine_Up_Effect->SetActive(promoted);
+    Pristine_Fail_Effect->SetActive(!promoted);
+    if (promoted && Store().sVurAvuriData->Crystal.ValueOr(crystal) == 1) Hud().First_Vov();
+  } else if (promoted) {
+    PlaySound("Sound_PureCrystal_Enhance");
+    Level_Up_Effect->SetActive(true);
+  }
+  if (Detail_OJ->node()->active()) Detail_OJ->Open(crystal);
+}
+
+void VURAVURI_UPGRADE_Panel_Script::OnClick_ResourceExplain_Popup(int num) const {
+  UI_Manager_Script::ItemExplanation_Popup_Init(kMaterials.at(num));
+}
+
+void VURAVURI_UPGRADE_Panel_Script::OnClick_InfoPopup() const { hud::OpenScreen("PE_VOVINFO"); }
+
+void VURAVURI_UPGRADE_Panel_Script::OnClick_VovAbilityPopup() const { hud::OpenScreen("PE_VOVDETAIL"); }

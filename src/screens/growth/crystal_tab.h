@@ -1,0 +1,40 @@
+#pragma once
+
+#include "screens/growth/crystal_widgets.h"
+
+// The six coloured crystals round the vov crystal. Unlike the other tabs it waits for the server, which decides
+// whether an upgrade of the vov crystal succeeds.
+class VURAVURI_UPGRADE_Panel_Script : public Component {
+ public:
+  // Brings the lock, the stones, the open detail and the badge up to date.
+  void On_Update() const;
+  // The reply to an upgrade that was under way will not come.
+  void Reconnect_Init();
+  void Off_Effect() const;
+
+  // `num` is the crystal's number.
+  void OnClick_Material(int num) const;
+  void OnClick_Close() const;
+  void OnClick_Upgrade();
+  // `num` is the material's place in the row of amounts.
+  void OnClick_ResourceExplain_Popup(int num) const;
+  void OnClick_InfoPopup() const;
+  void OnClick_VovAbilityPopup() const;
+
+  WIDGET(Node, Block_OJ);
+  WIDGET(CrystalDetail, Detail_OJ);
+
+ private:
+  void Result(eCrystalType crystal, bool promoted) const;
+
+  WIDGET(Text, Block_Text);
+  WIDGET(Node, Overview);
+  WIDGET_LIST(Text, Resource_Text);
+  WIDGET_LIST(CrystalStone, Stone);
+  WIDGET(Node, Level_Up_Effect);
+  WIDGET(Node, Pristine_Try_Effect);
+  WIDGET(Node, Pristine_Up_Effect);
+  WIDGET(Node, Pristine_Fail_Effect);
+
+  bool waiting_ = false;
+};

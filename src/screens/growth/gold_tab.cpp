@@ -1,0 +1,103 @@
+#include "screens/growth/gold_tab.h"
+
+#include <limits>
+
+#include "protocol/messages/growth.h"
+#include "rules/growth.h"
+#include "screens/growth/growth_menu.h"
+#include "screens/growth/shorthand.h"
+#include "screens/widgets/effect_text.h"
+
+REGISTER_COMPONENT(Upgrade_Gold_UI_Script);
+REGISTER_ACTIONS(&Upgrade_Gold_UI_Script::OnClick_Lack);
+
+using namespace growth;
+
+namespace {
+
+constexpr int kRatioText = 213;
+constexpr int kPointsText = 239;
+constexpr int kNoGoldText = 784;
+
+const Table<cGrowthLv>& Upgrades() { return Tables().GrowthStatus_DataTable.GrowthLv; }
+
+bool CanPay(const std::optional<BigInteger>& price) {
+  return price && *price <= Store().Get_Currency(eItemType::IT_Gold);
+}
+
+std::string ValueText(eEffectType stat, int level) {
+  const auto row = rules::GoldLevelOf(Tables(), stat, level);
+  if (!row) return {};
+  if (!row->is_ratio) return UiText(kPointsText, String_Script::Format(STRING_FORMAT::INTEGER_1, row->value));
+  return UiText(kRatioText, String_Script::Format(STRING_FORMAT::FLOAT_2, static_cast<float>(row->value) * 100));
+}
+
+std::string RequirementText(eEffectType stat) {
+  const cGrowthLvOpen* lock = rules::GoldLock(Tables(), Store(), stat);
+  if (!lock) return {};
+  return Localize::Format("explain", lock->OpenExplain, screens::EffectName(lock->OpenEffectType), lock->OpenLv);
+}
+
+}  // namespace
+
+void Upgrade_Gold_UI_Script::UI_Init_Base() {
+  AddRows(static_cast<int>(Upgrades().size()), "GoldUpgradeRow", "Gold_Row_");
+  Basic_Set();
+}
+
+void Upgrade_Gold_UI_Script::Basic_Set() const {
+  for (const cGrowthLv& growth : Upgrades()) RowAt(growth.order).ShowStat(growth.EffectType, growth.EffectIcon);
+}
+
+void Upgrade_Gold_UI_Script::Refresh() {
+  for (const cGrowthLv& growth : Upgrades()) {
+    const int level = ShownLevel(growth.EffectType);
+    const auto price = Return_Calculated_Gold(growth);
+    RowAt(growth.order)
+        .Show({.level = level,
+               .max_level = growth.MaxLv,
+               .value = ValueText(growth.EffectType, level),
+               .price = BigInteger_Script::BigInteger_Text_1(price.value_or(0)),
+               .affordable = CanPay(price),
+               .requirement = RequirementText(growth.EffectType)});
+  }
+  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kGold, AnyRowCanRise());
+}
+
+void Upgrade_Gold_UI_Script::OnClick_Lack() const { PopupUIManager::Notice().Text(kNoGoldText); }
+
+int Upgrade_Gold_UI_Script::ShownLevel(eEffectType stat) const {
+  return Store().sStatGrowthData.ValueOr(stat) + PendingOf(stat);
+}
+
+int Upgrade_Gold_UI_Script::Return_Value_Interval(const cGrowthLv& growth) const {
+  return std::min(Value_Selected, growth.MaxLv - ShownLevel(growth.EffectType));
+}
+
+std::optional<BigInteger> Upgrade_Gold_UI_Script::Return_Calculated_Gold(const cGrowthLv& growth) const {
+  return rules::GoldPrice(Tables(), growth.EffectType, ShownLevel(growth.EffectType), Return_Value_Interval(growth));
+}
+
+bool Upgrade_Gold_UI_Script::TakeStep(Row& row) {
+  const cGrowthLv& growth = *Upgrades().Find(&cGrowthLv::EffectType, row.stat);
+  const auto price = Return_Calculated_Gold(growth);
+  if (!CanPay(price)) return false;
+
+  // One request never costs more than a purse can hold.
+  if (Gold_Interval + *price > std::numeric_limits<int64_t>::max()) CommitPending();
+  Gold_Interval = pending_levels() == 0 ? *price : Gold_Interval + *price;
+
+  Store().Minus_Currency(eItemType::IT_Gold, price->ToInt64());
+  Hud().Top_UI_Script->Gold_Deduct(*price);
+  PlaySound("Sound_Gold_LevelUP");
+  AddPending(row, Return_Value_Interval(growth));
+  return true;
+}
+
+void Upgrade_Gold_UI_Script::Commit(eEffectType stat, int levels) {
+  Network().Send(ReqGrowthStatusUp{.EffectType = stat, .Count = levels});
+  rules::AddGoldLevels(Store(), stat, levels);
+  Hero().GetStatGrowthData();
+  Hero().SetPLSData();
+  Store().UAT_GoldGrowth();
+}

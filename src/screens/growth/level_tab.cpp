@@ -1,0 +1,199 @@
+#include "screens/growth/level_tab.h"
+
+#include "account/data_model_manager.h"
+#include "foundation/build_settings.h"
+#include "foundation/debug.h"
+#include "foundation/hooks.h"
+#include "protocol/messages/growth.h"
+#include "rules/growth.h"
+#include "screens/growth/growth_menu.h"
+#include "screens/growth/shorthand.h"
+#include "screens/hud/badges.h"
+#include "screens/widgets/effect_text.h"
+#include "ui/popups/notice_popup.h"
+
+REGISTER_COMPONENT(Upgrade_LevelUp_UI_Script);
+
+using namespace growth;
+
+namespace {
+
+constexpr int kExperienceText = 26;
+constexpr int kPointsText = 212;
+constexpr int kNumberText = 239;
+constexpr int kResetQuestionText = 528;
+
+// Companions of later levels are announced by their stage.
+constexpr int kLastAnnouncedLevel = 49;
+
+CharacterData& Character() { return *Store().sCharacterData; }
+const Table<cCharacterStatsEffect>& Effects() { return Tables().CharacterEffect_DataTable.CharacterStatsEffect; }
+
+std::string ValueText(const cCharacterStatsEffect& effect, int points) {
+  const float value = effect.IncreaseValue * static_cast<float>(points);
+  return UI_Manager_Script::Effect_EnumChecker(effect.EffectType) ? UiText(kNumberText, value)
+                                                                  : screens::PercentText(value);
+}
+
+std::string RequirementText(const cCharacterStatsEffect& effect) {
+  const rules::StatLock lock = rules::StatPointLock(Store(), effect);
+  if (lock == rules::StatLock::Level) return Localize::Format("explain", effect.OpenExplain, effect.OpenLv);
+  if (lock == rules::StatLock::Stage) return StageText("explain", effect.OpenExplain, effect.StageOpenNumber);
+  return {};
+}
+
+void AnnounceCompanion(int level) {
+  if (level > kLastAnnouncedLevel) return;
+  const auto* row = Tables().Companion_DataTable.CompanionAcquisitionConditions.FindIf(
+      [level](const cCompanionAcquisitionConditions& each) {
+        return each.CharacterLv == level && each.StageNumber < 2;
+      });
+  if (row) UI_Manager_Script::Companion_Open_Popup_Init(row->CompanionType);
+}
+
+void Levelup_Firebase_Event(int level) {
+  const bool milestone = level % (level < 2000 ? 100 : 1000) == 0;
+  if (!milestone || ClientBuildSetting::Instance().buildType == BuildType::Develop) return;
+  foundation::hooks::analytics::Firebase_LogEvent("Klv_Level_Up_" + std::to_string(level));
+}
+
+void Receive_ReqCharLvUp(const RspCharLvUp& reply) {
+  if (reply.Error == ErrorCode::Success) DataModelManager::Instance().LevelUP();
+  VovDotManager::SkillLock();
+  VovDotManager::SkillVovDot();
+  PopupUIManager::ErrorNotice(reply.Error);
+}
+
+void RebuildStats() {
+  Hero().GetCharacterStatusData();
+  Hero().SetPLSData();
+}
+
+}  // namespace
+
+void Upgrade_LevelUp_UI_Script::UI_Init_Base() {
+  AddRows(static_cast<int>(Effects().size()), "StatPointRow", "Stat_Row_");
+  Basic_Set();
+  for (const cCharacterStatsEffect& effect : Effects()) {
+    RowAt(effect.Order).Reset->clicked.Add(this, [this, stat = effect.EffectType] { Status_Reset(stat); });
+  }
+  HoldButton& hold = *Level_Up_button->node()->Get<HoldButton>();
+  hold.step = {this, [this] { return Level_Up_Check(); }};
+  hold.finished = {this, [this](int) { Level_Up_Success(); }};
+  hold.dropped = {this, [this] { Level_Increase = 0; }};
+}
+
+void Upgrade_LevelUp_UI_Script::Basic_Set() const {
+  for (const cCharacterStatsEffect& effect : Effects()) {
+    RowAt(effect.Order).ShowStat(effect.EffectType, effect.EffectIcon);
+  }
+}
+
+void Upgrade_LevelUp_UI_Script::Refresh() {
+  Check_EXP();
+  for (const cCharacterStatsEffect& effect : Effects()) ShowRow(effect);
+  const bool dot = AnyRowCanRise() || Level_Dot->active() || UnspentPoints() > Value_Selected;
+  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kLevel, dot);
+}
+
+void Upgrade_LevelUp_UI_Script::Effect_Off() const {
+  StatListTab::Effect_Off();
+  Character_LevelUp_Effect->SetActive(false);
+}
+
+int Upgrade_LevelUp_UI_Script::ShownLevel() const { return Character().Level + Level_Increase; }
+
+bool Upgrade_LevelUp_UI_Script::CanLevelUp() const {
+  const auto price = rules::LevelPrice(Tables(), ShownLevel(), 1);
+  return price && *price <= Character().Exp;
+}
+
+float Upgrade_LevelUp_UI_Script::Return_Full_Percentage() const {
+  return rules::LevelsStored(Tables(), ShownLevel(), Character().Exp);
+}
+
+void Upgrade_LevelUp_UI_Script::Check_EXP() const {
+  const float levels = Return_Full_Percentage();
+  const float fraction = std::min(levels, 1.f);
+  User_Level->SetText(LevelText(ShownLevel()));
+  EXP_Gauge->SetFillAmount(fraction);
+  EXP_Percentage->SetText(UiText(kExperienceText, String_Script::Format(STRING_FORMAT::FLOAT_2, levels * 100)));
+  Stat_Point_Text->SetText(UiText(kPointsText, UnspentPoints()));
+  Level_Up_button->SetInteractable(CanLevelUp());
+  Level_Dot->SetActive(Level_Up_button->interactable());
+  Hud().Show_Level(ShownLevel(), fraction);
+}
+
+bool Upgrade_LevelUp_UI_Script::Level_Up_Check() {
+  if (!CanLevelUp()) return false;
+  Character().Exp -= *rules::LevelPrice(Tables(), ShownLevel(), 1);
+  ++Level_Increase;
+  PlaySound("Sound_LevelUp");
+  hud::Events().Level_Up_Event();
+  Replay(Character_LevelUp_Effect);
+  Check_EXP();
+  AnnounceCompanion(ShownLevel());
+  Levelup_Firebase_Event(ShownLevel());
+  return true;
+}
+
+void Upgrade_LevelUp_UI_Script::Level_Up_Success() {
+  const int count = std::exchange(Level_Increase, 0);
+  Network().Send(ReqCharLvUp{.Count = count}, &Receive_ReqCharLvUp);
+  rules::AddLevels(Store(), count);
+  Store().UAT_CharacterLevelAchieve();
+  Refresh();
+  Hud().Lock_Check();
+  Hud().New_Dot_Check();
+}
+
+int Upgrade_LevelUp_UI_Script::ShownPoints(eEffectType stat) const {
+  return Character().Status.ValueOr(stat) + PendingOf(stat);
+}
+
+int Upgrade_LevelUp_UI_Script::UnspentPoints() const {
+  return Character().StatusPoint + Level_Increase - pending_levels();
+}
+
+void Upgrade_LevelUp_UI_Script::ShowRow(const cCharacterStatsEffect& effect) const {
+  const int points = ShownPoints(effect.EffectType);
+  RowAt(effect.Order)
+      .Show({.level = points,
+             .max_level = effect.MaxLevel,
+             .value = ValueText(effect, points),
+             .price = std::to_string(std::min(Value_Selected, effect.MaxLevel - points)),
+             .affordable = UnspentPoints() >= Value_Selected,
+             .requirement = RequirementText(effect)});
+}
+
+bool Upgrade_LevelUp_UI_Script::TakeStep(Row& row) {
+  const cCharacterStatsEffect& effect = *Effects().Find(&cCharacterStatsEffect::EffectType, row.stat);
+  const int points = std::min(Value_Selected, effect.MaxLevel - ShownPoints(row.stat));
+  if (points < 1 || UnspentPoints() < Value_Selected) return false;
+  if (!rules::CanSpendStatPoints(Tables(), Store(), row.stat, pending_levels() + points)) return false;
+  PlaySound("Sound_Growth_LevelUp");
+  AddPending(row, points);
+  return true;
+}
+
+void Upgrade_LevelUp_UI_Script::Commit(eEffectType stat, int points) {
+  Network().Send(ReqCharStatusUp{.EffectType = stat, .UsePoint = points});
+  rules::SpendStatPoints(Store(), stat, points);
+  RebuildStats();
+  Debug::Log(Format("능력치 : {0}, {1}", EnumName(stat), points));
+  Store().UAT_CharacterGrowth();
+}
+
+void Upgrade_LevelUp_UI_Script::Status_Reset(eEffectType stat) {
+  NoticePopup& notice = PopupUIManager::OpenNotice();
+  notice.InitContent(NoticePopup::kTitleText, kResetQuestionText, GameConst::CHARACTER_STATS_EFFECT_RESET);
+  notice.ButtonMode(true);
+  notice.InitAction({}, {this, [this, stat] { ResetAction(stat); }});
+}
+
+void Upgrade_LevelUp_UI_Script::ResetAction(eEffectType stat) {
+  if (!rules::ResetStatPoints(Store(), stat)) return ShowShortageToast();
+  Network().Send(ReqCharStatusReset{.EffectType = stat});
+  RebuildStats();
+  Refresh();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "screens/growth/stat_list.h"
+
+inline namespace nDataTables {
+struct cCharacterStatsEffect;
+}
+
+// Turns experience into levels, and the points that they bring into stats.
+class Upgrade_LevelUp_UI_Script : public StatListTab {
+ public:
+  void UI_Init_Base();
+  // The rows' icons and names.
+  void Basic_Set() const;
+  void Refresh() override;
+  void Effect_Off() const;
+
+  // How far the hero is towards the next level, from 0 to 1; 0 at the highest level.
+  float Return_Level_Percentage() const { return std::min(Return_Full_Percentage(), 1.f); }
+
+ private:
+  // A level takes its experience at once, and reaches the account when the press ends.
+  bool Level_Up_Check();
+  void Level_Up_Success();
+  void Check_EXP() const;
+  int ShownLevel() const;
+  bool CanLevelUp() const;
+  // The experience in store, in levels.
+  float Return_Full_Percentage() const;
+
+  bool TakeStep(Row& row) override;
+  void Commit(eEffectType stat, int points) override;
+  void ShowRow(const cCharacterStatsEffect& effect) const;
+  int ShownPoints(eEffectType stat) const;
+  int UnspentPoints() const;
+  void Status_Reset(eEffectType stat);
+  void ResetAction(eEffectType stat);
+
+  WIDGET(Text, User_Level);
+  WIDGET(Image, EXP_Gauge);
+  WIDGET(Text, EXP_Percentage);
+  WIDGET(Button, Level_Up_button);
+  WIDGET(Node, Level_Dot);
+  WIDGET(Node, Character_LevelUp_Effect);
+  WIDGET(Text, Stat_Point_Text);
+
+  int Level_Increase = 0;  // taken in the press that is under way
+};

@@ -1,0 +1,86 @@
+#include "screens/growth/stat_list.h"
+
+#include <algorithm>
+
+#include "engine/templates/templates.h"
+#include "screens/growth/shorthand.h"
+#include "screens/widgets/effect_text.h"
+
+REGISTER_COMPONENT(UPGRADE_GOLD_LIST_R_Script);
+REGISTER_ACTIONS(&StatListTab::OnClick_StatValue);
+
+namespace {
+
+constexpr int kMaxLevelText = 624;
+
+}  // namespace
+
+void UPGRADE_GOLD_LIST_R_Script::ShowStat(eEffectType shown_stat, std::string_view icon) {
+  stat = shown_stat;
+  Icon_Img->SetSprite(icon);
+  ET_Name_Text->SetText(screens::EffectName(stat));
+  shown_ = {};
+}
+
+void UPGRADE_GOLD_LIST_R_Script::Show(Values values) {
+  if (values == shown_) return;
+  shown_ = std::move(values);
+  Level_Text->SetText(growth::LevelText(shown_.level));
+  Max_Text->SetText(growth::UiText(kMaxLevelText, shown_.max_level));
+  Value_Text->SetText(shown_.value);
+  Price_Text->SetText(shown_.price);
+  Lack_Text->SetText(shown_.price);
+  Require_Text->SetText(shown_.requirement);
+
+  const bool complete = shown_.level >= shown_.max_level;
+  const bool locked = !complete && !shown_.requirement.empty();
+  const bool on_offer = !complete && !locked;
+  MaxLevel_OJ->SetActive(complete);
+  Require_OJ->SetActive(locked);
+  Lack_OJ->SetActive(on_offer && !shown_.affordable);
+  New_Dot->SetActive(on_offer && shown_.affordable);
+  Active_Button->SetActive(on_offer && shown_.affordable);
+  if (Reset) {
+    Reset->SetActive(!locked);
+    Reset->SetInteractable(shown_.level > 0);
+  }
+}
+
+void StatListTab::AddRows(int count, std::string_view template_name, std::string_view name) {
+  for (int order = 1; order <= count; ++order) {
+    Node* node = Instantiate(template_name, Rows);
+    node->SetName(std::string(name) + std::to_string(order));
+    Row* row = rows_.emplace_back(node->Get<Row>());
+    row->hold().step = {this, [this, row] { return TakeStep(*row); }};
+    row->hold().finished = {this, [this](int) { CommitPending(); }};
+    row->hold().dropped = {this, [this] { pending_levels_ = 0; }};
+  }
+}
+
+void StatListTab::OnClick_StatValue(int value) {
+  Value_Selected = value;
+  for (const Ref<Node>& mark : Stat_Value_OJ) mark->SetActive(mark->tag() == std::to_string(value));
+  Refresh();
+}
+
+void StatListTab::Effect_Off() const {
+  for (const Ref<Row>& row : rows_) row->Effect_OJ->SetActive(false);
+}
+
+bool StatListTab::AnyRowCanRise() const {
+  return std::ranges::any_of(rows_, [](const Ref<Row>& row) { return row->can_rise(); });
+}
+
+void StatListTab::AddPending(Row& row, int levels) {
+  pending_stat_ = row.stat;
+  pending_levels_ += levels;
+  growth::Replay(row.Effect_OJ);
+  Refresh();
+}
+
+void StatListTab::CommitPending() {
+  if (pending_levels_ == 0) return;
+  Commit(pending_stat_, std::exchange(pending_levels_, 0));
+  Refresh();
+  growth::Hud().New_Dot_Check();
+}

@@ -1,0 +1,84 @@
+// What the gold tab and the level tab share: a list of stats, raised by so many levels a step.
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/widgets.h"
+#include "foundation/tables/enums.h"
+#include "ui/widgets/hold_button.h"
+
+// One stat with the button that raises it.
+class UPGRADE_GOLD_LIST_R_Script : public Component {
+ public:
+  struct Values {
+    int level = 0;
+    int max_level = 0;
+    std::string value;
+    std::string price;
+    bool affordable = false;
+    std::string requirement;  // empty once the stat is open
+
+    bool operator==(const Values&) const = default;
+  };
+
+  void ShowStat(eEffectType stat, std::string_view icon);
+  void Show(Values values);
+  bool can_rise() const { return New_Dot->active(); }
+  HoldButton& hold() const { return *Active_Button->Get<HoldButton>(); }
+
+  WIDGET(Node, Effect_OJ);
+  OPTIONAL_WIDGET(Button, Reset);
+  eEffectType stat{};
+
+ private:
+  WIDGET(Image, Icon_Img);
+  WIDGET(Text, ET_Name_Text);
+  WIDGET(Text, Level_Text);
+  WIDGET(Text, Max_Text);
+  WIDGET(Text, Value_Text);
+  WIDGET(Node, Active_Button);
+  WIDGET(Text, Price_Text);
+  WIDGET(Node, New_Dot);
+  WIDGET(Node, Lack_OJ);
+  WIDGET(Text, Lack_Text);
+  WIDGET(Node, MaxLevel_OJ);
+  WIDGET(Node, Require_OJ);
+  WIDGET(Text, Require_Text);
+
+  Values shown_;
+};
+
+// The steps of a press show at once, and reach the account and the server together when it ends.
+class StatListTab : public Component {
+ public:
+  // Brings the rows and the badges up to date. A row whose values have not changed is left alone.
+  virtual void Refresh() = 0;
+  void OnClick_StatValue(int value);
+  void Effect_Off() const;
+
+ protected:
+  using Row = UPGRADE_GOLD_LIST_R_Script;
+
+  // Makes `count` rows from a template, named `name` and their order.
+  void AddRows(int count, std::string_view template_name, std::string_view name);
+  Row& RowAt(int order) const { return *rows_.at(order - 1); }
+  bool AnyRowCanRise() const;
+
+  // Tries to add one step of the row's stat to the press.
+  virtual bool TakeStep(Row& row) = 0;
+  virtual void Commit(eEffectType stat, int levels) = 0;
+  void AddPending(Row& row, int levels);
+  void CommitPending();
+  int PendingOf(eEffectType stat) const { return stat == pending_stat_ ? pending_levels_ : 0; }
+  int pending_levels() const { return pending_levels_; }
+
+  int Value_Selected = 1;
+
+ private:
+  WIDGET(Node, Rows);
+  WIDGET_LIST(Node, Stat_Value_OJ);  // the picker's marks, each tagged with its multiple
+
+  std::vector<Ref<Row>> rows_;
+  eEffectType pending_stat_{};
+  int pending_levels_ = 0;
+};

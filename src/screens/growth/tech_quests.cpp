@@ -1,0 +1,91 @@
+#include "screens/growth/tech_quests.h"
+
+#include "protocol/messages/quests.h"
+#include "screens/growth/growth_menu.h"
+#include "screens/growth/shorthand.h"
+#include "screens/hud/badges.h"
+#include "ui/back_key.h"
+
+REGISTER_COMPONENT(Tech_Quest_Panel_Script);
+REGISTER_ACTIONS(&Tech_Quest_Panel_Script::OnClick_AllReward, &Tech_Quest_Panel_Script::OnClick_Exit);
+
+using namespace growth;
+
+namespace {
+
+constexpr int kFirstGroup = GameConst::ACHIEVEMENTS_QUEST_LAST_GROUP_IDX + 1;
+constexpr int kLastGroup = GameConst::RESEARCH_ACHIEVEMENTS_QUEST_LAST_GROUP_IDX;
+
+std::vector<int> ClaimableGroups() { return rules::ClaimableAchievements(Tables(), Store(), kFirstGroup, kLastGroup); }
+
+// The step to reach next, or the last one once all are claimed.
+const cAchievementBase* ShownStep(int group) {
+  const int claimed = rules::AchievementStep(Store(), group);
+  const cAchievementBase* next = rules::AchievementRow(Tables(), group, claimed + 1);
+  return next ? next : rules::AchievementRow(Tables(), group, claimed);
+}
+
+Quest_list_Script::State StateOf(const cAchievementBase& step) {
+  using enum Quest_list_Script::State;
+  const int group = step.AchievementGroupIDX;
+  if (step.AchievementStep <= rules::AchievementStep(Store(), group)) return Complete;
+  return rules::CanClaimAchievement(Tables(), Store(), group) ? Claimable : InProgress;
+}
+
+void Pay(const std::vector<int>& groups) {
+  const auto reward = rules::ClaimAchievements(Tables(), Store(), groups);
+  if (!reward) return;
+  Store().Set_RewardData(*reward, true);
+  Store().Achievement_Clear_Check();
+}
+
+}  // namespace
+
+void Tech_Quest_Panel_Script::OnCreate() {
+  BackKey::Listen(this, [this] { OnClick_Exit(); });
+}
+
+bool Tech_Quest_Panel_Script::Dot_Check() { return !ClaimableGroups().empty(); }
+
+void Tech_Quest_Panel_Script::Init_List() {
+  int shown = 0;
+  for (int group = kFirstGroup; group <= kLastGroup; ++group) {
+    if (const cAchievementBase* step = ShownStep(group)) ShowGroup(Quest_List.Show(shown++), *step);
+  }
+  Quest_List.HideFrom(shown);
+  Accept_Dot->SetActive(Dot_Check());
+  All_Receive_Button->SetInteractable(Accept_Dot->active());
+}
+
+void Tech_Quest_Panel_Script::ShowGroup(Quest_list_Script& row, const cAchievementBase& step) {
+  row.QuestIdx = step.AchievementGroupIDX;
+  row.ShowGoal(step.QuestExplain, Store().RDT_Check(step.RecordDataUseType), step.PurposeCount);
+  row.ShowRewards(step.RewardIDX);
+  row.ShowState(StateOf(step));
+  row.Move_Button->clicked.Clear();
+  row.Move_Button->clicked.Add(this, [this, target = step.NaviPositionType] { OnClick_Move(target); });
+  row.Reward_Button->clicked.Clear();
+  row.Reward_Button->clicked.Add(this, [this, group = row.QuestIdx] { Claim({group}); });
+}
+
+void Tech_Quest_Panel_Script::OnClick_AllReward() { Claim(ClaimableGroups()); }
+
+void Tech_Quest_Panel_Script::OnClick_Move(eNaviPositionType naviType) const {
+  OnClick_Exit();
+  UI_Manager_Script::Navigation_Move(naviType);
+}
+
+// A group stays claimable until its reply, so it must not be asked for again meanwhile.
+void Tech_Quest_Panel_Script::Claim(std::vector<int> groups) {
+  std::erase_if(groups, [this](int group) { return !asked_.insert(group).second; });
+  if (groups.empty()) return;
+  Network().Send(ReqGetAchievementReward{.GroupIdx = groups},
+                 [panel = Ref(this), groups](const RspGetAchievementReward& reply) {
+                   if (reply.Error == ErrorCode::Success) Pay(groups);
+                   VovDotManager::SkillVovDot();
+                   PopupUIManager::ErrorNotice(reply.Error);
+                   if (!panel) return;
+                   for (const int group : groups) panel->asked_.erase(group);
+                   UPGRADE_R_UI_Script::Instance()->Tech_Tab->Refresh();
+                 });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "foundation/tables/rows/quests.h"
+#include "screens/widgets/quest_row.h"
+#include "screens/widgets/widget_pool.h"
+
+// The achievements that pay for research: the next step of each group, claimed singly or all at once.
+class Tech_Quest_Panel_Script : public Component {
+ public:
+  // Whether any step can be claimed.
+  static bool Dot_Check();
+
+  void Init_List();
+  // The reply to a claim that was under way will not come.
+  void Reconnect_Init() { asked_.clear(); }
+
+  void OnClick_AllReward();
+  void OnClick_Exit() const { SetActive(false); }
+
+ private:
+  void OnCreate() override;
+  void ShowGroup(Quest_list_Script& row, const cAchievementBase& step);
+  void OnClick_Move(eNaviPositionType naviType) const;
+  void Claim(std::vector<int> groups);
+
+  WIDGET(Node, Rows);
+  WIDGET(Button, All_Receive_Button);
+  WIDGET(Node, Accept_Dot);
+  WidgetPool<Quest_list_Script> Quest_List{Rows, "QuestRow"};
+
+  std::set<int> asked_;  // the groups whose claim awaits its reply
+};

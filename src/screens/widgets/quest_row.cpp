@@ -1,0 +1,35 @@
+#include "screens/widgets/quest_row.h"
+
+#include "foundation/localize.h"
+#include "rules/lookup.h"
+
+REGISTER_COMPONENT(Quest_list_Script);
+
+namespace {
+
+constexpr int kProgressText = 234;
+
+void ShowReward(REWARD_LIST_Script& slot, const ItemCount& reward) {
+  if (reward.Item == eItemType::IT_None) return slot.SetActive(false);
+  slot.Show(reward.Item, reward.Count);
+}
+
+}  // namespace
+
+void Quest_list_Script::ShowGoal(int explain, int count, int target) const {
+  Quest_Detail->SetText(Localize::Format("QUEST", explain, target));
+  Quest_Count->SetText(Localize::Format("UI", kProgressText, count, target));
+  Quest_Slider->SetFillAmount(static_cast<float>(count) / static_cast<float>(std::max(target, 1)));
+}
+
+void Quest_list_Script::ShowRewards(int reward_idx) const {
+  const cFixReward* row = rules::FixRewardRow(DataTables::instance(), reward_idx);
+  ShowReward(*Reward_Icon, row ? row->RewardItem[0] : ItemCount{});
+  ShowReward(*Additional_Reward_Icon, row ? row->RewardItem[1] : ItemCount{});
+}
+
+void Quest_list_Script::ShowState(State state) const {
+  Move_Button->SetActive(state == State::InProgress);
+  Reward_Button->SetActive(state == State::Claimable);
+  Complete_OJ->SetActive(state == State::Complete);
+}

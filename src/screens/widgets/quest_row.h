@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/widgets/widgets.h"
+#include "screens/widgets/reward_row.h"
+
+// A goal with its progress, its first two rewards and the button that its state calls for. Its template is "QuestRow".
+class Quest_list_Script : public Component {
+ public:
+  enum class State { InProgress, Claimable, Complete };
+
+  // `explain` is a key of the "QUEST" texts.
+  void ShowGoal(int explain, int count, int target) const;
+  void ShowRewards(int reward_idx) const;
+  void ShowState(State state) const;
+
+  WIDGET(Button, Move_Button);
+  WIDGET(Button, Reward_Button);
+  int QuestIdx = 0;
+
+ private:
+  WIDGET(Text, Quest_Detail);
+  WIDGET(Text, Quest_Count);
+  WIDGET(Image, Quest_Slider);
+  WIDGET(Node, Complete_OJ);
+  WIDGET(REWARD_LIST_Script, Reward_Icon);
+  WIDGET(REWARD_LIST_Script, Additional_Reward_Icon);
+};
