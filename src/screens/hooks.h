@@ -4,11 +4,6 @@
 #include "base/hook.h"
 #include "foundation/tables/enums.h"
 
-// Answered by `UI_POPUPMANAGER_Script`, while the game scene has one.
-namespace screens::hooks::scene_popups {
-inline Hook<void()> Off_Fail{"scene_popups.Off_Fail"};
-}  // namespace screens::hooks::scene_popups
-
 // Answered by the tutorial overlay, once it exists.
 namespace screens::hooks::tutorial {
 // Something now covers the main screen: pauses those tutorials and steps that point at it.

@@ -44,6 +44,7 @@ class Main_Support_UI_Script : public Component {
   WIDGET(Image, Exp_Gauge);
   WIDGET(RunTimer, Timer);
   WIDGET(VurAvuriGauge, Devil_OJ_Root);
+  WIDGET(Node, Vov_Effect);
   WIDGET(Node, Disturb_Effect);  // says that a title waits
   WIDGET(HudBanner, PopupEffect);
   WIDGET(HudBanner, LongPopupEffect);
@@ -77,7 +78,6 @@ class Main_Support_UI_Script : public Component {
   WIDGET(Text, GuildDungeon_DPS_Text);
   WIDGET(Node, Break_OJ);
   WIDGET(Node, Repeat_OJ);
-  WIDGET(Node, Vov_Effect);
   WIDGET(Text, StageEffect_Text);
 
   Ref<MAIN_R_UI_Script> Main_UI;

@@ -1,0 +1,154 @@
+// Answers the UI hub's calls for the popups that it makes once and reuses, and for power saving.
+#include "platform/services.h"
+#include "screens/hooks.h"
+#include "screens/hud/popups/announcements.h"
+#include "screens/hud/popups/item_popups.h"
+#include "screens/hud/popups/main_screen.h"
+#include "screens/hud/popups/offer_popups.h"
+#include "screens/hud/popups/power_save.h"
+#include "screens/hud/popups/scene_popups.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using Hub = UI_Manager_Script;
+using screens::Hud;
+using screens::hooks::game_pass::EffectEnable;
+
+bool HudIsShowing() { return Hud() && Hud()->node()->active(); }
+
+// Shows a popup that hides the main screen's effects. They go first, because the popup may close again at once.
+template <class T>
+T* Cover(ReusedPopup<T>& reused) {
+  T* popup = reused.Show();
+  if (popup) Hub::DisturbEffect_OFF();
+  return popup;
+}
+
+class HubPopupHost : public Component {
+ private:
+  void OnCreate() override {
+    BindItemPopups();
+    BindOffers();
+    BindAnnouncements();
+    Hub::PowerSave_Popup_Init.Bind(this, &HubPopupHost::PowerSave_Popup_Init);
+    Hub::Close_PowerSave_Popup.Bind(this, &HubPopupHost::Close_PowerSave_Popup);
+    Hub::Reconnect_Popups.Bind(this, &HubPopupHost::Reconnect);
+  }
+
+  void BindItemPopups();
+  void BindOffers();
+  void BindAnnouncements();
+  void PowerSave_Popup_Init(Delegate_Void close);
+  void Close_PowerSave_Popup();
+  void Reconnect() const;
+  void CloseItemPopups() const;
+
+  ReusedPopup<RESOURCE_CHECK_Popup_Script> Resource_Popup{"10_Panel_Prefab/RESOURCE_POPUP_UI_Panel"};
+  ReusedPopup<ItemExplanation_Popup_UI_Script> ItemExplanation_Popup{"10_Panel_Prefab/ItemExplanation_Popup_UI"};
+  ReusedPopup<HOTTIME_UI_Script> Hottime_Popup{"10_Panel_Prefab/HOTTIME_UI_Panel"};
+  ReusedPopup<FREE_AD_REMOVAL_POPUP_UI_Panel_Script> Free_Trial_Popup{"10_Panel_Prefab/FREE_AD_REMOVAL_POPUP_UI_Panel"};
+  ReusedPopup<Review_Popup_UI_Script> Review_Popup{"10_Panel_Prefab/GAME_REVIEW_UI_Panel"};
+  ReusedPopup<DUNGEON_OPEN_UI_Panel_Script> Dungeon_Open{"10_Panel_Prefab/DUNGEON_OPEN_UI_Panel"};
+  ReusedPopup<CHAPTER_OPEN_UI_Panel_Script> Chapter_Open{"10_Panel_Prefab/CHAPTER_OPEN_UI_Panel"};
+  ReusedPopup<POWER_CHANGE_UI_Panel_Script> Combat{"10_Panel_Prefab/POWER_CHANGE_UI_Panel"};
+  ReusedPopup<POWERSAVE_MODE_POPUP_Script> PowerSave_Popup{"10_Panel_Prefab/POWERSAVE_MODE_POPUP_Panel"};
+};
+
+void HubPopupHost::BindItemPopups() {
+  Hub::Resource_Popup_Init.Bind(this, [this](const Delegate_Void&) {
+    if (auto* popup = Cover(Resource_Popup)) popup->UI_Init();
+  });
+  Hub::Resource_Close.Bind(this, [this] { Resource_Popup.Close(); });
+  Hub::ItemExplanation_Popup_Init.Bind(this, [this](eItemType item) {
+    if (auto* popup = Cover(ItemExplanation_Popup)) popup->UI_Init(item);
+  });
+  Hub::Currency_Close.Bind(this, [this] { ItemExplanation_Popup.Close(); });
+}
+
+void HubPopupHost::BindOffers() {
+  Hub::Hottime_Popup_Init.Bind(this, [this](const Delegate_Void&) {
+    if (auto* popup = Hottime_Popup.Show()) popup->UI_Init();
+  });
+  Hub::Hottime_Close.Bind(this, [this] { Hottime_Popup.Close(); });
+
+  Hub::Free_Trial_Popup_Init.Bind(this, [this](Delegate_Void close) {
+    if (!close && Hud()) close = {Hud(), [] { Hud()->Buffs->Buff_Update(); }};
+    if (auto* popup = Cover(Free_Trial_Popup)) popup->UI_Init(close);
+  });
+  Hub::Free_Trial_Popup_Close.Bind(this, [this] {
+    if (auto* popup = Free_Trial_Popup.showing()) popup->progress = false;
+    Free_Trial_Popup.Close();
+  });
+
+  Hub::Review_Popup_Init.Bind(this, [this] {
+    if (!Hub::instance().Powersavemode && !PopupUIManager::Contains("SummonResult_Popup_UI")) Cover(Review_Popup);
+  });
+  Hub::Review_Popup_Close.Bind(this, [this] { Review_Popup.Close(); });
+}
+
+void HubPopupHost::BindAnnouncements() {
+  Hub::Dungeon_Open_Popup_Init.Bind(this, [this](eKlvModeType mode) {
+    if (auto* banner = HudIsShowing() ? Dungeon_Open.Show() : nullptr) banner->UI_Init(mode);
+  });
+  Hub::Dungeon_Open_Popup_Close.Bind(this, [this] { Dungeon_Open.Close(); });
+  Hub::Chapter_Open_Popup_Init.Bind(this, [this](int chapter) {
+    if (auto* banner = HudIsShowing() ? Chapter_Open.Show() : nullptr) banner->UI_Init(chapter);
+  });
+  Hub::Chapter_Open_Popup_Close.Bind(this, [this] { Chapter_Open.Close(); });
+
+  Hub::CombatPower_Popup_Init.Bind(this, [this](const BigInteger& previous, const BigInteger& next) {
+    if (Hud()) Hud()->Init_Character_Info();
+    if (auto* toast = HudIsShowing() ? Combat.Show() : nullptr) toast->UI_Init(previous, next);
+  });
+  Hub::CombatPower_Off.Bind(this, [this] { Combat.Close(); });
+  Hub::BOSS_Reward_Open_Popup_Init.Bind(this, [](const RewardData& reward) {
+    if (Hud()) Hud()->Stage_Reward_Effect(reward);
+  });
+}
+
+void HubPopupHost::PowerSave_Popup_Init(Delegate_Void close) {
+  auto* screen = Hud() ? PowerSave_Popup.Show() : nullptr;
+  if (!screen) return;
+  Hub::instance().Powersavemode = true;
+  PopupUIManager::SavingOn();
+  CloseItemPopups();
+  if (Hub::instance().Tutorial_Progress) screens::hooks::tutorial::Pause_Tutorial();
+  Hud()->Powersave_ON();
+  Hud()->SetActive(false);
+  UI_POPUPMANAGER_Script::Instance()->Close_All_Force();
+  screen->UI_Init(platform::Services::Current().device.LocalNow(), std::move(close));
+  EffectEnable(false);
+}
+
+void HubPopupHost::Close_PowerSave_Popup() {
+  POWERSAVE_MODE_POPUP_Script* screen = PowerSave_Popup.showing();
+  if (!screen) return;
+  Hub::instance().Powersavemode = false;
+  screen->Leave();
+  Hud()->Powersave_Off();
+  Hud()->SetActive(true);
+  Hud()->Stage_Reward_Effect_Off();
+  Hud()->New_Dot_Check();
+  UI_POPUPMANAGER_Script::Instance()->Update_by_Stage();
+  screens::RestoreEffectsIfUncovered();
+  EffectEnable(true);
+  if (Hub::instance().Tutorial_Progress) screens::hooks::tutorial::Set_Tutorial();
+}
+
+void HubPopupHost::Reconnect() const {
+  CloseItemPopups();
+  // The reply that the trial may be waiting for has gone with the connection.
+  if (auto* trial = Free_Trial_Popup.showing()) trial->progress = false;
+  UI_POPUPMANAGER_Script::Instance()->Reconnect();
+}
+
+void HubPopupHost::CloseItemPopups() const {
+  Hub::Conversion_Close();
+  Resource_Popup.Close();
+  ItemExplanation_Popup.Close();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(HubPopupHost);

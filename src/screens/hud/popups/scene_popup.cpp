@@ -1,0 +1,13 @@
+#include "screens/hud/popups/scene_popup.h"
+
+#include "engine/templates/attributes.h"
+#include "engine/widgets/actions.h"
+#include "screens/hud/popups/scene_popups.h"
+
+REGISTER_COMPONENT(ScenePopup);
+REGISTER_COMPONENT_AS(ScenePopup, "Research_Info_Popup_UI");
+REGISTER_ACTIONS(&ScenePopup::OnClick_Exit);
+
+void ScenePopup::Configure(const Attributes& attributes) { kind = attributes.GetEnum("kind", kind); }
+
+void ScenePopup::OnClick_Exit() { UI_POPUPMANAGER_Script::Instance()->Off_Popup(true); }

@@ -1,0 +1,244 @@
+#include "screens/hud/popups/scene_popups.h"
+
+#include "account/hooks.h"
+#include "foundation/save_data.h"
+#include "screens/hud/hooks.h"
+#include "screens/hud/popups/main_screen.h"
+#include "screens/widgets/timed_reward_popup.h"
+#include "ui/back_key.h"
+#include "ui/hooks.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
+
+REGISTER_COMPONENT(UI_POPUPMANAGER_Script);
+
+using enum POPUP_ENUM;
+using Hub = UI_Manager_Script;
+
+namespace {
+
+// These screens bring a currency bar of their own.
+bool HidesCurrencyBar(POPUP_ENUM kind) {
+  return kind == PE_EQUIPMENT || kind == PE_COMPANION || kind == PE_COMPANION_GRADE || kind == PE_COMPANION_SKILL;
+}
+
+void ShowCurrencyBar(bool shown) {
+  if (screens::Hud()) screens::Hud()->Top_UI_Script->SetActive(shown);
+}
+
+}  // namespace
+
+void UI_POPUPMANAGER_Script::OnCreate() {
+  if (!ClaimInstance(this)) return;
+  for (ScenePopup* popup : node()->GetAllBelow<ScenePopup>()) {
+    UI_POPUPS[popup->kind] = popup;
+    BackKey::Listen(popup, [popup] { popup->OnClick_Exit(); });
+  }
+  BindOpeners();
+  BindResults();
+  Hub::Return_PopupCount.Bind(this, &UI_POPUPMANAGER_Script::Return_PopupCount);
+  hud::hooks::panels::Block_UI_ON.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_ON);
+  ui::hooks::scene_popups::Block_UI_OFF.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_OFF);
+  account::hooks::scene_popups::Update_by_Stage.Bind(this, &UI_POPUPMANAGER_Script::Update_by_Stage);
+  account::hooks::scene_popups::Change_Portrait.Bind(this, &UI_POPUPMANAGER_Script::Change_Portrait);
+}
+
+void UI_POPUPMANAGER_Script::BindOpeners() {
+  using Close = const Delegate_Void&;
+  const auto plain = [this](POPUP_ENUM kind) { return [=, this] { On_POPUP(kind); }; };
+  const auto closing = [this](POPUP_ENUM kind) { return [=, this](Close close) { On_POPUP(kind, {close}); }; };
+  const auto sounding = [this](POPUP_ENUM kind) {
+    return [=, this](Close close, bool sound) { On_POPUP(kind, {close, sound}); };
+  };
+  const auto upgrading = [this](POPUP_ENUM kind) {
+    return [=, this](eCompanionType companion, Close close, Close popup) {
+      On_POPUP(kind, {.close = close, .companion = companion, .popup = popup});
+    };
+  };
+
+  Hub::Companion_Effect_Popup_Init.Bind(this, plain(PE_COMPANION_TOTAL));
+  Hub::Quest_Popup_Init.Bind(this, plain(PE_QUEST));
+  Hub::GuideQuest_Popup_Init.Bind(this, plain(PE_GUIDEQUEST));
+  Hub::Stage_UI_Panel_Init.Bind(this, plain(PE_STAGE));
+  Hub::Ring_Merge_Popup_Init.Bind(this, closing(PE_MERGEALL));
+  Hub::My_Info_Panel_Init.Bind(this, closing(PE_MYINFO));
+  Hub::Online_Reward_Popup_Init.Bind(this, closing(PE_ONLINEREWARD));
+  Hub::AD_Buff_Popup_Init.Bind(this, closing(PE_AD));
+  Hub::Roulette_Popup_Init.Bind(this, closing(PE_ROULETTE));
+  Hub::Equipment_Popup_Init.Bind(this, sounding(PE_EQUIPMENT));
+  Hub::Companion_Select_Popup_Init.Bind(this, sounding(PE_COMPANION_SELECT));
+  Hub::Companion_Grade_Popup_Init.Bind(this, upgrading(PE_COMPANION_GRADE));
+  Hub::Companion_Skill_Popup_Init.Bind(this, upgrading(PE_COMPANION_SKILL));
+
+  Hub::Companion_Popup_Init.Bind(this, [this](eCompanionType companion, Close close, bool sound) {
+    On_POPUP(PE_COMPANION, {.close = close, .sound = sound, .companion = companion});
+  });
+  Hub::Companion_Profile_Popup_Init.Bind(this, [this](eCompanionType companion, Close close) {
+    On_POPUP(PE_COMPANION_PROFILE, {.close = close, .companion = companion});
+  });
+  Hub::Companion_Grade_Info_Popup_Init.Bind(
+      this, [this](eCompanionType companion) { On_POPUP(PE_COMPANION_GRADE_INFO, {.companion = companion}); });
+  Hub::Companion_SkillDetail_Popup_Init.Bind(
+      this, [this](int level) { On_POPUP(PE_COMPANION_SKILL_INFO, {.number = level}); });
+  Hub::Stage_Info_Popup_Init.Bind(this,
+                                  [this](int stage) { On_POPUP(PE_STAGEINFO, {.sound = false, .number = stage}); });
+  Hub::AD_Buff_Popup_First_Init.Bind(this, [this](Close close) {
+    SaveData_Script::End_AD_Tutorial();
+    On_POPUP(PE_AD, {.close = close, .sound = false, .newcomer = true});
+  });
+}
+
+void UI_POPUPMANAGER_Script::BindResults() {
+  Hub::MainStage_Fail_Panel_Init.Bind(this, [this] {
+    if (Hub::instance().Powersavemode) return;
+    Stage_Fail_Script->SetActive(true);
+    Stage_Fail_Script->UI_Init();
+  });
+  Hub::Dungeon_Reward_Popup_Init.Bind(this, [this](const RewardData& reward) {
+    PresentResult(*Dungeon_Clear_Script);
+    Dungeon_Clear_Script->UI_Init(reward);
+  });
+  Hub::Android_Kill_Popup_Init.Bind(this, [this](int step, int kills, int best_kills) {
+    PresentResult(*Android_Result_Script);
+    Android_Result_Script->UI_Init(step, kills, best_kills);
+  });
+  Hub::GuildDungeon_Popup_Init.Bind(this, [this](const BigInteger& before, const BigInteger& after) {
+    PresentResult(*Guild_Result_Script);
+    Guild_Result_Script->UI_Init(before, after);
+  });
+  hud::hooks::panels::Off_Fail.Bind(this, &UI_POPUPMANAGER_Script::Off_Fail);
+  hud::hooks::panels::ShowStageReward.Bind(this, [this](const RewardData& reward, Vec2 from, Vec2 to, bool first) {
+    RewardUI->SetActive(true);
+    RewardUI->UI_Init(reward, from, to, first);
+  });
+  hud::hooks::panels::HideStageReward.Bind(this, [this] { RewardUI->OnClick_Exit(); });
+  hud::hooks::panels::ShowQuestReward.Bind(this, &REWARD_POPUP_UI_Script::ShowOne);
+  account::hooks::scene_popups::CloseAllWithResults.Bind(this, [this] {
+    HideResults();
+    All_Close();
+    screens::RestoreEffectsIfUncovered();
+  });
+}
+
+ScenePopup* UI_POPUPMANAGER_Script::Find(POPUP_ENUM kind) const {
+  const auto found = UI_POPUPS.find(kind);
+  return found == UI_POPUPS.end() ? nullptr : found->second.get();
+}
+
+void UI_POPUPMANAGER_Script::On_POPUP(POPUP_ENUM kind, const PopupRequest& request) {
+  ScenePopup* popup = Find(kind);
+  if (!popup) return;
+  if (request.sound) SoundManager::i().Sound_SE_Play(ui::kOpenSound);
+  if (HidesCurrencyBar(kind)) ShowCurrencyBar(false);
+  if (kind == PE_EQUIPMENT) Hub::instance().OptionChange_Type = OPTION_CHANGE_TYPE::EQUIPMENT;
+  if (kind == PE_COMPANION) Hub::instance().OptionChange_Type = OPTION_CHANGE_TYPE::COMPANION;
+  if (kind == PE_COMPANION_GRADE) Hub::CombatPower_Off();
+
+  Close_Event[kind] = request.close;
+  if (kind == PE_EQUIPMENT && !request.close) Close_Event[kind] = {this, [] { account::hooks::badges::SkillVovDot(); }};
+  PopupList.push_back(kind);
+  popup->SetActive(true);
+  popup->node()->MoveToLast();
+  UI_Block->MoveToLast();
+  Hub::DisturbEffect_OFF();
+  popup->Open(request, PopupRecord.insert(kind).second);
+}
+
+void UI_POPUPMANAGER_Script::PresentResult(const Component& result) {
+  All_Close();
+  result.SetActive(true);
+  result.node()->MoveToLast();
+  Hub::DisturbEffect_OFF();
+}
+
+bool UI_POPUPMANAGER_Script::Off_Popup(bool sound) {
+  const Hub& hub = Hub::instance();
+  const bool result_showing = Dungeon_Clear_Script->running() || Android_Result_Script->running();
+  if (PopupList.empty() || UI_Block->active() || result_showing || hub.Enchant_Progress || hub.Resource_On) {
+    return false;
+  }
+  if (sound) SoundManager::i().Sound_SE_Play(ui::kCloseSound);
+  // The callback may open the next popup, so the closed one leaves the stack first.
+  const Delegate_Void on_close = Close_Event[PopupList.back()];
+  RemoveTop();
+  on_close();
+  ui::hooks::hud::New_Dot_Check();
+  screens::RestoreEffectsIfUncovered();
+  return true;
+}
+
+void UI_POPUPMANAGER_Script::Off_ForcePopup() {
+  if (PopupList.empty()) return;
+  RemoveTop();
+  screens::RestoreEffectsIfUncovered();
+}
+
+void UI_POPUPMANAGER_Script::RemoveTop() {
+  for (const POPUP_ENUM kind : PopupRecord) Find(kind)->OnExit_Check();
+  Find(PopupList.back())->SetActive(false);
+  PopupList.pop_back();
+  ShowCurrencyBar(true);
+}
+
+void UI_POPUPMANAGER_Script::Close_All_Popup() {
+  for (bool closed = true; closed;) closed = Off_Popup(true);
+}
+
+void UI_POPUPMANAGER_Script::Close_All_Force() {
+  while (!PopupList.empty()) Off_ForcePopup();
+}
+
+void UI_POPUPMANAGER_Script::All_Close() {
+  Hub::Conversion_Close();
+  Hub::Resource_Close();
+  Hub::Currency_Close();
+  Hub::Hottime_Close();
+  Hub::Review_Popup_Close();
+  Hub::Free_Trial_Popup_Close();
+  PopupUIManager::CloseAllPopup();
+  Close_All_Popup();
+}
+
+void UI_POPUPMANAGER_Script::Reconnect() {
+  HideResults();
+  Block_UI_OFF();
+  Close_All_Popup();
+}
+
+void UI_POPUPMANAGER_Script::Off_Fail() const { Stage_Fail_Script->SetActive(false); }
+
+void UI_POPUPMANAGER_Script::Off_Dungeon_Clear() const { Dungeon_Clear_Script->SetActive(false); }
+
+void UI_POPUPMANAGER_Script::HideResults() const {
+  Off_Dungeon_Clear();
+  Android_Result_Script->SetActive(false);
+  Guild_Result_Script->SetActive(false);
+}
+
+void UI_POPUPMANAGER_Script::Block_UI_ON() const {
+  UI_Block->SetActive(true);
+  UI_Block->MoveToLast();
+}
+
+std::vector<ScenePopup*> UI_POPUPMANAGER_Script::ShowingPopups() const {
+  std::vector<ScenePopup*> showing;
+  for (const auto& [kind, popup] : UI_POPUPS) {
+    if (popup->node()->active()) showing.push_back(popup);
+  }
+  return showing;
+}
+
+void UI_POPUPMANAGER_Script::Update_by_Stage() const {
+  for (ScenePopup* popup : ShowingPopups()) popup->On_Update();
+  Hub::instance().AD_Result_Check();
+}
+
+void UI_POPUPMANAGER_Script::Change_Portrait() const {
+  for (ScenePopup* popup : ShowingPopups()) popup->Init_ProfileImg();
+}
+
+// The templates' own texts follow the language by themselves.
+void UI_POPUPMANAGER_Script::Init_Langauge() const {
+  if (PopupRecord.contains(PE_EQUIPMENT)) Find(PE_EQUIPMENT)->On_Update();
+  Block_UI_OFF();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/random.h"
+#include "protocol/messages/records/items.h"
+#include "screens/widgets/reward_row.h"
+
+// One bare icon of a repeat clear. It hops from the fallen boss to the place that its template gives it.
+class RepeatList_Script : public Component {
+ public:
+  void Position_Init();
+  void StopHop() { hopping_ = false; }
+
+  WIDGET(Image, Reward_Icon);
+
+ private:
+  void OnUpdate() override;
+
+  std::optional<Vec3> origin_;
+  float currentTime = 0;
+  bool hopping_ = false;
+};
+
+// Shows what a main stage has paid, flies it into the currency bar and hides itself. It also keeps the hub's tallies.
+class BOSS_REWARD_UI_Panel_Script : public Component {
+ public:
+  // The boss's and the currency bar's places are screen pixels. A first clear shows named rows, a repeat bare icons.
+  void UI_Init(const RewardData& reward, Vec2 position, Vec2 TopUI_Position, bool BreakThrough);
+  void OnClick_Exit() { SetActive(false); }
+
+ private:
+  // A showing row or icon: its position when spread out, and when gathered in the middle of its root.
+  struct Piece {
+    Ref<Node> node;
+    Vec3 rest;
+    Vec3 gathered;
+  };
+
+  void OnUpdate() override;
+  void ShowRows(const std::vector<FinanceData>& entries);
+  void ShowIcons(const std::vector<FinanceData>& entries);
+  void StartFlight();
+  void Fly(float seconds);
+  UiRect& Root() const { return *(Breakthrough ? BreakTrough_Root : Repeat_Root)->rect(); }
+
+  WIDGET_LIST(REWARD_LIST_Script, Breakthrough_List);
+  WIDGET_LIST(RepeatList_Script, Repeat_List);
+  WIDGET(Node, BreakTrough_Root);
+  WIDGET(Node, Repeat_Root);
+
+  std::vector<Piece> pieces_;
+  Random random_;  // for looks only
+  float timer = 0;
+  bool continuous = false;  // the flight has begun
+  bool Breakthrough = false;
+  Vec2 Start_pos;
+  Vec2 End_pos;
+};

@@ -1,0 +1,284 @@
+#include <gmock/gmock.h>
+
+#include "account/dungeon_model.h"
+#include "account/hooks.h"
+#include "account/model_support.h"
+#include "account/shop/shop_model.h"
+#include "drive/session.h"
+#include "screens/hooks.h"
+#include "screens/hud/popups/scene_popups.h"
+#include "screens/hud/stages/stage_info.h"
+#include "screens/widgets/timed_reward_popup.h"
+#include "stats/hero.h"
+#include "ui/hub/ui_manager.h"
+
+namespace {
+
+using enum eItemType;
+using enum eKlvModeType;
+using account::Store;
+using testing::IsEmpty;
+using Hub = UI_Manager_Script;
+
+// A game that has been entered.
+struct Playing : drive::Driver {
+  explicit Playing(std::string account, DeviceLanguage language = DeviceLanguage::English)
+      : Driver({.account = std::move(account), .language = language}) {
+    drive::Enter(*this);
+    Wait(0.5);
+  }
+
+  // Lets a popup finish opening.
+  void Settle() { Wait(0.4); }
+};
+
+RewardData ManyRewards(int items) {
+  RewardData reward{.ExpReward = 123456, .FinanceRewards = {{IT_Dia, 1500}, {IT_Gold, 987654321}}};
+  for (const cEquipmentBaseData& row : account::Tables().Equipment_DataTable.EquipmentBaseData) {
+    if (CountOf(reward.ItemRewards) < items) reward.ItemRewards.push_back({row.ItemType, 3});
+  }
+  return reward;
+}
+
+int ShowingSlots(const Node& popup) {
+  return static_cast<int>(std::ranges::count_if(popup.GetAllBelow<ItemSlot>(), &Component::running));
+}
+
+TEST(ScenePopups, OnePressOfTheBackKeyClosesOneThing) {
+  Playing game("mid");
+  Hub::Stage_UI_Panel_Init();
+  Hub::Stage_Info_Popup_Init(5);
+  Hub::Resource_Popup_Init({});
+  Hub::ItemExplanation_Popup_Init(IT_Gold);
+  for (const char* top : {"Item_Description", "Finances", "Stage_Info_Script", "Stage_Script"}) {
+    EXPECT_TRUE(Hub::instance().Disturb_Progress);
+    ASSERT_TRUE(game.Find(top)) << top;
+    game.Back();
+    EXPECT_FALSE(game.Find(top)) << top;
+  }
+  EXPECT_FALSE(Hub::instance().Disturb_Progress);
+
+  // An item without a source closes its explanation at once, and leaves the effects on.
+  Hub::ItemExplanation_Popup_Init(IT_AdBuff01_EXP);
+  EXPECT_FALSE(game.Find("Item_Description"));
+  EXPECT_FALSE(Hub::instance().Disturb_Progress);
+}
+
+TEST(ScenePopups, TheBlockerHoldsThemUntilTheGameIsEnteredAgain) {
+  Playing game("mid");
+  int closed = 0;
+  Hub::Online_Reward_Popup_Init({&game, [&] { ++closed; }});
+  UI_POPUPMANAGER_Script::Instance()->Block_UI_ON();
+  UI_POPUPMANAGER_Script::Instance()->All_Close();
+  EXPECT_EQ(Hub::Return_PopupCount(), 1);
+  drive::Reenter(game);
+  EXPECT_EQ(Hub::Return_PopupCount(), 0);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST(StageList, MovesToARepeatStageOnceConfirmedAndTheServerAgrees) {
+  Playing game("mid");
+  const int repeat_stage = account::BestMainStage() / 5 * 5;
+  Hub::Stage_UI_Panel_Init();
+  game.Settle();
+  game.Run("tap breakthrough_Button\ntap rightButton");
+  EXPECT_EQ(Store().NowDungeonID, account::BestMainStage() + 1);
+
+  Hub::Stage_UI_Panel_Init();
+  game.Settle();
+  game.Run("tap repeat_Button[3]\ntap leftButton");
+  EXPECT_TRUE(Store().MainStageData->IsBreakThrough);
+  game.Tap("Next_Arrow");
+  EXPECT_FALSE(game.Get("Move_Button").Get<Button>()->interactable());
+
+  game.Run("tap repeat_Button[3]\ntap rightButton");
+  EXPECT_FALSE(game.Find("Stage_Script"));
+  EXPECT_FALSE(Store().MainStageData->IsBreakThrough);
+  EXPECT_EQ(Store().NowDungeonID, repeat_stage);
+  game.Wait(2);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {
+  Playing game("new");
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  const auto estimate = [&](int value, float accuracy, const std::string& asked_accuracy = "100") {
+    hero.PLS_FinalDamage = hero.PLS_FinalHitPoint = hero.PLS_FinalDefense = value;
+    hero.PLS_StatusData.Set(eEffectType::ET_ArmorPiercing, static_cast<float>(value));
+    hero.PLS_StatusData.Set(eEffectType::ET_Accuracy, accuracy);
+    return screens::ClearEstimate({1, "100", "100", "100", "100", asked_accuracy, "100"});
+  };
+  EXPECT_NEAR(estimate(100, 100), 0.64, 1e-6);
+  EXPECT_NEAR(estimate(500, 500), 1.24, 1e-6);
+  EXPECT_EQ(estimate(500, 60), 0);
+  EXPECT_NEAR(estimate(100, 0, "0"), 0.64, 1e-6);
+}
+
+TEST(StageClearReward, TalliesRepeatedAndUnshownEntries) {
+  Playing game("new");
+  RewardData reward = ManyRewards(20);
+  reward.FinanceRewards.push_back({IT_Dia, 500});
+  for (const bool first_clear : {true, false}) {
+    Hub::instance().Online_Rewards.clear();
+    Store().lastmode = first_clear;
+    Hub::BOSS_Reward_Open_Popup_Init(reward);
+    EXPECT_EQ(Hub::instance().Online_Rewards.size(), 23u);
+    EXPECT_EQ(Hub::instance().Online_Rewards.ValueOr(IT_Dia), 2000);
+    game.Wait(2);
+    EXPECT_FALSE(game.Find("RewardUI"));
+  }
+}
+
+TEST(DungeonClear, GoesOnByItselfOnlyWithAutomaticPlay) {
+  Playing game("late");
+  DungeonDataModel::instance().SetDungeonAuto(KMT_VovMineDungeon, true);
+  Hub::instance().EnterDungeon(KMT_VovMineDungeon, 1);
+  game.Until("Dungeon_Clear_Script", 120);
+  game.Wait(3.1);
+  EXPECT_EQ(Store().NowDungeonModeType, KMT_VovMineDungeon);
+  EXPECT_EQ(Store().NowDungeonID, 2);
+
+  DungeonDataModel::instance().SetDungeonAuto(KMT_VovMineDungeon, false);
+  game.Until("Dungeon_Clear_Script", 120);
+  game.Wait(3.1);
+  EXPECT_EQ(Store().NowDungeonModeType, KMT_MainMode);
+  EXPECT_FALSE(game.Find("Dungeon_Clear_Script"));
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+TEST(PowerSave, TalliesTheStagesAndEndsByAFullSlideOrAReentry) {
+  Playing game("new");
+  Hub::PowerSave_Popup_Init({});
+  EXPECT_EQ(Clock::DrawInterval(), 2);
+  game.Until([&] { return game.TextOf("Gold_Text") != "0"; }, 120, "a stage's gold");
+  game.Drag("Unlock_Slider", {200, 0});
+  game.Step();
+  EXPECT_TRUE(Hub::instance().Powersavemode);
+  game.Drag("Unlock_Slider", {420, 0});
+  game.Step();
+  EXPECT_FALSE(Hub::instance().Powersavemode);
+  EXPECT_TRUE(game.Find("Quest_Bar"));
+
+  Hub::PowerSave_Popup_Init({});
+  drive::Reenter(game);
+  EXPECT_FALSE(Hub::instance().Powersavemode);
+  EXPECT_EQ(Clock::DrawInterval(), 1);
+}
+
+TEST(Navigation, ClosesThePopupsAndNamesTheStageThatUnlocksItsTarget) {
+  Playing game("new");
+  Hub::Stage_UI_Panel_Init();
+  Hub::Navigation_Move(eNaviPositionType::QGT_Exchange);
+  EXPECT_FALSE(game.Find("Stage_Script"));
+  EXPECT_THAT(game.TextOf("descriptionText"), testing::HasSubstr(Format("1-{0}.", GameConst::SHOP_OPEN_STAGE)));
+
+  std::vector<eSummonSystemType> opened;
+  screens::hooks::open::Summon.Bind(&game, [&](eSummonSystemType page) { opened.push_back(page); });
+  for (const int best : {0, GameConst::SUMMON_CONTENT_OPEN_STAGE, GameConst::STONE_SUMMON_OPEN_STAGE}) {
+    Store().MainStageData->MaxClearId = best;
+    Hub::Navigation_Move(eNaviPositionType::QGT_StoneSummonsMenu);
+  }
+  EXPECT_THAT(opened, testing::ElementsAre(eSummonSystemType::SST_Weapon, eSummonSystemType::SST_Stone));
+}
+
+TEST(AdvertTrial, ARefusalReleasesThePopupAndAPurchaseStartsTheTrial) {
+  Playing game("mid");
+  Hub::Free_Trial_Popup_Init({});
+  game.Settle();
+  game.Run("fault refuse BuyGoods\ntap Trial_Button\nuntil confirmButton\ntap confirmButton\nwait 3");
+  game.Run("tap Trial_Button");
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(game.Find("Trial_Button"));
+  EXPECT_TRUE(ShopDataModel::IsEnableAdDel());
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
+  Playing game("new");
+  account::hooks::screens::ShowReward(ManyRewards(37));
+  game.Wait(0.3);
+  const Node& popup = game.Get("ani");
+  EXPECT_LT(ShowingSlots(popup), 5);
+  game.Tap("ani");
+  EXPECT_EQ(ShowingSlots(popup), 40);
+  game.Tap("closeBox");
+  EXPECT_FALSE(game.Find("ani"));
+
+  REWARD_POPUP_UI_Script::ShowOne({.ExpReward = 700});
+  game.Back();
+  EXPECT_EQ(game.TextOf("slot/amountText"), "700");
+  game.Wait(3.1);
+  EXPECT_FALSE(game.Find("slot"));
+}
+
+// A popup, and how long after opening it is looked at.
+struct View {
+  const char* name;
+  std::function<void()> open;
+  double seconds = 0.4;
+};
+
+const std::vector<View>& Views() {
+  static const std::vector<View> views = {
+      {"stage_list", [] { Hub::Stage_UI_Panel_Init(); }},
+      {"stage_info", [] { Hub::Stage_Info_Popup_Init(account::BestMainStage()); }},
+      {"resources", [] { Hub::Resource_Popup_Init({}); }},
+      {"item", [] { Hub::ItemExplanation_Popup_Init(IT_Dia); }},
+      {"trial", [] { Hub::Free_Trial_Popup_Init({}); }},
+      {"review", [] { Hub::Review_Popup_Init(); }},
+      {"tech_info", [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_TECHINFO); }},
+      {"hot_time",
+       [] {
+         const DateTime now = account::ServerNow();
+         Store().sHotTimeScheduleData = {std::make_shared<HotTimeScheduleData>(HotTimeScheduleData{
+             eEffectType::ET_HotGoldDropIncrease, 0.3f, 0, now, now, 127, {}, TimeSpan::FromHours(24)})};
+         Hub::Hottime_Popup_Init({});
+       }},
+      {"reward", [] { account::hooks::screens::ShowReward(ManyRewards(17)); }, 2.3},
+      {"one_reward", [] { REWARD_POPUP_UI_Script::ShowOne(ManyRewards(0)); }, 1},
+      {"offline", [] { account::hooks::screens::ShowOfflineReward(ManyRewards(8), 7260, 55, true); }, 1.5},
+      {"stage_clear",
+       [] {
+         Store().lastmode = true;
+         Hub::BOSS_Reward_Open_Popup_Init(ManyRewards(1));
+         Hub::CombatPower_Popup_Init(1234567, 1534567);
+       },
+       0.7},
+      {"online_rewards", [] { Hub::Online_Reward_Popup_Init({}); }},
+      {"chapter", [] { Hub::Chapter_Open_Popup_Init(2); }, 1.4},
+      {"dungeon_open", [] { Hub::Dungeon_Open_Popup_Init(KMT_VovMineDungeon); }},
+      {"failed", [] { Hub::MainStage_Fail_Panel_Init(); }, 3.4},
+      {"dungeon_clear", [] { Hub::Dungeon_Reward_Popup_Init(ManyRewards(2)); }},
+      {"android", [] { Hub::Android_Kill_Popup_Init(0, 120, 80); }},
+      {"guild_boss", [] { Hub::GuildDungeon_Popup_Init(123456789, 1234567); }},
+      {"power_save",
+       [] {
+         Hub::PowerSave_Popup_Init({});
+         Hub::BOSS_Reward_Open_Popup_Init(ManyRewards(4));
+       }},
+  };
+  return views;
+}
+
+class MainPopups : public testing::TestWithParam<DeviceLanguage> {};
+
+// With KALVORAN_SHOTS naming a folder, this also leaves a picture of each popup there.
+TEST_P(MainPopups, OpenWithoutFaultsOrOverflowingTexts) {
+  Playing game("mid", GetParam());
+  const char* shots = std::getenv("KALVORAN_SHOTS");
+  for (const View& view : Views()) {
+    view.open();
+    game.Wait(view.seconds);
+    for (const Text* text : game.Get("Canvas_Camera_Type").GetAllBelow<Text>()) {
+      EXPECT_FALSE(text->running() && text->Overflows()) << view.name << ": " << text->text();
+    }
+    if (shots) game.Shot(Format("{0}/{1}_{2}.png", shots, view.name, EnumName(GetParam())));
+    if (!Hub::NothingCoversMainScreen() || game.Find("Close") || game.Find("closeBox")) game.Back();
+    game.Wait(4);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainPopups, testing::Values(DeviceLanguage::English, DeviceLanguage::Korean),
+                         [](const auto& info) { return EnumName(info.param); });
+
+}  // namespace
