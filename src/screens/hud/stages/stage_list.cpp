@@ -131,7 +131,8 @@ void Stage_UI_Panel_Script::Offer(Button& button, int stage, bool breakthrough) 
 
 void Stage_UI_Panel_Script::TurnToChapter(int chapter) {
   const std::vector<const cMainStage*> stages = StagesOf(chapter);
-  if (!stages.empty()) GoToStage(std::clamp(BestMainStage() + 1, stages.front()->StageNumber, stages.back()->StageNumber));
+  if (!stages.empty())
+    GoToStage(std::clamp(BestMainStage() + 1, stages.front()->StageNumber, stages.back()->StageNumber));
 }
 
 void Stage_UI_Panel_Script::GoToStage(int stage) {

@@ -75,7 +75,7 @@ class Stage_UI_Panel_Script : public ScenePopup {
 
   int CurrentStage = 0;
   int CurrentChapter = 0;
-  int progress_stage_ = 0;         // where the hero was when the list last looked
-  std::vector<int> Repeat_list;    // the stages that may be repeated
+  int progress_stage_ = 0;          // where the hero was when the list last looked
+  std::vector<int> Repeat_list;     // the stages that may be repeated
   bool asks_breakthrough_ = false;  // the open confirmation is about breaking through
 };
