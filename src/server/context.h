@@ -33,6 +33,7 @@ struct Session {
   uint64_t account_id = 0;  // 0 until a login has succeeded
   uint64_t login_number = 0;
   bool entered = false;
+  int android_step = 0;  // the step that the android run under way has reached
   // The chats joined on a chat connection.
   std::optional<ChatRoom> basic_chat{};
   std::optional<ChatRoom> guild_chat{};

@@ -135,6 +135,25 @@ TEST(Hud, LaysItselfOutForEveryMode) {
   }
 }
 
+TEST(Hud, AnAndroidRunClimbsStepsThatTheServerAccepts) {
+  Played game("late");
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  drive::StartMode(game, KMT_AndroidDungeon, 1);
+  game.Until([&] { return game.TextOf("Wave_Text") == "Step 3"; }, 60, "the third step");
+  game.Until([] { return Store().FindDungeon(KMT_AndroidDungeon)->MaxKillCount > 0; }, 900, "the run to end");
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(PopupUIManager::Contains("Notice_Popup_UI"));
+  game.ExpectServerAgrees();
+}
+
+TEST(Hud, TheMinesBarTakesEachGolemsColour) {
+  Played game("late");
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  drive::StartMode(game, KMT_VovMineDungeon, 1);
+  game.Until([&] { return game.TextOf("Golem_Text") == "Golems left: 4"; }, 60, "the second golem");
+  EXPECT_EQ(game.Get("Boss_Gauge_Img").Get<Image>()->color(), UI_Manager_Script::Image_Color_Parsing("#0dbd3c"));
+}
+
 TEST(Hud, TheArenasDoubleSpeedEndsWithTheArena) {
   Played game("late");
   drive::StartMode(game, KMT_Arena, 101);
@@ -175,14 +194,19 @@ TEST(QuestBar, ClaimsEachWaitingQuestOnceAndReturnsToTheMainQuest) {
 }
 
 TEST(QuestBar, AClaimWhoseReplyWasLostDoesNotLockTheBar) {
-  Played game("new");
-  game.Edit([](rules::Account& account) { account.sStatGrowthData[eEffectType::ET_AttackPower] = 2; });
+  Played game("mid");
   Played::screen().Quest_Bar->Quest_Update();
-  game.Run("fault drop GetQuestReward\ntap Quest_Reward_Button\nfault cut\nwait 20");
+  game.Run("fault drop GetQuestReward\ntap Quest_Reward_Button");
+  game.Until([] { return !Hub().Entered; }, 60, "the connection to be given up");
+  game.Until([] { return Hub().Entered; }, 60, "the game to be entered again");
+  drive::AwaitReplies(game);
   game.ClosePopups();
-  Played::screen().Quest_Bar->Quest_Update();
-  if (Store().sQuestData->MainQuestIdx == 1) game.TapAndWait("Quest_Reward_Button");
-  EXPECT_EQ(Played::screen().Quest_Bar->QuestIdx, 10);
+
+  QuestBar& bar = *Played::screen().Quest_Bar;
+  bar.Quest_Update();
+  const int next = bar.QuestIdx;
+  game.TapAndWait("Quest_Reward_Button");
+  EXPECT_NE(bar.QuestIdx, next);
   game.ExpectServerAgrees();
 }
 

@@ -16,9 +16,10 @@ REGISTER_COMPONENT(Main_Support_UI_Script);
 
 namespace {
 
+// The five golems of the mine, by their looks.
 constexpr std::pair<std::string_view, std::string_view> kGolemTints[] = {
-    {"G_BossGolem_1", "#d41111"}, {"G_BossGolem_2", "#163bf2"}, {"G_BossGolem_3", "#0dbd3c"},
-    {"G_BossGolem_4", "#7f14ff"}, {"G_BossGolem_5", "#b34f02"},
+    {"Golem_Red", "#d41111"},    {"Golem_Ice", "#163bf2"},  {"Golem_Green", "#0dbd3c"},
+    {"Golem_Violet", "#7f14ff"}, {"Golem_Sand", "#b34f02"},
 };
 
 float Share(const BigInteger& part, const BigInteger& whole) {

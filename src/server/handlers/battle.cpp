@@ -28,15 +28,20 @@ RspDungeonClear Handle(Context& context, const ReqDungeonClear& request) {
   const RewardData reward = Start(context, request.ModeType, request.DungeonId).reward(context, request);
   const rules::MainStageOutcome outcome = rules::ClearRun(context.tables, player, context.now);
   rules::CreditDungeonReward(context.tables, player, reward);
+  if (request.ModeType == eKlvModeType::KMT_AndroidDungeon) context.session.android_step = request.DungeonId + 1;
   if (outcome.first_clear) PublishProfile(context.store, context.account(), player, context.now);
   return {{}, reward};
 }
 
-// The kill count goes on from the step's starting count, and the streak is what this run added to it.
+// The kill count goes on from the starting count of the run's first step, and the streak is what the run added to it.
 RspAndroidKillRecord Handle(Context& context, const ReqAndroidKillRecord& request) {
   Start(context, eKlvModeType::KMT_AndroidDungeon, request.DungeonId);
-  const int64_t start = rules::AndroidRow(context.tables, request.DungeonId)->MonsterStartKill;
-  Require(request.AndroidKillStreak >= 0 && request.AndroidKillMax == start + request.AndroidKillStreak);
+  const int latest_start = std::min(request.DungeonId, rules::AndroidStartStage(context.tables, context.player()));
+  const int64_t start = int64_t{request.AndroidKillMax} - request.AndroidKillStreak;
+  const auto* first_step = context.tables.KlvDungeon_DataTable.AndroidDungeon.FindIf(
+      [start](const cAndroidDungeon& step) { return step.MonsterStartKill == start; });
+  Require(request.AndroidKillStreak >= 0 && first_step && first_step->StageNumber <= latest_start);
+  context.session.android_step = 0;
   rules::FinishAndroidRun(context.tables, context.player(), request.AndroidKillMax, request.AndroidKillStreak);
   return {};
 }

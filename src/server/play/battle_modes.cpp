@@ -63,10 +63,10 @@ struct StagedDungeon {
   static constexpr BattleMode kRules{kMode, IsOpen, Reward};
 };
 
-// Every report of an android run names the step on which it started.
+// An android run climbs on from the step where the record lets it start.
 bool IsAndroidStepOpen(Context& context, int step) {
   return IsUnlocked(context, KMT_AndroidDungeon) && rules::AndroidRow(context.tables, step) &&
-         step <= rules::AndroidStartStage(context.tables, context.player());
+         step <= std::max(rules::AndroidStartStage(context.tables, context.player()), context.session.android_step);
 }
 
 // The steps of an attempt rise with its damage, and may skip.
