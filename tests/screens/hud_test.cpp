@@ -195,7 +195,9 @@ TEST(QuestBar, ClaimsEachWaitingQuestOnceAndReturnsToTheMainQuest) {
 
 TEST(QuestBar, AClaimWhoseReplyWasLostDoesNotLockTheBar) {
   Played game("mid");
-  Played::screen().Quest_Bar->Quest_Update();
+  game.Edit([](rules::Account& account) {
+    account.FindQuest(account.sQuestData->MainQuestIdx)->State = eQuestStatusType::QST_ActiveQuestAchieve;
+  });
   game.Run("fault drop GetQuestReward\ntap Quest_Reward_Button");
   game.Until([] { return !Hub().Entered; }, 60, "the connection to be given up");
   game.Until([] { return Hub().Entered; }, 60, "the game to be entered again");
