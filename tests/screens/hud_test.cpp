@@ -116,12 +116,9 @@ TEST(Hud, LaysItselfOutForEveryMode) {
     const char* shown;
     const char* hidden;
   } cases[] = {
-      {KMT_AndroidDungeon, "Android_Slider", "Auto_Button"},
-      {KMT_VovMineDungeon, "Golem_Text", "Progress_Slider_Root"},
-      {KMT_MachineDungeon, "Auto_Button", "Boss_Slider"},
-      {KMT_PetDungeon, "Stage_Progress_Root", "Quest_Bar"},
-      {KMT_UpgradeDungeon, "Boss_Slider", "Wave_Text"},
-      {KMT_GuildBossDungeon, "GuildDungeon_OJ", "Auto_Button"},
+      {KMT_AndroidDungeon, "Android_Slider", "Auto_Button"}, {KMT_VovMineDungeon, "Golem_Text", "Progress_Slider_Root"},
+      {KMT_MachineDungeon, "Auto_Button", "Boss_Slider"},    {KMT_PetDungeon, "Stage_Progress_Root", "Quest_Bar"},
+      {KMT_UpgradeDungeon, "Boss_Slider", "Wave_Text"},      {KMT_GuildBossDungeon, "GuildDungeon_OJ", "Auto_Button"},
   };
   for (const auto& [mode, shown, hidden] : cases) {
     drive::StartMode(game, mode, 1);
