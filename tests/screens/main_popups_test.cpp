@@ -265,6 +265,7 @@ class MainPopups : public testing::TestWithParam<DeviceLanguage> {};
 // With KALVORAN_SHOTS naming a folder, this also leaves a picture of each popup there.
 TEST_P(MainPopups, OpenWithoutFaultsOrOverflowingTexts) {
   Playing game("mid", GetParam());
+  game.Wait(3);  // for the chapter's banner to go
   const char* shots = std::getenv("KALVORAN_SHOTS");
   for (const View& view : Views()) {
     view.open();
