@@ -4,13 +4,20 @@
 #include "base/hook.h"
 #include "foundation/tables/enums.h"
 
-// Answered by the tutorial overlay, once it exists.
+// Answered by the tutorial overlay.
 namespace screens::hooks::tutorial {
 // Something now covers the main screen: pauses those tutorials and steps that point at it.
 inline Hook<void()> OnCovered{"tutorial.OnCovered"};
 inline Hook<void()> Pause_Tutorial{"tutorial.Pause_Tutorial"};
 inline Hook<void()> Reset_Tutorial{"tutorial.Reset_Tutorial"};
 inline Hook<void()> Set_Tutorial{"tutorial.Set_Tutorial"};
+// A feature screen has reached that step of the running tutorial; it stays while the step is frozen.
+inline Hook<void(int step)> Move_Tutorial{"tutorial.Move_Tutorial"};
+inline Hook<void(bool)> SetFreezing{"tutorial.SetFreezing"};
+// After an action that may have achieved the tutorial's quest.
+inline Hook<void()> End_Tutorial_Check{"tutorial.End_Tutorial_Check"};
+// The number of the running tutorial, or 0.
+inline Hook<int()> Running{"tutorial.Running"};
 }  // namespace screens::hooks::tutorial
 
 // Answered by `UPGRADE_R_UI_Script`.

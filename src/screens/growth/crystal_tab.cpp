@@ -4,6 +4,7 @@
 #include "rules/growth.h"
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
+#include "screens/hooks.h"
 #include "screens/hud/screen_links.h"
 
 REGISTER_COMPONENT(VURAVURI_UPGRADE_Panel_Script);
@@ -17,7 +18,11 @@ using namespace growth;
 
 namespace {
 
+namespace tutorial = screens::hooks::tutorial;
+
 constexpr int kLockedText = 251;
+// The tutorial that walks through the first crystal upgrade.
+constexpr int kCrystalTutorial = 20;
 
 constexpr std::array kMaterials = {eItemType::IT_VovCrystalMaterial, eItemType::IT_BlueMaterial,
                                    eItemType::IT_PurpleMaterial, eItemType::IT_GreenMaterial};
@@ -70,11 +75,19 @@ void VURAVURI_UPGRADE_Panel_Script::OnClick_Material(int num) const {
   Off_Effect();
   Detail_OJ->Open(static_cast<eCrystalType>(num));
   On_Update();
+  if (tutorial::Running() == kCrystalTutorial) {
+    tutorial::Move_Tutorial(4);
+    tutorial::SetFreezing(true);
+  }
 }
 
 void VURAVURI_UPGRADE_Panel_Script::OnClick_Close() const {
   Detail_OJ->SetActive(false);
   On_Update();
+  if (tutorial::Running() == kCrystalTutorial) {
+    tutorial::SetFreezing(false);
+    if (node()->active_in_hierarchy()) tutorial::Move_Tutorial(3);
+  }
 }
 
 void VURAVURI_UPGRADE_Panel_Script::OnClick_Upgrade() {
@@ -87,6 +100,7 @@ void VURAVURI_UPGRADE_Panel_Script::OnClick_Upgrade() {
                  [tab = Ref(this), crystal](const RspVurAvuriCrystalLvUp& reply) {
                    const bool accepted = reply.Error == ErrorCode::Success;
                    if (accepted) ApplyUpgrade(crystal, reply.IsPromoted);
+                   if (accepted) tutorial::End_Tutorial_Check();
                    PopupUIManager::ErrorNotice(reply.Error);
                    if (!tab) return;
                    tab->waiting_ = false;

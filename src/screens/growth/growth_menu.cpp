@@ -57,6 +57,7 @@ void UPGRADE_R_UI_Script::Menu_Tap_Button_Init(int Menu_Tap_Index) {
   Crystal_Tab->OnClick_Close();
   if (current_index == kTech) Tech_Tab->Init_Block();
   Dot_Check();
+  hud::hooks::tutorial::GrowthTabChanged(current_index);
 }
 
 void UPGRADE_R_UI_Script::Redraw() const {

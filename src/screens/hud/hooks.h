@@ -29,6 +29,7 @@ namespace hud::hooks::tutorial {
 inline Hook<void()> ModeChanged{"tutorial.ModeChanged"};
 inline Hook<void()> GrowthOpened{"tutorial.GrowthOpened"};
 inline Hook<void()> GrowthClosed{"tutorial.GrowthClosed"};
+inline Hook<void(int tab)> GrowthTabChanged{"tutorial.GrowthTabChanged"};
 inline Hook<void()> MenuOpened{"tutorial.MenuOpened"};
 inline Hook<void()> MenuClosed{"tutorial.MenuClosed"};
 // The quest bar is set up for the main quest, which is where that quest's tutorial starts.
