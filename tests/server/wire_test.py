@@ -96,6 +96,7 @@ class WireTest(unittest.TestCase):
         self.assertEqual(self.ask(PING, [5])[:2], [SUCCESS, 5])
         self.server.terminate()
         self.assertEqual(self.server.wait(20), 0)
+        self.assertEqual(self.server.stdout.read(), b"", "the ready line is all that the server prints")
 
 
 if __name__ == "__main__":
