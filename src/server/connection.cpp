@@ -8,9 +8,13 @@ namespace server {
 
 bool Connection::SendDue(DateTime now) {
   bool sent = false;
-  while (open_ && !outgoing_.empty() && outgoing_.front().due <= now) {
-    socket_->Send(std::move(outgoing_.front().frame));
-    outgoing_.pop_front();
+  for (auto frame = outgoing_.begin(); open_ && frame != outgoing_.end();) {
+    if (frame->due > now) {
+      ++frame;
+      continue;
+    }
+    socket_->Send(std::move(frame->frame));
+    frame = outgoing_.erase(frame);
     sent = true;
   }
   return sent;

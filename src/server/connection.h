@@ -21,7 +21,8 @@ class Connection {
   Connection(std::shared_ptr<platform::TcpSocket> socket, Service service)
       : session{service}, socket_(std::move(socket)) {}
 
-  // The frame goes out once the clock has reached `due` and all earlier frames have gone.
+  // The frame goes out once the clock has reached `due`: a delayed reply holds back no push. Frames that are due
+  // together keep their order.
   void Queue(std::vector<uint8_t> frame, DateTime due) { outgoing_.push_back({std::move(frame), due}); }
   // Returns whether anything went out.
   bool SendDue(DateTime now);

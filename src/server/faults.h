@@ -26,7 +26,7 @@ struct Fault {
 // Mishaps that tests order. Each call spoils one exchange: the next one not already spoken for.
 class Faults {
  public:
-  // The request is carried out at once; its reply, and whatever follows it, waits on the server's clock.
+  // The request is carried out at once; its reply waits on the server's clock, while pushes go out meanwhile.
   void Delay(MessageId message, TimeSpan delay) { waiting_[message.number].push_back({delay, false, {}}); }
   // The request is carried out, and its reply is lost.
   void Drop(MessageId message) { waiting_[message.number].push_back({{}, true, {}}); }

@@ -94,6 +94,8 @@ TEST_F(Serving, RepliesCanBeDelayedDroppedAndRefused) {
   EXPECT_EQ(game.Take<RspNoticeMessage>().value().NotiType, NotiType::NewMail);
   game.Send(ReqPing{});
   EXPECT_FALSE(game.Take<RspPing>());
+  host->SendNotice({NotiType::Expired, "between request and reply"});
+  EXPECT_EQ(game.Take<RspNoticeMessage>().value().Message, "between request and reply");
   host.utc_now = host.utc_now.AddSeconds(5);
   EXPECT_EQ(game.Take<RspPing>().value().PlayTimeQuestCount, 1);
 }

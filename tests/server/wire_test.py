@@ -14,6 +14,8 @@ import msgpack
 
 CHECK_MAINTENANCE, VERSION_CHECK, PING, UNASSIGNED = 0, 1, 3, 4
 LOGIN, MAKE_NICKNAME, ENTER_GAME, DUNGEON_CLEAR = 5, 6, 10, 21
+CHAT_LOGIN, CHAT_PING, CHAT_SEND, CHAT_RECV = 100000, 100002, 100003, 100004
+CST_GLOBAL = 2
 SUCCESS, INVALID_VERSION, INVALID_REQUEST = 0, 2, 12
 HEADER = struct.Struct("<iii")
 TICK_MASK = (1 << 62) - 1
@@ -36,13 +38,17 @@ class WireTest(unittest.TestCase):
         connection = self.enterContext(socket.create_connection(("127.0.0.1", self.ready[service]), timeout=20))
         return self.enterContext(connection.makefile("rwb"))
 
-    def ask(self, pid, fields, tid=41):
+    def ask(self, pid, fields, tid=41, connection=None):
+        connection = connection or self.game
         body = msgpack.packb(fields)
-        self.game.write(HEADER.pack(pid, tid, HEADER.size + len(body)) + body)
-        self.game.flush()
-        reply_pid, reply_tid, size = HEADER.unpack(self.game.read(HEADER.size))
+        connection.write(HEADER.pack(pid, tid, HEADER.size + len(body)) + body)
+        connection.flush()
+        return self.expect(connection, pid, tid)
+
+    def expect(self, connection, pid, tid):
+        reply_pid, reply_tid, size = HEADER.unpack(connection.read(HEADER.size))
         self.assertEqual((reply_pid, reply_tid), (pid, tid))
-        return msgpack.unpackb(self.game.read(size - HEADER.size), strict_map_key=False)
+        return msgpack.unpackb(connection.read(size - HEADER.size), strict_map_key=False)
 
     def download(self, path):
         direct = urllib.request.build_opener(urllib.request.ProxyHandler({}))
@@ -75,6 +81,19 @@ class WireTest(unittest.TestCase):
         expected = datetime.datetime.now(datetime.timezone(datetime.timedelta(hours=9))).replace(tzinfo=None)
         self.assertLess(abs((reading - expected).total_seconds()), 30)
 
+    def test_a_chat_line_follows_its_reply_as_a_push_with_request_number_zero(self):
+        account_id = self.ask(LOGIN, ["guest"])[1]
+        self.ask(MAKE_NICKNAME, ["Talker"])
+        chat = self.connect("chat")
+        self.assertEqual(self.ask(CHAT_PING, [7], tid=1, connection=chat), [SUCCESS, 7])
+        self.assertEqual(self.ask(CHAT_LOGIN, [CST_GLOBAL, account_id, 0, 0], tid=2, connection=chat)[0], SUCCESS)
+        body = msgpack.packb([CST_GLOBAL, "안녕"])
+        chat.write(HEADER.pack(CHAT_SEND, 3, HEADER.size + len(body)) + body)
+        chat.flush()
+        self.assertEqual(self.expect(chat, CHAT_SEND, 3), [SUCCESS])
+        line = self.expect(chat, CHAT_RECV, 0)
+        self.assertEqual((line[0], line[1], line[5], line[7]), (SUCCESS, CST_GLOBAL, account_id, "안녕"))
+
     def test_a_killed_server_loses_no_acknowledged_request(self):
         main_mode, main_stage_data, max_clear_id = 1, 3, 2
         self.ask(LOGIN, ["guest"])
@@ -96,6 +115,7 @@ class WireTest(unittest.TestCase):
         self.assertEqual(self.ask(PING, [5])[:2], [SUCCESS, 5])
         self.server.terminate()
         self.assertEqual(self.server.wait(20), 0)
+        self.assertEqual(self.server.stdout.read(), b"", "the ready line is all that the server prints")
 
 
 if __name__ == "__main__":
