@@ -219,8 +219,11 @@ TEST_F(Handlers, EveryBoxHoldsSomethingAndAFullAccountFitsOneFrame) {
       for (const auto& item : *owned) item->OptionEffect.assign(5, {1000, 5, eEffectType::ET_GoldDropIncrease, 0.5f});
     }
   });
+  EXPECT_EQ(game.Ask(ReqSaveData{{.ConfigData = std::string(16 * 1024, '~')}}).Error, Success);
+  EXPECT_EQ(game.Ask(ReqSaveData{{.ConfigData = std::string(16 * 1024 + 1, '~')}}).Error, InvalidRequest);
   const RspEnterGame snapshot = game.Ask(ReqEnterGame{});
   ASSERT_EQ(snapshot.Error, Success);
+  EXPECT_EQ(snapshot.SaveData->ConfigData.size(), 16u * 1024);
   for (const auto& box : snapshot.ConsumeItemData) {
     EXPECT_FALSE(rules::IsEmpty(game.Ask(ReqUseConsumeItem{box->ItemType, 1}).Rewards)) << EnumName(box->ItemType);
   }
