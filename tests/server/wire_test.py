@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.parse
 import urllib.request
 from pathlib import Path
 
@@ -124,6 +125,12 @@ class WireTest(unittest.TestCase):
             other.write(b"GET / HTTP/1.1\r\n\r\n")
             other.flush()
             self.assertEqual(other.read(), b"")
+        content = urllib.parse.urlsplit(self.ready["content"])
+        with socket.create_connection((content.hostname, content.port), timeout=20) as other:
+            other.sendall(bytes(range(256)) * 4 + b"\r\n\r\n")
+            while other.recv(4096):
+                pass
+        self.assertTrue(self.rows("Server.json"))
         self.assertEqual(self.ask(PING, [5])[:2], [SUCCESS, 5])
         self.server.terminate()
         self.assertEqual(self.server.wait(20), 0)
