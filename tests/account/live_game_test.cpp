@@ -111,6 +111,33 @@ class LiveGame : public testing::TestWithParam<Progress>, public Tracked {
     UserDataModel::instance().SendMailReward(unclaimed);
   }
 
+  // As the research screen does: the reward is worked out here once the server agrees.
+  void ClaimAchievements() {
+    const std::vector<int> groups = rules::ClaimableAchievements(tables, store, 1, 10'000);
+    if (groups.empty()) return;
+    NEW_GAME_NETWORK_Script::Instance().Send(ReqGetAchievementReward{groups}, [this, groups](const auto& reply) {
+      if (reply.Error != ErrorCode::Success) return;
+      if (const auto reward = rules::ClaimAchievements(tables, store, groups)) store.Set_RewardData(*reward, true);
+      ++screen.successes["achievement"];
+    });
+  }
+
+  // The pet deck's model switches it; the skill deck is switched by the HUD before it asks.
+  void SwitchDecks() {
+    const int preset = random.Range(0, 3);
+    hub.SendPetDeck(preset);
+    store.MainStageData->SkillDeckIdx = preset;
+    Network_Example_Script::Send_SwitchSkillDeck(preset, {});
+  }
+
+  // As the HUD's button does.
+  void SwitchBreakThrough(bool on) {
+    Network_Example_Script::Send_BreakThrough(on, {this, [this, on](const RspSetBreakThrough& reply) {
+                                                     if (reply.Error == ErrorCode::Success)
+                                                       store.MainStageData->IsBreakThrough = on;
+                                                   }});
+  }
+
   void Act() {
     const std::function<void()> actions[] = {
         [&] { PlayStage(); },
@@ -122,6 +149,10 @@ class LiveGame : public testing::TestWithParam<Progress>, public Tracked {
         [&] { hub.SendAttendance(static_cast<eAttendanceType>(random.Range(1, 4))); },
         [&] { hub.SendUseCoupon("welcome", nullptr); },
         [&] { UserDataModel::instance().SendMountTitle(random.Pick(store.sTitleData)->ItemType); },
+        [&] { ClaimAchievements(); },
+        [&] { SwitchDecks(); },
+        [&] { hub.SendOfflineReward(); },
+        [&] { SwitchBreakThrough(random.Range(0, 3) > 0); },
     };
     random.Pick(actions)();
     Run();
@@ -157,6 +188,7 @@ TEST_P(LiveGame, MixedPlayAcrossADayBoundaryLeavesClientAndServerAlike) {
   EXPECT_EQ(store.sAttendanceCount, 2);
   EXPECT_GT(store.MainStageData->MaxClearId, first_stage);
   for (const char* kind : {"quest", "purchase", "box"}) EXPECT_GT(screen.successes[kind], 0) << kind;
+  EXPECT_TRUE(GetParam() == Progress::Fresh || screen.successes["achievement"] > 0);
 
   host.Restart();
   server::TestConnection other(host);

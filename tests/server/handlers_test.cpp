@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -52,6 +54,74 @@ TEST_F(Handlers, TheLoginIdIsNeverKeptLoggedOrShown) {
   }
   EXPECT_FALSE(Contains(log, secret));
   host.Restart();
+}
+
+TEST_F(Handlers, NothingButTheChecksAndTheLoginIsServedBeforeTheLogin) {
+  const ScopedLogSink quiet([](LogLevel, std::string_view) {});
+  const std::set<int> open = {ToInt(PacketId::CheckMaintenance), ToInt(PacketId::VersionCheck), ToInt(PacketId::Ping),
+                              ToInt(PacketId::Login)};
+  for (const PacketId request : EnumValues<PacketId>()) {
+    if (open.contains(ToInt(request))) continue;
+    game.SendBytes(Packet::MakePacket({ToInt(request), 0}, ReqEnterGame{}));
+    const ErrorCode answer = game.Take<RspError>().value().Error;
+    EXPECT_TRUE(answer == NeedLogin || answer == InvalidRequest) << EnumName(request) << ": " << EnumName(answer);
+  }
+  TestConnection chat(host, Service::Chat);
+  for (const ChatPacketId request : EnumValues<ChatPacketId>()) {
+    if (request == ChatPacketId::ChatLogin || request == ChatPacketId::ChatPing) continue;
+    chat.SendBytes(Packet::MakePacket({ToInt(request), 0}, ReqEnterGame{}));
+    const ErrorCode answer = chat.Take<RspError>().value().Error;
+    EXPECT_TRUE(answer == NeedLogin || answer == InvalidRequest) << EnumName(request) << ": " << EnumName(answer);
+  }
+}
+
+// Every list and preset that a screen reads is there from the start, so nothing waits for a first write.
+TEST_F(Handlers, ANewAccountHoldsEveryRecordAndPresetItWillRead) {
+  const RspLogin login = game.Ask(ReqLogin{.Uid = "newcomer"});
+  EXPECT_LT(login.AccId, uint64_t{1} << 32);
+  game.Ask(ReqMakeNickName{"Newcomer"});
+  const RspEnterGame snapshot = game.Ask(ReqEnterGame{});
+  ASSERT_EQ(snapshot.Error, Success);
+
+  const auto expect_presets = [](const auto& progress, const std::string& name) {
+    ASSERT_EQ(progress.SkillDeck.size(), 3u) << name;
+    ASSERT_EQ(progress.CompanionDeck.size(), 3u) << name;
+    for (size_t preset = 0; preset < 3; ++preset) {
+      EXPECT_EQ(progress.SkillDeck[preset].Slot.size(), 5u) << name;
+      EXPECT_EQ(progress.CompanionDeck[preset].Slot.size(), 5u) << name;
+    }
+  };
+  expect_presets(*snapshot.MainStageData, "main stage");
+  ASSERT_EQ(snapshot.PlayerData->PetDeck.size(), 3u);
+  for (const PetDeck& preset : snapshot.PlayerData->PetDeck) EXPECT_EQ(preset.Slot.size(), 5u);
+  for (const cDungeon& dungeon : tables.Dungeon_DataTable.Dungeon) {
+    if (dungeon.KlvModeType == kMain || dungeon.KlvModeType == eKlvModeType::KMT_Arena) continue;
+    const auto progress = std::ranges::find(snapshot.DungeonData, dungeon.KlvModeType,
+                                            [](const auto& record) { return record->ModeType; });
+    ASSERT_NE(progress, snapshot.DungeonData.end()) << EnumName(dungeon.KlvModeType);
+    expect_presets(**progress, EnumName(dungeon.KlvModeType));
+  }
+
+  const auto expect_zeros = [](const OrderedMap<eEffectType, int>& levels, const auto& rows, const char* name) {
+    for (const auto& row : rows) EXPECT_EQ(levels.ValueOr(row.EffectType, -1), 0) << name;
+  };
+  expect_zeros(snapshot.GrowthData, tables.GrowthStatus_DataTable.GrowthLv, "growth");
+  expect_zeros(snapshot.CharacterData->Status, tables.CharacterEffect_DataTable.CharacterStatsEffect, "status");
+  expect_zeros(snapshot.RelicData, tables.Relic_DataTable.RelicDisplay, "relic");
+  expect_zeros(snapshot.AntiquityRelicData, tables.Relic_DataTable.AntiquityRelicDisplay, "antiquity relic");
+  for (const eCrystalType crystal : EnumValues<eCrystalType>()) {
+    if (crystal == eCrystalType{}) continue;
+    EXPECT_EQ(snapshot.VurAvuriData->Crystal.ValueOr(crystal, -1), 0) << EnumName(crystal);
+  }
+
+  std::vector<int> open_quests;
+  for (const auto& quest : snapshot.QuestData->QuestInfo) {
+    if (quest->State == eQuestStatusType::QST_ActiveQuest) open_quests.push_back(quest->QuestIdx);
+  }
+  EXPECT_THAT(open_quests, testing::AllOf(testing::Contains(1), testing::SizeIs(testing::Gt(1))));
+  for (const auto* profile : {&snapshot.ProfileTitleData, &snapshot.ProfileFrameData, &snapshot.ProfileImageData}) {
+    EXPECT_FALSE(profile->empty());
+  }
 }
 
 TEST_F(Handlers, ALoginCanBeReplacedBlockedAndDeleted) {
@@ -149,8 +219,11 @@ TEST_F(Handlers, EveryBoxHoldsSomethingAndAFullAccountFitsOneFrame) {
       for (const auto& item : *owned) item->OptionEffect.assign(5, {1000, 5, eEffectType::ET_GoldDropIncrease, 0.5f});
     }
   });
+  EXPECT_EQ(game.Ask(ReqSaveData{{.ConfigData = std::string(16 * 1024, '~')}}).Error, Success);
+  EXPECT_EQ(game.Ask(ReqSaveData{{.ConfigData = std::string(16 * 1024 + 1, '~')}}).Error, InvalidRequest);
   const RspEnterGame snapshot = game.Ask(ReqEnterGame{});
   ASSERT_EQ(snapshot.Error, Success);
+  EXPECT_EQ(snapshot.SaveData->ConfigData.size(), 16u * 1024);
   for (const auto& box : snapshot.ConsumeItemData) {
     EXPECT_FALSE(rules::IsEmpty(game.Ask(ReqUseConsumeItem{box->ItemType, 1}).Rewards)) << EnumName(box->ItemType);
   }

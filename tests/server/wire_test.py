@@ -7,19 +7,32 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.parse
 import urllib.request
 from pathlib import Path
 
 import msgpack
 
 CHECK_MAINTENANCE, VERSION_CHECK, PING, UNASSIGNED = 0, 1, 3, 4
-LOGIN, MAKE_NICKNAME, ENTER_GAME, DUNGEON_CLEAR = 5, 6, 10, 21
+LOGIN, MAKE_NICKNAME, ENTER_GAME, DUNGEON_CLEAR, CONSUME_COUPON = 5, 6, 10, 21, 9000
 CHAT_LOGIN, CHAT_PING, CHAT_SEND, CHAT_RECV = 100000, 100002, 100003, 100004
 CST_GLOBAL = 2
-SUCCESS, INVALID_VERSION, INVALID_REQUEST = 0, 2, 12
+SUCCESS, INVALID_VERSION, INVALID_REQUEST, CONSUMED_COUPON = 0, 2, 12, 21
 HEADER = struct.Struct("<iii")
 TICK_MASK = (1 << 62) - 1
 PROGRAM = sys.argv.pop(1)
+
+
+def nil_paths(value, path=""):
+    """Where a MessagePack value holds nil."""
+    if value is None:
+        yield path
+    elif isinstance(value, list):
+        for position, element in enumerate(value):
+            yield from nil_paths(element, f"{path}[{position}]")
+    elif isinstance(value, dict):
+        for key, element in value.items():
+            yield from nil_paths(element, f"{path}[{key}]")
 
 
 class WireTest(unittest.TestCase):
@@ -94,17 +107,36 @@ class WireTest(unittest.TestCase):
         line = self.expect(chat, CHAT_RECV, 0)
         self.assertEqual((line[0], line[1], line[5], line[7]), (SUCCESS, CST_GLOBAL, account_id, "안녕"))
 
+    def kill_and_restart(self):
+        self.server.kill()
+        self.server.wait(20)
+        self.start()
+        return self.ask(LOGIN, ["guest"])
+
     def test_a_killed_server_loses_no_acknowledged_request(self):
         main_mode, main_stage_data, max_clear_id = 1, 3, 2
         self.ask(LOGIN, ["guest"])
-        self.ask(MAKE_NICKNAME, ["Survivor"])
+        error, name = self.ask(MAKE_NICKNAME, ["Survivor"])
+        self.assertEqual(error, SUCCESS)
+        self.assertEqual(self.kill_and_restart()[3:5], [False, name])
+        self.assertEqual(self.ask(CONSUME_COUPON, ["welcome"])[0], SUCCESS)
+        self.kill_and_restart()
+        self.assertEqual(self.ask(CONSUME_COUPON, ["welcome"])[0], CONSUMED_COUPON)
         for stage in range(1, 6):
             self.assertEqual(self.ask(DUNGEON_CLEAR, [main_mode, stage])[0], SUCCESS)
-            self.server.kill()
-            self.server.wait(20)
-            self.start()
-            self.ask(LOGIN, ["guest"])
+            self.kill_and_restart()
             self.assertEqual(self.ask(ENTER_GAME, [])[main_stage_data][max_clear_id], stage)
+
+    def test_a_new_account_holds_no_nil_and_a_small_id(self):
+        error, account_id = self.ask(LOGIN, ["newcomer"])[:2]
+        self.assertEqual(error, SUCCESS)
+        self.assertLess(account_id, 1 << 32)
+        self.ask(MAKE_NICKNAME, ["Newcomer"])
+        snapshot = self.ask(ENTER_GAME, [])
+        self.assertEqual(snapshot[0], SUCCESS)
+        mail, is_preserve, end_time = 27, 2, 3
+        lasting = [f"[{mail}][{n}][{end_time}]" for n, row in enumerate(snapshot[mail]) if row[is_preserve]]
+        self.assertEqual([path for path in nil_paths(snapshot) if path not in lasting], [])
 
     def test_garbage_closes_its_own_connection_and_a_signal_ends_the_server(self):
         for service in ("game", "chat"):
@@ -112,6 +144,12 @@ class WireTest(unittest.TestCase):
             other.write(b"GET / HTTP/1.1\r\n\r\n")
             other.flush()
             self.assertEqual(other.read(), b"")
+        content = urllib.parse.urlsplit(self.ready["content"])
+        with socket.create_connection((content.hostname, content.port), timeout=20) as other:
+            other.sendall(bytes(range(256)) * 4 + b"\r\n\r\n")
+            while other.recv(4096):
+                pass
+        self.assertTrue(self.rows("Server.json"))
         self.assertEqual(self.ask(PING, [5])[:2], [SUCCESS, 5])
         self.server.terminate()
         self.assertEqual(self.server.wait(20), 0)

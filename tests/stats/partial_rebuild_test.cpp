@@ -5,9 +5,12 @@
 #include "base/random.h"
 #include "engine/scene/engine.h"
 #include "rules/decks.h"
+#include "server/accounts/profiles.h"
 #include "server/administration.h"
 #include "server/test_server.h"
+#include "stats/comparison.h"
 #include "stats/hero.h"
+#include "stats/opponent.h"
 
 namespace {
 
@@ -88,6 +91,28 @@ const Change kChanges[] = {
     },
 };
 
+bool AreAlike(const stats::Finals& a, const stats::Finals& b) {
+  return a.PLS_StatusData == b.PLS_StatusData && a.companions == b.companions &&
+         std::tie(a.PLS_FinalDamage, a.PLS_FinalHitPoint, a.PLS_FinalDefense) ==
+             std::tie(b.PLS_FinalDamage, b.PLS_FinalHitPoint, b.PLS_FinalDefense);
+}
+
+// What the comparison makes of some owned gear and pets, against the account as the hero now sees it.
+std::vector<BigInteger> Ratings(const rules::Account& account, const New_Attribute_Script& hero) {
+  const Compare_Script comparison(hero.situation(), hero.baseline(), hero);
+  std::vector<BigInteger> ratings;
+  for (const auto* owned : {&account.sEquipmentData, &account.sRingData}) {
+    for (size_t i = 0; i < owned->size(); i += 7) {
+      const eItemType item = (*owned)[i]->ItemType;
+      ratings.push_back(comparison.Compare_Phase(item, Server_Data_Info_Script::ItemGroup_Check(item)));
+    }
+  }
+  for (size_t i = 0; i < account.sPetData.size(); i += 3) {
+    ratings.push_back(comparison.Compare_Phase(account.sPetData[i]->ItemType));
+  }
+  return ratings;
+}
+
 TEST(PartialRebuilds, EqualAFullRebuildAfterAnyRunOfChanges) {
   server::TestServer local;
   Engine engine;
@@ -105,9 +130,37 @@ TEST(PartialRebuilds, EqualAFullRebuildAfterAnyRunOfChanges) {
     }
     const stats::Finals partial = hero;
     const BigInteger power = hero.PLS_CombatPower;
+    const std::vector<BigInteger> ratings = Ratings(store, hero);
     hero.All_Status_Set();
-    ASSERT_TRUE(partial.PLS_StatusData == hero.PLS_StatusData && partial.companions == hero.companions) << round;
+    ASSERT_TRUE(AreAlike(partial, hero)) << round;
     ASSERT_EQ(power, hero.PLS_CombatPower) << round;
+    ASSERT_EQ(ratings, Ratings(store, hero)) << round;
+  }
+}
+
+// Each build of an opponent replaces the last, whatever kind came before.
+TEST(PartialRebuilds, AnOpponentIsTheSameWhicheverOpponentCameBefore) {
+  server::TestServer local;
+  Engine engine;
+  const std::vector<const server::Profile*> rivals = server::StageRanking(local->store);
+  ASSERT_GE(rivals.size(), 3u);
+  AI_Attribute_Script& opponent = AI_Attribute_Script::instance();
+  const auto first_build = [&](const auto& build) {
+    build();
+    return stats::Finals(opponent);
+  };
+  const std::function<void()> builds[] = {
+      [&] { opponent.Get_PVP_AI(rivals[0]->info); }, [&] { opponent.Get_PVP_AI(rivals[1]->info); },
+      [&] { opponent.Get_PVP_AI(rivals[2]->info); }, [&] { opponent.Get_AI_IDX(false, 5); },
+      [&] { opponent.Get_AI_IDX(true, 5); },
+  };
+  std::vector<stats::Finals> alone;
+  for (const auto& build : builds) alone.push_back(first_build(build));
+  Random random(3);
+  for (int step = 0; step < 40; ++step) {
+    const int choice = random.Range(0, static_cast<int>(std::size(builds)));
+    builds[choice]();
+    ASSERT_TRUE(AreAlike(opponent, alone[choice])) << step << " " << choice;
   }
 }
 
