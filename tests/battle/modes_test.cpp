@@ -195,11 +195,13 @@ std::string NameOf(const testing::TestParamInfo<ModeEnding>& run) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, EveryEndingTest, testing::ValuesIn(AllEndings()), NameOf);
 
-TEST_F(ModesTest, AHitAfterTheLastGolemIsHarmless) {
-  Start(KMT_VovMineDungeon, 1);
-  game_.SlayAll();
-  game_.controller().Damage_Dealt(5, 0);
-  ExpectReturnToMainStage();
+TEST_F(ModesTest, AHitAfterTheLastWaveOrGolemIsHarmless) {
+  for (const eKlvModeType mode : {KMT_VovMineDungeon, KMT_MachineDungeon}) {
+    Start(mode, 1);
+    game_.SlayAll();
+    game_.controller().Damage_Dealt(5, 0);
+    ExpectReturnToMainStage();
+  }
 }
 
 TEST_F(ModesTest, EveryEndOfAnAndroidRunSendsItsKills) {
