@@ -259,6 +259,26 @@ TEST_F(ModesTest, TheArenaPaysPointsByItsOutcome) {
   }
 }
 
+// Each start names the step that the total is working on, so a big hit skips steps.
+TEST_F(ModesTest, TheGuildBossStartsTheStepsItsDamageReachesAndSkipsThoseItPasses) {
+  game_.Wait(0.5);
+  const int starts = game_.server().RequestCount(PacketId::DungeonStart);
+  std::vector<int> steps;
+  account::hooks::badges::StageStart.Bind(&game_, [&](eKlvModeType) { steps.push_back(game_.store().NowDungeonID); });
+  Start(KMT_GuildBossDungeon, 1);
+  game_.Wait(3);
+  account::hooks::badges::StageStart.Unbind();
+
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front(), 1);
+  EXPECT_EQ(std::ranges::adjacent_find(steps, std::ranges::greater_equal{}), steps.end()) << "the steps rise";
+  EXPECT_NE(std::ranges::adjacent_find(steps, [](int one, int next) { return next > one + 1; }), steps.end())
+      << "a big hit skips steps";
+  EXPECT_EQ(game_.server().RequestCount(PacketId::DungeonStart) - starts, std::ssize(steps));
+  game_.events().OnExit_Dungeon();
+  ExpectReturnToMainStage();
+}
+
 TEST_F(ModesTest, TheGuildBossKeepsTheTotalOfAFullAttemptOnly) {
   Start(KMT_GuildBossDungeon, 1);
   game_.Wait(10);
