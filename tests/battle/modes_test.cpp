@@ -213,8 +213,13 @@ TEST_F(ModesTest, EveryEndOfAnAndroidRunSendsItsKills) {
     EXPECT_EQ(game_.ServerAccount().FindDungeon(KMT_AndroidDungeon)->MaxKillCount, kills);
   };
 
+  // Every step's start and clear name the step on which the run started.
+  std::vector<int> starts;
+  account::hooks::badges::StageStart.Bind(&game_, [&](eKlvModeType) { starts.push_back(game_.store().NowDungeonID); });
   Start(KMT_AndroidDungeon, 1);
   game_.Until([&] { return kills > second.MonsterStartKill; }, 120, "the second step");
+  account::hooks::badges::StageStart.Unbind();
+  EXPECT_EQ(starts, (std::vector{1, 1}));
   game_.events().OnExit_Dungeon();
   expect_recorded();
 
