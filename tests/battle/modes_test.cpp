@@ -88,11 +88,120 @@ INSTANTIATE_TEST_SUITE_P(Modes, StagedDungeonTest,
                                          KMT_ResearchCenterDungeon, KMT_UpgradeDungeon, KMT_UnjuHeavyIndustryDungeon),
                          [](const auto& mode) { return EnumName(mode.param); });
 
-TEST_F(ModesTest, AHitAfterTheLastGolemIsHarmless) {
-  Start(KMT_VovMineDungeon, 1);
-  game_.SlayAll();
-  game_.controller().Damage_Dealt(5, 0);
+enum class Ending { Clear, Fall, TimeOut, GiveUp };
+
+// What a run sends to the server, from its start to its end. The return to the main stage adds one start to these.
+struct Reports {
+  testing::Matcher<int> starts = 1;
+  int clears = 0;
+  int arena_results = 0;
+  int kill_records = 0;
+  int guild_records = 0;
+};
+
+struct ModeEnding {
+  eKlvModeType mode;
+  Ending ending;
+  Reports reports;
+};
+
+void PrintTo(const ModeEnding& run, std::ostream* out) { *out << EnumName(run.mode) << " " << ToInt(run.ending); }
+
+class EveryEndingTest : public ModesTest, public testing::WithParamInterface<ModeEnding> {
+ protected:
+  // The android dungeon starts on its last step, so that a run can reach its end.
+  int StageFor(eKlvModeType mode) {
+    if (mode == KMT_Arena) return kArenaOpponent;
+    if (mode == KMT_AndroidDungeon)
+      return DataTables::instance().KlvDungeon_DataTable.AndroidDungeon.Last()->StageNumber;
+    if (mode == KMT_MainMode) return game_.store().MainStageData->MaxClearId + 1;
+    return 1;
+  }
+
+  void End(Ending ending) {
+    switch (ending) {
+      case Ending::Clear:
+        return game_.SlayAll();
+      case Ending::Fall:
+        return BattleGame::Slay(*game_.hero().My_Common_Script);
+      case Ending::TimeOut:
+        return OutlastTheClock();
+      case Ending::GiveUp:
+        return game_.events().OnExit_Dungeon();
+    }
+  }
+
+  int Sent(PacketId packet) { return game_.server().RequestCount(packet); }
+};
+
+TEST_P(EveryEndingTest, EndsByItselfAndReportsItsOutcome) {
+  const auto& [mode, ending, reports] = GetParam();
+  game_.UntilState(GAME_PLAY);
+  game_.Wait(0.5);  // for the main stage's start to arrive
+  const auto count = [this] {
+    return std::array{Sent(PacketId::DungeonStart), Sent(PacketId::DungeonClear), Sent(PacketId::ArenaBattleResult),
+                      Sent(PacketId::AndroidKillRecord), Sent(PacketId::GuildDamageRecord)};
+  };
+  const auto before = count();
+
+  Start(mode, StageFor(mode));
+  End(ending);
+  game_.Until([this] { return game_.controller().state() != GAME_PLAY; }, 1, "the run to end");
   ExpectReturnToMainStage();
+
+  const auto after = count();
+  EXPECT_THAT(after[0] - before[0] - 1, reports.starts);
+  EXPECT_EQ(after[1] - before[1], reports.clears);
+  EXPECT_EQ(after[2] - before[2], reports.arena_results);
+  EXPECT_EQ(after[3] - before[3], reports.kill_records);
+  EXPECT_EQ(after[4] - before[4], reports.guild_records);
+}
+
+constexpr eKlvModeType kStagedDungeons[] = {KMT_VovMineDungeon, KMT_MachineDungeon,
+                                            KMT_PetDungeon,     KMT_ResearchCenterDungeon,
+                                            KMT_UpgradeDungeon, KMT_UnjuHeavyIndustryDungeon};
+
+std::vector<ModeEnding> AllEndings() {
+  using enum Ending;
+  std::vector<ModeEnding> runs{
+      {KMT_MainMode, Clear, {.clears = 1}},
+      {KMT_MainMode, Fall, {}},
+      {KMT_MainMode, TimeOut, {}},
+      // Every android run ends as a lost one, which sends the kill record; reaching the last step sends its clear.
+      {KMT_AndroidDungeon, Clear, {.clears = 1, .kill_records = 1}},
+      {KMT_AndroidDungeon, Fall, {.kill_records = 1}},
+      {KMT_AndroidDungeon, TimeOut, {.kill_records = 1}},
+      {KMT_AndroidDungeon, GiveUp, {.kill_records = 1}},
+      // The lobby announces an arena battle; the run itself starts nothing.
+      {KMT_Arena, Clear, {.starts = 0, .arena_results = 1}},
+      {KMT_Arena, Fall, {.starts = 0, .arena_results = 1}},
+      {KMT_Arena, TimeOut, {.starts = 0, .arena_results = 1}},
+      {KMT_Arena, GiveUp, {.starts = 0}},
+      // Each step that the damage reaches is started; only an attempt that runs its time sends the total.
+      {KMT_GuildBossDungeon, TimeOut, {.starts = testing::Gt(1), .guild_records = 1}},
+      {KMT_GuildBossDungeon, GiveUp, {.starts = testing::Ge(1)}},
+  };
+  for (const eKlvModeType mode : kStagedDungeons) {
+    runs.push_back({mode, Clear, {.clears = 1}});
+    for (const Ending ending : {Fall, TimeOut, GiveUp}) runs.push_back({mode, ending, {}});
+  }
+  return runs;
+}
+
+std::string NameOf(const testing::TestParamInfo<ModeEnding>& run) {
+  constexpr std::string_view kEndings[] = {"Clear", "Fall", "TimeOut", "GiveUp"};
+  return EnumName(run.param.mode) + "_" + std::string(kEndings[ToInt(run.param.ending)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EveryEndingTest, testing::ValuesIn(AllEndings()), NameOf);
+
+TEST_F(ModesTest, AHitAfterTheLastWaveOrGolemIsHarmless) {
+  for (const eKlvModeType mode : {KMT_VovMineDungeon, KMT_MachineDungeon}) {
+    Start(mode, 1);
+    game_.SlayAll();
+    game_.controller().Damage_Dealt(5, 0);
+    ExpectReturnToMainStage();
+  }
 }
 
 TEST_F(ModesTest, EveryEndOfAnAndroidRunSendsItsKills) {
@@ -104,8 +213,13 @@ TEST_F(ModesTest, EveryEndOfAnAndroidRunSendsItsKills) {
     EXPECT_EQ(game_.ServerAccount().FindDungeon(KMT_AndroidDungeon)->MaxKillCount, kills);
   };
 
+  // Every step's start and clear name the step on which the run started.
+  std::vector<int> starts;
+  account::hooks::badges::StageStart.Bind(&game_, [&](eKlvModeType) { starts.push_back(game_.store().NowDungeonID); });
   Start(KMT_AndroidDungeon, 1);
   game_.Until([&] { return kills > second.MonsterStartKill; }, 120, "the second step");
+  account::hooks::badges::StageStart.Unbind();
+  EXPECT_EQ(starts, (std::vector{1, 1}));
   game_.events().OnExit_Dungeon();
   expect_recorded();
 
@@ -148,6 +262,26 @@ TEST_F(ModesTest, TheArenaPaysPointsByItsOutcome) {
     ExpectReturnToMainStage();
     EXPECT_EQ(ServerRecord().arena.AccumulateBattlePoint - before, points);
   }
+}
+
+// Each start names the step that the total is working on, so a big hit skips steps.
+TEST_F(ModesTest, TheGuildBossStartsTheStepsItsDamageReachesAndSkipsThoseItPasses) {
+  game_.Wait(0.5);
+  const int starts = game_.server().RequestCount(PacketId::DungeonStart);
+  std::vector<int> steps;
+  account::hooks::badges::StageStart.Bind(&game_, [&](eKlvModeType) { steps.push_back(game_.store().NowDungeonID); });
+  Start(KMT_GuildBossDungeon, 1);
+  game_.Wait(3);
+  account::hooks::badges::StageStart.Unbind();
+
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front(), 1);
+  EXPECT_EQ(std::ranges::adjacent_find(steps, std::ranges::greater_equal{}), steps.end()) << "the steps rise";
+  EXPECT_NE(std::ranges::adjacent_find(steps, [](int one, int next) { return next > one + 1; }), steps.end())
+      << "a big hit skips steps";
+  EXPECT_EQ(game_.server().RequestCount(PacketId::DungeonStart) - starts, std::ssize(steps));
+  game_.events().OnExit_Dungeon();
+  ExpectReturnToMainStage();
 }
 
 TEST_F(ModesTest, TheGuildBossKeepsTheTotalOfAFullAttemptOnly) {

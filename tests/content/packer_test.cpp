@@ -109,6 +109,25 @@ TEST(Packer, GapsThatWouldStopABattleAreReported) {
   }
 }
 
+TEST(Packer, AnAttackWithoutATimelineOrItsHitsIsReported) {
+  const std::string hero =
+      "<timelines id=\"Hero\"><attack type=\"ATK_SKILL_401\" length=\"1\"><hit at=\"0.5\"/>"
+      "</attack><attack type=\"IDLE\" length=\"1\"/></timelines>";
+  const std::string monsters =
+      "<monsters><timelines id=\"Slime\"><attack type=\"ATK_NORMAL ATK_BULLET_1\" "
+      "length=\"0.5\"><hit at=\"0.6\"/></attack></timelines></monsters>";
+  const std::vector<std::string> problems = Import({{"timelines/hero.xml", hero},
+                                                    {"timelines/monsters.xml", monsters},
+                                                    {"tables/CompanionBaseStat.csv", "CompanionType\nCT_Eri\n"}})
+                                                .problems;
+  for (const char* problem :
+       {"Hero would hang in ATK_DASH", "Hero needs 8 hits in ATK_SKILL_401", "IDLE cannot have a timeline",
+        "no timelines for Eri", "a moment at 0.6 after the end", "Slime would hang in ATK_SKILL_101"}) {
+    EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(problem)));
+  }
+  EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("Slime would hang in ATK_BULLET_1"))));
+}
+
 TEST(Packer, EveryTableHasASheet) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceDirectory() / "content/tables")) {

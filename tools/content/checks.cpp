@@ -5,6 +5,7 @@
 
 #include "base/strings.h"
 #include "content/play_checks.h"
+#include "content/timeline_checks.h"
 #include "foundation/tables/sheet.h"
 
 namespace {
@@ -274,8 +275,8 @@ void CheckItemGroups(Content& content) {
   });
 }
 
-constexpr std::array kChecks{CheckReferences, CheckItemsExist,  CheckTextKeys,   CheckUniqueKeys,
-                             CheckSequences,  CheckTextColumns, CheckItemGroups, CheckPlayable};
+constexpr std::array kChecks{CheckReferences,  CheckItemsExist, CheckTextKeys, CheckUniqueKeys, CheckSequences,
+                             CheckTextColumns, CheckItemGroups, CheckPlayable, CheckTimelines};
 
 }  // namespace
 

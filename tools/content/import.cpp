@@ -26,13 +26,14 @@ struct SourceFile {
   std::vector<SourceRow> rows;
 };
 
-std::vector<fs::path> CsvFiles(std::span<const fs::path> folders, std::string_view subfolder) {
+std::vector<fs::path> FilesIn(std::span<const fs::path> folders, std::string_view subfolder,
+                              std::string_view extension = ".csv") {
   std::vector<fs::path> files;
   for (const fs::path& folder : folders) {
     if (!fs::exists(folder / subfolder)) continue;
     const auto first = std::ssize(files);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / subfolder)) {
-      if (entry.path().extension() == ".csv") files.push_back(entry.path());
+      if (entry.path().extension() == extension) files.push_back(entry.path());
     }
     std::sort(files.begin() + first, files.end());
   }
@@ -152,11 +153,12 @@ void ImportTexts(std::span<const fs::path> files, Content& content) {
 
 Content ImportContent(std::span<const fs::path> folders) {
   Content content;
-  const std::vector<fs::path> sheet_files = CsvFiles(folders, "tables");
+  const std::vector<fs::path> sheet_files = FilesIn(folders, "tables");
   for (const fs::path& path : sheet_files) {
     if (!Sheet::Named(path.stem().string())) content.problems.push_back(path.string() + ": no table has this name");
   }
   for (const Sheet& sheet : Sheet::All()) ImportSheet(sheet, sheet_files, content);
-  ImportTexts(CsvFiles(folders, "text"), content);
+  ImportTexts(FilesIn(folders, "text"), content);
+  content.timelines = FilesIn(folders, "timelines", ".xml");
   return content;
 }

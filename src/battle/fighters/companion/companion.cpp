@@ -1,5 +1,6 @@
 #include "battle/fighters/companion/companion.h"
 
+#include "battle/fighters/core/attacks.h"
 #include "battle/fighters/hero/hero.h"
 #include "battle/hub/gameplay.h"
 #include "battle/view/look_at.h"
@@ -60,7 +61,9 @@ REGISTER_COMPONENT(FRIEND_Script);
 
 void FRIEND_Script::Configure(const Attributes& attributes) { skill_effect_ = attributes.GetString("skill-effect"); }
 
-std::vector<ANI_TYPE> FRIEND_Script::PlayableAttacks() const { return {ANI_TYPE::ATK_NORMAL, ANI_TYPE::ATK_SKILL_101}; }
+std::vector<ANI_TYPE> FRIEND_Script::PlayableAttacks() const {
+  return {kCompanionAttacks.begin(), kCompanionAttacks.end()};
+}
 
 void FRIEND_Script::Init(const FRIEND_INIT_DATA& data) {
   Friend_Type = data.Friend_Type;

@@ -1,4 +1,5 @@
 #include "battle/fighters/companion/companion.h"
+#include "battle/fighters/core/attacks.h"
 #include "battle/fighters/hero/hero.h"
 #include "battle/hub/gameplay.h"
 #include "battle/hub/lookups.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr float kSkillDistance = 6;
 constexpr float kBlindShotDistance = 5;
 // Eri's skill ends in a heavier blow.
-constexpr int kEriFinisher = 6;
 
 struct BaseChances {
   float accuracy;
@@ -93,7 +93,7 @@ DAMAGE_DATA FRIEND_Script::Damage_Data_Make(ANI_TYPE type) const {
 
 // A skill that carries a buff gives it to its own side, and its hit carries nothing.
 void FRIEND_Script::AddSkill(DAMAGE_DATA& hit, bool addStat) const {
-  const bool finisher = Friend_Type == eCompanionType::CT_Eri && Ani_Hit_Count == kEriFinisher;
+  const bool finisher = Friend_Type == eCompanionType::CT_Eri && Ani_Hit_Count == kEriFinishingHit;
   const float factor = finisher ? Char_Skill_Info_Data->Dmg2 : Char_Skill_Info_Data->Dmg1;
   hit.Skill_Damage_Check = true;
   for (const stats::Critical critical : battle::kCriticals) {

@@ -2,18 +2,10 @@
 
 #include <vector>
 
-#include "battle/fighters/core/fighter_types.h"
+#include "battle/fighters/core/attacks.h"
 #include "engine/scene/component.h"
 #include "foundation/tables/data_tables.h"
 #include "protocol/messages/records/items.h"
-
-// The hero's skill animations by key. Key k is skill number k + 1.
-inline constexpr std::array Player_Skill_Ani_Type{
-    ANI_TYPE::ATK_SKILL_101, ANI_TYPE::ATK_SKILL_102, ANI_TYPE::ATK_SKILL_103, ANI_TYPE::ATK_SKILL_104,
-    ANI_TYPE::ATK_SKILL_105, ANI_TYPE::ATK_SKILL_106, ANI_TYPE::ATK_SKILL_107, ANI_TYPE::ATK_SKILL_108,
-    ANI_TYPE::ATK_SKILL_201, ANI_TYPE::ATK_SKILL_202, ANI_TYPE::ATK_SKILL_301, ANI_TYPE::ATK_SKILL_401,
-    ANI_TYPE::ATK_SKILL_501, ANI_TYPE::ATK_SKILL_502, ANI_TYPE::ATK_SKILL_601, ANI_TYPE::ATK_SKILL_701,
-    ANI_TYPE::ATK_SKILL_702};
 
 struct SKILL_DECK_INIT_DATA {
   SKILL_CHAR_TYPE Char_Type{};

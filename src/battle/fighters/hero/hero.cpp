@@ -124,12 +124,4 @@ bool PLAYER_Script::InClosedMode() const {
   return InDuel() || GamePlay_Script->GamePlay_State == GAMEPLAY_STATE::VOVMINE_MODE;
 }
 
-std::vector<ANI_TYPE> PLAYER_Script::PlayableAttacks() const {
-  std::vector<ANI_TYPE> attacks{ANI_TYPE::ATK_DASH, ANI_TYPE::ATK_SKILL_102_NEXT};
-  for (int i = 0; i < Normal_Atk_Ani_Index_MAX; ++i) {
-    attacks.push_back(EnumOffset(ANI_TYPE::ATK_NORMAL_1, i));
-    attacks.push_back(EnumOffset(ANI_TYPE::ATK_DEVIL_1, i));
-  }
-  std::ranges::copy(Player_Skill_Ani_Type, std::back_inserter(attacks));
-  return attacks;
-}
+std::vector<ANI_TYPE> PLAYER_Script::PlayableAttacks() const { return HeroAttacks(); }

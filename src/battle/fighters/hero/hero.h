@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/fighters/core/attacks.h"
 #include "battle/fighters/core/hp_bar.h"
 #include "battle/fighters/core/party_fighter.h"
 #include "battle/view/damage_numbers.h"
@@ -55,7 +56,7 @@ class PLAYER_Script : public PartyFighter {
   WIDGET_LIST(Node, Pet_Pos_OJ);
 
  private:
-  static constexpr int Normal_Atk_Ani_Index_MAX = 8;
+  static constexpr int Normal_Atk_Ani_Index_MAX = kHeroComboLength;
   // Units a second, when closing in between attacks.
   static constexpr float Atk_Move_Speed = 50;
 

@@ -10,8 +10,6 @@ namespace {
 // Each hit of the rush reaches this much further than the one before.
 constexpr float kRushReachStep = 1.5f;
 constexpr float kBladeSearchDistance = 25;
-// The hit of ATK_SKILL_401 that lets the foes move again.
-constexpr int kReleasingHit = 8;
 constexpr float kBarSeconds = 1;
 
 // The base accuracy and armour piercing of an attack.
@@ -50,7 +48,7 @@ void PLAYER_Script::SkillHit(ANI_TYPE type) {
       break;
     case ATK_SKILL_401:
       My_Common_Script->No_Damage_Check = false;
-      if (Ani_Hit_Count == kReleasingHit) Enemy_Pause(false);
+      if (Ani_Hit_Count == kTimeStopReleasingHit) Enemy_Pause(false);
       break;
     case ATK_SKILL_108:
       Temp_Target_Common_Script = PickSkillTarget(kBladeSearchDistance);

@@ -1,6 +1,7 @@
 #include "battle/fighters/monster/monster.h"
 
 #include "base/numbers.h"
+#include "battle/fighters/core/attacks.h"
 #include "battle/hub/gameplay.h"
 #include "engine/templates/attributes.h"
 
@@ -64,9 +65,7 @@ void ENEMY_Script::Configure(const Attributes& attributes) {
   shoots_ = attributes.GetBool("cannon");
 }
 
-std::vector<ANI_TYPE> ENEMY_Script::PlayableAttacks() const {
-  return {ANI_TYPE::ATK_NORMAL, ANI_TYPE::ATK_BULLET_1, ANI_TYPE::ATK_SKILL_101};
-}
+std::vector<ANI_TYPE> ENEMY_Script::PlayableAttacks() const { return {kMonsterAttacks.begin(), kMonsterAttacks.end()}; }
 
 ENEMY_Script::Tier ENEMY_Script::TierOf(eMonsterDefinitionsType type) {
   using enum eMonsterDefinitionsType;
