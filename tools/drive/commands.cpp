@@ -1,7 +1,9 @@
 #include "drive/commands.h"
 
+#include <cmath>
 #include <map>
 
+#include "base/format.h"
 #include "base/hook.h"
 #include "base/strings.h"
 
@@ -26,6 +28,11 @@ const Command kCommands[] = {
        driver.Until(node, args.Number(30));
      }},
     {"tap NODE", [](Driver& driver, Arguments& args) { driver.Tap(args.Word()); }},
+    {"where NODE",
+     [](Driver& driver, Arguments& args) {
+       const Vec2 point = driver.Aim(args.Word());
+       args.output = Format("{0} {1}\n", std::lround(point.x), std::lround(point.y));
+     }},
     {"hold NODE SECONDS",
      [](Driver& driver, Arguments& args) {
        const std::string node = args.Word();

@@ -77,6 +77,8 @@ class Driver : public Tracked {
 
   // These scroll the node into view and go through real hit testing, so they fail on a covered node.
   void Tap(std::string_view path) { Hold(path, 0); }
+  // Where a tap on the node lands, in pixels, y down.
+  Vec2 Aim(std::string_view path);
   void Hold(std::string_view path, double seconds);
   // In canvas units, y down.
   void Drag(std::string_view path, Vec2 distance);
@@ -106,7 +108,6 @@ class Driver : public Tracked {
  private:
   void Record(LogLevel level, std::string_view message);
   void StartServer();
-  Vec2 Aim(std::string_view path);
 
   Options options_;
   TemporaryDirectory scratch_;
