@@ -7,6 +7,7 @@
 #include "screens/growth/crystal_widgets.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
+#include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -15,13 +16,21 @@ using namespace hud;
 using enum eEffectType;
 
 struct Growing : drive::Driver {
-  Growing() : Driver({.account = "mid"}) {
+  explicit Growing(std::string account = "mid") : Driver({.account = std::move(account)}) {
     drive::Enter(*this);
     Tap("Open_button_OJ");
     Wait(0.3);
   }
 
   static int Attack() { return Store().sStatGrowthData.ValueOr(ET_AttackPower); }
+  // Opens the panel on a tab, over whatever entering the game showed.
+  void ShowTab(int tab) {
+    PopupUIManager::CloseForcePopup();
+    Wait(0.5);
+    if (!MAIN_R_UI_Script::Instance()->Upgrade_UI_Open_Check) Run("tap Open_button_OJ\nwait 0.6");
+    Run("tap Growth_Tab_" + std::to_string(tab) + "\nwait 0.3");
+  }
+
   int ShownAttack() const { return std::stoi(TextOf("Gold_Row_1/Level_Text").substr(3)); }
 
   // Holds the attack upgrade, and does `meanwhile` once the hold has paid a few levels.
@@ -94,13 +103,31 @@ TEST(Growth, ALostCrystalReplyUnlocksOnReentryAndPagingStopsAtTheEnds) {
   game.Until([] { return !Hub().Entered; }, 60, "the connection to be given up");
   game.Until([] { return Hub().Entered; }, 60, "the game to be entered again");
   drive::AwaitReplies(game);
-  PopupUIManager::CloseForcePopup();
-  game.Wait(0.5);
-  if (!MAIN_R_UI_Script::Instance()->Upgrade_UI_Open_Check) game.Run("tap Open_button_OJ\nwait 0.6");
-  open_green();
+  game.ShowTab(3);
+  game.Run("tap Stone_Button[2]\nwait 0.3");
   // The server took the upgrade, so the crystal now waits for the others; its button answers again.
   EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), "Lv." + std::to_string(std::stoi(level.substr(3)) + 1));
   EXPECT_TRUE(game.Get("Less_Level_Button_OJ").Get<Button>()->interactable());
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The tree is drawn again from the account that entering brings, whether the tab is open or still locked.
+TEST(Growth, TheResearchTreeFollowsTheAccountOnReentry) {
+  {
+    Growing game("new");
+    game.Run("tap Growth_Tab_5\nwait 0.3");
+    drive::Reenter(game);
+    game.ShowTab(5);
+    EXPECT_TRUE(game.Find("Tech_Tab/Block_OJ"));
+  }
+  Growing game("late");
+  game.Run("tap Growth_Tab_5\nwait 0.3");
+  ASSERT_TRUE(game.Find("MaxLevel_Surface"));
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) { account.sTechResearchData.clear(); });
+  drive::Reenter(game);
+  game.ShowTab(5);
+  EXPECT_FALSE(game.Find("MaxLevel_Surface"));
+  EXPECT_EQ(game.TextOf("Tech_Button/TechLevel_Text"), "0/10");
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
