@@ -5,6 +5,7 @@
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "screens/growth/crystal_widgets.h"
+#include "screens/growth/tech_quests.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
@@ -128,6 +129,22 @@ TEST(Growth, TheResearchTreeFollowsTheAccountOnReentry) {
   game.ShowTab(5);
   EXPECT_FALSE(game.Find("MaxLevel_Surface"));
   EXPECT_EQ(game.TextOf("Tech_Button/TechLevel_Text"), "0/10");
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Quick claims, one row and then all twice, each pay what they asked for, and nothing twice.
+TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
+  Growing game("late");
+  game.Run("tap Growth_Tab_5\nwait 0.3\ntap Tech_Quest_Button\nwait 0.3");
+  const std::string first = game.TextOf("Quest_Detail[0]"), second = game.TextOf("Quest_Detail[1]");
+  auto& panel = *game.Get("Tech_Achieve").Get<Tech_Quest_Panel_Script>();
+  // The taps fall into one frame, before the first reply.
+  game.Get("Reward_Button").Get<Button>()->clicked();
+  panel.OnClick_AllReward();
+  panel.OnClick_AllReward();
+  drive::AwaitReplies(game);
+  EXPECT_NE(game.TextOf("Quest_Detail[0]"), first);
+  EXPECT_NE(game.TextOf("Quest_Detail[1]"), second);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
