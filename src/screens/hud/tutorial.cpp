@@ -90,6 +90,7 @@ void Tutorial_Script::Tutorial_Init() {
   if (StepsOf(row->TutorialIDX).empty()) return;
   CurrentTutorial_num = row->TutorialIDX;
   Current_num = 0;
+  targets_.clear();
   Debug::Log(std::to_string(CurrentTutorial_num) + "번째 튜토리얼 시작");
   Hub().Tutorial_Progress = true;
   if (ui::hooks::hud::Return_MenuStatus()) ui::hooks::hud::CloseMenu();
@@ -143,11 +144,16 @@ void Tutorial_Script::Exit_Tutorial() {
   if (!Covered()) UI_Manager_Script::DisturbEffect_ON();
 }
 
-Node* Tutorial_Script::Target(const Step& step) const {
-  Node* scene = node();
-  while (scene->parent()) scene = scene->parent();
-  Node* target = scene->Find(step.target);
-  return target && target->active_in_hierarchy() && target->rect() ? target : nullptr;
+// Targets are looked up once, as the tree is large; one that is not there yet is looked for again.
+Node* Tutorial_Script::Target(int step) {
+  if (CountOf(targets_) < step) targets_.resize(step);
+  Ref<Node>& target = targets_[step - 1];
+  if (!target) {
+    Node* scene = node();
+    while (scene->parent()) scene = scene->parent();
+    target = scene->Find(StepsOf(CurrentTutorial_num)[step - 1].target);
+  }
+  return target && target->active_in_hierarchy() && target->rect() ? target.get() : nullptr;
 }
 
 void Tutorial_Script::OnLateUpdate() {
@@ -158,7 +164,7 @@ void Tutorial_Script::OnLateUpdate() {
   Node* target = nullptr;
   if (running() && !Pause && !in_menu && !Covered()) {
     for (int step = std::ssize(steps); step >= 1 && !target; --step) {
-      target = Target(steps[step - 1]);
+      target = Target(step);
       if (target) Current_num = step;
     }
   }

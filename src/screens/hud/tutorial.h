@@ -39,9 +39,10 @@ class Tutorial_Script : public Component {
   void OnCreate() override;
   void OnDestroy() override;
   void OnLateUpdate() override;
-  Node* Target(const Step& step) const;
+  Node* Target(int step);
   int QuestOfTutorial() const;
 
   WIDGET(Node, Pointer);
   WIDGET(Text, Tutorial_Text);
+  std::vector<Ref<Node>> targets_;
 };
