@@ -44,8 +44,8 @@ const cTutorial* RowOfQuest(int quest) {
 
 bool Covered() {
   const UI_Manager_Script& hub = Hub();
-  return hub.Powersavemode || !InMainMode() || PopupUIManager::GetPopupCount() > 0 ||
-         UI_Manager_Script::Return_PopupCount() > 0;
+  return hub.Powersavemode || hub.Resource_On || hub.Enchant_Progress || !InMainMode() ||
+         !UI_Manager_Script::NothingCoversMainScreen();
 }
 
 }  // namespace
@@ -162,7 +162,9 @@ void Tutorial_Script::OnLateUpdate() {
   const std::vector<Step>& steps = StepsOf(CurrentTutorial_num);
   Current_num = 0;
   Node* target = nullptr;
-  if (running() && !Pause && !in_menu && !Covered()) {
+  // A pause lasts only while something covers the main screen, so that a missed uncovering cannot lose the tutorial.
+  if (!Covered()) Pause = false;
+  if (running() && !Pause && !in_menu) {
     for (int step = std::ssize(steps); step >= 1 && !target; --step) {
       target = Target(step);
       if (target) Current_num = step;
