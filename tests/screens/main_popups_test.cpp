@@ -212,6 +212,16 @@ TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
 }
 
 // A popup, and how long after opening it is looked at.
+TEST(ScenePopups, TheChaptersBannerGivesWayToAPopup) {
+  Playing game("mid");
+  Hub::Chapter_Open_Popup_Init(2);
+  game.Wait(1.2);
+  ASSERT_TRUE(game.Find("Chapter_Text"));
+  account::hooks::screens::ShowReward(ManyRewards(1));
+  game.Wait(0.2);
+  EXPECT_FALSE(game.Find("Chapter_Text"));
+}
+
 // More boosts than the popup has lines fill the lines and stop there.
 TEST(HotTime, ShowsAsManyBoostsAsItHasLines) {
   Playing game("mid");
