@@ -5,7 +5,9 @@
 #include "drive/session.h"
 #include "engine/scene/clock.h"
 #include "rules/buffs.h"
+#include "rules/lookup.h"
 #include "screens/hud/badges.h"
+#include "screens/hud/hud_widgets.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
@@ -175,6 +177,22 @@ TEST(Hud, AnAdvertBuffCountsDownAndTakesItsPowerWithIt) {
   EXPECT_GT(hero.PLS_FinalDamage, plain_damage);
   game.Until([&] { return !game.Shows("Buff_OJ"); }, 6, "the buff to end");
   EXPECT_EQ(hero.PLS_FinalDamage, plain_damage);
+}
+
+// A fighter without a portrait or a frame, as an opponent from a snapshot without profile slots, shows the default
+// ones.
+TEST(Hud, AFighterWithoutProfileItemsShowsTheDefaultOnes) {
+  Played game("mid");
+  const FighterCard& card = *game.Get("Player_Card").Get<FighterCard>();
+  card.SetPortrait(eItemType::IT_None, eItemType::IT_None);
+  const auto sprite = [&](const char* image, eItemType item) {
+    return std::pair(game.Get(std::string("Player_Card/") + image).Get<Image>()->sprite(),
+                     Sprite::Find(rules::ItemRow(Tables(), item)->ItemImg));
+  };
+  const auto [portrait, default_portrait] = sprite("Portrait_Img", eItemType::IT_ProfileItemBase);
+  EXPECT_EQ(portrait, default_portrait);
+  const auto [frame, default_frame] = sprite("Frame_Img", eItemType::IT_ProfileFrame_Bronze);
+  EXPECT_EQ(frame, default_frame);
 }
 
 TEST(QuestBar, ClaimsEachWaitingQuestOnceAndReturnsToTheMainQuest) {

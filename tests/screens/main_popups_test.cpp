@@ -212,6 +212,33 @@ TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
 }
 
 // A popup, and how long after opening it is looked at.
+TEST(ScenePopups, TheChaptersBannerGivesWayToAPopup) {
+  Playing game("mid");
+  Hub::Chapter_Open_Popup_Init(2);
+  game.Wait(1.2);
+  ASSERT_TRUE(game.Find("Chapter_Text"));
+  account::hooks::screens::ShowReward(ManyRewards(1));
+  game.Wait(0.2);
+  EXPECT_FALSE(game.Find("Chapter_Text"));
+}
+
+// More boosts than the popup has lines fill the lines and stop there.
+TEST(HotTime, ShowsAsManyBoostsAsItHasLines) {
+  Playing game("mid");
+  const DateTime now = account::ServerNow();
+  Store().sHotTimeScheduleData.clear();
+  for (int boost = 0; boost < 12; ++boost) {
+    Store().sHotTimeScheduleData.push_back(std::make_shared<HotTimeScheduleData>(
+        HotTimeScheduleData{eEffectType::ET_HotGoldDropIncrease, 0.3f, 0, now, now, 127, {}, TimeSpan::FromHours(24)}));
+  }
+  Hub::Hottime_Popup_Init({});
+  game.Settle();
+  int shown = 0;
+  while (game.Find(Format("Hottime_OJ[{0}]", shown))) ++shown;
+  EXPECT_GT(shown, 1);
+  EXPECT_LT(shown, 12);
+}
+
 struct View {
   const char* name;
   std::function<void()> open;

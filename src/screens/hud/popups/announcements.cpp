@@ -4,6 +4,7 @@
 #include "engine/templates/attributes.h"
 #include "ui/hooks.h"
 #include "ui/hub/ui_manager.h"
+#include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(CHAPTER_OPEN_UI_Panel_Script);
 REGISTER_COMPONENT(DUNGEON_OPEN_UI_Panel_Script);
@@ -21,6 +22,10 @@ void CHAPTER_OPEN_UI_Panel_Script::UI_Init(int chapter) {
   Chapter_Text->SetText(Localize::Format("UI", 184, chapter) + "  " + Localize::Format("Name", row->ChapterName));
   Contents->SetActive(false);
   After(1, [this] { Contents->SetActive(true); });
+}
+
+void CHAPTER_OPEN_UI_Panel_Script::OnUpdate() {
+  if (PopupUIManager::GetPopupCount() > 0) OnClick_Exit();
 }
 
 void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {

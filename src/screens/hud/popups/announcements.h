@@ -18,12 +18,15 @@ class Announcement : public Component {
   float seconds_;
 };
 
+// Gives way to a popup, whose texts it would show through otherwise.
 class CHAPTER_OPEN_UI_Panel_Script : public Announcement {
  public:
   CHAPTER_OPEN_UI_Panel_Script() : Announcement(2.5f) {}
   void UI_Init(int chapter);
 
  private:
+  void OnUpdate() override;
+
   WIDGET(Text, Chapter_Text);
   WIDGET(Node, Contents);
 };

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "boot/connection/network_manager.h"
+#include "drive/session.h"
+#include "screens/growth/crystal_widgets.h"
+#include "screens/growth/tech_quests.h"
+#include "screens/hud/main_ui.h"
+#include "screens/hud/shorthand.h"
+#include "server/administration.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using namespace hud;
+using enum eEffectType;
+
+struct Growing : drive::Driver {
+  explicit Growing(std::string account = "mid") : Driver({.account = std::move(account)}) {
+    drive::Enter(*this);
+    Tap("Open_button_OJ");
+    Wait(0.3);
+  }
+
+  static int Attack() { return Store().sStatGrowthData.ValueOr(ET_AttackPower); }
+  // Opens the panel on a tab, over whatever entering the game showed.
+  void ShowTab(int tab) {
+    PopupUIManager::CloseForcePopup();
+    Wait(0.5);
+    if (!MAIN_R_UI_Script::Instance()->Upgrade_UI_Open_Check) Run("tap Open_button_OJ\nwait 0.6");
+    Run("tap Growth_Tab_" + std::to_string(tab) + "\nwait 0.3");
+  }
+
+  int ShownAttack() const { return std::stoi(TextOf("Gold_Row_1/Level_Text").substr(3)); }
+
+  // Holds the attack upgrade, and does `meanwhile` once the hold has paid a few levels.
+  void HoldAttackAnd(const std::function<void()>& meanwhile) {
+    const int before = ShownAttack();
+    bool done = false;
+    before_frame.Add(this, [&, before] {
+      if (!done && ShownAttack() >= before + 3) {
+        done = true;
+        meanwhile();
+      }
+    });
+    Hold("Gold_Row_1/Active_Button", 1.5);
+    before_frame.Remove(this);
+    ASSERT_TRUE(done) << "the hold paid no levels";
+    drive::AwaitReplies(*this);
+    Wait(1);
+  }
+};
+
+TEST(Growth, ARefusedUpgradeShowsItsNoticeAndClosingItRestoresTheServersAccount) {
+  Growing game;
+  const int attack = Growing::Attack();
+  game.Run("fault refuse GrowthStatusUp\nhold Gold_Row_1/Active_Button 1\nwait 0.5");
+  EXPECT_EQ(game.TextOf("descriptionText"), "The request could not be completed.");
+  EXPECT_GT(Growing::Attack(), attack) << "the levels were shown before the reply";
+
+  game.Tap("confirmButton");
+  drive::AwaitReplies(game);
+  game.Wait(1);
+  EXPECT_EQ(Growing::Attack(), attack);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  game.Tap("Open_button_OJ");
+  EXPECT_EQ(game.TextOf("Gold_Row_1/Level_Text"), "Lv." + std::to_string(attack));
+}
+
+// Levels paid during a hold are sent when the panel closes under the finger, and dropped unsent when the game is
+// entered again, so that the server's account holds either way.
+TEST(Growth, AHoldEndsWithThePanelOrTheSession) {
+  {
+    Growing game;
+    const int attack = Growing::Attack();
+    game.HoldAttackAnd([] { MAIN_R_UI_Script::Instance()->Close_Upgrade(); });
+    EXPECT_GT(Growing::Attack(), attack);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
+  {
+    Growing game;
+    game.HoldAttackAnd([] { NetworkManager::Instance().ChangeState(tfs::Connect::State::EnterGame); });
+    game.Wait(2);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
+}
+
+TEST(Growth, ALostCrystalReplyUnlocksOnReentryAndPagingStopsAtTheEnds) {
+  Growing game;
+  const auto open_green = [&] { game.Run("tap Growth_Tab_3\nwait 0.3\ntap Stone_Button[2]\nwait 0.3"); };
+  game.Wait(0.3);
+  open_green();
+  const std::string level = game.TextOf("Detail_OJ/Level_Text");
+  for (int tap = 0; tap < 1000 && game.Find("Next_Button"); ++tap) game.Tap("Next_Button");
+  EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"),
+            "Lv." + std::to_string(CrystalDetail::TopLevel(game.Get("Detail_OJ").Get<CrystalDetail>()->crystal())));
+  for (int tap = 0; tap < 1000 && game.Find("Previous_Button"); ++tap) game.Tap("Previous_Button");
+  EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), "Lv.0");
+  for (int tap = 0; game.TextOf("Detail_OJ/Level_Text") != level; ++tap) game.Tap("Next_Button");
+
+  game.Run("fault drop VurAvuriCrystalLvUp\ntap Upgrade_Button\nwait 0.5");
+  EXPECT_FALSE(game.Get("Upgrade_Button").Get<Button>()->interactable());
+  game.Until([] { return !Hub().Entered; }, 60, "the connection to be given up");
+  game.Until([] { return Hub().Entered; }, 60, "the game to be entered again");
+  drive::AwaitReplies(game);
+  game.ShowTab(3);
+  game.Run("tap Stone_Button[2]\nwait 0.3");
+  // The server took the upgrade, so the crystal now waits for the others; its button answers again.
+  EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), "Lv." + std::to_string(std::stoi(level.substr(3)) + 1));
+  EXPECT_TRUE(game.Get("Less_Level_Button_OJ").Get<Button>()->interactable());
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The tree is drawn again from the account that entering brings, whether the tab is open or still locked.
+TEST(Growth, TheResearchTreeFollowsTheAccountOnReentry) {
+  {
+    Growing game("new");
+    game.Run("tap Growth_Tab_5\nwait 0.3");
+    drive::Reenter(game);
+    game.ShowTab(5);
+    EXPECT_TRUE(game.Find("Tech_Tab/Block_OJ"));
+  }
+  Growing game("late");
+  game.Run("tap Growth_Tab_5\nwait 0.3");
+  ASSERT_TRUE(game.Find("MaxLevel_Surface"));
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) { account.sTechResearchData.clear(); });
+  drive::Reenter(game);
+  game.ShowTab(5);
+  EXPECT_FALSE(game.Find("MaxLevel_Surface"));
+  EXPECT_EQ(game.TextOf("Tech_Button/TechLevel_Text"), "0/10");
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Quick claims, one row and then all twice, each pay what they asked for, and nothing twice.
+TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
+  Growing game("late");
+  game.Run("tap Growth_Tab_5\nwait 0.3\ntap Tech_Quest_Button\nwait 0.3");
+  const std::string first = game.TextOf("Quest_Detail[0]"), second = game.TextOf("Quest_Detail[1]");
+  auto& panel = *game.Get("Tech_Achieve").Get<Tech_Quest_Panel_Script>();
+  // The taps fall into one frame, before the first reply.
+  game.Get("Reward_Button").Get<Button>()->clicked();
+  panel.OnClick_AllReward();
+  panel.OnClick_AllReward();
+  drive::AwaitReplies(game);
+  EXPECT_NE(game.TextOf("Quest_Detail[0]"), first);
+  EXPECT_NE(game.TextOf("Quest_Detail[1]"), second);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace
