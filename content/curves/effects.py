@@ -37,6 +37,16 @@ COMPANION_TARGETS = list(members("eEffectApplyTarget"))[5:]
 UNLISTED = {"ET_AttackSpeed", "ET_MoveSpeed", "ET_Dodge"}
 
 
+def roman(number):
+    """Tiers read as a game names them: Attack Boost XIII."""
+    numerals = [(10, "X"), (9, "IX"), (5, "V"), (4, "IV"), (1, "I")]
+    result = ""
+    for value, numeral in numerals:
+        count, number = divmod(number, value)
+        result += numeral * count
+    return result
+
+
 def add(first, names, target, listed=True):
     for value, (english, korean) in enumerate(names, first):
         effect = EFFECTS[value]
@@ -47,7 +57,7 @@ def add(first, names, target, listed=True):
 text("ET", 0, "None", "없음")
 add(1, HERO, "EAT_Leader")
 for tier in range(1, 18):
-    attack, *others = [(f"{english} {tier}", f"{korean} {tier}") for english, korean in AMPLIFIED]
+    attack, *others = [(f"{english} {roman(tier)}", f"{korean} {roman(tier)}") for english, korean in AMPLIFIED]
     # Companions share the hero's attack amplifiers, or they would fall hopelessly behind.
     add(18 + 3 * tier, [attack], "EAT_LeaderCompanion")
     add(19 + 3 * tier, others, "EAT_Leader")

@@ -55,6 +55,15 @@ const GrowthSteps* GrowthStepsOf(int num) {
   return found == kGrowthSteps.end() ? nullptr : &*found;
 }
 
+// Whether the middle of the node lies inside every ancestor that cuts off its children, such as a scrolled list.
+bool InView(const Node& node) {
+  const Vec2 middle = node.rect()->ScreenBounds().Center();
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (above->rect() && above->rect()->clips() && !above->rect()->ScreenBounds().Contains(middle)) return false;
+  }
+  return true;
+}
+
 MAIN_R_UI_Script* Hud() { return MAIN_R_UI_Script::Instance(); }
 bool GrowthOpen() { return Hud() && Hud()->Upgrade_UI_Open_Check; }
 bool MenuOpen() { return Hud() && Hud()->MenuManager->Return_MenuStatus(); }
@@ -345,7 +354,7 @@ Node* TutorialStep::Target() const {
   if (!canvas) return nullptr;
   for (const std::string& path : targets_) {
     Node* target = canvas->Find(path);
-    if (target && target->active_in_hierarchy() && target->rect()) return target;
+    if (target && target->active_in_hierarchy() && target->rect() && InView(*target)) return target;
   }
   return nullptr;
 }
