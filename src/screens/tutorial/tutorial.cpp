@@ -340,7 +340,8 @@ void TutorialStep::OnCreate() {
   bubble.SetAnchors(place.anchor, place.anchor);
   bubble.SetPivot(place.pivot);
   const Vec2 reach = finger.size() + Vec2{kGap, kGap} * 2;
-  bubble.SetAnchoredPosition(place.outwards * reach);
+  bubble_place_ = place.outwards * reach;
+  bubble.SetAnchoredPosition(bubble_place_);
 }
 
 void TutorialStep::OnEnable() {
@@ -374,12 +375,21 @@ void TutorialStep::Follow(const Node& target) const {
   if (pixels_per_unit <= 0) return;
   own.SetSize(bounds.Size() / pixels_per_unit + margin_ * 2);
   own.SetScreenPoint(bounds.Center());
+  UiRect& bubble = UiRect::Of(*Bubble);
+  bubble.SetAnchoredPosition(bubble_place_);
   if (side_ == Side::kAbove || side_ == Side::kBelow) {
-    // Over or under the target, the advice reaches towards the middle of the screen, so that it stays on it.
+    // Over or under the target, the advice reaches towards the middle of the screen.
     const float toward = bounds.Center().x > parent->ScreenBounds().Center().x ? 1.f : 0.f;
-    UiRect& bubble = UiRect::Of(*Bubble);
     const Vec2 anchor = bubble.anchor_min();
     bubble.SetAnchors({toward, anchor.y}, {toward, anchor.y});
     bubble.SetPivot({toward, bubble.pivot().y});
   }
+  // And it keeps clear of the screen's edges.
+  constexpr float kEdge = 12;
+  const Rect screen = parent->ScreenBounds();
+  const Rect advice = bubble.ScreenBounds();
+  const float left = screen.x + kEdge * pixels_per_unit - advice.x;
+  const float right = screen.x + screen.width - kEdge * pixels_per_unit - (advice.x + advice.width);
+  const float shift = left > 0 ? left : std::min(right, 0.f);
+  if (shift != 0) bubble.SetAnchoredPosition(bubble_place_ + Vec2{shift / pixels_per_unit, 0});
 }

@@ -76,4 +76,5 @@ class TutorialStep : public Component {
   std::vector<std::string> targets_;
   Side side_ = Side::kLeft;  // where the finger and the advice stand beside the target
   Vec2 margin_{12, 12};
+  Vec2 bubble_place_;  // beside the finger, before it is kept on the screen
 };
