@@ -93,7 +93,7 @@ TEST_F(LifeCycleTest, PauseFocusAndQuitReachActiveComponents) {
   EXPECT_TRUE(engine_.quitting());
 }
 
-TEST_F(LifeCycleTest, DeltasFollowTheScaleAndRealTimeDoesNot) {
+TEST_F(LifeCycleTest, DeltasFollowTheScaleAndOnlyEveryNthFrameIsDrawn) {
   Counter* counter = Node::Create("counter")->Add<Counter>();
   for (const float scale : {1.0f, 0.0f, 2.0f}) {
     Clock::SetScale(scale);
@@ -103,6 +103,13 @@ TEST_F(LifeCycleTest, DeltasFollowTheScaleAndRealTimeDoesNot) {
   Clock::SetScale(1);
   Run(10, 0.05);
   EXPECT_THAT(Calls(), ElementsAre());
+
+  Clock::SetDrawInterval(3);
+  int drawn = 0;
+  for (int frame = 0; frame < 9; ++frame, Run(1)) drawn += Clock::IsDrawnFrame();
+  EXPECT_EQ(drawn, 3);
+  Clock::SetTargetFrameRate(0);
+  EXPECT_EQ(Clock::TargetFrameRate(), 60);
 }
 
 // A press in a frame without a fixed step still reaches the next step, once, and every reader in the frame.

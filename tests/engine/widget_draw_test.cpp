@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "engine/draw/offscreen_renderer.h"
+#include "engine/resources.h"
+#include "engine/scene/engine.h"
+#include "engine/templates/templates.h"
+#include "engine/widgets/widgets.h"
+
+namespace {
+
+using engine::Pixel;
+
+// Widgets on a screen of half the design size, so that one pixel is two units.
+class WidgetDrawTest : public testing::Test {
+ protected:
+  WidgetDrawTest() {
+    Resources::AddRoot(content_.path());
+    engine::ResizeScreen({960, 540});
+  }
+
+  engine::Bitmap Show(std::string_view xml) {
+    WriteFileAtomically(content_.path() / "templates/Shown.xml", xml);
+    Instantiate("Shown");
+    engine_.RunFrame();
+    engine::DrawFrame(list_);
+    return renderer_.Render(list_);
+  }
+
+  TemporaryDirectory content_;
+  Engine engine_;
+  DrawList list_;
+  engine::OffscreenRenderer renderer_;
+};
+
+TEST_F(WidgetDrawTest, FillTintRotationAndGroupAlphaShowOnScreen) {
+  const engine::Bitmap picture = Show(R"(<canvas>
+  <panel anchor="top-left" size="200 100" fill="#ffffff" color="#ff0000" amount="0.5"/>
+  <panel anchor="top-left" pos="0 -200" size="200 100" fill="#00ff00" amount="0.5" fill-from="bottom"/>
+  <box anchor="top-left" pos="400 0" size="100" alpha="0.5"><panel anchor="fill" fill="#ffffff"/></box>
+  <panel anchor="top-left" pos="600 -100" size="200 20" pivot="0.5 0.5" angles="0 0 90" fill="#0000ff"/>
+</canvas>)");
+  EXPECT_EQ(picture.At(25, 25), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(picture.At(75, 25).r, 0);
+  EXPECT_EQ(picture.At(50, 110).g, 0);
+  EXPECT_EQ(picture.At(50, 140), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(picture.At(225, 25).r, 128);
+  EXPECT_EQ(picture.At(300, 20).b, 255);
+  EXPECT_EQ(picture.At(340, 50).b, 0);
+}
+
+TEST_F(WidgetDrawTest, ColourTagsPaintTheirLettersAndALiteralTextShowsThem) {
+  const auto reds_and_greens = [](const engine::Bitmap& picture) {
+    int red = 0;
+    int green = 0;
+    for (const Pixel& pixel : picture.pixels) {
+      red += pixel.r > 200 && pixel.g < 60;
+      green += pixel.g > 200 && pixel.r < 60;
+    }
+    return std::pair(red, green);
+  };
+  const auto [red, green] = reds_and_greens(Show(R"(<canvas>
+  <text anchor="center" size="800 200" font-size="120" text="&lt;color=vov&gt;HH&lt;/color&gt;&lt;color=#00ff00&gt;HH"/>
+</canvas>)"));
+  EXPECT_GT(red, 200);
+  EXPECT_GT(green, 200);
+
+  const Node* shown = Node::FindActive("Shown(Clone)");
+  shown->GetBelow<Text>()->SetLiteral(true);
+  engine::DrawFrame(list_);
+  EXPECT_EQ(reds_and_greens(renderer_.Render(list_)), std::pair(0, 0));
+}
+
+TEST_F(WidgetDrawTest, ATextShrinksToItsBoxAndSaysSoWhenItCannot) {
+  Show(R"(<canvas>
+  <text id="Fits" anchor="center" size="300 50" font-size="40" text="Rather a long label"/>
+  <text id="Spills" anchor="top" size="300 50" font-size="40" shrink="0.9" text="Rather a long label that goes on and on"/>
+</canvas>)");
+  EXPECT_FALSE(Node::FindActive("Fits")->Get<Text>()->Overflows());
+  EXPECT_TRUE(Node::FindActive("Spills")->Get<Text>()->Overflows());
+}
+
+}  // namespace
