@@ -70,4 +70,15 @@ TEST_F(DriverTest, TheTreeListsVisibleNodesWithTheirTexts) {
   EXPECT_NO_THROW(driver().Run("tap Menu/Play\nwait 0.5\nuntil Play 0.1"));
 }
 
+TEST_F(DriverTest, AShotIsAPictureOfTheScreenAndHooksListsThoseNeverBound) {
+  Write("Shown", R"(<canvas><panel anchor="fill" fill="#ff0000"/></canvas>)");
+  const std::filesystem::path file = content_.path() / "shot.png";
+  const std::string hooks = driver().Run("open Shown\nshot " + file.string() + "\nhooks");
+  EXPECT_GT(std::filesystem::file_size(file), 0u);
+  EXPECT_EQ(driver().Picture().At(960, 540), (engine::Pixel{255, 0, 0, 255}));
+  EXPECT_THAT(hooks, testing::ContainsRegex("^[a-z]+\\.[A-Za-z_]+\n"));
+  EXPECT_THAT([&] { driver().Run("shot " + (content_.path() / "absent/dir/shot.png").string()); },
+              ThrowsMessage<drive::Failure>(HasSubstr("cannot write")));
+}
+
 }  // namespace

@@ -227,6 +227,20 @@ TEST_F(LifeCycleTest, EveryEaseStartsAtZeroAndEndsAtOne) {
   EXPECT_FLOAT_EQ(Eased(Ease::Linear, 0.25f), 0.25f);
 }
 
+TEST_F(LifeCycleTest, ACurvePassesThroughItsKeysWithoutOvershootingThem) {
+  const std::optional<Curve> curve = Curve::Parse("0:0 0.5:1 0.6:1 2:-1");
+  ASSERT_TRUE(curve);
+  for (const Curve::Key& key : curve->keys()) EXPECT_FLOAT_EQ(curve->Evaluate(key.time), key.value);
+  for (float time = -1; time <= 3; time += 0.01f) {
+    EXPECT_LE(curve->Evaluate(time), 1) << time;
+    EXPECT_GE(curve->Evaluate(time), -1) << time;
+  }
+  EXPECT_EQ(curve->Evaluate(-1), 0);
+  EXPECT_EQ(curve->Evaluate(3), -1);
+  EXPECT_EQ(Curve::Parse("2")->Evaluate(7), 2);
+  for (const char* bad : {"1:0 0:1", "0:0 0.5", "a:b"}) EXPECT_FALSE(Curve::Parse(bad)) << bad;
+}
+
 TEST_F(LifeCycleTest, TweensEndExactlyRepeatAndDieWithTheirOwner) {
   Node* node = Node::Create("node");
   float value = 0;

@@ -80,4 +80,20 @@ TEST_F(WidgetDrawTest, ATextShrinksToItsBoxAndSaysSoWhenItCannot) {
   EXPECT_TRUE(Node::FindActive("Spills")->Get<Text>()->Overflows());
 }
 
+TEST_F(WidgetDrawTest, LayoutsSkipHiddenChildren) {
+  Show(R"(<canvas>
+  <grid id="Grid" anchor="top-left" columns="2" cell="100 100" justify="start">
+    <box id="A"/><box id="B" active="false"/><box id="C"/><box id="D"/>
+  </grid>
+  <column id="Column" anchor="top-right" width="100" gap="10">
+    <box id="E" height="50"/><box id="F" height="50" active="false"/><box id="G" height="50"/>
+  </column>
+</canvas>)");
+  const auto bounds = [](const char* name) { return Node::FindActive(name)->rect()->ScreenBounds(); };
+  EXPECT_EQ(bounds("C").x, bounds("A").x + 50);
+  EXPECT_EQ(bounds("D").y, bounds("A").y + 50);
+  EXPECT_EQ(bounds("G").y, bounds("E").y + 30);
+  EXPECT_EQ(bounds("Column").height, 55);
+}
+
 }  // namespace

@@ -32,6 +32,18 @@ TEST(Preferences, KeepsEachKindAcrossRunsAndSurvivesADamagedFile) {
   EXPECT_FALSE(Preferences(file).Contains("int"));
 }
 
+// A write that was cut short leaves only its draft beside the file, which the next run ignores and the next write
+// replaces.
+TEST(Preferences, AnInterruptedWriteKeepsTheEarlierFile) {
+  const TemporaryDirectory directory;
+  const auto file = directory.path() / "values.json";
+  Preferences(file).SetInt("level", 3);
+  std::ofstream(std::filesystem::path(file) += ".new") << "{\"level\": 4, \"na";
+  EXPECT_EQ(Preferences(file).GetInt("level"), 3);
+  Preferences(file).SetInt("level", 5);
+  EXPECT_EQ(Preferences(file).GetInt("level"), 5);
+}
+
 std::optional<std::string> GuestIdIn(const std::filesystem::path& directory) {
   Services services(directory);
   std::optional<std::string> id;
