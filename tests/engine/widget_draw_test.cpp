@@ -71,6 +71,22 @@ TEST_F(WidgetDrawTest, ColourTagsPaintTheirLettersAndALiteralTextShowsThem) {
   EXPECT_EQ(reds_and_greens(renderer_.Render(list_)), std::pair(0, 0));
 }
 
+TEST_F(WidgetDrawTest, AnOutlineRingsTheLetters) {
+  const engine::Bitmap picture = Show(R"(<canvas>
+  <text anchor="left" size="400 200" font-size="120" text="HI" outline="6" outline-color="#0000ff"/>
+  <text anchor="right" size="400 200" font-size="120" text="HI"/>
+</canvas>)");
+  const auto blue_in = [&](int from, int to) {
+    int blue = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = from; x < to; ++x) blue += picture.At(x, y).b > 200 && picture.At(x, y).r < 60;
+    }
+    return blue;
+  };
+  EXPECT_GT(blue_in(0, 480), 100);
+  EXPECT_EQ(blue_in(480, 960), 0);
+}
+
 TEST_F(WidgetDrawTest, ATextShrinksToItsBoxAndSaysSoWhenItCannot) {
   Show(R"(<canvas>
   <text id="Fits" anchor="center" size="300 50" font-size="40" text="Rather a long label"/>

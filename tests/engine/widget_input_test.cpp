@@ -30,6 +30,7 @@ class WidgetInputTest : public testing::Test {
   <input id="Name" anchor="top-left" size="400 80" limit="6"/>
   <scroll id="List" anchor="bottom-left" size="400 300"><box id="Item" height="100" repeat="10"/></scroll>
   <trigger id="Hold" anchor="top-right" size="200"/>
+  <button id="Go" anchor="bottom-right" size="200"/>
 </canvas>)");
     form_ = Instantiate("Form");
     engine_.RunFrame();
@@ -120,6 +121,23 @@ TEST_F(WidgetInputTest, TheWheelScrollsTheViewUnderThePointerUpToItsEnds) {
   EXPECT_EQ(list.offset().y, 700);
   wheel({100, 900}, 100);
   EXPECT_EQ(list.offset().y, 0);
+}
+
+TEST_F(WidgetInputTest, AButtonTurnsGreyWhenNotInteractableAndStaysAsItLooksWhenDisabled) {
+  Button& go = *form_->Find<Button>("Go");
+  int clicks = 0;
+  go.clicked.Add(form_.get(), [&] { ++clicks; });
+  Tap({1800, 1000});
+  go.SetEnabled(false);
+  Tap({1800, 1000});
+  EXPECT_FALSE(go.LooksGrey());
+  go.SetEnabled(true);
+  go.SetInteractable(false);
+  Tap({1800, 1000});
+  EXPECT_TRUE(go.LooksGrey());
+  EXPECT_EQ(clicks, 1);
+  go.Click();
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(WidgetInputTest, ATriggerHearsThePressTheExitAndTheReleaseElsewhere) {
