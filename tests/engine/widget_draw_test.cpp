@@ -33,13 +33,17 @@ class WidgetDrawTest : public testing::Test {
   engine::OffscreenRenderer renderer_;
 };
 
-TEST_F(WidgetDrawTest, FillTintRotationAndGroupAlphaShowOnScreen) {
+TEST_F(WidgetDrawTest, FillTintRotationClippingAndGroupAlphaShowOnScreen) {
   const engine::Bitmap picture = Show(R"(<canvas>
   <panel anchor="top-left" size="200 100" fill="#ffffff" color="#ff0000" amount="0.5"/>
   <panel anchor="top-left" pos="0 -200" size="200 100" fill="#00ff00" amount="0.5" fill-from="bottom"/>
   <box anchor="top-left" pos="400 0" size="100" alpha="0.5"><panel anchor="fill" fill="#ffffff"/></box>
   <panel anchor="top-left" pos="600 -100" size="200 20" pivot="0.5 0.5" angles="0 0 90" fill="#0000ff"/>
+  <box anchor="bottom-left" size="100" clip="true"><panel anchor="bottom-left" size="400" fill="#ffffff"/></box>
 </canvas>)");
+  EXPECT_EQ(picture.At(25, 515).r, 255);
+  EXPECT_EQ(picture.At(75, 515).r, 0);
+  EXPECT_EQ(picture.At(25, 470).r, 0);
   EXPECT_EQ(picture.At(25, 25), (Pixel{255, 0, 0, 255}));
   EXPECT_EQ(picture.At(75, 25).r, 0);
   EXPECT_EQ(picture.At(50, 110).g, 0);
