@@ -81,4 +81,9 @@ TEST_F(DriverTest, AShotIsAPictureOfTheScreenAndHooksListsThoseNeverBound) {
               ThrowsMessage<drive::Failure>(HasSubstr("cannot write")));
 }
 
+TEST_F(DriverTest, ACommandNameCannotBeTakenTwice) {
+  EXPECT_THROW(drive::Command("tap SOMETHING", [](drive::Driver&, drive::Arguments&) {}), std::logic_error);
+  EXPECT_THAT(drive::CommandUsage(), HasSubstr("  tap NODE\n"));
+}
+
 }  // namespace
