@@ -33,14 +33,19 @@ class WidgetDrawTest : public testing::Test {
   engine::OffscreenRenderer renderer_;
 };
 
-TEST_F(WidgetDrawTest, FillTintRotationClippingAndGroupAlphaShowOnScreen) {
+TEST_F(WidgetDrawTest, FillTintRotationSlicingClippingAndGroupAlphaShowOnScreen) {
   const engine::Bitmap picture = Show(R"(<canvas>
   <panel anchor="top-left" size="200 100" fill="#ffffff" color="#ff0000" amount="0.5"/>
   <panel anchor="top-left" pos="0 -200" size="200 100" fill="#00ff00" amount="0.5" fill-from="bottom"/>
   <box anchor="top-left" pos="400 0" size="100" alpha="0.5"><panel anchor="fill" fill="#ffffff"/></box>
   <panel anchor="top-left" pos="600 -100" size="200 20" pivot="0.5 0.5" angles="0 0 90" fill="#0000ff"/>
   <box anchor="bottom-left" size="100" clip="true"><panel anchor="bottom-left" size="400" fill="#ffffff"/></box>
+  <image anchor="bottom-right" size="400 100" sprite="ui_square" color="#00ff00"/>
+  <image anchor="bottom-right" pos="0 200" size="400 100" sprite="ui_square" slice="10" color="#00ff00"/>
 </canvas>)");
+  EXPECT_EQ(picture.At(770, 515).g, 0);
+  EXPECT_EQ(picture.At(770, 415), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(picture.At(955, 415), (Pixel{0, 255, 0, 255}));
   EXPECT_EQ(picture.At(25, 515).r, 255);
   EXPECT_EQ(picture.At(75, 515).r, 0);
   EXPECT_EQ(picture.At(25, 470).r, 0);
