@@ -31,6 +31,7 @@ class WidgetInputTest : public testing::Test {
   <scroll id="List" anchor="bottom-left" size="400 300"><box id="Item" height="100" repeat="10"/></scroll>
   <trigger id="Hold" anchor="top-right" size="200"/>
   <button id="Go" anchor="bottom-right" size="200"/>
+  <slider id="Volume" anchor="center" width="600" max="10"/>
 </canvas>)");
     form_ = Instantiate("Form");
     engine_.RunFrame();
@@ -138,6 +139,18 @@ TEST_F(WidgetInputTest, AButtonTurnsGreyWhenNotInteractableAndStaysAsItLooksWhen
   EXPECT_EQ(clicks, 1);
   go.Click();
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetInputTest, ACloneOfASliderKeepsWhatTheCodeChanged) {
+  Slider& volume = *form_->Find<Slider>("Volume");
+  volume.whole_numbers = true;
+  volume.SetValue(6.4f);
+  volume.interactable = false;
+  const Slider& copy = *form_->Find("Volume")->Clone(form_.get())->Get<Slider>();
+  EXPECT_EQ(copy.value(), 6);
+  EXPECT_FALSE(copy.interactable);
+  EXPECT_TRUE(copy.whole_numbers);
+  EXPECT_EQ(copy.max(), 10);
 }
 
 TEST_F(WidgetInputTest, ATriggerHearsThePressTheExitAndTheReleaseElsewhere) {
