@@ -141,7 +141,7 @@ TEST_F(WidgetInputTest, AButtonTurnsGreyWhenNotInteractableAndStaysAsItLooksWhen
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(WidgetInputTest, ACloneOfASliderKeepsWhatTheCodeChanged) {
+TEST_F(WidgetInputTest, ACloneOfASliderOrAnInputKeepsWhatTheCodeChanged) {
   Slider& volume = *form_->Find<Slider>("Volume");
   volume.whole_numbers = true;
   volume.SetValue(6.4f);
@@ -151,6 +151,16 @@ TEST_F(WidgetInputTest, ACloneOfASliderKeepsWhatTheCodeChanged) {
   EXPECT_FALSE(copy.interactable);
   EXPECT_TRUE(copy.whole_numbers);
   EXPECT_EQ(copy.max(), 10);
+
+  TextInput& name = *form_->Find<TextInput>("Name");
+  name.SetText("Hero");
+  name.interactable = false;
+  const TextInput& twin = *form_->Find("Name")->Clone(form_.get())->Get<TextInput>();
+  EXPECT_EQ(twin.text(), "Hero");
+  EXPECT_EQ(twin.node()->Find<Text>("Line")->text(), "Hero");
+  EXPECT_FALSE(twin.node()->Find("Placeholder")->active());
+  EXPECT_FALSE(twin.interactable);
+  EXPECT_EQ(twin.character_limit, 6);
 }
 
 TEST_F(WidgetInputTest, ATriggerHearsThePressTheExitAndTheReleaseElsewhere) {
