@@ -32,6 +32,18 @@ TEST(Preferences, KeepsEachKindAcrossRunsAndSurvivesADamagedFile) {
   EXPECT_FALSE(Preferences(file).Contains("int"));
 }
 
+// A write that was cut short leaves only its draft beside the file, which the next run ignores and the next write
+// replaces.
+TEST(Preferences, AnInterruptedWriteKeepsTheEarlierFile) {
+  const TemporaryDirectory directory;
+  const auto file = directory.path() / "values.json";
+  Preferences(file).SetInt("level", 3);
+  std::ofstream(std::filesystem::path(file) += ".new") << "{\"level\": 4, \"na";
+  EXPECT_EQ(Preferences(file).GetInt("level"), 3);
+  Preferences(file).SetInt("level", 5);
+  EXPECT_EQ(Preferences(file).GetInt("level"), 5);
+}
+
 std::optional<std::string> GuestIdIn(const std::filesystem::path& directory) {
   Services services(directory);
   std::optional<std::string> id;
@@ -103,6 +115,84 @@ TEST(Http, ReadsNoLocalFile) {
   queue.Drain();
   EXPECT_TRUE(download->done);
   EXPECT_FALSE(download->succeeded);
+}
+
+// A server on the loopback address that answers one request with the given bytes.
+class OneAnswer {
+ public:
+  OneAnswer() {
+    port_ = tcp_.Listen(0, [this](std::shared_ptr<TcpSocket> socket) {
+      peer_ = socket;
+      socket->Receive(request_, [this](std::error_code, size_t) { asked_.set_value(); });
+    });
+  }
+  ~OneAnswer() { tcp_.Stop(); }
+
+  std::string Address(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + "/" + std::string(path);
+  }
+  void WaitForRequest() { asked_.get_future().wait(); }
+  void Send(std::string_view bytes, bool last) {
+    peer_->Send({bytes.begin(), bytes.end()}, [peer = peer_, last](std::error_code) {
+      if (last) peer->Close();
+    });
+  }
+
+ private:
+  TcpService tcp_;
+  uint16_t port_ = 0;
+  std::array<uint8_t, 4096> request_{};
+  std::promise<void> asked_;
+  std::shared_ptr<TcpSocket> peer_;
+};
+
+template <class Condition>
+void DrainUntil(MainQueue& queue, Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!condition() && std::chrono::steady_clock::now() < deadline) {
+    queue.Drain();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+TEST(Http, ReportsProgressBetweenFramesAndTheWholeBodyAtTheEnd) {
+  OneAnswer server;
+  MainQueue queue;
+  HttpClient http(queue);
+  const auto download = http.Get(server.Address("archive"));
+  server.WaitForRequest();
+  const std::string body(200000, 'k');
+  server.Send("HTTP/1.1 200 OK\r\nContent-Length: 200000\r\n\r\n" + body.substr(0, 100000), false);
+  DrainUntil(queue, [&] { return download->progress > 0; });
+  EXPECT_GT(download->progress, 0.4f);
+  EXPECT_LT(download->progress, 0.6f);
+  EXPECT_FALSE(download->done);
+
+  server.Send(std::string_view(body).substr(100000), true);
+  DrainUntil(queue, [&] { return download->done; });
+  EXPECT_TRUE(download->succeeded);
+  EXPECT_EQ(download->status, 200);
+  EXPECT_EQ(download->body, body);
+}
+
+TEST(Http, AnErrorStatusOrARedirectAwayFromTheWebFails) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\ngone", "HTTP 404"},
+      {"HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n", "Unsupported protocol"},
+  };
+  for (const auto& [answer, error] : cases) {
+    SCOPED_TRACE(answer);
+    OneAnswer server;
+    MainQueue queue;
+    HttpClient http(queue);
+    const auto download = http.Get(server.Address("file"));
+    server.WaitForRequest();
+    server.Send(answer, true);
+    DrainUntil(queue, [&] { return download->done; });
+    EXPECT_FALSE(download->succeeded);
+    EXPECT_EQ(download->body, "");
+    EXPECT_EQ(download->error, error);
+  }
 }
 
 TEST(Tcp, ARefusedConnectIsReportedAndASocketMayOutliveItsService) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 #include "base/format.h"
 #include "base/hook.h"
@@ -44,7 +45,6 @@ const Command kCommands[] = {
        driver.Drag(node, {static_cast<float>(args.Number()), static_cast<float>(args.Number())});
      }},
     {"type TEXT", [](Driver& driver, Arguments& args) { driver.Type(args.Rest()); }},
-    {"enter", [](Driver& driver, Arguments&) { driver.Press(InputKey::Enter); }},
     {"back", [](Driver& driver, Arguments&) { driver.Back(); }},
     {"open TEMPLATE", [](Driver& driver, Arguments& args) { driver.Open(args.Word()); }},
     {"shot FILE.png", [](Driver& driver, Arguments& args) { driver.Shot(args.Rest()); }},
@@ -74,8 +74,11 @@ double Arguments::Number(std::optional<double> fallback) {
 
 std::string Arguments::Rest() { return std::string(std::exchange(rest_, {})); }
 
+// Commands register from static initialisers, whose order is the linker's: a second one of a name would replace the
+// first by chance.
 Command::Command(std::string_view usage, Function run) {
-  Table()[Arguments(usage).Word()] = {std::string(usage), std::move(run)};
+  const auto [entry, added] = Table().try_emplace(Arguments(usage).Word(), std::string(usage), std::move(run));
+  if (!added) throw std::logic_error("two driver commands are called " + entry->first);
 }
 
 std::string RunCommand(Driver& driver, std::string_view line) {

@@ -26,7 +26,8 @@ class Arguments {
   std::string_view rest_;
 };
 
-// Declared at namespace scope in any file of the driver: adds a command. `usage` starts with its name.
+// Declared at namespace scope in any file of the driver: adds a command. `usage` starts with its name, which no
+// other command has.
 struct Command {
   using Function = std::function<void(Driver&, Arguments&)>;
   Command(std::string_view usage, Function run);

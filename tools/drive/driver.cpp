@@ -86,6 +86,9 @@ void Driver::Step(int frames) {
     game_->Step(kFrameSeconds);
     FailOnFaults();
   }
+  // Nothing is drawn between shots, yet a missing text must fail the step that shows it.
+  ReadVisibleTexts();
+  FailOnFaults();
 }
 
 void Driver::Wait(double seconds) { Step(FramesIn(seconds)); }

@@ -64,6 +64,12 @@ std::string Details(const Node& node) {
   return details;
 }
 
+void ReadTexts(const Node& node) {
+  if (!IsShown(node)) return;
+  if (const Text* text = node.Get<Text>(); text && text->enabled()) text->text();
+  for (const Node* child : node.children()) ReadTexts(*child);
+}
+
 void Describe(const Node& node, int depth, std::string& out) {
   if (!IsShown(node)) return;
   const std::string line = node.name() + Details(node);
@@ -89,6 +95,10 @@ const Text* FirstText(const Node& node) {
     if (const Text* text = IsShown(*child) ? FirstText(*child) : nullptr) return text;
   }
   return nullptr;
+}
+
+void ReadVisibleTexts() {
+  for (const Canvas* canvas : Canvas::InOrder()) ReadTexts(*canvas->node());
 }
 
 std::string DescribeVisibleNodes() {

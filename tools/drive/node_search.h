@@ -12,5 +12,7 @@ namespace drive {
 Node* FindVisible(std::string_view path);
 const Text* FirstText(const Node& node);
 std::string DescribeVisibleNodes();
+// Looks up the text of every visible key, as drawing would, so that a missing one is reported.
+void ReadVisibleTexts();
 
 }  // namespace drive

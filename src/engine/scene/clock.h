@@ -10,6 +10,9 @@
 class Clock {
  public:
   static constexpr float kFixedStep = 0.02f;
+  // Added to the time before it is compared with a moment that is due: sixty frames of 1/60 s must count as a
+  // second, whatever their sum rounds to.
+  static constexpr double kSlack = 1e-6;
 
   // Game seconds since the last frame; inside a fixed step, the length of the step.
   static float Delta() { return Get().in_fixed_step_ ? kFixedStep : Get().delta_; }

@@ -98,7 +98,8 @@ void Engine::RunStep(Component::Step step, void (Component::*call)()) {
 
 void Engine::DestroyDue() {
   for (size_t i = 0; i < destructions_.size(); ++i) {
-    if (destructions_[i].node && destructions_[i].due <= Clock::Now()) destructions_[i].node->DestroyNow();
+    if (destructions_[i].node && destructions_[i].due <= Clock::Now() + Clock::kSlack)
+      destructions_[i].node->DestroyNow();
   }
   std::erase_if(destructions_, [](const Destruction& destruction) { return !destruction.node; });
 

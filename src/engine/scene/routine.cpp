@@ -46,9 +46,6 @@ void RoutineHandle::Stop() {
 namespace engine {
 namespace {
 
-// Sixty frames of 1/60 s must count as a second, whatever their sum rounds to.
-constexpr double kSlack = 1e-6;
-
 bool IsDue(const RoutineState& routine, RoutineRunner::Phase phase) {
   using Phase = RoutineRunner::Phase;
   const bool later_frame = phase == Phase::Frame && Clock::Frame() > routine.wait_frame;
@@ -60,9 +57,9 @@ bool IsDue(const RoutineState& routine, RoutineRunner::Phase phase) {
     case Wait::Kind::Frame:
       return later_frame;
     case Wait::Kind::GameSeconds:
-      return later_frame && Clock::Now() + kSlack >= routine.wait_ends;
+      return later_frame && Clock::Now() + Clock::kSlack >= routine.wait_ends;
     case Wait::Kind::RealSeconds:
-      return later_frame && Clock::RealNow() + kSlack >= routine.wait_ends;
+      return later_frame && Clock::RealNow() + Clock::kSlack >= routine.wait_ends;
     case Wait::Kind::Condition:
       return later_frame && routine.wait.condition();
   }

@@ -33,6 +33,8 @@ void Slider::Configure(const Attributes& attributes) {
 
 void Slider::CopyFrom(const Component& original) {
   const auto& slider = static_cast<const Slider&>(original);
+  interactable = slider.interactable;
+  whole_numbers = slider.whole_numbers;
   min_ = slider.min_;
   max_ = slider.max_;
   SetValueSilently(slider.value_);

@@ -59,6 +59,15 @@ void TextInput::Configure(const Attributes& attributes) {
   Redraw();
 }
 
+void TextInput::CopyFrom(const Component& original) {
+  const auto& input = static_cast<const TextInput&>(original);
+  interactable = input.interactable;
+  character_limit = input.character_limit;
+  text_ = input.text_;
+  caret_ = text_.size();
+  Redraw();
+}
+
 TextInput* TextInput::Focused() { return InstanceOf<TextInput>(); }
 
 void TextInput::SetText(std::string_view text) { Replace(0, text_.size(), text); }

@@ -12,6 +12,7 @@
 class TextInput : public Control {
  public:
   void Configure(const Attributes& attributes) override;
+  void CopyFrom(const Component& original) override;
 
   const std::string& text() const { return text_; }
   // Keeps to the limit, and raises `changed` when the text is new.
