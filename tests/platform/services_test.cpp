@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <future>
 
@@ -11,6 +15,7 @@ namespace platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(Preferences, KeepsEachKindAcrossRunsAndSurvivesADamagedFile) {
   const TemporaryDirectory directory;
@@ -193,6 +198,64 @@ TEST(Http, AnErrorStatusOrARedirectAwayFromTheWebFails) {
     EXPECT_EQ(download->body, "");
     EXPECT_EQ(download->error, error);
   }
+}
+
+// A TLS server on the loopback address whose certificate nobody vouches for.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() {
+    {
+      TcpService probe;
+      port_ = probe.Listen(0, [](std::shared_ptr<TcpSocket>) {});
+      probe.Stop();
+    }
+    const std::string key = (folder_ / "key.pem").string(), certificate = (folder_ / "cert.pem").string();
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
+                             " -out " + certificate + " >/dev/null 2>&1";
+    ready_ = std::system(make.c_str()) == 0;
+    if (!ready_) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      const std::string accept = "127.0.0.1:" + std::to_string(port_);
+      execlp("openssl", "openssl", "s_server", "-quiet", "-www", "-accept", accept.c_str(), "-cert",
+             certificate.c_str(), "-key", key.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~SelfSignedServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  bool ready() const { return ready_ && pid_ > 0; }
+  std::string Address() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  TemporaryDirectory directory_;
+  const std::filesystem::path& folder_ = directory_.path();
+  uint16_t port_ = 0;
+  bool ready_ = false;
+  pid_t pid_ = -1;
+};
+
+TEST(Http, RefusesAServerWhoseCertificateCannotBeTrusted) {
+  SelfSignedServer server;
+  ASSERT_TRUE(server.ready()) << "openssl could not make or serve a certificate";
+  MainQueue queue;
+  HttpClient http(queue);
+  // The server takes a moment to listen; until then the connection is refused.
+  std::string error;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto download = http.Get(server.Address());
+    DrainUntil(queue, [&] { return download->done; });
+    EXPECT_FALSE(download->succeeded);
+    error = download->error;
+    if (error.find("connect") == std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_THAT(error, HasSubstr("certificate"));
 }
 
 TEST(Tcp, ARefusedConnectIsReportedAndASocketMayOutliveItsService) {
