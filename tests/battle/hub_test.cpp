@@ -4,6 +4,8 @@
 #include "battle/fighters/companion/companion.h"
 #include "battle/fighters/pet.h"
 #include "battle/view/damage_numbers.h"
+#include "engine/draw/screen.h"
+#include "engine/world/camera.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
 
@@ -205,6 +207,78 @@ TEST(DamageNumbers, PushEachOtherUpAndAreCappedOldestFirst) {
   EXPECT_EQ(budgets.debuff_texts().size(), 50u);
   game.Wait(1.4);
   EXPECT_TRUE(budgets.debuff_texts().empty());
+}
+
+// A newcomer pops up more than twice its size; the numbers above it must never hide behind it.
+TEST(DamageNumbers, StayClearOfTheNewerOneBelow) {
+  BattleGame game;
+  const OPTIMIZE_PLAY_Script& budgets = *game.hub().Optimize_Play_Script;
+  auto* panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+  panel->Damage_Num_Init(&game.hub(), panel->node());
+  // The digits of a number of scale 1 are at least this tall.
+  constexpr float kDigits = 18;
+  for (const int every : {3, 7, 20}) {
+    for (int frame = 0; frame < 120; ++frame) {
+      if (frame % every == 0) {
+        const auto kind = frame % (2 * every) == 0 ? DAMAGE_NUM_KIND::AssaultDamage : DAMAGE_NUM_KIND::Normal;
+        panel->Damage_Hit_View(404, kind, DAMAGE_DEBUFF_ADD_Kind::None, DAMAGE_PLAYER_TYPE::ENEMY);
+      }
+      game.Step();
+      std::vector<const DAMAGE_TEXT_Script*> shown;
+      for (const DAMAGE_TEXT_Script* text : budgets.hit_numbers()) {
+        if (text && text->shown() && text->anchor == panel->node() && text->alpha > 0.3f) shown.push_back(text);
+      }
+      for (const DAMAGE_TEXT_Script* low : shown) {
+        for (const DAMAGE_TEXT_Script* high : shown) {
+          if (low == high || high->offset.y < low->offset.y) continue;
+          EXPECT_GE(high->offset.y - low->offset.y, kDigits * (low->scale + high->scale) / 2)
+              << "hits every " << every << " frames, frame " << frame;
+        }
+      }
+    }
+  }
+}
+
+// Speakers all over the field: a bubble that shows lies on the screen, off the HUD's top band and side columns, with
+// its tail over the speaker; one that cannot is hidden, and one that has room is not.
+TEST(SpeechBubbles, StayOnTheScreenAndOffTheHud) {
+  BattleGame game;
+  const Camera& camera = *game.hub().Camera_Move_Script->GamePlay_Camera;
+  SPEECH_BUBBLE_Script& bubble = *game.hub().Speech_Bubble_Script.at(0);
+  Node& speaker = *Node::Create("Speaker");
+  const float scale = Screen::Get().CanvasScale();
+  const Rect clear{124 * scale, 134 * scale, (Screen::Get().CanvasSize().x - 124 - 146) * scale,
+                   Screen::Get().size.y - 134 * scale};
+  const Vec2 screen = Screen::Get().size;
+  int shifted = 0;
+  int hidden = 0;
+  for (float x = 0; x <= 1; x += 0.05f) {
+    for (float y = 0.05f; y <= 0.75f; y += 0.1f) {
+      speaker.SetPosition(camera.projection().ToWorld({x * screen.x, y * screen.y}, 80));
+      bubble.Speech_Bubble_Text_View(&speaker, 1, 5, SPEECH_BUBBLE_TEXT_TYPE::NORMAL);
+      game.Step();
+      const Vec2 point = camera.ToScreen(speaker.position());
+      const Node& frame = *bubble.node()->children().front();
+      if (!frame.active()) {
+        ++hidden;
+        continue;
+      }
+      const Rect box = frame.rect()->ScreenBounds();
+      SCOPED_TRACE(testing::Message() << "speaker at " << point.x << ", " << point.y);
+      EXPECT_GE(box.x, clear.x - 0.5f);
+      EXPECT_LE(box.x + box.width, clear.x + clear.width + 0.5f);
+      EXPECT_GE(box.y, clear.y - 0.5f);
+      const Rect tail = frame.children().front()->rect()->ScreenBounds();
+      EXPECT_NEAR(tail.Center().x, point.x, 1);
+      if (std::abs(box.Center().x - point.x) > 1) ++shifted;
+    }
+  }
+  EXPECT_GT(shifted, 0);
+  EXPECT_GT(hidden, 0);
+  speaker.SetPosition(camera.projection().ToWorld(screen / 2, 80));
+  bubble.Speech_Bubble_Text_View(&speaker, 1, 5, SPEECH_BUBBLE_TEXT_TYPE::NORMAL);
+  game.Step();
+  EXPECT_TRUE(bubble.node()->children().front()->active());
 }
 
 }  // namespace
