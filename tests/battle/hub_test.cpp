@@ -4,6 +4,8 @@
 #include "battle/fighters/companion/companion.h"
 #include "battle/fighters/pet.h"
 #include "battle/view/damage_numbers.h"
+#include "battle/view/hero_clearance.h"
+#include "engine/animation/particles.h"
 #include "engine/draw/screen.h"
 #include "engine/world/camera.h"
 #include "stats/hero.h"
@@ -279,6 +281,31 @@ TEST(SpeechBubbles, StayOnTheScreenAndOffTheHud) {
   bubble.Speech_Bubble_Text_View(&speaker, 1, 5, SPEECH_BUBBLE_TEXT_TYPE::NORMAL);
   game.Step();
   EXPECT_TRUE(bubble.node()->children().front()->active());
+}
+
+// Effects are drawn a little nearer than where they play; one just behind the hero would lie over him.
+TEST(HeroClearance, EffectsJustBehindTheHeroAreSeeThrough) {
+  BattleGame game;
+  game.Step();
+  const Vec3 hero = game.hero().position();
+  // Ground directions in which depth grows and does not change.
+  const Vec3 ahead = game.hub().Camera_Move_Script->GamePlay_Camera->node()->rotation() * kForward;
+  const Vec3 away = Vec3{ahead.x, 0, ahead.z}.Normalized();
+  const Vec3 aside{away.z, 0, -away.x};
+  const auto alpha_at = [&](Vec3 place, const Node* owner = nullptr) {
+    Node& effect = *Node::Create("Effect");
+    auto* particles = effect.Add<Particles>();
+    particles->SetEffect("Hit");
+    effect.SetPosition(place);
+    battle::KeepHeroSeen(game.hub(), effect, owner);
+    return particles->tint.a;
+  };
+  EXPECT_LT(alpha_at(hero + away), 1);
+  EXPECT_LT(alpha_at(hero + away + aside * 2), 1);
+  EXPECT_EQ(alpha_at(hero + away, game.hero().node()), 1);
+  EXPECT_EQ(alpha_at(hero - away), 1);
+  EXPECT_EQ(alpha_at(hero + away * 3), 1);
+  EXPECT_EQ(alpha_at(hero + away + aside * 8), 1);
 }
 
 }  // namespace
