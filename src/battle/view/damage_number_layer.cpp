@@ -103,7 +103,7 @@ class DamageNumberLayer : public Graphic {
   static constexpr float kHeroUnit = 0.012f;
   static constexpr float kMonsterUnit = 0.017f;
   // How much of a number may lie under newer ones before it is left out.
-  static constexpr float kMostlyHidden = 0.12f;
+  static constexpr float kMostlyHidden = 0.05f;
 
   struct Placed {
     const DAMAGE_TEXT_Script* text;
