@@ -173,6 +173,15 @@ TEST(BattleCamera, KeepsTheHeroInViewAtAnySavedZoomAndBesideThePanel) {
   EXPECT_NEAR(settle(-4, false), settle(1, false), 0.01);
   EXPECT_NEAR(settle(9, false), settle(3, false), 0.01);
   settle(1, true);
+  rig.UI_View_Check = false;
+
+  // A dash far ahead: the hero stays on the screen in every frame of it.
+  for (int frame = 0; frame < 40; ++frame) {
+    game.hero().node()->SetPosition(game.hero().position() + Vec3{0, 0, 1.5f});
+    game.Step();
+    const Vec2 hero = rig.GamePlay_Camera->ToScreen(game.hero().position());
+    EXPECT_TRUE((Rect{200, 250, 1400, 700}.Contains(hero))) << "frame " << frame << ": " << hero.x << ", " << hero.y;
+  }
 
   UI_Manager_Script::instance().Powersavemode = true;
   game.Step();
