@@ -4,6 +4,10 @@
 #include "battle/fighters/companion/companion.h"
 #include "battle/fighters/pet.h"
 #include "battle/view/damage_numbers.h"
+#include "battle/view/hero_clearance.h"
+#include "engine/animation/particles.h"
+#include "engine/draw/screen.h"
+#include "engine/world/camera.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
 
@@ -169,6 +173,15 @@ TEST(BattleCamera, KeepsTheHeroInViewAtAnySavedZoomAndBesideThePanel) {
   EXPECT_NEAR(settle(-4, false), settle(1, false), 0.01);
   EXPECT_NEAR(settle(9, false), settle(3, false), 0.01);
   settle(1, true);
+  rig.UI_View_Check = false;
+
+  // A dash far ahead: the hero stays on the screen in every frame of it.
+  for (int frame = 0; frame < 40; ++frame) {
+    game.hero().node()->SetPosition(game.hero().position() + Vec3{0, 0, 1.5f});
+    game.Step();
+    const Vec2 hero = rig.GamePlay_Camera->ToScreen(game.hero().position());
+    EXPECT_TRUE((Rect{200, 250, 1400, 700}.Contains(hero))) << "frame " << frame << ": " << hero.x << ", " << hero.y;
+  }
 
   UI_Manager_Script::instance().Powersavemode = true;
   game.Step();
@@ -205,6 +218,103 @@ TEST(DamageNumbers, PushEachOtherUpAndAreCappedOldestFirst) {
   EXPECT_EQ(budgets.debuff_texts().size(), 50u);
   game.Wait(1.4);
   EXPECT_TRUE(budgets.debuff_texts().empty());
+}
+
+// A newcomer pops up more than twice its size; the numbers above it must never hide behind it.
+TEST(DamageNumbers, StayClearOfTheNewerOneBelow) {
+  BattleGame game;
+  const OPTIMIZE_PLAY_Script& budgets = *game.hub().Optimize_Play_Script;
+  auto* panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+  panel->Damage_Num_Init(&game.hub(), panel->node());
+  // The digits of a number of scale 1 are at least this tall.
+  constexpr float kDigits = 18;
+  for (const int every : {3, 7, 20}) {
+    for (int frame = 0; frame < 120; ++frame) {
+      if (frame % every == 0) {
+        const auto kind = frame % (2 * every) == 0 ? DAMAGE_NUM_KIND::AssaultDamage : DAMAGE_NUM_KIND::Normal;
+        panel->Damage_Hit_View(404, kind, DAMAGE_DEBUFF_ADD_Kind::None, DAMAGE_PLAYER_TYPE::ENEMY);
+      }
+      game.Step();
+      std::vector<const DAMAGE_TEXT_Script*> shown;
+      for (const DAMAGE_TEXT_Script* text : budgets.hit_numbers()) {
+        if (text && text->shown() && text->anchor == panel->node() && text->alpha > 0.3f) shown.push_back(text);
+      }
+      for (const DAMAGE_TEXT_Script* low : shown) {
+        for (const DAMAGE_TEXT_Script* high : shown) {
+          if (low == high || high->offset.y < low->offset.y) continue;
+          EXPECT_GE(high->offset.y - low->offset.y, kDigits * (low->scale + high->scale) / 2)
+              << "hits every " << every << " frames, frame " << frame;
+        }
+      }
+    }
+  }
+}
+
+// Speakers all over the field: a bubble that shows lies on the screen, off the HUD's top band and side columns, with
+// its tail over the speaker; one that cannot is hidden, and one that has room is not.
+TEST(SpeechBubbles, StayOnTheScreenAndOffTheHud) {
+  BattleGame game;
+  const Camera& camera = *game.hub().Camera_Move_Script->GamePlay_Camera;
+  SPEECH_BUBBLE_Script& bubble = *game.hub().Speech_Bubble_Script.at(0);
+  Node& speaker = *Node::Create("Speaker");
+  const float scale = Screen::Get().CanvasScale();
+  const Rect clear{124 * scale, 134 * scale, (Screen::Get().CanvasSize().x - 124 - 146) * scale,
+                   Screen::Get().size.y - 134 * scale};
+  const Vec2 screen = Screen::Get().size;
+  int shifted = 0;
+  int hidden = 0;
+  for (float x = 0; x <= 1; x += 0.05f) {
+    for (float y = 0.05f; y <= 0.75f; y += 0.1f) {
+      speaker.SetPosition(camera.projection().ToWorld({x * screen.x, y * screen.y}, 80));
+      bubble.Speech_Bubble_Text_View(&speaker, 1, 5, SPEECH_BUBBLE_TEXT_TYPE::NORMAL);
+      game.Step();
+      const Vec2 point = camera.ToScreen(speaker.position());
+      const Node& frame = *bubble.node()->children().front();
+      if (!frame.active()) {
+        ++hidden;
+        continue;
+      }
+      const Rect box = frame.rect()->ScreenBounds();
+      SCOPED_TRACE(testing::Message() << "speaker at " << point.x << ", " << point.y);
+      EXPECT_GE(box.x, clear.x - 0.5f);
+      EXPECT_LE(box.x + box.width, clear.x + clear.width + 0.5f);
+      EXPECT_GE(box.y, clear.y - 0.5f);
+      const Rect tail = frame.children().front()->rect()->ScreenBounds();
+      EXPECT_NEAR(tail.Center().x, point.x, 1);
+      if (std::abs(box.Center().x - point.x) > 1) ++shifted;
+    }
+  }
+  EXPECT_GT(shifted, 0);
+  EXPECT_GT(hidden, 0);
+  speaker.SetPosition(camera.projection().ToWorld(screen / 2, 80));
+  bubble.Speech_Bubble_Text_View(&speaker, 1, 5, SPEECH_BUBBLE_TEXT_TYPE::NORMAL);
+  game.Step();
+  EXPECT_TRUE(bubble.node()->children().front()->active());
+}
+
+// Effects are drawn a little nearer than where they play; one just behind the hero would lie over him.
+TEST(HeroClearance, EffectsJustBehindTheHeroAreSeeThrough) {
+  BattleGame game;
+  game.Step();
+  const Vec3 hero = game.hero().position();
+  // Ground directions in which depth grows and does not change.
+  const Vec3 ahead = game.hub().Camera_Move_Script->GamePlay_Camera->node()->rotation() * kForward;
+  const Vec3 away = Vec3{ahead.x, 0, ahead.z}.Normalized();
+  const Vec3 aside{away.z, 0, -away.x};
+  const auto alpha_at = [&](Vec3 place, const Node* owner = nullptr) {
+    Node& effect = *Node::Create("Effect");
+    auto* particles = effect.Add<Particles>();
+    particles->SetEffect("Hit");
+    effect.SetPosition(place);
+    battle::KeepHeroSeen(game.hub(), effect, owner);
+    return particles->tint.a;
+  };
+  EXPECT_LT(alpha_at(hero + away), 1);
+  EXPECT_LT(alpha_at(hero + away + aside * 2), 1);
+  EXPECT_EQ(alpha_at(hero + away, game.hero().node()), 1);
+  EXPECT_EQ(alpha_at(hero - away), 1);
+  EXPECT_EQ(alpha_at(hero + away * 3), 1);
+  EXPECT_EQ(alpha_at(hero + away + aside * 8), 1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class SPEECH_BUBBLE_Script : public Component {
   // After the fighters and the camera have moved.
   void OnLateUpdate() override;
   void Speech_Bubble_Text_Operation();
+  void Keep_Clear_Of_Hud(Node& frame) const;
 
   // One of each for NORMAL and SPECIAL.
   WIDGET_LIST(Node, Speech_Bubble_OJ);
@@ -25,4 +26,6 @@ class SPEECH_BUBBLE_Script : public Component {
   Ref<Camera> camera_;
   Ref<Node> Target_Move_OJ;
   float View_Time = 0;
+  // Which of the frames is showing.
+  size_t Shown_Index = 0;
 };

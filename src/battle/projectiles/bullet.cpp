@@ -2,6 +2,7 @@
 
 #include "battle/fighters/hero/hero.h"
 #include "battle/hub/gameplay.h"
+#include "battle/view/hero_clearance.h"
 #include "engine/animation/particles.h"
 #include "foundation/tables/game_const.h"
 
@@ -52,6 +53,7 @@ void BULLET_Script::OnCreate() {
 }
 
 void BULLET_Script::OnUpdate() {
+  battle::KeepHeroSeen(*data_.GamePlay_Script, *node());
   switch (data_.Move_Type) {
     case DIRECT:
       return StepDirect();
@@ -143,6 +145,7 @@ void BULLET_Script::Explosion_Effect_OJ_Make(Vec3 point) const {
   const Quat heading = opposing_hero ? Quat::Facing(-kForward) : Quat{};
   Node& explosion = *Particles::Spawn(data_.look.explosion, nullptr, point, heading)->node();
   explosion.local_scale = explosion.local_scale * data_.Bullet_Scale;
+  battle::KeepHeroSeen(*data_.GamePlay_Script, explosion);
 }
 
 void BULLET_Script::Sound_Play() const {

@@ -29,6 +29,8 @@ constexpr Vec3 kBasicArenaAngles{-8.58f, -13.474f, -4.252f};
 // The share of the way that is left which the rig and the zoom cover in a second.
 constexpr float kGlideRate = 3;
 constexpr float kZoomRate = 3.5f;
+// How far the rig may trail the hero along the lane, so that a dash never takes him to the edge of the screen.
+constexpr float kLongestLag = 3;
 
 bool UsesBasicCamera() { return SaveData_Script::Save_Data().Show_Cammera_Basic; }
 
@@ -108,6 +110,8 @@ void CAMERA_MOVE_Script::OnLateUpdate() {
     target += {side.FovX, side.FovY, 0};
     field_of_view = side.FovZ;
   }
-  node()->local_position = Lerp(node()->local_position, target, kGlideRate * Clock::Delta());
+  Vec3 glided = Lerp(node()->local_position, target, kGlideRate * Clock::Delta());
+  glided.z = std::clamp(glided.z, target.z - kLongestLag, target.z + kLongestLag);
+  node()->local_position = glided;
   GamePlay_Camera->field_of_view = Lerp(GamePlay_Camera->field_of_view, field_of_view, kZoomRate * Clock::Delta());
 }

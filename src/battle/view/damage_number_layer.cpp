@@ -67,7 +67,8 @@ Color DAMAGE_TEXT_Script::Content::TextColor() const {
   return color.value_or(colors::kWhite);
 }
 
-// Draws every number that the budgets know to be shown, the newest on top.
+// Draws every number that the budgets know to be shown, the newest on top. Where the numbers of neighbouring fighters
+// would pile up, an older one mostly covered by a newer one is left out, so that those drawn can be read.
 class DamageNumberLayer : public Graphic {
  public:
   void Paint(const PaintContext& context) const override {
@@ -76,36 +77,76 @@ class DamageNumberLayer : public Graphic {
     if (!camera.enabled()) return;
     const Projection projection = camera.projection();
     const OPTIMIZE_PLAY_Script& budgets = *hub.Optimize_Play_Script;
+    std::vector<Placed> placed;
     for (const auto* texts : {&budgets.debuff_texts(), &budgets.hit_numbers()}) {
       for (const DAMAGE_TEXT_Script* text : *texts) {
-        if (text && text->shown() && text->anchor) PaintNumber(context, projection, *text);
+        if (text && text->shown() && text->anchor) placed.push_back(Place(projection, *text));
       }
+    }
+    // The newest of each overlapping pair wins; hit numbers come after debuff ticks.
+    std::vector<Rect> kept;
+    for (auto entry = placed.rbegin(); entry != placed.rend(); ++entry) {
+      entry->drawn = std::ranges::none_of(kept, [&](const Rect& box) { return Hides(box, entry->box); });
+      if (entry->drawn) kept.push_back(entry->box);
+    }
+    for (const Placed& entry : placed) {
+      if (entry.drawn) PaintNumber(context, entry);
     }
   }
 
  private:
   static constexpr float kFontSize = 27;
   static constexpr float kIconSize = 27;
+  // What the digits cover of a line, outline included.
+  static constexpr float kDigitHeight = 22;
   // World units to one unit of lettering.
   static constexpr float kHeroUnit = 0.012f;
   static constexpr float kMonsterUnit = 0.017f;
+  // How much of a number may lie under newer ones before it is left out.
+  static constexpr float kMostlyHidden = 0.05f;
 
-  static void PaintNumber(const PaintContext& context, const Projection& projection, const DAMAGE_TEXT_Script& text) {
+  struct Placed {
+    const DAMAGE_TEXT_Script* text;
+    Affine transform;
+    TextLayout layout;
+    Sprite icon;
+    float shift;
+    // On the screen.
+    Rect box;
+    bool drawn = true;
+  };
+
+  static Placed Place(const Projection& projection, const DAMAGE_TEXT_Script& text) {
     const float unit = text.content.type == DAMAGE_PLAYER_TYPE::PLAYER ? kHeroUnit : kMonsterUnit;
     const Affine transform = projection.Billboard(text.anchor->position()) * Affine::Scaled({unit, unit}) *
                              Affine::Moved({text.offset.x, -text.offset.y}) * Affine::Scaled({text.scale, text.scale});
-    const TextLayout layout(text.content.Text(), {.size = kFontSize, .rich = false});
+    TextLayout layout(text.content.Text(), {.size = kFontSize, .rich = false});
     const Sprite icon = Sprite::Load(text.content.Icon());
     const float shift = icon ? kIconSize / 2 : 0;
-    const Rect icon_box{-layout.size().x / 2 - shift, -kIconSize / 2, kIconSize, kIconSize};
-    if (icon) context.list.AddSprite(icon, transform, icon_box, {.tint = colors::kWhite.WithAlpha(text.alpha)});
+    const Vec2 size = layout.size();
+    const Rect box = transform.Bounds({-size.x / 2 - shift, -kDigitHeight / 2, size.x + 2 * shift, kDigitHeight});
+    return {&text, transform, std::move(layout), icon, shift, box};
+  }
+
+  static bool Hides(const Rect& newer, const Rect& older) {
+    const float across = std::min(newer.x + newer.width, older.x + older.width) - std::max(newer.x, older.x);
+    const float down = std::min(newer.y + newer.height, older.y + older.height) - std::max(newer.y, older.y);
+    return across > 0 && down > 0 && across * down > kMostlyHidden * older.width * older.height;
+  }
+
+  static void PaintNumber(const PaintContext& context, const Placed& entry) {
+    const DAMAGE_TEXT_Script& text = *entry.text;
+    const Rect icon_box{-entry.layout.size().x / 2 - entry.shift, -kIconSize / 2, kIconSize, kIconSize};
+    if (entry.icon)
+      context.list.AddSprite(entry.icon, entry.transform, icon_box, {.tint = colors::kWhite.WithAlpha(text.alpha)});
 
     const TextPaint paint{.color = text.content.TextColor().WithAlpha(text.alpha),
                           .outline = 2.5f,
                           .outline_color = {0.1f, 0.05f, 0.15f, text.alpha},
                           .shadow = 1.5f};
     // One size of glyphs serves every depth and zoom, so that they do not fill the atlas.
-    layout.Draw(context.list, transform, {shift, 0, 0, 0}, {0.5f, 0.5f}, paint, 2 * context.transform.Scale().y);
+    entry.layout.Draw(context.list, entry.transform, {entry.shift, 0, 0, 0}, {0.5f, 0.5f}, paint,
+                      2 * context.transform.Scale().y);
   }
 };
 

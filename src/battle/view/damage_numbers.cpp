@@ -17,6 +17,8 @@ constexpr float DOScale_Time = 0.1f;
 constexpr float kLongestHop = 2;
 // In world units. Over the head of a boss, numbers would rise into the HUD.
 constexpr float kHighestStart = 3.8f;
+// How tall the digits of a number of scale 1 stand, with their outline, in the units of the lettering.
+constexpr float kDigitHeight = 22;
 
 constexpr bool IsDebuffTick(DAMAGE_NUM_KIND kind) {
   return kind >= DAMAGE_NUM_KIND::Burn && kind != DAMAGE_NUM_KIND::LevelUp;
@@ -41,6 +43,11 @@ void DAMAGE_TEXT_Script::Rise(float seconds) {
     return;
   }
   const float waypoint = Height_Max / kWaypoints * static_cast<float>(Target_Pos_Index + 1);
+  // A newer number below may have lifted it past its waypoint.
+  if (offset.y >= waypoint) {
+    Move_Speed_UP = false;
+    return Pass_Waypoint();
+  }
   scale = StepTowards(scale, 1, shrink_rate_ * seconds);
   offset.y = StepTowards(offset.y, waypoint, (Move_Speed_UP ? kHurriedSpeed : Move_Speed) * seconds);
   alpha = std::min(Alpha_Value - offset.y / Height_Max, 1.f);
@@ -127,10 +134,32 @@ void DAMAGE_NUM_Script::Push_Older_Numbers() {
   }
 }
 
+// Each number stands clear of the newer one below it, which pops up big, so that both can be read.
+void DAMAGE_NUM_Script::Stack_Numbers() {
+  const DAMAGE_TEXT_Script* below = nullptr;
+  for (size_t age = 1; age <= Damage_Text_Script.size(); ++age) {
+    DAMAGE_TEXT_Script& text =
+        Damage_Text_Script[(View_Count + Damage_Text_Script.size() - age) % Damage_Text_Script.size()];
+    if (!text.shown()) continue;
+    if (below) {
+      const float floor = below->offset.y + kDigitHeight * (below->scale + text.scale) / 2;
+      if (text.offset.y < floor) text.Lift(floor);
+    }
+    below = &text;
+  }
+}
+
+void DAMAGE_TEXT_Script::Lift(float height) {
+  offset.y = height;
+  alpha = std::min(Alpha_Value - offset.y / Height_Max, 1.f);
+  if (offset.y >= Height_Max) DamageText_Off();
+}
+
 void DAMAGE_NUM_Script::OnUpdate() {
   for (DAMAGE_TEXT_Script& text : Damage_Text_Script) {
     if (text.shown()) text.Rise(Clock::Delta());
   }
+  Stack_Numbers();
   for (DAMAGE_TEXT_Script& text : debuff_texts_) {
     if (text.shown()) text.Hop(Clock::Delta());
   }

@@ -47,6 +47,8 @@ class DAMAGE_TEXT_Script : public Tracked {
   // Hurries it to its next waypoint, out of the way of a newer number.
   void Move_Speed_UP_Setting();
   void Pass_Waypoint();
+  // Raises it to `height`, out of the way of a newer number; at the top it is gone.
+  void Lift(float height);
   // A debuff's tick hops sideways and falls back.
   void Damage_Debuff_Text_Input();
   void Hop(float seconds);
@@ -72,6 +74,7 @@ class DAMAGE_NUM_Script : public Component {
   void OnUpdate() override;
   DAMAGE_TEXT_Script& Spare_Debuff_Text();
   void Push_Older_Numbers();
+  void Stack_Numbers();
 
   GAMEPLAY_Script* GamePlay_Script = nullptr;
   Ref<Node> debuff_anchor_;

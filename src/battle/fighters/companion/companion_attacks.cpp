@@ -3,6 +3,7 @@
 #include "battle/fighters/hero/hero.h"
 #include "battle/hub/gameplay.h"
 #include "battle/hub/lookups.h"
+#include "battle/view/hero_clearance.h"
 #include "engine/animation/particles.h"
 #include "foundation/tables/game_const.h"
 
@@ -69,7 +70,8 @@ void FRIEND_Script::ShowSkill() const {
   if (!battle::EffectsShown()) return;
   Vec3 place = Skill_Hit_Pos;
   if (TargetInReach()) place.z = Mix(place.z, Target_Common_Script->position().z, 0.5f);
-  Particles::Spawn(skill_effect_, nullptr, place, Quat::Facing(Move_Dir()));
+  battle::KeepHeroSeen(*GamePlay_Script,
+                       *Particles::Spawn(skill_effect_, nullptr, place, Quat::Facing(Move_Dir()))->node());
 }
 
 DAMAGE_DATA FRIEND_Script::Damage_Data_Make(ANI_TYPE type) const {

@@ -3,6 +3,7 @@
 #include "battle/fighters/monster/monster.h"
 #include "battle/hub/gameplay.h"
 #include "battle/modes/mode_controller.h"
+#include "battle/view/hero_clearance.h"
 #include "engine/templates/templates.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/game_const.h"
@@ -84,6 +85,7 @@ void ENEMY_Script::Hit_Effect_Make() {
   spark.SetPosition({here.x, kSparkHeight, here.z});
   spark.local_scale = {scale, scale, scale};
   spark.SetActive(true);
+  battle::KeepHeroSeen(*GamePlay_Script, spark);
   Hit_Effect_OJ->Play();
 }
 

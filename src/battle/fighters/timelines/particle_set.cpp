@@ -2,6 +2,7 @@
 
 #include "battle/fighters/core/fighter.h"
 #include "battle/hub/gameplay.h"
+#include "battle/view/hero_clearance.h"
 #include "engine/animation/particles.h"
 #include "engine/templates/attributes.h"
 #include "ui/sound_manager.h"
@@ -70,6 +71,7 @@ void PARTICLE_SET_Script::StartEffect(const PARTICLE_INFO& info) {
   holder.local_scale = info.Init_LocalScale * (1 + EffectScale_Now);
   if (info.Make_Check) holder.local_scale = holder.local_scale * node()->scale();
   holder.SetActive(true);
+  if (GamePlay_Script) battle::KeepHeroSeen(*GamePlay_Script, holder, node());
   effect->SetSpeed(Particle_Speed);
   effect->Play();
 }

@@ -1,0 +1,31 @@
+#include "battle/view/hero_clearance.h"
+
+#include "battle/fighters/hero/hero.h"
+#include "battle/hub/gameplay.h"
+#include "engine/animation/particles.h"
+#include "engine/world/camera.h"
+
+namespace {
+
+// How much nearer an effect is drawn than its place, in units of depth.
+constexpr float kEffectLead = 1.5f;
+// How far along the ground an effect reaches that may cover the hero.
+constexpr float kCoverReach = 5;
+constexpr float kSeeThrough = 0.45f;
+
+}  // namespace
+
+void battle::KeepHeroSeen(const GAMEPLAY_Script& hub, Node& effect, const Node* owner) {
+  const Camera* camera =
+      hub.Camera_Move_Script ? static_cast<const Camera*>(hub.Camera_Move_Script->GamePlay_Camera) : nullptr;
+  const PLAYER_Script* hero = hub.Player_Script;
+  if (!camera || !camera->enabled() || !hero || owner == hero->node()) return;
+  Particles* particles = effect.Get<Particles>();
+  if (!particles) return;
+  const Projection view = camera->projection();
+  const Vec3 place = effect.position();
+  const Vec3 gap = place - hero->position();
+  const float behind = view.Depth(place) - view.Depth(hero->position());
+  const bool covers = behind > 0 && behind < kEffectLead && gap.x * gap.x + gap.z * gap.z < kCoverReach * kCoverReach;
+  particles->tint.a = covers ? kSeeThrough : 1;
+}
