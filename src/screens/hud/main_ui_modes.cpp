@@ -40,6 +40,8 @@ void MAIN_R_UI_Script::UI_Modechange(eKlvModeType mode) {
   TurnArena(mode != KMT_Arena);
   if (mode == KMT_Arena) Arena_UI->UI_Init();
   if (main_stage) ReturnFromDungeon();
+  // A main stage's chapter has nothing to say about a dungeon or a duel.
+  if (!main_stage) UI_Manager_Script::Chapter_Open_Popup_Close();
 }
 
 void MAIN_R_UI_Script::CloseEverything() {
