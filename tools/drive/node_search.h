@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Node;
 class Text;
@@ -12,5 +13,9 @@ namespace drive {
 Node* FindVisible(std::string_view path);
 const Text* FirstText(const Node& node);
 std::string DescribeVisibleNodes();
+// The visible nodes that hold a control, from the bottom canvas up.
+std::vector<Node*> VisibleControls();
+// The names of the popups shown on the canvases, from the top down.
+std::vector<std::string> ShownPopups();
 
 }  // namespace drive
