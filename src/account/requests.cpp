@@ -54,24 +54,18 @@ void CheckHotTime() {
   hooks::hud::HotTimeCheck();
 }
 
-// The won run has already been counted here, so the account is loaded again from the server, which did not count it.
-void Resynchronise() {
-  DataModelManager& model = DataModelManager::Instance();
-  if (model.isLoginState == ServerLoginState::Connected) model.SendEnterGame({}, false);
-}
-
 void ShowRefusedClear(eKlvModeType mode, ErrorCode error) {
   if (error != ErrorCode::InvalidRequest) Debug::LogErrorFormat("{0}: 에러 발생으로 인한 진행불가", error);
+  // The won run has already been counted here, and the server has not counted it: the account is loaded again at
+  // once, however the notice is closed.
+  DataModelManager& model = DataModelManager::Instance();
+  if (model.isLoginState == ServerLoginState::Connected) model.SendEnterGame({}, false);
   if (mode == KMT_MainMode) {
-    hooks::popups::OpenNotice(Localize::Format("UI", kStageRefusedText), [] {
-      Resynchronise();
-      DelegateManager_Script::instance().On_Change_Mode_MainStage();
-    });
+    hooks::popups::OpenNotice(Localize::Format("UI", kStageRefusedText),
+                              [] { DelegateManager_Script::instance().On_Change_Mode_MainStage(); });
   } else {
-    hooks::popups::OpenNotice(Localize::Format("UI", kDungeonRefusedText), [] {
-      Resynchronise();
-      DelegateManager_Script::instance().OnExit_Dungeon();
-    });
+    hooks::popups::OpenNotice(Localize::Format("UI", kDungeonRefusedText),
+                              [] { DelegateManager_Script::instance().OnExit_Dungeon(); });
   }
 }
 

@@ -77,12 +77,16 @@ TEST(Soak, AServerThatDiesInMidPlayIsReconnectedToWithNothingAcknowledgedLost) {
   game.Run("settle");
 }
 
+// The won run was counted before the server refused it; the notice may be closed either way.
 TEST(Soak, ARefusedClearIsForgottenOnBothSides) {
-  drive::Driver game({.account = "mid"});
-  drive::Enter(game);
-  game.Run("fault refuse DungeonClear\nuntil Notice_Popup_UI/confirmButton 180\ntap confirmButton");
-  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
-  game.Run("settle");
+  for (const std::string_view close : {"tap confirmButton", "back"}) {
+    drive::Driver game({.account = "mid"});
+    drive::Enter(game);
+    game.Run("fault refuse DungeonClear\nuntil Notice_Popup_UI/confirmButton 180");
+    game.Run(close);
+    EXPECT_THAT(drive::AccountDifferences(game), IsEmpty()) << close;
+    game.Run("settle");
+  }
 }
 
 // The save is replaced in one step, so a client killed at any moment leaves the last one whole.

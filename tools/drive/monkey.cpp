@@ -221,15 +221,14 @@ void CloseDownToHud(Driver& driver) {
   constexpr Vec2 kUnlockDrag{1000, 0};
   for (int press = 0; press < kMostBackPresses; ++press) {
     if (const Node* slider = driver.Find(kUnlock)) {
-      // A notice above it is answered first; the back key is not heard while the HUD is hidden.
+      // A notice above it is answered first, as the back key is not heard while the HUD is hidden.
       if (Driver::PointOn(*slider)) {
         driver.Drag(kUnlock, kUnlockDrag);
       } else if (driver.Find("Notice_Popup_UI/confirmButton")) {
         driver.Tap("Notice_Popup_UI/confirmButton");
-      } else {
-        throw Failure("power saving is covered by " + Join(ShownPopups(), ", "));
       }
-      driver.Wait(0.5);
+      // Under a spinner, the patient player waits.
+      driver.Wait(1);
       continue;
     }
     // In the arena the back key asks nothing; its battle is short.
@@ -247,13 +246,25 @@ void CloseDownToHud(Driver& driver) {
   throw Failure("back presses do not reach the HUD; shown: " + Join(ShownPopups(), ", "));
 }
 
+// A run goes on to the next, which the server is told of. The stage to play next is chosen here and told when its run
+// starts, and a run that started while the connection was down is told only with its clear; so the two agree once a
+// run of that stage has started since.
 void ExpectBattle(Driver& driver) {
+  constexpr double kLongestRunSeconds = 300;
+  const auto runs = [&] {
+    return driver.server().RequestCount(PacketId::DungeonStart) + driver.server().RequestCount(PacketId::DungeonClear);
+  };
+  const int before = runs();
+  driver.Until([&] { return runs() > before; }, kLongestRunSeconds, "the next run");
   const auto fighting = [] {
     const GAMEPLAY_Script* hub = GAMEPLAY_Script::Instance();
     const ModeController* controller = hub ? hub->controller() : nullptr;
-    return controller && controller->state() == RUN_STATE::GAME_PLAY;
+    const Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+    return controller && controller->state() == RUN_STATE::GAME_PLAY &&
+           (store.NowDungeonModeType != eKlvModeType::KMT_MainMode ||
+            store.NowDungeonID == store.MainStageData->LastPlayId);
   };
-  driver.Until(fighting, kPatienceSeconds, "the battle to go on");
+  driver.Until(fighting, kLongestRunSeconds, "the battle to go on");
 }
 
 void ExpectAgreement(Driver& driver) {
