@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/data_model_manager.h"
 #include "account/store.h"
 #include "base/files.h"
 #include "boot/connection/network_manager.h"
@@ -87,6 +88,19 @@ TEST(Soak, ARefusedClearIsForgottenOnBothSides) {
     EXPECT_THAT(drive::AccountDifferences(game), IsEmpty()) << close;
     game.Run("settle");
   }
+}
+
+// The snapshot of a re-entry that was asked for first arrives after the switch has been made here.
+TEST(Soak, ADeckSwitchedWhileTheGameIsEnteredAgainIsKept) {
+  drive::Driver game;
+  drive::Enter(game);
+  for (const std::string_view button : {"Skill_Deck_Button[1]", "Companion_Deck_Button"}) {
+    DataModelManager::Instance().SendEnterGame({}, false);
+    game.Tap(button);
+    EXPECT_THAT(drive::AccountDifferences(game), IsEmpty()) << button;
+  }
+  EXPECT_EQ(Store().MainStageData->SkillDeckIdx, 1);
+  EXPECT_EQ(Store().MainStageData->CompanionDeckIdx, 1);
 }
 
 // The save is replaced in one step, so a client killed at any moment leaves the last one whole.
