@@ -15,6 +15,7 @@
 #include "drive/monkey.h"
 #include "drive/session.h"
 #include "platform/preferences.h"
+#include "protocol/game_network.h"
 #include "server/administration.h"
 #include "server/server.h"
 
@@ -101,6 +102,21 @@ TEST(Soak, ADeckSwitchedWhileTheGameIsEnteredAgainIsKept) {
   }
   EXPECT_EQ(Store().MainStageData->SkillDeckIdx, 1);
   EXPECT_EQ(Store().MainStageData->CompanionDeckIdx, 1);
+}
+
+// The same for a won run: its clear is counted here before it is reported.
+TEST(Soak, AClearWonWhileTheGameIsEnteredAgainIsKept) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  const int clears = game.server().RequestCount(PacketId::DungeonClear);
+  game.before_frame.Add(&game, [&] {
+    const bool reported = game.server().RequestCount(PacketId::DungeonClear) > clears;
+    if (!reported && NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() == 0)
+      DataModelManager::Instance().SendEnterGame({}, false);
+  });
+  game.Until([&] { return game.server().RequestCount(PacketId::DungeonClear) > clears; }, 180, "a clear");
+  game.before_frame.Clear();
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
 // The save is replaced in one step, so a client killed at any moment leaves the last one whole.

@@ -131,23 +131,19 @@ void MAIN_R_UI_Script::Skill_Tap_Initialize(int idx) const {
   for (int i = 0; i < std::ssize(Skill_Tap_Select_Img_OJ); ++i) Skill_Tap_Select_Img_OJ[i]->SetActive(i == idx);
 }
 
-// A refused switch is not taken back here: closing the error notice enters the game again. An accepted one is made
-// again, as the snapshot of a re-entry that was asked for before it may have brought the old deck back meanwhile.
+// A refused switch is not taken back here: closing the error notice enters the game again.
 void MAIN_R_UI_Script::OnClick_Skill_Deck_Change(int idx) {
   if (idx == Store().MainStageData->SkillDeckIdx) return;
   Skill_Tap_Initialize(idx);
-  Network_Example_Script::Send_SwitchSkillDeck(idx, OnSuccess<RspSwitchSkillDeck>(this, [this, idx] {
-                                                 Skill_Tap_Initialize(idx);
-                                                 Events().OnChange_SkillDeck();
-                                               }));
+  Network_Example_Script::Send_SwitchSkillDeck(
+      idx, OnSuccess<RspSwitchSkillDeck>(this, [] { Events().OnChange_SkillDeck(); }));
 }
 
 void MAIN_R_UI_Script::OnClick_Companion_Deck_Change() {
   if (Friend_Global_Cooldown > 0) return;
   int& preset = Store().MainStageData->CompanionDeckIdx;
   preset = (preset + 1) % kPresetCount;
-  const auto Companion_Deck_Change_React = [this, chosen = preset] {
-    Store().MainStageData->CompanionDeckIdx = chosen;
+  const auto Companion_Deck_Change_React = [this] {
     Events().OnChange_CompanionDeck(eKlvModeType::KMT_MainMode);
     Friend_Global_Cooldown = GameConst::COMPANION_GLOBAL_COOLTIME;
   };
