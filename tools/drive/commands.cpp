@@ -37,8 +37,7 @@ const Command kCommands[] = {
        driver.Drag(node, {static_cast<float>(args.Number()), static_cast<float>(args.Number())});
      }},
     {"type TEXT", [](Driver& driver, Arguments& args) { driver.Type(args.Rest()); }},
-    // The Enter key; "enter" enters the game.
-    {"return", [](Driver& driver, Arguments&) { driver.Press(InputKey::Enter); }},
+    {"enter", [](Driver& driver, Arguments&) { driver.Press(InputKey::Enter); }},
     {"back", [](Driver& driver, Arguments&) { driver.Back(); }},
     {"open TEMPLATE", [](Driver& driver, Arguments& args) { driver.Open(args.Word()); }},
     {"shot FILE.png", [](Driver& driver, Arguments& args) { driver.Shot(args.Rest()); }},
