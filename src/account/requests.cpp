@@ -56,6 +56,10 @@ void CheckHotTime() {
 
 void ShowRefusedClear(eKlvModeType mode, ErrorCode error) {
   if (error != ErrorCode::InvalidRequest) Debug::LogErrorFormat("{0}: 에러 발생으로 인한 진행불가", error);
+  // The won run has already been counted here, and the server has not counted it: the account is loaded again at
+  // once, however the notice is closed.
+  DataModelManager& model = DataModelManager::Instance();
+  if (model.isLoginState == ServerLoginState::Connected) model.SendEnterGame({}, false);
   if (mode == KMT_MainMode) {
     hooks::popups::OpenNotice(Localize::Format("UI", kStageRefusedText),
                               [] { DelegateManager_Script::instance().On_Change_Mode_MainStage(); });

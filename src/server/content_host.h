@@ -26,6 +26,7 @@ class ContentHost {
 
   // "http://127.0.0.1:P"
   std::string Address() const;
+  uint16_t port() const { return static_cast<uint16_t>(port_); }
 
   void SetFile(const std::string& name, std::string contents);
   // Answers the next requests for the file with an error; 0 mends it.

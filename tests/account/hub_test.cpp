@@ -88,6 +88,8 @@ TEST_F(RunReports, NoBattleWaitsForAReportThatIsUnsentRefusedOrLost) {
   Answer<ReqUpdatePlayerInfo>();
   Refuse<ReqDungeonClear>();
   EXPECT_FALSE(DelayStage());
+  // The refused clear had been counted here, so the account is loaded again.
+  Answer<ReqEnterGame>(snapshot);
 
   Network_Example_Script::Send_ArenaResult(true);
   Refuse<ReqArenaBattleResult>();

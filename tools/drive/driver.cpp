@@ -22,6 +22,8 @@ using Kind = InputEvent::Kind;
 
 constexpr int kDragFrames = 12;
 constexpr int kOpenedCanvasOrder = 1000;
+// Where on a node a press is tried: the middle first; a dimmer is reached near its corner.
+constexpr float kAimShares[] = {0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
 
 std::vector<std::function<void(Driver&)>>& Preparations() {
   static std::vector<std::function<void(Driver&)>> preparations;
@@ -66,6 +68,18 @@ void Driver::StartServer() {
   server_ = std::make_unique<server::Server>(server::Options{
       .data_directory = options_.data_directory / "server", .seed = options_.seed, .utc_now = &Clock::UtcNow});
   ClientSettings::Instance().content_address = server_->content.Address();
+}
+
+void Driver::RestartServer() {
+  server::Server& old = server();
+  server::Options options{.data_directory = options_.data_directory / "server",
+                          .content_port = old.content.port(),
+                          .game_port = old.game_port(),
+                          .chat_port = old.chat_port(),
+                          .seed = options_.seed,
+                          .utc_now = &Clock::UtcNow};
+  server_.reset();
+  server_ = std::make_unique<server::Server>(std::move(options));
 }
 
 server::Server& Driver::server() {
@@ -119,34 +133,41 @@ std::string Driver::TextOf(std::string_view path) const {
   return text->text();
 }
 
+std::optional<Vec2> Driver::PointOn(const Node& node) {
+  if (!node.rect()) return std::nullopt;
+  const Rect bounds = node.rect()->ScreenBounds();
+  for (const float share : kAimShares) {
+    const Vec2 point{bounds.x + bounds.width * share, bounds.y + bounds.height * share};
+    if (Reaches(point, node)) return point;
+  }
+  return std::nullopt;
+}
+
 Vec2 Driver::Aim(std::string_view path) {
   const Ref<Node> node = &Get(path);
   if (!node->rect()) throw Failure(std::string(path) + " has no rectangle");
   for (const Node* above = node->parent(); above; above = above->parent()) {
     if (ScrollView* scroll = above->Get<ScrollView>()) scroll->Reveal(*node->rect());
   }
+  if (const std::optional<Vec2> point = PointOn(*node)) return *point;
   const Rect bounds = node->rect()->ScreenBounds();
   const Node* cover = nullptr;
-  // The middle first; a dimmer is reached near its corner.
-  for (const float share : {0.5f, 0.25f, 0.75f, 0.03f, 0.97f}) {
-    const Vec2 point{bounds.x + bounds.width * share, bounds.y + bounds.height * share};
-    if (Reaches(point, *node)) return point;
-    if (!cover) cover = Canvas::NodeAt(point);
+  for (const float share : kAimShares) {
+    cover = Canvas::NodeAt({bounds.x + bounds.width * share, bounds.y + bounds.height * share});
+    if (cover) break;
   }
   throw Failure(std::string(path) +
                 (cover ? " is covered by " + cover->Path() + " (" + cover->Origin() + ")" : " takes no taps"));
 }
 
-void Driver::Hold(std::string_view path, double seconds) {
-  const Vec2 point = Aim(path);
+void Driver::PressAt(Vec2 point, double seconds) {
   Input::Post({.kind = Kind::PointerDown, .position = point});
   Step(std::max(FramesIn(seconds), 1));
   Input::Post({.kind = Kind::PointerUp, .position = point});
   Step();
 }
 
-void Driver::Drag(std::string_view path, Vec2 distance) {
-  const Vec2 from = Aim(path);
+void Driver::DragFrom(Vec2 from, Vec2 distance) {
   const Vec2 to = from + distance * Screen::Get().CanvasScale();
   Input::Post({.kind = Kind::PointerDown, .position = from});
   for (int frame = 1; frame <= kDragFrames; ++frame) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ class Driver : public Tracked {
   Game& game() { return *game_; }
   // The local server, which shares the virtual clock. A bare driver has none.
   server::Server& server();
+  // Drops the server as if its process had died, and starts another on the same ports and data.
+  void RestartServer();
 
   // Runs commands, one a line, and returns what they print.
   std::string Run(std::string_view script);
@@ -79,9 +82,13 @@ class Driver : public Tracked {
   void Tap(std::string_view path) { Hold(path, 0); }
   // Where a tap on the node lands, in pixels, y down.
   Vec2 Aim(std::string_view path);
-  void Hold(std::string_view path, double seconds);
+  void Hold(std::string_view path, double seconds) { PressAt(Aim(path), seconds); }
   // In canvas units, y down.
-  void Drag(std::string_view path, Vec2 distance);
+  void Drag(std::string_view path, Vec2 distance) { DragFrom(Aim(path), distance); }
+  // A screen point where a press reaches the node as it lies now, without scrolling; none when it is covered.
+  static std::optional<Vec2> PointOn(const Node& node);
+  void PressAt(Vec2 point, double seconds);
+  void DragFrom(Vec2 point, Vec2 distance);
   // Into the text input that was tapped.
   void Type(std::string_view text);
   void Press(InputKey key);

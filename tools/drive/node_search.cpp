@@ -79,6 +79,14 @@ void Describe(const Node& node, int depth, std::string& out) {
   }
 }
 
+void CollectControls(Node& node, std::vector<Node*>& controls) {
+  if (!IsShown(node)) return;
+  if (node.Get<Control>()) controls.push_back(&node);
+  for (Node* child : node.children()) {
+    if (!child->Get<Canvas>()) CollectControls(*child, controls);
+  }
+}
+
 }  // namespace
 
 Node* FindVisible(std::string_view path) {
@@ -105,6 +113,20 @@ std::string DescribeVisibleNodes() {
   std::string out;
   for (const Canvas* canvas : Canvas::InOrder()) Describe(*canvas->node(), 0, out);
   return out;
+}
+
+std::vector<Node*> VisibleControls() {
+  std::vector<Node*> controls;
+  for (const Canvas* canvas : Canvas::InOrder()) CollectControls(*canvas->node(), controls);
+  return controls;
+}
+
+std::vector<std::string> ShownPopups() {
+  std::vector<std::string> names;
+  for (const Node* layer : LayersFromTop()) {
+    if (!layer->Get<Canvas>() && IsShown(*layer)) names.push_back(layer->name());
+  }
+  return names;
 }
 
 }  // namespace drive

@@ -65,6 +65,7 @@ void OrderFault(Driver& driver, Arguments& arguments) {
   server::Server& server = driver.server();
   const std::string kind = arguments.Word();
   if (kind == "cut") return server.Cut(server::Service::Game);
+  if (kind == "restart") return driver.RestartServer();
 
   const server::MessageId message = MessageNamed(arguments.Word());
   if (kind == "delay") {
@@ -83,7 +84,8 @@ const Command kTitle{"title", [](Driver& driver, Arguments&) { BootToTitle(drive
 const Command kEnter{"enter", [](Driver& driver, Arguments&) { Enter(driver); }};
 const Command kReenter{"reenter", [](Driver& driver, Arguments&) { Reenter(driver); }};
 const Command kAccountCommand{"account", PrintAccount};
-const Command kFault{"fault cut | delay MESSAGE [SECONDS] | drop MESSAGE | refuse MESSAGE [CODE]", OrderFault};
+const Command kFault{"fault cut | restart | delay MESSAGE [SECONDS] | drop MESSAGE | refuse MESSAGE [CODE]",
+                     OrderFault};
 
 }  // namespace
 

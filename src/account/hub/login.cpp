@@ -85,8 +85,12 @@ void DataModelManager::AcceptLogin(const RspLogin& reply) {
 
 void DataModelManager::SendEnterGame(ResultCallback action, bool isFirst) {
   NEW_GAME_NETWORK_Script::Instance().Send(ReqEnterGame{}, this, [this, action, isFirst](const RspEnterGame& reply) {
+    // What was asked for after the snapshot had been taken was done here at once, and the snapshot undoes it: the
+    // game is entered once more behind those requests, so that it ends with what the server made of them.
+    const bool asked_since = NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() > 0;
     RecvEnterGame(reply, isFirst);
     action(reply.Error);
+    if (reply.Error == ErrorCode::Success && asked_since) SendEnterGame({}, false);
   });
 }
 

@@ -62,6 +62,8 @@ class NoticePopup : public PopupUIBase {
   void LeftAction() { Answer(leftAction); }
   void RightAction() { Answer(rightAction); }
   void ConfirmAction() { Answer(confirmAction); }
+  // Closing it ends the game.
+  bool ShutsDown() const { return shutDown; }
 
  private:
   using Actions = std::vector<Delegate_Void>;

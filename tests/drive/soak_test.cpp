@@ -1,0 +1,152 @@
+// A game left running through trouble: random play, a server that dies, a client that is killed.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "account/data_model_manager.h"
+#include "account/store.h"
+#include "base/files.h"
+#include "boot/connection/network_manager.h"
+#include "drive/commands.h"
+#include "drive/monkey.h"
+#include "drive/session.h"
+#include "platform/preferences.h"
+#include "protocol/game_network.h"
+#include "server/administration.h"
+#include "server/server.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+bool IsPlaying() { return NetworkManager::Instance().state() == tfs::Connect::State::Connect; }
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+
+struct Run {
+  std::string account;
+  uint64_t seed;
+};
+
+void PrintTo(const Run& run, std::ostream* out) { *out << run.account << " account, seed " << run.seed; }
+
+class Monkey : public testing::TestWithParam<Run> {};
+
+// A short run of what the soak script does at length.
+TEST_P(Monkey, LeavesTheGameFightingAndInAgreementWithTheServer) {
+  drive::Driver game({.account = GetParam().account, .seed = GetParam().seed});
+  drive::Enter(game);
+  EXPECT_THAT(game.Run("monkey 200"), testing::StartsWith("200 actions"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, Monkey,
+                         testing::Values(Run{"new", 1}, Run{"new", 4}, Run{"mid", 2}, Run{"mid", 5}, Run{"late", 2},
+                                         Run{"late", 6}),
+                         [](const auto& info) { return info.param.account + std::to_string(info.param.seed); });
+
+TEST(Soak, ThePressesOfTheMonkeyNeverEndTheGame) {
+  drive::Driver game;
+  drive::Enter(game);
+  // The exit question, which the monkey must leave alone; the back key alone closes it.
+  game.Back();
+  game.Until("Exit_Popup_UI");
+  game.Run("monkey 60");
+  EXPECT_FALSE(game.game().engine.quitting());
+}
+
+TEST(Soak, AServerThatDiesInMidPlayIsReconnectedToWithNothingAcknowledgedLost) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  const int cleared = Store().MainStageData->MaxClearId;
+  game.Until([&] { return Store().MainStageData->MaxClearId > cleared; }, 180, "a stage to be cleared");
+  drive::AwaitReplies(game);
+  const int acknowledged = Store().MainStageData->MaxClearId;
+  // The next report has been carried out, and its answer is still on its way, when the server dies.
+  game.Run("fault delay DungeonClear 20");
+  const int reports = game.server().RequestCount(PacketId::DungeonClear);
+  game.Until([&] { return game.server().RequestCount(PacketId::DungeonClear) > reports; }, 180, "the next report");
+  game.Run("fault restart");
+
+  game.Until([] { return !IsPlaying(); }, 30, "the loss to be seen");
+  game.Until(IsPlaying, 60, "the game to reconnect");
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+  EXPECT_GE(Store().MainStageData->MaxClearId, acknowledged);
+  EXPECT_GE(server::ReadSnapshot(game.server(), Store().AccId)->MainStageData->MaxClearId, acknowledged);
+  game.Run("settle");
+}
+
+// The won run was counted before the server refused it; the notice may be closed either way.
+TEST(Soak, ARefusedClearIsForgottenOnBothSides) {
+  for (const std::string_view close : {"tap confirmButton", "back"}) {
+    drive::Driver game({.account = "mid"});
+    drive::Enter(game);
+    game.Run("fault refuse DungeonClear\nuntil Notice_Popup_UI/confirmButton 180");
+    game.Run(close);
+    EXPECT_THAT(drive::AccountDifferences(game), IsEmpty()) << close;
+    game.Run("settle");
+  }
+}
+
+// The snapshot of a re-entry that was asked for first arrives after the switch has been made here.
+TEST(Soak, ADeckSwitchedWhileTheGameIsEnteredAgainIsKept) {
+  drive::Driver game;
+  drive::Enter(game);
+  for (const std::string_view button : {"Skill_Deck_Button[1]", "Companion_Deck_Button"}) {
+    DataModelManager::Instance().SendEnterGame({}, false);
+    game.Tap(button);
+    EXPECT_THAT(drive::AccountDifferences(game), IsEmpty()) << button;
+  }
+  EXPECT_EQ(Store().MainStageData->SkillDeckIdx, 1);
+  EXPECT_EQ(Store().MainStageData->CompanionDeckIdx, 1);
+}
+
+// The same for a won run: its clear is counted here before it is reported.
+TEST(Soak, AClearWonWhileTheGameIsEnteredAgainIsKept) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  const int clears = game.server().RequestCount(PacketId::DungeonClear);
+  game.before_frame.Add(&game, [&] {
+    const bool reported = game.server().RequestCount(PacketId::DungeonClear) > clears;
+    if (!reported && NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() == 0)
+      DataModelManager::Instance().SendEnterGame({}, false);
+  });
+  game.Until([&] { return game.server().RequestCount(PacketId::DungeonClear) > clears; }, 180, "a clear");
+  game.before_frame.Clear();
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+// The save is replaced in one step, so a client killed at any moment leaves the last one whole.
+TEST(Soak, AClientKilledWhileSavingLeavesAReadableSave) {
+  const TemporaryDirectory folder;
+  const std::filesystem::path file = folder.path() / "preferences.json";
+  const std::string filler(64 * 1024, 'x');
+  for (int kill = 0; kill < 40; ++kill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      platform::Preferences preferences(file);
+      for (int32_t count = preferences.GetInt("count") + 1;; ++count) {
+        preferences.SetInt("count", count);
+        preferences.SetString("filler", filler + std::to_string(count));
+        preferences.Flush();
+      }
+    }
+    usleep(static_cast<useconds_t>(2000 + 997 * kill % 20000));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    const std::optional<std::string> saved = ReadFile(file);
+    if (!saved) continue;  // killed before the first save
+    const auto document = nlohmann::json::parse(*saved, nullptr, false);
+    ASSERT_TRUE(document.is_object()) << "after kill " << kill;
+    EXPECT_EQ(document["filler"], filler + std::to_string(document["count"].get<int>()));
+  }
+  EXPECT_GT(platform::Preferences(file).GetInt("count"), 0);
+}
+
+}  // namespace
