@@ -201,9 +201,13 @@ class DataModelManager : public Component {
   void OnCreate() override;
 
  private:
+  // Reloads of the account in play that the server refused in a row.
+  int refused_reloads_ = 0;
+
   void RecvLogin(const RspLogin& reply);
   void AcceptLogin(const RspLogin& reply);
   void RecvEnterGame(const RspEnterGame& reply, bool isFirst);
+  void RetryEnterGame(ErrorCode error);
   void EnterGame();
   void SendData(PacketId packet, int tid);
 

@@ -101,6 +101,28 @@ TEST_F(RunReports, NoBattleWaitsForAReportThatIsUnsentRefusedOrLost) {
   EXPECT_FALSE(DelayStage());
 }
 
+TEST_F(RunReports, AReloadThatTheServerRefusesIsAskedForAgain) {
+  LogIn();
+  Enter();
+  Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
+  Answer<ReqUpdatePlayerInfo>();
+  Refuse<ReqDungeonClear>();
+  Refuse<ReqEnterGame>();
+  EXPECT_TRUE(IsIdle());
+  Run(2.5);
+  Answer<ReqEnterGame>(snapshot);
+  Run(2.5);
+  EXPECT_TRUE(IsIdle()) << "an accepted reload is not asked for again";
+
+  // A lost login ends the asking: the connection's supervisor logs in again first.
+  Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
+  Answer<ReqUpdatePlayerInfo>();
+  Refuse<ReqDungeonClear>();
+  Refuse<ReqEnterGame>(ErrorCode::NeedLogin);
+  Run(2.5);
+  EXPECT_TRUE(IsIdle());
+}
+
 TEST_F(RunReports, ALossEndsTheBreakThroughOnlyWhenTheServerAgrees) {
   Enter();
   store.MainStageFlowSet(false);

@@ -88,9 +88,27 @@ void DataModelManager::SendEnterGame(ResultCallback action, bool isFirst) {
     // What was asked for after the snapshot had been taken was done here at once, and the snapshot undoes it: the
     // game is entered once more behind those requests, so that it ends with what the server made of them.
     const bool asked_since = NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() > 0;
+    const bool reload = !action && !isFirst;
     RecvEnterGame(reply, isFirst);
     action(reply.Error);
     if (reply.Error == ErrorCode::Success && asked_since) SendEnterGame({}, false);
+    if (reload) RetryEnterGame(reply.Error);
+  });
+}
+
+// A reload that nobody waits for undoes what the server did not accept. Refused, it is asked for again, so that the
+// account in play does not stay apart from the server's; a lost login or a ban ends that, as does a run of refusals.
+void DataModelManager::RetryEnterGame(ErrorCode error) {
+  constexpr int kMostRefusals = 5;
+  constexpr double kSecondsBetween = 2;
+  const bool refused = error != ErrorCode::Success && error != ErrorCode::NeedLogin && error != ErrorCode::FatalError &&
+                       error != ErrorCode::Blocked;
+  if (!refused || ++refused_reloads_ > kMostRefusals) {
+    refused_reloads_ = 0;
+    return;
+  }
+  After(kSecondsBetween, [this] {
+    if (isLoginState == ServerLoginState::Connected) SendEnterGame({}, false);
   });
 }
 
