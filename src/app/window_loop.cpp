@@ -1,6 +1,7 @@
 #include "app/window_loop.h"
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "base/log.h"
@@ -46,7 +47,7 @@ class Pacer {
 
 }  // namespace
 
-void RunInWindow(Game& game) {
+void RunInWindow(Game& game, bool first_frame_only) {
   engine::Window window("Kalvoran", kWindowWidth, kWindowHeight);
   Audio::Get().OpenDevice();
   DrawList list;
@@ -66,6 +67,10 @@ void RunInWindow(Game& game) {
     if (window.minimised() || !Clock::IsDrawnFrame()) continue;
     Guarded("drawing", [&] { engine::DrawFrame(list); });
     window.Show(list);
+    if (first_frame_only) {
+      std::cout << "first frame" << std::endl;
+      break;
+    }
   }
   game.engine.Quit();
 }
