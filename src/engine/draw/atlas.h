@@ -65,23 +65,28 @@ class Atlas {
   struct KeyHash {
     size_t operator()(const Key& key) const;
   };
-  struct Shelf {
+  // A page is filled from the top, and its skyline is the lowest free row of each run of columns, left to right.
+  struct Segment {
+    int x;
+    int y;
+    int width;
+  };
+  using Skyline = std::vector<Segment>;
+  struct Spot {
     int page;
-    int top;
-    int height;
-    int used;
+    int x;
+    int y;
   };
 
   const Region& Add(const Key& key, const Stamp& stamp);
-  Shelf& FindShelf(int width, int height);
+  Spot Place(int width, int height);
   void AddPage();
 
   std::unordered_map<Key, Region, KeyHash> regions_;
-  std::vector<Shelf> shelves_;
+  std::vector<Skyline> skylines_;
   std::vector<Upload> uploads_;
   int page_count_ = 0;
   int page_budget_ = 1;
-  int next_shelf_top_ = 0;
   bool fresh_ = false;
 };
 
