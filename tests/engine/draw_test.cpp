@@ -38,13 +38,19 @@ TEST_F(DrawTest, ATranslucentPanelHasRoundCornersAndNoSeams) {
   for (int i = 10; i < 90; ++i) EXPECT_EQ(picture.At(i, i).r, 128) << i;
 }
 
-TEST_F(DrawTest, TheAtlasStartsAfreshInsteadOfGrowing) {
+TEST_F(DrawTest, TheAtlasReusesPagesInsteadOfGrowing) {
+  int steady_rasterised = 0;
   for (uint32_t frame = 0; frame < 60; ++frame) {
     list.Begin({100, 100});
+    list.atlas().Get({engine::Atlas::Kind::Sprite, 0, 0, 0}, [&] {
+      ++steady_rasterised;
+      return engine::Stamp{{100, 100}};
+    });
     list.atlas().Get({engine::Atlas::Kind::Glyph, frame, 0, 0}, [] { return engine::Stamp{{1000, 1000}}; });
     list.atlas().TakeUploads();
-    ASSERT_LE(list.atlas().page_count(), 3);
+    ASSERT_LE(list.atlas().page_count(), 2);
   }
+  EXPECT_EQ(steady_rasterised, 1) << "what every frame draws stays";
 }
 
 // Frames that take turns between two sets of pictures, which together need more than one page.

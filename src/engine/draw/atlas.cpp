@@ -7,9 +7,8 @@ namespace engine {
 namespace {
 
 constexpr int kWhiteSize = 4;
-// Pages kept beyond what one frame needs, so that what comes and goes over a few seconds does not start the atlas
-// afresh again and again.
-constexpr int kSparePages = 1;
+// Pages kept before the one least recently drawn from is emptied for reuse. A frame that needs more gets more.
+constexpr int kPageBudget = 2;
 
 // Surrounds the bitmap with one clear pixel of its edge's colour, so that filtering never reaches a neighbour.
 Bitmap WithGutter(const Bitmap& bitmap) {
@@ -34,29 +33,24 @@ size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 void Atlas::BeginFrame() {
-  // What a single frame needs is never too much, or every frame would rasterise everything again.
-  if (std::exchange(fresh_, false)) page_budget_ = std::max(page_count_, 1) + kSparePages;
-  if (page_count_ > 0 && page_count_ <= page_budget_) return;
-  regions_.clear();
-  skylines_.clear();
-  uploads_.clear();
-  page_count_ = 0;
-  fresh_ = true;
-  AddPage();
+  ++frame_;
+  if (page_count_ == 0) AddPage();
 }
 
 const Atlas::Region& Atlas::Add(const Key& key, const Stamp& stamp) {
-  Region& region = regions_[key];
   const Bitmap& bitmap = stamp.bitmap;
-  if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > kLargestBitmap) return region;
+  if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > kLargestBitmap) return regions_[key];
 
+  // Placing may empty a page, so the region is made afterwards.
   const Spot spot = Place(bitmap.width + 2, bitmap.height + 2);
+  Region& region = regions_[key];
   region.page = spot.page;
   region.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
   region.offset = stamp.offset;
   region.uv = {(spot.x + 1.f) / kPageWidth, (spot.y + 1.f) / kPageHeight, region.size.x / kPageWidth,
                region.size.y / kPageHeight};
   uploads_.push_back({spot.page, spot.x, spot.y, WithGutter(bitmap)});
+  last_used_[spot.page] = frame_;
   return region;
 }
 
@@ -74,10 +68,7 @@ Atlas::Spot Atlas::Place(int width, int height) {
     }
     if (best) break;
   }
-  if (!best) {
-    AddPage();
-    best = Spot{page_count_ - 1, 0, kWhiteSize};
-  }
+  if (!best) best = Spot{FreshPage(), 0, kWhiteSize};
 
   // Raises the skyline over the columns taken.
   Skyline& skyline = skylines_[best->page];
@@ -104,9 +95,28 @@ Atlas::Spot Atlas::Place(int width, int height) {
   return *best;
 }
 
+// The page that was drawn from longest ago, emptied; a new page while under budget or when every page is in use.
+int Atlas::FreshPage() {
+  const auto oldest = std::ranges::min_element(last_used_);
+  if (page_count_ < kPageBudget || oldest == last_used_.end() || *oldest == frame_) {
+    AddPage();
+    return page_count_ - 1;
+  }
+  const auto page = static_cast<int>(oldest - last_used_.begin());
+  std::erase_if(regions_, [&](const auto& entry) { return entry.second.page == page; });
+  StartPage(page);
+  return page;
+}
+
 void Atlas::AddPage() {
-  uploads_.push_back({page_count_++, 0, 0, Bitmap(kWhiteSize, kWhiteSize, {255, 255, 255, 255})});
-  skylines_.push_back({{0, kWhiteSize, kPageWidth}});
+  skylines_.emplace_back();
+  last_used_.push_back(frame_);
+  StartPage(page_count_++);
+}
+
+void Atlas::StartPage(int page) {
+  uploads_.push_back({page, 0, 0, Bitmap(kWhiteSize, kWhiteSize, {255, 255, 255, 255})});
+  skylines_[page] = {{0, kWhiteSize, kPageWidth}};
 }
 
 }  // namespace engine
