@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -51,14 +52,17 @@ Shade Sample(const Bitmap& page, float u, float v) {
   return {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
 }
 
-void Paint(Pixel& target, const Bitmap& page, Blend blend, const Vertex* const (&corners)[3],
-           const float (&weights)[3]) {
+// The texel is given when it is the same all over the triangle, as for plain colour.
+void Paint(Pixel& target, const Bitmap& page, Blend blend, const Vertex* const (&corners)[3], const float (&weights)[3],
+           const std::optional<Shade>& constant) {
   const Vertex &a = *corners[0], &b = *corners[1], &c = *corners[2];
   const auto mix = [&](float at_a, float at_b, float at_c) {
     return at_a + (at_b - at_a) * weights[1] + (at_c - at_a) * weights[2];
   };
-  const Shade texel = Sample(page, mix(a.uv.x, b.uv.x, c.uv.x), mix(a.uv.y, b.uv.y, c.uv.y));
+  const Shade texel = constant ? *constant : Sample(page, mix(a.uv.x, b.uv.x, c.uv.x), mix(a.uv.y, b.uv.y, c.uv.y));
+  if (texel.a <= 0) return;
   const float alpha = texel.a * mix(a.color.a, b.color.a, c.color.a) * (1.f / 255);
+  if (alpha <= 0) return;
   const float kept = blend == Blend::Additive ? 1 : 1 - alpha;
   const auto over = [&](uint8_t under, float value) {
     const float sum = under * kept + value * alpha + 0.5f;
@@ -84,6 +88,9 @@ void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& bat
   const int bottom = std::min<int64_t>(batch.clip.y + batch.clip.height, max_y / kSubpixels + 1);
   const int64_t least_a = LeastInside(b, c), least_b = LeastInside(c, a), least_c = LeastInside(a, b);
   const float per_area = 1.f / area;
+  const bool one_texel = first->uv == second->uv && first->uv == third->uv;
+  const std::optional<Shade> constant =
+      one_texel ? std::optional(Sample(page, first->uv.x, first->uv.y)) : std::nullopt;
 
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
@@ -91,7 +98,7 @@ void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& bat
       const int64_t to_a = Side(b, c, centre), to_b = Side(c, a, centre), to_c = area - to_a - to_b;
       if (to_a < least_a || to_b < least_b || to_c < least_c) continue;
       Paint(target.At(x, y), page, batch.blend, {first, second, third},
-            {to_a * per_area, to_b * per_area, to_c * per_area});
+            {to_a * per_area, to_b * per_area, to_c * per_area}, constant);
     }
   }
 }
