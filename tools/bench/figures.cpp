@@ -81,7 +81,6 @@ BusyFrame MeasureBusyFrame(const Settings& settings) {
     driver->game().Step(drive::Driver::kFrameSeconds);
     const DrawList& list = driver->Draw();
     frames.push_back((ThreadSeconds() - start) * 1000);
-    if (getenv("BENCH_TRACE") && frames.back() > 10) fprintf(stderr, "frame %d: %.1f ms\n", i, frames.back());
     busy.draw_calls = std::max<int64_t>(busy.draw_calls, std::ssize(list.batches()));
   }
   std::ranges::sort(frames);

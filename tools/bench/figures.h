@@ -10,8 +10,8 @@ namespace bench {
 struct Settings {
   // Game seconds simulated for the speed.
   double sim_seconds = 600;
-  // Frames timed in the busy battle.
-  int busy_frames = 1800;
+  // Frames timed in the busy battle: a minute of play.
+  int busy_frames = 3600;
   // Full stat rebuilds timed.
   int rebuilds = 200;
   // The length of an "hour" of the memory run, in game seconds.
