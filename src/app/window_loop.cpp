@@ -39,7 +39,8 @@ class Pacer {
 
  private:
   Steady::time_point began_ = Steady::now();
-  Steady::time_point due_ = began_;
+  // Long past, so that the first frame is due at once.
+  Steady::time_point due_{};
   // The steady clock stands still while the machine sleeps.
   std::chrono::system_clock::time_point wall_ = std::chrono::system_clock::now();
   bool suspended_ = false;

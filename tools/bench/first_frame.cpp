@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,11 +20,11 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-// The environment, with SDL told to draw without a display unless the caller chose a driver.
-std::vector<std::string> ClientEnvironment() {
+// The environment, with SDL told which video driver to use unless the caller chose one.
+std::vector<std::string> ClientEnvironment(const std::string& video) {
   std::vector<std::string> words;
   for (char** entry = environ; *entry; ++entry) words.emplace_back(*entry);
-  if (!getenv("SDL_VIDEODRIVER")) words.emplace_back("SDL_VIDEODRIVER=dummy");
+  if (!getenv("SDL_VIDEODRIVER")) words.push_back("SDL_VIDEODRIVER=" + video);
   if (!getenv("SDL_AUDIODRIVER")) words.emplace_back("SDL_AUDIODRIVER=dummy");
   return words;
 }
@@ -35,10 +36,11 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
   return pointers;
 }
 
-double LaunchOnce(const std::filesystem::path& client) {
+// The time to the first frame, or nothing when the client could not show one.
+std::optional<double> LaunchOnce(const std::filesystem::path& client, const std::string& video) {
   const TemporaryDirectory data;
   std::vector<std::string> arguments{client.string(), "--data-dir", data.path().string(), "--first-frame"};
-  std::vector<std::string> environment = ClientEnvironment();
+  std::vector<std::string> environment = ClientEnvironment(video);
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("no pipe");
 
@@ -65,15 +67,22 @@ double LaunchOnce(const std::filesystem::path& client) {
   close(ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (printed != "first frame\n") throw std::runtime_error(client.string() + " showed no frame");
+  if (printed != "first frame\n") return std::nullopt;
   return std::chrono::duration<double, std::milli>(shown - start).count();
 }
 
 }  // namespace
 
 double FirstFrameMilliseconds(const Settings& settings) {
+  // A window drawn through a graphics driver without a display, or else drawn in software.
   std::vector<double> times;
-  for (int i = 0; i < settings.launches; ++i) times.push_back(LaunchOnce(settings.client));
+  for (const char* video : {"offscreen", "dummy"}) {
+    for (int i = 0; i < settings.launches; ++i) {
+      if (const auto time = LaunchOnce(settings.client, video)) times.push_back(*time);
+    }
+    if (!times.empty()) break;
+  }
+  if (times.empty()) throw std::runtime_error(settings.client.string() + " showed no frame");
   std::ranges::sort(times);
   return times[times.size() / 2];
 }
