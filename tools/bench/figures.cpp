@@ -102,8 +102,9 @@ double StatRebuildMicroseconds(const Settings& settings) {
 }
 
 Memory MeasureMemory(const Settings& settings) {
-  // The account's day changes three hours in.
-  const auto driver = EnterLateAccount(settings, DateTime{2025, 3, 12, 12, 0, 0, DateTimeKind::Utc});
+  // The server's day (UTC+9) changes at 15:00 UTC and a few minutes, here two and a half hours in.
+  const DateTime day_change{2025, 3, 12, 15, 0, 0, DateTimeKind::Utc};
+  const auto driver = EnterLateAccount(settings, day_change.AddSeconds(-2.5 * settings.hour_seconds));
   const auto play_hours = [&](int hours) {
     const auto seconds = static_cast<int64_t>(hours * settings.hour_seconds);
     for (int64_t second = 0; second < seconds; ++second) {

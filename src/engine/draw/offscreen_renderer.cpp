@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -73,6 +74,24 @@ void Paint(Pixel& target, const Bitmap& page, Blend blend, const Vertex* const (
   target.b = over(target.b, texel.b * mix(a.color.b, b.color.b, c.color.b));
 }
 
+// Narrows [first, last) towards the pixels of the row whose centres lie on the inner side of the edge. It keeps a pixel
+// to spare at either end, for the exact test.
+void NarrowSpan(Point from, Point to, int64_t least, int64_t centre_y, int& first, int& last) {
+  const int64_t rise = to.y - from.y;
+  if (rise == 0) return;
+  // Side() = offset - rise * x_subpixels for points on this row.
+  const double offset = static_cast<double>(to.x - from.x) * static_cast<double>(centre_y - from.y) +
+                        static_cast<double>(rise) * static_cast<double>(from.x);
+  const double crossing = ((offset - static_cast<double>(least)) / static_cast<double>(rise) - kSubpixels / 2) /
+                          static_cast<double>(kSubpixels);
+  const double clamped = std::clamp(crossing, -double{kFarthest}, double{kFarthest});
+  if (rise > 0) {
+    last = std::min(last, static_cast<int>(std::floor(clamped)) + 2);
+  } else {
+    first = std::max(first, static_cast<int>(std::ceil(clamped)) - 1);
+  }
+}
+
 void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& batch, const Vertex* first,
                   const Vertex* second, const Vertex* third) {
   if (Side(Fixed(first->position), Fixed(second->position), Fixed(third->position)) < 0) std::swap(second, third);
@@ -93,7 +112,12 @@ void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& bat
       one_texel ? std::optional(Sample(page, first->uv.x, first->uv.y)) : std::nullopt;
 
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
+    const int64_t centre_y = y * kSubpixels + kSubpixels / 2;
+    int span_begin = left, span_end = right;
+    for (const auto& [from, to, least] : {std::tuple{b, c, least_a}, {c, a, least_b}, {a, b, least_c}}) {
+      NarrowSpan(from, to, least, centre_y, span_begin, span_end);
+    }
+    for (int x = span_begin; x < span_end; ++x) {
       const Point centre{x * kSubpixels + kSubpixels / 2, y * kSubpixels + kSubpixels / 2};
       const int64_t to_a = Side(b, c, centre), to_b = Side(c, a, centre), to_c = area - to_a - to_b;
       if (to_a < least_a || to_b < least_b || to_c < least_c) continue;
