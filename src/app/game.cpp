@@ -7,12 +7,12 @@
 namespace {
 
 constexpr std::string_view kFirstScene = "0_First_Scene";
-constexpr int kLargeAllocation = 4 * 1024 * 1024;
+constexpr int kLargeAllocation = 128 * 1024;
 
-// Whole pictures and the atlas's pages are large and short-lived or reallocated as they grow. Once the first of them
-// is freed, glibc raises the size from which it maps memory of its own, and then keeps the later ones in the heap,
-// where they fragment it and are never handed back. A fixed threshold keeps them mapped; it lies above the usual
-// rasterised drawing, which would pay for fresh pages of memory each time.
+// Pictures, atlas uploads and rasterised drawings are large and short-lived. Once the first of them is freed, glibc
+// raises the size from which it maps memory of its own, and then keeps the later ones in the heap, where they
+// fragment it and are never handed back. A fixed threshold keeps them mapped: a game that draws for hours then stays
+// the same size, at the price of fresh pages of memory for each drawing rasterised.
 void KeepLargeBlocksMapped() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
