@@ -8,8 +8,7 @@
 // One run of the client, with or without a window: the outside services and the engine.
 class Game {
  public:
-  Game(const std::filesystem::path& data_directory, const EngineOptions& options)
-      : services(data_directory), engine(options) {}
+  Game(const std::filesystem::path& data_directory, const EngineOptions& options);
 
   // Asks for the first scene, which is there after the next step.
   void Start();

@@ -81,6 +81,7 @@ Launch ReadLaunch(int argc, const char* const* argv) {
   command.add_option("--settings", file, "The settings file (default: settings.json in the data directory)")
       ->check(CLI::ExistingFile);
   AddSettingOptions(command, overrides);
+  command.add_flag("--first-frame", launch.first_frame_only, "Quit once the first frame has been shown (for timing)");
   const CLI::Option* print_defaults =
       command.add_flag("--print-defaults")->description("Print a settings file with every default");
   command.footer(

@@ -11,6 +11,8 @@ namespace app {
 struct Launch {
   std::filesystem::path data_directory;
   ClientSettings settings;
+  // Prints a line once the first frame is on the screen, and quits.
+  bool first_frame_only = false;
   // Set when the program is to end at once; the help or the complaint has been printed.
   std::optional<int> exit_code;
 };

@@ -1,6 +1,7 @@
 #include "app/window_loop.h"
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "base/log.h"
@@ -38,7 +39,8 @@ class Pacer {
 
  private:
   Steady::time_point began_ = Steady::now();
-  Steady::time_point due_ = began_;
+  // Long past, so that the first frame is due at once.
+  Steady::time_point due_{};
   // The steady clock stands still while the machine sleeps.
   std::chrono::system_clock::time_point wall_ = std::chrono::system_clock::now();
   bool suspended_ = false;
@@ -46,7 +48,7 @@ class Pacer {
 
 }  // namespace
 
-void RunInWindow(Game& game) {
+void RunInWindow(Game& game, bool first_frame_only) {
   engine::Window window("Kalvoran", kWindowWidth, kWindowHeight);
   Audio::Get().OpenDevice();
   DrawList list;
@@ -66,6 +68,10 @@ void RunInWindow(Game& game) {
     if (window.minimised() || !Clock::IsDrawnFrame()) continue;
     Guarded("drawing", [&] { engine::DrawFrame(list); });
     window.Show(list);
+    if (first_frame_only) {
+      std::cout << "first frame" << std::endl;
+      break;
+    }
   }
   game.engine.Quit();
 }

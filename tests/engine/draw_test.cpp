@@ -38,13 +38,63 @@ TEST_F(DrawTest, ATranslucentPanelHasRoundCornersAndNoSeams) {
   for (int i = 10; i < 90; ++i) EXPECT_EQ(picture.At(i, i).r, 128) << i;
 }
 
-TEST_F(DrawTest, TheAtlasStartsAfreshInsteadOfGrowing) {
+TEST_F(DrawTest, TheAtlasReusesPagesInsteadOfGrowing) {
+  int steady_rasterised = 0;
   for (uint32_t frame = 0; frame < 60; ++frame) {
     list.Begin({100, 100});
+    list.atlas().Get({engine::Atlas::Kind::Sprite, 0, 0, 0}, [&] {
+      ++steady_rasterised;
+      return engine::Stamp{{100, 100}};
+    });
     list.atlas().Get({engine::Atlas::Kind::Glyph, frame, 0, 0}, [] { return engine::Stamp{{1000, 1000}}; });
     list.atlas().TakeUploads();
     ASSERT_LE(list.atlas().page_count(), 2);
   }
+  EXPECT_EQ(steady_rasterised, 1) << "what every frame draws stays";
+}
+
+// Frames that take turns between two sets of pictures, which together need more than one page.
+TEST_F(DrawTest, TheAtlasKeepsWhatAFewFramesNeed) {
+  int rasterised = 0;
+  for (uint32_t frame = 0; frame < 40; ++frame) {
+    list.Begin({100, 100});
+    for (uint32_t id = 0; id < 5; ++id) {
+      list.atlas().Get({engine::Atlas::Kind::Sprite, frame % 2 * 100 + id, 0, 0}, [&] {
+        ++rasterised;
+        return engine::Stamp{{1000, 1000}};
+      });
+    }
+    list.atlas().TakeUploads();
+  }
+  EXPECT_EQ(rasterised, 10);
+}
+
+TEST_F(DrawTest, TheAtlasPacksMixedSizesTightlyWithoutOverlaps) {
+  struct Placed {
+    int page;
+    Rect area;
+  };
+  std::vector<Placed> placed;
+  uint32_t seed = 7;
+  const auto next = [&](int below) { return static_cast<int>((seed = seed * 1664525 + 1013904223) >> 8) % below; };
+  int64_t covered = 0;
+  for (uint32_t id = 0; covered < int64_t{engine::Atlas::kPageWidth} * engine::Atlas::kPageHeight * 7 / 10; ++id) {
+    const int width = 8 + next(300), height = 8 + next(300);
+    covered += int64_t{width + 2} * (height + 2);
+    const engine::Atlas::Region& region = list.atlas().Get(
+        {engine::Atlas::Kind::Sprite, id, 0, 0}, [&] { return engine::Stamp{engine::Bitmap(width, height)}; });
+    const Rect area{region.uv.x * engine::Atlas::kPageWidth, region.uv.y * engine::Atlas::kPageHeight, region.size.x,
+                    region.size.y};
+    for (const Placed& other : placed) {
+      const bool apart = area.x >= other.area.x + other.area.width || other.area.x >= area.x + area.width ||
+                         area.y >= other.area.y + other.area.height || other.area.y >= area.y + area.height;
+      ASSERT_TRUE(other.page != region.page || apart) << "picture " << id << " overlaps another";
+    }
+    ASSERT_LE(area.x + area.width, engine::Atlas::kPageWidth);
+    ASSERT_LE(area.y + area.height, engine::Atlas::kPageHeight);
+    placed.push_back({region.page, area});
+  }
+  EXPECT_EQ(list.atlas().page_count(), 1);
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesAndInsideOverlongWords) {

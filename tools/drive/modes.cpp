@@ -64,18 +64,20 @@ void AnnounceArenaBattle(Driver& driver, int opponent) {
   AI_Attribute_Script::instance().Get_AI_IDX(false, opponent);
 }
 
-const Command kMode{
-    "mode NAME STAGE", [](Driver& driver, Arguments& arguments) {
-      const std::string name = arguments.Word();
-      const auto* entry = std::ranges::find(kModeNames, name, [](const auto& named) { return named.first; });
-      if (entry == std::end(kModeNames)) {
-        throw Failure(
-            "the modes are main, android, mine, machine, pet, research, upgrade, industry, arena and guildboss");
-      }
-      StartMode(driver, entry->second, SaturateCast<int>(arguments.Number()));
-    }};
+const Command kMode{"mode NAME STAGE", [](Driver& driver, Arguments& arguments) {
+                      const eKlvModeType mode = ModeNamed(arguments.Word());
+                      StartMode(driver, mode, SaturateCast<int>(arguments.Number()));
+                    }};
 
 }  // namespace
+
+eKlvModeType ModeNamed(std::string_view name) {
+  const auto* entry = std::ranges::find(kModeNames, name, [](const auto& named) { return named.first; });
+  if (entry == std::end(kModeNames)) {
+    throw Failure("the modes are main, android, mine, machine, pet, research, upgrade, industry, arena and guildboss");
+  }
+  return entry->second;
+}
 
 void StartMode(Driver& driver, eKlvModeType mode, int stage) {
   driver.Until([] { return !SharedUiState::instance().Delay_Stage; }, kPatienceSeconds,

@@ -1,12 +1,14 @@
 #include "engine/draw/atlas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
 
 constexpr int kWhiteSize = 4;
-constexpr int kShelfStep = 8;
+// Pages kept before the one least recently drawn from is emptied for reuse. A frame that needs more gets more.
+constexpr int kPageBudget = 2;
 
 // Surrounds the bitmap with one clear pixel of its edge's colour, so that filtering never reaches a neighbour.
 Bitmap WithGutter(const Bitmap& bitmap) {
@@ -31,48 +33,90 @@ size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 void Atlas::BeginFrame() {
-  // What a single frame needs is never too much, or every frame would rasterise everything again.
-  if (std::exchange(fresh_, false)) page_budget_ = std::max(page_count_, 1);
-  if (page_count_ > 0 && page_count_ <= page_budget_) return;
-  regions_.clear();
-  shelves_.clear();
-  uploads_.clear();
-  page_count_ = 0;
-  fresh_ = true;
-  AddPage();
+  ++frame_;
+  if (page_count_ == 0) AddPage();
 }
 
 const Atlas::Region& Atlas::Add(const Key& key, const Stamp& stamp) {
-  Region& region = regions_[key];
   const Bitmap& bitmap = stamp.bitmap;
-  if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > kLargestBitmap) return region;
+  if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > kLargestBitmap) return regions_[key];
 
-  Shelf& shelf = FindShelf(bitmap.width + 2, bitmap.height + 2);
-  region.page = shelf.page;
+  // Placing may empty a page, so the region is made afterwards.
+  const Spot spot = Place(bitmap.width + 2, bitmap.height + 2);
+  Region& region = regions_[key];
+  region.page = spot.page;
   region.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
   region.offset = stamp.offset;
-  region.uv = {(shelf.used + 1.f) / kPageWidth, (shelf.top + 1.f) / kPageHeight, region.size.x / kPageWidth,
+  region.uv = {(spot.x + 1.f) / kPageWidth, (spot.y + 1.f) / kPageHeight, region.size.x / kPageWidth,
                region.size.y / kPageHeight};
-  uploads_.push_back({shelf.page, shelf.used, shelf.top, WithGutter(bitmap)});
-  shelf.used += bitmap.width + 2;
+  uploads_.push_back({spot.page, spot.x, spot.y, WithGutter(bitmap)});
+  last_used_[spot.page] = frame_;
   return region;
 }
 
-Atlas::Shelf& Atlas::FindShelf(int width, int height) {
-  const int shelf_height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : shelves_) {
-    const bool suits = shelf.height >= height && shelf.height <= shelf_height * 3 / 2;
-    if (suits && shelf.used + width <= kPageWidth) return shelf;
+// The lowest place on any page, leftmost among equals; a new page when none has room.
+Atlas::Spot Atlas::Place(int width, int height) {
+  std::optional<Spot> best;
+  for (int page = 0; page < page_count_; ++page) {
+    const Skyline& skyline = skylines_[page];
+    for (size_t first = 0; first < skyline.size() && skyline[first].x + width <= kPageWidth; ++first) {
+      int top = 0;
+      for (size_t i = first; i < skyline.size() && skyline[i].x < skyline[first].x + width; ++i) {
+        top = std::max(top, skyline[i].y);
+      }
+      if (top + height <= kPageHeight && (!best || top < best->y)) best = Spot{page, skyline[first].x, top};
+    }
+    if (best) break;
   }
-  if (next_shelf_top_ + shelf_height > kPageHeight) AddPage();
-  shelves_.push_back({page_count_ - 1, next_shelf_top_, shelf_height, 0});
-  next_shelf_top_ += shelf_height;
-  return shelves_.back();
+  if (!best) best = Spot{FreshPage(), 0, kWhiteSize};
+
+  // Raises the skyline over the columns taken.
+  Skyline& skyline = skylines_[best->page];
+  const int right = best->x + width;
+  Skyline raised;
+  for (const Segment& segment : skyline) {
+    const int end = segment.x + segment.width;
+    if (end <= best->x || segment.x >= right) {
+      raised.push_back(segment);
+      continue;
+    }
+    if (segment.x < best->x) raised.push_back({segment.x, segment.y, best->x - segment.x});
+    if (segment.x <= best->x) raised.push_back({best->x, best->y + height, width});
+    if (end > right) raised.push_back({right, segment.y, end - right});
+  }
+  skyline.clear();
+  for (const Segment& segment : raised) {
+    if (!skyline.empty() && skyline.back().y == segment.y) {
+      skyline.back().width += segment.width;
+    } else {
+      skyline.push_back(segment);
+    }
+  }
+  return *best;
+}
+
+// The page that was drawn from longest ago, emptied; a new page while under budget or when every page is in use.
+int Atlas::FreshPage() {
+  const auto oldest = std::ranges::min_element(last_used_);
+  if (page_count_ < kPageBudget || oldest == last_used_.end() || *oldest == frame_) {
+    AddPage();
+    return page_count_ - 1;
+  }
+  const auto page = static_cast<int>(oldest - last_used_.begin());
+  std::erase_if(regions_, [&](const auto& entry) { return entry.second.page == page; });
+  StartPage(page);
+  return page;
 }
 
 void Atlas::AddPage() {
-  uploads_.push_back({page_count_++, 0, 0, Bitmap(kWhiteSize, kWhiteSize, {255, 255, 255, 255})});
-  next_shelf_top_ = kWhiteSize;
+  skylines_.emplace_back();
+  last_used_.push_back(frame_);
+  StartPage(page_count_++);
+}
+
+void Atlas::StartPage(int page) {
+  uploads_.push_back({page, 0, 0, Bitmap(kWhiteSize, kWhiteSize, {255, 255, 255, 255})});
+  skylines_[page] = {{0, kWhiteSize, kPageWidth}};
 }
 
 }  // namespace engine

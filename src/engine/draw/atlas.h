@@ -17,8 +17,8 @@ struct Stamp {
 };
 
 // Packs everything that is drawn (sprites, glyphs, panel corners) into large shared pages, so that a frame needs few
-// batches. It keeps no pixels: the renderer collects them as uploads. Once it outgrows its budget it starts afresh at
-// the next frame, and what is still in use is rasterised again.
+// batches. It keeps no pixels: the renderer collects them as uploads. Once it outgrows its budget, the page least
+// recently drawn from is emptied and reused, and what is still in use is rasterised again.
 class Atlas {
  public:
   static constexpr int kPageWidth = 4096;
@@ -55,7 +55,9 @@ class Atlas {
   template <class Make>
   const Region& Get(const Key& key, Make&& make) {
     const auto found = regions_.find(key);
-    return found != regions_.end() ? found->second : Add(key, make());
+    if (found == regions_.end()) return Add(key, make());
+    last_used_[found->second.page] = frame_;
+    return found->second;
   }
 
   std::vector<Upload> TakeUploads() { return std::exchange(uploads_, {}); }
@@ -65,24 +67,32 @@ class Atlas {
   struct KeyHash {
     size_t operator()(const Key& key) const;
   };
-  struct Shelf {
+  // A page is filled from the top, and its skyline is the lowest free row of each run of columns, left to right.
+  struct Segment {
+    int x;
+    int y;
+    int width;
+  };
+  using Skyline = std::vector<Segment>;
+  struct Spot {
     int page;
-    int top;
-    int height;
-    int used;
+    int x;
+    int y;
   };
 
   const Region& Add(const Key& key, const Stamp& stamp);
-  Shelf& FindShelf(int width, int height);
+  Spot Place(int width, int height);
+  int FreshPage();
   void AddPage();
+  void StartPage(int page);
 
   std::unordered_map<Key, Region, KeyHash> regions_;
-  std::vector<Shelf> shelves_;
+  std::vector<Skyline> skylines_;
   std::vector<Upload> uploads_;
+  // The frame in which each page was last drawn from.
+  std::vector<int64_t> last_used_;
+  int64_t frame_ = 0;
   int page_count_ = 0;
-  int page_budget_ = 1;
-  int next_shelf_top_ = 0;
-  bool fresh_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -51,14 +53,17 @@ Shade Sample(const Bitmap& page, float u, float v) {
   return {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
 }
 
-void Paint(Pixel& target, const Bitmap& page, Blend blend, const Vertex* const (&corners)[3],
-           const float (&weights)[3]) {
+// The texel is given when it is the same all over the triangle, as for plain colour.
+void Paint(Pixel& target, const Bitmap& page, Blend blend, const Vertex* const (&corners)[3], const float (&weights)[3],
+           const std::optional<Shade>& constant) {
   const Vertex &a = *corners[0], &b = *corners[1], &c = *corners[2];
   const auto mix = [&](float at_a, float at_b, float at_c) {
     return at_a + (at_b - at_a) * weights[1] + (at_c - at_a) * weights[2];
   };
-  const Shade texel = Sample(page, mix(a.uv.x, b.uv.x, c.uv.x), mix(a.uv.y, b.uv.y, c.uv.y));
+  const Shade texel = constant ? *constant : Sample(page, mix(a.uv.x, b.uv.x, c.uv.x), mix(a.uv.y, b.uv.y, c.uv.y));
+  if (texel.a <= 0) return;
   const float alpha = texel.a * mix(a.color.a, b.color.a, c.color.a) * (1.f / 255);
+  if (alpha <= 0) return;
   const float kept = blend == Blend::Additive ? 1 : 1 - alpha;
   const auto over = [&](uint8_t under, float value) {
     const float sum = under * kept + value * alpha + 0.5f;
@@ -67,6 +72,24 @@ void Paint(Pixel& target, const Bitmap& page, Blend blend, const Vertex* const (
   target.r = over(target.r, texel.r * mix(a.color.r, b.color.r, c.color.r));
   target.g = over(target.g, texel.g * mix(a.color.g, b.color.g, c.color.g));
   target.b = over(target.b, texel.b * mix(a.color.b, b.color.b, c.color.b));
+}
+
+// Narrows [first, last) towards the pixels of the row whose centres lie on the inner side of the edge. It keeps a pixel
+// to spare at either end, for the exact test.
+void NarrowSpan(Point from, Point to, int64_t least, int64_t centre_y, int& first, int& last) {
+  const int64_t rise = to.y - from.y;
+  if (rise == 0) return;
+  // Side() = offset - rise * x_subpixels for points on this row.
+  const double offset = static_cast<double>(to.x - from.x) * static_cast<double>(centre_y - from.y) +
+                        static_cast<double>(rise) * static_cast<double>(from.x);
+  const double crossing = ((offset - static_cast<double>(least)) / static_cast<double>(rise) - kSubpixels / 2) /
+                          static_cast<double>(kSubpixels);
+  const double clamped = std::clamp(crossing, -double{kFarthest}, double{kFarthest});
+  if (rise > 0) {
+    last = std::min(last, static_cast<int>(std::floor(clamped)) + 2);
+  } else {
+    first = std::max(first, static_cast<int>(std::ceil(clamped)) - 1);
+  }
 }
 
 void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& batch, const Vertex* first,
@@ -84,14 +107,22 @@ void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& bat
   const int bottom = std::min<int64_t>(batch.clip.y + batch.clip.height, max_y / kSubpixels + 1);
   const int64_t least_a = LeastInside(b, c), least_b = LeastInside(c, a), least_c = LeastInside(a, b);
   const float per_area = 1.f / area;
+  const bool one_texel = first->uv == second->uv && first->uv == third->uv;
+  const std::optional<Shade> constant =
+      one_texel ? std::optional(Sample(page, first->uv.x, first->uv.y)) : std::nullopt;
 
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
+    const int64_t centre_y = y * kSubpixels + kSubpixels / 2;
+    int span_begin = left, span_end = right;
+    for (const auto& [from, to, least] : {std::tuple{b, c, least_a}, {c, a, least_b}, {a, b, least_c}}) {
+      NarrowSpan(from, to, least, centre_y, span_begin, span_end);
+    }
+    for (int x = span_begin; x < span_end; ++x) {
       const Point centre{x * kSubpixels + kSubpixels / 2, y * kSubpixels + kSubpixels / 2};
       const int64_t to_a = Side(b, c, centre), to_b = Side(c, a, centre), to_c = area - to_a - to_b;
       if (to_a < least_a || to_b < least_b || to_c < least_c) continue;
       Paint(target.At(x, y), page, batch.blend, {first, second, third},
-            {to_a * per_area, to_b * per_area, to_c * per_area});
+            {to_a * per_area, to_b * per_area, to_c * per_area}, constant);
     }
   }
 }

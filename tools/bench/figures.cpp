@@ -1,0 +1,122 @@
+#include "bench/figures.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "drive/driver.h"
+#include "drive/modes.h"
+#include "drive/session.h"
+#include "engine/scene/clock.h"
+#include "server/server.h"
+#include "stats/hero.h"
+#include "ui/popups/popup_manager.h"
+
+namespace bench {
+namespace {
+
+constexpr double kSettleSeconds = 5;
+constexpr int kFramesPerSecond = 60;
+constexpr int kWarmFrames = 120;
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+
+double CpuSeconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long total_pages = 0, resident_pages = 0;
+  statm >> total_pages >> resident_pages;
+  return static_cast<double>(resident_pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
+
+// A late account's game that has been entered, with nothing over the main screen and the main stage running.
+std::unique_ptr<drive::Driver> EnterLateAccount(const Settings& settings, DateTime start = drive::Options{}.start) {
+  auto driver =
+      std::make_unique<drive::Driver>(drive::Options{.account = "late", .seed = settings.seed, .start = start});
+  drive::Enter(*driver);
+  PopupUIManager::CloseForcePopup();
+  driver->Wait(kSettleSeconds);
+  return driver;
+}
+
+}  // namespace
+
+double SimSpeed(const Settings& settings) {
+  const auto driver = EnterLateAccount(settings);
+  const double game_start = Clock::Now();
+  const double cpu_start = ProcessSeconds();
+  driver->Wait(settings.sim_seconds);
+  return (Clock::Now() - game_start) / (ProcessSeconds() - cpu_start);
+}
+
+BusyFrame MeasureBusyFrame(const Settings& settings) {
+  const auto driver = EnterLateAccount(settings);
+  if (settings.busy_mode != "main" || settings.busy_stage > 0) {
+    drive::StartMode(*driver, drive::ModeNamed(settings.busy_mode), settings.busy_stage);
+    driver->Wait(kSettleSeconds);
+  }
+  driver->Tap("Open_button_OJ");
+  // What the battle shows first is rasterised before the timing starts.
+  for (int i = 0; i < kWarmFrames; ++i) {
+    driver->Step();
+    driver->Draw();
+  }
+
+  std::vector<double> frames;
+  BusyFrame busy;
+  for (int i = 0; i < settings.busy_frames; ++i) {
+    driver->server().Settle(driver->game().services);
+    const double start = ThreadSeconds();
+    driver->game().Step(drive::Driver::kFrameSeconds);
+    const DrawList& list = driver->Draw();
+    frames.push_back((ThreadSeconds() - start) * 1000);
+    busy.draw_calls = std::max<int64_t>(busy.draw_calls, std::ssize(list.batches()));
+  }
+  std::ranges::sort(frames);
+  busy.frame_p99_ms = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+  return busy;
+}
+
+double StatRebuildMicroseconds(const Settings& settings) {
+  const auto driver = EnterLateAccount(settings);
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  std::vector<double> times;
+  for (int i = 0; i < settings.rebuilds; ++i) {
+    const double start = ThreadSeconds();
+    hero.All_Status_Set();
+    times.push_back((ThreadSeconds() - start) * 1e6);
+  }
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+Memory MeasureMemory(const Settings& settings) {
+  // The server's day (UTC+9) changes at 15:00 UTC and a few minutes, here two and a half hours in.
+  const DateTime day_change{2025, 3, 12, 15, 0, 0, DateTimeKind::Utc};
+  const auto driver = EnterLateAccount(settings, day_change.AddSeconds(-2.5 * settings.hour_seconds));
+  const auto play_hours = [&](int hours) {
+    const auto seconds = static_cast<int64_t>(hours * settings.hour_seconds);
+    for (int64_t second = 0; second < seconds; ++second) {
+      driver->Step(kFramesPerSecond);
+      driver->Picture();
+    }
+  };
+  play_hours(1);
+  Memory memory{.rss_mb = ResidentMegabytes()};
+  play_hours(7);
+  memory.rss_growth_percent = (ResidentMegabytes() - memory.rss_mb) / memory.rss_mb * 100;
+  return memory;
+}
+
+}  // namespace bench

@@ -1,0 +1,82 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "base/fields.h"
+#include "base/json.h"
+#include "bench/figures.h"
+
+namespace {
+
+struct Figures {
+  double sim_speed = 0;
+  double frame_p99_ms = 0;
+  int64_t draw_calls = 0;
+  double first_frame_ms = 0;
+  double stat_rebuild_us = 0;
+  double rss_mb = 0;
+  double rss_growth_percent = 0;
+  FIELDS(sim_speed, frame_p99_ms, draw_calls, first_frame_ms, stat_rebuild_us, rss_mb, rss_growth_percent)
+};
+
+// A few seconds of each, to show that the benchmark still works.
+void Shorten(bench::Settings& settings) {
+  settings.sim_seconds = 5;
+  settings.busy_frames = 60;
+  settings.rebuilds = 5;
+  settings.hour_seconds = 5;
+  settings.launches = 1;
+}
+
+std::filesystem::path ClientBesideThis() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kalvoran";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::Settings settings;
+  settings.client = ClientBesideThis();
+  bool short_form = false;
+  CLI::App app("Measures Kalvoran's speed and memory, and prints the figures as one JSON object.");
+  app.add_flag("--short", short_form, "Run each measurement for a moment only");
+  app.add_option("--client", settings.client, "The client program, for the time to its first frame")
+      ->capture_default_str();
+  app.add_option("--busy-mode", settings.busy_mode, "The mode of the busy battle")->capture_default_str();
+  app.add_option("--busy-stage", settings.busy_stage, "Its stage; 0 for the account's own main stage");
+  app.add_option("--seed", settings.seed, "The seed of all chance");
+  app.add_option("--sim-seconds", settings.sim_seconds, "Game seconds simulated for the speed")->capture_default_str();
+  app.add_option("--busy-frames", settings.busy_frames, "Frames timed in the busy battle")->capture_default_str();
+  app.add_option("--hour-seconds", settings.hour_seconds, "Game seconds in an hour of the memory run")
+      ->capture_default_str();
+  std::vector<std::string> only;
+  app.add_option("--only", only, "Measure only these (sim, frame, first, stats, memory)")
+      ->check(CLI::IsMember({"sim", "frame", "first", "stats", "memory"}));
+  CLI11_PARSE(app, argc, argv);
+  if (short_form) Shorten(settings);
+
+  try {
+    const auto wanted = [&](std::string_view name) { return only.empty() || std::ranges::count(only, name) > 0; };
+    Figures figures;
+    // Memory first, while the heap holds nothing of other games.
+    if (wanted("memory")) {
+      const bench::Memory memory = bench::MeasureMemory(settings);
+      figures.rss_mb = memory.rss_mb;
+      figures.rss_growth_percent = memory.rss_growth_percent;
+    }
+    if (wanted("frame")) {
+      const bench::BusyFrame busy = bench::MeasureBusyFrame(settings);
+      figures.frame_p99_ms = busy.frame_p99_ms;
+      figures.draw_calls = busy.draw_calls;
+    }
+    if (wanted("sim")) figures.sim_speed = bench::SimSpeed(settings);
+    if (wanted("stats")) figures.stat_rebuild_us = bench::StatRebuildMicroseconds(settings);
+    if (wanted("first")) figures.first_frame_ms = bench::FirstFrameMilliseconds(settings);
+    std::cout << ToJson(figures, 2) << '\n';
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}
