@@ -50,10 +50,10 @@ def numbers(values):
     return " ".join(f"{value:g}" for value in values)
 
 
-def write_sprite(name, art, box=None):
+def write_sprite(name, art, box=None, largest=None):
     """Gives the attributes that place the sprite about its origin."""
     box = box or art.bounds()
-    write(f"art/{name}.svg", art.document(box))
+    write(f"art/{name}.svg", art.document(box, largest))
     return {"sprite": name, "box": numbers(box)}
 
 
@@ -139,7 +139,7 @@ def write_map(name, theme, length, decals):
 
 def write_effects():
     for name, art in particles.SPRITES.items():
-        write_sprite(f"effects/fx_{name}", art, PARTICLE)
+        write_sprite(f"effects/fx_{name}", art, PARTICLE, particles.SOFT_LARGEST if name in particles.SOFT else None)
     for sheet in (CONTENT / "effects").glob("*.xml"):
         for name in (effect.get("name") for effect in ElementTree.parse(sheet).getroot()):
             if name.startswith(TEMPLATE_EFFECTS):

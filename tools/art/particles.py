@@ -21,6 +21,10 @@ DRAGON_HEAD = (
     + line("M56 -14 Q50 -36 26 -38 M36 30 Q24 48 -2 42", WHITE, 2)
 )
 
+# Glows and haze look the same rasterised small and scaled up, which keeps big effects cheap to draw.
+SOFT = {"glow", "dot", "smoke", "beam", "shadow", "vignette"}
+SOFT_LARGEST = 256
+
 SPRITES = {
     "glow": glow(0, 0, 64, WHITE),
     "dot": glow(0, 0, 64, WHITE, 0.7) + spot(0, 0, 28, 28, WHITE),

@@ -63,10 +63,12 @@ class Art:
         side = max(width, height)
         return left - (side - width) // 2, top - (side - height) // 2, side, side
 
-    def document(self, box):
+    def document(self, box, largest=None):
+        """`largest` bounds the size it is rasterised at, for soft drawings that look the same scaled up."""
         gradients = "".join(gradient(name) for name in sorted(set(re.findall(r"url\(#(\w+)\)", self.markup))))
+        limit = f' data-largest="{largest}"' if largest else ""
         return (
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{box[2]}" height="{box[3]}" '
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{box[2]}" height="{box[3]}"{limit} '
             f'viewBox="0 0 {box[2]} {box[3]}"><defs>{gradients}</defs>'
             f'<g transform="translate({-box[0]} {-box[1]})" stroke-linejoin="round" stroke-linecap="round">'
             f"{self.markup}</g></svg>\n"

@@ -16,10 +16,14 @@ namespace {
 
 constexpr float kDefaultSide = 128;
 
+pugi::xml_node SvgRoot(pugi::xml_document& document, const std::filesystem::path& file) {
+  document.load_file(file.c_str());
+  return document.document_element();
+}
+
 Vec2 SvgSize(const std::filesystem::path& file) {
   pugi::xml_document document;
-  document.load_file(file.c_str());
-  const pugi::xml_node svg = document.document_element();
+  const pugi::xml_node svg = SvgRoot(document, file);
   const Vec2 size{svg.attribute("width").as_float(), svg.attribute("height").as_float()};
   if (size.x > 0 && size.y > 0) return size;
   const std::vector<std::string_view> box = Split(svg.attribute("viewBox").value(), ' ');
@@ -34,7 +38,16 @@ Vec2 Drawing::Size() const {
   return *size_;
 }
 
-int Drawing::LargestSize() const { return emoji_.empty() ? Atlas::kLargestBitmap : font::kEmojiSize; }
+int Drawing::LargestSize() const {
+  if (!emoji_.empty()) return font::kEmojiSize;
+  if (!largest_) {
+    // A drawing may say that it gains nothing from being rasterised larger.
+    pugi::xml_document document;
+    const int declared = SvgRoot(document, file_).attribute("data-largest").as_int(0);
+    largest_ = declared > 0 ? std::min(declared, Atlas::kLargestBitmap) : Atlas::kLargestBitmap;
+  }
+  return *largest_;
+}
 
 Bitmap Drawing::Rasterise(int longest_side) const {
   if (!emoji_.empty()) return font::RasteriseEmoji(emoji_, longest_side);

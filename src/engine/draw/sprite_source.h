@@ -27,6 +27,7 @@ class Drawing {
   std::filesystem::path file_;
   std::string emoji_;
   mutable std::optional<Vec2> size_;
+  mutable std::optional<int> largest_;
 };
 
 struct SpriteSource {
