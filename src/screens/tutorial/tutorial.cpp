@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "base/strings.h"
+#include "engine/widgets/attribute_choice.h"
 #include "foundation/debug.h"
 #include "foundation/save_data.h"
 #include "screens/growth/growth_menu.h"
@@ -306,9 +307,9 @@ void Tutorial_Script::QuestComplete() {
 void TutorialStep::Configure(const Attributes& attributes) {
   const std::string targets = attributes.GetString("target");
   for (std::string_view target : Split(targets, '|')) targets_.emplace_back(target);
-  static constexpr std::array<std::string_view, 4> kSides{"left", "right", "above", "below"};
-  const auto side = std::ranges::find(kSides, attributes.GetString("side", "left"));
-  side_ = side == kSides.end() ? Side::kLeft : static_cast<Side>(side - kSides.begin());
+  side_ = engine::Choice(
+      attributes, "side", side_,
+      {{"left", Side::kLeft}, {"right", Side::kRight}, {"above", Side::kAbove}, {"below", Side::kBelow}});
   margin_ = attributes.GetVec2("reach", margin_);
 }
 
