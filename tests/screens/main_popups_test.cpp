@@ -11,6 +11,7 @@
 #include "screens/widgets/timed_reward_popup.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -220,6 +221,16 @@ TEST(ScenePopups, TheChaptersBannerGivesWayToAPopup) {
   account::hooks::screens::ShowReward(ManyRewards(1));
   game.Wait(0.2);
   EXPECT_FALSE(game.Find("Chapter_Text"));
+
+  // The stage list is placed in the game scene, and the banner gives way to it too.
+  PopupUIManager::CloseForcePopup();
+  Hub::Chapter_Open_Popup_Init(2);
+  game.Wait(1.2);
+  ASSERT_TRUE(game.Find("Chapter_Text"));
+  Hub::Stage_UI_Panel_Init();
+  game.Wait(0.2);
+  EXPECT_TRUE(game.Find("Previous_Arrow")) << "the stage list is open";
+  EXPECT_FALSE(game.Find("Contents/Chapter_Text")) << "the banner's own text";
 }
 
 // More boosts than the popup has lines fill the lines and stop there.

@@ -4,7 +4,6 @@
 #include "engine/templates/attributes.h"
 #include "ui/hooks.h"
 #include "ui/hub/ui_manager.h"
-#include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(CHAPTER_OPEN_UI_Panel_Script);
 REGISTER_COMPONENT(DUNGEON_OPEN_UI_Panel_Script);
@@ -25,7 +24,7 @@ void CHAPTER_OPEN_UI_Panel_Script::UI_Init(int chapter) {
 }
 
 void CHAPTER_OPEN_UI_Panel_Script::OnUpdate() {
-  if (PopupUIManager::GetPopupCount() > 0) OnClick_Exit();
+  if (!UI_Manager_Script::NothingCoversMainScreen()) OnClick_Exit();
 }
 
 void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {

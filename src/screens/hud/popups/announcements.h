@@ -18,7 +18,7 @@ class Announcement : public Component {
   float seconds_;
 };
 
-// Gives way to a popup, whose texts it would show through otherwise.
+// Gives way to a popup of either kind, whose texts it would show through otherwise.
 class CHAPTER_OPEN_UI_Panel_Script : public Announcement {
  public:
   CHAPTER_OPEN_UI_Panel_Script() : Announcement(2.5f) {}
