@@ -49,12 +49,40 @@ class Pacer {
 }  // namespace
 
 void RunInWindow(Game& game, bool first_frame_only) {
-  engine::Window window("Kalvoran", kWindowWidth, kWindowHeight);
-  Audio::Get().OpenDevice();
   DrawList list;
   Pacer pacer;
-  bool focused = true;
-  while (!game.engine.quitting() && !window.close_requested()) {
+  bool drawn = false;
+  const auto step = [&](Seconds elapsed, bool visible) {
+    game.Step(elapsed.count());
+    drawn = visible && Clock::IsDrawnFrame();
+    if (drawn) Guarded("drawing", [&] { engine::DrawFrame(list); });
+  };
+
+  // The first frame is stepped and drawn on another thread while this one starts the window's renderer, and the
+  // game is handed back before anything else touches it. No scene is there yet to be told about the focus.
+  const Seconds first_elapsed = pacer.WaitForFrame();
+  Vec2 drawn_size{0, 0};
+  engine::Window window("Kalvoran", kWindowWidth, kWindowHeight, [&](Vec2 size) {
+    engine::ResizeScreen(drawn_size = size);
+    step(first_elapsed, true);
+  });
+  bool focused = window.focused();
+  if (drawn && window.PixelSize() != drawn_size) {
+    engine::ResizeScreen(window.PixelSize());
+    Guarded("drawing", [&] { engine::DrawFrame(list); });
+  }
+  // Whether to quit now.
+  const auto show = [&] {
+    if (!drawn || window.minimised()) return false;
+    window.Show(list);
+    if (first_frame_only) std::cout << "first frame" << std::endl;
+    return first_frame_only;
+  };
+  bool done = show();
+  // Sound waits for the first picture.
+  if (!done) Audio::Get().OpenDevice();
+
+  while (!done && !game.engine.quitting() && !window.close_requested()) {
     const Seconds elapsed = pacer.WaitForFrame();
     if (pacer.suspended()) {
       game.engine.SetPaused(true);
@@ -63,15 +91,8 @@ void RunInWindow(Game& game, bool first_frame_only) {
     for (InputEvent& event : window.Poll()) Input::Post(std::move(event));
     if (std::exchange(focused, window.focused()) != window.focused()) game.engine.SetFocused(focused);
     engine::ResizeScreen(window.PixelSize());
-
-    game.Step(elapsed.count());
-    if (window.minimised() || !Clock::IsDrawnFrame()) continue;
-    Guarded("drawing", [&] { engine::DrawFrame(list); });
-    window.Show(list);
-    if (first_frame_only) {
-      std::cout << "first frame" << std::endl;
-      break;
-    }
+    step(elapsed, !window.minimised());
+    done = show();
   }
   game.engine.Quit();
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <stdexcept>
 
 namespace engine {
@@ -50,11 +51,21 @@ InputKey KeyOf(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height)
-    : window_(Checked(OpenWindow(title, width, height)), SDL_DestroyWindow),
-      renderer_(Checked(SDL_CreateRenderer(window_.get(), -1, 0)), SDL_DestroyRenderer) {
+Window::Window(const std::string& title, int width, int height, const std::function<void(Vec2)>& meanwhile)
+    : window_(Checked(OpenWindow(title, width, height)), SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   SDL_StopTextInput();
+  int pixels_across = width, pixels_down = height;
+  SDL_GetWindowSizeInPixels(window_.get(), &pixels_across, &pixels_down);
+  // Waits for `meanwhile` however this ends.
+  std::future<void> other_work =
+      meanwhile ? std::async(std::launch::async, meanwhile,
+                             Vec2{static_cast<float>(pixels_across), static_cast<float>(pixels_down)})
+                : std::future<void>();
+  renderer_.reset(Checked(SDL_CreateRenderer(window_.get(), -1, 0)));
+  // Every frame draws from the first page, and making one takes a while.
+  if (!IsSoftware()) pages_.push_back(NewPage());
+  if (other_work.valid()) other_work.get();
 }
 
 Window::~Window() {
@@ -121,10 +132,14 @@ Vec2 Window::ToPixels(int x, int y) const {
   return {x * density, y * density};
 }
 
-void Window::Show(DrawList& list) {
+bool Window::IsSoftware() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
-  if (info.flags & SDL_RENDERER_SOFTWARE) {
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Window::Show(DrawList& list) {
+  if (IsSoftware()) {
     DrawInSoftware(list);
   } else {
     DrawBatches(list);
@@ -169,15 +184,17 @@ void Window::DrawBatches(DrawList& list) {
 
 void Window::UpdatePages(Atlas& atlas) {
   while (std::ssize(pages_) > atlas.page_count()) pages_.pop_back();
-  while (std::ssize(pages_) < atlas.page_count()) {
-    pages_.emplace_back(Checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                  Atlas::kPageWidth, Atlas::kPageHeight)),
-                        SDL_DestroyTexture);
-  }
+  while (std::ssize(pages_) < atlas.page_count()) pages_.push_back(NewPage());
   for (const Atlas::Upload& upload : atlas.TakeUploads()) {
     const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
     SDL_UpdateTexture(pages_[upload.page].get(), &area, upload.bitmap.pixels.data(), area.w * sizeof(Pixel));
   }
+}
+
+Window::Owned<SDL_Texture> Window::NewPage() {
+  return {Checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    Atlas::kPageWidth, Atlas::kPageHeight)),
+          SDL_DestroyTexture};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ namespace engine {
 // The resizable desktop window: shows draw lists and collects what the player does.
 class Window {
  public:
-  // Throws when there is no display.
-  Window(const std::string& title, int width, int height);
+  // Throws when there is no display. Starting the renderer takes a good part of a launch, so `meanwhile` runs on
+  // another thread in the mean time, with the window's size in pixels; what it throws comes out here.
+  Window(const std::string& title, int width, int height, const std::function<void(Vec2)>& meanwhile = {});
   Window(const Window&) = delete;
   ~Window();
 
@@ -37,9 +39,11 @@ class Window {
 
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
   Vec2 ToPixels(int x, int y) const;
+  bool IsSoftware() const;
   void DrawBatches(DrawList& list);
   void DrawInSoftware(DrawList& list);
   void UpdatePages(Atlas& atlas);
+  Owned<SDL_Texture> NewPage();
 
   Owned<SDL_Window> window_;
   Owned<SDL_Renderer> renderer_;
