@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kEmojiPrefix = "emoji:";
 constexpr std::string_view kSheetSuffix = ".sprites.csv";
+constexpr std::string_view kDrawingSuffix = ".svg";
 
 template <class Value>
 using ByName = std::map<std::string, Value, std::less<>>;
@@ -47,16 +48,33 @@ class SpriteLibrary {
   };
 
   void Scan(const fs::path& folder) {
+    // Each file under a key that sorts as its path does, folder by folder: the separator comes first.
+    std::vector<std::pair<std::string, std::string>> files;
     std::error_code no_folder;
-    std::vector<fs::path> files(fs::recursive_directory_iterator(folder, no_folder), {});
-    std::ranges::sort(files);
-    for (fs::path& file : files) {
-      if (file.native().ends_with(kSheetSuffix)) ReadSheet(file);
-      if (file.extension() != ".svg") continue;
-      const Drawing* drawing = &drawings_.emplace_back(drawings_.size(), file, "");
-      Add(file.stem().native(), drawing, colors::kWhite);
-      Add(file.replace_extension().native().substr(folder.native().size() + 1), drawing, colors::kWhite);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, no_folder)) {
+      const std::string& file = entry.path().native();
+      if (!IsDrawing(file) && !file.ends_with(kSheetSuffix)) continue;
+      std::string key = file.substr(folder.native().size());
+      std::ranges::replace(key, '/', '\1');
+      files.emplace_back(std::move(key), file);
     }
+    std::ranges::sort(files);
+    for (const auto& [key, file] : files) {
+      if (!IsDrawing(file)) {
+        ReadSheet(file);
+        continue;
+      }
+      const std::string_view unsuffixed = std::string_view(file).substr(0, file.size() - kDrawingSuffix.size());
+      const Drawing* drawing = &drawings_.emplace_back(drawings_.size(), file, "");
+      Add(unsuffixed.substr(unsuffixed.rfind('/') + 1), drawing, colors::kWhite);
+      Add(unsuffixed.substr(folder.native().size() + 1), drawing, colors::kWhite);
+    }
+  }
+
+  // A file named ".svg" alone has no extension.
+  static bool IsDrawing(std::string_view file) {
+    return file.ends_with(kDrawingSuffix) && file.size() > kDrawingSuffix.size() &&
+           file[file.size() - kDrawingSuffix.size() - 1] != '/';
   }
 
   void ReadSheet(const fs::path& file) {
