@@ -10,7 +10,9 @@ find_package(CLI11 REQUIRED)
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+# Opened when first used (src/base/shared_library.h), so only their headers are compiled against.
+pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(ORCUS REQUIRED IMPORTED_TARGET liborcus-0.17)
 

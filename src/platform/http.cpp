@@ -3,7 +3,8 @@
 #include <curl/curl.h>
 
 #include <functional>
-#include <mutex>
+
+#include "base/shared_library.h"
 
 namespace platform {
 namespace {
@@ -13,6 +14,40 @@ constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 5;
 constexpr size_t kMaxBodyBytes = size_t{256} << 20;
 
+// libcurl and the libraries behind it take long to load, and the first screen downloads nothing, so the first transfer
+// opens it. It is the same for every run of the process.
+struct Curl {
+  decltype(&curl_global_init) global_init;
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_perform) easy_perform;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+
+  // Null, with the reason in `error`, when the library cannot be loaded.
+  static const Curl* Load(std::string& error) {
+    static SharedLibrary library("libcurl.so.4");
+    static const Curl curl = [] {
+      Curl bound{};
+#define KALVORAN_BIND(name) library.Bind(bound.name, "curl_" #name)
+      KALVORAN_BIND(global_init);
+      KALVORAN_BIND(easy_init);
+      KALVORAN_BIND(easy_cleanup);
+      KALVORAN_BIND(easy_setopt);
+      KALVORAN_BIND(easy_perform);
+      KALVORAN_BIND(easy_getinfo);
+      KALVORAN_BIND(easy_strerror);
+#undef KALVORAN_BIND
+      if (library.loaded()) bound.global_init(CURL_GLOBAL_DEFAULT);
+      return bound;
+    }();
+    if (library.loaded()) return &curl;
+    error = library.error();
+    return nullptr;
+  }
+};
+
 // One blocking GET, made on a thread of its own.
 class Transfer {
  public:
@@ -20,42 +55,45 @@ class Transfer {
       : stop_(std::move(stop)), report_progress_(std::move(report_progress)) {}
 
   Download Run(const std::string& url) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
-    Configure(handle.get(), url);
-    const CURLcode code = curl_easy_perform(handle.get());
-    long status = 0;
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
-
     result_.done = true;
+    const Curl* curl = Curl::Load(result_.error);
+    if (!curl) return std::move(result_);
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl->easy_init(), curl->easy_cleanup);
+    Configure(*curl, handle.get(), url);
+    const CURLcode code = curl->easy_perform(handle.get());
+    long status = 0;
+    curl->easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+
     result_.progress = 1;
     result_.status = static_cast<int>(status);
     result_.succeeded = code == CURLE_OK && status / 100 == 2;
     if (!result_.succeeded) {
-      result_.error = code == CURLE_OK ? "HTTP " + std::to_string(status) : curl_easy_strerror(code);
+      result_.error = code == CURLE_OK ? "HTTP " + std::to_string(status) : curl->easy_strerror(code);
       result_.body.clear();
     }
     return std::move(result_);
   }
 
  private:
-  void Configure(CURL* handle, const std::string& url) {
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_NOPROXY, "127.0.0.1,localhost");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+  void Configure(const Curl& curl, CURL* handle, const std::string& url) {
+    const auto set = curl.easy_setopt;
+    set(handle, CURLOPT_URL, url.c_str());
+    set(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(handle, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
+    set(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    set(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+    set(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    set(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    set(handle, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+    set(handle, CURLOPT_NOSIGNAL, 1L);
+    set(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    set(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    set(handle, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
+    set(handle, CURLOPT_WRITEDATA, this);
+    set(handle, CURLOPT_NOPROGRESS, 0L);
+    set(handle, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+    set(handle, CURLOPT_XFERINFODATA, this);
   }
 
   static size_t OnData(char* data, size_t, size_t size, void* transfer) {
@@ -89,8 +127,6 @@ HttpClient::~HttpClient() {
 }
 
 std::shared_ptr<const Download> HttpClient::Get(const std::string& url) {
-  static std::once_flag library_started;
-  std::call_once(library_started, curl_global_init, CURL_GLOBAL_DEFAULT);
   if (!IsBusy()) transfers_.clear();
 
   auto download = std::make_shared<Download>();

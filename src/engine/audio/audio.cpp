@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/shared_library.h"
 #include "engine/math.h"
 #include "engine/resources.h"
 #include "engine/scene/clock.h"
@@ -23,23 +24,68 @@ constexpr double kShortestRepeat = 0.04;
 
 }  // namespace
 
+// The mixer and the decoders of every format that it links take long to load, and nothing is heard before the first
+// frame, so the library is opened with the device. It is the same for every run of the process.
+struct Mixer {
+  decltype(&Mix_OpenAudio) OpenAudio;
+  decltype(&Mix_CloseAudio) CloseAudio;
+  decltype(&Mix_AllocateChannels) AllocateChannels;
+  decltype(&Mix_GroupChannels) GroupChannels;
+  decltype(&Mix_GroupAvailable) GroupAvailable;
+  decltype(&Mix_GroupOldest) GroupOldest;
+  decltype(&Mix_PlayChannel) PlayChannel;
+  decltype(&Mix_HaltGroup) HaltGroup;
+  decltype(&Mix_HaltChannel) HaltChannel;
+  decltype(&Mix_LoadWAV) LoadWAV;
+  decltype(&Mix_FreeChunk) FreeChunk;
+  decltype(&Mix_Volume) Volume;
+
+  // Null, with the reason in SDL's error, when the library cannot be loaded.
+  static const Mixer* Load() {
+    static SharedLibrary library("libSDL2_mixer-2.0.so.0");
+    static const Mixer mixer = [] {
+      Mixer bound{};
+#define KALVORAN_BIND(name) library.Bind(bound.name, "Mix_" #name)
+      KALVORAN_BIND(OpenAudio);
+      KALVORAN_BIND(CloseAudio);
+      KALVORAN_BIND(AllocateChannels);
+      KALVORAN_BIND(GroupChannels);
+      KALVORAN_BIND(GroupAvailable);
+      KALVORAN_BIND(GroupOldest);
+      KALVORAN_BIND(PlayChannel);
+      KALVORAN_BIND(HaltGroup);
+      KALVORAN_BIND(HaltChannel);
+      KALVORAN_BIND(LoadWAV);
+      KALVORAN_BIND(FreeChunk);
+      KALVORAN_BIND(Volume);
+#undef KALVORAN_BIND
+      return bound;
+    }();
+    if (library.loaded()) return &mixer;
+    SDL_SetError("%s", library.error().c_str());
+    return nullptr;
+  }
+};
+
 Audio::~Audio() {
-  if (!open_) return;
-  for (const auto& [sound, decoded] : decoded_) Mix_FreeChunk(decoded.chunk);
-  Mix_CloseAudio();
+  if (!mixer_) return;
+  for (const auto& [sound, decoded] : decoded_) mixer_->FreeChunk(decoded.chunk);
+  mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Audio::OpenDevice() {
-  if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+  if (mixer_) return true;
+  const Mixer* mixer = Mixer::Load();
+  if (!mixer || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      mixer->OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
     LogInfo(Format("Playing without sound: {0}", std::string(SDL_GetError())));
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  open_ = true;
-  Mix_AllocateChannels(kChannelCount);
-  Mix_GroupChannels(kLoopCount, kChannelCount - 1, kEffectGroup);
+  mixer_ = mixer;
+  mixer_->AllocateChannels(kChannelCount);
+  mixer_->GroupChannels(kLoopCount, kChannelCount - 1, kEffectGroup);
   ApplyVolumes();
   for (int channel = 0; channel < kLoopCount; ++channel) PlayLoop(channel, loops_[channel]);
   return true;
@@ -54,16 +100,16 @@ const Sound* Audio::Find(std::string_view path) {
 void Audio::PlayEffect(const Sound* sound) {
   if (!sound) return;
   last_effect_ = sound;
-  if (!open_ || effect_volume_ == 0) return;
+  if (!mixer_ || effect_volume_ == 0) return;
   Decoded& decoded = Decode(*sound);
   if (!decoded.chunk || Clock::RealNow() - decoded.last_started < kShortestRepeat) return;
   decoded.last_started = Clock::RealNow();
-  const int free_channel = Mix_GroupAvailable(kEffectGroup);
-  Mix_PlayChannel(free_channel >= 0 ? free_channel : Mix_GroupOldest(kEffectGroup), decoded.chunk, 0);
+  const int free_channel = mixer_->GroupAvailable(kEffectGroup);
+  mixer_->PlayChannel(free_channel >= 0 ? free_channel : mixer_->GroupOldest(kEffectGroup), decoded.chunk, 0);
 }
 
 void Audio::StopEffects() {
-  if (open_) Mix_HaltGroup(kEffectGroup);
+  if (mixer_) mixer_->HaltGroup(kEffectGroup);
 }
 
 void Audio::SetEffectVolume(float volume) {
@@ -73,9 +119,9 @@ void Audio::SetEffectVolume(float volume) {
 
 void Audio::PlayLoop(int channel, const Sound* sound) {
   loops_.at(channel) = sound;
-  if (!open_) return;
-  Mix_HaltChannel(channel);
-  if (Mix_Chunk* chunk = sound ? Decode(*sound).chunk : nullptr) Mix_PlayChannel(channel, chunk, -1);
+  if (!mixer_) return;
+  mixer_->HaltChannel(channel);
+  if (Mix_Chunk* chunk = sound ? Decode(*sound).chunk : nullptr) mixer_->PlayChannel(channel, chunk, -1);
 }
 
 void Audio::SetLoopVolume(float volume) {
@@ -86,15 +132,15 @@ void Audio::SetLoopVolume(float volume) {
 Audio::Decoded& Audio::Decode(const Sound& sound) {
   const auto [entry, added] = decoded_.try_emplace(&sound);
   if (added) {
-    entry->second.chunk = Mix_LoadWAV(sound.file.c_str());
+    entry->second.chunk = mixer_->LoadWAV(sound.file.c_str());
     if (!entry->second.chunk) ReportFault(Format("Cannot decode {0}", sound.file.string()));
   }
   return entry->second;
 }
 
 void Audio::ApplyVolumes() const {
-  if (!open_) return;
+  if (!mixer_) return;
   for (int channel = 0; channel < kChannelCount; ++channel) {
-    Mix_Volume(channel, static_cast<int>(kFullVolume * (channel < kLoopCount ? loop_volume_ : effect_volume_)));
+    mixer_->Volume(channel, static_cast<int>(kFullVolume * (channel < kLoopCount ? loop_volume_ : effect_volume_)));
   }
 }

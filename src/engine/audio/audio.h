@@ -9,6 +9,7 @@
 #include "base/run_local.h"
 
 struct Mix_Chunk;
+struct Mixer;
 
 // A sound file. It lasts for the run and is decoded when it is first heard.
 struct Sound {
@@ -55,7 +56,8 @@ class Audio {
   Decoded& Decode(const Sound& sound);
   void ApplyVolumes() const;
 
-  bool open_ = false;
+  // Set while the device is open.
+  const Mixer* mixer_ = nullptr;
   std::map<std::string, Sound, std::less<>> sounds_;
   std::map<const Sound*, Decoded> decoded_;
   std::array<const Sound*, kLoopCount> loops_{};
