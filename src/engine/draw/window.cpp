@@ -63,8 +63,11 @@ Window::Window(const std::string& title, int width, int height, const std::funct
                              Vec2{static_cast<float>(pixels_across), static_cast<float>(pixels_down)})
                 : std::future<void>();
   renderer_.reset(Checked(SDL_CreateRenderer(window_.get(), -1, 0)));
-  // Every frame draws from the first page, and making one takes a while.
-  if (!IsSoftware()) pages_.push_back(NewPage());
+  if (!IsSoftware()) {
+    // Every frame draws from the first page, and making one takes a while.
+    pages_.push_back(NewPage());
+    PrepareBlends();
+  }
   if (other_work.valid()) other_work.get();
 }
 
@@ -189,6 +192,23 @@ void Window::UpdatePages(Atlas& atlas) {
     const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
     SDL_UpdateTexture(pages_[upload.page].get(), &area, upload.bitmap.pixels.data(), area.w * sizeof(Pixel));
   }
+}
+
+// The graphics driver readies itself for each way of blending on first use, which would hold up the first frame. A
+// transparent triangle, cleared away before that frame, has it done while the frame is still being made.
+void Window::PrepareBlends() {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_Texture* page = pages_.front().get();
+  constexpr SDL_Color kClear{255, 255, 255, 0};
+  const SDL_Vertex triangle[] = {{{0, 0}, kClear, {0, 0}}, {{4, 0}, kClear, {0, 0}}, {{0, 4}, kClear, {0, 0}}};
+  const SDL_Rect clip{0, 0, 4, 4};
+  SDL_RenderSetClipRect(renderer, &clip);
+  for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+    SDL_SetTextureBlendMode(page, blend);
+    SDL_RenderGeometry(renderer, page, triangle, std::size(triangle), nullptr, 0);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderFlush(renderer);
 }
 
 Window::Owned<SDL_Texture> Window::NewPage() {

@@ -44,6 +44,7 @@ class Window {
   void DrawInSoftware(DrawList& list);
   void UpdatePages(Atlas& atlas);
   Owned<SDL_Texture> NewPage();
+  void PrepareBlends();
 
   Owned<SDL_Window> window_;
   Owned<SDL_Renderer> renderer_;
