@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/audio/audio.h"
@@ -54,6 +55,7 @@ void RunInWindow(Game& game, bool first_frame_only) {
   DrawList list;
   Pacer pacer;
   bool focused = true;
+  bool drawn = false;
   while (!game.engine.quitting() && !window.close_requested()) {
     const Seconds elapsed = pacer.WaitForFrame();
     if (pacer.suspended()) {
@@ -66,7 +68,8 @@ void RunInWindow(Game& game, bool first_frame_only) {
 
     game.Step(elapsed.count());
     if (window.minimised() || !Clock::IsDrawnFrame()) continue;
-    Guarded("drawing", [&] { engine::DrawFrame(list); });
+    // The first picture shows everything; later ones go on while pictures are rasterised.
+    Guarded("drawing", [&] { std::exchange(drawn, true) ? engine::DrawFrame(list) : engine::DrawCompleteFrame(list); });
     window.Show(list);
     if (first_frame_only) {
       std::cout << "first frame" << std::endl;

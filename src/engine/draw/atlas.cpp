@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/log.h"
+#include "engine/draw/raster_workers.h"
+
 namespace engine {
 namespace {
 
@@ -25,6 +28,20 @@ Bitmap WithGutter(const Bitmap& bitmap) {
   return result;
 }
 
+uint64_t FamilyOf(const Atlas::Key& key) { return uint64_t{static_cast<uint8_t>(key.kind)} << 32 | key.id; }
+
+// Whether `other` shows what `key` asks for at another size: a detail such as an outline grows with the size.
+bool SameButForSize(const Atlas::Key& key, const Atlas::Key& other) {
+  if ((key.detail == 0) != (other.detail == 0)) return false;
+  const int64_t apart = int64_t{other.detail} * key.size - int64_t{key.detail} * other.size;
+  return std::abs(apart) <= other.size;
+}
+
+// How far apart two sizes are, as a ratio of at least one.
+float Apart(int size, int other) {
+  return static_cast<float>(std::max(size, other)) / static_cast<float>(std::max(std::min(size, other), 1));
+}
+
 }  // namespace
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {
@@ -32,9 +49,89 @@ size_t Atlas::KeyHash::operator()(const Key& key) const {
   return packed * 5 + static_cast<uint64_t>(key.kind);
 }
 
+Atlas::Atlas() = default;
+
+// The workers may still hold jobs for this atlas: they hand their stamps to the inbox, which outlives it.
+Atlas::~Atlas() = default;
+
 void Atlas::BeginFrame() {
   ++frame_;
+  stood_in_ = false;
   if (page_count_ == 0) AddPage();
+  PlaceFinished();
+}
+
+const Atlas::Region* Atlas::Find(const Key& key) {
+  const auto found = regions_.find(key);
+  if (found == regions_.end()) return nullptr;
+  last_used_[found->second.page] = frame_;
+  return &found->second;
+}
+
+Atlas::Region Atlas::Request(const Key& key, Rasterise rasterise, int64_t cost) {
+  if (const Region* found = Find(key)) return *found;
+  if (at_once_) return Add(key, rasterise());
+  stood_in_ = true;
+  if (pending_.insert(key).second) {
+    const std::lock_guard lock(inbox_->mutex);
+    ++inbox_->outstanding;
+    RasterWorkers::Shared().Submit(
+        [inbox = inbox_, key, order = requested_++, rasterise = std::move(rasterise)] {
+          Stamp stamp;
+          try {
+            stamp = rasterise();
+          } catch (const std::exception& error) {
+            ReportException("rasterising", error);
+          }
+          const std::lock_guard lock(inbox->mutex);
+          inbox->done.push_back({order, key, std::move(stamp)});
+          if (--inbox->outstanding == 0) inbox->all_done.notify_all();
+        },
+        cost);
+  }
+  return Nearest(key).value_or(Region{});
+}
+
+// A stand-in, stretched to the size asked for.
+std::optional<Atlas::Region> Atlas::Nearest(const Key& key) {
+  const auto family = families_.find(FamilyOf(key));
+  if (family == families_.end()) return std::nullopt;
+  const Key* best = nullptr;
+  for (const Key& other : family->second) {
+    if (other.kind != key.kind || !SameButForSize(key, other)) continue;
+    const float apart = Apart(key.size, other.size);
+    const float best_apart = best ? Apart(key.size, best->size) : 0;
+    // Between two as far apart, the larger one loses less detail.
+    if (!best || apart < best_apart || (apart == best_apart && other.size > best->size)) best = &other;
+  }
+  if (!best) return std::nullopt;
+  Region stand_in = *Find(*best);
+  if (key.size > 0 && best->size > 0) {
+    const float stretch = static_cast<float>(key.size) / best->size;
+    stand_in.size = stand_in.size * stretch;
+    stand_in.offset = stand_in.offset * stretch;
+  }
+  return stand_in;
+}
+
+bool Atlas::AwaitRasters() {
+  std::unique_lock lock(inbox_->mutex);
+  inbox_->all_done.wait(lock, [&] { return inbox_->outstanding == 0; });
+  return std::exchange(stood_in_, false);
+}
+
+// In the order of the requests, so that a picture drawn after waiting is the same every time.
+void Atlas::PlaceFinished() {
+  std::vector<Inbox::Done> done;
+  {
+    const std::lock_guard lock(inbox_->mutex);
+    done = std::exchange(inbox_->done, {});
+  }
+  std::ranges::sort(done, {}, &Inbox::Done::order);
+  for (const Inbox::Done& finished : done) {
+    pending_.erase(finished.key);
+    if (!regions_.contains(finished.key)) Add(finished.key, finished.stamp);
+  }
 }
 
 const Atlas::Region& Atlas::Add(const Key& key, const Stamp& stamp) {
@@ -49,6 +146,7 @@ const Atlas::Region& Atlas::Add(const Key& key, const Stamp& stamp) {
   region.offset = stamp.offset;
   region.uv = {(spot.x + 1.f) / kPageWidth, (spot.y + 1.f) / kPageHeight, region.size.x / kPageWidth,
                region.size.y / kPageHeight};
+  families_[FamilyOf(key)].push_back(key);
   uploads_.push_back({spot.page, spot.x, spot.y, WithGutter(bitmap)});
   last_used_[spot.page] = frame_;
   return region;
@@ -103,9 +201,14 @@ int Atlas::FreshPage() {
     return page_count_ - 1;
   }
   const auto page = static_cast<int>(oldest - last_used_.begin());
-  std::erase_if(regions_, [&](const auto& entry) { return entry.second.page == page; });
+  Forget(page);
   StartPage(page);
   return page;
+}
+
+void Atlas::Forget(int page) {
+  std::erase_if(regions_, [&](const auto& entry) { return entry.second.page == page; });
+  for (auto& [family, keys] : families_) std::erase_if(keys, [&](const Key& key) { return !regions_.contains(key); });
 }
 
 void Atlas::AddPage() {

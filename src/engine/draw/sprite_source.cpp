@@ -34,19 +34,19 @@ Vec2 SvgSize(const std::filesystem::path& file) {
 }  // namespace
 
 Vec2 Drawing::Size() const {
-  if (!size_) size_ = emoji_.empty() ? SvgSize(file_) : Vec2{kDefaultSide, kDefaultSide};
-  return *size_;
+  std::call_once(sized_, [&] { size_ = emoji_.empty() ? SvgSize(file_) : Vec2{kDefaultSide, kDefaultSide}; });
+  return size_;
 }
 
 int Drawing::LargestSize() const {
   if (!emoji_.empty()) return font::kEmojiSize;
-  if (!largest_) {
+  std::call_once(measured_largest_, [&] {
     // A drawing may say that it gains nothing from being rasterised larger.
     pugi::xml_document document;
     const int declared = SvgRoot(document, file_).attribute("data-largest").as_int(0);
     largest_ = declared > 0 ? std::min(declared, Atlas::kLargestBitmap) : Atlas::kLargestBitmap;
-  }
-  return *largest_;
+  });
+  return largest_;
 }
 
 Bitmap Drawing::Rasterise(int longest_side) const {

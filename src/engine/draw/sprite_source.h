@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <mutex>
 #include <string>
 
 #include "engine/draw/bitmap.h"
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// An SVG file or an emoji, which any number of sprites may share.
+// An SVG file or an emoji, which any number of sprites may share. Any thread may rasterise it.
 class Drawing {
  public:
   Drawing(uint32_t id, std::filesystem::path file, std::string emoji)
@@ -26,8 +26,10 @@ class Drawing {
   uint32_t id_;
   std::filesystem::path file_;
   std::string emoji_;
-  mutable std::optional<Vec2> size_;
-  mutable std::optional<int> largest_;
+  mutable std::once_flag sized_;
+  mutable Vec2 size_{0, 0};
+  mutable std::once_flag measured_largest_;
+  mutable int largest_ = 0;
 };
 
 struct SpriteSource {

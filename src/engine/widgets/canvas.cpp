@@ -109,6 +109,13 @@ void engine::ResizeScreen(Vec2 size) {
   if (std::exchange(Screen::Get().size, size) != size) UiRect::InvalidateLayout();
 }
 
+void engine::DrawCompleteFrame(DrawList& list) {
+  // Placing what was waited for can empty a page that the frame drew from, so it may take more than one more try.
+  constexpr int kMostTries = 4;
+  DrawFrame(list);
+  for (int tries = 1; tries < kMostTries && list.atlas().AwaitRasters(); ++tries) DrawFrame(list);
+}
+
 void engine::DrawFrame(DrawList& list) {
   Screen& screen = Screen::Get();
   list.Begin(screen.size);

@@ -1,0 +1,55 @@
+#include "engine/draw/raster_workers.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+
+namespace engine {
+namespace {
+
+// The main thread keeps a core of its own, and the machine is shared with other programs.
+constexpr int kMostThreads = 6;
+
+}  // namespace
+
+RasterWorkers::RasterWorkers(int thread_count) {
+  for (int i = 0; i < std::max(thread_count, 1); ++i) threads_.emplace_back([this] { Work(); });
+}
+
+RasterWorkers::~RasterWorkers() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_ = {};
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+RasterWorkers& RasterWorkers::Shared() {
+  static RasterWorkers workers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostThreads));
+  return workers;
+}
+
+void RasterWorkers::Submit(std::function<void()> job, int64_t cost) {
+  {
+    const std::lock_guard lock(mutex_);
+    jobs_.push({cost, submitted_++, std::move(job)});
+  }
+  wake_.notify_one();
+}
+
+void RasterWorkers::Work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    const std::function<void()> job = jobs_.top().run;
+    jobs_.pop();
+    lock.unlock();
+    Guarded("rasterising", job);
+    lock.lock();
+  }
+}
+
+}  // namespace engine
