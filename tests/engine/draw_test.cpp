@@ -15,7 +15,7 @@ using engine::Pixel;
 class DrawTest : public testing::Test {
  protected:
   DrawTest() {
-    list.atlas().RasteriseAtOnce(true);
+    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
     list.Begin({100, 100});
   }
   engine::Bitmap Render() { return renderer.Render(list); }

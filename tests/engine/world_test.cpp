@@ -21,7 +21,7 @@ class WorldTest : public testing::Test {
  protected:
   WorldTest() {
     Resources::AddRoot(SourceDirectory() / "tests/engine/world_content");
-    list_.atlas().RasteriseAtOnce(true);
+    list_.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
   }
   ~WorldTest() override { EXPECT_EQ(faults_, std::vector<std::string>{}); }
 

@@ -70,26 +70,52 @@ const Atlas::Region* Atlas::Find(const Key& key) {
 
 Atlas::Region Atlas::Request(const Key& key, Rasterise rasterise, int64_t cost) {
   if (const Region* found = Find(key)) return *found;
-  if (at_once_) return Add(key, rasterise());
+  if (rasterising_ == Rasterising::AtOnce) return Add(key, rasterise());
+  if (pending_.insert(key).second) Submit(key, std::move(rasterise), cost);
+  const std::optional<Region> stand_in = Nearest(key);
+  if (rasterising_ == Rasterising::Exact && stand_in) return AwaitOne(key);
   stood_in_ = true;
-  if (pending_.insert(key).second) {
-    const std::lock_guard lock(inbox_->mutex);
-    ++inbox_->outstanding;
-    RasterWorkers::Shared().Submit(
-        [inbox = inbox_, key, order = requested_++, rasterise = std::move(rasterise)] {
-          Stamp stamp;
-          try {
-            stamp = rasterise();
-          } catch (const std::exception& error) {
-            ReportException("rasterising", error);
-          }
-          const std::lock_guard lock(inbox->mutex);
-          inbox->done.push_back({order, key, std::move(stamp)});
-          if (--inbox->outstanding == 0) inbox->all_done.notify_all();
-        },
-        cost);
+  return stand_in.value_or(Region{});
+}
+
+void Atlas::Submit(const Key& key, Rasterise rasterise, int64_t cost) {
+  const std::lock_guard lock(inbox_->mutex);
+  ++inbox_->outstanding;
+  RasterWorkers::Shared().Submit(
+      [inbox = inbox_, key, order = requested_++, rasterise = std::move(rasterise)] {
+        Stamp stamp;
+        try {
+          stamp = rasterise();
+        } catch (const std::exception& error) {
+          ReportException("rasterising", error);
+        }
+        const Bitmap& bitmap = stamp.bitmap;
+        Bitmap framed =
+            bitmap.empty() || std::max(bitmap.width, bitmap.height) > kLargestBitmap ? Bitmap{} : WithGutter(bitmap);
+        const std::lock_guard lock(inbox->mutex);
+        inbox->done.push_back({order, key, std::move(framed), stamp.offset});
+        --inbox->outstanding;
+        inbox->finished.notify_all();
+      },
+      cost);
+}
+
+// Places the key's stamp as soon as it is done, and only that, so that the order of placing does not depend on time.
+Atlas::Region Atlas::AwaitOne(const Key& key) {
+  Inbox::Done done;
+  {
+    std::unique_lock lock(inbox_->mutex);
+    std::vector<Inbox::Done>& finished = inbox_->done;
+    auto found = finished.end();
+    inbox_->finished.wait(lock, [&] {
+      found = std::ranges::find(finished, key, &Inbox::Done::key);
+      return found != finished.end();
+    });
+    done = std::move(*found);
+    finished.erase(found);
   }
-  return Nearest(key).value_or(Region{});
+  pending_.erase(key);
+  return AddFramed(key, std::move(done.framed), done.offset);
 }
 
 // A stand-in, stretched to the size asked for.
@@ -116,7 +142,7 @@ std::optional<Atlas::Region> Atlas::Nearest(const Key& key) {
 
 bool Atlas::AwaitRasters() {
   std::unique_lock lock(inbox_->mutex);
-  inbox_->all_done.wait(lock, [&] { return inbox_->outstanding == 0; });
+  inbox_->finished.wait(lock, [&] { return inbox_->outstanding == 0; });
   return std::exchange(stood_in_, false);
 }
 
@@ -128,26 +154,30 @@ void Atlas::PlaceFinished() {
     done = std::exchange(inbox_->done, {});
   }
   std::ranges::sort(done, {}, &Inbox::Done::order);
-  for (const Inbox::Done& finished : done) {
+  for (Inbox::Done& finished : done) {
     pending_.erase(finished.key);
-    if (!regions_.contains(finished.key)) Add(finished.key, finished.stamp);
+    if (!regions_.contains(finished.key)) AddFramed(finished.key, std::move(finished.framed), finished.offset);
   }
 }
 
 const Atlas::Region& Atlas::Add(const Key& key, const Stamp& stamp) {
   const Bitmap& bitmap = stamp.bitmap;
   if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > kLargestBitmap) return regions_[key];
+  return AddFramed(key, WithGutter(bitmap), stamp.offset);
+}
 
+const Atlas::Region& Atlas::AddFramed(const Key& key, Bitmap framed, Vec2 offset) {
+  if (framed.empty()) return regions_[key];
   // Placing may empty a page, so the region is made afterwards.
-  const Spot spot = Place(bitmap.width + 2, bitmap.height + 2);
+  const Spot spot = Place(framed.width, framed.height);
   Region& region = regions_[key];
   region.page = spot.page;
-  region.size = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-  region.offset = stamp.offset;
+  region.size = {framed.width - 2.f, framed.height - 2.f};
+  region.offset = offset;
   region.uv = {(spot.x + 1.f) / kPageWidth, (spot.y + 1.f) / kPageHeight, region.size.x / kPageWidth,
                region.size.y / kPageHeight};
   families_[FamilyOf(key)].push_back(key);
-  uploads_.push_back({spot.page, spot.x, spot.y, WithGutter(bitmap)});
+  uploads_.push_back({spot.page, spot.x, spot.y, std::move(framed)});
   last_used_[spot.page] = frame_;
   return region;
 }

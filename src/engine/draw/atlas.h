@@ -73,15 +73,24 @@ class Atlas {
     return Add(key, make());
   }
 
-  // The region of the key, whose stamp a worker makes (`cost` orders the work) when the key is new. Until it is
-  // placed this gives the nearest size of the same picture that is placed, stretched to the size asked for, or an
-  // empty region when there is none.
+  enum class Rasterising : uint8_t {
+    // While a worker rasterises a new key, the nearest size of the same picture stands in for it.
+    Behind,
+    // A request that another size could stand in for waits for its own stamp; the others are left out, and the frame
+    // must be drawn again once they are done (see AwaitRasters). What is drawn is the same in every run.
+    Exact,
+    // The caller rasterises each request on the spot, for drawing a list once and looking at it.
+    AtOnce,
+  };
+  Rasterising rasterising() const { return rasterising_; }
+  void set_rasterising(Rasterising rasterising) { rasterising_ = rasterising; }
+
+  // The region of the key, whose stamp a worker makes (`cost` orders the work) when the key is new. A stand-in is
+  // stretched to the size asked for; with nothing to stand in, the region is empty.
   Region Request(const Key& key, Rasterise rasterise, int64_t cost);
-  // Waits for the workers to finish all that was requested, and tells whether the frame since BeginFrame drew
-  // anything in place of what it asked for. Such a frame must be drawn again to be complete.
+  // Waits for the workers to finish all that was requested, and tells whether the frame since BeginFrame left out
+  // or stood in for anything. Such a frame must be drawn again to be complete.
   bool AwaitRasters();
-  // Rasterises each request on the spot, for callers that draw a list once and look at it.
-  void RasteriseAtOnce(bool at_once) { at_once_ = at_once; }
 
   std::vector<Upload> TakeUploads() { return std::exchange(uploads_, {}); }
   int page_count() const { return page_count_; }
@@ -108,17 +117,22 @@ class Atlas {
     struct Done {
       uint64_t order;
       Key key;
-      Stamp stamp;
+      // With its gutter; empty when there is nothing to place.
+      Bitmap framed;
+      Vec2 offset;
     };
     std::mutex mutex;
-    std::condition_variable all_done;
+    std::condition_variable finished;
     std::vector<Done> done;
     int outstanding = 0;
   };
 
   const Region* Find(const Key& key);
   std::optional<Region> Nearest(const Key& key);
+  void Submit(const Key& key, Rasterise rasterise, int64_t cost);
+  Region AwaitOne(const Key& key);
   const Region& Add(const Key& key, const Stamp& stamp);
+  const Region& AddFramed(const Key& key, Bitmap framed, Vec2 offset);
   void PlaceFinished();
   void Forget(int page);
   Spot Place(int width, int height);
@@ -133,7 +147,7 @@ class Atlas {
   std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
   uint64_t requested_ = 0;
   bool stood_in_ = false;
-  bool at_once_ = false;
+  Rasterising rasterising_ = Rasterising::Behind;
   std::vector<Skyline> skylines_;
   std::vector<Upload> uploads_;
   // The frame in which each page was last drawn from.
