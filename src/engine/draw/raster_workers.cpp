@@ -1,5 +1,7 @@
 #include "engine/draw/raster_workers.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "base/log.h"
@@ -27,6 +29,13 @@ RasterWorkers::~RasterWorkers() {
 }
 
 RasterWorkers& RasterWorkers::Shared() {
+  // SDL shares a pixel format among the surfaces that use it, and frees it with the last of them. The formats that
+  // fonts and drawings are rasterised in are made before the workers start and kept, so that no worker frees one that
+  // another is reading.
+  [[maybe_unused]] static const bool formats_kept = [] {
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) SDL_AllocFormat(format);
+    return true;
+  }();
   static RasterWorkers workers(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostThreads));
   return workers;
 }
