@@ -115,7 +115,8 @@ Character Choose(char32_t code) {
 }
 
 Character Look(char32_t code) {
-  static std::unordered_map<char32_t, Character> known;
+  // Never destroyed, since a worker may still rasterise while the process ends.
+  static auto& known = *new std::unordered_map<char32_t, Character>;
   const std::lock_guard lock(looking_mutex);
   const auto found = known.find(code);
   return found != known.end() ? found->second : known.emplace(code, Choose(code)).first->second;
