@@ -3,9 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/files.h"
 #include "base/log.h"
+#include "base/paths.h"
 #include "engine/draw/offscreen_renderer.h"
 #include "engine/draw/panel_painter.h"
+#include "engine/draw/sprite_source.h"
 #include "engine/draw/text_layout.h"
 
 namespace {
@@ -185,6 +188,36 @@ TEST(BitmapTest, ThickeningGrowsTheShapeByADiscWithASoftRim) {
   for (const float radius : {0.f, 0.4f, 1.f, 2.5f, 3.75f, 7.f}) {
     const engine::Bitmap thick = shape.Thickened(radius);
     EXPECT_TRUE(thick.pixels == ThickenedOneByOne(shape, radius).pixels) << radius;
+  }
+}
+
+// The share of the pixels that either picture shows which differ in some channel by more than `by`.
+float ShareDiffering(const engine::Bitmap& one, const engine::Bitmap& other, int by) {
+  int shown = 0, differing = 0;
+  for (size_t i = 0; i < one.pixels.size(); ++i) {
+    const Pixel a = one.pixels[i], b = other.pixels[i];
+    if (a.a == 0 && b.a == 0) continue;
+    ++shown;
+    differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > by;
+  }
+  return static_cast<float>(differing) / std::max(shown, 1);
+}
+
+// Bands differ from the whole only where the rasteriser's stepping along an edge drifts by a fraction of a pixel.
+TEST(DrawingTest, ALargeRasterMadeInBandsJoinsWithoutSeams) {
+  const TemporaryDirectory folder;
+  const std::filesystem::path tall = folder.path() / "tall.svg";
+  WriteFileAtomically(tall, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="100" viewBox="10 5 20 50">
+  <defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="10" y1="0" x2="30" y2="0">
+    <stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f" stop-opacity="0.5"/></linearGradient></defs>
+  <path d="M12 8 L28 20 L14 52 Z" fill="url(#g)" stroke="#000" stroke-width="1.5"/></svg>)svg");
+  for (const std::filesystem::path& file : {SourceDirectory() / "content/art/title/title_logo.svg", tall}) {
+    const engine::Drawing drawing(0, file, "");
+    const engine::Bitmap whole = drawing.RasteriseInBands(600, 1);
+    const engine::Bitmap banded = drawing.RasteriseInBands(600, 5);
+    ASSERT_EQ(std::pair(whole.width, whole.height), std::pair(banded.width, banded.height)) << file;
+    EXPECT_LT(ShareDiffering(whole, banded, 8), 0.02f) << file;
+    EXPECT_EQ(ShareDiffering(whole, banded, 160), 0) << file;
   }
 }
 

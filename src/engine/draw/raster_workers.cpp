@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include "base/log.h"
 
@@ -46,6 +48,30 @@ void RasterWorkers::Submit(std::function<void()> job, int64_t cost) {
     jobs_.push({cost, submitted_++, std::move(job)});
   }
   wake_.notify_one();
+}
+
+void RasterWorkers::Share(int count, const std::function<void(int)>& part, int64_t cost) {
+  struct Parts {
+    const std::function<void(int)>* part;
+    int count;
+    std::atomic<int> next{0};
+    std::mutex mutex;
+    std::condition_variable all_done;
+    int done = 0;
+  };
+  const auto parts = std::make_shared<Parts>(&part, count);
+  // A helper that starts after every part is taken does nothing, so `part` is not used once this returns.
+  const auto take_parts = [parts] {
+    for (int index; (index = parts->next++) < parts->count;) {
+      (*parts->part)(index);
+      const std::lock_guard lock(parts->mutex);
+      if (++parts->done == parts->count) parts->all_done.notify_all();
+    }
+  };
+  for (int helper = 1; helper < std::min(count, thread_count() + 1); ++helper) Submit(take_parts, cost);
+  take_parts();
+  std::unique_lock lock(parts->mutex);
+  parts->all_done.wait(lock, [&] { return parts->done == count; });
 }
 
 void RasterWorkers::Work() {

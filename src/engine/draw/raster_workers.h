@@ -24,6 +24,9 @@ class RasterWorkers {
 
   // `cost` is any measure that orders jobs by the time they take.
   void Submit(std::function<void()> job, int64_t cost);
+  // Runs part(0) to part(count - 1) on this thread and on any workers that are free, and returns when all have run.
+  // A job may share its work this way, since it never waits for a part that no thread has begun.
+  void Share(int count, const std::function<void(int)>& part, int64_t cost);
   int thread_count() const { return static_cast<int>(threads_.size()); }
 
  private:

@@ -21,6 +21,8 @@ class Drawing {
   // The longest side beyond which rasterising adds no detail.
   int LargestSize() const;
   Bitmap Rasterise(int longest_side) const;
+  // The same, made in this many bands at once (or whole, when the drawing's frame cannot be cut).
+  Bitmap RasteriseInBands(int longest_side, int bands) const;
 
  private:
   uint32_t id_;
