@@ -88,6 +88,8 @@ void Atlas::Submit(const Key& key, Rasterise rasterise, int64_t cost) {
           stamp = rasterise();
         } catch (const std::exception& error) {
           ReportException("rasterising", error);
+        } catch (...) {
+          ReportFault("rasterising threw");
         }
         const Bitmap& bitmap = stamp.bitmap;
         Bitmap framed =

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <memory>
 
 #include "base/log.h"
@@ -58,13 +59,20 @@ void RasterWorkers::Share(int count, const std::function<void(int)>& part, int64
     std::mutex mutex;
     std::condition_variable all_done;
     int done = 0;
+    std::exception_ptr error;
   };
   const auto parts = std::make_shared<Parts>(&part, count);
   // A helper that starts after every part is taken does nothing, so `part` is not used once this returns.
   const auto take_parts = [parts] {
     for (int index; (index = parts->next++) < parts->count;) {
-      (*parts->part)(index);
+      std::exception_ptr error;
+      try {
+        (*parts->part)(index);
+      } catch (...) {
+        error = std::current_exception();
+      }
       const std::lock_guard lock(parts->mutex);
+      if (error && !parts->error) parts->error = error;
       if (++parts->done == parts->count) parts->all_done.notify_all();
     }
   };
@@ -72,6 +80,7 @@ void RasterWorkers::Share(int count, const std::function<void(int)>& part, int64
   take_parts();
   std::unique_lock lock(parts->mutex);
   parts->all_done.wait(lock, [&] { return parts->done == count; });
+  if (parts->error) std::rethrow_exception(parts->error);
 }
 
 void RasterWorkers::Work() {
