@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/audio/audio.h"
@@ -52,10 +53,13 @@ void RunInWindow(Game& game, bool first_frame_only) {
   DrawList list;
   Pacer pacer;
   bool drawn = false;
+  bool shown_before = false;
+  // The first picture shows everything; later ones go on while pictures are rasterised.
   const auto step = [&](Seconds elapsed, bool visible) {
     game.Step(elapsed.count());
     drawn = visible && Clock::IsDrawnFrame();
-    if (drawn) Guarded("drawing", [&] { engine::DrawFrame(list); });
+    if (!drawn) return;
+    Guarded("drawing", [&] { shown_before ? engine::DrawFrame(list) : engine::DrawCompleteFrame(list); });
   };
 
   // The first frame is stepped and drawn on another thread while this one starts the window's renderer, and the
@@ -69,12 +73,13 @@ void RunInWindow(Game& game, bool first_frame_only) {
   bool focused = window.focused();
   if (drawn && window.PixelSize() != drawn_size) {
     engine::ResizeScreen(window.PixelSize());
-    Guarded("drawing", [&] { engine::DrawFrame(list); });
+    Guarded("drawing", [&] { engine::DrawCompleteFrame(list); });
   }
   // Whether to quit now.
   const auto show = [&] {
     if (!drawn || window.minimised()) return false;
     window.Show(list);
+    shown_before = true;
     if (first_frame_only) std::cout << "first frame" << std::endl;
     return first_frame_only;
   };

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/paths.h"
 #include "engine/draw/offscreen_renderer.h"
 #include "engine/draw/panel_painter.h"
+#include "engine/draw/sprite_source.h"
 #include "engine/draw/text_layout.h"
 
 namespace {
@@ -10,7 +17,10 @@ using engine::Pixel;
 
 class DrawTest : public testing::Test {
  protected:
-  DrawTest() { list.Begin({100, 100}); }
+  DrawTest() {
+    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
+    list.Begin({100, 100});
+  }
   engine::Bitmap Render() { return renderer.Render(list); }
 
   DrawList list;
@@ -95,6 +105,120 @@ TEST_F(DrawTest, TheAtlasPacksMixedSizesTightlyWithoutOverlaps) {
     placed.push_back({region.page, area});
   }
   EXPECT_EQ(list.atlas().page_count(), 1);
+}
+
+TEST(AtlasTest, AnotherSizeStandsInWhileWorkersRasterise) {
+  engine::Atlas atlas;
+  const auto square = [](int side) {
+    return [side] { return engine::Stamp{engine::Bitmap(side, side, {255, 255, 255, 255}), {-side / 2.f, 0}}; };
+  };
+  const auto glyph = [](uint16_t size, uint16_t outline) {
+    return engine::Atlas::Key{engine::Atlas::Kind::Glyph, 7, size, outline};
+  };
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.Request(glyph(20, 4), square(20), 1).size.x, 0) << "nothing to stand in yet";
+  EXPECT_TRUE(atlas.AwaitRasters());
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.Request(glyph(20, 4), square(20), 1).size, (Vec2{20, 20}));
+  EXPECT_FALSE(atlas.AwaitRasters());
+
+  // Twice the size with an outline twice as wide is the same picture; a plain one is not.
+  const engine::Atlas::Region stand_in = atlas.Request(glyph(40, 8), square(40), 1);
+  EXPECT_EQ(stand_in.size, (Vec2{40, 40}));
+  EXPECT_EQ(stand_in.offset, (Vec2{-20, 0}));
+  EXPECT_EQ(atlas.Request(glyph(40, 0), square(40), 1).size.x, 0);
+  EXPECT_EQ(atlas.Request(glyph(40, 2), square(40), 1).size.x, 0);
+  EXPECT_TRUE(atlas.AwaitRasters());
+  atlas.BeginFrame();
+  EXPECT_NE(atlas.Request(glyph(40, 8), square(40), 1).uv, stand_in.uv);
+  EXPECT_FALSE(atlas.AwaitRasters());
+}
+
+TEST(AtlasTest, AFailedRasterLeavesAnEmptyRegionAndEndsTheWait) {
+  std::vector<std::string> faults;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Fault) faults.emplace_back(line);
+  });
+  engine::Atlas atlas;
+  atlas.BeginFrame();
+  const engine::Atlas::Key key{engine::Atlas::Kind::Sprite, 1, 16, 0};
+  atlas.Request(
+      key, []() -> engine::Stamp { throw std::runtime_error("no such file"); }, 1);
+  EXPECT_TRUE(atlas.AwaitRasters());
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas
+                .Request(
+                    key,
+                    [] {
+                      return engine::Stamp{{4, 4}};
+                    },
+                    1)
+                .size.x,
+            0);
+  EXPECT_FALSE(atlas.AwaitRasters()) << "it is not asked for again";
+  EXPECT_EQ(faults.size(), 1u);
+}
+
+// The plain definition: every pixel is the most that any pixel of the shape gives it through the disc.
+engine::Bitmap ThickenedOneByOne(const engine::Bitmap& shape, float radius) {
+  const int reach = static_cast<int>(std::ceil(radius));
+  engine::Bitmap result(shape.width + 2 * reach, shape.height + 2 * reach, engine::kClearWhite);
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const float cover = std::min(radius + 1 - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 1.f);
+      if (cover <= 0) continue;
+      for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+          uint8_t& alpha = result.At(x + reach + dx, y + reach + dy).a;
+          alpha = std::max(alpha, static_cast<uint8_t>(shape.At(x, y).a * cover));
+        }
+      }
+    }
+  }
+  return result;
+}
+
+TEST(BitmapTest, ThickeningGrowsTheShapeByADiscWithASoftRim) {
+  engine::Bitmap shape(23, 17);
+  uint32_t seed = 3;
+  for (engine::Pixel& pixel : shape.pixels) {
+    seed = seed * 1664525 + 1013904223;
+    pixel = {10, 20, 30, static_cast<uint8_t>(seed >> 24 < 40 ? seed >> 16 : 0)};
+  }
+  for (const float radius : {0.f, 0.4f, 1.f, 2.5f, 3.75f, 7.f}) {
+    const engine::Bitmap thick = shape.Thickened(radius);
+    EXPECT_TRUE(thick.pixels == ThickenedOneByOne(shape, radius).pixels) << radius;
+  }
+}
+
+// The share of the pixels that either picture shows which differ in some channel by more than `by`.
+float ShareDiffering(const engine::Bitmap& one, const engine::Bitmap& other, int by) {
+  int shown = 0, differing = 0;
+  for (size_t i = 0; i < one.pixels.size(); ++i) {
+    const Pixel a = one.pixels[i], b = other.pixels[i];
+    if (a.a == 0 && b.a == 0) continue;
+    ++shown;
+    differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > by;
+  }
+  return static_cast<float>(differing) / std::max(shown, 1);
+}
+
+// Bands differ from the whole only where the rasteriser's stepping along an edge drifts by a fraction of a pixel.
+TEST(DrawingTest, ALargeRasterMadeInBandsJoinsWithoutSeams) {
+  const TemporaryDirectory folder;
+  const std::filesystem::path tall = folder.path() / "tall.svg";
+  WriteFileAtomically(tall, R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="100" viewBox="10 5 20 50">
+  <defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="10" y1="0" x2="30" y2="0">
+    <stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f" stop-opacity="0.5"/></linearGradient></defs>
+  <path d="M12 8 L28 20 L14 52 Z" fill="url(#g)" stroke="#000" stroke-width="1.5"/></svg>)svg");
+  for (const std::filesystem::path& file : {SourceDirectory() / "content/art/title/title_logo.svg", tall}) {
+    const engine::Drawing drawing(0, file, "");
+    const engine::Bitmap whole = drawing.RasteriseInBands(600, 1);
+    const engine::Bitmap banded = drawing.RasteriseInBands(600, 5);
+    ASSERT_EQ(std::pair(whole.width, whole.height), std::pair(banded.width, banded.height)) << file;
+    EXPECT_LT(ShareDiffering(whole, banded, 8), 0.02f) << file;
+    EXPECT_EQ(ShareDiffering(whole, banded, 160), 0) << file;
+  }
 }
 
 TEST(TextLayoutTest, WrapsAtSpacesAndInsideOverlongWords) {

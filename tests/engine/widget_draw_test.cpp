@@ -23,7 +23,7 @@ class WidgetDrawTest : public testing::Test {
     WriteFileAtomically(content_.path() / "templates/Shown.xml", xml);
     Instantiate("Shown");
     engine_.RunFrame();
-    engine::DrawFrame(list_);
+    engine::DrawCompleteFrame(list_);
     return renderer_.Render(list_);
   }
 
@@ -76,7 +76,7 @@ TEST_F(WidgetDrawTest, ColourTagsPaintTheirLettersAndALiteralTextShowsThem) {
 
   const Node* shown = Node::FindActive("Shown(Clone)");
   shown->GetBelow<Text>()->SetLiteral(true);
-  engine::DrawFrame(list_);
+  engine::DrawCompleteFrame(list_);
   EXPECT_EQ(reds_and_greens(renderer_.Render(list_)), std::pair(0, 0));
 }
 

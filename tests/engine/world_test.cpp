@@ -19,7 +19,10 @@ namespace {
 
 class WorldTest : public testing::Test {
  protected:
-  WorldTest() { Resources::AddRoot(SourceDirectory() / "tests/engine/world_content"); }
+  WorldTest() {
+    Resources::AddRoot(SourceDirectory() / "tests/engine/world_content");
+    list_.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
+  }
   ~WorldTest() override { EXPECT_EQ(faults_, std::vector<std::string>{}); }
 
   void Wait(float seconds) {

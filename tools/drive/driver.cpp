@@ -202,7 +202,8 @@ void Driver::Open(std::string_view name) {
 }
 
 DrawList& Driver::Draw() {
-  engine::DrawFrame(draw_list_);
+  // Pictures are complete, and the same in every run.
+  engine::DrawCompleteFrame(draw_list_);
   FailOnFaults();
   return draw_list_;
 }

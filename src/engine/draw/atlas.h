@@ -1,7 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -19,6 +25,8 @@ struct Stamp {
 // Packs everything that is drawn (sprites, glyphs, panel corners) into large shared pages, so that a frame needs few
 // batches. It keeps no pixels: the renderer collects them as uploads. Once it outgrows its budget, the page least
 // recently drawn from is emptied and reused, and what is still in use is rasterised again.
+//
+// Sprites and glyphs are rasterised by workers while frames go on, and placed at the start of a later frame.
 class Atlas {
  public:
   static constexpr int kPageWidth = 4096;
@@ -49,16 +57,40 @@ class Atlas {
     Bitmap bitmap;
   };
 
+  using Rasterise = std::function<Stamp()>;
+
+  Atlas();
+  Atlas(const Atlas&) = delete;
+  ~Atlas();
+
+  // Places what the workers have finished.
   void BeginFrame();
 
-  // The region stays valid until the next BeginFrame. `make` gives the Stamp when the key is new.
+  // The region stays valid until the next BeginFrame. `make` gives the Stamp at once when the key is new.
   template <class Make>
   const Region& Get(const Key& key, Make&& make) {
-    const auto found = regions_.find(key);
-    if (found == regions_.end()) return Add(key, make());
-    last_used_[found->second.page] = frame_;
-    return found->second;
+    if (const Region* found = Find(key)) return *found;
+    return Add(key, make());
   }
+
+  enum class Rasterising : uint8_t {
+    // While a worker rasterises a new key, the nearest size of the same picture stands in for it.
+    Behind,
+    // A request that another size could stand in for waits for its own stamp; the others are left out, and the frame
+    // must be drawn again once they are done (see AwaitRasters). What is drawn is the same in every run.
+    Exact,
+    // The caller rasterises each request on the spot, for drawing a list once and looking at it.
+    AtOnce,
+  };
+  Rasterising rasterising() const { return rasterising_; }
+  void set_rasterising(Rasterising rasterising) { rasterising_ = rasterising; }
+
+  // The region of the key, whose stamp a worker makes (`cost` orders the work) when the key is new. A stand-in is
+  // stretched to the size asked for; with nothing to stand in, the region is empty.
+  Region Request(const Key& key, Rasterise rasterise, int64_t cost);
+  // Waits for the workers to finish all that was requested, and tells whether the frame since BeginFrame left out
+  // or stood in for anything. Such a frame must be drawn again to be complete.
+  bool AwaitRasters();
 
   std::vector<Upload> TakeUploads() { return std::exchange(uploads_, {}); }
   int page_count() const { return page_count_; }
@@ -80,13 +112,42 @@ class Atlas {
     int y;
   };
 
+  // What the workers hand back; it outlives the atlas while they still hold jobs for it.
+  struct Inbox {
+    struct Done {
+      uint64_t order;
+      Key key;
+      // With its gutter; empty when there is nothing to place.
+      Bitmap framed;
+      Vec2 offset;
+    };
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::vector<Done> done;
+    int outstanding = 0;
+  };
+
+  const Region* Find(const Key& key);
+  std::optional<Region> Nearest(const Key& key);
+  void Submit(const Key& key, Rasterise rasterise, int64_t cost);
+  Region AwaitOne(const Key& key);
   const Region& Add(const Key& key, const Stamp& stamp);
+  const Region& AddFramed(const Key& key, Bitmap framed, Vec2 offset);
+  void PlaceFinished();
+  void Forget(int page);
   Spot Place(int width, int height);
   int FreshPage();
   void AddPage();
   void StartPage(int page);
 
   std::unordered_map<Key, Region, KeyHash> regions_;
+  // The sizes and details placed of each kind and id.
+  std::unordered_map<uint64_t, std::vector<Key>> families_;
+  std::unordered_set<Key, KeyHash> pending_;
+  std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+  uint64_t requested_ = 0;
+  bool stood_in_ = false;
+  Rasterising rasterising_ = Rasterising::Behind;
   std::vector<Skyline> skylines_;
   std::vector<Upload> uploads_;
   // The frame in which each page was last drawn from.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -61,20 +62,65 @@ Bitmap Bitmap::Shrunk(int new_width, int new_height) const {
   return result;
 }
 
+// Thickening is a dilation by a disc with a soft rim. The flat inside of the disc is taken a row at a time, from
+// copies of the shape widened along x; only the few offsets of the rim are taken one by one.
 Bitmap Bitmap::Thickened(float radius) const {
   const int reach = static_cast<int>(std::ceil(radius));
-  Bitmap result(width + 2 * reach, height + 2 * reach, kClearWhite);
-  for (int dy = -reach; dy <= reach; ++dy) {
-    for (int dx = -reach; dx <= reach; ++dx) {
-      const float cover = std::min(radius + 1 - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 1.f);
-      if (cover <= 0) continue;
-      for (int y = 0; y < height; ++y) {
-        const Pixel* from = &At(0, y);
-        Pixel* to = &result.At(reach + dx, y + reach + dy);
-        for (int x = 0; x < width; ++x) to[x].a = std::max(to[x].a, static_cast<uint8_t>(from[x].a * cover));
+  const auto cover_at = [&](int dx, int dy) {
+    return std::min(radius + 1 - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 1.f);
+  };
+  // The alpha alone, with room for every offset on every side.
+  const int plane_width = width + 4 * reach;
+  const int plane_height = height + 4 * reach;
+  std::vector<uint8_t> plane(static_cast<size_t>(plane_width) * plane_height);
+  for (int y = 0; y < height; ++y) {
+    uint8_t* row = &plane[static_cast<size_t>(y + 2 * reach) * plane_width + 2 * reach];
+    for (int x = 0; x < width; ++x) row[x] = At(x, y).a;
+  }
+  // widened[k] holds the largest alpha of the 2k + 1 pixels centred on each in its row.
+  std::vector<std::vector<uint8_t>> widened{plane};
+  const auto widened_by = [&](int k) -> const std::vector<uint8_t>& {
+    while (std::ssize(widened) <= k) {
+      const std::vector<uint8_t>& narrower = widened.back();
+      std::vector<uint8_t> wider(narrower.size());
+      for (int y = 0; y < plane_height; ++y) {
+        const uint8_t* from = &narrower[static_cast<size_t>(y) * plane_width];
+        uint8_t* to = &wider[static_cast<size_t>(y) * plane_width];
+        to[0] = std::max(from[0], from[1]);
+        for (int x = 1; x < plane_width - 1; ++x) to[x] = std::max({from[x - 1], from[x], from[x + 1]});
+        to[plane_width - 1] = std::max(from[plane_width - 2], from[plane_width - 1]);
       }
+      widened.push_back(std::move(wider));
+    }
+    return widened[k];
+  };
+
+  const int result_width = width + 2 * reach;
+  const int result_height = height + 2 * reach;
+  std::vector<uint8_t> alpha(static_cast<size_t>(result_width) * result_height);
+  // Raises the result to `shaded` of the plane moved by (dx, dy).
+  const auto take = [&](const std::vector<uint8_t>& from, int dx, int dy, auto&& shaded) {
+    for (int y = 0; y < result_height; ++y) {
+      const uint8_t* source = &from[static_cast<size_t>(y + reach + dy) * plane_width + reach + dx];
+      uint8_t* target = &alpha[static_cast<size_t>(y) * result_width];
+      for (int x = 0; x < result_width; ++x) target[x] = std::max(target[x], shaded(source[x]));
+    }
+  };
+  for (int dy = -reach; dy <= reach; ++dy) {
+    int flat = -1;
+    while (flat < reach && cover_at(flat + 1, dy) >= 1) ++flat;
+    if (flat >= 0) take(widened_by(flat), 0, dy, [](uint8_t value) { return value; });
+    for (int dx = -reach; dx <= reach; ++dx) {
+      const float cover = cover_at(dx, dy);
+      if (cover <= 0 || cover >= 1) continue;
+      std::array<uint8_t, 256> faded;
+      for (int value = 0; value < 256; ++value) faded[value] = static_cast<uint8_t>(value * cover);
+      take(plane, dx, dy, [&](uint8_t value) { return faded[value]; });
     }
   }
+
+  Bitmap result(result_width, result_height, kClearWhite);
+  for (size_t i = 0; i < alpha.size(); ++i) result.pixels[i].a = alpha[i];
   return result;
 }
 

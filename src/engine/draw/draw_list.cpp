@@ -103,14 +103,15 @@ bool DrawList::IsVisible(const Rect& bounds) const {
          bounds.y < clip.y + clip.height && bounds.y + bounds.height > clip.y;
 }
 
-const Atlas::Region& DrawList::SpriteRegion(Sprite sprite, float longest_side, Atlas::Kind kind) {
+Atlas::Region DrawList::SpriteRegion(Sprite sprite, float longest_side, Atlas::Kind kind) {
   const engine::Drawing& drawing = *sprite.source()->drawing;
   const int size = std::min(RasterSize(longest_side), drawing.LargestSize());
-  return atlas_.Get({kind, drawing.id(), static_cast<uint16_t>(size), 0}, [&] {
+  const auto rasterise = [&drawing, size, kind] {
     engine::Stamp stamp{drawing.Rasterise(size)};
     Recolour(stamp.bitmap, kind);
     return stamp;
-  });
+  };
+  return atlas_.Request({kind, drawing.id(), static_cast<uint16_t>(size), 0}, rasterise, int64_t{size} * size);
 }
 
 void DrawList::AddTextured(int page, const Quad& corners, const Rect& uv, Pixel color, Blend blend) {

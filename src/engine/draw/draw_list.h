@@ -64,7 +64,8 @@ class DrawList {
 
   // For painters that bring their own geometry.
   engine::Atlas& atlas() { return atlas_; }
-  const engine::Atlas::Region& SpriteRegion(Sprite sprite, float longest_side, engine::Atlas::Kind kind);
+  // While the size asked for is being rasterised, another size of the same drawing, or an empty region.
+  engine::Atlas::Region SpriteRegion(Sprite sprite, float longest_side, engine::Atlas::Kind kind);
   void AddTextured(int page, const Quad& corners, const Rect& uv, engine::Pixel color, Blend blend = Blend::Normal);
   void AddMesh(int page, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend = Blend::Normal);
   static Quad Corners(const Affine& transform, const Rect& rect);

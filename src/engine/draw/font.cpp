@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -25,18 +26,27 @@ constexpr float kExtraWeight = 0.016f;
 constexpr char32_t kFirstSymbol = 0x231A;
 constexpr char32_t kFirstPictograph = 0x1F000;
 
+// FreeType's library is shared by every face, so faces are opened and closed one at a time.
+std::mutex opening_mutex;
+// Guards the characters looked up so far.
+std::mutex looking_mutex;
+
 // A font file that is opened on first use.
 class Face {
  public:
   Face(const char* file, int size) : file_(file), size_(size) {}
   Face(const Face&) = delete;
   ~Face() {
+    const std::lock_guard lock(opening_mutex);
     if (font_) TTF_CloseFont(font_);
   }
 
   TTF_Font* Get() {
     if (std::exchange(tried_, true)) return font_;
-    if (TTF_WasInit() || TTF_Init() == 0) font_ = TTF_OpenFont((kFontFolder / file_).c_str(), size_);
+    {
+      const std::lock_guard lock(opening_mutex);
+      if (TTF_WasInit() || TTF_Init() == 0) font_ = TTF_OpenFont((kFontFolder / file_).c_str(), size_);
+    }
     if (font_) {
       TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
     } else {
@@ -59,48 +69,55 @@ class Face {
   TTF_Font* font_ = nullptr;
 };
 
+enum class FaceId : uint8_t { Main, AllHangul, Symbols };
+
+// A face serves one thread at a time, so each thread that measures or rasterises has its own.
 struct Fonts {
   Face main{"nanum/NanumSquareRoundB.ttf", kMeasuringSize};
   // The main face has only the common Hangul syllables.
   Face all_hangul{"nanum/NanumBarunGothicBold.ttf", kMeasuringSize};
   Face symbols{"dejavu/DejaVuSans-Bold.ttf", kMeasuringSize};
   Face emoji{"noto/NotoColorEmoji.ttf", kEmojiFontSize};
+
+  Face& operator[](FaceId id) { return id == FaceId::Main ? main : id == FaceId::AllHangul ? all_hangul : symbols; }
 };
 
-Fonts& AllFonts() {
-  static Fonts fonts;
+Fonts& OwnFonts() {
+  thread_local Fonts fonts;
   return fonts;
 }
 
 struct Character {
   // None for an emoji.
-  Face* face = nullptr;
+  std::optional<FaceId> face;
   float advance = 0;
 };
 
 // A face may list a character and still have nothing to draw for it.
-std::optional<Character> Measure(Face& face, char32_t code) {
+std::optional<Character> Measure(FaceId id, char32_t code) {
+  Face& face = OwnFonts()[id];
   int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
   if (!face.Has(code)) return std::nullopt;
   TTF_GlyphMetrics32(face.AtSize(kMeasuringSize), code, &left, &right, &bottom, &top, &advance);
   if (code != U' ' && code != U'\u00A0' && right - left <= 1) return std::nullopt;
-  return Character{&face, static_cast<float>(advance) / kMeasuringSize};
+  return Character{id, static_cast<float>(advance) / kMeasuringSize};
 }
 
 Character Choose(char32_t code) {
-  Fonts& fonts = AllFonts();
   if (code < kFirstPictograph) {
-    if (const auto character = Measure(fonts.main, code)) return *character;
+    if (const auto character = Measure(FaceId::Main, code)) return *character;
   }
-  if (code >= kFirstSymbol && fonts.emoji.Has(code)) return {nullptr, kEmojiAdvance};
-  for (Face* face : {&fonts.all_hangul, &fonts.symbols}) {
-    if (const auto character = Measure(*face, code)) return *character;
+  if (code >= kFirstSymbol && OwnFonts().emoji.Has(code)) return {std::nullopt, kEmojiAdvance};
+  for (const FaceId face : {FaceId::AllHangul, FaceId::Symbols}) {
+    if (const auto character = Measure(face, code)) return *character;
   }
-  return {&fonts.main, 0.5f};
+  return {FaceId::Main, 0.5f};
 }
 
-const Character& Look(char32_t code) {
-  static std::unordered_map<char32_t, Character> known;
+Character Look(char32_t code) {
+  // Never destroyed, since a worker may still rasterise while the process ends.
+  static auto& known = *new std::unordered_map<char32_t, Character>;
+  const std::lock_guard lock(looking_mutex);
   const auto found = known.find(code);
   return found != known.end() ? found->second : known.emplace(code, Choose(code)).first->second;
 }
@@ -126,13 +143,13 @@ Stamp Trimmed(const Bitmap& bitmap, Vec2 offset) {
 
 float Advance(char32_t code) { return Look(code).advance; }
 
-bool IsEmoji(char32_t code) { return code >= kFirstSymbol && Look(code).face == nullptr; }
+bool IsEmoji(char32_t code) { return code >= kFirstSymbol && !Look(code).face; }
 
-bool HasEmoji(char32_t code) { return AllFonts().emoji.Has(code); }
+bool HasEmoji(char32_t code) { return OwnFonts().emoji.Has(code); }
 
 Stamp RasteriseGlyph(char32_t code, int pixel_size, float outline) {
-  Face* face = Look(code).face;
-  TTF_Font* font = face ? face->AtSize(pixel_size) : nullptr;
+  const std::optional<FaceId> face = Look(code).face;
+  TTF_Font* font = face ? OwnFonts()[*face].AtSize(pixel_size) : nullptr;
   if (!font) return {};
   int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
   TTF_GlyphMetrics32(font, code, &left, &right, &bottom, &top, &advance);
@@ -145,7 +162,7 @@ Stamp RasteriseGlyph(char32_t code, int pixel_size, float outline) {
 }
 
 Bitmap RasteriseEmoji(const std::string& emoji, int pixel_size) {
-  TTF_Font* font = AllFonts().emoji.Get();
+  TTF_Font* font = OwnFonts().emoji.Get();
   if (!font) return {};
   const Bitmap glyph = Bitmap::Take(TTF_RenderUTF8_Blended(font, emoji.c_str(), {255, 255, 255, 255}));
   Bitmap square(kEmojiSize, kEmojiSize);

@@ -12,6 +12,8 @@ inline constexpr float kLineHeight = 1.25f;
 inline constexpr float kBaseline = 0.97f;
 float Advance(char32_t code);
 
+// Any thread may call these.
+
 // Whether the character is drawn in its own colours, by the emoji font.
 bool IsEmoji(char32_t code);
 

@@ -52,9 +52,11 @@ class GlyphPainter {
 
   void Glyph(char32_t code, Vec2 pen, float outline, engine::Pixel color) const {
     const auto steps = static_cast<uint16_t>(std::ceil(outline / unit_ * kOutlineSteps));
-    const Atlas::Region& region =
-        list_.atlas().Get({Atlas::Kind::Glyph, code, static_cast<uint16_t>(pixel_size_), steps},
-                          [&] { return font::RasteriseGlyph(code, pixel_size_, steps / kOutlineSteps); });
+    const int size = pixel_size_;
+    const Atlas::Region region = list_.atlas().Request(
+        {Atlas::Kind::Glyph, code, static_cast<uint16_t>(size), steps},
+        [code, size, steps] { return font::RasteriseGlyph(code, size, steps / kOutlineSteps); },
+        int64_t{size} * size * (1 + steps));
     if (region.size.x <= 0) return;
     const Rect rect{region.offset.x, region.offset.y, region.size.x, region.size.y};
     list_.AddTextured(region.page, DrawList::Corners(At(pen), rect), region.uv, color);

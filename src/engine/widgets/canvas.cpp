@@ -109,6 +109,17 @@ void engine::ResizeScreen(Vec2 size) {
   if (std::exchange(Screen::Get().size, size) != size) UiRect::InvalidateLayout();
 }
 
+void engine::DrawCompleteFrame(DrawList& list) {
+  // Placing what was waited for can empty a page that the frame drew from, so it may take more than one more try.
+  constexpr int kMostTries = 4;
+  engine::Atlas& atlas = list.atlas();
+  const engine::Atlas::Rasterising before = atlas.rasterising();
+  atlas.set_rasterising(engine::Atlas::Rasterising::Exact);
+  DrawFrame(list);
+  for (int tries = 1; tries < kMostTries && atlas.AwaitRasters(); ++tries) DrawFrame(list);
+  atlas.set_rasterising(before);
+}
+
 void engine::DrawFrame(DrawList& list) {
   Screen& screen = Screen::Get();
   list.Begin(screen.size);

@@ -26,7 +26,10 @@ namespace engine {
 
 // Makes the screen this many pixels large.
 void ResizeScreen(Vec2 size);
-// Fills the list with the world and every canvas.
+// Fills the list with the world and every canvas. What is not rasterised yet is drawn at another size, or left out
+// for a frame or two.
 void DrawFrame(DrawList& list);
+// The same, but waits for everything that the frame shows, rasterised in parallel.
+void DrawCompleteFrame(DrawList& list);
 
 }  // namespace engine
