@@ -154,7 +154,10 @@ void DrawList::AddMesh(int page, std::span<const Vertex> vertices, std::span<con
   Open& batch = BatchFor(page, blend, BoundsOf(vertices, [](const Vertex& vertex) { return vertex.position; }));
   const int base = static_cast<int>(batch.vertices.size());
   batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-  for (const int index : indices) batch.indices.push_back(base + index);
+  const size_t first = batch.indices.size();
+  batch.indices.resize(first + indices.size());
+  std::ranges::transform(indices, batch.indices.begin() + static_cast<ptrdiff_t>(first),
+                         [base](int index) { return base + index; });
 }
 
 DrawList::Quad DrawList::Corners(const Affine& transform, const Rect& rect) {
