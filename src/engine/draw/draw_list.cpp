@@ -15,7 +15,7 @@ constexpr float kSmallestSprite = 8;
 constexpr float kLargestSprite = 1024;
 constexpr float kSizesPerOctave = 3;
 // How many batches a draw may pass to join an earlier one of its kind.
-constexpr size_t kLookBack = 16;
+constexpr int kLookBack = 16;
 
 // Sprites are rasterised at a few sizes only, so that one that grows or shrinks is not rasterised every frame.
 int RasterSize(float longest_side) {
@@ -71,7 +71,10 @@ void DrawList::Begin(Vec2 size) {
   atlas_.BeginFrame();
   size_ = size;
   clips_.assign(1, {0, 0, size.x, size.y});
-  open_count_ = 0;
+  open_.clear();
+  runs_.clear();
+  vertices_.clear();
+  indices_.clear();
   assembled_ = false;
 }
 
@@ -108,11 +111,10 @@ void DrawList::AddRect(const Rect& rect, const Color& top, const Color& bottom) 
 
 void DrawList::AddPolygon(std::span<const Vec2> points, const Color& color, Blend blend) {
   if (points.size() < 3) return;
-  Open& batch = BatchFor(kAnyPage, blend, BoundsOf(points, [](Vec2 point) { return point; }));
-  const int base = static_cast<int>(batch.vertices.size());
-  for (const Vec2 point : points) batch.vertices.push_back({point, Pack(color), Atlas::kWhite});
-  for (int i = 2; i < std::ssize(points); ++i)
-    batch.indices.insert(batch.indices.end(), {base, base + i - 1, base + i});
+  const int batch = BatchFor(kAnyPage, blend, BoundsOf(points, [](Vec2 point) { return point; }));
+  const int base = Continue(batch, points.size(), (points.size() - 2) * 3);
+  for (const Vec2 point : points) vertices_.push_back({point, Pack(color), Atlas::kWhite});
+  for (int i = 2; i < std::ssize(points); ++i) indices_.insert(indices_.end(), {base, base + i - 1, base + i});
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -151,13 +153,10 @@ void DrawList::AddTextured(int page, const Quad& corners, const Rect& uv, Pixel 
 }
 
 void DrawList::AddMesh(int page, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend) {
-  Open& batch = BatchFor(page, blend, BoundsOf(vertices, [](const Vertex& vertex) { return vertex.position; }));
-  const int base = static_cast<int>(batch.vertices.size());
-  batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-  const size_t first = batch.indices.size();
-  batch.indices.resize(first + indices.size());
-  std::ranges::transform(indices, batch.indices.begin() + static_cast<ptrdiff_t>(first),
-                         [base](int index) { return base + index; });
+  const int batch = BatchFor(page, blend, BoundsOf(vertices, [](const Vertex& vertex) { return vertex.position; }));
+  const int base = Continue(batch, vertices.size(), indices.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (const int index : indices) indices_.push_back(base + index);
 }
 
 DrawList::Quad DrawList::Corners(const Affine& transform, const Rect& rect) {
@@ -173,7 +172,7 @@ Pixel DrawList::Pack(const Color& color) {
 }
 
 // Walks back from the last batch to the nearest of the draw's kind, as long as nothing in between overlaps the draw.
-DrawList::Open& DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
+int DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
   assembled_ = false;
   const Rect& clip = clips_.back();
   const Rect seen = Intersection(bounds, clip);
@@ -181,38 +180,59 @@ DrawList::Open& DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
     return batch.blend == blend && batch.clip == clip &&
            (batch.page == page || page == kAnyPage || batch.page == kAnyPage);
   };
-  for (size_t back = 1; back <= std::min(open_count_, kLookBack); ++back) {
-    Open& batch = open_[open_count_ - back];
+  const int last = static_cast<int>(open_.size()) - 1;
+  for (int index = last; index >= 0 && index > last - kLookBack; --index) {
+    Open& batch = open_[index];
     if (fits(batch)) {
       if (batch.page == kAnyPage) batch.page = page;
       batch.bounds = Union(batch.bounds, seen);
-      return batch;
+      return index;
     }
     if (Touch(batch.bounds, seen)) break;
   }
-  if (open_count_ == open_.size()) open_.emplace_back();
-  Open& batch = open_[open_count_++];
-  batch.page = page;
-  batch.blend = blend;
-  batch.clip = clip;
-  batch.bounds = seen;
-  batch.vertices.clear();
-  batch.indices.clear();
-  return batch;
+  open_.push_back({page, blend, clip, seen, 0, 0});
+  return last + 1;
 }
 
+int DrawList::Continue(int batch, size_t vertex_count, size_t index_count) {
+  if (runs_.empty() || runs_.back().batch != batch) {
+    runs_.push_back({batch, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size()), 0, 0});
+  }
+  Run& run = runs_.back();
+  const int base = run.vertex_count;
+  run.vertex_count += static_cast<int>(vertex_count);
+  run.index_count += static_cast<int>(index_count);
+  open_[batch].vertex_count += static_cast<int>(vertex_count);
+  open_[batch].index_count += static_cast<int>(index_count);
+  return base;
+}
+
+// Lays each batch's runs one after another, in the order they came.
 const DrawList::Output& DrawList::Assembled() const {
   if (assembled_) return output_;
-  output_.vertices.clear();
-  output_.indices.clear();
   output_.batches.clear();
-  for (size_t i = 0; i < open_count_; ++i) {
-    const Open& batch = open_[i];
-    output_.batches.push_back({batch.page == kAnyPage ? 0 : batch.page, batch.blend, batch.clip,
-                               static_cast<int>(output_.vertices.size()), static_cast<int>(output_.indices.size()),
-                               static_cast<int>(batch.indices.size())});
-    output_.vertices.insert(output_.vertices.end(), batch.vertices.begin(), batch.vertices.end());
-    output_.indices.insert(output_.indices.end(), batch.indices.begin(), batch.indices.end());
+  int vertex_count = 0, index_count = 0;
+  for (const Open& batch : open_) {
+    output_.batches.push_back({batch.page == kAnyPage ? 0 : batch.page, batch.blend, batch.clip, vertex_count,
+                               index_count, batch.index_count});
+    vertex_count += batch.vertex_count;
+    index_count += batch.index_count;
+  }
+  output_.vertices.resize(vertex_count);
+  output_.indices.resize(index_count);
+  filled_.assign(open_.size(), {0, 0});
+  for (const Run& run : runs_) {
+    const Batch& batch = output_.batches[run.batch];
+    auto& [vertices_filled, indices_filled] = filled_[run.batch];
+    // Most runs are a single quad, too short for a call to copy them.
+    const Vertex* vertex_from = vertices_.data() + run.first_vertex;
+    Vertex* vertex_to = output_.vertices.data() + batch.first_vertex + vertices_filled;
+    for (int i = 0; i < run.vertex_count; ++i) vertex_to[i] = vertex_from[i];
+    const int* index_from = indices_.data() + run.first_index;
+    int* index_to = output_.indices.data() + batch.first_index + indices_filled;
+    for (int i = 0; i < run.index_count; ++i) index_to[i] = index_from[i] + vertices_filled;
+    vertices_filled += run.vertex_count;
+    indices_filled += run.index_count;
   }
   assembled_ = true;
   return output_;

@@ -86,8 +86,16 @@ class DrawList {
     Rect clip;
     // Holds everything the batch draws.
     Rect bounds;
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    int vertex_count;
+    int index_count;
+  };
+  // Draws that follow each other into one batch. Its indices count from its first vertex.
+  struct Run {
+    int batch;
+    int first_vertex;
+    int first_index;
+    int vertex_count;
+    int index_count;
   };
   struct Output {
     std::vector<Vertex> vertices;
@@ -96,17 +104,23 @@ class DrawList {
   };
 
   // The batch that a draw covering `bounds` (before clipping) goes into.
-  Open& BatchFor(int page, Blend blend, const Rect& bounds);
+  int BatchFor(int page, Blend blend, const Rect& bounds);
+  // Counts a draw of this many vertices and indices, to be added at the end, into the batch, and gives the number that
+  // its indices start from.
+  int Continue(int batch, size_t vertex_count, size_t index_count);
   const Output& Assembled() const;
 
   engine::Atlas atlas_;
   Vec2 size_{0, 0};
   std::vector<Rect> clips_;
-  // Batches in the order they are drawn. Only the first `open_count_` are this frame's: the others keep their
-  // storage for later frames.
+  // This frame's batches, and its draws in the order they came.
   std::vector<Open> open_;
-  size_t open_count_ = 0;
+  std::vector<Run> runs_;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  // The draws gathered by batch.
   mutable Output output_;
+  mutable std::vector<std::array<int, 2>> filled_;
   mutable bool assembled_ = true;
 };
 
