@@ -221,6 +221,89 @@ TEST(DrawingTest, ALargeRasterMadeInBandsJoinsWithoutSeams) {
   }
 }
 
+// Pictures on both atlas pages and plain colour, with both blends and a few clips, many of them overlapping.
+void DrawScene(DrawList& list, const std::array<engine::Atlas::Region, 2>& pictures, bool in_strict_order) {
+  uint32_t seed = 11;
+  const auto next = [&](int below) { return static_cast<int>((seed = seed * 1664525 + 1013904223) >> 8) % below; };
+  int clips = 0;
+  for (int i = 0; i < 400; ++i) {
+    if (next(20) == 0) {
+      if (clips > 0 && next(2) == 0) {
+        list.PopClip();
+        --clips;
+      } else {
+        list.PushClip({static_cast<float>(next(60)), static_cast<float>(next(60)), 140, 140});
+        ++clips;
+      }
+    }
+    const Blend blend = next(6) == 0 ? Blend::Additive : Blend::Normal;
+    if (in_strict_order) {
+      // Nothing can pass a clear cover of the whole frame with the other blend.
+      const Color clear{1, 1, 1, 0};
+      list.AddQuad(DrawList::Corners({}, {-1, -1, 202, 202}), {clear, clear, clear, clear},
+                   blend == Blend::Normal ? Blend::Additive : Blend::Normal);
+    }
+    const float x = static_cast<float>(next(190)), y = static_cast<float>(next(190));
+    const float width = static_cast<float>(4 + next(20)), height = static_cast<float>(4 + next(20));
+    const DrawList::Quad corners = DrawList::Corners(Affine::Turned(next(4) == 0 ? 0.5f : 0), {x, y, width, height});
+    const Color colour{next(256) / 255.f, next(256) / 255.f, next(256) / 255.f, (64 + next(192)) / 255.f};
+    const int kind = next(3);
+    if (kind == 2) {
+      list.AddQuad(corners, {colour, colour, colour, colour}, blend);
+    } else {
+      list.AddTextured(pictures[kind].page, corners, pictures[kind].uv, DrawList::Pack(colour), blend);
+    }
+  }
+  while (clips-- > 0) list.PopClip();
+}
+
+TEST_F(DrawTest, JoiningEarlierBatchesNeverChangesThePicture) {
+  list.Begin({200, 200});
+  const auto picture = [&](uint32_t id, int side, Pixel pixel) {
+    return list.atlas().Get({engine::Atlas::Kind::Sprite, id, 0, 0}, [&] {
+      engine::Bitmap bitmap(side, side, pixel);
+      for (int y = 0; y < side; ++y) bitmap.At(y, y) = bitmap.At(side - 1 - y, y) = {0, 0, 0, 255};
+      return engine::Stamp{bitmap};
+    });
+  };
+  const engine::Atlas::Region first = picture(1, 16, {255, 200, 0, 200});
+  for (uint32_t filler = 2; filler < 4; ++filler) picture(filler, engine::Atlas::kLargestBitmap, {});
+  const engine::Atlas::Region second = picture(4, 100, {0, 128, 255, 255});
+  ASSERT_EQ(first.page, 0);
+  ASSERT_EQ(second.page, 1);
+
+  DrawScene(list, {first, second}, false);
+  const size_t joined_batches = list.batches().size();
+  const engine::Bitmap joined = Render();
+  list.Begin({200, 200});
+  DrawScene(list, {first, second}, true);
+  const size_t strict_batches = list.batches().size();
+  const engine::Bitmap strict = Render();
+
+  EXPECT_GT(strict_batches, 400u);
+  EXPECT_LT(joined_batches * 4, strict_batches) << "most draws join an earlier batch";
+  int differing = 0;
+  for (size_t i = 0; i < strict.pixels.size(); ++i) differing += strict.pixels[i] != joined.pixels[i];
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(DrawTest, ADrawPassesOnlyWhatItDoesNotOverlap) {
+  const Sprite square = Sprite::Find("ui_square");
+  const auto rect = [&](float x, const Color& colour) {
+    list.AddQuad(DrawList::Corners({}, {x, 0, 10, 10}), {colour, colour, colour, colour});
+  };
+  rect(0, {0.5f, 0.5f, 0.5f, 1});
+  list.AddSprite(square, {}, {20, 0, 10, 10}, {.blend = Blend::Additive});
+  rect(40, {0.5f, 0.5f, 0.5f, 1});
+  EXPECT_EQ(list.batches().size(), 2u) << "apart, the third joins the first";
+  rect(25, {1, 0, 0, 1});
+  EXPECT_EQ(list.batches().size(), 3u);
+  const engine::Bitmap picture = Render();
+  EXPECT_EQ(picture.At(5, 5), (Pixel{128, 128, 128, 255}));
+  EXPECT_EQ(picture.At(22, 5), (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(picture.At(27, 5), (Pixel{255, 0, 0, 255})) << "over the sprite";
+}
+
 TEST(TextLayoutTest, WrapsAtSpacesAndInsideOverlongWords) {
   const float word = TextLayout("영웅영웅", {}).size().x;
   const auto lines = [&](std::string_view text) { return TextLayout(text, {.wrap_width = word}).line_count(); };

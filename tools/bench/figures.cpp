@@ -8,10 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "battle/hub/gameplay.h"
+#include "battle/modes/mode_controller.h"
 #include "drive/driver.h"
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/scene/clock.h"
+#include "engine/widgets/canvas.h"
 #include "server/server.h"
 #include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
@@ -20,6 +23,7 @@ namespace bench {
 namespace {
 
 constexpr double kSettleSeconds = 5;
+constexpr double kPatienceSeconds = 60;
 constexpr int kFramesPerSecond = 60;
 constexpr int kWarmFrames = 120;
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
@@ -50,6 +54,46 @@ std::unique_ptr<drive::Driver> EnterLateAccount(const Settings& settings, DateTi
   return driver;
 }
 
+const ModeController* RunningController() {
+  const GAMEPLAY_Script* hub = GAMEPLAY_Script::Instance();
+  return hub ? hub->controller() : nullptr;
+}
+
+// The mode's battle is being fought: its opening is over and its end not yet decided.
+bool Fighting(eKlvModeType mode) {
+  const ModeController* controller = RunningController();
+  return controller && controller->mode() == mode && controller->state() == RUN_STATE::GAME_PLAY;
+}
+
+bool Uncovered(const drive::Driver& driver, std::string_view id) {
+  const Node* node = driver.Find(id);
+  return node && drive::Driver::PointOn(*node);
+}
+
+bool GrowthPanelShown(const drive::Driver& driver) { return Uncovered(driver, "Upgrade_Close_Button_OJ"); }
+
+// The battle is on with the growth panel open, unless the mode offers none, as the arena does.
+bool InBusyBattle(const drive::Driver& driver, eKlvModeType mode) {
+  return Fighting(mode) &&
+         (GrowthPanelShown(driver) || (!driver.Find("Open_button_OJ") && !driver.Find("Upgrade_Close_Button_OJ")));
+}
+
+// Starts a run of the mode whenever the game has gone back to another, and opens the growth panel once the battle can
+// be seen.
+void ToBusyBattle(drive::Driver& driver, eKlvModeType mode, int stage) {
+  for (int frames_left = static_cast<int>(kPatienceSeconds * kFramesPerSecond); !InBusyBattle(driver, mode);
+       --frames_left) {
+    if (frames_left <= 0) throw drive::Failure("waited in vain for the busy battle");
+    if (const ModeController* controller = RunningController(); controller && controller->mode() != mode) {
+      drive::StartMode(driver, mode, stage);
+    } else if (Fighting(mode) && Uncovered(driver, "Open_button_OJ")) {
+      driver.Tap("Open_button_OJ");
+    } else {
+      driver.Step();
+    }
+  }
+}
+
 }  // namespace
 
 double SimSpeed(const Settings& settings) {
@@ -62,26 +106,37 @@ double SimSpeed(const Settings& settings) {
 
 BusyFrame MeasureBusyFrame(const Settings& settings) {
   const auto driver = EnterLateAccount(settings);
-  if (settings.busy_mode != "main" || settings.busy_stage > 0) {
-    drive::StartMode(*driver, drive::ModeNamed(settings.busy_mode), settings.busy_stage);
-    driver->Wait(kSettleSeconds);
-  }
-  driver->Tap("Open_button_OJ");
-  // What the battle shows first is rasterised before the timing starts.
+  const eKlvModeType mode = drive::ModeNamed(settings.busy_mode);
+  const bool own_main_stage = mode == eKlvModeType::KMT_MainMode && settings.busy_stage <= 0;
+  if (!own_main_stage) drive::StartMode(*driver, mode, settings.busy_stage);
+  ToBusyBattle(*driver, mode, settings.busy_stage);
+  // Drawn as the window draws, without waiting for pictures being rasterised; what the battle shows first is
+  // rasterised before the timing starts.
+  DrawList& list = driver->draw_list();
   for (int i = 0; i < kWarmFrames; ++i) {
     driver->Step();
-    driver->Draw();
+    engine::DrawFrame(list);
+    list.atlas().TakeUploads();
   }
+  engine::DrawCompleteFrame(list);
 
   std::vector<double> frames;
   BusyFrame busy;
-  for (int i = 0; i < settings.busy_frames; ++i) {
+  while (std::ssize(frames) < settings.busy_frames) {
+    // A run that is over is started again, so that every timed frame is one of the battle.
+    if (!InBusyBattle(*driver, mode)) {
+      ToBusyBattle(*driver, mode, settings.busy_stage);
+      continue;
+    }
     driver->server().Settle(driver->game().services);
     const double start = ThreadSeconds();
     driver->game().Step(drive::Driver::kFrameSeconds);
-    const DrawList& list = driver->Draw();
+    engine::DrawFrame(list);
+    const auto batches = std::ssize(list.batches());
     frames.push_back((ThreadSeconds() - start) * 1000);
-    busy.draw_calls = std::max<int64_t>(busy.draw_calls, std::ssize(list.batches()));
+    busy.draw_calls = std::max<int64_t>(busy.draw_calls, batches);
+    // What a renderer would upload.
+    list.atlas().TakeUploads();
   }
   std::ranges::sort(frames);
   busy.frame_p99_ms = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];

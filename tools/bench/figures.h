@@ -18,9 +18,10 @@ struct Settings {
   double hour_seconds = 3600;
   // Times the client is started for its first frame.
   int launches = 5;
-  // The mode and stage of the busiest battle.
-  std::string busy_mode = "main";
-  int busy_stage = 0;
+  // The mode and stage of the busiest battle: the endless waves of the android dungeon, at the last stage that the
+  // late account is strong enough for. A stage of 0 in the main mode is the account's own main stage.
+  std::string busy_mode = "android";
+  int busy_stage = 37;
   std::filesystem::path client;
   uint64_t seed = 1;
 };

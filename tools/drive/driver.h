@@ -99,6 +99,8 @@ class Driver : public Tracked {
 
   // The draw list of the present frame, and its picture.
   DrawList& Draw();
+  // The list that the driver's pictures are drawn into, for drawing as the window does.
+  DrawList& draw_list() { return draw_list_; }
   engine::Bitmap Picture();
   void Shot(const std::filesystem::path& file);
   // The visible nodes with their texts.

@@ -14,6 +14,8 @@ constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr float kSmallestSprite = 8;
 constexpr float kLargestSprite = 1024;
 constexpr float kSizesPerOctave = 3;
+// How many batches a draw may pass to join an earlier one of its kind.
+constexpr int kLookBack = 16;
 
 // Sprites are rasterised at a few sizes only, so that one that grows or shrinks is not rasterised every frame.
 int RasterSize(float longest_side) {
@@ -35,15 +37,45 @@ Rect BoundsOf(const DrawList::Quad& corners) {
   return {left, top, right - left, bottom - top};
 }
 
+template <class Points, class Position>
+Rect BoundsOf(const Points& points, Position position) {
+  Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  for (const auto& point : points) {
+    const Vec2 at = position(point);
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(right - left, 0.f), std::max(bottom - top, 0.f)};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const float right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
+// A pixel whose centre lies on the border of two shapes may be painted by both, so touching counts.
+bool Touch(const Rect& a, const Rect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
 }  // namespace
 
 void DrawList::Begin(Vec2 size) {
   atlas_.BeginFrame();
   size_ = size;
   clips_.assign(1, {0, 0, size.x, size.y});
+  open_.clear();
+  runs_.clear();
   vertices_.clear();
   indices_.clear();
-  batches_.clear();
+  assembled_ = false;
 }
 
 void DrawList::AddSprite(Sprite sprite, const Affine& transform, const Rect& rect, const SpritePaint& paint) {
@@ -70,7 +102,7 @@ void DrawList::AddQuad(const Quad& corners, const std::array<Color, 4>& colors, 
   if (!IsVisible(BoundsOf(corners))) return;
   std::array<Vertex, 4> vertices;
   for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {corners[i], Pack(colors[i]), Atlas::kWhite};
-  AddMesh(CurrentPage(), vertices, kQuadIndices, blend);
+  AddMesh(kAnyPage, vertices, kQuadIndices, blend);
 }
 
 void DrawList::AddRect(const Rect& rect, const Color& top, const Color& bottom) {
@@ -79,13 +111,10 @@ void DrawList::AddRect(const Rect& rect, const Color& top, const Color& bottom) 
 
 void DrawList::AddPolygon(std::span<const Vec2> points, const Color& color, Blend blend) {
   if (points.size() < 3) return;
-  Batch& batch = BatchFor(CurrentPage(), blend);
-  const int base = static_cast<int>(vertices_.size()) - batch.first_vertex;
+  const int batch = BatchFor(kAnyPage, blend, BoundsOf(points, [](Vec2 point) { return point; }));
+  const int base = Continue(batch, points.size(), (points.size() - 2) * 3);
   for (const Vec2 point : points) vertices_.push_back({point, Pack(color), Atlas::kWhite});
-  for (int i = 2; i < std::ssize(points); ++i) {
-    indices_.insert(indices_.end(), {base, base + i - 1, base + i});
-    batch.index_count += 3;
-  }
+  for (int i = 2; i < std::ssize(points); ++i) indices_.insert(indices_.end(), {base, base + i - 1, base + i});
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -125,11 +154,10 @@ void DrawList::AddTextured(int page, const Quad& corners, const Rect& uv, Pixel 
 }
 
 void DrawList::AddMesh(int page, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend) {
-  Batch& batch = BatchFor(page, blend);
-  const int base = static_cast<int>(vertices_.size()) - batch.first_vertex;
+  const int batch = BatchFor(page, blend, BoundsOf(vertices, [](const Vertex& vertex) { return vertex.position; }));
+  const int base = Continue(batch, vertices.size(), indices.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (const int index : indices) indices_.push_back(base + index);
-  batch.index_count += static_cast<int>(indices.size());
 }
 
 DrawList::Quad DrawList::Corners(const Affine& transform, const Rect& rect) {
@@ -144,12 +172,69 @@ Pixel DrawList::Pack(const Color& color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-DrawList::Batch& DrawList::BatchFor(int page, Blend blend) {
-  if (!batches_.empty()) {
-    Batch& last = batches_.back();
-    if (last.page == page && last.blend == blend && last.clip == clips_.back()) return last;
+// Walks back from the last batch to the nearest of the draw's kind, as long as nothing in between overlaps the draw.
+int DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
+  assembled_ = false;
+  const Rect& clip = clips_.back();
+  const Rect seen = Intersection(bounds, clip);
+  const auto fits = [&](const Open& batch) {
+    return batch.blend == blend && batch.clip == clip &&
+           (batch.page == page || page == kAnyPage || batch.page == kAnyPage);
+  };
+  const int last = static_cast<int>(open_.size()) - 1;
+  for (int index = last; index >= 0 && index > last - kLookBack; --index) {
+    Open& batch = open_[index];
+    if (fits(batch)) {
+      if (batch.page == kAnyPage) batch.page = page;
+      batch.bounds = Union(batch.bounds, seen);
+      return index;
+    }
+    if (Touch(batch.bounds, seen)) break;
   }
-  batches_.push_back(
-      {page, blend, clips_.back(), static_cast<int>(vertices_.size()), static_cast<int>(indices_.size()), 0});
-  return batches_.back();
+  open_.push_back({page, blend, clip, seen, 0, 0});
+  return last + 1;
+}
+
+int DrawList::Continue(int batch, size_t vertex_count, size_t index_count) {
+  if (runs_.empty() || runs_.back().batch != batch) {
+    runs_.push_back({batch, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size()), 0, 0});
+  }
+  Run& run = runs_.back();
+  const int base = run.vertex_count;
+  run.vertex_count += static_cast<int>(vertex_count);
+  run.index_count += static_cast<int>(index_count);
+  open_[batch].vertex_count += static_cast<int>(vertex_count);
+  open_[batch].index_count += static_cast<int>(index_count);
+  return base;
+}
+
+// Lays each batch's runs one after another, in the order they came.
+const DrawList::Output& DrawList::Assembled() const {
+  if (assembled_) return output_;
+  output_.batches.clear();
+  int vertex_count = 0, index_count = 0;
+  for (const Open& batch : open_) {
+    output_.batches.push_back({batch.page == kAnyPage ? 0 : batch.page, batch.blend, batch.clip, vertex_count,
+                               index_count, batch.index_count});
+    vertex_count += batch.vertex_count;
+    index_count += batch.index_count;
+  }
+  output_.vertices.resize(vertex_count);
+  output_.indices.resize(index_count);
+  filled_.assign(open_.size(), {0, 0});
+  for (const Run& run : runs_) {
+    const Batch& batch = output_.batches[run.batch];
+    auto& [vertices_filled, indices_filled] = filled_[run.batch];
+    // Most runs are a single quad, too short for a call to copy them.
+    const Vertex* vertex_from = vertices_.data() + run.first_vertex;
+    Vertex* vertex_to = output_.vertices.data() + batch.first_vertex + vertices_filled;
+    for (int i = 0; i < run.vertex_count; ++i) vertex_to[i] = vertex_from[i];
+    const int* index_from = indices_.data() + run.first_index;
+    int* index_to = output_.indices.data() + batch.first_index + indices_filled;
+    for (int i = 0; i < run.index_count; ++i) index_to[i] = index_from[i] + vertices_filled;
+    vertices_filled += run.vertex_count;
+    indices_filled += run.index_count;
+  }
+  assembled_ = true;
+  return output_;
 }

@@ -21,8 +21,9 @@ struct SpritePaint {
   bool grey = false;
 };
 
-// One frame's picture as batches of textured triangles, in the order they were added. Coordinates are pixels from the
-// top left corner, y down. A change of blend or clip starts a batch, so keep additive things together.
+// One frame's picture as batches of textured triangles. Coordinates are pixels from the top left corner, y down. A
+// batch is one page, blend and clip; a draw joins an earlier batch of its kind when nothing drawn since overlaps it, so
+// the picture is the same as if everything were drawn in the order it was added. Keep additive things together.
 class DrawList {
  public:
   // The corners that get a picture's top left, top right, bottom right and bottom left.
@@ -71,21 +72,57 @@ class DrawList {
   static Quad Corners(const Affine& transform, const Rect& rect);
   static engine::Pixel Pack(const Color& color);
 
-  // For renderers. A batch's indices count from its first vertex.
-  const std::vector<Vertex>& vertices() const { return vertices_; }
-  const std::vector<int>& indices() const { return indices_; }
-  const std::vector<Batch>& batches() const { return batches_; }
+  // For renderers. A batch's indices count from its first vertex, and its vertices end where the next batch's begin.
+  const std::vector<Vertex>& vertices() const { return Assembled().vertices; }
+  const std::vector<int>& indices() const { return Assembled().indices; }
+  const std::vector<Batch>& batches() const { return Assembled().batches; }
 
  private:
-  int CurrentPage() const { return batches_.empty() ? 0 : batches_.back().page; }
-  Batch& BatchFor(int page, Blend blend);
+  // Plain colour comes from a white spot that every page has, so it fits a batch of any page.
+  static constexpr int kAnyPage = -1;
+
+  struct Open {
+    int page;
+    Blend blend;
+    Rect clip;
+    // Holds everything the batch draws.
+    Rect bounds;
+    int vertex_count;
+    int index_count;
+  };
+  // Draws that follow each other into one batch. Its indices count from its first vertex.
+  struct Run {
+    int batch;
+    int first_vertex;
+    int first_index;
+    int vertex_count;
+    int index_count;
+  };
+  struct Output {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+  };
+
+  // The batch that a draw covering `bounds` (before clipping) goes into.
+  int BatchFor(int page, Blend blend, const Rect& bounds);
+  // Counts a draw of this many vertices and indices, to be added at the end, into the batch, and gives the number that
+  // its indices start from.
+  int Continue(int batch, size_t vertex_count, size_t index_count);
+  const Output& Assembled() const;
 
   engine::Atlas atlas_;
   Vec2 size_{0, 0};
   std::vector<Rect> clips_;
+  // This frame's batches, and its draws in the order they came.
+  std::vector<Open> open_;
+  std::vector<Run> runs_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
-  std::vector<Batch> batches_;
+  // The draws gathered by batch.
+  mutable Output output_;
+  mutable std::vector<std::array<int, 2>> filled_;
+  mutable bool assembled_ = true;
 };
 
 // The piece of a rectangle that `part` gives in fractions of it.

@@ -1,5 +1,17 @@
 #include "engine/world/painter.h"
 
+thread_local Painter::Storage Painter::spare_;
+
+Painter::Painter(DrawList& list, const Projection& projection)
+    : list_(list), projection_(projection), items_(std::move(spare_.items)), order_(std::move(spare_.order)) {
+  items_.clear();
+}
+
+Painter::~Painter() {
+  if (items_.capacity() > spare_.items.capacity()) spare_.items = std::move(items_);
+  if (order_.capacity() > spare_.order.capacity()) spare_.order = std::move(order_);
+}
+
 void Painter::AddUpright(float depth, const Picture& picture, const Affine& transform, const SpritePaint& paint) {
   AddUpright(depth, picture.sprite, DrawList::Corners(transform, picture.box), paint);
 }
@@ -31,8 +43,12 @@ void Painter::Add(const Item& item) {
 }
 
 void Painter::Finish(const Color& tint) {
-  std::ranges::stable_sort(items_, {}, [](const Item& item) { return std::pair(item.layer, -item.depth); });
-  for (Item& item : items_) {
+  // Items are large, so their places are sorted instead.
+  order_.clear();
+  for (int i = 0; i < std::ssize(items_); ++i) order_.push_back({items_[i].layer, items_[i].depth, i});
+  std::ranges::stable_sort(order_, {}, [](const Place& place) { return std::pair(place.layer, -place.depth); });
+  for (const Place& place : order_) {
+    Item& item = items_[place.index];
     if (item.sprite) {
       item.paint.tint = item.paint.tint * tint;
       list_.AddSprite(item.sprite, item.corners, item.paint);

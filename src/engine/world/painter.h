@@ -21,7 +21,10 @@ class Painter {
   static constexpr int kShadowLayer = 100;
   static constexpr int kGroundEffectLayer = 101;
 
-  Painter(DrawList& list, const Projection& projection) : list_(list), projection_(projection) {}
+  Painter(DrawList& list, const Projection& projection);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
 
   const Projection& projection() const { return projection_; }
 
@@ -49,9 +52,24 @@ class Painter {
     std::array<Color, 4> ground_colors{};
   };
 
+  // Where an item comes in the order.
+  struct Place {
+    int layer;
+    float depth;
+    int index;
+  };
+
+  // What a painter leaves for the next, so that one frame after another needs no new memory.
+  struct Storage {
+    std::vector<Item> items;
+    std::vector<Place> order;
+  };
+  static thread_local Storage spare_;
+
   void Add(const Item& item);
 
   DrawList& list_;
   Projection projection_;
   std::vector<Item> items_;
+  std::vector<Place> order_;
 };

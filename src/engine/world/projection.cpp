@@ -15,8 +15,6 @@ Projection Projection::Perspective(Vec3 eye, Quat rotation, float field_of_view,
 
 Projection Projection::Parallel(Quat rotation, const Affine& to_screen) { return {{}, rotation, to_screen, false}; }
 
-Vec2 Projection::ToScreen(Vec3 point) const { return to_screen_(Across(point - eye_) * Shrink(Depth(point))); }
-
 Vec3 Projection::ToWorld(Vec2 screen_point, float depth) const {
   const Vec2 across = to_screen_.Inverse()(screen_point) / Shrink(depth);
   return eye_ + right_ * across.x - up_ * across.y + forward_ * depth;

@@ -13,7 +13,7 @@ class Projection {
 
   // The distance along the line of sight.
   float Depth(Vec3 point) const { return Dot(point - eye_, forward_); }
-  Vec2 ToScreen(Vec3 point) const;
+  Vec2 ToScreen(Vec3 point) const { return to_screen_(Across(point - eye_) * Shrink(Depth(point))); }
   Vec3 ToWorld(Vec2 screen_point, float depth) const;
   // A plane that faces the viewer at the point: from units right of it and below it to the screen.
   Affine Billboard(Vec3 point) const;
