@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <thread>
 #include <tuple>
 
 namespace engine {
@@ -13,6 +13,18 @@ using Vertex = DrawList::Vertex;
 // Positions are rounded to this fraction of a pixel, so that neighbouring triangles agree exactly on their edge.
 constexpr int64_t kSubpixels = 256;
 constexpr float kFarthest = 1e6f;
+// A band of rows is painted by a thread of its own; pictures smaller than two bands are painted at once.
+constexpr int kLeastBandRows = 64;
+constexpr int kMostBands = 8;
+
+// Red, green, blue and alpha side by side, each computed exactly as it would be alone.
+using Lanes = float __attribute__((vector_size(16)));
+using WholeLanes = int32_t __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline Lanes LanesOf(const Pixel& pixel) {
+  return Lanes{static_cast<float>(pixel.r), static_cast<float>(pixel.g), static_cast<float>(pixel.b),
+               static_cast<float>(pixel.a)};
+}
 
 struct Point {
   int64_t x;
@@ -32,47 +44,71 @@ int64_t Side(Point from, Point to, Point point) {
 // Of two triangles that share an edge, one alone gets the pixels exactly on it.
 int64_t LeastInside(Point from, Point to) { return to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1; }
 
-struct Shade {
-  float r, g, b, a;
-};
-
-Shade Sample(const Bitmap& page, float u, float v) {
+// Filtered between the four nearest texels; false where all four are clear, which leaves the pixel as it is.
+[[gnu::always_inline]] inline bool Sample(const Bitmap& page, float u, float v, Lanes& texel) {
   const float x = u * Atlas::kPageWidth - 0.5f;
   const float y = v * Atlas::kPageHeight - 0.5f;
   const int left = std::clamp(static_cast<int>(x), 0, page.width - 2);
   const int top = std::clamp(static_cast<int>(y), 0, page.height - 2);
-  const float across = x - left;
-  const float down = y - top;
   const Pixel* above = &page.At(left, top);
   const Pixel* below = above + page.width;
-  const auto mix = [&](uint8_t Pixel::*channel) {
-    const float upper = above[0].*channel + (above[1].*channel - above[0].*channel) * across;
-    const float lower = below[0].*channel + (below[1].*channel - below[0].*channel) * across;
-    return (upper + (lower - upper) * down) * (1.f / 255);
-  };
-  return {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
+  if ((above[0].a | above[1].a | below[0].a | below[1].a) == 0) return false;
+  const float across = x - left;
+  const float down = y - top;
+  const Lanes upper = LanesOf(above[0]) + (LanesOf(above[1]) - LanesOf(above[0])) * across;
+  const Lanes lower = LanesOf(below[0]) + (LanesOf(below[1]) - LanesOf(below[0])) * across;
+  texel = (upper + (lower - upper) * down) * (1.f / 255);
+  return true;
 }
 
-// The texel is given when it is the same all over the triangle, as for plain colour.
-void Paint(Pixel& target, const Bitmap& page, Blend blend, const Vertex* const (&corners)[3], const float (&weights)[3],
-           const std::optional<Shade>& constant) {
-  const Vertex &a = *corners[0], &b = *corners[1], &c = *corners[2];
-  const auto mix = [&](float at_a, float at_b, float at_c) {
-    return at_a + (at_b - at_a) * weights[1] + (at_c - at_a) * weights[2];
-  };
-  const Shade texel = constant ? *constant : Sample(page, mix(a.uv.x, b.uv.x, c.uv.x), mix(a.uv.y, b.uv.y, c.uv.y));
-  if (texel.a <= 0) return;
-  const float alpha = texel.a * mix(a.color.a, b.color.a, c.color.a) * (1.f / 255);
-  if (alpha <= 0) return;
-  const float kept = blend == Blend::Additive ? 1 : 1 - alpha;
-  const auto over = [&](uint8_t under, float value) {
-    const float sum = under * kept + value * alpha + 0.5f;
-    return static_cast<uint8_t>(sum > 255 ? 255 : sum);
-  };
-  target.r = over(target.r, texel.r * mix(a.color.r, b.color.r, c.color.r));
-  target.g = over(target.g, texel.g * mix(a.color.g, b.color.g, c.color.g));
-  target.b = over(target.b, texel.b * mix(a.color.b, b.color.b, c.color.b));
-}
+// A value at a point of the triangle from its value at the first corner and how it changes towards the others.
+template <class Value>
+struct Gradient {
+  Value at_a, towards_b, towards_c;
+
+  Gradient(Value a, Value b, Value c) : at_a(a), towards_b(b - a), towards_c(c - a) {}
+  Value At(float weight_b, float weight_c) const { return at_a + towards_b * weight_b + towards_c * weight_c; }
+};
+
+class Triangle {
+ public:
+  Triangle(const Bitmap& page, Blend blend, const Vertex& a, const Vertex& b, const Vertex& c)
+      : page_(page),
+        additive_(blend == Blend::Additive),
+        u_(a.uv.x, b.uv.x, c.uv.x),
+        v_(a.uv.y, b.uv.y, c.uv.y),
+        color_(LanesOf(a.color), LanesOf(b.color), LanesOf(c.color)) {
+    // A texel that is the same all over the triangle, as for plain colour, is sampled once.
+    if (a.uv == b.uv && a.uv == c.uv) constant_ = Sample(page, a.uv.x, a.uv.y, texel_) ? 1 : 0;
+  }
+
+  [[gnu::always_inline]] void Paint(Pixel& target, float weight_b, float weight_c) const {
+    Lanes texel = texel_;
+    if (constant_ == 0 ||
+        (constant_ < 0 && !Sample(page_, u_.At(weight_b, weight_c), v_.At(weight_b, weight_c), texel)))
+      return;
+    if (texel[3] <= 0) return;
+    const Lanes color = color_.At(weight_b, weight_c);
+    const float alpha = texel[3] * color[3] * (1.f / 255);
+    if (alpha <= 0) return;
+    const float kept = additive_ ? 1 : 1 - alpha;
+    Lanes sum = LanesOf(target) * kept + texel * color * alpha + 0.5f;
+    sum = sum > 255 ? Lanes{} + 255 : sum;
+    const WholeLanes channels = __builtin_convertvector(sum, WholeLanes);
+    target.r = static_cast<uint8_t>(channels[0]);
+    target.g = static_cast<uint8_t>(channels[1]);
+    target.b = static_cast<uint8_t>(channels[2]);
+  }
+
+ private:
+  const Bitmap& page_;
+  bool additive_;
+  // -1 while the texel varies, else whether the one texel shows at all.
+  int constant_ = -1;
+  Lanes texel_{};
+  Gradient<float> u_, v_;
+  Gradient<Lanes> color_;
+};
 
 // Narrows [first, last) towards the pixels of the row whose centres lie on the inner side of the edge. It keeps a pixel
 // to spare at either end, for the exact test.
@@ -92,24 +128,30 @@ void NarrowSpan(Point from, Point to, int64_t least, int64_t centre_y, int& firs
   }
 }
 
+// Paints the part of the triangle that lies in rows [band_top, band_bottom).
 void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& batch, const Vertex* first,
-                  const Vertex* second, const Vertex* third) {
-  if (Side(Fixed(first->position), Fixed(second->position), Fixed(third->position)) < 0) std::swap(second, third);
-  const Point a = Fixed(first->position), b = Fixed(second->position), c = Fixed(third->position);
+                  const Vertex* second, const Vertex* third, int band_top, int band_bottom) {
+  Point a = Fixed(first->position), b = Fixed(second->position), c = Fixed(third->position);
+  const auto [min_y, max_y] = std::minmax({a.y, b.y, c.y});
+  const int top = std::max<int64_t>({static_cast<int64_t>(batch.clip.y), min_y / kSubpixels, band_top});
+  const int bottom =
+      std::min<int64_t>({static_cast<int64_t>(batch.clip.y + batch.clip.height), max_y / kSubpixels + 1, band_bottom});
+  if (top >= bottom) return;
+  if (Side(a, b, c) < 0) {
+    std::swap(second, third);
+    std::swap(b, c);
+  }
   const int64_t area = Side(a, b, c);
   if (area <= 0) return;
 
   const auto [min_x, max_x] = std::minmax({a.x, b.x, c.x});
-  const auto [min_y, max_y] = std::minmax({a.y, b.y, c.y});
   const int left = std::max<int64_t>(batch.clip.x, min_x / kSubpixels);
   const int right = std::min<int64_t>(batch.clip.x + batch.clip.width, max_x / kSubpixels + 1);
-  const int top = std::max<int64_t>(batch.clip.y, min_y / kSubpixels);
-  const int bottom = std::min<int64_t>(batch.clip.y + batch.clip.height, max_y / kSubpixels + 1);
   const int64_t least_a = LeastInside(b, c), least_b = LeastInside(c, a), least_c = LeastInside(a, b);
   const float per_area = 1.f / area;
-  const bool one_texel = first->uv == second->uv && first->uv == third->uv;
-  const std::optional<Shade> constant =
-      one_texel ? std::optional(Sample(page, first->uv.x, first->uv.y)) : std::nullopt;
+  const Triangle triangle(page, batch.blend, *first, *second, *third);
+  // How the sides change from one pixel to the next along a row.
+  const int64_t step_a = -(c.y - b.y) * kSubpixels, step_b = -(a.y - c.y) * kSubpixels;
 
   for (int y = top; y < bottom; ++y) {
     const int64_t centre_y = y * kSubpixels + kSubpixels / 2;
@@ -117,12 +159,25 @@ void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& bat
     for (const auto& [from, to, least] : {std::tuple{b, c, least_a}, {c, a, least_b}, {a, b, least_c}}) {
       NarrowSpan(from, to, least, centre_y, span_begin, span_end);
     }
-    for (int x = span_begin; x < span_end; ++x) {
-      const Point centre{x * kSubpixels + kSubpixels / 2, y * kSubpixels + kSubpixels / 2};
-      const int64_t to_a = Side(b, c, centre), to_b = Side(c, a, centre), to_c = area - to_a - to_b;
+    if (span_begin >= span_end) continue;
+    const Point start{span_begin * kSubpixels + kSubpixels / 2, centre_y};
+    int64_t to_a = Side(b, c, start), to_b = Side(c, a, start);
+    Pixel* pixel = &target.At(span_begin, y);
+    for (int x = span_begin; x < span_end; ++x, ++pixel, to_a += step_a, to_b += step_b) {
+      const int64_t to_c = area - to_a - to_b;
       if (to_a < least_a || to_b < least_b || to_c < least_c) continue;
-      Paint(target.At(x, y), page, batch.blend, {first, second, third},
-            {to_a * per_area, to_b * per_area, to_c * per_area}, constant);
+      triangle.Paint(*pixel, to_b * per_area, to_c * per_area);
+    }
+  }
+}
+
+void PaintRows(Bitmap& target, const std::vector<Bitmap>& pages, const DrawList& list, int top, int bottom) {
+  for (const DrawList::Batch& batch : list.batches()) {
+    const Vertex* vertices = &list.vertices()[batch.first_vertex];
+    const int* index = &list.indices()[batch.first_index];
+    for (const int* end = index + batch.index_count; index < end; index += 3) {
+      FillTriangle(target, pages[batch.page], batch, vertices + index[0], vertices + index[1], vertices + index[2], top,
+                   bottom);
     }
   }
 }
@@ -134,12 +189,17 @@ Bitmap OffscreenRenderer::Render(DrawList& list) {
   pages_.resize(list.atlas().page_count());
 
   Bitmap target(static_cast<int>(list.size().x), static_cast<int>(list.size().y), {0, 0, 0, 255});
-  for (const DrawList::Batch& batch : list.batches()) {
-    const Vertex* vertices = &list.vertices()[batch.first_vertex];
-    const int* index = &list.indices()[batch.first_index];
-    for (const int* end = index + batch.index_count; index < end; index += 3) {
-      FillTriangle(target, pages_[batch.page], batch, vertices + index[0], vertices + index[1], vertices + index[2]);
+  // Each pixel sees the triangles in the list's order whichever band it lies in, so the picture does not depend on
+  // the number of bands.
+  const int bands = std::clamp(target.height / kLeastBandRows, 1,
+                               std::min<int>(kMostBands, std::max(1u, std::thread::hardware_concurrency())));
+  const auto band_top = [&](int band) { return target.height * band / bands; };
+  {
+    std::vector<std::jthread> workers;
+    for (int band = 1; band < bands; ++band) {
+      workers.emplace_back([&, band] { PaintRows(target, pages_, list, band_top(band), band_top(band + 1)); });
     }
+    PaintRows(target, pages_, list, 0, band_top(1));
   }
   return target;
 }
