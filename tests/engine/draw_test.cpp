@@ -48,7 +48,7 @@ TEST_F(DrawTest, TheAtlasReusesPagesInsteadOfGrowing) {
     });
     list.atlas().Get({engine::Atlas::Kind::Glyph, frame, 0, 0}, [] { return engine::Stamp{{1000, 1000}}; });
     list.atlas().TakeUploads();
-    ASSERT_LE(list.atlas().page_count(), 2);
+    ASSERT_LE(list.atlas().page_count(), engine::Atlas::kPageBudget);
   }
   EXPECT_EQ(steady_rasterised, 1) << "what every frame draws stays";
 }

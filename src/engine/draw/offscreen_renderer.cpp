@@ -204,10 +204,14 @@ Bitmap OffscreenRenderer::Render(DrawList& list) {
   return target;
 }
 
-// A page is only as tall as the part of it that is in use.
+// A page is only as tall as the part of it that is in use. Its whole size is reserved at once, so that it never moves
+// while it grows and the memory that it does not use yet is never touched.
 void OffscreenRenderer::Store(const Atlas::Upload& upload) {
   if (upload.page >= std::ssize(pages_)) pages_.resize(upload.page + 1);
   Bitmap& page = pages_[upload.page];
+  // The atlas starts a page over with an upload at its corner; what the page held goes, and its memory with it.
+  if (upload.x == 0 && upload.y == 0) page = Bitmap{};
+  if (page.pixels.capacity() == 0) page.pixels.reserve(size_t{Atlas::kPageWidth} * Atlas::kPageHeight);
   page.width = Atlas::kPageWidth;
   page.height = std::max(page.height, upload.y + upload.bitmap.height);
   page.pixels.resize(static_cast<size_t>(page.width) * page.height);
