@@ -13,9 +13,10 @@ using Vertex = DrawList::Vertex;
 // Positions are rounded to this fraction of a pixel, so that neighbouring triangles agree exactly on their edge.
 constexpr int64_t kSubpixels = 256;
 constexpr float kFarthest = 1e6f;
-// A band of rows is painted by a thread of its own; pictures smaller than two bands are painted at once.
-constexpr int kLeastBandRows = 64;
-constexpr int kMostBands = 8;
+// The rows are dealt out in turn to a few threads, so that each gets its share of the busy parts of the picture.
+// Pictures smaller than two threads' worth of rows are painted at once.
+constexpr int kLeastRowsEach = 64;
+constexpr int kMostThreads = 8;
 
 // Red, green, blue and alpha side by side, each computed exactly as it would be alone.
 using Lanes = float __attribute__((vector_size(16)));
@@ -128,14 +129,20 @@ void NarrowSpan(Point from, Point to, int64_t least, int64_t centre_y, int& firs
   }
 }
 
-// Paints the part of the triangle that lies in rows [band_top, band_bottom).
+// Every `step`th row from `first` on.
+struct Rows {
+  int first;
+  int step;
+};
+
+// Paints the part of the triangle that lies in the rows.
 void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& batch, const Vertex* first,
-                  const Vertex* second, const Vertex* third, int band_top, int band_bottom) {
+                  const Vertex* second, const Vertex* third, Rows rows) {
   Point a = Fixed(first->position), b = Fixed(second->position), c = Fixed(third->position);
   const auto [min_y, max_y] = std::minmax({a.y, b.y, c.y});
-  const int top = std::max<int64_t>({static_cast<int64_t>(batch.clip.y), min_y / kSubpixels, band_top});
-  const int bottom =
-      std::min<int64_t>({static_cast<int64_t>(batch.clip.y + batch.clip.height), max_y / kSubpixels + 1, band_bottom});
+  const int64_t first_row = std::max<int64_t>({static_cast<int64_t>(batch.clip.y), min_y / kSubpixels, 0});
+  const int top = static_cast<int>(first_row + (rows.first - first_row % rows.step + rows.step) % rows.step);
+  const int bottom = std::min<int64_t>(batch.clip.y + batch.clip.height, max_y / kSubpixels + 1);
   if (top >= bottom) return;
   if (Side(a, b, c) < 0) {
     std::swap(second, third);
@@ -153,7 +160,7 @@ void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& bat
   // How the sides change from one pixel to the next along a row.
   const int64_t step_a = -(c.y - b.y) * kSubpixels, step_b = -(a.y - c.y) * kSubpixels;
 
-  for (int y = top; y < bottom; ++y) {
+  for (int y = top; y < bottom; y += rows.step) {
     const int64_t centre_y = y * kSubpixels + kSubpixels / 2;
     int span_begin = left, span_end = right;
     for (const auto& [from, to, least] : {std::tuple{b, c, least_a}, {c, a, least_b}, {a, b, least_c}}) {
@@ -171,13 +178,13 @@ void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& bat
   }
 }
 
-void PaintRows(Bitmap& target, const std::vector<Bitmap>& pages, const DrawList& list, int top, int bottom) {
+void PaintRows(Bitmap& target, const std::vector<Bitmap>& pages, const DrawList& list, Rows rows) {
   for (const DrawList::Batch& batch : list.batches()) {
     const Vertex* vertices = &list.vertices()[batch.first_vertex];
     const int* index = &list.indices()[batch.first_index];
     for (const int* end = index + batch.index_count; index < end; index += 3) {
-      FillTriangle(target, pages[batch.page], batch, vertices + index[0], vertices + index[1], vertices + index[2], top,
-                   bottom);
+      FillTriangle(target, pages[batch.page], batch, vertices + index[0], vertices + index[1], vertices + index[2],
+                   rows);
     }
   }
 }
@@ -189,17 +196,16 @@ Bitmap OffscreenRenderer::Render(DrawList& list) {
   pages_.resize(list.atlas().page_count());
 
   Bitmap target(static_cast<int>(list.size().x), static_cast<int>(list.size().y), {0, 0, 0, 255});
-  // Each pixel sees the triangles in the list's order whichever band it lies in, so the picture does not depend on
-  // the number of bands.
-  const int bands = std::clamp(target.height / kLeastBandRows, 1,
-                               std::min<int>(kMostBands, std::max(1u, std::thread::hardware_concurrency())));
-  const auto band_top = [&](int band) { return target.height * band / bands; };
+  // Each pixel sees the triangles in the list's order whichever thread paints it, so the picture does not depend on
+  // the number of threads.
+  const int threads = std::clamp(target.height / kLeastRowsEach, 1,
+                                 std::min<int>(kMostThreads, std::max(1u, std::thread::hardware_concurrency())));
   {
     std::vector<std::jthread> workers;
-    for (int band = 1; band < bands; ++band) {
-      workers.emplace_back([&, band] { PaintRows(target, pages_, list, band_top(band), band_top(band + 1)); });
+    for (int thread = 1; thread < threads; ++thread) {
+      workers.emplace_back([&, thread] { PaintRows(target, pages_, list, {thread, threads}); });
     }
-    PaintRows(target, pages_, list, 0, band_top(1));
+    PaintRows(target, pages_, list, {0, threads});
   }
   return target;
 }
