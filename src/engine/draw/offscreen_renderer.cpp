@@ -46,18 +46,19 @@ int64_t Side(Point from, Point to, Point point) {
 int64_t LeastInside(Point from, Point to) { return to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1; }
 
 // Filtered between the four nearest texels; false where all four are clear, which leaves the pixel as it is.
-[[gnu::always_inline]] inline bool Sample(const Bitmap& page, float u, float v, Lanes& texel) {
+[[gnu::always_inline]] inline bool Sample(const TiledPage& page, float u, float v, Lanes& texel) {
   const float x = u * Atlas::kPageWidth - 0.5f;
   const float y = v * Atlas::kPageHeight - 0.5f;
-  const int left = std::clamp(static_cast<int>(x), 0, page.width - 2);
-  const int top = std::clamp(static_cast<int>(y), 0, page.height - 2);
-  const Pixel* above = &page.At(left, top);
-  const Pixel* below = above + page.width;
-  if ((above[0].a | above[1].a | below[0].a | below[1].a) == 0) return false;
+  const int left = std::clamp(static_cast<int>(x), 0, Atlas::kPageWidth - 2);
+  const int top = std::clamp(static_cast<int>(y), 0, page.height() - 2);
+  const Pixel* square[4];
+  page.Square(left, top, square);
+  const Pixel &above_left = *square[0], &above_right = *square[1], &below_left = *square[2], &below_right = *square[3];
+  if ((above_left.a | above_right.a | below_left.a | below_right.a) == 0) return false;
   const float across = x - left;
   const float down = y - top;
-  const Lanes upper = LanesOf(above[0]) + (LanesOf(above[1]) - LanesOf(above[0])) * across;
-  const Lanes lower = LanesOf(below[0]) + (LanesOf(below[1]) - LanesOf(below[0])) * across;
+  const Lanes upper = LanesOf(above_left) + (LanesOf(above_right) - LanesOf(above_left)) * across;
+  const Lanes lower = LanesOf(below_left) + (LanesOf(below_right) - LanesOf(below_left)) * across;
   texel = (upper + (lower - upper) * down) * (1.f / 255);
   return true;
 }
@@ -73,7 +74,7 @@ struct Gradient {
 
 class Triangle {
  public:
-  Triangle(const Bitmap& page, Blend blend, const Vertex& a, const Vertex& b, const Vertex& c)
+  Triangle(const TiledPage& page, Blend blend, const Vertex& a, const Vertex& b, const Vertex& c)
       : page_(page),
         additive_(blend == Blend::Additive),
         u_(a.uv.x, b.uv.x, c.uv.x),
@@ -102,7 +103,7 @@ class Triangle {
   }
 
  private:
-  const Bitmap& page_;
+  const TiledPage& page_;
   bool additive_;
   // -1 while the texel varies, else whether the one texel shows at all.
   int constant_ = -1;
@@ -136,7 +137,7 @@ struct Rows {
 };
 
 // Paints the part of the triangle that lies in the rows.
-void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& batch, const Vertex* first,
+void FillTriangle(Bitmap& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex* first,
                   const Vertex* second, const Vertex* third, Rows rows) {
   Point a = Fixed(first->position), b = Fixed(second->position), c = Fixed(third->position);
   const auto [min_y, max_y] = std::minmax({a.y, b.y, c.y});
@@ -178,7 +179,7 @@ void FillTriangle(Bitmap& target, const Bitmap& page, const DrawList::Batch& bat
   }
 }
 
-void PaintRows(Bitmap& target, const std::vector<Bitmap>& pages, const DrawList& list, Rows rows) {
+void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list, Rows rows) {
   for (const DrawList::Batch& batch : list.batches()) {
     const Vertex* vertices = &list.vertices()[batch.first_vertex];
     const int* index = &list.indices()[batch.first_index];
@@ -210,19 +211,35 @@ Bitmap OffscreenRenderer::Render(DrawList& list) {
   return target;
 }
 
-// A page is only as tall as the part of it that is in use. Its whole size is reserved at once, so that it never moves
-// while it grows and the memory that it does not use yet is never touched.
 void OffscreenRenderer::Store(const Atlas::Upload& upload) {
   if (upload.page >= std::ssize(pages_)) pages_.resize(upload.page + 1);
-  Bitmap& page = pages_[upload.page];
   // The atlas starts a page over with an upload at its corner; what the page held goes, and its memory with it.
-  if (upload.x == 0 && upload.y == 0) page = Bitmap{};
-  if (page.pixels.capacity() == 0) page.pixels.reserve(size_t{Atlas::kPageWidth} * Atlas::kPageHeight);
-  page.width = Atlas::kPageWidth;
-  page.height = std::max(page.height, upload.y + upload.bitmap.height);
-  page.pixels.resize(static_cast<size_t>(page.width) * page.height);
-  for (int y = 0; y < upload.bitmap.height; ++y) {
-    std::copy_n(&upload.bitmap.At(0, y), upload.bitmap.width, &page.At(upload.x, upload.y + y));
+  if (upload.x == 0 && upload.y == 0) pages_[upload.page] = TiledPage{};
+  pages_[upload.page].Write(upload.x, upload.y, upload.bitmap);
+}
+
+void TiledPage::Write(int left, int top, const Bitmap& bitmap) {
+  height_ = std::max(height_, top + bitmap.height);
+  const int right = left + bitmap.width, bottom = top + bitmap.height;
+  for (int tile_y = top >> kTileShift; tile_y << kTileShift < bottom; ++tile_y) {
+    for (int tile_x = left >> kTileShift; tile_x << kTileShift < right; ++tile_x) {
+      Tile& tile = tiles_[tile_y * kTilesAcross + tile_x];
+      if (!tile.texels) {
+        tile.texels = std::make_unique_for_overwrite<Pixel[]>(kTileSize * kTileSize);
+        std::fill_n(tile.texels.get(), kTileSize * kTileSize, tile.fill);
+      }
+      const int from_x = std::max(left, tile_x << kTileShift), to_x = std::min(right, (tile_x + 1) << kTileShift);
+      const int from_y = std::max(top, tile_y << kTileShift), to_y = std::min(bottom, (tile_y + 1) << kTileShift);
+      for (int y = from_y; y < to_y; ++y) {
+        std::copy_n(&bitmap.At(from_x - left, y - top), to_x - from_x,
+                    &tile.texels[(y & (kTileSize - 1)) * kTileSize + (from_x & (kTileSize - 1))]);
+      }
+      const Pixel* texels = tile.texels.get();
+      if (std::all_of(texels, texels + kTileSize * kTileSize, [&](Pixel texel) { return texel == texels[0]; })) {
+        tile.fill = texels[0];
+        tile.texels.reset();
+      }
+    }
   }
 }
 
