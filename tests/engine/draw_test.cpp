@@ -41,6 +41,21 @@ TEST_F(DrawTest, SpritesAreTintedFlashedClippedAndAdded) {
   EXPECT_EQ(list.batches().size(), 2u);
 }
 
+// A tall picture is painted by several threads, each taking rows in turn; none may be skipped or painted twice.
+TEST_F(DrawTest, EveryRowOfATallPictureIsPaintedOnce) {
+  list.Begin({40, 1000});
+  const Sprite square = Sprite::Find("ui_square");
+  list.AddSprite(square, {}, {0, 0, 40, 1000}, {.tint = {1, 0, 0, 0.5f}});
+  list.PushClip({0, 333, 40, 444});
+  list.AddSprite(square, {}, {0, 0, 40, 1000}, {.tint = {0, 1, 0, 1}, .blend = Blend::Additive});
+  list.PopClip();
+  const engine::Bitmap picture = Render();
+  for (int y = 0; y < 1000; ++y) {
+    const uint8_t green = y >= 333 && y < 777 ? 255 : 0;
+    ASSERT_EQ(picture.At(20, y), (Pixel{128, green, 0, 255})) << y;
+  }
+}
+
 TEST_F(DrawTest, ATranslucentPanelHasRoundCornersAndNoSeams) {
   DrawPanel(list, {}, {0, 0, 100, 100}, {.top = {1, 1, 1, 0.5f}, .bottom = {1, 1, 1, 0.5f}, .radius = 20});
   const engine::Bitmap picture = Render();
@@ -58,7 +73,7 @@ TEST_F(DrawTest, TheAtlasReusesPagesInsteadOfGrowing) {
     });
     list.atlas().Get({engine::Atlas::Kind::Glyph, frame, 0, 0}, [] { return engine::Stamp{{1000, 1000}}; });
     list.atlas().TakeUploads();
-    ASSERT_LE(list.atlas().page_count(), 2);
+    ASSERT_LE(list.atlas().page_count(), engine::Atlas::kPageBudget);
   }
   EXPECT_EQ(steady_rasterised, 1) << "what every frame draws stays";
 }

@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr int kWhiteSize = 4;
-// Pages kept before the one least recently drawn from is emptied for reuse. A frame that needs more gets more.
-constexpr int kPageBudget = 2;
 
 // Surrounds the bitmap with one clear pixel of its edge's colour, so that filtering never reaches a neighbour.
 Bitmap WithGutter(const Bitmap& bitmap) {

@@ -31,6 +31,8 @@ class Atlas {
  public:
   static constexpr int kPageWidth = 4096;
   static constexpr int kPageHeight = 2048;
+  // Pages kept before the one least recently drawn from is emptied for reuse. A frame that needs more gets more.
+  static constexpr int kPageBudget = 2;
   static constexpr int kLargestBitmap = 2000;
   // Every page is opaque white here.
   static constexpr Vec2 kWhite{2.f / kPageWidth, 2.f / kPageHeight};

@@ -1,10 +1,52 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
 
 namespace engine {
+
+// An atlas page in square tiles. A tile whose texels are all alike keeps only one, so that the clear room around
+// glows and rings and below the part of the page in use takes no memory.
+class TiledPage {
+ public:
+  const Pixel& At(int x, int y) const {
+    const Tile& tile = tiles_[(y >> kTileShift) * kTilesAcross + (x >> kTileShift)];
+    return tile.texels ? tile.texels[(y & (kTileSize - 1)) * kTileSize + (x & (kTileSize - 1))] : tile.fill;
+  }
+  // The texels at (x, y), to its right, below it and below to the right.
+  [[gnu::always_inline]] void Square(int x, int y, const Pixel* (&texels)[4]) const {
+    constexpr int kLast = kTileSize - 1;
+    if ((x & kLast) == kLast || (y & kLast) == kLast) {
+      texels[0] = &At(x, y), texels[1] = &At(x + 1, y), texels[2] = &At(x, y + 1), texels[3] = &At(x + 1, y + 1);
+      return;
+    }
+    const Tile& tile = tiles_[(y >> kTileShift) * kTilesAcross + (x >> kTileShift)];
+    if (!tile.texels) {
+      texels[0] = texels[1] = texels[2] = texels[3] = &tile.fill;
+      return;
+    }
+    const Pixel* corner = &tile.texels[(y & kLast) * kTileSize + (x & kLast)];
+    texels[0] = corner, texels[1] = corner + 1, texels[2] = corner + kTileSize, texels[3] = corner + kTileSize + 1;
+  }
+  // The rows down to the lowest that has been written.
+  int height() const { return height_; }
+  void Write(int left, int top, const Bitmap& bitmap);
+
+ private:
+  static constexpr int kTileShift = 6;
+  static constexpr int kTileSize = 1 << kTileShift;
+  static constexpr int kTilesAcross = Atlas::kPageWidth / kTileSize;
+  static_assert(Atlas::kPageWidth % kTileSize == 0 && Atlas::kPageHeight % kTileSize == 0);
+
+  struct Tile {
+    std::unique_ptr<Pixel[]> texels;
+    Pixel fill;
+  };
+  std::vector<Tile> tiles_ = std::vector<Tile>(kTilesAcross * (Atlas::kPageHeight / kTileSize));
+  int height_ = 0;
+};
 
 // Turns draw lists into bitmaps without a display, with the filtering and blending that a graphics card gives a
 // window. It must see every frame of the list it serves, because it keeps that list's atlas pages.
@@ -15,7 +57,7 @@ class OffscreenRenderer {
  private:
   void Store(const Atlas::Upload& upload);
 
-  std::vector<Bitmap> pages_;
+  std::vector<TiledPage> pages_;
 };
 
 }  // namespace engine
