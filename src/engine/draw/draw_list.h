@@ -73,6 +73,7 @@ class DrawList {
   static engine::Pixel Pack(const Color& color);
 
   // For renderers. A batch's indices count from its first vertex, and its vertices end where the next batch's begin.
+  // The first of these calls after a change gathers the batches, so it belongs on one thread.
   const std::vector<Vertex>& vertices() const { return Assembled().vertices; }
   const std::vector<int>& indices() const { return Assembled().indices; }
   const std::vector<Batch>& batches() const { return Assembled().batches; }

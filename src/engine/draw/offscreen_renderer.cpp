@@ -196,6 +196,8 @@ Bitmap OffscreenRenderer::Render(DrawList& list) {
   for (const Atlas::Upload& upload : list.atlas().TakeUploads()) Store(upload);
   pages_.resize(list.atlas().page_count());
 
+  // The list gathers its batches when they are first read, which must not happen on several threads at once.
+  list.batches();
   Bitmap target(static_cast<int>(list.size().x), static_cast<int>(list.size().y), {0, 0, 0, 255});
   // Each pixel sees the triangles in the list's order whichever thread paints it, so the picture does not depend on
   // the number of threads.
