@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "base/files.h"
@@ -76,6 +77,28 @@ TEST_F(DrawTest, TheAtlasReusesPagesInsteadOfGrowing) {
     ASSERT_LE(list.atlas().page_count(), engine::Atlas::kPageBudget);
   }
   EXPECT_EQ(steady_rasterised, 1) << "what every frame draws stays";
+}
+
+TEST_F(DrawTest, APageOverTheBudgetIsEmptiedOnceIdle) {
+  std::map<uint32_t, int> rasterised;
+  const auto draw = [&](std::initializer_list<uint32_t> ids) {
+    list.Begin({100, 100});
+    for (const uint32_t id : ids) {
+      list.atlas().Get({engine::Atlas::Kind::Sprite, id, 0, 0}, [&] {
+        ++rasterised[id];
+        return engine::Stamp{{engine::Atlas::kLargestBitmap, engine::Atlas::kLargestBitmap}};
+      });
+    }
+    list.atlas().TakeUploads();
+  };
+  // Two pictures fill a page, so this frame needs three.
+  draw({0, 1, 2, 3, 4});
+  ASSERT_EQ(list.atlas().page_count(), engine::Atlas::kPageBudget + 1);
+  for (int frame = 0; frame <= engine::Atlas::kIdleFrames; ++frame) draw({0, 2});
+  draw({4});
+  EXPECT_EQ(rasterised, (std::map<uint32_t, int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}}))
+      << "only the page past the budget was emptied";
+  EXPECT_EQ(list.atlas().page_count(), engine::Atlas::kPageBudget + 1) << "and it serves again";
 }
 
 // Frames that take turns between two sets of pictures, which together need more than one page.

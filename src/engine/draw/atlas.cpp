@@ -56,7 +56,22 @@ void Atlas::BeginFrame() {
   ++frame_;
   stood_in_ = false;
   if (page_count_ == 0) AddPage();
+  SpareIdlePage();
   PlaceFinished();
+}
+
+// A frame that drew from every page and needed room got one past the budget. Once the least used page has lain idle
+// for a while, it is emptied and kept aside, so that the budget holds again until a frame needs more.
+void Atlas::SpareIdlePage() {
+  if (std::ranges::count(spare_, false) <= kPageBudget) return;
+  int idle = -1;
+  for (int page = 0; page < page_count_; ++page) {
+    if (!spare_[page] && (idle < 0 || last_used_[page] < last_used_[idle])) idle = page;
+  }
+  if (frame_ - last_used_[idle] <= kIdleFrames) return;
+  Forget(idle);
+  StartPage(idle);
+  spare_[idle] = true;
 }
 
 const Atlas::Region* Atlas::Find(const Key& key) {
@@ -186,6 +201,7 @@ const Atlas::Region& Atlas::AddFramed(const Key& key, Bitmap framed, Vec2 offset
 Atlas::Spot Atlas::Place(int width, int height) {
   std::optional<Spot> best;
   for (int page = 0; page < page_count_; ++page) {
+    if (spare_[page]) continue;
     const Skyline& skyline = skylines_[page];
     for (size_t first = 0; first < skyline.size() && skyline[first].x + width <= kPageWidth; ++first) {
       int top = 0;
@@ -225,6 +241,12 @@ Atlas::Spot Atlas::Place(int width, int height) {
 
 // The page that was drawn from longest ago, emptied; a new page while under budget or when every page is in use.
 int Atlas::FreshPage() {
+  if (const auto spare = std::ranges::find(spare_, true); spare != spare_.end()) {
+    *spare = false;
+    const auto page = static_cast<int>(spare - spare_.begin());
+    last_used_[page] = frame_;
+    return page;
+  }
   const auto oldest = std::ranges::min_element(last_used_);
   if (page_count_ < kPageBudget || oldest == last_used_.end() || *oldest == frame_) {
     AddPage();
@@ -244,6 +266,7 @@ void Atlas::Forget(int page) {
 void Atlas::AddPage() {
   skylines_.emplace_back();
   last_used_.push_back(frame_);
+  spare_.push_back(false);
   StartPage(page_count_++);
 }
 

@@ -31,8 +31,10 @@ class Atlas {
  public:
   static constexpr int kPageWidth = 4096;
   static constexpr int kPageHeight = 2048;
-  // Pages kept before the one least recently drawn from is emptied for reuse. A frame that needs more gets more.
+  // Pages kept before the one least recently drawn from is emptied for reuse. A frame that needs more gets more, until
+  // the extra page has lain idle for kIdleFrames.
   static constexpr int kPageBudget = 2;
+  static constexpr int kIdleFrames = 120;
   static constexpr int kLargestBitmap = 2000;
   // Every page is opaque white here.
   static constexpr Vec2 kWhite{2.f / kPageWidth, 2.f / kPageHeight};
@@ -139,6 +141,7 @@ class Atlas {
   void Forget(int page);
   Spot Place(int width, int height);
   int FreshPage();
+  void SpareIdlePage();
   void AddPage();
   void StartPage(int page);
 
@@ -154,6 +157,8 @@ class Atlas {
   std::vector<Upload> uploads_;
   // The frame in which each page was last drawn from.
   std::vector<int64_t> last_used_;
+  // Pages past the budget that were emptied once idle; they take nothing until a frame needs a fresh page.
+  std::vector<bool> spare_;
   int64_t frame_ = 0;
   int page_count_ = 0;
 };
