@@ -8,8 +8,11 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/paths.h"
+#include "engine/draw/offscreen_renderer.h"
+#include "engine/draw/window.h"
 #include "engine/resources.h"
 #include "engine/templates/templates.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/widgets.h"
 
 namespace {
@@ -90,6 +93,41 @@ TEST(WindowTest, TakesRealClicksAndKeyPresses) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(gallery.Find<TextInput>("Name")->text(), "hi");
   EXPECT_TRUE(went_back);
+}
+
+// The window's graphics driver shows the picture that is painted without one.
+TEST(WindowTest, ShowsWhatTheSoftwareRendererPaints) {
+  const std::unique_ptr<Process> display = StartDisplay();
+  const TemporaryDirectory data;
+  Game game(data.path(), {});
+  Resources::AddRoot(SourceDirectory() / "tests/app");
+  Instantiate("Gallery");
+  engine::Window window("Kalvoran", 640, 360);
+  engine::ResizeScreen(window.PixelSize());
+  for (int frame = 0; frame < 3; ++frame) game.Step(1.0 / 60);
+
+  // Each renderer takes the atlas's uploads, so each gets a list of its own. A first page full of something else puts
+  // the gallery on the second.
+  DrawList shown_list, painted_list;
+  for (DrawList* list : {&shown_list, &painted_list}) {
+    list->Begin(window.PixelSize());
+    for (uint32_t id = 0; id < 2; ++id) {
+      list->atlas().Get({engine::Atlas::Kind::Sprite, 1u << 31 | id, 0, 0}, [] {
+        return engine::Stamp{{engine::Atlas::kLargestBitmap, engine::Atlas::kLargestBitmap, {0, 0, 0, 255}}};
+      });
+    }
+    engine::DrawCompleteFrame(*list);
+  }
+  const engine::Bitmap shown = window.Picture(shown_list);
+  const engine::Bitmap painted = engine::OffscreenRenderer().Render(painted_list);
+  ASSERT_EQ(std::pair(shown.width, shown.height), std::pair(painted.width, painted.height));
+  int differing = 0;
+  for (size_t i = 0; i < shown.pixels.size(); ++i) {
+    const engine::Pixel a = shown.pixels[i], b = painted.pixels[i];
+    differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+  }
+  // Filtering and edges differ a little between the two.
+  EXPECT_LT(differing, std::ssize(shown.pixels) / 50);
 }
 
 }  // namespace

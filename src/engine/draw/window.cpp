@@ -23,8 +23,6 @@ SDL_Window* OpenWindow(const std::string& title, int width, int height) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  // Everything is drawn as textured triangles, which need none of the shaders that OpenGL would compile at the start.
-  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -144,12 +142,29 @@ bool Window::IsSoftware() const {
 }
 
 void Window::Show(DrawList& list) {
+  Draw(list);
+  SDL_RenderPresent(renderer_.get());
+}
+
+Bitmap Window::Picture(DrawList& list) {
+  Draw(list);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  Bitmap picture(width, height);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                           width * static_cast<int>(sizeof(Pixel))) != 0) {
+    return {};
+  }
+  return picture;
+}
+
+void Window::Draw(DrawList& list) {
   if (IsSoftware()) {
     DrawInSoftware(list);
   } else {
     DrawBatches(list);
   }
-  SDL_RenderPresent(renderer_.get());
 }
 
 // SDL's own software renderer crashes on large triangles from a texture the size of an atlas page.

@@ -32,6 +32,8 @@ class Window {
   Vec2 PixelSize() const;
 
   void Show(DrawList& list);
+  // Draws the list as Show would, and reads the picture back instead of showing it.
+  Bitmap Picture(DrawList& list);
 
  private:
   template <class T>
@@ -40,6 +42,7 @@ class Window {
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
   Vec2 ToPixels(int x, int y) const;
   bool IsSoftware() const;
+  void Draw(DrawList& list);
   void DrawBatches(DrawList& list);
   void DrawInSoftware(DrawList& list);
   void UpdatePages(Atlas& atlas);
