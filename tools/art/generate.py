@@ -109,14 +109,20 @@ def write_weapons():
         first_model += models
 
 
+def write_monster(name, family, parts, size):
+    write_creature(name, parts, size, creatures.MONSTERS[family][2])
+    _, top, _, height = (side * size / PIXELS_PER_HEIGHT for side in assembled(parts).bounds())
+    write_variant(f"6_Enemy_Prefab/{name}", "Monster", skin=name, family=family, top=f"{-top:.1f}", middle=f"{-top - height / 2:.1f}",
+                  **TRAITS[family])
+
+
 def write_creatures():
-    for family, (draw, size, clips) in creatures.MONSTERS.items():
+    for family, (draw, size, _) in creatures.MONSTERS.items():
         for variant, colours in creatures.VARIANTS.items():
             name, parts = f"{family}_{variant}", draw(*colours)
-            write_creature(name, parts, size, clips)
-            _, top, _, height = (side * size / PIXELS_PER_HEIGHT for side in assembled(parts).bounds())
-            write_variant(f"6_Enemy_Prefab/{name}", "Monster", skin=name, family=family, top=f"{-top:.1f}", middle=f"{-top - height / 2:.1f}",
-                          **TRAITS[family])
+            write_monster(name, family, parts, size)
+            if family not in creatures.BOSS_FAMILIES:
+                write_monster(f"{name}_Chief", family, creatures.chief(parts, colours[1]), size)
     for rank, (rarity, colours) in enumerate(creatures.RARITIES.items()):
         for species in range(len(creatures.PET_SPECIES)):
             name = f"IT_Pet_{rarity}_{6 - species}"
