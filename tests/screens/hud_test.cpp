@@ -5,6 +5,7 @@
 #include "drive/session.h"
 #include "engine/scene/clock.h"
 #include "rules/buffs.h"
+#include "rules/growth.h"
 #include "rules/lookup.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hud_widgets.h"
@@ -108,6 +109,39 @@ TEST(Hud, SwitchesKeepClientAndServerTogether) {
   game.TapAndWait("Companion_Deck_Button");
   EXPECT_EQ(game.TextOf("Friend_Deck_Text"), "2") << "the second tap falls into the cooldown";
   game.ExpectServerAgrees();
+}
+
+// The bar at the bottom and the Level tab read one figure, the experience in store counted in levels.
+TEST(Hud, TheExperienceBarAndTheLevelTabAgreeFromTheFirstFrame) {
+  Played game("mid");
+  game.Edit([](rules::Account& account) {
+    const int level = account.sCharacterData->Level;
+    const DataTables& tables = DataTables::instance();
+    account.sCharacterData->Exp = *rules::LevelPrice(tables, level, 11) + *rules::LevelPrice(tables, level + 11, 1) / 4;
+  });
+  EXPECT_EQ(game.TextOf("Current_Exp"), "1125.00%");
+  const auto open_level_tab = [&] {
+    game.Tap("Open_button_OJ");
+    game.Wait(1);
+    game.Tap("Growth_Tab_1");
+    game.Until("EXP_Percentage");
+  };
+  open_level_tab();
+  const auto agree = [&](std::string_view moment) {
+    EXPECT_EQ(game.TextOf("Current_Exp"), game.TextOf("EXP_Percentage")) << moment;
+  };
+  agree("after entering");
+
+  game.Hold("Level_Up_button", 0.6);
+  game.Step();
+  EXPECT_NE(game.TextOf("Current_Exp"), "1125.00%");
+  agree("after levelling up");
+
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  drive::StartMode(game, KMT_AndroidDungeon, 1);
+  game.Wait(3);
+  if (!game.Find("EXP_Percentage")) open_level_tab();
+  agree("in a dungeon");
 }
 
 TEST(Hud, LaysItselfOutForEveryMode) {

@@ -19,7 +19,7 @@ void UPGRADE_R_UI_Script::OnCreate() {
   hooks::Closed.Bind(this, &UPGRADE_R_UI_Script::OnClosed);
   hooks::On_UI.Bind(this, [this] { Body->SetActive(true); });
   hooks::Off_UI.Bind(this, [this] { Body->SetActive(false); });
-  hooks::Return_Level_Percentage.Bind(this, [this] { return Level_Tab->Return_Level_Percentage(); });
+  hooks::Pending_Levels.Bind(this, [this] { return Level_Tab->Pending_Levels(); });
   Scroll->scrolled.Add(this, [this](Vec2 position) { ShowArrows(position.x); });
 }
 

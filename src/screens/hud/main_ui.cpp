@@ -3,9 +3,11 @@
 
 #include "battle/hub/gameplay.h"
 #include "engine/scene/clock.h"
+#include "rules/growth.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/effect_text.h"
 #include "stats/hero.h"
 #include "ui/hooks.h"
 
@@ -73,6 +75,7 @@ void MAIN_R_UI_Script::Language_Init() {
 }
 
 void MAIN_R_UI_Script::OnUpdate() {
+  FollowExperience();
   const GAMEPLAY_Script* battle = GAMEPLAY_Script::Instance();
   if (!battle || !battle->Player_Script) return;
   const float seconds = Clock::Delta();
@@ -91,12 +94,20 @@ void MAIN_R_UI_Script::Init_Character_Info() const {
   Support_UI->CombatPower_Text->SetText(UiText(25, BigInteger_Script::BigInteger_Text_1(power)));
 }
 
-void MAIN_R_UI_Script::Init_EXP_Info() const { Show_Level(Level(), hooks::growth::Return_Level_Percentage()); }
+void MAIN_R_UI_Script::Init_EXP_Info() const {
+  const int level = Level() + hooks::growth::Pending_Levels();
+  Show_Level(level, rules::LevelsStored(Tables(), level, Store().sCharacterData->Exp));
+}
 
-void MAIN_R_UI_Script::Show_Level(int level, float fraction) const {
+void MAIN_R_UI_Script::FollowExperience() {
+  const std::pair shown{Level() + hooks::growth::Pending_Levels(), Store().sCharacterData->Exp};
+  if (std::exchange(shown_experience_, shown) != shown) Init_EXP_Info();
+}
+
+void MAIN_R_UI_Script::Show_Level(int level, float levels) const {
   Support_UI->Player_Card->SetLevel(level);
-  Support_UI->Current_Exp->SetText(UiText(26, String_Script::Format(STRING_FORMAT::FLOAT_2, fraction * 100)));
-  Support_UI->Exp_Gauge->SetFillAmount(fraction);
+  Support_UI->Current_Exp->SetText(screens::ExperienceText(levels));
+  Support_UI->Exp_Gauge->SetFillAmount(std::min(levels, 1.f));
 }
 
 void MAIN_R_UI_Script::Init_Vuravuri() const {
