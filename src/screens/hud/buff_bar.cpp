@@ -1,6 +1,7 @@
 #include "screens/hud/buff_bar.h"
 
 #include "account/item_model.h"
+#include "screens/hooks.h"
 #include "screens/hud/shorthand.h"
 #include "stats/core/source_builder.h"
 #include "stats/hero.h"
@@ -34,6 +35,7 @@ void BuffBar::Buff_Update() {
   const bool unlimited = has_buffs && store.Return_AD_Package();
   BuffTrial_OJ->SetActive(!unlimited && store.Return_Purchase_Available_By_GoodsType(eGoodsType::GT_FreeExperience));
   if (!has_buffs) return;
+  Buff_Tutorial_OJ->SetActive(false);
 
   bool ended = false;
   for (size_t i = 0; i < kAdvertBuffs.size(); ++i) {
@@ -48,6 +50,10 @@ void BuffBar::Buff_Update() {
   }
   shown_seconds_.fill(0);
   Buff_Dot->SetActive(store.Buff_Dot_Check());
+}
+
+void BuffBar::ShowBuffHint() const {
+  if (Store().sBuffData.empty() && screens::hooks::tutorial::Running() == 0) Buff_Tutorial_OJ->SetActive(true);
 }
 
 void BuffBar::Buff_Operation() {

@@ -11,6 +11,8 @@ class BuffBar : public Component {
 
   // Shows the advert buffs that run. The end of one that was showing rebuilds the stats.
   void Buff_Update();
+  // "Try a free buff!", unless a buff already runs or a tutorial leads the player.
+  void ShowBuffHint() const;
   // The same, from a clean slate.
   void Init_AD_Dot();
   void HotTimeCheck() const;

@@ -2,6 +2,7 @@
 
 #include "account/item_model.h"
 #include "foundation/debug.h"
+#include "screens/hooks.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/shorthand.h"
@@ -56,7 +57,7 @@ void QuestBar::Mission_Init(bool init) {
     QuestIdx = Origin_QuestIdx = main_quest == GameConst::MAINQUEST_FINAL_QUEST_IDX ? 0 : main_quest;
     if (QuestIdx != 0) hooks::tutorial::MainQuestShown();
   }
-  Main_Process->SetActive(main_quest == 1);
+  ShowStartHint();
 
   const cQuestBase* quest = Store().FindQuest(QuestIdx) ? rules::QuestRow(Tables(), QuestIdx) : nullptr;
   SetActive(quest != nullptr);
@@ -107,7 +108,14 @@ void QuestBar::Quest_Update() {
   }
 }
 
-void QuestBar::OnClick_Navigation() const {
+void QuestBar::ShowStartHint() const {
+  const bool first = Store().sQuestData->MainQuestIdx == 1 && !IsComplete(1);
+  Main_Process->SetActive(first && !start_hint_done_ && screens::hooks::tutorial::Running() == 0);
+}
+
+void QuestBar::OnClick_Navigation() {
+  start_hint_done_ = true;
+  ShowStartHint();
   if (const auto* quest = rules::QuestRow(Tables(), QuestIdx)) Hub().Navigation_Move(quest->NaviPositionType);
 }
 
