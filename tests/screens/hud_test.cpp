@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/server_clock.h"
+#include "base/paths.h"
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/scene/clock.h"
@@ -23,7 +24,8 @@ using enum eKlvModeType;
 // A game that has been entered, with nothing over the main screen.
 class Played : public drive::Driver {
  public:
-  explicit Played(std::string account) : Driver({.account = std::move(account)}) {
+  explicit Played(std::string account, std::filesystem::path extra_content = {})
+      : Driver({.account = std::move(account), .extra_content = std::move(extra_content)}) {
     drive::Enter(*this);
     ClosePopups();
   }
@@ -284,7 +286,14 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
 }
 
 TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
-  Played game("new");
+  {
+    // Without the screens of the menu's entries nothing waits there, whatever the rules say.
+    Played game("new");
+    EXPECT_FALSE(game.Shows("menuVovDotImage"));
+    VovDotManager::MailVovDot(true);
+    EXPECT_FALSE(game.Shows("menuVovDotImage"));
+  }
+  Played game("new", SourceDirectory() / "tests/screens/content");
   EXPECT_TRUE(game.Shows("menuVovDotImage"));
   Store().MainStageData->IsReceivedDailyReward = true;
   VovDotManager::MailVovDot(false);
@@ -295,6 +304,56 @@ TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   EXPECT_TRUE(game.Shows("menuVovDotImage"));
   VovDotManager::GuildLock(true);
   EXPECT_FALSE(game.Shows("menuVovDotImage"));
+}
+
+// A badge says that something waits behind its entry: each one that shows, on the main screen and in the menu, stands
+// on an entry that opens a screen.
+TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
+  Played game("late");
+  game.Wait(3);
+  const auto visible_badges = [&] {
+    std::vector<Node*> badges;
+    for (Node* node : MAIN_R_UI_Script::Instance()->node()->Subtree()) {
+      const std::string& id = node->name();
+      const bool badge = id.find("Dot") != std::string::npos && !id.starts_with("Disturb") && node->Get<Image>();
+      if (badge && node->active_in_hierarchy() && drive::Driver::PointOn(*node)) badges.push_back(node);
+    }
+    return badges;
+  };
+  const auto opened = [&] {
+    return !UI_Manager_Script::NothingCoversMainScreen() || game.screen().Upgrade_UI_Open_Check ||
+           game.screen().MenuManager->Return_MenuStatus();
+  };
+  const auto check = [&](bool in_menu) {
+    std::vector<std::string> checked;
+    for (Node* badge : visible_badges()) {
+      Node* entry = badge;
+      while (entry && !entry->Get<Button>()) entry = entry->parent();
+      if (!entry) {
+        ADD_FAILURE() << badge->name() << " stands on no entry";
+        continue;
+      }
+      const std::string name = entry->name();
+      if (in_menu && name == "Menu_Button") continue;
+      checked.push_back(name);
+      game.PressAt(*drive::Driver::PointOn(*entry), 0);
+      game.Step(3);
+      EXPECT_TRUE(opened()) << name << " shows a badge and opens nothing";
+      game.ClosePopups();
+      if (game.screen().Upgrade_UI_Open_Check) game.screen().Close_Upgrade();
+      if (in_menu) {
+        game.Tap("Menu_Button");
+      } else if (game.screen().MenuManager->Return_MenuStatus()) {
+        game.screen().MenuManager->CloseMenu();
+      }
+      game.Wait(1);
+    }
+    return checked;
+  };
+  EXPECT_FALSE(check(false).empty());
+  game.Tap("Menu_Button");
+  game.Wait(1);
+  check(true);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/server_clock.h"
+#include "engine/templates/templates.h"
+#include "screens/hud/hooks.h"
 #include "screens/hud/shorthand.h"
 #include "ui/popups/popup_manager.h"
 
@@ -83,8 +85,32 @@ bool IsAttendanceOpen(eAttendanceType type) {
 
 }  // namespace
 
+// A badge says that something waits behind its entry, so one whose screen this game does not have yet stays off,
+// and lights by its rule once the screen is there.
+bool VovDotManager::EntryOpens(Mark mark) {
+  static const std::pair<Mark, std::string_view> kScreens[] = {
+      {&VovDotManager::gamePassVovDot, "PASS_UI_Panel"},
+      {&VovDotManager::eventVovDot, "EVENT_UI_Panel"},
+      {&VovDotManager::eventShopVovDot, "EVENT_SHOP_UI_Panel"},
+      {&VovDotManager::petVovDotImage, "PET_POPUP_UI_Panel"},
+      {&VovDotManager::skillVovDotImage, "Skill_Popup_UI"},
+      {&VovDotManager::summonVovDotImage, "SummonWeapon_Popup_UI"},
+      {&VovDotManager::dungeonVovDotImage, "Dungeon_Popup_UI"},
+      {&VovDotManager::arenaVovDot, "ARENA_POPUP_UI_Panel"},
+      {&VovDotManager::guildVovDot, "Guild_Popup_UI"},
+      {&VovDotManager::rankVovDotImage, "RANK_UI_Panel"},
+      {&VovDotManager::mailVovDotImage, "MAIL_UI_Panel"},
+      {&VovDotManager::bagVovDotImage, "BAG_UI_Panel"},
+      {&VovDotManager::attendanceVovDotImage, "ATTENDANCE_UI_Panel"},
+      {&VovDotManager::newAttendanceVovDotImage, "NEW_USER_ATTENDANCE_UI_Panel"},
+  };
+  if (mark == &VovDotManager::shopVovDot) return hooks::screens::OpenShop.bound();
+  const auto* entry = std::ranges::find(kScreens, mark, &std::pair<Mark, std::string_view>::first);
+  return entry == std::end(kScreens) || TemplateExists(entry->second);
+}
+
 void VovDotManager::Show(Mark mark, bool shown) {
-  if (Instance()) SetAllActive(Instance()->*mark, shown);
+  if (Instance()) SetAllActive(Instance()->*mark, shown && EntryOpens(mark));
 }
 
 bool VovDotManager::IsShown(Mark mark) { return Instance() && (Instance()->*mark).front()->active(); }

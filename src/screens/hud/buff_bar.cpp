@@ -2,6 +2,7 @@
 
 #include "account/item_model.h"
 #include "screens/hooks.h"
+#include "screens/hud/screen_links.h"
 #include "screens/hud/shorthand.h"
 #include "stats/core/source_builder.h"
 #include "stats/hero.h"
@@ -49,8 +50,10 @@ void BuffBar::Buff_Update() {
     New_Attribute_Script::instance().SetPLSData();
   }
   shown_seconds_.fill(0);
-  Buff_Dot->SetActive(store.Buff_Dot_Check());
+  ShowDot();
 }
+
+void BuffBar::ShowDot() const { Buff_Dot->SetActive(Store().Buff_Dot_Check() && ScenePopupExists(POPUP_ENUM::PE_AD)); }
 
 void BuffBar::ShowBuffHint() const {
   if (Store().sBuffData.empty() && screens::hooks::tutorial::Running() == 0) Buff_Tutorial_OJ->SetActive(true);

@@ -13,6 +13,8 @@ class BuffBar : public Component {
   void Buff_Update();
   // "Try a free buff!", unless a buff already runs or a tutorial leads the player.
   void ShowBuffHint() const;
+  // On while an advert buff may be taken, where the game has the screen to take it.
+  void ShowDot() const;
   // The same, from a clean slate.
   void Init_AD_Dot();
   void HotTimeCheck() const;

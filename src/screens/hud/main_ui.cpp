@@ -6,6 +6,7 @@
 #include "rules/growth.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
+#include "screens/hud/screen_links.h"
 #include "screens/hud/shorthand.h"
 #include "screens/widgets/effect_text.h"
 #include "stats/hero.h"
@@ -115,20 +116,30 @@ void MAIN_R_UI_Script::Init_Vuravuri() const {
   Support_UI->VurAvuri_Init();
 }
 
+void MAIN_R_UI_Script::ShowCompanionDot() const {
+  Companion_Dot->SetActive(InMainMode() && New_Attribute_Script::instance().Companion_Dot_Check() &&
+                           ScenePopupExists(POPUP_ENUM::PE_COMPANION_SELECT));
+}
+
 void MAIN_R_UI_Script::Lock_Check() const { BottomLock->SetActive(Level() < kCompanionLevel); }
 
 void MAIN_R_UI_Script::New_Dot_Check() const {
   const auto& store = Store();
   const auto& hero = New_Attribute_Script::instance();
   const bool title_waits = !store.TitleQuestList.empty();
-  UserInfo_Dot_OJ->SetActive(title_waits);
+  using enum POPUP_ENUM;
+  UserInfo_Dot_OJ->SetActive(title_waits && ScenePopupExists(PE_MYINFO));
   if (!Hub().Disturb_Progress) Support_UI->Disturb_Effect->SetActive(title_waits);
-  Buffs->Buff_Dot->SetActive(store.Buff_Dot_Check());
-  GuideQuest_Dot->SetActive(!store.GuideSerialClearList.empty() || !store.GuideQuestList.empty());
-  Roulette_Dot->SetActive(store.Roulette_Dot_Check());
-  SetAllActive(Quest_Dot, !store.Questlist.empty() || !store.Achievementlist.empty() || !store.Adlist.empty());
-  Equipment_Dot->SetActive(hero.Equipment_Dot_Check());
-  Companion_Dot->SetActive(InMainMode() && hero.Companion_Dot_Check());
+  Buffs->ShowDot();
+  GuideQuest_Dot->SetActive((!store.GuideSerialClearList.empty() || !store.GuideQuestList.empty()) &&
+                            ScenePopupExists(PE_GUIDEQUEST));
+  const cRoulettePublicData* roulette = rules::RouletteRow(Tables(), 1);
+  Roulette_Dot->SetActive(roulette && BestStage() >= roulette->OpenStageIDX && store.Roulette_Dot_Check() &&
+                          ScenePopupExists(PE_ROULETTE));
+  SetAllActive(Quest_Dot, (!store.Questlist.empty() || !store.Achievementlist.empty() || !store.Adlist.empty()) &&
+                              ScenePopupExists(PE_QUEST));
+  Equipment_Dot->SetActive(hero.Equipment_Dot_Check() && ScenePopupExists(PE_EQUIPMENT));
+  ShowCompanionDot();
   VovDotManager::PassVovDot(!store.PassList.empty());
 }
 

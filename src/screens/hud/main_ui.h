@@ -30,6 +30,7 @@ class MAIN_R_UI_Script : public Component {
   // After a crystal upgrade, which may have been the first.
   void First_Vov() const { Init_Vuravuri(); }
   void Lock_Check() const;
+  void ShowCompanionDot() const;
   void New_Dot_Check() const;
 
   // The growth panel.
