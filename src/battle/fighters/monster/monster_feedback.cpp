@@ -14,6 +14,8 @@ namespace {
 constexpr float kShakeTime = 0.2f;
 constexpr float kShakeSize = 0.25f;
 constexpr float kSparkHeight = 1;
+// Like the flash, the spark comes now and then under a stream of hits, so that it never hides the monster for long.
+constexpr float kSparkRest = 0.3f;
 constexpr float kQuietAfterExplosion = 1;
 
 // A hit flash is a light tint that fades at once, and a stream of hits flashes a figure only now and then, so that a
@@ -81,7 +83,9 @@ void ENEMY_Script::Hit_Effect_Opration(HIT_EFFECT_KIND effect, DAMAGE_NUM_KIND n
 }
 
 void ENEMY_Script::Hit_Effect_Make() {
-  if (!battle::EffectsShown() || !GamePlay_Script->Optimize_Play_Script->Hit_Effect_Total_Plus()) return;
+  if (!battle::EffectsShown() || Clock::Now() < next_spark_) return;
+  if (!GamePlay_Script->Optimize_Play_Script->Hit_Effect_Total_Plus()) return;
+  next_spark_ = Clock::Now() + kSparkRest;
   const Vec3 here = position();
   const float scale = MonsterStatBase->HitEffectScale;
   Node& spark = *Hit_Effect_OJ->node();
