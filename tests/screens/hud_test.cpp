@@ -11,6 +11,7 @@
 #include "screens/hud/badges.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/main_ui.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
 #include "stats/hero.h"
@@ -354,6 +355,47 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
   game.Tap("Menu_Button");
   game.Wait(1);
   check(true);
+}
+
+// A first clear's drops are named while they stand, and fly to the currency bar without their words; none of them
+// runs into another, and none shows over a popup that opens meanwhile.
+TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
+  Played game("new");
+  const auto* panel = UI_POPUPMANAGER_Script::Instance()->node()->GetBelow<BOSS_REWARD_UI_Panel_Script>();
+  game.Until([&] { return panel->node()->active_in_hierarchy(); }, 60, "the first clear");
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
+           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+  };
+  const double start = Clock::Now();
+  bool popup_open = false;
+  int named_frames = 0;
+  while (panel->node()->active_in_hierarchy()) {
+    const Group* group = panel->node()->Get<Group>();
+    const bool drawn = !group || group->alpha() > 0;
+    std::vector<Rect> labels;
+    for (const Node* node : panel->node()->Subtree()) {
+      if (drawn && node->name() == "Reward_Name" && node->active_in_hierarchy()) {
+        labels.push_back(node->rect()->ScreenBounds());
+      }
+    }
+    for (size_t a = 0; a < labels.size(); ++a) {
+      for (size_t b = a + 1; b < labels.size(); ++b) {
+        EXPECT_FALSE(overlap(labels[a], labels[b])) << a << " and " << b;
+      }
+    }
+    named_frames += labels.size() > 1;
+    if (popup_open) {
+      EXPECT_FALSE(drawn) << "a drop shows over the stage list";
+    }
+    if (!popup_open && Clock::Now() - start > 1.1) {
+      UI_Manager_Script::Stage_UI_Panel_Init();
+      popup_open = true;
+    }
+    game.Step();
+  }
+  EXPECT_GT(named_frames, 0);
+  EXPECT_TRUE(popup_open);
 }
 
 }  // namespace
