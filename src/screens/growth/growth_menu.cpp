@@ -73,9 +73,11 @@ void UPGRADE_R_UI_Script::ShowComingTabs() const {
   constexpr int kComingText = 9506;
   using namespace growth;
   const int promotion =
-      Tables().Dungeon_DataTable.Dungeon.FindOrDefault(&cDungeon::KlvModeType, eKlvModeType::KMT_UpgradeDungeon)
+      Tables()
+          .Dungeon_DataTable.Dungeon.FindOrDefault(&cDungeon::KlvModeType, eKlvModeType::KMT_UpgradeDungeon)
           .StageOpenNumber;
-  for (const auto& [tab, stage] : {std::pair{kUpgradeItems, promotion}, std::pair{kRelics, GameConst::RELIC_OPEN_STAGE}}) {
+  for (const auto& [tab, stage] :
+       {std::pair{kUpgradeItems, promotion}, std::pair{kRelics, GameConst::RELIC_OPEN_STAGE}}) {
     Text* words = Upgrade_Kind_UI_OJ[tab]->Find<Text>("Block_Text");
     if (!words) continue;
     words->SetText(hud::BestStage() < stage ? StageText("UI", kLockedText, stage) : UiText(kComingText));
