@@ -8,6 +8,7 @@
 #include "rules/buffs.h"
 #include "rules/growth.h"
 #include "rules/lookup.h"
+#include "screens/growth/stat_list.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/main_ui.h"
@@ -230,6 +231,33 @@ TEST(Hud, AFighterWithoutProfileItemsShowsTheDefaultOnes) {
   EXPECT_EQ(portrait, default_portrait);
   const auto [frame, default_frame] = sprite("Frame_Img", eItemType::IT_ProfileFrame_Bronze);
   EXPECT_EQ(frame, default_frame);
+}
+
+// A quest's go-to opens the growth panel on its tab, scrolled to the row of its stat.
+TEST(QuestBar, AGoToLeadsToTheQuestsRow) {
+  Played game("new");
+  const cQuestBase* quest = Tables().Quest_DataTable.QuestBase.FindIf([](const cQuestBase& row) {
+    return row.NaviPositionType == eNaviPositionType::QGT_GoldUpgradeMenu &&
+           row.EffectType == eEffectType::ET_CriticalChance;
+  });
+  ASSERT_NE(quest, nullptr);
+  const auto row = [&]() -> const Node* {
+    for (const auto* each : game.screen().node()->GetAllBelow<UPGRADE_GOLD_LIST_R_Script>()) {
+      if (each->stat == eEffectType::ET_CriticalChance && each->node()->active_in_hierarchy()) return each->node();
+    }
+    return nullptr;
+  };
+  game.Tap("Open_button_OJ");
+  game.Wait(1);
+  ASSERT_NE(row(), nullptr);
+  EXPECT_FALSE(drive::Driver::PointOn(*row())) << "the row should start out of view";
+  game.screen().Close_Upgrade();
+  game.Wait(1);
+
+  game.screen().Quest_Bar->QuestIdx = quest->QuestIDX;
+  game.screen().Quest_Bar->OnClick_Navigation();
+  game.Wait(1);
+  EXPECT_TRUE(drive::Driver::PointOn(*row()));
 }
 
 TEST(QuestBar, ClaimsEachWaitingQuestOnceAndReturnsToTheMainQuest) {

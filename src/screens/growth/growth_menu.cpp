@@ -40,6 +40,10 @@ void UPGRADE_R_UI_Script::UI_Init() {
   hud::hooks::growth::Language_Reset.Bind(this, &UPGRADE_R_UI_Script::Redraw);
   ui::hooks::hud::Growth_Dot_Check.Bind(this, &UPGRADE_R_UI_Script::Dot_Check);
   screens::hooks::growth::Menu_Tap_Button_Init.Bind(this, [this](int tab, bool) { Menu_Tap_Button_Init(tab); });
+  screens::hooks::growth::Reveal_Stat.Bind(this, [this](eEffectType stat) {
+    if (current_index == kGold) Gold_Tab->Reveal(stat);
+    if (current_index == kLevel) Level_Tab->Reveal(stat);
+  });
   account::hooks::screens::VurAvuri_Init_Block.Bind(this, [this] { Crystal_Tab->On_Update(); });
   account::hooks::screens::Tech_Init_Block.Bind(this, [this] { Tech_Tab->Init_Block(); });
 }

@@ -116,7 +116,10 @@ void QuestBar::ShowStartHint() const {
 void QuestBar::OnClick_Navigation() {
   start_hint_done_ = true;
   ShowStartHint();
-  if (const auto* quest = rules::QuestRow(Tables(), QuestIdx)) Hub().Navigation_Move(quest->NaviPositionType);
+  const cQuestBase* quest = rules::QuestRow(Tables(), QuestIdx);
+  if (!quest) return;
+  Hub().Navigation_Move(quest->NaviPositionType);
+  if (quest->EffectType != eEffectType::ET_None) screens::hooks::growth::Reveal_Stat(quest->EffectType);
 }
 
 void QuestBar::OnClick_Reward() {
