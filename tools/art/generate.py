@@ -7,6 +7,7 @@ from xml.etree import ElementTree
 
 import cast
 import creatures
+import icons
 import maps
 import particles
 import people
@@ -160,6 +161,9 @@ def main():
     for name, (theme, length) in maps.MAPS.items():
         write_map(name, theme, length, decals)
     write_effects()
+    for name, draw in icons.ICONS.items():
+        art = draw()
+        write_sprite(f"icons/{name}", art, art.square())
 
 
 main()
