@@ -6,6 +6,7 @@
 #include "drive/session.h"
 #include "screens/growth/crystal_widgets.h"
 #include "screens/growth/tech_quests.h"
+#include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
@@ -146,6 +147,20 @@ TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
   EXPECT_NE(game.TextOf("Quest_Detail[0]"), first);
   EXPECT_NE(game.TextOf("Quest_Detail[1]"), second);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The panel asks the main screen for its badges and the gold rising from the currency bar, and without a main screen,
+// as on the title screen, it goes without them.
+TEST(Growth, ThePanelWorksWithoutTheMainScreen) {
+  drive::Driver game({.account = "mid"});
+  drive::BootToTitle(game);
+  game.Open("GrowthMenu");
+  hud::hooks::growth::UI_Init();
+  const int64_t gold = Store().Get_Currency(eItemType::IT_Gold);
+  game.Tap("Gold_Row_1/Active_Button");
+  game.Wait(0.3);
+  EXPECT_LT(Store().Get_Currency(eItemType::IT_Gold), gold);
+  EXPECT_EQ(game.TakeFaults(), std::vector<std::string>());
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ bool Upgrade_Gold_UI_Script::TakeStep(Row& row) {
   Gold_Interval = pending_levels() == 0 ? *price : Gold_Interval + *price;
 
   Store().Minus_Currency(eItemType::IT_Gold, price->ToInt64());
-  Hud().Top_UI_Script->Gold_Deduct(*price);
+  Hud().Gold_Deduct(*price);
   PlaySound("Sound_Gold_LevelUP");
   AddPending(row, Return_Value_Interval(growth));
   return true;

@@ -8,7 +8,6 @@
 #include "engine/widgets/attribute_choice.h"
 #include "foundation/debug.h"
 #include "foundation/save_data.h"
-#include "screens/growth/growth_menu.h"
 #include "screens/hooks.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
@@ -23,7 +22,7 @@ namespace {
 
 using hud::Hub;
 using hud::Store;
-using Tab = UPGRADE_R_UI_Script::Tab;
+using Tab = hud::GrowthTab;
 
 // The quest whose tutorial ends as soon as any crystal has a level, achieved or not.
 constexpr int kCrystalQuest = 2570;
@@ -127,10 +126,7 @@ void Tutorial_Script::BindHooks() {
 
 bool Tutorial_Script::Running() const { return Hub().Tutorial_Progress && CurrentTutorial_num != 0; }
 
-int Tutorial_Script::GrowthTab() const {
-  if (!growth_ && Hud()) growth_ = Hud()->node()->GetBelow<UPGRADE_R_UI_Script>();
-  return growth_ ? growth_->current_index : -1;
-}
+int Tutorial_Script::GrowthTab() const { return hud::hooks::growth::Current_Tab(); }
 
 Node* Tutorial_Script::Root(int num) const {
   for (const Ref<Node>& root : Tutorial_Root) {
