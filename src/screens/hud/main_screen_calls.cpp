@@ -10,6 +10,8 @@ void OnHud(Call call) {
   if (MAIN_R_UI_Script* hud = MAIN_R_UI_Script::Instance()) call(*hud);
 }
 
+const MAIN_R_UI_Script* Hud() { return MAIN_R_UI_Script::Instance(); }
+
 }  // namespace
 
 void MainScreen::New_Dot_Check() const {
@@ -34,6 +36,14 @@ void MainScreen::Gold_Deduct(const BigInteger& amount) const {
 
 void MainScreen::Upgrade_Dot(bool on) const {
   OnHud([&](MAIN_R_UI_Script& hud) { hud.Upgrade_Dot->SetActive(on); });
+}
+
+bool MainScreen::Upgrade_UI_Open_Check() const { return Hud() && Hud()->Upgrade_UI_Open_Check; }
+
+bool MainScreen::Return_MenuStatus() const { return Hud() && Hud()->MenuManager->Return_MenuStatus(); }
+
+void MainScreen::CloseMenu() const {
+  OnHud([](MAIN_R_UI_Script& hud) { hud.MenuManager->CloseMenu(); });
 }
 
 }  // namespace hud

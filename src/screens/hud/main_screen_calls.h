@@ -19,6 +19,12 @@ class MainScreen {
   void Gold_Deduct(const BigInteger& amount) const;
   // The badge of the button that opens the growth panel.
   void Upgrade_Dot(bool on) const;
+
+  // Whether the growth panel is open, or on its way there.
+  bool Upgrade_UI_Open_Check() const;
+  // The menu panel at the bottom right.
+  bool Return_MenuStatus() const;
+  void CloseMenu() const;
 };
 
 }  // namespace hud

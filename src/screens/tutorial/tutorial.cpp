@@ -10,7 +10,7 @@
 #include "foundation/save_data.h"
 #include "screens/hooks.h"
 #include "screens/hud/hooks.h"
-#include "screens/hud/main_ui.h"
+#include "screens/hud/main_screen_calls.h"
 #include "screens/hud/shorthand.h"
 #include "ui/popups/popup_manager.h"
 
@@ -64,9 +64,9 @@ bool InView(const Node& node) {
   return true;
 }
 
-MAIN_R_UI_Script* Hud() { return MAIN_R_UI_Script::Instance(); }
-bool GrowthOpen() { return Hud() && Hud()->Upgrade_UI_Open_Check; }
-bool MenuOpen() { return Hud() && Hud()->MenuManager->Return_MenuStatus(); }
+constexpr hud::MainScreen kHud;
+bool GrowthOpen() { return kHud.Upgrade_UI_Open_Check(); }
+bool MenuOpen() { return kHud.Return_MenuStatus(); }
 
 }  // namespace
 
@@ -159,7 +159,7 @@ void Tutorial_Script::Tutorial_Init() {
 
   Debug::Log(std::to_string(CurrentTutorial_num) + "번째 튜토리얼 시작");
   Current_Quest = main_quest;
-  if (MenuOpen()) Hud()->MenuManager->CloseMenu();
+  if (MenuOpen()) kHud.CloseMenu();
 
   Current_num = 1;
   if (GrowthOpen()) {
