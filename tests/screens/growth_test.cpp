@@ -4,10 +4,12 @@
 
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
+#include "rules/lookup.h"
 #include "screens/growth/crystal_widgets.h"
 #include "screens/growth/tech_quests.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/effect_text.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -146,6 +148,40 @@ TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
   EXPECT_NE(game.TextOf("Quest_Detail[0]"), first);
   EXPECT_NE(game.TextOf("Quest_Detail[1]"), second);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The explanations of the crystal and research tabs and the list of crystal effects open from their buttons, and the
+// back key closes them. The list shows each coloured crystal's effects at the level that it has.
+TEST(Growth, TheInformationButtonsOpenTheirPopups) {
+  Growing game("late");
+  game.ShowTab(3);
+  game.Run("tap Crystal_Info_Button\nwait 0.4");
+  ASSERT_TRUE(game.Find("VurAvuri_Info_Script"));
+  game.Back();
+  EXPECT_FALSE(game.Find("VurAvuri_Info_Script"));
+
+  game.Run("tap Crystal_Ability_Button\nwait 0.4");
+  const std::vector<RESOURCE_LIST_Script*> rows =
+      game.Get("VurAvuri_Ability_Script").GetAllBelow<RESOURCE_LIST_Script>();
+  ASSERT_EQ(rows.size(), 3u + 6 * 4);
+  for (int crystal = 2; crystal <= 7; ++crystal) {
+    const auto type = static_cast<eCrystalType>(crystal);
+    const cCrystalData& row = *rules::CrystalRow(Tables(), type, Store().sVurAvuriData->Crystal.ValueOr(type));
+    for (int effect = 0; effect < 4; ++effect) {
+      const RESOURCE_LIST_Script& shown = *rows[3 + (crystal - 2) * 4 + effect];
+      const CrystalEffect& expected = row.CrystalAbility[effect];
+      EXPECT_EQ(shown.Resource_Name->text(), screens::EffectName(expected.Type)) << crystal << " " << effect;
+      EXPECT_EQ(shown.Resource_Amount->text(), screens::EffectValueText(expected.Type, expected.Value));
+    }
+  }
+  game.Back();
+  EXPECT_FALSE(game.Find("VurAvuri_Ability_Script"));
+
+  game.ShowTab(5);
+  game.Run("tap Tech_Info_Button\nwait 0.4");
+  EXPECT_TRUE(game.Find("Tech_Info_Script"));
+  game.Back();
+  EXPECT_FALSE(game.Find("Tech_Info_Script"));
 }
 
 }  // namespace

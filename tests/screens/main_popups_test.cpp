@@ -295,6 +295,8 @@ const std::vector<View>& Views() {
       {"trial", [] { Hub::Free_Trial_Popup_Init({}); }},
       {"review", [] { Hub::Review_Popup_Init(); }},
       {"tech_info", [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_TECHINFO); }},
+      {"crystal_info", [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_VOVINFO); }},
+      {"crystal_effects", [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_VOVDETAIL); }},
       {"hot_time",
        [] {
          const DateTime now = account::ServerNow();
