@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
@@ -148,6 +149,31 @@ TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
   EXPECT_NE(game.TextOf("Quest_Detail[0]"), first);
   EXPECT_NE(game.TextOf("Quest_Detail[1]"), second);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A capped effect reads against its cap, unclamped; the others as plain numbers, percentages or seconds.
+TEST(EffectValueRow, WritesEachKindOfEffect) {
+  drive::Driver driver({.bare = true});
+  driver.Open("EffectValueRow");
+  RESOURCE_LIST_Script& row = *driver.Get("Resource_Amount").GetAbove<RESOURCE_LIST_Script>();
+  enum class Setter { Value, ByType, Duration };
+  const std::tuple<eEffectType, float, Setter, const char*> cases[] = {
+      {ET_CriticalChance, 0.25f, Setter::ByType, "25.00% / 100.00%"},
+      {ET_GoldDropIncrease, 2.5f, Setter::ByType, "250.00% / 1500.00%"},
+      {ET_StunResistance, 1.5f, Setter::ByType, "150.00% / 100.00%"},
+      {ET_AttackPower, 1234.5f, Setter::ByType, "1234.50"},
+      {ET_AttackPower, 12, Setter::Value, "12.00"},
+      {ET_CriticalDamageIncrease, 0.5f, Setter::Value, "50.00%"},
+      {ET_VurAvuriDuration, 3.8f, Setter::Duration, "3.80s"},
+  };
+  for (const auto& [effect, value, setter, text] : cases) {
+    row.Show_Effect(effect);
+    if (setter == Setter::Value) row.Set_Value(value);
+    if (setter == Setter::ByType) row.Set_ValueByType(value);
+    if (setter == Setter::Duration) row.Set_CurrentDuration(value);
+    EXPECT_EQ(row.Resource_Amount->text(), text) << EnumName(effect);
+    EXPECT_EQ(row.Resource_Name->text(), screens::EffectName(effect));
+  }
 }
 
 // The explanations of the crystal and research tabs and the list of crystal effects open from their buttons, and the
