@@ -6,6 +6,7 @@
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "foundation/save_data.h"
+#include "openers/social.h"
 #include "server/administration.h"
 
 namespace {
@@ -197,7 +198,7 @@ TEST(Boot, ABlockedAccountIsToldAndGetsInOnlyAfterItsBan) {
   });
   game.Until("Guest_Login");
   eUserBlockType told{};
-  account::hooks::screens::BlockUser.Bind(&game, [&](const AccountBlockData& ban) { told = ban.BlockType; });
+  openers::Social.BlockUser.Bind(&game, [&](const AccountBlockData& ban) { told = ban.BlockType; });
   game.Run("tap Guest_Login\nwait 3");
   EXPECT_EQ(told, eUserBlockType::UBT_Refund);
   EXPECT_EQ(game.server().RequestCount(PacketId::EnterGame), 0);
