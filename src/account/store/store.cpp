@@ -9,6 +9,7 @@
 #include "foundation/tables/data_tables.h"
 #include "openers/hud.h"
 #include "rules/amounts.h"
+#include "rules/request.h"
 #include "rules/rewards.h"
 
 namespace hooks = account::hooks;
@@ -80,6 +81,15 @@ BigInteger Server_Data_Info_Script::Multiply_Solution(const BigInteger& value, f
 
 void Server_Data_Info_Script::Set_RewardData(const RewardData& rewards, bool show) {
   Announce(rules::CreditReward(DataTables::instance(), *this, rewards));
+  TellReward(rewards, show);
+}
+
+void Server_Data_Info_Script::Show_Paid(const rules::Paid& paid, bool show) {
+  Announce(paid.credited);
+  TellReward(paid.reward, show);
+}
+
+void Server_Data_Info_Script::TellReward(const RewardData& rewards, bool show) {
   Trace(rewards, LocalDebug::RewardAddLog);
   if (show) hooks::screens::ShowReward(rewards);
   DataModelManager::Instance().UpdateReward();
