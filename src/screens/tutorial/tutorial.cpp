@@ -8,6 +8,8 @@
 #include "engine/widgets/attribute_choice.h"
 #include "foundation/debug.h"
 #include "foundation/save_data.h"
+#include "openers/companions.h"
+#include "openers/hud.h"
 #include "screens/hooks.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/main_screen_calls.h"
@@ -240,11 +242,11 @@ void Tutorial_Script::Exit_Tutorial() {
 
   if (const eKlvModeType dungeon = std::exchange(hub.PendingDungeon, eKlvModeType::KMT_None);
       dungeon != eKlvModeType::KMT_None) {
-    hub.Dungeon_Open_Popup_Init(dungeon);
+    openers::Hud.Dungeon_Open_Popup_Init(dungeon);
   }
   if (const eCompanionType companion = std::exchange(hub.PendingComp, eCompanionType::CT_None);
       companion != eCompanionType::CT_None) {
-    hub.Companion_Open_Popup_Init(companion);
+    openers::Companions.Companion_Open_Popup_Init(companion);
   }
   if (hud::NoPopupOpen()) hub.DisturbEffect_ON();
 }

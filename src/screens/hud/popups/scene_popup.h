@@ -42,4 +42,7 @@ class ScenePopup : public Component {
   virtual void OnClick_Exit();
 
   POPUP_ENUM kind{};
+  // False for a screen that brings its own currency bar, which hides the HUD's while it is open
+  // (`currency-bar="false"`).
+  bool currency_bar = true;
 };
