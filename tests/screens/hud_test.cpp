@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "account/battle_events.h"
 #include "account/server_clock.h"
-#include "base/paths.h"
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/scene/clock.h"
+#include "openers/guild.h"
+#include "openers/hud.h"
+#include "openers/quests.h"
+#include "openers/social.h"
 #include "rules/buffs.h"
 #include "rules/growth.h"
 #include "rules/lookup.h"
@@ -26,8 +30,7 @@ using enum eKlvModeType;
 // A game that has been entered, with nothing over the main screen.
 class Played : public drive::Driver {
  public:
-  explicit Played(std::string account, std::filesystem::path extra_content = {})
-      : Driver({.account = std::move(account), .extra_content = std::move(extra_content)}) {
+  explicit Played(std::string account) : Driver({.account = std::move(account)}) {
     drive::Enter(*this);
     ClosePopups();
   }
@@ -315,14 +318,19 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
 }
 
 TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
-  {
-    // Without the screens of the menu's entries nothing waits there, whatever the rules say.
-    Played game("new");
-    EXPECT_FALSE(game.Shows("menuVovDotImage"));
-    VovDotManager::MailVovDot(true);
-    EXPECT_FALSE(game.Shows("menuVovDotImage"));
+  Played game("new");
+  // Without the screens of the menu's entries nothing waits there, whatever the rules say.
+  VovDotManager::MailVovDot(true);
+  EXPECT_FALSE(game.Shows("menuVovDotImage"));
+
+  // Once their families answer, the rules decide.
+  struct : Tracked {
+  } families;
+  for (Opener<void()>* entry : {&openers::Quests.Mailbox, &openers::Social.Ranking, &openers::Social.Attendance,
+                                &openers::Social.NewUserAttendance, &openers::Guild.Guild}) {
+    entry->Bind(&families, [] {});
   }
-  Played game("new", SourceDirectory() / "tests/screens/content");
+  VovDotManager::MailVovDot(true);
   EXPECT_TRUE(game.Shows("menuVovDotImage"));
   Store().MainStageData->IsReceivedDailyReward = true;
   VovDotManager::MailVovDot(false);
@@ -417,7 +425,7 @@ TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
       EXPECT_FALSE(drawn) << "a drop shows over the stage list";
     }
     if (!popup_open && Clock::Now() - start > 1.1) {
-      UI_Manager_Script::Stage_UI_Panel_Init();
+      openers::Hud.Stage_UI_Panel_Init();
       popup_open = true;
     }
     game.Step();

@@ -7,8 +7,12 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/server_clock.h"
-#include "engine/templates/templates.h"
-#include "screens/hud/hooks.h"
+#include "openers/collection.h"
+#include "openers/dungeons.h"
+#include "openers/guild.h"
+#include "openers/quests.h"
+#include "openers/shop.h"
+#include "openers/social.h"
 #include "screens/hud/shorthand.h"
 #include "ui/popups/popup_manager.h"
 
@@ -86,27 +90,27 @@ bool IsAttendanceOpen(eAttendanceType type) {
 }  // namespace
 
 // A badge says that something waits behind its entry, so one whose screen this game does not have yet stays off,
-// and lights by its rule once the screen is there.
+// and lights by its rule once the screen's family answers.
 bool VovDotManager::EntryOpens(Mark mark) {
-  static const std::pair<Mark, std::string_view> kScreens[] = {
-      {&VovDotManager::gamePassVovDot, "PASS_UI_Panel"},
-      {&VovDotManager::eventVovDot, "EVENT_UI_Panel"},
-      {&VovDotManager::eventShopVovDot, "EVENT_SHOP_UI_Panel"},
-      {&VovDotManager::petVovDotImage, "PET_POPUP_UI_Panel"},
-      {&VovDotManager::skillVovDotImage, "Skill_Popup_UI"},
-      {&VovDotManager::summonVovDotImage, "SummonWeapon_Popup_UI"},
-      {&VovDotManager::dungeonVovDotImage, "Dungeon_Popup_UI"},
-      {&VovDotManager::arenaVovDot, "ARENA_POPUP_UI_Panel"},
-      {&VovDotManager::guildVovDot, "Guild_Popup_UI"},
-      {&VovDotManager::rankVovDotImage, "RANK_UI_Panel"},
-      {&VovDotManager::mailVovDotImage, "MAIL_UI_Panel"},
-      {&VovDotManager::bagVovDotImage, "BAG_UI_Panel"},
-      {&VovDotManager::attendanceVovDotImage, "ATTENDANCE_UI_Panel"},
-      {&VovDotManager::newAttendanceVovDotImage, "NEW_USER_ATTENDANCE_UI_Panel"},
+  static const std::pair<Mark, const HookBase*> kScreens[] = {
+      {&VovDotManager::shopVovDot, &openers::Shop.Shop},
+      {&VovDotManager::gamePassVovDot, &openers::Shop.Pass},
+      {&VovDotManager::eventVovDot, &openers::Shop.Events},
+      {&VovDotManager::eventShopVovDot, &openers::Shop.EventShop},
+      {&VovDotManager::petVovDotImage, &openers::Collection.Pets},
+      {&VovDotManager::skillVovDotImage, &openers::Collection.Skills},
+      {&VovDotManager::summonVovDotImage, &openers::Collection.Summon},
+      {&VovDotManager::dungeonVovDotImage, &openers::Dungeons.Dungeons},
+      {&VovDotManager::arenaVovDot, &openers::Dungeons.Arena},
+      {&VovDotManager::guildVovDot, &openers::Guild.Guild},
+      {&VovDotManager::rankVovDotImage, &openers::Social.Ranking},
+      {&VovDotManager::mailVovDotImage, &openers::Quests.Mailbox},
+      {&VovDotManager::bagVovDotImage, &openers::Social.Bag},
+      {&VovDotManager::attendanceVovDotImage, &openers::Social.Attendance},
+      {&VovDotManager::newAttendanceVovDotImage, &openers::Social.NewUserAttendance},
   };
-  if (mark == &VovDotManager::shopVovDot) return hooks::screens::OpenShop.bound();
-  const auto* entry = std::ranges::find(kScreens, mark, &std::pair<Mark, std::string_view>::first);
-  return entry == std::end(kScreens) || TemplateExists(entry->second);
+  const auto* entry = std::ranges::find(kScreens, mark, &std::pair<Mark, const HookBase*>::first);
+  return entry == std::end(kScreens) || entry->second->bound();
 }
 
 void VovDotManager::Show(Mark mark, bool shown) {

@@ -1,12 +1,15 @@
 // The main screen's start, its frame step, and what it shows of the account.
 #include "screens/hud/main_ui.h"
 
+#include "account/battle_events.h"
 #include "battle/hub/gameplay.h"
 #include "engine/scene/clock.h"
+#include "openers/companions.h"
+#include "openers/equipment.h"
+#include "openers/quests.h"
 #include "rules/growth.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
-#include "screens/hud/screen_links.h"
 #include "screens/hud/shorthand.h"
 #include "screens/widgets/effect_text.h"
 #include "stats/hero.h"
@@ -118,7 +121,7 @@ void MAIN_R_UI_Script::Init_Vuravuri() const {
 
 void MAIN_R_UI_Script::ShowCompanionDot() const {
   Companion_Dot->SetActive(InMainMode() && New_Attribute_Script::instance().Companion_Dot_Check() &&
-                           ScenePopupExists(POPUP_ENUM::PE_COMPANION_SELECT));
+                           openers::Companions.Companion_Select_Popup_Init.bound());
 }
 
 void MAIN_R_UI_Script::Lock_Check() const { BottomLock->SetActive(Level() < kCompanionLevel); }
@@ -127,18 +130,17 @@ void MAIN_R_UI_Script::New_Dot_Check() const {
   const auto& store = Store();
   const auto& hero = New_Attribute_Script::instance();
   const bool title_waits = !store.TitleQuestList.empty();
-  using enum POPUP_ENUM;
-  UserInfo_Dot_OJ->SetActive(title_waits && ScenePopupExists(PE_MYINFO));
+  UserInfo_Dot_OJ->SetActive(title_waits && openers::Equipment.My_Info_Panel_Init.bound());
   if (!Hub().Disturb_Progress) Support_UI->Disturb_Effect->SetActive(title_waits);
   Buffs->ShowDot();
   GuideQuest_Dot->SetActive((!store.GuideSerialClearList.empty() || !store.GuideQuestList.empty()) &&
-                            ScenePopupExists(PE_GUIDEQUEST));
+                            openers::Quests.GuideQuest_Popup_Init.bound());
   const cRoulettePublicData* roulette = rules::RouletteRow(Tables(), 1);
   Roulette_Dot->SetActive(roulette && BestStage() >= roulette->OpenStageIDX && store.Roulette_Dot_Check() &&
-                          ScenePopupExists(PE_ROULETTE));
+                          openers::Quests.Roulette_Popup_Init.bound());
   SetAllActive(Quest_Dot, (!store.Questlist.empty() || !store.Achievementlist.empty() || !store.Adlist.empty()) &&
-                              ScenePopupExists(PE_QUEST));
-  Equipment_Dot->SetActive(hero.Equipment_Dot_Check() && ScenePopupExists(PE_EQUIPMENT));
+                              openers::Quests.Quest_Popup_Init.bound());
+  Equipment_Dot->SetActive(hero.Equipment_Dot_Check() && openers::Equipment.Equipment_Popup_Init.bound());
   ShowCompanionDot();
   VovDotManager::PassVovDot(!store.PassList.empty());
 }

@@ -2,6 +2,8 @@
 
 #include "account/item_model.h"
 #include "foundation/debug.h"
+#include "openers/hud.h"
+#include "openers/shop.h"
 #include "screens/hooks.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
@@ -37,10 +39,10 @@ void RecheckQuests() {
 // The review prompt and the offers that come with a finished main quest.
 void FollowUpMainQuest(const cQuestBase& quest) {
   if (quest.AdsRewardIDX < 1 && quest.QuestIDX == GameConst::GAME_REVIEW_OPEN_QUESTNUMBER) {
-    UI_Manager_Script::Review_Popup_Init();
+    openers::Hud.Review_Popup_Init();
   }
   const auto* goods = Tables().Shop_DataTable.ShopGoods.Find(&cShopGoods::QuestOpenNumber, quest.QuestIDX);
-  if (goods && quest.NextIDX > 0) hooks::screens::OpenOffer(*goods);
+  if (goods && quest.NextIDX > 0) openers::Shop.OpenOffer(*goods);
 }
 
 }  // namespace
@@ -118,7 +120,7 @@ void QuestBar::OnClick_Navigation() {
   ShowStartHint();
   const cQuestBase* quest = rules::QuestRow(Tables(), QuestIdx);
   if (!quest) return;
-  Hub().Navigation_Move(quest->NaviPositionType);
+  openers::Hud.Navigation_Move(quest->NaviPositionType);
   if (quest->EffectType != eEffectType::ET_None) screens::hooks::growth::Reveal_Stat(quest->EffectType);
 }
 

@@ -2,15 +2,9 @@
 
 #include "engine/templates/templates.h"
 #include "foundation/tables/data_tables.h"
-#include "screens/hud/popups/scene_popups.h"
 #include "ui/popups/popup_manager.h"
 
 namespace hud {
-
-bool ScenePopupExists(POPUP_ENUM kind) {
-  const UI_POPUPMANAGER_Script* popups = UI_POPUPMANAGER_Script::Instance();
-  return popups && popups->Find(kind);
-}
 
 void OpenScreen(std::string_view name) {
   if (TemplateExists(name)) PopupUIManager::OpenPopup(name);
