@@ -15,7 +15,7 @@ constexpr float kShakeTime = 0.2f;
 constexpr float kShakeSize = 0.25f;
 constexpr float kSparkHeight = 1;
 // Like the flash, the spark comes now and then under a stream of hits, so that it never hides the monster for long.
-constexpr float kSparkRest = 0.3f;
+constexpr float kSparkRest = 0.45f;
 constexpr float kQuietAfterExplosion = 1;
 
 // A hit flash is a light tint that fades at once, and a stream of hits flashes a figure only now and then, so that a
