@@ -4,6 +4,7 @@
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
+#include "openers/rewards.h"
 
 using namespace account;
 
@@ -15,7 +16,7 @@ void Pay(const rules::QuestClaim& claim) {
   const bool with_medals = claim.guild_medals > 0;
   if (!rules::IsEmpty(claim.reward)) Store().Set_RewardData(claim.reward, !with_medals);
   if (with_medals) {
-    hooks::screens::ShowGuildReward(claim.reward, claim.guild_medals);
+    openers::Rewards.ShowGuildReward(claim.reward, claim.guild_medals);
     GuildDataModel::instance().AddMedal(claim.guild_medals);
   }
   hooks::hud::Quest_Update();

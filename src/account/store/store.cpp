@@ -8,6 +8,7 @@
 #include "foundation/local_debug.h"
 #include "foundation/tables/data_tables.h"
 #include "openers/hud.h"
+#include "openers/rewards.h"
 #include "rules/amounts.h"
 #include "rules/rewards.h"
 
@@ -81,7 +82,7 @@ BigInteger Server_Data_Info_Script::Multiply_Solution(const BigInteger& value, f
 void Server_Data_Info_Script::Set_RewardData(const RewardData& rewards, bool show) {
   Announce(rules::CreditReward(DataTables::instance(), *this, rewards));
   Trace(rewards, LocalDebug::RewardAddLog);
-  if (show) hooks::screens::ShowReward(rewards);
+  if (show) openers::Rewards.ShowReward(rewards);
   DataModelManager::Instance().UpdateReward();
   hooks::ui_hub::DotCheck();
   hooks::scene_popups::Update_by_Stage();

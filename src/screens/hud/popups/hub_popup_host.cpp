@@ -46,6 +46,10 @@ class HubPopupHost : public Component {
   void Reconnect() const;
   void CloseItemPopups() const;
 
+ public:
+  void Tell(ScreenDuty duty, bool kept_too) const;
+
+ private:
   ReusedPopup<RESOURCE_CHECK_Popup_Script> Resource_Popup{"10_Panel_Prefab/RESOURCE_POPUP_UI_Panel"};
   ReusedPopup<ItemExplanation_Popup_UI_Script> ItemExplanation_Popup{"10_Panel_Prefab/ItemExplanation_Popup_UI"};
   ReusedPopup<HOTTIME_UI_Script> Hottime_Popup{"10_Panel_Prefab/HOTTIME_UI_Panel"};
@@ -133,6 +137,8 @@ void HubPopupHost::Close_PowerSave_Popup() {
   Hud()->Stage_Reward_Effect_Off();
   Hud()->New_Dot_Check();
   UI_POPUPMANAGER_Script::Instance()->Update_by_Stage();
+  UI_POPUPMANAGER_Script::Instance()->Tell(&ScreenContract::OnPowerSaveEnd, false);
+  PopupUIManager::Tell(&ScreenContract::OnPowerSaveEnd, false);
   screens::RestoreEffectsIfUncovered();
   EffectEnable(true);
   if (Hub::instance().Tutorial_Progress) screens::hooks::tutorial::Set_Tutorial();
@@ -145,6 +151,17 @@ void HubPopupHost::Reconnect() const {
   UI_POPUPMANAGER_Script::Instance()->Reconnect();
 }
 
+void HubPopupHost::Tell(ScreenDuty duty, bool kept_too) const {
+  const auto tell = [&](auto& reused) {
+    if (ScreenContract* popup = kept_too ? reused.made() : reused.showing()) (popup->*duty)();
+  };
+  tell(Resource_Popup);
+  tell(ItemExplanation_Popup);
+  tell(Hottime_Popup);
+  tell(Free_Trial_Popup);
+  tell(Review_Popup);
+}
+
 void HubPopupHost::CloseItemPopups() const {
   openers::Equipment.Conversion_Close();
   Resource_Popup.Close();
@@ -154,3 +171,8 @@ void HubPopupHost::CloseItemPopups() const {
 }  // namespace
 
 REGISTER_COMPONENT(HubPopupHost);
+
+void screens::TellHubPopups(ScreenDuty duty, bool kept_too) {
+  const UI_POPUPMANAGER_Script* scene = UI_POPUPMANAGER_Script::Instance();
+  if (const HubPopupHost* host = scene ? scene->node()->Get<HubPopupHost>() : nullptr) host->Tell(duty, kept_too);
+}

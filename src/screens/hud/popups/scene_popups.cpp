@@ -8,7 +8,6 @@
 #include "openers/hud.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/popups/main_screen.h"
-#include "screens/widgets/timed_reward_popup.h"
 #include "ui/back_key.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
@@ -38,6 +37,7 @@ void UI_POPUPMANAGER_Script::OnCreate() {
   Hub::Return_PopupCount.Bind(this, &UI_POPUPMANAGER_Script::Return_PopupCount);
   hud::hooks::panels::Block_UI_ON.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_ON);
   ui::hooks::scene_popups::Block_UI_OFF.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_OFF);
+  ui::hooks::scene_popups::Init_Langauge.Bind(this, &UI_POPUPMANAGER_Script::Init_Langauge);
   account::hooks::scene_popups::Update_by_Stage.Bind(this, &UI_POPUPMANAGER_Script::Update_by_Stage);
   account::hooks::scene_popups::Change_Portrait.Bind(this, &UI_POPUPMANAGER_Script::Change_Portrait);
 }
@@ -74,7 +74,6 @@ void UI_POPUPMANAGER_Script::BindResults() {
     RewardUI->UI_Init(reward, from, to, first);
   });
   hud::hooks::panels::HideStageReward.Bind(this, [this] { RewardUI->OnClick_Exit(); });
-  hud::hooks::panels::ShowQuestReward.Bind(this, &REWARD_POPUP_UI_Script::ShowOne);
   account::hooks::scene_popups::CloseAllWithResults.Bind(this, [this] {
     HideResults();
     All_Close();
@@ -162,6 +161,7 @@ void UI_POPUPMANAGER_Script::Reconnect() {
   HideResults();
   Block_UI_OFF();
   Close_All_Popup();
+  Tell(&ScreenContract::InitUI, true);
 }
 
 void UI_POPUPMANAGER_Script::Off_Fail() const { Stage_Fail_Script->SetActive(false); }
@@ -187,8 +187,16 @@ std::vector<ScenePopup*> UI_POPUPMANAGER_Script::ShowingPopups() const {
   return showing;
 }
 
+void UI_POPUPMANAGER_Script::Tell(ScreenDuty duty, bool kept_too) const {
+  for (const auto& [kind, popup] : UI_POPUPS) {
+    if (popup && (popup->node()->active() || (kept_too && PopupRecord.contains(kind)))) (popup.get()->*duty)();
+  }
+  screens::TellHubPopups(duty, kept_too);
+}
+
 void UI_POPUPMANAGER_Script::Update_by_Stage() const {
-  for (ScenePopup* popup : ShowingPopups()) popup->On_Update();
+  Tell(&ScreenContract::On_Update, false);
+  PopupUIManager::Tell(&ScreenContract::On_Update, false);
   Hub::instance().AD_Result_Check();
 }
 
@@ -196,8 +204,7 @@ void UI_POPUPMANAGER_Script::Change_Portrait() const {
   for (ScenePopup* popup : ShowingPopups()) popup->Init_ProfileImg();
 }
 
-// The templates' own texts follow the language by themselves.
 void UI_POPUPMANAGER_Script::Init_Langauge() const {
-  if (PopupRecord.contains(PE_EQUIPMENT)) Find(PE_EQUIPMENT)->On_Update();
+  Tell(&ScreenContract::OnLanguage, true);
   Block_UI_OFF();
 }

@@ -40,10 +40,14 @@ class UI_POPUPMANAGER_Script : public Component {
   void Block_UI_ON() const;
   void Block_UI_OFF() const { UI_Block->SetActive(false); }
 
+  // Tells the showing popups, and the hub's, after a reward, a ping or a spell of power saving.
   void Update_by_Stage() const;
   void Change_Portrait() const;
   // After a change of language.
   void Init_Langauge() const;
+  // Calls that duty on the showing popups of the scene and of the UI hub, and with `kept_too` on every one that has
+  // been opened.
+  void Tell(ScreenDuty duty, bool kept_too) const;
 
  private:
   void OnCreate() override;
