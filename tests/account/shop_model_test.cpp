@@ -48,6 +48,7 @@ class Shop : public ScriptedGame {
       tables.Item_DataTable.GoodsItemMapping.Assign({{GT_Dia08, IT_Gold, 10}});
     });
     Add(snapshot.FinanceData, {IT_Dia, 350});
+    snapshot.QuestData->MainQuestIdx = 1;  // goods go on sale once the first main quest is under way
     LogIn();
     Enter();
     AD_MAX_Script::i().ADMAX_Init();

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "account/dungeon_model.h"
 #include "account/hooks.h"
+#include "account/item_model.h"
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
 #include "drive/session.h"
@@ -11,6 +14,7 @@
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/stages/stage_info.h"
+#include "screens/widgets/item_slots.h"
 #include "screens/widgets/timed_reward_popup.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
@@ -215,6 +219,32 @@ TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
   EXPECT_FALSE(game.Find("slot"));
 }
 
+// Each tile is framed in its item's rarity, an advert buff's too, whose tile is drawn from its picture alone.
+TEST(RewardPopups, EveryRarityShowsItsOwnFrame) {
+  Playing game("new");
+  RewardData reward{.FinanceRewards = {{IT_AdBuff01_EXP, 1}}};
+  std::set<std::string> frames{ItemDataModel::ItemTable(IT_AdBuff01_EXP)->ItemBackGroundColorCode};
+  for (const cItem& row : account::Tables().Item_DataTable.Item) {
+    if (row.ItemGroupType == eItemGroupType::IGT_Weapon && frames.insert(row.ItemBackGroundColorCode).second) {
+      reward.ItemRewards.push_back({row.ItemType, 1});
+    }
+  }
+  ASSERT_GE(frames.size(), 6u);
+  openers::Rewards.ShowReward(reward);
+  game.Wait(0.3);
+  game.Tap("ani");
+
+  std::set<std::string> shown;
+  for (const ItemSlot* slot : game.Get("ani").GetAllBelow<ItemSlot>()) {
+    if (!slot->running()) continue;
+    const Sprite frame = slot->node()->Find("rarityImage")->Get<Image>()->sprite();
+    for (const std::string& name : frames) {
+      if (frame == Sprite::Find(name)) shown.insert(name);
+    }
+  }
+  EXPECT_EQ(shown, frames);
+}
+
 // A popup, and how long after opening it is looked at.
 TEST(ScenePopups, TheChaptersBannerGivesWayToAPopup) {
   Playing game("mid");
@@ -268,6 +298,8 @@ const std::vector<View>& Views() {
       {"trial", [] { openers::Hud.Free_Trial_Popup_Init({}); }},
       {"review", [] { openers::Hud.Review_Popup_Init(); }},
       {"tech_info", [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_TECHINFO); }},
+      {"crystal_info", [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_VOVINFO); }},
+      {"crystal_effects", [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_VOVDETAIL); }},
       {"hot_time",
        [] {
          const DateTime now = account::ServerNow();

@@ -10,6 +10,7 @@
 #include "openers/hud.h"
 #include "openers/rewards.h"
 #include "rules/amounts.h"
+#include "rules/request.h"
 #include "rules/rewards.h"
 
 namespace hooks = account::hooks;
@@ -81,6 +82,15 @@ BigInteger Server_Data_Info_Script::Multiply_Solution(const BigInteger& value, f
 
 void Server_Data_Info_Script::Set_RewardData(const RewardData& rewards, bool show) {
   Announce(rules::CreditReward(DataTables::instance(), *this, rewards));
+  TellReward(rewards, show);
+}
+
+void Server_Data_Info_Script::Show_Paid(const rules::Paid& paid, bool show) {
+  Announce(paid.credited);
+  TellReward(paid.reward, show);
+}
+
+void Server_Data_Info_Script::TellReward(const RewardData& rewards, bool show) {
   Trace(rewards, LocalDebug::RewardAddLog);
   if (show) openers::Rewards.ShowReward(rewards);
   DataModelManager::Instance().UpdateReward();

@@ -6,7 +6,7 @@
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hooks.h"
-#include "screens/hud/screen_links.h"
+#include "screens/hud/popups/scene_popups.h"
 
 REGISTER_COMPONENT(VURAVURI_UPGRADE_Panel_Script);
 REGISTER_ACTIONS(&VURAVURI_UPGRADE_Panel_Script::OnClick_Material, &VURAVURI_UPGRADE_Panel_Script::OnClick_Close,
@@ -128,6 +128,10 @@ void VURAVURI_UPGRADE_Panel_Script::OnClick_ResourceExplain_Popup(int num) const
   openers::Hud.ItemExplanation_Popup_Init(kMaterials.at(num));
 }
 
-void VURAVURI_UPGRADE_Panel_Script::OnClick_InfoPopup() const { hud::OpenScreen("PE_VOVINFO"); }
+void VURAVURI_UPGRADE_Panel_Script::OnClick_InfoPopup() const {
+  UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_VOVINFO);
+}
 
-void VURAVURI_UPGRADE_Panel_Script::OnClick_VovAbilityPopup() const { hud::OpenScreen("PE_VOVDETAIL"); }
+void VURAVURI_UPGRADE_Panel_Script::OnClick_VovAbilityPopup() const {
+  UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_VOVDETAIL);
+}

@@ -10,7 +10,6 @@
 #include "openers/hud.h"
 #include "screens/widgets/item_display.h"
 #include "ui/hub/ui_manager.h"
-#include "ui/ui_loader.h"
 
 REGISTER_COMPONENT(ItemSlot);
 REGISTER_COMPONENT(ItemEffectSlot);
@@ -124,9 +123,8 @@ void ItemButton::SetAction(std::function<void(eItemType, int)> action) {
 void ItemButton::InitUI() {
   const cItem* row = data.itemType == eItemType::IT_None ? nullptr : ItemDataModel::ItemTable(data.itemType);
   if (!row) return node()->SetActive(false);
-  iconImage->SetSprite(row->ItemImg);
+  screens::DrawItem(*row, *iconImage, *rarityImage);
   ShapeLike(activeObj, iconImage->sprite());
-  rarityImage->SetSprite(UILoader::LoadRarityImage(row->ItemBackGroundColorCode));
 }
 
 void ResourceSlot::Configure(const Attributes& attributes) { setItem = attributes.GetEnum("item", setItem); }
