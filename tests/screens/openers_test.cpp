@@ -10,7 +10,7 @@
 #include "drive/session.h"
 #include "engine/resources.h"
 #include "foundation/localize.h"
-#include "openers/equipment.h"
+#include "openers/opener.h"
 #include "screens/hud/popups/scene_popups.h"
 
 namespace {
@@ -57,7 +57,8 @@ TEST(Openers, OneThatIsUnansweredSaysItsScreenIsComing) {
   drive::Driver game({.account = "mid"});
   drive::Enter(game);
   game.Wait(0.5);
-  openers::Equipment.Equipment_Popup_Init({}, true);
+  const Opener<void(int)> coming{"test.Coming"};
+  coming(1);
   game.Wait(0.2);
   EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 50200));
   EXPECT_THAT(game.TakeFaults(), IsEmpty());
