@@ -11,8 +11,7 @@ struct RewardOpeners {
   Opener<void(const RewardData&)> ShowReward{"rewards.ShowReward"};
   // The account, once a guild quest's reward has been credited, with the medals that it brought.
   Opener<void(const RewardData&, int medals)> ShowGuildReward{"rewards.ShowGuildReward"};
-  // The account, once the server has counted the time away: "OfflineReward_Popup_UI", behind the other popups when
-  // `behind` is set.
+  // The account, once the server has counted the time away: "OfflineReward_Popup_UI", behind others if `behind`.
   Opener<void(const RewardData&, int seconds, int stage, bool behind)> ShowOfflineReward{"rewards.ShowOfflineReward"};
 };
 
