@@ -1,5 +1,6 @@
 #include "screens/growth/level_tab.h"
 
+#include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"

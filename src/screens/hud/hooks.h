@@ -5,6 +5,11 @@
 #include "engine/math.h"
 #include "protocol/messages/records.h"
 
+namespace hud {
+// The tabs of the growth panel, in the order of its buttons.
+enum GrowthTab { kGold, kLevel, kUpgradeItems, kCrystals, kRelics, kTech };
+}  // namespace hud
+
 // Answered by `UPGRADE_R_UI_Script`.
 namespace hud::hooks::growth {
 inline Hook<void()> UI_Init{"growth.UI_Init"};
@@ -18,6 +23,8 @@ inline Hook<void()> On_UI{"growth.On_UI"};
 inline Hook<void()> Off_UI{"growth.Off_UI"};
 // How far the hero is towards the next level, from 0 to 1.
 inline Hook<float()> Return_Level_Percentage{"growth.Return_Level_Percentage"};
+// The `GrowthTab` on show, or -1 before the panel has shown one.
+inline Hook<int()> Current_Tab{"growth.Current_Tab"};
 }  // namespace hud::hooks::growth
 
 // The moments that a tutorial follows. They are reported whether or not one is running.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/battle_events.h"
 #include "account/hooks.h"
 #include "account/shop/advert_gateway.h"
 #include "account/store.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "account/battle_events.h"
+#include "base/delegates.h"
 #include "base/named_enum.h"
 #include "engine/scene/component.h"
+#include "foundation/tables/enums.h"
 #include "ui/popups/screen_contract.h"
 
 // The popups that are placed in the game scene.
