@@ -1,4 +1,5 @@
-// Answers the UI hub's calls for the popups that it makes once and reuses, and for power saving.
+// Answers every opener of the main screen (openers/hud.h): the popups that the hub makes once and reuses, power
+// saving, the scene's popups and results of the HUD, and navigation.
 #include "openers/equipment.h"
 #include "openers/hud.h"
 #include "platform/services.h"
@@ -33,6 +34,8 @@ class HubPopupHost : public Component {
     BindItemPopups();
     BindOffers();
     BindAnnouncements();
+    BindScenePopups();
+    openers::Hud.Navigation_Move.Bind(this, &screens::Navigation_Move);
     openers::Hud.PowerSave_Popup_Init.Bind(this, &HubPopupHost::PowerSave_Popup_Init);
     openers::Hud.Close_PowerSave_Popup.Bind(this, &HubPopupHost::Close_PowerSave_Popup);
     Hub::Reconnect_Popups.Bind(this, &HubPopupHost::Reconnect);
@@ -41,6 +44,7 @@ class HubPopupHost : public Component {
   void BindItemPopups();
   void BindOffers();
   void BindAnnouncements();
+  void BindScenePopups();
   void PowerSave_Popup_Init(Delegate_Void close);
   void Close_PowerSave_Popup();
   void Reconnect() const;
@@ -111,6 +115,23 @@ void HubPopupHost::BindAnnouncements() {
   openers::Hud.BOSS_Reward_Open_Popup_Init.Bind(this, [](const RewardData& reward) {
     if (Hud()) Hud()->Stage_Reward_Effect(reward);
   });
+}
+
+void HubPopupHost::BindScenePopups() {
+  using enum POPUP_ENUM;
+  using Close = const Delegate_Void&;
+  const auto scene = [] { return UI_POPUPMANAGER_Script::Instance(); };
+  openers::HudOpeners& hud = openers::Hud;
+  hud.Stage_UI_Panel_Init.Bind(this, [=] { scene()->On_POPUP(PE_STAGE); });
+  hud.Stage_Info_Popup_Init.Bind(
+      this, [=](int stage) { scene()->On_POPUP(PE_STAGEINFO, {.sound = false, .number = stage}); });
+  hud.Online_Reward_Popup_Init.Bind(this, [=](Close close) { scene()->On_POPUP(PE_ONLINEREWARD, {close}); });
+  hud.MainStage_Fail_Panel_Init.Bind(this, [=] { scene()->Fail_POPUP(); });
+  hud.Dungeon_Reward_Popup_Init.Bind(this, [=](const RewardData& reward) { scene()->Dungeon_Clear_POPUP(reward); });
+  hud.Android_Kill_Popup_Init.Bind(
+      this, [=](int step, int kill, int tempKill) { scene()->Android_Clear_POPUP(step, kill, tempKill); });
+  hud.GuildDungeon_Popup_Init.Bind(
+      this, [=](const BigInteger& before, const BigInteger& after) { scene()->Guild_Clear_POPUP(before, after); });
 }
 
 void HubPopupHost::PowerSave_Popup_Init(Delegate_Void close) {

@@ -15,6 +15,9 @@ inline void RestoreEffectsIfUncovered() {
   if (UI_Manager_Script::NothingCoversMainScreen()) UI_Manager_Script::DisturbEffect_ON();
 }
 
+// Closes what is open and takes the player to the screen that a quest, an offer or an item's explanation points to.
+void Navigation_Move(eNaviPositionType target);
+
 // Calls that duty on the UI hub's popups that are showing, and with `kept_too` on every one that has been made.
 void TellHubPopups(ScreenDuty duty, bool kept_too);
 

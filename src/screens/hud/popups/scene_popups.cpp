@@ -32,7 +32,6 @@ void UI_POPUPMANAGER_Script::OnCreate() {
     UI_POPUPS[popup->kind] = popup;
     BackKey::Listen(popup, [popup] { popup->OnClick_Exit(); });
   }
-  BindOpeners();
   BindResults();
   Hub::Return_PopupCount.Bind(this, &UI_POPUPMANAGER_Script::Return_PopupCount);
   hud::hooks::panels::Block_UI_ON.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_ON);
@@ -42,32 +41,7 @@ void UI_POPUPMANAGER_Script::OnCreate() {
   account::hooks::scene_popups::Change_Portrait.Bind(this, &UI_POPUPMANAGER_Script::Change_Portrait);
 }
 
-void UI_POPUPMANAGER_Script::BindOpeners() {
-  openers::HudOpeners& hud = openers::Hud;
-  hud.Stage_UI_Panel_Init.Bind(this, [this] { On_POPUP(PE_STAGE); });
-  hud.Online_Reward_Popup_Init.Bind(this, [this](const Delegate_Void& close) { On_POPUP(PE_ONLINEREWARD, {close}); });
-  hud.Stage_Info_Popup_Init.Bind(this,
-                                 [this](int stage) { On_POPUP(PE_STAGEINFO, {.sound = false, .number = stage}); });
-}
-
 void UI_POPUPMANAGER_Script::BindResults() {
-  openers::Hud.MainStage_Fail_Panel_Init.Bind(this, [this] {
-    if (Hub::instance().Powersavemode) return;
-    Stage_Fail_Script->SetActive(true);
-    Stage_Fail_Script->UI_Init();
-  });
-  openers::Hud.Dungeon_Reward_Popup_Init.Bind(this, [this](const RewardData& reward) {
-    PresentResult(*Dungeon_Clear_Script);
-    Dungeon_Clear_Script->UI_Init(reward);
-  });
-  openers::Hud.Android_Kill_Popup_Init.Bind(this, [this](int step, int kills, int best_kills) {
-    PresentResult(*Android_Result_Script);
-    Android_Result_Script->UI_Init(step, kills, best_kills);
-  });
-  openers::Hud.GuildDungeon_Popup_Init.Bind(this, [this](const BigInteger& before, const BigInteger& after) {
-    PresentResult(*Guild_Result_Script);
-    Guild_Result_Script->UI_Init(before, after);
-  });
   hud::hooks::panels::Off_Fail.Bind(this, &UI_POPUPMANAGER_Script::Off_Fail);
   hud::hooks::panels::ShowStageReward.Bind(this, [this](const RewardData& reward, Vec2 from, Vec2 to, bool first) {
     RewardUI->SetActive(true);
@@ -100,6 +74,27 @@ void UI_POPUPMANAGER_Script::On_POPUP(POPUP_ENUM kind, const PopupRequest& reque
   UI_Block->MoveToLast();
   Hub::DisturbEffect_OFF();
   popup->Open(request, PopupRecord.insert(kind).second);
+}
+
+void UI_POPUPMANAGER_Script::Fail_POPUP() const {
+  if (Hub::instance().Powersavemode) return;
+  Stage_Fail_Script->SetActive(true);
+  Stage_Fail_Script->UI_Init();
+}
+
+void UI_POPUPMANAGER_Script::Dungeon_Clear_POPUP(const RewardData& reward) {
+  PresentResult(*Dungeon_Clear_Script);
+  Dungeon_Clear_Script->UI_Init(reward);
+}
+
+void UI_POPUPMANAGER_Script::Android_Clear_POPUP(int step, int kill, int tempKill) {
+  PresentResult(*Android_Result_Script);
+  Android_Result_Script->UI_Init(step, kill, tempKill);
+}
+
+void UI_POPUPMANAGER_Script::Guild_Clear_POPUP(const BigInteger& before, const BigInteger& after) {
+  PresentResult(*Guild_Result_Script);
+  Guild_Result_Script->UI_Init(before, after);
 }
 
 void UI_POPUPMANAGER_Script::PresentResult(const Component& result) {

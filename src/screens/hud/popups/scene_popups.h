@@ -10,7 +10,8 @@
 #include "screens/hud/results/stage_failed.h"
 
 // Opens the popups placed in the game scene, and closes them from the top of its stack. The results of a run stand
-// outside the stack and close by themselves. Each family binds the openers of its own scene popups (openers/).
+// outside the stack and close by themselves. Each family binds the openers of its own scene popups (openers/), the
+// HUD's in `HubPopupHost`.
 class UI_POPUPMANAGER_Script : public Component {
  public:
   // Null outside the game scene.
@@ -33,6 +34,11 @@ class UI_POPUPMANAGER_Script : public Component {
   void All_Close();
   void Reconnect();
 
+  // The results of a run, which stand outside the stack. The failed stage waits out power saving.
+  void Fail_POPUP() const;
+  void Dungeon_Clear_POPUP(const RewardData& reward);
+  void Android_Clear_POPUP(int step, int kill, int tempKill);
+  void Guild_Clear_POPUP(const BigInteger& before, const BigInteger& after);
   void Off_Fail() const;
   void Off_Dungeon_Clear() const;
 
@@ -51,7 +57,6 @@ class UI_POPUPMANAGER_Script : public Component {
 
  private:
   void OnCreate() override;
-  void BindOpeners();
   void BindResults();
   // Clears the screen for a dungeon's result.
   void PresentResult(const Component& result);
