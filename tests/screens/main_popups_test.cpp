@@ -11,6 +11,7 @@
 #include "drive/session.h"
 #include "openers/collection.h"
 #include "openers/hud.h"
+#include "openers/rewards.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/stages/stage_info.h"
@@ -221,7 +222,7 @@ TEST(AdvertTrial, ARefusalReleasesThePopupAndAPurchaseStartsTheTrial) {
 
 TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
   Playing game("new");
-  account::hooks::screens::ShowReward(ManyRewards(37));
+  openers::Rewards.ShowReward(ManyRewards(37));
   game.Wait(0.3);
   const Node& popup = game.Get("ani");
   EXPECT_LT(ShowingSlots(popup), 5);
@@ -248,7 +249,7 @@ TEST(RewardPopups, EveryRarityShowsItsOwnFrame) {
     }
   }
   ASSERT_GE(frames.size(), 6u);
-  account::hooks::screens::ShowReward(reward);
+  openers::Rewards.ShowReward(reward);
   game.Wait(0.3);
   game.Tap("ani");
 
@@ -269,7 +270,7 @@ TEST(ScenePopups, TheChaptersBannerGivesWayToAPopup) {
   openers::Hud.Chapter_Open_Popup_Init(2);
   game.Wait(1.2);
   ASSERT_TRUE(game.Find("Chapter_Text"));
-  account::hooks::screens::ShowReward(ManyRewards(1));
+  openers::Rewards.ShowReward(ManyRewards(1));
   game.Wait(0.2);
   EXPECT_FALSE(game.Find("Chapter_Text"));
 
@@ -325,9 +326,9 @@ const std::vector<View>& Views() {
              eEffectType::ET_HotGoldDropIncrease, 0.3f, 0, now, now, 127, {}, TimeSpan::FromHours(24)})};
          openers::Hud.Hottime_Popup_Init({});
        }},
-      {"reward", [] { account::hooks::screens::ShowReward(ManyRewards(17)); }, 2.3},
+      {"reward", [] { openers::Rewards.ShowReward(ManyRewards(17)); }, 2.3},
       {"one_reward", [] { REWARD_POPUP_UI_Script::ShowOne(ManyRewards(0)); }, 1},
-      {"offline", [] { account::hooks::screens::ShowOfflineReward(ManyRewards(8), 7260, 55, true); }, 1.5},
+      {"offline", [] { openers::Rewards.ShowOfflineReward(ManyRewards(8), 7260, 55, true); }, 1.5},
       {"stage_clear",
        [] {
          Store().lastmode = true;

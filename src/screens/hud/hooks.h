@@ -49,6 +49,4 @@ inline Hook<void()> Off_Fail{"panels.Off_Fail"};
 // Lets a stage's reward fly from one point of the screen to another, in pixels.
 inline Hook<void(const RewardData&, Vec2 from, Vec2 to, bool first_clear)> ShowStageReward{"panels.ShowStageReward"};
 inline Hook<void()> HideStageReward{"panels.HideStageReward"};
-// Opens "ONE_REWARD_POPUP_UI_Panel".
-inline Hook<void(const RewardData&)> ShowQuestReward{"panels.ShowQuestReward"};
 }  // namespace hud::hooks::panels

@@ -8,6 +8,7 @@
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/timed_reward_popup.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
 
@@ -153,5 +154,5 @@ void QuestBar::RewardProcess(int quest_idx) {
   hooks::tutorial::QuestClaimed();
   mainQuestFlow = false;
   ShowNextQuest();
-  hooks::panels::ShowQuestReward(claim->reward);
+  REWARD_POPUP_UI_Script::ShowOne(claim->reward);
 }
