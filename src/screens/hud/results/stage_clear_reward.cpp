@@ -126,7 +126,6 @@ void BOSS_REWARD_UI_Panel_Script::OnUpdate() {
 
 void BOSS_REWARD_UI_Panel_Script::StartFlight() {
   continuous = true;
-  Start_pos = Root().ScreenPoint();
   for (RepeatList_Script* icon : Repeat_List) icon->StopHop();
   const TOP_UI_Script* bar = MAIN_R_UI_Script::Instance() ? MAIN_R_UI_Script::Instance()->Top_UI_Script.get() : nullptr;
   for (Piece& piece : pieces_) {

@@ -64,6 +64,5 @@ class BOSS_REWARD_UI_Panel_Script : public Component {
   float timer = 0;
   bool continuous = false;  // the flight has begun
   bool Breakthrough = false;
-  Vec2 Start_pos;
   Vec2 End_pos;
 };
