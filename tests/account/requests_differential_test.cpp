@@ -17,10 +17,12 @@
 #include "protocol/game_network.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
+#include "rules/collection.h"
 #include "rules/differences.h"
 #include "rules/growth.h"
 #include "rules/quest_state.h"
 #include "rules/shop.h"
+#include "rules/summons.h"
 #include "server/administration.h"
 #include "server/test_server.h"
 
@@ -33,7 +35,7 @@ const DataTables& Tables() { return DataTables::instance(); }
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 // Stands in for the screens that ask.
-struct Screen : Tracked, IBuyable, IQuestable {
+struct Screen : Tracked, IBuyable, IQuestable, IEvent {
   void OnLock(bool) override {}
   void OnClose() override {}
   void OnEvent() override {}
@@ -101,6 +103,20 @@ int AnyQuest(const Arguments& arguments) {
   return arguments.random.Pick(held)->QuestIdx;
 }
 
+// A kind of the request's sort with the item count of one of its present options, or now and then a wrong one.
+template <class Request>
+Request AnySummon(const Arguments& a, bool relic) {
+  std::vector<eSummonSystemType> kinds;
+  for (const eSummonSystemType kind : EnumValues<eSummonSystemType>()) {
+    if (kind != eSummonSystemType::SST_None && rules::IsRelicSummon(kind) == relic) kinds.push_back(kind);
+  }
+  const eSummonSystemType kind = a.Hostile() ? a.random.Pick(EnumValues<eSummonSystemType>()) : a.random.Pick(kinds);
+  const auto record = rules::FindBy(a.account.sSummonData, &SummonSystemData::SummonType, kind);
+  const auto options = rules::SummonOptions(Tables(), kind, record ? record->Level : 1);
+  const int count = a.Hostile() || options.empty() ? a.Count(30) : a.random.Pick(options)->SummonAmount;
+  return Request{.SummonType = kind, .Count = count};
+}
+
 const RequestKind kRequests[] = {
     Kind<ReqGrowthStatusUp>(
         "GrowthStatusUp",
@@ -119,6 +135,18 @@ const RequestKind kRequests[] = {
         },
         [](const ReqBuyGoods& request, Screen& screen) {
           ShopDataModel::instance().BuyItem(request.GoodsIdx, request.BuyCount, &screen);
+        }),
+    Kind<ReqSummonItem>(
+        "SummonItem", [](const Arguments& a) { return AnySummon<ReqSummonItem>(a, false); },
+        [](const ReqSummonItem& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqSummonRelic>(
+        "SummonRelic", [](const Arguments& a) { return AnySummon<ReqSummonRelic>(a, true); },
+        [](const ReqSummonRelic& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetSummonLvReward>(
+        "GetSummonLvReward",
+        [](const Arguments& a) { return ReqGetSummonLvReward{a.random.Pick(EnumValues<eSummonSystemType>())}; },
+        [](const ReqGetSummonLvReward& request, Screen& screen) {
+          DataModelManager::Instance().SummonReward(request.SummonType, &screen);
         }),
 };
 
@@ -147,6 +175,15 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
       account.Finance_Client[currency] = random.Range(0, 3) == 0 ? 0 : scale * random.Range(1, 1000);
     }
     account.sCharacterData->Exp = random.Range(0, 3) == 0 ? 0 : int64_t{1} << random.Range(0, 40);
+    // Summon levels with rewards to claim.
+    for (const eSummonSystemType kind : EnumValues<eSummonSystemType>()) {
+      if (kind == eSummonSystemType::SST_None || random.Range(0, 2) == 0) continue;
+      const auto record = rules::SummonRecord(account, kind);
+      const int levels =
+          std::ssize(Tables().Summon_DataTable.SummonLevel.FindAll(&cSummonLevel::SummonSystemType, kind));
+      record->Level = random.Range(1, std::min(levels, 3) + 1);
+      record->Exp = random.Range(0, 50);
+    }
   }
 
   static constexpr int kFrames = 12;
