@@ -127,6 +127,23 @@ const RequestKind kRequests[] = {
         [](const ReqGetQuestReward& request, Screen& screen) {
           DataModelManager::Instance().SendQuestReward(request.QuestIdx, &screen);
         }),
+    Kind<ReqGetAllQuestReward>(
+        "GetAllQuestReward",
+        [](const Arguments& a) {
+          return ReqGetAllQuestReward{{AnyQuest(a), AnyQuest(a)}};
+        },
+        [](const ReqGetAllQuestReward& request, Screen& screen) {
+          DataModelManager::Instance().SendQuestReward(request.QuestIdx, &screen);
+        }),
+    Kind<ReqGetAchievementReward>(
+        "GetAchievementReward",
+        [](const Arguments& a) {
+          return ReqGetAchievementReward{{a.Hostile() ? a.random.Range(-1, 40) : a.random.Range(1, 13)}};
+        },
+        // As the quest panel asks: only a group whose step is reached.
+        [](const ReqGetAchievementReward& request, Screen&) {
+          if (rules::CanClaimAchievement(Tables(), Store(), request.GroupIdx.at(0))) account::AskThenApply(request);
+        }),
     Kind<ReqBuyGoods>(
         "BuyGoods",
         [](const Arguments& a) {

@@ -40,6 +40,7 @@ class Played : public drive::Driver {
 
   void ClosePopups() {
     PopupUIManager::CloseForcePopup();
+    if (UI_POPUPMANAGER_Script* scene = UI_POPUPMANAGER_Script::Instance()) scene->Close_All_Force();
     Step();
   }
 
@@ -379,7 +380,7 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
       game.ClosePopups();
       if (game.screen().Upgrade_UI_Open_Check) game.screen().Close_Upgrade();
       if (in_menu) {
-        game.Tap("Menu_Button");
+        if (!game.screen().MenuManager->Return_MenuStatus()) game.Tap("Menu_Button");
       } else if (game.screen().MenuManager->Return_MenuStatus()) {
         game.screen().MenuManager->CloseMenu();
       }

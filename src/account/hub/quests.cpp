@@ -65,7 +65,9 @@ void DataModelManager::SendQuestReward(int questIdx, Ref<IQuestable> itr) {
 
 void DataModelManager::SendQuestReward(const std::vector<int>& questList, Ref<IQuestable> itr) {
   std::vector<int> ids;
-  std::ranges::copy_if(questList, std::back_inserter(ids), IsClaimable);
+  for (const int idx : questList) {
+    if (IsClaimable(idx) && std::ranges::count(ids, idx) == 0) ids.push_back(idx);
+  }
   if (ids.empty()) return;
   questItr = itr;
   if (itr) itr->OnLock(true);

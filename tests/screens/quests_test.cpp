@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "account/store.h"
+#include "drive/session.h"
+#include "rules/lookup.h"
+#include "rules/quest_state.h"
+#include "server/administration.h"
+
+namespace {
+
+using enum eQuestStatusType;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+const DataTables& Tables() { return DataTables::instance(); }
+
+struct Questing : drive::Driver {
+  Questing() : Driver({.account = "mid"}) { drive::Enter(*this); }
+
+  void Edit(const std::function<void(rules::Account&)>& edit) {
+    server::EditAccount(server(), Store().AccId, edit);
+    drive::Reenter(*this);
+    Wait(1);
+  }
+  void Claim(std::string_view button) {
+    Tap(button);
+    drive::AwaitReplies(*this);
+    Wait(0.5);
+    // The reward popup: a tap ends its reveal, and another closes it.
+    for (int i = 0; i < 2 && Find("Reward_Popup_UI"); ++i) {
+      Tap("Reward_Popup_UI");
+      Wait(0.3);
+    }
+  }
+  // The daily quests whose own reward waits.
+  static int Achieved() {
+    int achieved = 0;
+    for (const auto& info : Store().sQuestData->QuestInfo) {
+      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+      achieved +=
+          row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest && info->State == QST_ActiveQuestAchieve;
+    }
+    return achieved;
+  }
+};
+
+// A daily quest singly, the rest at once, a repeat quest for each whole target it holds, and the achievements:
+// the client and the server pay alike, and entering again changes nothing.
+TEST(QuestPanel, ClaimsSinglyAndAllAtOnceAlikeOnBothSides) {
+  Questing game;
+  int repeat_idx = 0, target = 0;
+  for (const cQuestBase& row : Tables().Quest_DataTable.QuestBase) {
+    if (row.QuestGroupType == eQuestGroupType::QGT_RepeatQuest && row.RepeatCount > 1) {
+      repeat_idx = row.QuestIDX;
+      target = row.RepeatCount;
+      break;
+    }
+  }
+  ASSERT_NE(repeat_idx, 0);
+  game.Edit([&](rules::Account& account) {
+    for (const auto& info : account.sQuestData->QuestInfo) {
+      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+      if (row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest) info->State = QST_ActiveQuestAchieve;
+    }
+    rules::OpenQuest(account, repeat_idx);
+    account.FindQuest(repeat_idx)->Count = 3 * target + 1;
+  });
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  const int achieved = Questing::Achieved();
+  ASSERT_GE(achieved, 2);
+  game.Claim("Reward_Button");
+  EXPECT_EQ(Questing::Achieved(), achieved - 1);
+  game.Claim("All_Receive_Button");
+  EXPECT_EQ(Questing::Achieved(), 0);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+
+  game.Run("tap Quest_Tab_1\nwait 0.2");
+  game.Claim("Reward_Button");
+  EXPECT_EQ(Store().FindQuest(repeat_idx)->Count, 1) << "paid three times, the rest kept";
+
+  game.Run("tap Quest_Tab_2\nwait 0.2");
+  const std::vector<int> groups = rules::ClaimableAchievements(Tables(), Store(), 1, 12);
+  ASSERT_FALSE(groups.empty());
+  std::vector<int> steps;
+  for (const int group : groups) steps.push_back(rules::AchievementStep(Store(), group));
+  game.Claim("All_Receive_Button");
+  for (size_t i = 0; i < groups.size(); ++i) {
+    EXPECT_EQ(rules::AchievementStep(Store(), groups[i]), steps[i] + 1) << "one step a claim";
+  }
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  drive::Reenter(game);
+  game.Wait(1);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace
