@@ -2,6 +2,7 @@
 
 #include "account/store.h"
 #include "drive/session.h"
+#include "engine/widgets/button.h"
 #include "rules/lookup.h"
 #include "rules/quest_state.h"
 #include "server/administration.h"
@@ -86,6 +87,37 @@ TEST(QuestPanel, ClaimsSinglyAndAllAtOnceAlikeOnBothSides) {
   for (size_t i = 0; i < groups.size(); ++i) {
     EXPECT_EQ(rules::AchievementStep(Store(), groups[i]), steps[i] + 1) << "one step a claim";
   }
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  drive::Reenter(game);
+  game.Wait(1);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace
+
+namespace {
+
+// One mail singly, then everything at once, advert mails included: every mail is claimed, the mailbox stays locked
+// until the last purchase has paid out, and the client and the server agree.
+TEST(Mailbox, ClaimsOneThenAllWithTheAdvertMailsAlikeOnBothSides) {
+  Questing game;
+  game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
+  const int64_t diamonds = Store().Get_Currency(eItemType::IT_Dia);
+  game.Claim("rewardBtn");
+  EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), diamonds);
+  ASSERT_TRUE(game.Find("adBtn"));
+
+  const int64_t before_all = Store().Get_Currency(eItemType::IT_Dia);
+  game.Tap("acceptAllButton");
+  game.Step(2);
+  EXPECT_FALSE(game.Find("acceptAllButton")->Get<Button>()->interactable()) << "locked while the claim runs";
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), before_all);
+  EXPECT_TRUE(game.Find("Reward_Popup_UI")) << "one reward popup with everything";
+  game.Run("tap Reward_Popup_UI\nwait 0.3\ntap Reward_Popup_UI\nwait 0.3");
+  EXPECT_FALSE(game.Find("rewardBtn"));
+  EXPECT_FALSE(game.Find("adBtn"));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   drive::Reenter(game);
   game.Wait(1);

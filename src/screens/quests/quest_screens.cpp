@@ -1,6 +1,8 @@
 // Opens the quest family's screens for the other families, for as long as the game scene lives.
 #include "openers/quests.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/quests/mailbox.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -9,6 +11,7 @@ class QuestScreens : public Component {
   void OnCreate() override {
     openers::Quests.Quest_Popup_Init.Bind(this,
                                           [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_QUEST); });
+    openers::Quests.Mailbox.Bind(this, [] { PopupUIManager::OpenUI<MailBoxVC>(PopupEnum::MAIL_UI_Panel); });
   }
 };
 
