@@ -125,3 +125,21 @@ TEST(Mailbox, ClaimsOneThenAllWithTheAdvertMailsAlikeOnBothSides) {
 }
 
 }  // namespace
+
+namespace {
+
+// A spin stops on the prize's segment, counts the draw, waits out its cool-down, and agrees with the server.
+TEST(Roulette, SpinsToItsPrizeAndWaitsOutTheCoolDown) {
+  Questing game;
+  game.Run("tap Roulette_Button\nwait 0.8");
+  const int draws = Store().sRoulettes.at(0)->DrawCount;
+  game.Tap("Active_Button_OJ");
+  drive::AwaitReplies(game);
+  game.Wait(5);
+  EXPECT_EQ(Store().sRoulettes.at(0)->DrawCount, draws + 1);
+  EXPECT_TRUE(game.Find("DeActive_Button_OJ")) << "the cool-down follows the draw";
+  EXPECT_FALSE(game.Find("Active_Button_OJ"));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace

@@ -11,6 +11,9 @@ class QuestScreens : public Component {
   void OnCreate() override {
     openers::Quests.Quest_Popup_Init.Bind(this,
                                           [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_QUEST); });
+    openers::Quests.Roulette_Popup_Init.Bind(this, [](Callback<void()> close) {
+      UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_ROULETTE, {.close = std::move(close)});
+    });
     openers::Quests.Mailbox.Bind(this, [] { PopupUIManager::OpenUI<MailBoxVC>(PopupEnum::MAIL_UI_Panel); });
   }
 };
