@@ -143,3 +143,33 @@ TEST(Roulette, SpinsToItsPrizeAndWaitsOutTheCoolDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A day's quests claimed singly and all at once fill the steps, whose reward is claimed in turn; both sides agree.
+TEST(GuideBoard, ClaimsTheDayAndThenItsStepAlikeOnBothSides) {
+  Questing game;
+  game.Run("tap GuideQuest_OJ\nwait 0.8\ntap Guide_Day_1\nwait 0.2");
+  const auto claimed_guides = [] {
+    int claimed = 0;
+    for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+      const auto held = Store().FindQuest(guide.QuestIDX);
+      claimed += held && held->State == QST_Questcomplete;
+    }
+    return claimed;
+  };
+  const int before = claimed_guides();
+  game.Claim("Reward_Button");
+  EXPECT_EQ(claimed_guides(), before + 1);
+  game.Claim("All_Receive_Button");
+  EXPECT_GT(claimed_guides(), before + 1);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  if (game.Find("Total_Dot")) {
+    const int steps = claimed_guides();
+    game.Claim("Total_Button");
+    EXPECT_EQ(claimed_guides(), steps + 1) << "the step is claimed";
+  }
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace

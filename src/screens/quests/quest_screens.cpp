@@ -14,6 +14,8 @@ class QuestScreens : public Component {
     openers::Quests.Roulette_Popup_Init.Bind(this, [](Callback<void()> close) {
       UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_ROULETTE, {.close = std::move(close)});
     });
+    openers::Quests.GuideQuest_Popup_Init.Bind(
+        this, [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_GUIDEQUEST); });
     openers::Quests.Mailbox.Bind(this, [] { PopupUIManager::OpenUI<MailBoxVC>(PopupEnum::MAIL_UI_Panel); });
   }
 };
