@@ -64,6 +64,61 @@ TEST_F(DrawTest, ATranslucentPanelHasRoundCornersAndNoSeams) {
   for (int i = 10; i < 90; ++i) EXPECT_EQ(picture.At(i, i).r, 128) << i;
 }
 
+// An opaque body hides the middle of its shadow only while the shadow is not dropped out from under it.
+TEST_F(DrawTest, AShadowDroppedBelowAnOpaqueBodyShowsBeneathIt) {
+  list.Begin({200, 200});
+  const PanelStyle style{.top = {1, 1, 1, 1},
+                         .bottom = {1, 1, 1, 1},
+                         .radius = 4,
+                         .shadow_blur = 2,
+                         .shadow_drop = 40,
+                         .shadow_color = {1, 0, 0, 1}};
+  DrawPanel(list, {}, {50, 20, 100, 100}, style);
+  const engine::Bitmap picture = Render();
+  EXPECT_EQ(picture.At(100, 70), (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(picture.At(100, 140), (Pixel{255, 0, 0, 255})) << "the middle of the shadow, below the body";
+}
+
+// Where a quad maps the picture evenly, the clear rows and columns around what it shows are not drawn at all.
+TEST_F(DrawTest, ASpriteLeavesOutItsClearMarginsAndLooksTheSame) {
+  list.Begin({200, 200});
+  const Sprite streak = Sprite::Find("fx_streak");
+  ASSERT_TRUE(streak);
+  const Affine transform = Affine::Moved({100, 100}) * Affine::Turned(17);
+  const Rect rect{-90, -90, 180, 180};
+  struct Case {
+    Rect part;
+    Blend blend;
+  };
+  for (const Case& drawn : {Case{{0, 0, 1, 1}, Blend::Normal}, Case{{0.3f, 0.2f, 0.7f, 0.5f}, Blend::Additive}}) {
+    const DrawList::Quad corners = DrawList::Corners(transform, PartOf(rect, drawn.part));
+    const Color tint{0.5f, 1, 0.8f, 0.9f};
+    list.Begin({200, 200});
+    list.AddSprite(streak, corners, {.tint = tint, .blend = drawn.blend}, drawn.part);
+    const std::vector<DrawList::Vertex> trimmed = list.vertices();
+    const engine::Bitmap picture = Render();
+
+    list.Begin({200, 200});
+    const engine::Atlas::Region whole = list.SpriteRegion(streak, 180, engine::Atlas::Kind::Sprite);
+    ASSERT_EQ(whole.part, (Rect{0, 0, 1, 1}));
+    list.AddTextured(whole.page, corners, PartOf(whole.uv, drawn.part), DrawList::Pack(tint), drawn.blend);
+    const engine::Bitmap expected = Render();
+
+    ASSERT_EQ(trimmed.size(), 4u);
+    const auto area = [](const auto& quad, auto at) {
+      const Vec2 across = at(quad[1]) - at(quad[0]), down = at(quad[3]) - at(quad[0]);
+      return std::abs(across.x * down.y - across.y * down.x);
+    };
+    const float shown = area(trimmed, [](const DrawList::Vertex& vertex) { return vertex.position; });
+    EXPECT_LT(shown, area(corners, [](Vec2 corner) { return corner; }) / 2) << "the streak is thin";
+    for (size_t i = 0; i < expected.pixels.size(); ++i) {
+      const Pixel a = picture.pixels[i], b = expected.pixels[i];
+      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+          << "pixel " << i % 200 << ", " << i / 200;
+    }
+  }
+}
+
 TEST_F(DrawTest, TheAtlasReusesPagesInsteadOfGrowing) {
   int steady_rasterised = 0;
   for (uint32_t frame = 0; frame < 60; ++frame) {

@@ -31,6 +31,42 @@ void Recolour(engine::Bitmap& bitmap, Atlas::Kind kind) {
   }
 }
 
+// Keeps the texels that are not clear and one clear row or column around them, which is all that filtering reads
+// where a pixel is painted at all: a pixel that samples only clear texels is left as it was.
+engine::Stamp Trimmed(engine::Bitmap bitmap) {
+  int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+  for (int y = 0; y < bitmap.height; ++y) {
+    const Pixel* row = &bitmap.At(0, y);
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (row[x].a == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  left = std::max(left - 1, 0), top = std::max(top - 1, 0);
+  right = std::min(right + 1, bitmap.width - 1), bottom = std::min(bottom + 1, bitmap.height - 1);
+  const auto width = static_cast<float>(bitmap.width), height = static_cast<float>(bitmap.height);
+  const Rect part{left / width, top / height, (right + 1 - left) / width, (bottom + 1 - top) / height};
+  if (part == Rect{0, 0, 1, 1}) return {std::move(bitmap)};
+  return {bitmap.Cropped(left, top, right + 1 - left, bottom + 1 - top), {0, 0}, part};
+}
+
+// Whether the two triangles of the quad map the picture alike, so that any piece of it may be drawn alone.
+bool IsParallelogram(const DrawList::Quad& corners) {
+  constexpr float kTolerance = 1e-3f;
+  const Vec2 apart = corners[0] + corners[2] - corners[1] - corners[3];
+  return std::abs(apart.x) <= kTolerance && std::abs(apart.y) <= kTolerance;
+}
+
+// The piece `part` of the parallelogram, in fractions of it.
+DrawList::Quad PieceOf(const DrawList::Quad& corners, const Rect& part) {
+  const Vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
+  const auto at = [&](float x, float y) { return corners[0] + across * x + down * y; };
+  const float right = part.x + part.width, bottom = part.y + part.height;
+  return {at(part.x, part.y), at(right, part.y), at(right, bottom), at(part.x, bottom)};
+}
+
 Rect BoundsOf(const DrawList::Quad& corners) {
   const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
   const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
@@ -86,9 +122,22 @@ void DrawList::AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& 
   if (!sprite || paint.tint.a <= 0 || part.width <= 0 || part.height <= 0 || !IsVisible(BoundsOf(corners))) return;
   const float side =
       std::max(Distance(corners[0], corners[1]) / part.width, Distance(corners[0], corners[3]) / part.height);
+  // The clear margins of a picture are left out where that changes nothing.
+  const bool trimmed = IsParallelogram(corners);
   const auto add = [&](Atlas::Kind kind, const Color& color) {
-    const Atlas::Region& region = SpriteRegion(sprite, side, kind);
-    if (region.size.x > 0) AddTextured(region.page, corners, PartOf(region.uv, part), Pack(color), paint.blend);
+    const Atlas::Region region = SpriteRegion(sprite, side, kind, trimmed);
+    if (region.size.x <= 0) return;
+    if (region.part == Rect{0, 0, 1, 1}) {
+      AddTextured(region.page, corners, PartOf(region.uv, part), Pack(color), paint.blend);
+      return;
+    }
+    const Rect shown = Intersection(part, region.part);
+    if (shown.width <= 0 || shown.height <= 0) return;
+    const Rect in_part{(shown.x - part.x) / part.width, (shown.y - part.y) / part.height, shown.width / part.width,
+                       shown.height / part.height};
+    const Rect in_region{(shown.x - region.part.x) / region.part.width, (shown.y - region.part.y) / region.part.height,
+                         shown.width / region.part.width, shown.height / region.part.height};
+    AddTextured(region.page, PieceOf(corners, in_part), PartOf(region.uv, in_region), Pack(color), paint.blend);
   };
   if (paint.grey) {
     add(Atlas::Kind::Grey, paint.tint);
@@ -132,15 +181,15 @@ bool DrawList::IsVisible(const Rect& bounds) const {
          bounds.y < clip.y + clip.height && bounds.y + bounds.height > clip.y;
 }
 
-Atlas::Region DrawList::SpriteRegion(Sprite sprite, float longest_side, Atlas::Kind kind) {
+Atlas::Region DrawList::SpriteRegion(Sprite sprite, float longest_side, Atlas::Kind kind, bool trimmed) {
   const engine::Drawing& drawing = *sprite.source()->drawing;
   const int size = std::min(RasterSize(longest_side), drawing.LargestSize());
-  const auto rasterise = [&drawing, size, kind] {
-    engine::Stamp stamp{drawing.Rasterise(size)};
-    Recolour(stamp.bitmap, kind);
-    return stamp;
+  const auto rasterise = [&drawing, size, kind, trimmed] {
+    engine::Bitmap bitmap = drawing.Rasterise(size);
+    Recolour(bitmap, kind);
+    return trimmed ? Trimmed(std::move(bitmap)) : engine::Stamp{std::move(bitmap)};
   };
-  return atlas_.Request({kind, drawing.id(), static_cast<uint16_t>(size), 0}, rasterise, int64_t{size} * size);
+  return atlas_.Request({kind, drawing.id(), static_cast<uint16_t>(size), 0, trimmed}, rasterise, int64_t{size} * size);
 }
 
 void DrawList::AddTextured(int page, const Quad& corners, const Rect& uv, Pixel color, Blend blend) {

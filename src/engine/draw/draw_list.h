@@ -65,8 +65,9 @@ class DrawList {
 
   // For painters that bring their own geometry.
   engine::Atlas& atlas() { return atlas_; }
-  // While the size asked for is being rasterised, another size of the same drawing, or an empty region.
-  engine::Atlas::Region SpriteRegion(Sprite sprite, float longest_side, engine::Atlas::Kind kind);
+  // While the size asked for is being rasterised, another size of the same drawing, or an empty region. A trimmed
+  // region holds only the part of the picture that is not clear (see Region::part).
+  engine::Atlas::Region SpriteRegion(Sprite sprite, float longest_side, engine::Atlas::Kind kind, bool trimmed = false);
   void AddTextured(int page, const Quad& corners, const Rect& uv, engine::Pixel color, Blend blend = Blend::Normal);
   void AddMesh(int page, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend = Blend::Normal);
   static Quad Corners(const Affine& transform, const Rect& rect);
