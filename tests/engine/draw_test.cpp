@@ -79,6 +79,28 @@ TEST_F(DrawTest, AShadowDroppedBelowAnOpaqueBodyShowsBeneathIt) {
   EXPECT_EQ(picture.At(100, 140), (Pixel{255, 0, 0, 255})) << "the middle of the shadow, below the body";
 }
 
+// An opaque panel hides what was drawn before it inside its body, away from its corners; that is left out. What
+// reaches out from under it, and what comes after it, is drawn.
+TEST_F(DrawTest, AnOpaquePanelLeavesOutWhatItHides) {
+  const Sprite square = Sprite::Find("ui_square");
+  const PanelStyle opaque{.top = {0, 0, 1, 1}, .bottom = {0, 0, 1, 1}, .radius = 8};
+  const auto scene = [&](bool with_hidden) {
+    list.Begin({200, 200});
+    if (with_hidden) list.AddSprite(square, {}, {60, 60, 40, 40}, {.tint = {1, 0, 0, 1}});
+    list.AddSprite(square, {}, {10, 90, 60, 20}, {.tint = {0, 1, 0, 1}});
+    DrawPanel(list, {}, {50, 50, 100, 100}, opaque);
+    list.AddSprite(square, {}, {110, 110, 20, 20}, {.tint = {1, 1, 0, 1}});
+    return std::pair(list.vertices().size(), Render());
+  };
+  const auto [with_vertices, with_hidden] = scene(true);
+  const auto [without_vertices, without_hidden] = scene(false);
+  EXPECT_EQ(with_vertices, without_vertices);
+  EXPECT_EQ(with_hidden.pixels, without_hidden.pixels);
+  EXPECT_EQ(with_hidden.At(30, 100), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(with_hidden.At(60, 100), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(with_hidden.At(120, 120), (Pixel{255, 255, 0, 255}));
+}
+
 // Where a quad maps the picture evenly, the clear rows and columns around what it shows are not drawn at all.
 TEST_F(DrawTest, ASpriteLeavesOutItsClearMarginsAndLooksTheSame) {
   list.Begin({200, 200});

@@ -145,6 +145,13 @@ void DrawPanel(DrawList& list, const Affine& transform, const Rect& rect, const 
   AddRounded(list, transform, scale, {body.x, body.y + style.shadow_drop, body.width, body.height}, shadow_corner,
              {shadow, shadow}, shadow_covered);
   AddRounded(list, transform, scale, body, {radius, 0, 0}, fill);
+  // What lies under an opaque body, away from its rounded corners, need not be drawn.
+  const bool upright = transform.x_axis.y == 0 && transform.y_axis.x == 0;
+  if (fill.from.a >= 1 && fill.to.a >= 1 && upright) {
+    const float rim = radius / scale;
+    list.AddOccluder(transform.Bounds({body.x + rim, body.y, body.width - 2 * rim, body.height}));
+    list.AddOccluder(transform.Bounds({body.x, body.y + rim, body.width, body.height - 2 * rim}));
+  }
   if (style.border <= 0) return;
   const float border =
       std::round(std::clamp<float>(style.border * scale, 1, kLargestCorner) * kBorderSteps) / kBorderSteps;
