@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "account/chat/chat_line.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -260,11 +261,67 @@ TEST_F(Handlers, AChatLineReachesOnlyItsRoomAndOnlyFromAPlayer) {
   elsewhere.Ask(ReqChatLogin{kGlobal, id});
   elsewhere.Ask(ReqMoveChannel{2});
 
-  EXPECT_EQ(speaker.Ask(ReqChatSend{kGlobal, "hello"}).Error, Success);
+  const std::string hello = ChatPlayerData{.nickName = "Someone", .message = "hello"}.Serialize();
+  EXPECT_EQ(speaker.Ask(ReqChatSend{kGlobal, "a text that is not a line"}).Error, FailedSendChat);
+  EXPECT_EQ(speaker.Ask(ReqChatSend{kGlobal, hello}).Error, Success);
   EXPECT_EQ(speaker.Take<RspChatRecv>().value().AccId, id);
   EXPECT_FALSE(elsewhere.Take<RspChatRecv>());
   elsewhere.Ask(ReqMoveChannel{1});
-  EXPECT_EQ(elsewhere.Ask(ReqGetRecentChat{kGlobal}).Recent.at(0).Message, "hello");
+  EXPECT_EQ(ChatPlayerData::DeSerialize(elsewhere.Ask(ReqGetRecentChat{kGlobal}).Recent.at(0).Message)->message,
+            "hello");
+}
+
+// The text of a line names its speaker, so everything in it but the words comes from the server's records.
+TEST_F(Handlers, AChatLineShowsItsSpeakerAsTheServerKnowsThem) {
+  constexpr eChatServerType kGlobal = eChatServerType::CST_Global;
+  Enter(Progress::Mid);
+  TestConnection chat(host, Service::Chat);
+  chat.Ask(ReqChatLogin{kGlobal, id});
+  const ChatPlayerData forged{.profileIdx = "Crown",
+                              .profileRarity = "Legend",
+                              .frameIdx = "Gold",
+                              .title = 7,
+                              .mainRanking = 1,
+                              .pvpRanking = 1,
+                              .nickName = "Nightjar",
+                              .guildName = "Rulers",
+                              .guildIdx = "Mark",
+                              .message = "I am, truly, the best"};
+  ASSERT_EQ(chat.Ask(ReqChatSend{kGlobal, forged.Serialize()}).Error, Success);
+  const ChatPlayerData shown = ChatPlayerData::DeSerialize(chat.Take<RspChatRecv>().value().Message).value();
+
+  const RspGetMyMainStageRanking own = game.Ask(ReqGetMyMainStageRanking{});
+  EXPECT_EQ(shown.message, forged.message);
+  EXPECT_EQ(shown.nickName + "_0", own.MyRankingData->NickName);
+  EXPECT_EQ(shown.mainRanking, own.MyRankingData->Rank);
+  EXPECT_NE(shown.mainRanking, 1);
+  EXPECT_EQ(shown.guildName, "none");
+  EXPECT_NE(shown.profileIdx, forged.profileIdx);
+  EXPECT_NE(shown.title, forged.title);
+}
+
+// One player's flood of lines reaches nobody beyond a few a second.
+TEST_F(Handlers, ChatTakesOnlyAFewLinesASecondFromOnePlayer) {
+  constexpr eChatServerType kGlobal = eChatServerType::CST_Global;
+  Enter(Progress::Fresh);
+  TestConnection chat(host, Service::Chat);
+  chat.Ask(ReqChatLogin{kGlobal, id});
+  const auto send = [&](int count) {
+    int relayed = 0;
+    for (int line = 0; line < count; ++line) {
+      const std::string text = ChatPlayerData{.message = "line " + std::to_string(line)}.Serialize();
+      const ErrorCode answer = chat.Ask(ReqChatSend{kGlobal, text}).Error;
+      EXPECT_TRUE(answer == Success || answer == Restriction) << EnumName(answer);
+      if (answer != Success) continue;
+      ++relayed;
+      EXPECT_TRUE(chat.Take<RspChatRecv>());
+    }
+    EXPECT_FALSE(chat.Take<RspChatRecv>());
+    return relayed;
+  };
+  EXPECT_EQ(send(50), 5);
+  host.utc_now = host.utc_now.AddSeconds(1);
+  EXPECT_EQ(send(50), 2);
 }
 
 }  // namespace

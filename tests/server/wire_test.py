@@ -100,12 +100,14 @@ class WireTest(unittest.TestCase):
         chat = self.connect("chat")
         self.assertEqual(self.ask(CHAT_PING, [7], tid=1, connection=chat), [SUCCESS, 7])
         self.assertEqual(self.ask(CHAT_LOGIN, [CST_GLOBAL, account_id, 0, 0], tid=2, connection=chat)[0], SUCCESS)
-        body = msgpack.packb([CST_GLOBAL, "안녕"])
+        body = msgpack.packb([CST_GLOBAL, "face,gold,frame,1,1,1,Nightjar,none,none,안녕, 친구"])
         chat.write(HEADER.pack(CHAT_SEND, 3, HEADER.size + len(body)) + body)
         chat.flush()
         self.assertEqual(self.expect(chat, CHAT_SEND, 3), [SUCCESS])
         line = self.expect(chat, CHAT_RECV, 0)
-        self.assertEqual((line[0], line[1], line[5], line[7]), (SUCCESS, CST_GLOBAL, account_id, "안녕"))
+        self.assertEqual((line[0], line[1], line[5]), (SUCCESS, CST_GLOBAL, account_id))
+        fields = line[7].split(",", 9)
+        self.assertEqual((fields[6], fields[9]), ("Talker", "안녕, 친구"))
 
     def kill_and_restart(self):
         self.server.kill()
