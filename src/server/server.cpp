@@ -57,20 +57,21 @@ bool Server::Poll() {
     }
     if (kind == Inbox::Kind::Ended) connection->Close();
   }
-  CloseIdle();
+  const bool closed_idle = CloseIdle();
+  bool worked = !arrivals.empty() || closed_idle;
   std::erase_if(connections_, [this](const auto& connection) {
     if (connection->IsOpen()) return false;
     if (--open_per_address_[connection->address] == 0) open_per_address_.erase(connection->address);
     return true;
   });
 
-  bool worked = !arrivals.empty();
   const DateTime now = Now();
   for (const auto& connection : connections_) {
     worked |= connection->SendDue(now);
     if (connection->UnsentBytes() > most_unsent_bytes_) {
       LogWarning("Server: closing a connection that takes none of its replies");
       connection->Close();
+      worked = true;
     }
   }
   return worked;
@@ -84,11 +85,15 @@ void Server::Open(const std::shared_ptr<Connection>& connection) {
   }
 }
 
-void Server::CloseIdle() {
+bool Server::CloseIdle() {
   const auto heard_since = Connection::Clock::now() - idle_timeout_;
+  bool closed = false;
   for (const auto& connection : connections_) {
-    if (connection->IsOpen() && connection->LastHeard() < heard_since) connection->Close();
+    if (!connection->IsOpen() || connection->LastHeard() >= heard_since) continue;
+    connection->Close();
+    closed = true;
   }
+  return closed;
 }
 
 void Server::Serve(Connection& connection, const RecvPacket& request) {

@@ -72,7 +72,7 @@ class Server {
 
  private:
   void Open(const std::shared_ptr<Connection>& connection);
-  void CloseIdle();
+  bool CloseIdle();
   void Serve(Connection& connection, const RecvPacket& request);
   Answer Transact(Connection& connection, const RecvPacket& request, std::vector<Push>& pushes);
   uint16_t Listen(uint16_t port, Service service);

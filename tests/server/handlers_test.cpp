@@ -76,6 +76,19 @@ TEST_F(Handlers, NothingButTheChecksAndTheLoginIsServedBeforeTheLogin) {
   }
 }
 
+// Every login with a new id makes an account, which every ranking would then have to carry.
+TEST_F(Handlers, OneAddressMakesOnlyAFewAccountsInAWhile) {
+  int made = 0;
+  for (int login = 0; login < 40; ++login) {
+    made += game.Ask(ReqLogin{.Uid = "player" + std::to_string(login)}).Error == Success ? 1 : 0;
+  }
+  EXPECT_EQ(made, 30);
+  EXPECT_EQ(game.Ask(ReqLogin{.Uid = "player39"}).Error, Restriction);
+  EXPECT_EQ(game.Ask(ReqLogin{.Uid = "player0"}).Error, Success);
+  Wait(11.0 / 3600);
+  EXPECT_EQ(game.Ask(ReqLogin{.Uid = "player39"}).Error, Success);
+}
+
 // Every list and preset that a screen reads is there from the start, so nothing waits for a first write.
 TEST_F(Handlers, ANewAccountHoldsEveryRecordAndPresetItWillRead) {
   const RspLogin login = game.Ask(ReqLogin{.Uid = "newcomer"});

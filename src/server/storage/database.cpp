@@ -18,7 +18,7 @@ constexpr char kSetUp[] = R"(
   CREATE TABLE IF NOT EXISTS records (kind TEXT NOT NULL, key TEXT NOT NULL, body BLOB NOT NULL, UNIQUE (kind, key));
   CREATE TABLE IF NOT EXISTS scores (board TEXT NOT NULL, id INTEGER NOT NULL, score INTEGER NOT NULL,
                                      season INTEGER NOT NULL, PRIMARY KEY (board, id));
-  CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, score DESC, id);
+  CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, score DESC, id, season);
 )";
 
 void Check(sqlite3* connection, int result) {
