@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "protocol/messages/quests.h"
 #include "rules/buffs.h"
 #include "rules/lookup.h"
 #include "rules/quest_counting.h"
+#include "rules/request.h"
 #include "rules/rewards.h"
 
 namespace rules {
@@ -231,6 +233,32 @@ std::optional<RewardData> ClaimAchievements(const DataTables& tables, Account& a
     FindOrAdd(account.sQuestData->AchievementInfo, &AchievementInfo::GroupIdx, group)->Step = step;
   }
   return Merged(reward);
+}
+
+namespace {
+
+ErrorCode Pay(const Asking& asking, Account& account, std::optional<QuestClaim> claim, Paid& paid) {
+  if (!claim) return ErrorCode::InvalidRequest;
+  paid.credited = CreditReward(asking.tables, account, claim->reward);
+  paid.reward = std::move(claim->reward);
+  paid.guild_medals = claim->guild_medals;
+  return ErrorCode::Success;
+}
+
+}  // namespace
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetQuestReward& request, Paid& paid) {
+  return Pay(asking, account, ClaimQuest(asking.tables, account, request.QuestIdx), paid);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAllQuestReward& request, Paid& paid) {
+  return Pay(asking, account, ClaimQuests(asking.tables, account, request.QuestIdx, asking.now), paid);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAchievementReward& request, Paid& paid) {
+  const auto reward = ClaimAchievements(asking.tables, account, request.GroupIdx);
+  if (!reward) return ErrorCode::InvalidRequest;
+  return Pay(asking, account, QuestClaim{.reward = *reward}, paid);
 }
 
 }  // namespace rules

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "protocol/messages/ids.h"
 #include "rules/account.h"
 
 inline namespace nDataTables {
@@ -11,7 +12,16 @@ struct cAchievementBase;
 struct cGuideQuestBase;
 }  // namespace nDataTables
 
+inline namespace ServerCore {
+struct ReqGetQuestReward;
+struct ReqGetAllQuestReward;
+struct ReqGetAchievementReward;
+}  // namespace ServerCore
+
 namespace rules {
+
+struct Asking;
+struct Paid;
 
 // The quests that wait for the player, in the order of the account's entries.
 struct QuestLists {
@@ -54,6 +64,11 @@ std::optional<QuestClaim> ClaimQuest(const DataTables& tables, Account& account,
 // advert rewards of daily quests in the same claim.
 std::optional<QuestClaim> ClaimQuests(const DataTables& tables, Account& account, std::span<const int> quest_ids,
                                       DateTime now);
+
+// The claims, whichever screen asks, with their reward credited.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetQuestReward& request, Paid& paid);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAllQuestReward& request, Paid& paid);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAchievementReward& request, Paid& paid);
 
 // Drops achievement entries of unknown groups, and brings steps past the table back to its end.
 void TidyAchievements(const DataTables& tables, Account& account);

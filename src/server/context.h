@@ -13,6 +13,7 @@
 #include "protocol/messages/chat.h"
 #include "protocol/packet.h"
 #include "rules/account.h"
+#include "rules/request.h"
 #include "server/account.h"
 #include "server/conditions.h"
 #include "server/rate_limit.h"
@@ -53,6 +54,11 @@ inline void Require(bool condition, ErrorCode otherwise = ErrorCode::InvalidRequ
   if (!condition) throw Refusal{otherwise};
 }
 
+// For the verdict of a request's rule.
+inline void Require(ErrorCode verdict) {
+  if (verdict != ErrorCode::Success) throw Refusal{verdict};
+}
+
 // A frame that answers no request, and the connections it is for.
 struct Push {
   static Push Notice(const RspNoticeMessage& notice, SessionFilter to) {
@@ -76,6 +82,13 @@ struct Context {
   rules::Account& player();
   // Rechecks the quests, as the client does after every action, and puts the player back into its record.
   void Finish();
+  // What the rules of the requests read beside the account.
+  rules::Asking asking() {
+    return {.tables = tables, .now = now, .lenience = kClockTolerance, .in_guild = account().guild_id != 0};
+  }
+
+  // A client's clock may run this far ahead of the server's.
+  static constexpr TimeSpan kClockTolerance{5 * TimeSpan::kTicksPerSecond};
 
   Store& store;
   Session session;

@@ -9,6 +9,7 @@
 #include "account/user/user_model.h"
 #include "base/log.h"
 #include "engine/scene/engine.h"
+#include "live_client.h"
 #include "protocol/game_network.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
@@ -42,28 +43,17 @@ class LiveGame : public testing::TestWithParam<Progress>, public Tracked {
     });
     host.utc_now = DateTime(2030, 3, 31, 14, 50, 0);  // ten minutes before a new day and a new month
     server::SeedAccount(*host.server, "guest", GetParam());
-    NEW_NETWORK_Script::Instance().Game_Server_IP = "127.0.0.1";
-    NEW_NETWORK_Script::Instance().Game_Server_Port = host->game_port();
-    NEW_GAME_NETWORK_Script::Instance().Server_Connect();
-    hub.InitData();
-    Run();
-    hub.SendLogin("guest");
-    Run();
-    hub.SendEnterGame({}, true);
-    Run();
+    live::Enter(host, engine, kFrames);
+    store.UAT_Check();
     hub.InitPassQuest();
     hub.SendJoinEvent();
     Run();
   }
 
   // Lets four seconds pass, which is enough for every request to be answered.
+  static constexpr int kFrames = 16;
   void Run() {
-    for (int frame = 0; frame < 16; ++frame) {
-      host.Settle();
-      host.client.Pump();
-      engine.RunFrame(0.25);
-      host.utc_now = host.utc_now.AddSeconds(0.25);
-    }
+    live::Run(host, engine, kFrames);
     store.UAT_Check();
   }
 

@@ -5,6 +5,7 @@
 #include "boot/services/firebase_login.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
+#include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "server/administration.h"
 
@@ -188,22 +189,23 @@ TEST(Boot, MaintenanceCountsDownInTotalHoursAndOnlyTheGestureGetsPastIt) {
   game.Until("Guest_Login");
 }
 
-TEST(Boot, ABlockedAccountIsToldAndGetsInOnlyAfterItsBan) {
+TEST(Boot, ABlockedAccountIsToldWhyAndGetsInOnceItsBanHasRunOut) {
   BootGame game;
-  uint64_t account = 0;
   game.services().sign_in.AsGuest([&](const auto& id) {
-    account = server::SeedAccount(game.server(), *id, server::Progress::Fresh);
-    server::BlockAccount(game.server(), account, eUserBlockType::UBT_Refund);
+    const uint64_t account = server::SeedAccount(game.server(), *id, server::Progress::Fresh);
+    server::BlockAccount(game.server(), account, eUserBlockType::UBT_Refund, game.server().Now().AddSeconds(30));
   });
   game.Until("Guest_Login");
-  eUserBlockType told{};
-  account::hooks::screens::BlockUser.Bind(&game, [&](const AccountBlockData& ban) { told = ban.BlockType; });
-  game.Run("tap Guest_Login\nwait 3");
-  EXPECT_EQ(told, eUserBlockType::UBT_Refund);
+  game.Run("tap Guest_Login\nuntil reasonText\nwait 1");
+  EXPECT_EQ(game.TextOf("reasonText"), Localize::Format("UI", 656));
+  EXPECT_THAT(game.TextOf("timeText"), StartsWith("00:00:2"));
+  EXPECT_EQ(Clock::Scale(), 0);
   EXPECT_EQ(game.server().RequestCount(PacketId::EnterGame), 0);
 
-  server::BlockAccount(game.server(), account, eUserBlockType::UBT_Refund, game.server().Now().AddSeconds(-1));
-  tfs::TitleManager::Reconnect();
+  game.Wait(30);
+  game.Tap("Confirm_Button");
+  EXPECT_FALSE(game.Find("reasonText"));
+  EXPECT_FALSE(game.game().engine.quitting());
   drive::BootToTitle(game);
 }
 

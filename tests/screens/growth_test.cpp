@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
+#include "rules/lookup.h"
 #include "screens/growth/crystal_widgets.h"
 #include "screens/growth/tech_quests.h"
+#include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/effect_text.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -146,6 +150,79 @@ TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
   EXPECT_NE(game.TextOf("Quest_Detail[0]"), first);
   EXPECT_NE(game.TextOf("Quest_Detail[1]"), second);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A capped effect reads against its cap, unclamped; the others as plain numbers, percentages or seconds.
+TEST(EffectValueRow, WritesEachKindOfEffect) {
+  drive::Driver driver({.bare = true});
+  driver.Open("EffectValueRow");
+  RESOURCE_LIST_Script& row = *driver.Get("Resource_Amount").GetAbove<RESOURCE_LIST_Script>();
+  enum class Setter { Value, ByType, Duration };
+  const std::tuple<eEffectType, float, Setter, const char*> cases[] = {
+      {ET_CriticalChance, 0.25f, Setter::ByType, "25.00% / 100.00%"},
+      {ET_GoldDropIncrease, 2.5f, Setter::ByType, "250.00% / 1500.00%"},
+      {ET_StunResistance, 1.5f, Setter::ByType, "150.00% / 100.00%"},
+      {ET_AttackPower, 1234.5f, Setter::ByType, "1234.50"},
+      {ET_AttackPower, 12, Setter::Value, "12.00"},
+      {ET_CriticalDamageIncrease, 0.5f, Setter::Value, "50.00%"},
+      {ET_VurAvuriDuration, 3.8f, Setter::Duration, "3.80s"},
+  };
+  for (const auto& [effect, value, setter, text] : cases) {
+    row.Show_Effect(effect);
+    if (setter == Setter::Value) row.Set_Value(value);
+    if (setter == Setter::ByType) row.Set_ValueByType(value);
+    if (setter == Setter::Duration) row.Set_CurrentDuration(value);
+    EXPECT_EQ(row.Resource_Amount->text(), text) << EnumName(effect);
+    EXPECT_EQ(row.Resource_Name->text(), screens::EffectName(effect));
+  }
+}
+
+// The explanations of the crystal and research tabs and the list of crystal effects open from their buttons, and the
+// back key closes them. The list shows each coloured crystal's effects at the level that it has.
+TEST(Growth, TheInformationButtonsOpenTheirPopups) {
+  Growing game("late");
+  game.ShowTab(3);
+  game.Run("tap Crystal_Info_Button\nwait 0.4");
+  ASSERT_TRUE(game.Find("VurAvuri_Info_Script"));
+  game.Back();
+  EXPECT_FALSE(game.Find("VurAvuri_Info_Script"));
+
+  game.Run("tap Crystal_Ability_Button\nwait 0.4");
+  const std::vector<RESOURCE_LIST_Script*> rows =
+      game.Get("VurAvuri_Ability_Script").GetAllBelow<RESOURCE_LIST_Script>();
+  ASSERT_EQ(rows.size(), 3u + 6 * 4);
+  for (int crystal = 2; crystal <= 7; ++crystal) {
+    const auto type = static_cast<eCrystalType>(crystal);
+    const cCrystalData& row = *rules::CrystalRow(Tables(), type, Store().sVurAvuriData->Crystal.ValueOr(type));
+    for (int effect = 0; effect < 4; ++effect) {
+      const RESOURCE_LIST_Script& shown = *rows[3 + (crystal - 2) * 4 + effect];
+      const CrystalEffect& expected = row.CrystalAbility[effect];
+      EXPECT_EQ(shown.Resource_Name->text(), screens::EffectName(expected.Type)) << crystal << " " << effect;
+      EXPECT_EQ(shown.Resource_Amount->text(), screens::EffectValueText(expected.Type, expected.Value));
+    }
+  }
+  game.Back();
+  EXPECT_FALSE(game.Find("VurAvuri_Ability_Script"));
+
+  game.ShowTab(5);
+  game.Run("tap Tech_Info_Button\nwait 0.4");
+  EXPECT_TRUE(game.Find("Tech_Info_Script"));
+  game.Back();
+  EXPECT_FALSE(game.Find("Tech_Info_Script"));
+}
+
+// The panel asks the main screen for its badges and the gold rising from the currency bar, and without a main screen,
+// as on the title screen, it goes without them.
+TEST(Growth, ThePanelWorksWithoutTheMainScreen) {
+  drive::Driver game({.account = "mid"});
+  drive::BootToTitle(game);
+  game.Open("GrowthMenu");
+  hud::hooks::growth::UI_Init();
+  const int64_t gold = Store().Get_Currency(eItemType::IT_Gold);
+  game.Tap("Gold_Row_1/Active_Button");
+  game.Wait(0.3);
+  EXPECT_LT(Store().Get_Currency(eItemType::IT_Gold), gold);
+  EXPECT_EQ(game.TakeFaults(), std::vector<std::string>());
 }
 
 }  // namespace

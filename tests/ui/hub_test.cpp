@@ -1,3 +1,4 @@
+#include "account/battle_events.h"
 #include "account/store.h"
 #include "engine/audio/audio.h"
 #include "foundation/hooks.h"
@@ -115,6 +116,19 @@ TEST_F(Holding, ATapStepsOnceAHoldRepeatsAndADragDoesNothing) {
   EXPECT_EQ(reports[0], 1);
   EXPECT_GE(reports[1], 14);
   EXPECT_EQ(reports[0] + reports[1], 100 - gold);
+}
+
+// Held past half a second, the first repeated step waits for a whole interval of its own.
+TEST_F(Holding, TheFirstRepeatedStepComesOneIntervalAfterTheRepeatBegins) {
+  constexpr double kFrame = 1.0 / 32;
+  button->OnPress({});
+  std::vector<int> stepped_on;
+  for (int frame = 1; frame <= 24; ++frame) {
+    const int before = gold;
+    driver.game().Step(kFrame);
+    if (gold != before) stepped_on.push_back(frame);
+  }
+  EXPECT_EQ(stepped_on, (std::vector{18, 20, 22, 24}));
 }
 
 TEST_F(Holding, RunningOutReportsOnceEvenIfThatHidesTheButton) {

@@ -21,11 +21,13 @@ class NumberColumn : public mirel::InfiniteScroll<int> {
  private:
   float OnHeight(int line) override { return height > 0 ? height * (1 + line % 2) : InfiniteScroll::OnHeight(line); }
 };
+class NumberVertical : public mirel::InfiniteVerticalScroll<int> {};
 class NumberGrid : public mirel::InfiniteGridScroll<int> {};
 class NumberStrip : public mirel::InfiniteHorizontalScroll<int> {};
 
 REGISTER_COMPONENT(NumberRow);
 REGISTER_COMPONENT(NumberColumn);
+REGISTER_COMPONENT(NumberVertical);
 REGISTER_COMPONENT(NumberGrid);
 REGISTER_COMPONENT(NumberStrip);
 
@@ -69,6 +71,7 @@ class Lists : public UiTest {
   static Vec2 InStrip(int entry) { return {170.f * entry, 0}; }
 
   NumberColumn& column() { return *driver.Get("Column").Get<NumberColumn>(); }
+  NumberVertical& vertical() { return *driver.Get("Vertical").Get<NumberVertical>(); }
   NumberGrid& grid() { return *driver.Get("Grid").Get<NumberGrid>(); }
   NumberStrip& strip() { return *driver.Get("Row").Get<NumberStrip>(); }
 };
@@ -106,6 +109,24 @@ TEST_F(Lists, ARecycledSlotReportsItsPresentEntryOnce) {
   EXPECT_EQ(column().Scroll()->offset().y, 20 + 40 * 110 - 10);
   driver.Tap("Column/Slot[3]");  // entry 39 touches the top edge
   EXPECT_EQ(tapped, std::vector{42});
+}
+
+// The plain column brings an entry's top edge to the window's top; the others stop one gap above it.
+TEST_F(Lists, AJumpToAnEntryStopsWhereEachKindOfListSays) {
+  column().InitData(Numbers(100));
+  vertical().InitData(Numbers(100));
+  grid().InitData(Numbers(100));
+  column().ScrollIndex(3);
+  vertical().ScrollIndex(3);
+  grid().ScrollIndex(9);
+  EXPECT_EQ(column().Scroll()->offset().y, 20 + 3 * 110 - 10);
+  EXPECT_EQ(vertical().Scroll()->offset().y, 20 + 3 * 110);
+  EXPECT_EQ(grid().Scroll()->offset().y, 10 + 2 * 220 - 20);
+  ExpectSound(vertical(), 100, InColumn);
+
+  vertical().InitData(Numbers(100), 40);
+  EXPECT_EQ(vertical().Scroll()->offset().y, 20 + 40 * 110);
+  EXPECT_EQ(Shown(vertical()).front()->data, 40);
 }
 
 TEST_F(Lists, SpareSlotsAreHiddenAndNotRedrawn) {

@@ -1,6 +1,7 @@
 // The hub's quest claims, and the opening of pass quests.
 #include "protocol/messages/quests.h"
 
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
@@ -11,21 +12,23 @@ namespace {
 
 bool IsClaimable(int quest_idx) { return rules::CanClaimQuest(Tables(), Store(), quest_idx); }
 
-void Pay(const rules::QuestClaim& claim) {
-  const bool with_medals = claim.guild_medals > 0;
-  if (!rules::IsEmpty(claim.reward)) Store().Set_RewardData(claim.reward, !with_medals);
+void Pay(const rules::Paid& paid) {
+  const bool with_medals = paid.guild_medals > 0;
+  if (!rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, !with_medals);
   if (with_medals) {
-    hooks::screens::ShowGuildReward(claim.reward, claim.guild_medals);
-    GuildDataModel::instance().AddMedal(claim.guild_medals);
+    hooks::screens::ShowGuildReward(paid.reward, paid.guild_medals);
+    GuildDataModel::instance().AddMedal(paid.guild_medals);
   }
   hooks::hud::Quest_Update();
 }
 
-void FinishClaim(const RspError& reply, const std::optional<rules::QuestClaim>& claim, const Ref<IQuestable>& view) {
-  if (claim) Pay(*claim);
-  if (view) view->OnLock(false);
-  if (view && claim) view->OnEvent();
-  protocol::ShowRefusal(reply);
+Settled FinishClaim(const Ref<IQuestable>& view) {
+  return [view](ErrorCode verdict, const rules::Paid& paid) {
+    const bool paid_out = verdict == ErrorCode::Success;
+    if (paid_out) Pay(paid);
+    if (view) view->OnLock(false);
+    if (view && paid_out) view->OnEvent();
+  };
 }
 
 bool IsGroupAdded(eQuestGroupType group) {
@@ -56,9 +59,7 @@ void DataModelManager::SendQuestReward(int questIdx, Ref<IQuestable> itr) {
   if (!IsClaimable(questIdx)) return;
   questItr = itr;
   if (itr) itr->OnLock(true);
-  Game().Send(ReqGetQuestReward{questIdx}, [questIdx, itr](const RspGetQuestReward& reply) {
-    FinishClaim(reply, Succeeded(reply) ? rules::ClaimQuest(Tables(), Store(), questIdx) : std::nullopt, itr);
-  });
+  AskThenApply(ReqGetQuestReward{questIdx}, FinishClaim(itr));
 }
 
 void DataModelManager::SendQuestReward(const std::vector<int>& questList, Ref<IQuestable> itr) {
@@ -67,9 +68,7 @@ void DataModelManager::SendQuestReward(const std::vector<int>& questList, Ref<IQ
   if (ids.empty()) return;
   questItr = itr;
   if (itr) itr->OnLock(true);
-  Game().Send(ReqGetAllQuestReward{ids}, [ids, itr](const RspGetAllQuestReward& reply) {
-    FinishClaim(reply, Succeeded(reply) ? rules::ClaimQuests(Tables(), Store(), ids, ServerNow()) : std::nullopt, itr);
-  });
+  AskThenApply(ReqGetAllQuestReward{ids}, FinishClaim(itr));
 }
 
 void DataModelManager::GetNewQuest(eQuestSystemType system, eQuestGroupType group, Callback<void(bool)> action) {

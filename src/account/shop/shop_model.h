@@ -72,7 +72,9 @@ class ShopDataModel : public Tracked {
   void PayWithAdvert();
   void ResultAdsItem(AD_RECEIVE_RESULT result);
   void SendBuyItem();
-  void RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error);
+  void RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error,
+                   const rules::Paid& paid);
+  void TellPurchase(const cShopGoods& goods, int amount, const rules::Paid& paid, bool show);
   void InitData();
   void Unlock() const;
   void AdBuffEnd() const;

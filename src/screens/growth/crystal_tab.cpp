@@ -1,11 +1,12 @@
 #include "screens/growth/crystal_tab.h"
 
+#include "openers/hud.h"
 #include "protocol/messages/growth.h"
 #include "rules/growth.h"
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hooks.h"
-#include "screens/hud/screen_links.h"
+#include "screens/hud/popups/scene_popups.h"
 
 REGISTER_COMPONENT(VURAVURI_UPGRADE_Panel_Script);
 REGISTER_ACTIONS(&VURAVURI_UPGRADE_Panel_Script::OnClick_Material, &VURAVURI_UPGRADE_Panel_Script::OnClick_Close,
@@ -124,9 +125,13 @@ void VURAVURI_UPGRADE_Panel_Script::Result(eCrystalType crystal, bool promoted) 
 }
 
 void VURAVURI_UPGRADE_Panel_Script::OnClick_ResourceExplain_Popup(int num) const {
-  UI_Manager_Script::ItemExplanation_Popup_Init(kMaterials.at(num));
+  openers::Hud.ItemExplanation_Popup_Init(kMaterials.at(num));
 }
 
-void VURAVURI_UPGRADE_Panel_Script::OnClick_InfoPopup() const { hud::OpenScreen("PE_VOVINFO"); }
+void VURAVURI_UPGRADE_Panel_Script::OnClick_InfoPopup() const {
+  UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_VOVINFO);
+}
 
-void VURAVURI_UPGRADE_Panel_Script::OnClick_VovAbilityPopup() const { hud::OpenScreen("PE_VOVDETAIL"); }
+void VURAVURI_UPGRADE_Panel_Script::OnClick_VovAbilityPopup() const {
+  UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_VOVDETAIL);
+}

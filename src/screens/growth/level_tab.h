@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/ask.h"
+#include "rules/growth.h"
 #include "screens/growth/stat_list.h"
 
 inline namespace nDataTables {
@@ -30,6 +32,7 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
 
   bool TakeStep(Row& row) override;
   void Commit(eEffectType stat, int points) override;
+  void Forget() override;
   void ShowRow(const cCharacterStatsEffect& effect) const;
   int ShownPoints(eEffectType stat) const;
   int UnspentPoints() const;
@@ -45,4 +48,6 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
   WIDGET(Text, Stat_Point_Text);
 
   int Level_Increase = 0;  // taken in the press that is under way
+  account::HeldAsk<ReqCharLvUp, &rules::Merge> held_levels_;
+  account::HeldAsk<ReqCharStatusUp, &rules::Merge> held_points_;
 };

@@ -53,7 +53,10 @@ void StatListTab::AddRows(int count, std::string_view template_name, std::string
     Row* row = rows_.emplace_back(node->Get<Row>());
     row->hold().step = {this, [this, row] { return TakeStep(*row); }};
     row->hold().finished = {this, [this](int) { CommitPending(); }};
-    row->hold().dropped = {this, [this] { pending_levels_ = 0; }};
+    row->hold().dropped = {this, [this] {
+                             pending_levels_ = 0;
+                             Forget();
+                           }};
   }
 }
 

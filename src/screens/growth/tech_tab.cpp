@@ -7,7 +7,7 @@
 #include "rules/growth.h"
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
-#include "screens/hud/screen_links.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/effect_text.h"
 #include "stats/core/item_effects.h"
 
@@ -150,7 +150,9 @@ void Upgrade_Tech_UI_Script::OnClick_Close() {
   Init_Block();
 }
 
-void Upgrade_Tech_UI_Script::OnClick_InfoPopup() const { hud::OpenScreen("PE_TECHINFO"); }
+void Upgrade_Tech_UI_Script::OnClick_InfoPopup() const {
+  UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_TECHINFO);
+}
 
 void Upgrade_Tech_UI_Script::OnClick_TechAchievement() const {
   Tech_Achieve->SetActive(true);

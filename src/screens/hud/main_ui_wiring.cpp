@@ -1,6 +1,7 @@
 // How the battle's events and the lower layers' calls reach the parts of the main screen.
 #include <functional>
 
+#include "account/battle_events.h"
 #include "account/hooks.h"
 #include "battle/hooks.h"
 #include "screens/hud/main_ui.h"

@@ -7,9 +7,9 @@
 #include "engine/templates/attributes.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "openers/hud.h"
 #include "screens/widgets/item_display.h"
 #include "ui/hub/ui_manager.h"
-#include "ui/ui_loader.h"
 
 REGISTER_COMPONENT(ItemSlot);
 REGISTER_COMPONENT(ItemEffectSlot);
@@ -123,9 +123,8 @@ void ItemButton::SetAction(std::function<void(eItemType, int)> action) {
 void ItemButton::InitUI() {
   const cItem* row = data.itemType == eItemType::IT_None ? nullptr : ItemDataModel::ItemTable(data.itemType);
   if (!row) return node()->SetActive(false);
-  iconImage->SetSprite(row->ItemImg);
+  screens::DrawItem(*row, *iconImage, *rarityImage);
   ShapeLike(activeObj, iconImage->sprite());
-  rarityImage->SetSprite(UILoader::LoadRarityImage(row->ItemBackGroundColorCode));
 }
 
 void ResourceSlot::Configure(const Attributes& attributes) { setItem = attributes.GetEnum("item", setItem); }
@@ -145,5 +144,5 @@ void ResourceSlot::UpdateUI() {
 }
 
 void ResourceSlot::OpenPopup(eItemType item) const {
-  if (!isStop) UI_Manager_Script::ItemExplanation_Popup_Init(item);
+  if (!isStop) openers::Hud.ItemExplanation_Popup_Init(item);
 }

@@ -42,9 +42,8 @@ void SortItem::Sort(const std::vector<FinanceData>& data, int medal) {
     const cItem* row = ItemDataModel::ItemTable(item);
     if (!row || ItemDataModel::IsNotItem(item)) continue;
     if (std::ranges::count(ItemDataModel::adList, item) > 0) {
-      InputData({.amount = 0,
-                 .icon = Sprite::Load(row->ItemImg),
-                 .rarity = UILoader::LoadRarityImage(row->ItemBackGroundColorCode)});
+      InputData(
+          {.amount = 0, .icon = Sprite::Load(row->ItemImg), .rarity = Sprite::Load(row->ItemBackGroundColorCode)});
     } else {
       InputData({.amount = amount, .itemType = item});
     }

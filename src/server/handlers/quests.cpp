@@ -3,31 +3,15 @@
 #include "protocol/messages/quests.h"
 
 #include "rules/quest_state.h"
-#include "rules/rewards.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
 namespace {
 
-void Pay(Context& context, const std::optional<rules::QuestClaim>& claim) {
-  Require(claim.has_value());
-  rules::CreditReward(context.tables, context.player(), claim->reward);
-}
-
-RspGetQuestReward Handle(Context& context, const ReqGetQuestReward& request) {
-  Pay(context, rules::ClaimQuest(context.tables, context.player(), request.QuestIdx));
-  return {};
-}
-
-RspGetAllQuestReward Handle(Context& context, const ReqGetAllQuestReward& request) {
-  Pay(context, rules::ClaimQuests(context.tables, context.player(), request.QuestIdx, context.now));
-  return {};
-}
-
-RspGetAchievementReward Handle(Context& context, const ReqGetAchievementReward& request) {
-  const auto reward = rules::ClaimAchievements(context.tables, context.player(), request.GroupIdx);
-  Require(reward.has_value());
-  rules::CreditReward(context.tables, context.player(), *reward);
+template <class Request>
+typename Request::Reply Handle(Context& context, const Request& request) {
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, paid));
   return {};
 }
 

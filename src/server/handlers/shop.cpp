@@ -16,25 +16,10 @@ namespace {
 
 // Bounds the work, and the size of the reply, of one request.
 constexpr int kMostBoxesAtOnce = 10'000;
-// A client's clock may run this far ahead of the server's.
-constexpr TimeSpan kClockTolerance{5 * TimeSpan::kTicksPerSecond};
-
-bool IsOnSale(Context& context, const cShopGoods& goods) {
-  const rules::Account& player = context.player();
-  const bool quest_done = goods.QuestOpenNumber < player.sQuestData->MainQuestIdx;
-  const bool shop_open = goods.ShopType != eShopType::ST_GuildShop || context.account().guild_id != 0;
-  return rules::IsUnlocked(player, goods) && quest_done && shop_open;
-}
 
 RspBuyGoods Handle(Context& context, const ReqBuyGoods& request) {
-  rules::Account& player = context.player();
-  const cShopGoods* goods = rules::GoodsRow(context.tables, request.GoodsIdx);
-  Require(goods && IsOnSale(context, *goods));
-  Require(request.BuyCount == 1 || goods->GoodsSaleType == eGoodsSaleType::GST_Item);
-  Require(rules::IsInStock(player, *goods, request.BuyCount, context.now + kClockTolerance), ErrorCode::Restriction);
-  Require(rules::CanPayFor(player, *goods, request.BuyCount), ErrorCode::NotEnoughResource);
-  rules::CreditReward(context.tables, player,
-                      rules::Purchase(context.tables, player, *goods, request.BuyCount, context.now));
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, paid));
   return {};
 }
 
@@ -99,7 +84,7 @@ RspGetRouletteItem Handle(Context& context, const ReqGetRouletteItem& request) {
   const auto roulette = rules::FindBy(player.sRoulettes, &Roulette::Idx, request.Idx);
   Require(roulette != nullptr);
   const cRouletteDrawData* draw =
-      rules::AvailableDraw(context.tables, player, *roulette, context.now + kClockTolerance);
+      rules::AvailableDraw(context.tables, player, *roulette, context.now + Context::kClockTolerance);
   Require(draw != nullptr, ErrorCode::Restriction);
 
   RewardData prize;

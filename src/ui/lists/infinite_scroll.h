@@ -82,11 +82,11 @@ class InfiniteScroll : public EntryList<T, ScrollButtonSlot<T>> {
   void SetAction(Action action) { SetAction(std::vector<Action>(1, std::move(action))); }
 };
 
-// One column.
+// One column. A jump to an entry brings its top edge to the window's.
 template <class T>
 class InfiniteVerticalScroll : public EntryList<T, ScrollSlot<T>> {
  public:
-  InfiniteVerticalScroll() : InfiniteVerticalScroll(RecyclingList::Shape::Column) {}
+  InfiniteVerticalScroll() : InfiniteVerticalScroll(RecyclingList::Shape::Column) { this->index_meets_edge_ = true; }
 
   using EntryList<T, ScrollSlot<T>>::InitData;
   // Starts at that entry.

@@ -44,7 +44,8 @@ void RecyclingList::ScrollIndex(int index) {
   Measure();
   const int line = index >= Count() ? LineCount() : std::max(index, 0) / line_size_;
   Scroll()->StopMovement();
-  MoveWindow(line == 0 ? 0 : line_starts_[line] - Along(Scroll()->content()->layout().gap));
+  const float short_of_edge = index_meets_edge_ ? 0 : Along(Scroll()->content()->layout().gap);
+  MoveWindow(line == 0 ? 0 : line_starts_[line] - short_of_edge);
   Follow(true);
 }
 

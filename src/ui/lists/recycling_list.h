@@ -44,6 +44,9 @@ class RecyclingList : public Component {
   // Whether the entries need more room than the window has.
   bool Overflows() const;
 
+  // `ScrollIndex` brings the entry's leading edge to the window's edge; otherwise it stops one gap short of it.
+  bool index_meets_edge_ = false;
+
   WIDGET(Node, slotTemplate);
 
  private:

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "account/battle_events.h"
+#include "base/delegates.h"
 #include "base/named_enum.h"
 #include "engine/scene/component.h"
 

@@ -53,8 +53,13 @@ void HoldButton::OnClick() {
 void HoldButton::OnUpdate() {
   if (phase_ != Phase::Pressed && phase_ != Phase::Repeating) return;
   waited_ += Clock::Delta();
-  if (waited_ <= (phase_ == Phase::Pressed ? delay_ : interval_)) return;
-  phase_ = Phase::Repeating;
+  if (phase_ == Phase::Pressed) {
+    if (waited_ <= delay_) return;
+    // The repeat begins with this frame, whose time counts towards its first step.
+    phase_ = Phase::Repeating;
+    waited_ = Clock::Delta();
+  }
+  if (waited_ <= interval_) return;
   waited_ = 0;
   if (!TakeStep()) Finish();
 }

@@ -1,4 +1,6 @@
 // Answers the UI hub's calls for the popups that it makes once and reuses, and for power saving.
+#include "openers/equipment.h"
+#include "openers/hud.h"
 #include "platform/services.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/announcements.h"
@@ -31,8 +33,8 @@ class HubPopupHost : public Component {
     BindItemPopups();
     BindOffers();
     BindAnnouncements();
-    Hub::PowerSave_Popup_Init.Bind(this, &HubPopupHost::PowerSave_Popup_Init);
-    Hub::Close_PowerSave_Popup.Bind(this, &HubPopupHost::Close_PowerSave_Popup);
+    openers::Hud.PowerSave_Popup_Init.Bind(this, &HubPopupHost::PowerSave_Popup_Init);
+    openers::Hud.Close_PowerSave_Popup.Bind(this, &HubPopupHost::Close_PowerSave_Popup);
     Hub::Reconnect_Popups.Bind(this, &HubPopupHost::Reconnect);
   }
 
@@ -56,53 +58,53 @@ class HubPopupHost : public Component {
 };
 
 void HubPopupHost::BindItemPopups() {
-  Hub::Resource_Popup_Init.Bind(this, [this](const Delegate_Void&) {
+  openers::Hud.Resource_Popup_Init.Bind(this, [this](const Delegate_Void&) {
     if (auto* popup = Cover(Resource_Popup)) popup->UI_Init();
   });
-  Hub::Resource_Close.Bind(this, [this] { Resource_Popup.Close(); });
-  Hub::ItemExplanation_Popup_Init.Bind(this, [this](eItemType item) {
+  openers::Hud.Resource_Close.Bind(this, [this] { Resource_Popup.Close(); });
+  openers::Hud.ItemExplanation_Popup_Init.Bind(this, [this](eItemType item) {
     if (auto* popup = Cover(ItemExplanation_Popup)) popup->UI_Init(item);
   });
-  Hub::Currency_Close.Bind(this, [this] { ItemExplanation_Popup.Close(); });
+  openers::Hud.Currency_Close.Bind(this, [this] { ItemExplanation_Popup.Close(); });
 }
 
 void HubPopupHost::BindOffers() {
-  Hub::Hottime_Popup_Init.Bind(this, [this](const Delegate_Void&) {
+  openers::Hud.Hottime_Popup_Init.Bind(this, [this](const Delegate_Void&) {
     if (auto* popup = Hottime_Popup.Show()) popup->UI_Init();
   });
-  Hub::Hottime_Close.Bind(this, [this] { Hottime_Popup.Close(); });
+  openers::Hud.Hottime_Close.Bind(this, [this] { Hottime_Popup.Close(); });
 
-  Hub::Free_Trial_Popup_Init.Bind(this, [this](Delegate_Void close) {
+  openers::Hud.Free_Trial_Popup_Init.Bind(this, [this](Delegate_Void close) {
     if (!close && Hud()) close = {Hud(), [] { Hud()->Buffs->Buff_Update(); }};
     if (auto* popup = Cover(Free_Trial_Popup)) popup->UI_Init(close);
   });
-  Hub::Free_Trial_Popup_Close.Bind(this, [this] {
+  openers::Hud.Free_Trial_Popup_Close.Bind(this, [this] {
     if (auto* popup = Free_Trial_Popup.showing()) popup->progress = false;
     Free_Trial_Popup.Close();
   });
 
-  Hub::Review_Popup_Init.Bind(this, [this] {
+  openers::Hud.Review_Popup_Init.Bind(this, [this] {
     if (!Hub::instance().Powersavemode && !PopupUIManager::Contains("SummonResult_Popup_UI")) Cover(Review_Popup);
   });
-  Hub::Review_Popup_Close.Bind(this, [this] { Review_Popup.Close(); });
+  openers::Hud.Review_Popup_Close.Bind(this, [this] { Review_Popup.Close(); });
 }
 
 void HubPopupHost::BindAnnouncements() {
-  Hub::Dungeon_Open_Popup_Init.Bind(this, [this](eKlvModeType mode) {
+  openers::Hud.Dungeon_Open_Popup_Init.Bind(this, [this](eKlvModeType mode) {
     if (auto* banner = HudIsShowing() ? Dungeon_Open.Show() : nullptr) banner->UI_Init(mode);
   });
-  Hub::Dungeon_Open_Popup_Close.Bind(this, [this] { Dungeon_Open.Close(); });
-  Hub::Chapter_Open_Popup_Init.Bind(this, [this](int chapter) {
+  openers::Hud.Dungeon_Open_Popup_Close.Bind(this, [this] { Dungeon_Open.Close(); });
+  openers::Hud.Chapter_Open_Popup_Init.Bind(this, [this](int chapter) {
     if (auto* banner = HudIsShowing() ? Chapter_Open.Show() : nullptr) banner->UI_Init(chapter);
   });
-  Hub::Chapter_Open_Popup_Close.Bind(this, [this] { Chapter_Open.Close(); });
+  openers::Hud.Chapter_Open_Popup_Close.Bind(this, [this] { Chapter_Open.Close(); });
 
-  Hub::CombatPower_Popup_Init.Bind(this, [this](const BigInteger& previous, const BigInteger& next) {
+  openers::Hud.CombatPower_Popup_Init.Bind(this, [this](const BigInteger& previous, const BigInteger& next) {
     if (Hud()) Hud()->Init_Character_Info();
     if (auto* toast = HudIsShowing() ? Combat.Show() : nullptr) toast->UI_Init(previous, next);
   });
-  Hub::CombatPower_Off.Bind(this, [this] { Combat.Close(); });
-  Hub::BOSS_Reward_Open_Popup_Init.Bind(this, [](const RewardData& reward) {
+  openers::Hud.CombatPower_Off.Bind(this, [this] { Combat.Close(); });
+  openers::Hud.BOSS_Reward_Open_Popup_Init.Bind(this, [](const RewardData& reward) {
     if (Hud()) Hud()->Stage_Reward_Effect(reward);
   });
 }
@@ -144,7 +146,7 @@ void HubPopupHost::Reconnect() const {
 }
 
 void HubPopupHost::CloseItemPopups() const {
-  Hub::Conversion_Close();
+  openers::Equipment.Conversion_Close();
   Resource_Popup.Close();
   ItemExplanation_Popup.Close();
 }

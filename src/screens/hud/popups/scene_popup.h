@@ -1,8 +1,9 @@
 #pragma once
 
-#include "account/battle_events.h"
+#include "base/delegates.h"
 #include "base/named_enum.h"
 #include "engine/scene/component.h"
+#include "foundation/tables/enums.h"
 
 // The popups that are placed in the game scene.
 NAMED_ENUM(POPUP_ENUM, PE_FAIL = 0, PE_EQUIPMENT = 1, PE_MERGEALL = 2, PE_COMPANION_SELECT = 3, PE_COMPANION = 4,
@@ -42,4 +43,7 @@ class ScenePopup : public Component {
   virtual void OnClick_Exit();
 
   POPUP_ENUM kind{};
+  // False for a screen that brings its own currency bar, which hides the HUD's while it is open
+  // (`currency-bar="false"`).
+  bool currency_bar = true;
 };

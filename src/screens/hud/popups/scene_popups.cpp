@@ -1,7 +1,11 @@
 #include "screens/hud/popups/scene_popups.h"
 
+#include "base/log.h"
+
 #include "account/hooks.h"
 #include "foundation/save_data.h"
+#include "openers/equipment.h"
+#include "openers/hud.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/popups/main_screen.h"
 #include "screens/widgets/timed_reward_popup.h"
@@ -16,11 +20,6 @@ using enum POPUP_ENUM;
 using Hub = UI_Manager_Script;
 
 namespace {
-
-// These screens bring a currency bar of their own.
-bool HidesCurrencyBar(POPUP_ENUM kind) {
-  return kind == PE_EQUIPMENT || kind == PE_COMPANION || kind == PE_COMPANION_GRADE || kind == PE_COMPANION_SKILL;
-}
 
 void ShowCurrencyBar(bool shown) {
   if (screens::Hud()) screens::Hud()->Top_UI_Script->SetActive(shown);
@@ -44,65 +43,28 @@ void UI_POPUPMANAGER_Script::OnCreate() {
 }
 
 void UI_POPUPMANAGER_Script::BindOpeners() {
-  using Close = const Delegate_Void&;
-  const auto plain = [this](POPUP_ENUM kind) { return [=, this] { On_POPUP(kind); }; };
-  const auto closing = [this](POPUP_ENUM kind) { return [=, this](Close close) { On_POPUP(kind, {close}); }; };
-  const auto sounding = [this](POPUP_ENUM kind) {
-    return [=, this](Close close, bool sound) { On_POPUP(kind, {close, sound}); };
-  };
-  const auto upgrading = [this](POPUP_ENUM kind) {
-    return [=, this](eCompanionType companion, Close close, Close popup) {
-      On_POPUP(kind, {.close = close, .companion = companion, .popup = popup});
-    };
-  };
-
-  Hub::Companion_Effect_Popup_Init.Bind(this, plain(PE_COMPANION_TOTAL));
-  Hub::Quest_Popup_Init.Bind(this, plain(PE_QUEST));
-  Hub::GuideQuest_Popup_Init.Bind(this, plain(PE_GUIDEQUEST));
-  Hub::Stage_UI_Panel_Init.Bind(this, plain(PE_STAGE));
-  Hub::Ring_Merge_Popup_Init.Bind(this, closing(PE_MERGEALL));
-  Hub::My_Info_Panel_Init.Bind(this, closing(PE_MYINFO));
-  Hub::Online_Reward_Popup_Init.Bind(this, closing(PE_ONLINEREWARD));
-  Hub::AD_Buff_Popup_Init.Bind(this, closing(PE_AD));
-  Hub::Roulette_Popup_Init.Bind(this, closing(PE_ROULETTE));
-  Hub::Equipment_Popup_Init.Bind(this, sounding(PE_EQUIPMENT));
-  Hub::Companion_Select_Popup_Init.Bind(this, sounding(PE_COMPANION_SELECT));
-  Hub::Companion_Grade_Popup_Init.Bind(this, upgrading(PE_COMPANION_GRADE));
-  Hub::Companion_Skill_Popup_Init.Bind(this, upgrading(PE_COMPANION_SKILL));
-
-  Hub::Companion_Popup_Init.Bind(this, [this](eCompanionType companion, Close close, bool sound) {
-    On_POPUP(PE_COMPANION, {.close = close, .sound = sound, .companion = companion});
-  });
-  Hub::Companion_Profile_Popup_Init.Bind(this, [this](eCompanionType companion, Close close) {
-    On_POPUP(PE_COMPANION_PROFILE, {.close = close, .companion = companion});
-  });
-  Hub::Companion_Grade_Info_Popup_Init.Bind(
-      this, [this](eCompanionType companion) { On_POPUP(PE_COMPANION_GRADE_INFO, {.companion = companion}); });
-  Hub::Companion_SkillDetail_Popup_Init.Bind(
-      this, [this](int level) { On_POPUP(PE_COMPANION_SKILL_INFO, {.number = level}); });
-  Hub::Stage_Info_Popup_Init.Bind(this,
-                                  [this](int stage) { On_POPUP(PE_STAGEINFO, {.sound = false, .number = stage}); });
-  Hub::AD_Buff_Popup_First_Init.Bind(this, [this](Close close) {
-    SaveData_Script::End_AD_Tutorial();
-    On_POPUP(PE_AD, {.close = close, .sound = false, .newcomer = true});
-  });
+  openers::HudOpeners& hud = openers::Hud;
+  hud.Stage_UI_Panel_Init.Bind(this, [this] { On_POPUP(PE_STAGE); });
+  hud.Online_Reward_Popup_Init.Bind(this, [this](const Delegate_Void& close) { On_POPUP(PE_ONLINEREWARD, {close}); });
+  hud.Stage_Info_Popup_Init.Bind(this,
+                                 [this](int stage) { On_POPUP(PE_STAGEINFO, {.sound = false, .number = stage}); });
 }
 
 void UI_POPUPMANAGER_Script::BindResults() {
-  Hub::MainStage_Fail_Panel_Init.Bind(this, [this] {
+  openers::Hud.MainStage_Fail_Panel_Init.Bind(this, [this] {
     if (Hub::instance().Powersavemode) return;
     Stage_Fail_Script->SetActive(true);
     Stage_Fail_Script->UI_Init();
   });
-  Hub::Dungeon_Reward_Popup_Init.Bind(this, [this](const RewardData& reward) {
+  openers::Hud.Dungeon_Reward_Popup_Init.Bind(this, [this](const RewardData& reward) {
     PresentResult(*Dungeon_Clear_Script);
     Dungeon_Clear_Script->UI_Init(reward);
   });
-  Hub::Android_Kill_Popup_Init.Bind(this, [this](int step, int kills, int best_kills) {
+  openers::Hud.Android_Kill_Popup_Init.Bind(this, [this](int step, int kills, int best_kills) {
     PresentResult(*Android_Result_Script);
     Android_Result_Script->UI_Init(step, kills, best_kills);
   });
-  Hub::GuildDungeon_Popup_Init.Bind(this, [this](const BigInteger& before, const BigInteger& after) {
+  openers::Hud.GuildDungeon_Popup_Init.Bind(this, [this](const BigInteger& before, const BigInteger& after) {
     PresentResult(*Guild_Result_Script);
     Guild_Result_Script->UI_Init(before, after);
   });
@@ -127,18 +89,15 @@ ScenePopup* UI_POPUPMANAGER_Script::Find(POPUP_ENUM kind) const {
 
 void UI_POPUPMANAGER_Script::On_POPUP(POPUP_ENUM kind, const PopupRequest& request) {
   ScenePopup* popup = Find(kind);
-  if (!popup) return;
+  if (!popup) return ReportFault("The scene has no popup of the kind " + EnumName(kind));
   if (request.sound) SoundManager::i().Sound_SE_Play(ui::kOpenSound);
-  if (HidesCurrencyBar(kind)) ShowCurrencyBar(false);
-  if (kind == PE_EQUIPMENT) Hub::instance().OptionChange_Type = OPTION_CHANGE_TYPE::EQUIPMENT;
-  if (kind == PE_COMPANION) Hub::instance().OptionChange_Type = OPTION_CHANGE_TYPE::COMPANION;
-  if (kind == PE_COMPANION_GRADE) Hub::CombatPower_Off();
+  if (!popup->currency_bar) ShowCurrencyBar(false);
 
   Close_Event[kind] = request.close;
-  if (kind == PE_EQUIPMENT && !request.close) Close_Event[kind] = {this, [] { account::hooks::badges::SkillVovDot(); }};
   PopupList.push_back(kind);
   popup->SetActive(true);
-  popup->node()->MoveToLast();
+  // A family keeps its popups in a box of its own, which comes to the front with the popup.
+  for (Node* front = popup->node(); front != node(); front = front->parent()) front->MoveToLast();
   UI_Block->MoveToLast();
   Hub::DisturbEffect_OFF();
   popup->Open(request, PopupRecord.insert(kind).second);
@@ -189,12 +148,12 @@ void UI_POPUPMANAGER_Script::Close_All_Force() {
 }
 
 void UI_POPUPMANAGER_Script::All_Close() {
-  Hub::Conversion_Close();
-  Hub::Resource_Close();
-  Hub::Currency_Close();
-  Hub::Hottime_Close();
-  Hub::Review_Popup_Close();
-  Hub::Free_Trial_Popup_Close();
+  openers::Equipment.Conversion_Close();
+  openers::Hud.Resource_Close();
+  openers::Hud.Currency_Close();
+  openers::Hud.Hottime_Close();
+  openers::Hud.Review_Popup_Close();
+  openers::Hud.Free_Trial_Popup_Close();
   PopupUIManager::CloseAllPopup();
   Close_All_Popup();
 }

@@ -10,13 +10,13 @@
 #include "screens/hud/results/stage_failed.h"
 
 // Opens the popups placed in the game scene, and closes them from the top of its stack. The results of a run stand
-// outside the stack and close by themselves. Screens open popups through the UI hub, whose calls this answers.
+// outside the stack and close by themselves. Each family binds the openers of its own scene popups (openers/).
 class UI_POPUPMANAGER_Script : public Component {
  public:
   // Null outside the game scene.
   static UI_POPUPMANAGER_Script* Instance() { return InstanceOf<UI_POPUPMANAGER_Script>(); }
 
-  // Does nothing for a kind that the scene does not have. A kind that is open is listed once more.
+  // A kind that the scene does not have is a fault. A kind that is open is listed once more.
   void On_POPUP(POPUP_ENUM kind, const PopupRequest& request = {});
   // Null for a kind that the scene does not have.
   ScenePopup* Find(POPUP_ENUM kind) const;

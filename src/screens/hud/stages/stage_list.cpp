@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "account/battle_events.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "foundation/number_text.h"
+#include "openers/hud.h"
 #include "rules/lookup.h"
 #include "screens/hud/stages/stage_info.h"
 #include "ui/hub/ui_manager.h"
@@ -209,7 +211,7 @@ void Stage_UI_Panel_Script::Init_RewardList() {
   Reward_List.HideFrom(used);
 }
 
-void Stage_UI_Panel_Script::OnClick_Info() const { UI_Manager_Script::Stage_Info_Popup_Init(CurrentStage); }
+void Stage_UI_Panel_Script::OnClick_Info() const { openers::Hud.Stage_Info_Popup_Init(CurrentStage); }
 
 void Stage_UI_Panel_Script::OnClick_RepeatInfo() const {
   PopupUIManager::OpenNotice().InitContent(NoticePopup::kTitleText, 752);
