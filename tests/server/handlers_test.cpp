@@ -76,6 +76,45 @@ TEST_F(Handlers, NothingButTheChecksAndTheLoginIsServedBeforeTheLogin) {
   }
 }
 
+// The client plays the battles, so a reported win is believed only of a run that started, kept the pace that runs
+// can be won at, and had a hero who could win it.
+TEST_F(Handlers, AWinIsBelievedOnlyOfARunThatCouldHaveBeenWon) {
+  Enter(Progress::Fresh);
+  const auto win = [&](int stage) {
+    game.Ask(ReqDungeonStart{kMain, stage});
+    return game.Ask(ReqDungeonClear{kMain, stage}).Error;
+  };
+  EXPECT_EQ(game.Ask(ReqDungeonClear{kMain, 1}).Error, InvalidRequest);
+  int won = 0;
+  while (won < 100 && win(won + 1) == Success) ++won;
+  EXPECT_GT(won, 10);
+  EXPECT_LT(won, 30);
+  Wait(1);
+  EXPECT_EQ(win(won + 1), Success);
+  EXPECT_EQ(game.Ask(ReqDungeonClear{kMain, won + 1}).Error, InvalidRequest);
+
+  // A fresh hero set down among late stages wins none of them.
+  EditAccount(*host.server, id, [](rules::Account& player) { player.MainStageData->MaxClearId = 600; });
+  game.Ask(ReqEnterGame{});
+  EXPECT_EQ(win(601), InvalidRequest);
+}
+
+// An android run's kills stop at the kill count that ends the step it reached.
+TEST_F(Handlers, AnAndroidRunKillsNoMoreThanItsStepsHold) {
+  Enter(Progress::Mid);
+  const cAndroidDungeon& first = *rules::AndroidRow(tables, 1);
+  constexpr eKlvModeType kAndroid = eKlvModeType::KMT_AndroidDungeon;
+  const auto record = [&](int kills) {
+    return game.Ask(ReqAndroidKillRecord{.DungeonId = 1, .AndroidKillMax = kills, .AndroidKillStreak = kills}).Error;
+  };
+  EXPECT_EQ(record(first.ClearConditionKill), InvalidRequest);
+  game.Ask(ReqDungeonStart{kAndroid, 1});
+  EXPECT_EQ(record(first.ClearConditionKill + 1), InvalidRequest);
+  EXPECT_EQ(record(std::numeric_limits<int>::max()), InvalidRequest);
+  EXPECT_EQ(record(first.ClearConditionKill - 1), Success);
+  EXPECT_EQ(record(first.ClearConditionKill - 1), InvalidRequest);
+}
+
 // Every login with a new id makes an account, which every ranking would then have to carry.
 TEST_F(Handlers, OneAddressMakesOnlyAFewAccountsInAWhile) {
   int made = 0;

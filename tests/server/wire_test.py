@@ -14,7 +14,7 @@ from pathlib import Path
 import msgpack
 
 CHECK_MAINTENANCE, VERSION_CHECK, PING, UNASSIGNED = 0, 1, 3, 4
-LOGIN, MAKE_NICKNAME, ENTER_GAME, DUNGEON_CLEAR, CONSUME_COUPON = 5, 6, 10, 21, 9000
+LOGIN, MAKE_NICKNAME, ENTER_GAME, DUNGEON_START, DUNGEON_CLEAR, CONSUME_COUPON = 5, 6, 10, 20, 21, 9000
 CHAT_LOGIN, CHAT_PING, CHAT_SEND, CHAT_RECV = 100000, 100002, 100003, 100004
 CST_GLOBAL = 2
 SUCCESS, INVALID_VERSION, INVALID_REQUEST, CONSUMED_COUPON = 0, 2, 12, 21
@@ -125,6 +125,8 @@ class WireTest(unittest.TestCase):
         self.kill_and_restart()
         self.assertEqual(self.ask(CONSUME_COUPON, ["welcome"])[0], CONSUMED_COUPON)
         for stage in range(1, 6):
+            self.assertEqual(self.ask(DUNGEON_CLEAR, [main_mode, stage])[0], INVALID_REQUEST)
+            self.assertEqual(self.ask(DUNGEON_START, [main_mode, stage])[0], SUCCESS)
             self.assertEqual(self.ask(DUNGEON_CLEAR, [main_mode, stage])[0], SUCCESS)
             self.kill_and_restart()
             self.assertEqual(self.ask(ENTER_GAME, [])[main_stage_data][max_clear_id], stage)
