@@ -10,10 +10,12 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "account/hooks.h"
 #include "account/store.h"
+#include "base/callback.h"
 #include "protocol/game_network.h"
 #include "protocol/reply.h"
 #include "rules/request.h"
@@ -79,20 +81,41 @@ ErrorCode Ask(const Request& request) {
   return verdict;
 }
 
-// For a request that pays out or whose outcome the server draws: the rule is applied once the server agrees, and
-// `settled` hears of it, also of a refusal, whose notice has opened. Gives the verdict of the checks that the client
-// can make before sending.
+// The same, with a handler tied to its owner that gets the reply whatever its code. Once the owner is gone, a refusal
+// opens the error notice.
 template <class Request>
-ErrorCode AskThenApply(const Request& request, Settled settled = {}) {
+ErrorCode Ask(const Request& request, Callback<void(const typename Request::Reply&)> handler) {
+  const ErrorCode verdict = ApplyOnly(request);
+  if (verdict != ErrorCode::Success) return verdict;
+  NEW_GAME_NETWORK_Script::Instance().Send(request, [handler](const typename Request::Reply& reply) {
+    if (handler) return handler(reply);
+    protocol::ShowRefusal(reply);
+  });
+  return verdict;
+}
+
+// For a request that pays out or whose outcome the server draws: the rule is applied once the server agrees, and
+// `settled` hears of it, also of a refusal, whose notice has opened. `settled` is called as a `Settled` is, or with
+// the reply as well. Gives the verdict of the checks that the client can make before sending; nothing is sent unless
+// it is Success.
+template <class Request, class Then = Settled>
+ErrorCode AskThenApply(const Request& request, Then settled = {}) {
+  using Reply = typename Request::Reply;
   const ErrorCode verdict = detail::Precheck(request);
   if (verdict != ErrorCode::Success) return verdict;
-  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, settled](const typename Request::Reply& reply) {
+  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, settled](const Reply& reply) {
     rules::Paid paid;
     ErrorCode result = reply.Error;
     if (result == ErrorCode::Success) result = detail::ApplyRule(request, reply, paid);
     if (result == ErrorCode::Success) hooks::hud::Quest_Update();
     protocol::ShowRefusal(reply);
-    if (settled) settled(result, paid);
+    if constexpr (std::is_invocable_v<const Then&, ErrorCode, const rules::Paid&, const Reply&>) {
+      settled(result, paid, reply);
+    } else if constexpr (std::is_constructible_v<bool, const Then&>) {
+      if (settled) settled(result, paid);
+    } else {
+      settled(result, paid);
+    }
   });
   return verdict;
 }

@@ -245,7 +245,22 @@ ErrorCode Pay(const Asking& asking, Account& account, std::optional<QuestClaim> 
   return ErrorCode::Success;
 }
 
+ErrorCode Verdict(bool claimable) { return claimable ? ErrorCode::Success : ErrorCode::InvalidRequest; }
+
 }  // namespace
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetQuestReward& request) {
+  return Verdict(CanClaimQuest(asking.tables, account, request.QuestIdx));
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAllQuestReward& request) {
+  return Verdict(IsSoundBatch(request.QuestIdx, [&](int idx) { return CanClaimQuest(asking.tables, account, idx); }));
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAchievementReward& request) {
+  return Verdict(
+      IsSoundBatch(request.GroupIdx, [&](int group) { return CanClaimAchievement(asking.tables, account, group); }));
+}
 
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetQuestReward& request, Paid& paid) {
   return Pay(asking, account, ClaimQuest(asking.tables, account, request.QuestIdx), paid);

@@ -65,7 +65,11 @@ std::optional<QuestClaim> ClaimQuest(const DataTables& tables, Account& account,
 std::optional<QuestClaim> ClaimQuests(const DataTables& tables, Account& account, std::span<const int> quest_ids,
                                       DateTime now);
 
-// The claims, whichever screen asks, with their reward credited.
+// The claims, whichever screen asks, with their reward credited. A batch names something, nothing twice, and only
+// what can be claimed.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetQuestReward& request);
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAllQuestReward& request);
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAchievementReward& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetQuestReward& request, Paid& paid);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAllQuestReward& request, Paid& paid);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAchievementReward& request, Paid& paid);

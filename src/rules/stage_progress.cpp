@@ -1,5 +1,7 @@
 #include "rules/stage_progress.h"
 
+#include "protocol/messages/battle.h"
+
 #include <algorithm>
 
 #include "rules/lookup.h"
@@ -218,6 +220,11 @@ eRecordDataType BestStageRecord(eKlvModeType mode) {
     default:
       return RDT_None;
   }
+}
+
+ErrorCode Apply(const Asking&, Account& account, const ReqSetBreakThrough& request) {
+  account.MainStageData->IsBreakThrough = request.IsBreakThrough;
+  return ErrorCode::Success;
 }
 
 }  // namespace rules

@@ -5,9 +5,19 @@
 #include <optional>
 
 #include "base/big_integer.h"
+#include "protocol/messages/ids.h"
 #include "rules/account.h"
 
+inline namespace ServerCore {
+struct ReqSetBreakThrough;
+}
+
 namespace rules {
+
+struct Asking;
+
+// Whether the main stages go on past a cleared boss or repeat the stage.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqSetBreakThrough& request);
 
 // The best cleared stage of a mode; nothing when the account has no record of the mode.
 std::optional<int> BestStage(const Account& account, eKlvModeType mode);

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "account/ask.h"
@@ -17,10 +18,12 @@
 #include "protocol/game_network.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
+#include "rules/decks.h"
 #include "rules/differences.h"
 #include "rules/growth.h"
 #include "rules/quest_state.h"
 #include "rules/shop.h"
+#include "rules/stage_progress.h"
 #include "server/administration.h"
 #include "server/test_server.h"
 
@@ -101,6 +104,84 @@ int AnyQuest(const Arguments& arguments) {
   return arguments.random.Pick(held)->QuestIdx;
 }
 
+// Some claimable quests, or any held, or ones that do not exist.
+std::vector<int> SomeQuests(const Arguments& arguments) {
+  std::vector<int> quests;
+  for (int count = arguments.random.Range(1, 4); count > 0; --count) quests.push_back(AnyQuest(arguments));
+  return quests;
+}
+
+std::vector<int> SomeAchievements(const Arguments& arguments) {
+  std::vector<int> groups = rules::ClaimableAchievements(Tables(), arguments.account, 1, 10'000);
+  if (groups.empty() || arguments.Hostile()) groups.push_back(arguments.random.Range(-2, 20'000));
+  return groups;
+}
+
+template <class Value>
+Value AnyOf(const Arguments& arguments) {
+  return arguments.random.Pick(EnumValues<Value>());
+}
+
+int Preset(const Arguments& arguments) { return arguments.random.Range(arguments.Hostile() ? -2 : 0, 5); }
+
+// The modes whose presets are part of the account, and now and then one that has none.
+eKlvModeType DeckMode(const Arguments& arguments) {
+  if (arguments.Hostile()) return eKlvModeType::KMT_None;
+  const auto& dungeons = arguments.account.sDungeonData;
+  if (dungeons.empty() || arguments.random.Range(0, 2) == 0) return eKlvModeType::KMT_MainMode;
+  return arguments.random.Pick(dungeons)->ModeType;
+}
+
+// Presets of owned keys, empty slots and, when hostile, a repeat, a stranger or a short deck.
+template <class Deck, class Key>
+std::vector<Deck> Decks(const Arguments& arguments, const std::vector<Key>& owned, Key stranger) {
+  std::vector<Deck> decks(arguments.random.Range(1, 4));
+  for (Deck& deck : decks) {
+    for (Key& slot : deck.Slot) {
+      slot = owned.empty() || arguments.random.Range(0, 3) == 0 ? Key{} : arguments.random.Pick(owned);
+    }
+    std::ranges::sort(deck.Slot);
+    const auto repeats = std::ranges::unique(deck.Slot, [](Key a, Key b) { return a == b && a != Key{}; });
+    std::fill(repeats.begin(), repeats.end(), Key{});
+  }
+  if (arguments.Hostile()) {
+    Deck& deck = decks[arguments.random.Range(0, static_cast<int>(decks.size()))];
+    switch (arguments.random.Range(0, 3)) {
+      case 0:
+        deck.Slot[1] = deck.Slot[0] = owned.empty() ? stranger : owned.front();
+        break;
+      case 1:
+        deck.Slot[0] = stranger;
+        break;
+      default:
+        deck.Slot.pop_back();
+    }
+  }
+  return decks;
+}
+
+std::vector<eCompanionType> Companions(const rules::Account& account) {
+  std::vector<eCompanionType> owned;
+  for (const auto& companion : account.sCompanionData) owned.push_back(companion->Type);
+  return owned;
+}
+
+std::vector<eItemType> Pets(const rules::Account& account) {
+  std::vector<eItemType> owned;
+  for (const auto& pet : account.sPetData) owned.push_back(pet->ItemType);
+  return owned;
+}
+
+std::vector<eSkillNumberIDX> ActiveSkills(const rules::Account& account) {
+  std::vector<eSkillNumberIDX> active;
+  for (const auto& skill : account.sSkillData) {
+    const auto& row =
+        Tables().SkillLevelUp_DataTable.AcquireSkills.FindOrDefault(&cAcquireSkills::SkillNumberIDX, skill->SkillIdx);
+    if (row.SkillType != eSkillType::ST_Passive) active.push_back(skill->SkillIdx);
+  }
+  return active;
+}
+
 const RequestKind kRequests[] = {
     Kind<ReqGrowthStatusUp>(
         "GrowthStatusUp",
@@ -120,6 +201,57 @@ const RequestKind kRequests[] = {
         [](const ReqBuyGoods& request, Screen& screen) {
           ShopDataModel::instance().BuyItem(request.GoodsIdx, request.BuyCount, &screen);
         }),
+    Kind<ReqCharStatusUp>("CharStatusUp",
+                          [](const Arguments& a) {
+                            return ReqCharStatusUp{
+                                .EffectType = a.KeyOf(Tables().CharacterEffect_DataTable.CharacterStatsEffect,
+                                                      &cCharacterStatsEffect::EffectType, eEffectType::ET_None),
+                                .UsePoint = a.Count(5)};
+                          }),
+    Kind<ReqCharStatusReset>("CharStatusReset",
+                             [](const Arguments& a) {
+                               return ReqCharStatusReset{
+                                   a.KeyOf(Tables().CharacterEffect_DataTable.CharacterStatsEffect,
+                                           &cCharacterStatsEffect::EffectType, eEffectType::ET_MoveSpeed)};
+                             }),
+    Kind<ReqVurAvuriCrystalLvUp>(
+        "VurAvuriCrystalLvUp", [](const Arguments& a) { return ReqVurAvuriCrystalLvUp{AnyOf<eCrystalType>(a)}; },
+        [](const ReqVurAvuriCrystalLvUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqTechResearchLvUp>("TechResearchLvUp",
+                              [](const Arguments& a) {
+                                return ReqTechResearchLvUp{
+                                    a.KeyOf(Tables().TechResearch_DataTable.TechResearchAbilityData,
+                                            &cTechResearchAbilityData::ResearchIDX, 777)};
+                              }),
+    Kind<ReqGetAllQuestReward>(
+        "GetAllQuestReward", [](const Arguments& a) { return ReqGetAllQuestReward{SomeQuests(a)}; },
+        [](const ReqGetAllQuestReward& request, Screen& screen) {
+          DataModelManager::Instance().SendQuestReward(request.QuestIdx, &screen);
+        }),
+    Kind<ReqGetAchievementReward>(
+        "GetAchievementReward", [](const Arguments& a) { return ReqGetAchievementReward{SomeAchievements(a)}; },
+        [](const ReqGetAchievementReward& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqSwitchSkillDeck>("SwitchSkillDeck", [](const Arguments& a) { return ReqSwitchSkillDeck{Preset(a)}; }),
+    Kind<ReqSwitchCompanionDeck>("SwitchCompanionDeck",
+                                 [](const Arguments& a) { return ReqSwitchCompanionDeck{Preset(a)}; }),
+    Kind<ReqSwitchPetDeck>(
+        "SwitchPetDeck", [](const Arguments& a) { return ReqSwitchPetDeck{Preset(a)}; },
+        [](const ReqSwitchPetDeck& request, Screen&) { DataModelManager::Instance().SendPetDeck(request.DeckIdx); }),
+    Kind<ReqSetSkillDeck>(
+        "SetSkillDeck",
+        [](const Arguments& a) {
+          return ReqSetSkillDeck{DeckMode(a), Decks<SkillDeck>(a, ActiveSkills(a.account), eSkillNumberIDX::SN_None)};
+        }),
+    Kind<ReqSetCompanionDeck>("SetCompanionDeck",
+                              [](const Arguments& a) {
+                                return ReqSetCompanionDeck{DeckMode(a), Decks<CompanionDeck>(a, Companions(a.account),
+                                                                                             eCompanionType::CT_None)};
+                              }),
+    Kind<ReqSetPetDeck>(
+        "SetPetDeck",
+        [](const Arguments& a) { return ReqSetPetDeck{Decks<PetDeck>(a, Pets(a.account), eItemType::IT_Gold)}; }),
+    Kind<ReqSetBreakThrough>("SetBreakThrough",
+                             [](const Arguments& a) { return ReqSetBreakThrough{a.random.Range(0, 2) == 0}; }),
 };
 
 struct Seeded {

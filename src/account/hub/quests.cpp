@@ -31,6 +31,15 @@ Settled FinishClaim(const Ref<IQuestable>& view) {
   };
 }
 
+// Locks the view until the reply; false, and nothing sent, when the claim does not hold.
+template <class Request>
+bool Claim(const Request& request, const Ref<IQuestable>& view) {
+  if (Check(Asking(), Store(), request) != ErrorCode::Success) return false;
+  if (view) view->OnLock(true);
+  AskThenApply(request, FinishClaim(view));
+  return true;
+}
+
 bool IsGroupAdded(eQuestGroupType group) {
   return std::ranges::count(SaveData_Script::Send_Data().addQuestList, group) > 0;
 }
@@ -56,19 +65,16 @@ std::shared_ptr<QuestInfo> DataModelManager::GetQuestData(int idx) {
 }
 
 void DataModelManager::SendQuestReward(int questIdx, Ref<IQuestable> itr) {
-  if (!IsClaimable(questIdx)) return;
-  questItr = itr;
-  if (itr) itr->OnLock(true);
-  AskThenApply(ReqGetQuestReward{questIdx}, FinishClaim(itr));
+  if (Claim(ReqGetQuestReward{questIdx}, itr)) questItr = itr;
 }
 
+// Only the claimable ones, each once.
 void DataModelManager::SendQuestReward(const std::vector<int>& questList, Ref<IQuestable> itr) {
   std::vector<int> ids;
-  std::ranges::copy_if(questList, std::back_inserter(ids), IsClaimable);
-  if (ids.empty()) return;
-  questItr = itr;
-  if (itr) itr->OnLock(true);
-  AskThenApply(ReqGetAllQuestReward{ids}, FinishClaim(itr));
+  for (const int idx : questList) {
+    if (IsClaimable(idx) && std::ranges::count(ids, idx) == 0) ids.push_back(idx);
+  }
+  if (!ids.empty() && Claim(ReqGetAllQuestReward{ids}, itr)) questItr = itr;
 }
 
 void DataModelManager::GetNewQuest(eQuestSystemType system, eQuestGroupType group, Callback<void(bool)> action) {

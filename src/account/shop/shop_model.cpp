@@ -196,6 +196,17 @@ void ShopDataModel::ApplyPurchase(const cShopGoods& goods, int amount, bool show
   TellPurchase(goods, amount, paid, show);
 }
 
+void ShopDataModel::BuyQuietly(const cShopGoods& goods, std::function<void(bool bought)> done) {
+  const auto settled = [this, &goods, done](ErrorCode verdict, const rules::Paid& paid) {
+    const bool bought = verdict == ErrorCode::Success;
+    if (bought) TellPurchase(goods, 1, paid, false);
+    done(bought);
+  };
+  if (AskThenApply(ReqBuyGoods{goods.GoodsIDX, 1}, settled) == ErrorCode::Success) return;
+  ShowToast(kCannotBuy);
+  done(false);
+}
+
 void ShopDataModel::TellPurchase(const cShopGoods& goods, int amount, const rules::Paid& paid, bool show) {
   Store().Show_Paid(paid, show && !rules::IsEmpty(paid.reward));
   Store().Set_Pass_Status();

@@ -58,7 +58,7 @@ RspGuildDamageRecord Handle(Context& context, const ReqGuildDamageRecord& reques
 }
 
 RspSetBreakThrough Handle(Context& context, const ReqSetBreakThrough& request) {
-  context.player().MainStageData->IsBreakThrough = request.IsBreakThrough;
+  Require(rules::Apply(context.asking(), context.player(), request));
   return {};
 }
 
