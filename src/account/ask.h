@@ -36,6 +36,11 @@ concept Pays = requires(rules::Account& account, const Request& request, rules::
   { Apply(Asking(), account, request, paid) } -> std::same_as<ErrorCode>;
 };
 template <class Request>
+concept TakesOutcomeAndPays = requires(rules::Account& account, const Request& request,
+                                       const typename Request::Reply& reply, rules::Paid& paid) {
+  { Apply(Asking(), account, request, reply, paid) } -> std::same_as<ErrorCode>;
+};
+template <class Request>
 concept TakesOutcome = requires(rules::Account& account, const Request& request, const typename Request::Reply& reply) {
   { Apply(Asking(), account, request, reply) } -> std::same_as<ErrorCode>;
 };
@@ -44,7 +49,9 @@ concept TakesOutcome = requires(rules::Account& account, const Request& request,
 template <class Request>
 ErrorCode ApplyRule(const Request& request, const typename Request::Reply& reply, rules::Paid& paid) {
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  if constexpr (TakesOutcome<Request>) {
+  if constexpr (TakesOutcomeAndPays<Request>) {
+    return Apply(Asking(), store, request, reply, paid);
+  } else if constexpr (TakesOutcome<Request>) {
     return Apply(Asking(), store, request, reply);
   } else if constexpr (Pays<Request>) {
     return Apply(Asking(), store, request, paid);

@@ -24,6 +24,10 @@ struct RspLogin;
 struct RspOfflineReward;
 }  // namespace ServerCore
 
+namespace rules {
+struct Paid;
+}
+
 enum class ServerLoginState { Disconnected, Connected, Ready /* the request is on its way */, Stop };
 
 // Which countries a server admits, from the boot files. An empty list does not restrict.
@@ -227,7 +231,7 @@ class DataModelManager : public Component {
   void RecvEventPackage(const RspGetEventPackageSchedule& reply);
   void Notice(const Records<GameNotiData>& notices);
 
-  void RecvAttendacne(eAttendanceType type, const RspError& reply);
+  void RecvAttendacne(eAttendanceType type, ErrorCode verdict, const rules::Paid& paid);
 
   // The request that `SendDelay` would log.
   struct PendingRequest {

@@ -49,12 +49,8 @@ RspGetEventPackageSchedule Handle(Context& context, const ReqGetEventPackageSche
 }
 
 RspGetAttendanceEventReward Handle(Context& context, const ReqGetAttendanceEventReward& request) {
-  const auto* board =
-      context.tables.Attendance_DataTable.AttendanceData.Find(&cAttendanceData::AttendanceType, request.AttendanceType);
-  Require(board != nullptr);
-  const auto reward = rules::ClaimAttendance(context.tables, context.player(), request.AttendanceType);
-  Require(reward.has_value());
-  rules::CreditReward(context.tables, context.player(), *reward);
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, paid));
   return {};
 }
 
