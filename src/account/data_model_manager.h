@@ -225,9 +225,9 @@ class DataModelManager : public Component {
   };
   void OpenReachedPasses(std::vector<QuestPassData>& passes, int reached);
 
-  void RecvOfflineReward(const RspOfflineReward& reply);
+  void RecvOfflineReward(const RspOfflineReward& reply, const rules::Paid& paid);
   void RecvOfflineCheat(const std::string& json);
-  void RecvJoinEvent(const RspJoinGameEvent& reply);
+  void RecvJoinEvent(const RspJoinGameEvent& reply, const rules::Paid& paid);
   void RecvEventPackage(const RspGetEventPackageSchedule& reply);
   void Notice(const Records<GameNotiData>& notices);
 

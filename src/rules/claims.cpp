@@ -54,11 +54,15 @@ void UseConsumable(const DataTables& tables, Account& account, eItemType item, i
   for (int use = 0; use < amount; ++use) UseBuffItem(tables, account, item, now);
 }
 
+bool CanJoinEvent(const Account& account, const GameEventData& event, DateTime now) {
+  const auto held = FindBy(account.eventData, &GameEventData::EventType, event.EventType);
+  return event.EndTime >= now && !(held && held->EndTime >= now);
+}
+
 std::optional<RewardData> JoinEvent(const DataTables& tables, Account& account, const GameEventData& event,
                                     DateTime now) {
-  const auto held = FindBy(account.eventData, &GameEventData::EventType, event.EventType);
-  if (event.EndTime < now || (held && held->EndTime >= now)) return std::nullopt;
-  std::erase(account.eventData, held);
+  if (!CanJoinEvent(account, event, now)) return std::nullopt;
+  std::erase(account.eventData, FindBy(account.eventData, &GameEventData::EventType, event.EventType));
   account.eventData.push_back(std::make_shared<GameEventData>(event));
 
   const auto* row = tables.Event_Schedule_DataTable.EventScheduleData.Find(&cEventScheduleData::KlvEventType,
@@ -165,6 +169,28 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqUseConsumeItem&
   if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
   UseConsumable(asking.tables, account, request.ItemType, request.UseAmount, asking.now);
   return Credit(asking, account, outcome.Rewards, paid);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqOfflineReward&, const RspOfflineReward& outcome,
+                Paid& paid) {
+  return Credit(asking, account, outcome.Rewards, paid);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqJoinGameEvent&, const RspJoinGameEvent& outcome,
+                Paid& paid) {
+  for (const auto& renewed : outcome.BuyGoodsHistories) {
+    if (const auto held = account.FindPurchase(renewed->GoodsIdx)) *held = *renewed;
+  }
+  for (const auto& event : outcome.GameEventData) {
+    const auto reward = JoinEvent(asking.tables, account, *event, asking.now);
+    if (!reward || IsEmpty(*reward)) continue;
+    const Credited credited = CreditReward(asking.tables, account, *reward);
+    AppendReward(paid.reward, *reward);
+    std::ranges::copy(credited.consumables, std::back_inserter(paid.credited.consumables));
+    std::ranges::copy(credited.new_costumes, std::back_inserter(paid.credited.new_costumes));
+    std::ranges::copy(credited.new_weapon_costumes, std::back_inserter(paid.credited.new_weapon_costumes));
+  }
+  return ErrorCode::Success;
 }
 
 ErrorCode Apply(const Asking&, Account& account, const ReqProfileTitleMount& request) {

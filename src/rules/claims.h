@@ -17,6 +17,10 @@ struct RspUseConsumeItem;
 struct ReqProfileTitleMount;
 struct ReqProfileImageMount;
 struct ReqProfileFrameMount;
+struct ReqOfflineReward;
+struct RspOfflineReward;
+struct ReqJoinGameEvent;
+struct RspJoinGameEvent;
 }  // namespace ServerCore
 
 namespace rules {
@@ -37,6 +41,8 @@ RewardData ClaimMail(const DataTables& tables, Account& account, std::span<const
 // by the server.
 void UseConsumable(const DataTables& tables, Account& account, eItemType item, int amount, DateTime now);
 
+// Whether the account may join the event: it has not ended, and the account takes no part in it already.
+bool CanJoinEvent(const Account& account, const GameEventData& event, DateTime now);
 // Adds a copy of the event, in place of an ended run of it, and gives its start reward. Nothing when it has ended or
 // the account takes part already.
 std::optional<RewardData> JoinEvent(const DataTables& tables, Account& account, const GameEventData& event,
@@ -63,6 +69,13 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqUseConsumeItem&
 ErrorCode Apply(const Asking& asking, Account& account, const ReqProfileTitleMount& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqProfileImageMount& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqProfileFrameMount& request);
+
+// What the server pays for the time away, and the events that it enters the account into with the purchases of their
+// shops begun afresh, are named in its replies.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqOfflineReward& request,
+                const RspOfflineReward& outcome, Paid& paid);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqJoinGameEvent& request,
+                const RspJoinGameEvent& outcome, Paid& paid);
 
 // The mails of `asked` that can be paid now.
 std::vector<uint64_t> PayableMail(const Account& account, std::span<const uint64_t> asked, DateTime now);

@@ -314,6 +314,15 @@ const RequestKind kRequests[] = {
     MountKind<ReqProfileImageMount>("ProfileImageMount", &rules::Account::sProfileData,
                                     &UserDataModel::SendMountProfile),
     MountKind<ReqProfileFrameMount>("ProfileFrameMount", &rules::Account::sFrameData, &UserDataModel::SendMountFrame),
+    Kind<ReqOfflineReward>(
+        "OfflineReward", [](const Arguments&) { return ReqOfflineReward{}; },
+        [](const ReqOfflineReward&, Screen&) { DataModelManager::Instance().SendOfflineReward(); }),
+    Kind<ReqJoinGameEvent>(
+        "JoinGameEvent", [](const Arguments&) { return ReqJoinGameEvent{}; },
+        [](const ReqJoinGameEvent&, Screen&) { DataModelManager::Instance().SendJoinEvent(); }),
+    Kind<ReqMainStageDailyReward>(
+        "MainStageDailyReward", [](const Arguments&) { return ReqMainStageDailyReward{}; },
+        [](const ReqMainStageDailyReward& request, Screen&) { account::AskThenApply(request); }),
     Kind<ReqConsumeCoupon>(
         "ConsumeCoupon",
         [](const Arguments& a) {
