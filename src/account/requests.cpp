@@ -11,6 +11,7 @@
 #include "engine/scene/clock.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
+#include "openers/dungeons.h"
 #include "protocol/game_network.h"
 #include "rules/stage_progress.h"
 
@@ -165,7 +166,7 @@ void Network_Example_Script::Receive_ArenaResult(const ReqArenaBattleResult& req
                                                  const RspArenaBattleResult& reply) {
   SharedUiState::instance().Delay_Stage = false;
   if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
-  hooks::screens::OpenArenaResult(request.DifficultyType, request.bWin);
+  openers::Dungeons.OpenArenaResult(request.DifficultyType, request.bWin);
 }
 
 void Network_Example_Script::Send_BreakThrough(bool on, Handler<RspSetBreakThrough> handler) {

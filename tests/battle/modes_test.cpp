@@ -3,6 +3,7 @@
 #include "account/hooks.h"
 #include "battle/battle_game.h"
 #include "drive/modes.h"
+#include "openers/hud.h"
 #include "rules/differences.h"
 #include "rules/lookup.h"
 #include "rules/stage_progress.h"
@@ -75,7 +76,7 @@ TEST_P(StagedDungeonTest, OnlyAClearIsRecorded) {
   EXPECT_EQ(BestOnServer(GetParam()), 0);
 
   std::optional<RewardData> reward;
-  account::hooks::ui_hub::Dungeon_Reward_Popup_Init.Bind(&game_, [&](const RewardData& paid) { reward = paid; });
+  openers::Hud.Dungeon_Reward_Popup_Init.Bind(&game_, [&](const RewardData& paid) { reward = paid; });
   Start(GetParam(), 1);
   game_.Until([this] { return game_.controller().state() == GAME_CLEAR; }, 120, "the hero to win unaided");
   EXPECT_TRUE(reward && reward->FinanceRewards.size() + reward->ItemRewards.size() > 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/battle_events.h"
 #include "account/server_clock.h"
 #include "drive/modes.h"
 #include "drive/session.h"

@@ -7,6 +7,7 @@
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "base/strings.h"
+#include "openers/social.h"
 #include "protocol/messages/players.h"
 #include "rules/claims.h"
 #include "rules/lookup.h"
@@ -134,7 +135,7 @@ void UserDataModel::GetUserInfo(uint64_t accID, int rank) {
     isDelay = false;
     if (!Succeeded(reply)) return ShowPlayerInfoRefusal(reply.Error);
     if (reply.PlayerInfoData && std::ranges::any_of(kPlayerLists, std::cref(hooks::popups::Contains))) {
-      hooks::screens::ShowUserInfo(*reply.PlayerInfoData, rank);
+      openers::Social.ShowUserInfo(*reply.PlayerInfoData, rank);
     }
   });
 }

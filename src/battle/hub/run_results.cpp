@@ -8,6 +8,7 @@
 #include "account/store.h"
 #include "battle/hooks.h"
 #include "foundation/tables/game_const.h"
+#include "openers/hud.h"
 #include "protocol/game_network.h"
 #include "rules/stage_progress.h"
 #include "stats/hero.h"
@@ -81,7 +82,7 @@ void ReportWin(eKlvModeType mode, int kills, int streak) {
   if (mode == KMT_AndroidDungeon) {
     store.RDT_Set(eRecordDataType::RDT_AndroidDungeon_MaxKillCount, kills);
     store.UAT_AndroidDungeonKillCount(streak);
-    UI_Manager_Script::Android_Kill_Popup_Init(store.NowDungeonID, kills, 0);
+    openers::Hud.Android_Kill_Popup_Init(store.NowDungeonID, kills, 0);
   }
 }
 
@@ -103,7 +104,7 @@ void EndAndroidRun(int kills, int streak) {
                                                                 .CombatPower = CombatPower().ToString()});
   rules::FinishAndroidRun(DataTables::instance(), store, kills, streak);
   account::hooks::hud::Quest_Update();
-  UI_Manager_Script::Android_Kill_Popup_Init(best_stage, kills, best_kills);
+  openers::Hud.Android_Kill_Popup_Init(best_stage, kills, best_kills);
   DungeonDataModel::instance().ClearAndroid();
 }
 
@@ -126,7 +127,7 @@ void EndGuildBossRun() {
   const auto best = GuildDataModel::instance().bossDungeon;
   const BigInteger previous = best ? BigNumberOf(best->TotalDamage) : 0;
   if (best && total > previous) RecordGuildBossBest(*best, total);
-  UI_Manager_Script::GuildDungeon_Popup_Init(previous, total);
+  openers::Hud.GuildDungeon_Popup_Init(previous, total);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/growth/crystal_tab.h"
 
 #include "account/ask.h"
+#include "openers/hud.h"
 #include "rules/growth.h"
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
@@ -122,7 +123,7 @@ void VURAVURI_UPGRADE_Panel_Script::Result(eCrystalType crystal, bool promoted) 
 }
 
 void VURAVURI_UPGRADE_Panel_Script::OnClick_ResourceExplain_Popup(int num) const {
-  UI_Manager_Script::ItemExplanation_Popup_Init(kMaterials.at(num));
+  openers::Hud.ItemExplanation_Popup_Init(kMaterials.at(num));
 }
 
 void VURAVURI_UPGRADE_Panel_Script::OnClick_InfoPopup() const {

@@ -20,6 +20,7 @@ void UPGRADE_R_UI_Script::OnCreate() {
   hooks::On_UI.Bind(this, [this] { Body->SetActive(true); });
   hooks::Off_UI.Bind(this, [this] { Body->SetActive(false); });
   hooks::Return_Level_Percentage.Bind(this, [this] { return Level_Tab->Return_Level_Percentage(); });
+  hooks::Current_Tab.Bind(this, [this] { return current_index; });
   Scroll->scrolled.Add(this, [this](Vec2 position) { ShowArrows(position.x); });
 }
 
@@ -79,8 +80,7 @@ void UPGRADE_R_UI_Script::SetDot(Tab tab, bool on) const {
 }
 
 void UPGRADE_R_UI_Script::TotalDot_Check() const {
-  growth::Hud().Upgrade_Dot->SetActive(
-      std::ranges::any_of(New_Dots, [](const Ref<Node>& dot) { return dot->active(); }));
+  growth::Hud().Upgrade_Dot(std::ranges::any_of(New_Dots, [](const Ref<Node>& dot) { return dot->active(); }));
 }
 
 void UPGRADE_R_UI_Script::OnOpened() const {

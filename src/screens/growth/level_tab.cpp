@@ -1,9 +1,11 @@
 #include "screens/growth/level_tab.h"
 
+#include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "foundation/hooks.h"
+#include "openers/companions.h"
 #include "rules/growth.h"
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
@@ -48,7 +50,7 @@ void AnnounceCompanion(int level) {
       [level](const cCompanionAcquisitionConditions& each) {
         return each.CharacterLv == level && each.StageNumber < 2;
       });
-  if (row) UI_Manager_Script::Companion_Open_Popup_Init(row->CompanionType);
+  if (row) openers::Companions.Companion_Open_Popup_Init(row->CompanionType);
 }
 
 void Levelup_Firebase_Event(int level) {

@@ -1,6 +1,7 @@
 #include "screens/growth/tech_quests.h"
 
 #include "account/ask.h"
+#include "openers/hud.h"
 #include "protocol/messages/quests.h"
 #include "rules/quest_state.h"
 #include "screens/growth/growth_menu.h"
@@ -67,7 +68,7 @@ void Tech_Quest_Panel_Script::OnClick_AllReward() { Claim(ClaimableGroups()); }
 
 void Tech_Quest_Panel_Script::OnClick_Move(eNaviPositionType naviType) const {
   OnClick_Exit();
-  UI_Manager_Script::Navigation_Move(naviType);
+  openers::Hud.Navigation_Move(naviType);
 }
 
 // A group stays claimable until its reply, so it must not be asked for again meanwhile.

@@ -1,6 +1,9 @@
 #include "screens/hud/buff_bar.h"
 
 #include "account/item_model.h"
+#include "foundation/save_data.h"
+#include "openers/hud.h"
+#include "openers/shop.h"
 #include "screens/hud/shorthand.h"
 #include "stats/core/source_builder.h"
 #include "stats/hero.h"
@@ -91,13 +94,15 @@ Callback<void()> BuffBar::UpdateOnClose() {
 
 void BuffBar::OnClick_ADBuff() {
   if (!NoPopupOpen()) return;
-  if (!Buff_Tutorial_OJ->active()) return UI_Manager_Script::AD_Buff_Popup_Init(UpdateOnClose());
-  UI_Manager_Script::AD_Buff_Popup_First_Init(UpdateOnClose());
+  if (!Buff_Tutorial_OJ->active()) return openers::Shop.AD_Buff_Popup_Init(UpdateOnClose());
+  // The introduction is over once the player has tapped, whether or not the buffs' screen is there yet.
+  SaveData_Script::End_AD_Tutorial();
+  openers::Shop.AD_Buff_Popup_First_Init(UpdateOnClose());
   Buff_Tutorial_OJ->SetActive(false);
 }
 
 void BuffBar::OnClick_Trial() {
-  if (NoPopupOpen()) UI_Manager_Script::Free_Trial_Popup_Init(UpdateOnClose());
+  if (NoPopupOpen()) openers::Hud.Free_Trial_Popup_Init(UpdateOnClose());
 }
 
-void BuffBar::OnClick_Hottime() const { UI_Manager_Script::Hottime_Popup_Init({}); }
+void BuffBar::OnClick_Hottime() const { openers::Hud.Hottime_Popup_Init({}); }

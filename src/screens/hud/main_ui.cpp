@@ -1,6 +1,7 @@
 // The main screen's start, its frame step, and what it shows of the account.
 #include "screens/hud/main_ui.h"
 
+#include "account/battle_events.h"
 #include "battle/hub/gameplay.h"
 #include "engine/scene/clock.h"
 #include "screens/hud/badges.h"

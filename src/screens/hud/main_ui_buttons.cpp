@@ -1,7 +1,12 @@
 // The main screen's own buttons, and its deck presets.
 #include "account/ask.h"
+#include "account/battle_events.h"
 #include "account/dungeon_model.h"
 #include "foundation/debug.h"
+#include "openers/companions.h"
+#include "openers/equipment.h"
+#include "openers/hud.h"
+#include "openers/quests.h"
 #include "rules/decks.h"
 #include "rules/stage_progress.h"
 #include "screens/hud/hooks.h"
@@ -58,11 +63,11 @@ void MAIN_R_UI_Script::OnClick_AutoCheck() const {
 }
 
 void MAIN_R_UI_Script::OnClick_MyInfo() const {
-  if (NoPopupOpen()) UI_Manager_Script::My_Info_Panel_Init({});
+  if (NoPopupOpen()) openers::Equipment.My_Info_Panel_Init({});
 }
 
 void MAIN_R_UI_Script::OnClick_Equipment_Popup() const {
-  if (NoPopupOpen()) UI_Manager_Script::Equipment_Popup_Init({}, true);
+  if (NoPopupOpen()) openers::Equipment.Equipment_Popup_Init({}, true);
 }
 
 void MAIN_R_UI_Script::OnClick_Companion_Popup() const {
@@ -70,37 +75,37 @@ void MAIN_R_UI_Script::OnClick_Companion_Popup() const {
   const auto* first = Tables().Companion_DataTable.CompanionAcquisitionConditions.FindIf(
       [](const cCompanionAcquisitionConditions& row) { return row.CharacterLv > 0; });
   if (first && Level() < first->CharacterLv) return ShowLevelLock(first->CharacterLv);
-  if (!InMainMode()) return hooks::screens::OpenCompanionDeck(Mode());
-  UI_Manager_Script::Companion_Select_Popup_Init({}, true);
+  if (!InMainMode()) return openers::Companions.OpenCompanionDeck(Mode());
+  openers::Companions.Companion_Select_Popup_Init({}, true);
 }
 
 void MAIN_R_UI_Script::OnClick_Mainstage_UI() const {
-  if (NoPopupOpen()) UI_Manager_Script::Stage_UI_Panel_Init();
+  if (NoPopupOpen()) openers::Hud.Stage_UI_Panel_Init();
 }
 
 void MAIN_R_UI_Script::OnClick_Quest() const {
-  if (NoPopupOpen()) UI_Manager_Script::Quest_Popup_Init();
+  if (NoPopupOpen()) openers::Quests.Quest_Popup_Init();
 }
 
 void MAIN_R_UI_Script::OnClick_GuideQuest() const {
-  if (NoPopupOpen()) UI_Manager_Script::GuideQuest_Popup_Init();
+  if (NoPopupOpen()) openers::Quests.GuideQuest_Popup_Init();
 }
 
 void MAIN_R_UI_Script::OnClick_Roulette() {
   const cRoulettePublicData* roulette = rules::RouletteRow(Tables(), 1);
   if (!roulette) return;
   if (BestStage() < roulette->OpenStageIDX) return PopupUIManager::Notice().Text(StageLockText(roulette->OpenStageIDX));
-  UI_Manager_Script::Roulette_Popup_Init({this, [this] { New_Dot_Check(); }});
+  openers::Quests.Roulette_Popup_Init({this, [this] { New_Dot_Check(); }});
 }
 
 void MAIN_R_UI_Script::OnClick_Online_Reward() const {
-  if (NoPopupOpen()) UI_Manager_Script::Online_Reward_Popup_Init({});
+  if (NoPopupOpen()) openers::Hud.Online_Reward_Popup_Init({});
 }
 
 void MAIN_R_UI_Script::OnClick_PowersaveMode() const {
   if (!NoPopupOpen()) return;
   PopupUIManager* popups = &PopupUIManager::Instance();
-  UI_Manager_Script::PowerSave_Popup_Init({popups, [popups] { popups->SavingOff(); }});
+  openers::Hud.PowerSave_Popup_Init({popups, [popups] { popups->SavingOff(); }});
 }
 
 void MAIN_R_UI_Script::OnClick_Breakthrough_Repeat() {
@@ -154,14 +159,14 @@ void MAIN_R_UI_Script::OnClick_Companion_Deck_Change() {
 
 void MAIN_R_UI_Script::OnClick_Active_Skill(int idx) const {
   if (Main_Decks->Skill_Global_Cooldown > 0) return;
-  if (!Main_Decks->Skill_Slot.at(idx)->filled()) return hooks::screens::OpenSkillDeck(Mode());
+  if (!Main_Decks->Skill_Slot.at(idx)->filled()) return openers::Companions.OpenSkillDeck(Mode());
   Events().Skill_Active_Gameplay(idx);
 }
 
 void MAIN_R_UI_Script::OnClick_Companion_Icon(int idx) const {
   if (Main_Decks->Friend_Slot.at(idx)->filled() || !NoPopupOpen()) return;
   if (Level() < kCompanionLevel) return ShowLevelLock(kCompanionLevel);
-  hooks::screens::OpenCompanionDeck(Mode());
+  openers::Companions.OpenCompanionDeck(Mode());
 }
 
 void MAIN_R_UI_Script::OnClick_Auto() const { SetAutoSkills(!Hub().Auto_Operation); }

@@ -3,9 +3,12 @@
 #include "account/ask.h"
 #include "account/item_model.h"
 #include "foundation/debug.h"
+#include "openers/hud.h"
+#include "openers/shop.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/timed_reward_popup.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
 
@@ -37,10 +40,10 @@ void RecheckQuests() {
 // The review prompt and the offers that come with a finished main quest.
 void FollowUpMainQuest(const cQuestBase& quest) {
   if (quest.AdsRewardIDX < 1 && quest.QuestIDX == GameConst::GAME_REVIEW_OPEN_QUESTNUMBER) {
-    UI_Manager_Script::Review_Popup_Init();
+    openers::Hud.Review_Popup_Init();
   }
   const auto* goods = Tables().Shop_DataTable.ShopGoods.Find(&cShopGoods::QuestOpenNumber, quest.QuestIDX);
-  if (goods && quest.NextIDX > 0) hooks::screens::OpenOffer(*goods);
+  if (goods && quest.NextIDX > 0) openers::Shop.OpenOffer(*goods);
 }
 
 }  // namespace
@@ -109,7 +112,7 @@ void QuestBar::Quest_Update() {
 }
 
 void QuestBar::OnClick_Navigation() const {
-  if (const auto* quest = rules::QuestRow(Tables(), QuestIdx)) Hub().Navigation_Move(quest->NaviPositionType);
+  if (const auto* quest = rules::QuestRow(Tables(), QuestIdx)) openers::Hud.Navigation_Move(quest->NaviPositionType);
 }
 
 void QuestBar::OnClick_Reward() {
@@ -139,5 +142,5 @@ void QuestBar::RewardProcess(int quest_idx, const RewardData& reward) {
   hooks::tutorial::QuestClaimed();
   mainQuestFlow = false;
   ShowNextQuest();
-  hooks::panels::ShowQuestReward(reward);
+  REWARD_POPUP_UI_Script::ShowOne(reward);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/dungeon_model.h"
+#include "openers/hud.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
 #include "ui/hooks.h"
@@ -51,7 +52,7 @@ void OfferReview() {
                                            {GameConst::GAME_REVIEW_OPEN_5CHAPTER, settings.StageReview3_Check}};
   for (const auto& [stage, asked] : prompts) {
     if (BestStage() != stage || asked) continue;
-    UI_Manager_Script::Review_Popup_Init();
+    openers::Hud.Review_Popup_Init();
     asked = true;
     SaveData_Script::Save(true);
   }
@@ -151,7 +152,7 @@ void Main_Support_UI_Script::AnnounceMainStage() {
   Stage_Text->SetText(UiText(208, stage.ChapterIDX, stage.ChapterStageIDX));
   if (stage.ChapterIDX != current_chapter) {
     current_chapter = stage.ChapterIDX;
-    UI_Manager_Script::Chapter_Open_Popup_Init(current_chapter);
+    openers::Hud.Chapter_Open_Popup_Init(current_chapter);
     if (first_visit) Main_UI->Speech.Bubble_Active(LC_NewChapter);
   }
   OfferReview();

@@ -8,10 +8,11 @@
 #include "engine/widgets/attribute_choice.h"
 #include "foundation/debug.h"
 #include "foundation/save_data.h"
-#include "screens/growth/growth_menu.h"
+#include "openers/companions.h"
+#include "openers/hud.h"
 #include "screens/hooks.h"
 #include "screens/hud/hooks.h"
-#include "screens/hud/main_ui.h"
+#include "screens/hud/main_screen_calls.h"
 #include "screens/hud/shorthand.h"
 #include "ui/popups/popup_manager.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 using hud::Hub;
 using hud::Store;
-using Tab = UPGRADE_R_UI_Script::Tab;
+using Tab = hud::GrowthTab;
 
 // The quest whose tutorial ends as soon as any crystal has a level, achieved or not.
 constexpr int kCrystalQuest = 2570;
@@ -65,9 +66,9 @@ bool InView(const Node& node) {
   return true;
 }
 
-MAIN_R_UI_Script* Hud() { return MAIN_R_UI_Script::Instance(); }
-bool GrowthOpen() { return Hud() && Hud()->Upgrade_UI_Open_Check; }
-bool MenuOpen() { return Hud() && Hud()->MenuManager->Return_MenuStatus(); }
+constexpr hud::MainScreen kHud;
+bool GrowthOpen() { return kHud.Upgrade_UI_Open_Check(); }
+bool MenuOpen() { return kHud.Return_MenuStatus(); }
 
 }  // namespace
 
@@ -127,10 +128,7 @@ void Tutorial_Script::BindHooks() {
 
 bool Tutorial_Script::Running() const { return Hub().Tutorial_Progress && CurrentTutorial_num != 0; }
 
-int Tutorial_Script::GrowthTab() const {
-  if (!growth_ && Hud()) growth_ = Hud()->node()->GetBelow<UPGRADE_R_UI_Script>();
-  return growth_ ? growth_->current_index : -1;
-}
+int Tutorial_Script::GrowthTab() const { return hud::hooks::growth::Current_Tab(); }
 
 Node* Tutorial_Script::Root(int num) const {
   for (const Ref<Node>& root : Tutorial_Root) {
@@ -163,7 +161,7 @@ void Tutorial_Script::Tutorial_Init() {
 
   Debug::Log(std::to_string(CurrentTutorial_num) + "번째 튜토리얼 시작");
   Current_Quest = main_quest;
-  if (MenuOpen()) Hud()->MenuManager->CloseMenu();
+  if (MenuOpen()) kHud.CloseMenu();
 
   Current_num = 1;
   if (GrowthOpen()) {
@@ -244,11 +242,11 @@ void Tutorial_Script::Exit_Tutorial() {
 
   if (const eKlvModeType dungeon = std::exchange(hub.PendingDungeon, eKlvModeType::KMT_None);
       dungeon != eKlvModeType::KMT_None) {
-    hub.Dungeon_Open_Popup_Init(dungeon);
+    openers::Hud.Dungeon_Open_Popup_Init(dungeon);
   }
   if (const eCompanionType companion = std::exchange(hub.PendingComp, eCompanionType::CT_None);
       companion != eCompanionType::CT_None) {
-    hub.Companion_Open_Popup_Init(companion);
+    openers::Companions.Companion_Open_Popup_Init(companion);
   }
   if (hud::NoPopupOpen()) hub.DisturbEffect_ON();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "base/numbers.h"
 #include "engine/templates/attributes.h"

@@ -3,6 +3,7 @@
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
 #include "boot/services/sdk_events.h"
+#include "openers/hud.h"
 #include "platform/services.h"
 #include "screens/hooks.h"
 #include "stats/core/source_builder.h"
@@ -80,7 +81,7 @@ void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::Receive_BuyGoods(const cShopGoods& g
 void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::OnClick_Package() {
   if (progress) return;
   OnClick_Exit();
-  UI_Manager_Script::Navigation_Move(eNaviPositionType::QGT_Shop);
+  openers::Hud.Navigation_Move(eNaviPositionType::QGT_Shop);
 }
 
 void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::OnClick_Exit() {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "account/ask.h"
+#include "account/battle_events.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "foundation/number_text.h"
+#include "openers/hud.h"
 #include "protocol/messages/battle.h"
 #include "rules/lookup.h"
 #include "rules/stage_progress.h"
@@ -212,7 +214,7 @@ void Stage_UI_Panel_Script::Init_RewardList() {
   Reward_List.HideFrom(used);
 }
 
-void Stage_UI_Panel_Script::OnClick_Info() const { UI_Manager_Script::Stage_Info_Popup_Init(CurrentStage); }
+void Stage_UI_Panel_Script::OnClick_Info() const { openers::Hud.Stage_Info_Popup_Init(CurrentStage); }
 
 void Stage_UI_Panel_Script::OnClick_RepeatInfo() const {
   PopupUIManager::OpenNotice().InitContent(NoticePopup::kTitleText, 752);
