@@ -59,8 +59,13 @@ void DataModelManager::SendAttendance(eAttendanceType type, Ref<IEnable> itr) {
     if (itr) itr->OnEnabled(false);
     return;
   }
-  AskThenApply(ReqGetAttendanceEventReward{type},
-               [this, type](ErrorCode verdict, const rules::Paid& paid) { RecvAttendacne(type, verdict, paid); });
+  const auto settled = [this, type](ErrorCode verdict, const rules::Paid& paid) {
+    RecvAttendacne(type, verdict, paid);
+  };
+  if (const ErrorCode verdict = AskThenApply(ReqGetAttendanceEventReward{type}, settled);
+      verdict != ErrorCode::Success) {
+    RecvAttendacne(type, verdict, {});
+  }
 }
 
 void DataModelManager::RecvAttendacne(eAttendanceType type, ErrorCode verdict, const rules::Paid& paid) {

@@ -170,10 +170,15 @@ void ShopDataModel::SendBuyItem() {
     return InitData();
   }
   isShoping = true;
-  AskThenApply(ReqBuyGoods{buyTable->GoodsIDX, buyAmount},
-               [this, goods = buyTable, amount = buyAmount, view = shop](ErrorCode verdict, const rules::Paid& paid) {
-                 RecvBuyItem(*goods, amount, view, verdict, paid);
-               });
+  const cShopGoods& goods = *buyTable;
+  const int amount = buyAmount;
+  const Ref<IBuyable> view = shop;
+  const auto settled = [this, &goods, amount, view](ErrorCode verdict, const rules::Paid& paid) {
+    RecvBuyItem(goods, amount, view, verdict, paid);
+  };
+  // What an advert was watched for may have sold out meanwhile.
+  const ErrorCode verdict = AskThenApply(ReqBuyGoods{goods.GoodsIDX, amount}, settled);
+  if (verdict != ErrorCode::Success) RecvBuyItem(goods, amount, view, verdict, {});
 }
 
 void ShopDataModel::RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error,

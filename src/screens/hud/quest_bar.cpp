@@ -131,7 +131,10 @@ void QuestBar::OnClick_Reward() {
     bar->Quest_Rewarding = false;
     VovDotManager::SkillVovDot();
   };
-  account::AskThenApply(ReqGetQuestReward{QuestIdx}, settled);
+  if (const ErrorCode verdict = account::AskThenApply(ReqGetQuestReward{QuestIdx}, settled);
+      verdict != ErrorCode::Success) {
+    settled(verdict, {});
+  }
 }
 
 // The claim has been credited, as on the server: the reward may be what completes the next quest.
