@@ -276,4 +276,27 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAchievementR
   return Pay(asking, account, QuestClaim{.reward = *reward}, paid);
 }
 
+std::vector<int> TrackQuests(const DataTables& tables, const ReqGetNewQuest& request) {
+  std::vector<int> quests;
+  for (const cQuestBase* row : tables.Quest_DataTable.QuestBase.FindAll(
+           &cQuestBase::QuestSystemType, request.SystemType, &cQuestBase::QuestGroupType, request.GroupType)) {
+    quests.push_back(row->QuestIDX);
+  }
+  return quests;
+}
+
+ErrorCode Check(const Asking& asking, const Account&, const ReqGetNewQuest& request) {
+  return Verdict(request.SystemType == eQuestSystemType::QST_PassQuest && !TrackQuests(asking.tables, request).empty());
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetNewQuest& request, const RspGetNewQuest& outcome) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  const std::vector<int> track = TrackQuests(asking.tables, request);
+  for (const auto& quest : outcome.QuestInfo) {
+    if (!quest || std::ranges::count(track, quest->QuestIdx) == 0 || account.FindQuest(quest->QuestIdx)) continue;
+    account.sQuestData->QuestInfo.push_back(std::make_shared<QuestInfo>(*quest));
+  }
+  return ErrorCode::Success;
+}
+
 }  // namespace rules

@@ -16,6 +16,8 @@ inline namespace ServerCore {
 struct ReqGetQuestReward;
 struct ReqGetAllQuestReward;
 struct ReqGetAchievementReward;
+struct ReqGetNewQuest;
+struct RspGetNewQuest;
 }  // namespace ServerCore
 
 namespace rules {
@@ -73,6 +75,13 @@ ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAchiev
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetQuestReward& request, Paid& paid);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAllQuestReward& request, Paid& paid);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAchievementReward& request, Paid& paid);
+
+// Opening the quests of a pass track: the server opens them, or finds them held already with their progress, and
+// its reply names them; those of the track that the account lacks are added as the reply has them.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetNewQuest& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetNewQuest& request, const RspGetNewQuest& outcome);
+// The quests of the track.
+std::vector<int> TrackQuests(const DataTables& tables, const ReqGetNewQuest& request);
 
 // Drops achievement entries of unknown groups, and brings steps past the table back to its end.
 void TidyAchievements(const DataTables& tables, Account& account);

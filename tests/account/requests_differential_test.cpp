@@ -323,6 +323,19 @@ const RequestKind kRequests[] = {
     Kind<ReqMainStageDailyReward>(
         "MainStageDailyReward", [](const Arguments&) { return ReqMainStageDailyReward{}; },
         [](const ReqMainStageDailyReward& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetNewQuest>(
+        "GetNewQuest",
+        [](const Arguments& a) {
+          const auto& passes = Tables().Quest_DataTable.PassSystemAttribute;
+          if (a.Hostile() || passes.empty())
+            return ReqGetNewQuest{AnyOf<eQuestSystemType>(a), AnyOf<eQuestGroupType>(a)};
+          const cPassSystemAttribute& pass = a.random.Pick(passes);
+          return ReqGetNewQuest{eQuestSystemType::QST_PassQuest,
+                                a.random.Range(0, 2) == 0 ? pass.FreeQuestGroupType : pass.PaidQuestGroupType};
+        },
+        [](const ReqGetNewQuest& request, Screen&) {
+          DataModelManager::Instance().GetNewQuest(request.SystemType, request.GroupType, {});
+        }),
     Kind<ReqConsumeCoupon>(
         "ConsumeCoupon",
         [](const Arguments& a) {

@@ -45,12 +45,6 @@ bool IsGroupAdded(eQuestGroupType group) {
   return std::ranges::count(SaveData_Script::Send_Data().addQuestList, group) > 0;
 }
 
-void MergeQuestData(const Records<QuestInfo>& quests) {
-  for (const auto& quest : quests) {
-    if (!Store().FindQuest(quest->QuestIdx)) Store().sQuestData->QuestInfo.push_back(quest);
-  }
-}
-
 void PassQuestUpdate(bool result) {
   if (!result) return;
   Store().Set_Pass_Status();
@@ -80,17 +74,19 @@ void DataModelManager::SendQuestReward(const std::vector<int>& questList, Ref<IQ
 
 void DataModelManager::GetNewQuest(eQuestSystemType system, eQuestGroupType group, Callback<void(bool)> action) {
   if (IsGroupAdded(group)) return action(false);
-  Game().Send(ReqGetNewQuest{system, group}, [group, action](const RspGetNewQuest& reply) {
+  const ReqGetNewQuest request{system, group};
+  if (Check(Asking(), Store(), request) != ErrorCode::Success) return action(false);
+  Game().Send(request, [request, action](const RspGetNewQuest& reply) {
     using enum ErrorCode;
     if (reply.Error == IsMaintenance || reply.Error == Blocked || reply.Error == FatalError) {
       return protocol::ShowRefusal(reply);
     }
-    if (Succeeded(reply)) {
-      MergeQuestData(reply.QuestInfo);
-      if (!IsGroupAdded(group)) SaveData_Script::Send_Data().addQuestList.push_back(group);
+    const bool opened = Succeeded(reply) && Apply(Asking(), Store(), request, reply) == Success;
+    if (opened) {
+      if (!IsGroupAdded(request.GroupType)) SaveData_Script::Send_Data().addQuestList.push_back(request.GroupType);
       SaveData_Script::Save(false);
     }
-    action(Succeeded(reply));
+    action(opened);
   });
 }
 
