@@ -352,6 +352,10 @@ struct Seeded {
   uint64_t seed;
 };
 
+void PrintTo(const Seeded& seeded, std::ostream* out) {
+  *out << EnumName(seeded.progress) << " account, seed " << seeded.seed;
+}
+
 class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracked {
  protected:
   RequestsOnBothSides() {
