@@ -1,11 +1,14 @@
 // Asking the server through a request's rule, on the client. A screen calls these, or the functions of a model built
 // on them, and never changes the account itself:
 //
-//   account::Ask(ReqTechResearchLvUp{.Idx = node});      // applied to the store at once, then sent
-//   account::AskThenApply(ReqGetQuestReward{idx}, {this, [this](ErrorCode verdict, const rules::Paid& paid) {}});
+//   account::Ask(ReqTechResearchLvUp{.Idx = node});  // applied to the store at once, then sent
+//   account::AskThenApply(ReqGetQuestReward{idx}, [view = Ref(this)](ErrorCode verdict, const rules::Paid& paid) {
+//     if (view && verdict == ErrorCode::Success) view->ShowReward(paid.reward);
+//   });
 //
 // Both give the rule's verdict on the store as it is now, and send nothing unless it is Success. The rule is found by
-// its request: `Apply` of the namespace `rules`, declared beside the rules that it is made of (see rules/request.h).
+// its request: `Apply` (and `Check`) of the namespace `rules`, declared beside the rules that it is made of (see
+// rules/request.h). Include that header where you ask, or the rule is not found.
 #pragma once
 
 #include <functional>
@@ -22,7 +25,7 @@
 
 namespace account {
 
-// The tables and the server's time.
+// The tables, the server's time and whether the player is in a guild.
 rules::Asking Asking();
 
 // The rule's verdict and what it paid, once the server's reply has come. It is called even when the asking screen
