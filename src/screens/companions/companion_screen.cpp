@@ -17,7 +17,8 @@ REGISTER_ACTIONS(&COMPANION_POPUP_UI_Panel_Script::OnClick_RightTaps, &COMPANION
                  &COMPANION_POPUP_UI_Panel_Script::OnClick_PromotionStoneExplain_Popup,
                  &COMPANION_POPUP_UI_Panel_Script::OnClick_SkillStoneExplain_Popup,
                  &COMPANION_POPUP_UI_Panel_Script::OnClick_ConversionPopup,
-                 &COMPANION_POPUP_UI_Panel_Script::OnClick_Equip_Companion);
+                 &COMPANION_POPUP_UI_Panel_Script::OnClick_Equip_Companion,
+                 &COMPANION_POPUP_UI_Panel_Script::OnClick_Profile);
 
 using namespace companions;
 
@@ -236,6 +237,16 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_SkillUp() {
   Effect_Off();
   Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL,
                      {.close = {this, [this] { On_Update(); }}, .companion = Selected_Companion});
+}
+
+void COMPANION_POPUP_UI_Panel_Script::OnClick_Profile() {
+  Effect_Off();
+  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_PROFILE, {.close = {this,
+                                                                  [this] {
+                                                                    Init_Companion_Basic_Info();
+                                                                    Dot_Operation();
+                                                                  }},
+                                                        .companion = Selected_Companion});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_GrowthStoneExplain_Popup() const {

@@ -38,6 +38,7 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   void OnClick_SkillStoneExplain_Popup() const;
   void OnClick_ConversionPopup();
   void OnClick_Equip_Companion();
+  void OnClick_Profile();
 
   eCompanionType Selected_Companion = eCompanionType::CT_None;
   int current_type = -1;
