@@ -79,11 +79,11 @@ def add_prices():
     for grade in range(1, TOP_GRADE + 1):
         row("CompanionPromotion", CompanionGrade=grade, MaxLv=grade * LEVELS_A_GRADE, Cost=5 + 5 * grade,
             PromotionStone=stone("TierGrowthStone", grade - 1, TOP_GRADE), OptionSlotCount=min(max(grade - FIRST_OPTION_GRADE + 1, 0), 4),
-            PromotionProbability=CERTAIN * (105 - 5 * grade) // 100)
+            PromotionProbability=CERTAIN * max(96 - 6 * grade, 10) // 100)
     for level in range(TOP_SKILL_LEVEL + 1):
         row("CompanionSkillLvUp", SkillLevel=level,
             SkillGradeStone=stone("SkillGrowthstone", level, TOP_SKILL_LEVEL + 1),
-            Cost=5 + 3 * level, UpgradeProbability=CERTAIN * (100 - 3 * level) // 100)
+            Cost=5 + 3 * level, UpgradeProbability=CERTAIN * (90 - 7 * level) // 100)
 
 
 def add_levels(name, rarity, owned):
