@@ -26,7 +26,12 @@ struct Allies : drive::Driver {
     server::EditAccount(server(), Store().AccId, edit);
     drive::Reenter(*this);
   }
-  void Open() { Run("tap Companion_Button\nwait 0.5"); }
+  // Through the gallery, on the companion shown at `place`.
+  void Open(int place) {
+    Run("tap Companion_Button\nwait 0.5");
+    Tap("Main_List[" + std::to_string(place) + "]/Button_React");
+    Wait(0.5);
+  }
   void Press(std::string_view button) {
     Tap(button);
     drive::AwaitReplies(*this);
@@ -59,10 +64,7 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
     companion.IsGetReward = false;
   });
   ASSERT_FALSE(Owned(joining));
-  game.Open();
-  EXPECT_FALSE(Showing(game, "Companion_Name_Text")) << "nothing is chosen yet";
-
-  game.Tap("Main_List[6]/Companion_Button");
+  game.Open(6);
   game.Press("Acquire_Button_OJ");
   ASSERT_TRUE(Owned(joining));
   EXPECT_EQ(std::tie(Owned(joining)->Level, Owned(joining)->Grade, Owned(joining)->SkillLv), std::tuple(0, 1, 0));
@@ -108,12 +110,32 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// They show what they show, and change nothing.
+TEST(Allies, TheInformationPopupsFollowTheChosenCompanion) {
+  Allies game;
+  game.Open(0);
+  const CompanionData& shown = *Owned(DisplayAt(0).CompanionType);
+  game.Run("tap Grade_Info_Button\nwait 0.5");
+  EXPECT_EQ(game.TextOf("Companion_Grade_Info_Script/Maxlevel_Text"),
+            "Max Lv." + std::to_string(rules::PromotionRow(Tables(), shown.Grade)->MaxLv));
+  game.Run("tap Companion_Grade_Info_Script/Close\ntap Total_Effect_Button\nwait 0.5");
+  EXPECT_TRUE(Showing(game, "Total_Effect_list"));
+  game.Run("tap Companion_Total_Script/Close\ntap Right_Tab_1\ntap Skill_Detail_Button\nwait 0.5");
+  const int top = rules::HighestCompanionSkillLevel(Tables());
+  for (int tap = 0; tap <= top + 1; ++tap) game.Tap("Companion_Skill_Info_Script/Skill_Up_Button");
+  EXPECT_EQ(game.TextOf("SkillLevel_Text"), "Lv." + std::to_string(top));
+  for (int tap = 0; tap <= top + 1; ++tap) game.Tap("Companion_Skill_Info_Script/Skill_Down_Button");
+  EXPECT_EQ(game.TextOf("SkillLevel_Text"), "Lv.0");
+  game.Tap("Companion_Skill_Info_Script/Close");
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 TEST(Allies, ARefusedRecruitShowsItsNoticeAndLeavesTheCompanionOut) {
   Allies game;
   const eCompanionType joining = DisplayAt(6).CompanionType;
   game.Edit([&](rules::Account& account) { account.MainStageData->MaxClearId = 1'000; });
-  game.Open();
-  game.Run("tap Main_List[6]/Companion_Button\nfault refuse GetCompanion\ntap Acquire_Button_OJ\nwait 0.5");
+  game.Open(6);
+  game.Run("fault refuse GetCompanion\ntap Acquire_Button_OJ\nwait 0.5");
   EXPECT_EQ(game.TextOf("descriptionText"), "The request could not be completed.");
   EXPECT_FALSE(Owned(joining));
 }

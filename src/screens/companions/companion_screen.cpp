@@ -5,6 +5,7 @@
 #include "openers/hud.h"
 #include "rules/decks.h"
 #include "screens/companions/shorthand.h"
+#include "screens/companions/skill_texts.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "stats/rebuilds.h"
 
@@ -18,7 +19,9 @@ REGISTER_ACTIONS(&COMPANION_POPUP_UI_Panel_Script::OnClick_RightTaps, &COMPANION
                  &COMPANION_POPUP_UI_Panel_Script::OnClick_SkillStoneExplain_Popup,
                  &COMPANION_POPUP_UI_Panel_Script::OnClick_ConversionPopup,
                  &COMPANION_POPUP_UI_Panel_Script::OnClick_Equip_Companion,
-                 &COMPANION_POPUP_UI_Panel_Script::OnClick_Profile);
+                 &COMPANION_POPUP_UI_Panel_Script::OnClick_Profile, &COMPANION_POPUP_UI_Panel_Script::OnClick_GradeInfo,
+                 &COMPANION_POPUP_UI_Panel_Script::Onclick_SkillDetail,
+                 &COMPANION_POPUP_UI_Panel_Script::OnClick_Attribute_Bonus_Detail);
 
 using namespace companions;
 
@@ -29,16 +32,6 @@ constexpr int kAcquireText = 303;
 const cCompanionAcquisitionConditions* ConditionOf(eCompanionType companion) {
   return Tables().Companion_DataTable.CompanionAcquisitionConditions.Find(
       &cCompanionAcquisitionConditions::CompanionType, companion);
-}
-
-bool IsLevelCondition(const cCompanionAcquisitionConditions& row) { return row.CharacterLv > 1; }
-
-// A text that takes the condition: the level, or the chapter and number of the stage.
-std::string ConditionText(std::string_view sheet, int key, const cCompanionAcquisitionConditions& row) {
-  if (IsLevelCondition(row)) return Localize::Format(sheet, key, row.CharacterLv);
-  const cMainStage& stage =
-      Tables().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber, row.StageNumber);
-  return Localize::Format(sheet, key, stage.ChapterIDX, stage.ChapterStageIDX);
 }
 
 UI_POPUPMANAGER_Script& Manager() { return *UI_POPUPMANAGER_Script::Instance(); }
@@ -247,6 +240,20 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Profile() {
                                                                     Dot_Operation();
                                                                   }},
                                                         .companion = Selected_Companion});
+}
+
+void COMPANION_POPUP_UI_Panel_Script::OnClick_GradeInfo() {
+  Effect_Off();
+  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE_INFO, {.companion = Selected_Companion});
+}
+
+void COMPANION_POPUP_UI_Panel_Script::Onclick_SkillDetail() {
+  Effect_Off();
+  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL_INFO, {.number = SkillUp_GradeNum});
+}
+
+void COMPANION_POPUP_UI_Panel_Script::OnClick_Attribute_Bonus_Detail() {
+  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_TOTAL);
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_GrowthStoneExplain_Popup() const {

@@ -39,6 +39,9 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   void OnClick_ConversionPopup();
   void OnClick_Equip_Companion();
   void OnClick_Profile();
+  void OnClick_GradeInfo();
+  void Onclick_SkillDetail();
+  void OnClick_Attribute_Bonus_Detail();
 
   eCompanionType Selected_Companion = eCompanionType::CT_None;
   int current_type = -1;

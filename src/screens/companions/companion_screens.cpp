@@ -12,7 +12,7 @@ class CompanionScreens : public Component {
   void OnCreate() override {
     openers::CompanionOpeners& companions = openers::Companions;
     companions.Companion_Select_Popup_Init.Bind(this, [](const Callback<void()>& close, bool sound) {
-      UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_COMPANION, {.close = close, .sound = sound});
+      UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_COMPANION_SELECT, {.close = close, .sound = sound});
     });
     companions.Companion_Open_Popup_Init.Bind(this, [this](eCompanionType companion) {
       // Nothing is announced while the main screen is hidden, as in power saving.

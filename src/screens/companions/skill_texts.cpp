@@ -2,6 +2,7 @@
 
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "screens/widgets/effect_text.h"
 
 namespace companions {
 namespace {
@@ -40,6 +41,23 @@ SkillTexts SkillTextsOf(eCompanionType companion, int skill_level) {
         Localize::Format("SKILL", debuff->DebuffDetailExplain, debuff->AddEffectsCondition, debuff->AddDmg * kPercent);
   }
   return texts;
+}
+
+std::string ConditionText(std::string_view sheet, int key, const cCompanionAcquisitionConditions& row) {
+  if (row.CharacterLv > 1) return Localize::Format(sheet, key, row.CharacterLv);
+  const cMainStage& stage =
+      DataTables::instance().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber, row.StageNumber);
+  return Localize::Format(sheet, key, stage.ChapterIDX, stage.ChapterStageIDX);
+}
+
+std::string GradeTextOf(eCompanionType companion, int grade) {
+  const auto* row = DataTables::instance().Companion_DataTable.PromotionEffect.Find(
+      &cPromotionEffect::CompanionType, companion, &cPromotionEffect::CompanionGrade, grade);
+  if (!row) return {};
+  const auto line = [](int key, const EffectValue& effect) {
+    return Localize::Format("EXPLAIN", key, screens::EffectName(effect.Type), effect.Value * kPercent);
+  };
+  return line(row->CompanionGradeExplain1, row->Effect[0]) + "\n" + line(row->CompanionGradeExplain2, row->Effect[1]);
 }
 
 }  // namespace companions

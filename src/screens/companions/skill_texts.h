@@ -1,9 +1,15 @@
-// How a companion's skill and the debuff that it brings read, at one skill level.
+// How a companion's grade, skill and the debuff that it brings read.
 #pragma once
 
 #include <string>
 
+#include <string_view>
+
 #include "foundation/tables/enums.h"
+
+inline namespace nDataTables {
+struct cCompanionAcquisitionConditions;
+}
 
 namespace companions {
 
@@ -17,5 +23,11 @@ struct SkillTexts {
 };
 
 SkillTexts SkillTextsOf(eCompanionType companion, int skill_level);
+
+// A text that takes the condition of joining: the hero's level, or the chapter and number of the stage.
+std::string ConditionText(std::string_view sheet, int key, const cCompanionAcquisitionConditions& row);
+
+// The two effects that the companion's grade brings, a line each.
+std::string GradeTextOf(eCompanionType companion, int grade);
 
 }  // namespace companions

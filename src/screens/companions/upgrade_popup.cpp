@@ -8,7 +8,6 @@
 #include "screens/companions/shorthand.h"
 #include "screens/companions/skill_texts.h"
 #include "screens/hud/popups/scene_popups.h"
-#include "screens/widgets/effect_text.h"
 #include "stats/rebuilds.h"
 
 REGISTER_COMPONENT(COMPANION_UPGRADE_POPUP_Script);
@@ -24,7 +23,6 @@ constexpr int kChanceText = 485;
 constexpr int kBonusText = 786;
 constexpr int kLastStepText = 624;
 constexpr float kEffectSeconds = 3;
-constexpr float kPercent = 100;
 
 // What sets the two apart beside the terms of their roll.
 struct RollLook {
@@ -35,16 +33,6 @@ struct RollLook {
 RollLook LookOf(CompanionRoll roll) {
   if (roll == CompanionRoll::Grade) return {"Sound_Companion_Upgread", "Sound_Companion_Upgread_Fail"};
   return {"Sound_Companion_Skill_LevelUp", ""};
-}
-
-std::string GradeExplain(eCompanionType companion, int grade) {
-  const auto* row = Tables().Companion_DataTable.PromotionEffect.Find(&cPromotionEffect::CompanionType, companion,
-                                                                      &cPromotionEffect::CompanionGrade, grade);
-  if (!row) return {};
-  const auto line = [](int key, const EffectValue& effect) {
-    return Localize::Format("EXPLAIN", key, screens::EffectName(effect.Type), effect.Value * kPercent);
-  };
-  return line(row->CompanionGradeExplain1, row->Effect[0]) + "\n" + line(row->CompanionGradeExplain2, row->Effect[1]);
 }
 
 }  // namespace
@@ -96,7 +84,7 @@ void COMPANION_UPGRADE_POPUP_Script::UI_Init() {
 std::string COMPANION_UPGRADE_POPUP_Script::ExplainText() const {
   const auto companion = Store().FindCompanion(companion_);
   if (!companion) return {};
-  if (roll_ == CompanionRoll::Grade) return GradeExplain(companion_, companion->Grade);
+  if (roll_ == CompanionRoll::Grade) return GradeTextOf(companion_, companion->Grade);
   return SkillTextsOf(companion_, companion->SkillLv).skill;
 }
 
