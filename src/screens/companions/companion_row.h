@@ -4,7 +4,8 @@
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/enums.h"
 
-// A grade as rows of marks: grade g shows g - 1, the first seven of one kind and the rest of a second.
+// A grade as a row of marks: grade g shows g - 1, seven of one kind, and past seven the marks of a second kind
+// take their places from the left.
 class GradeStars : public Component {
  public:
   void Show(int grade) const;

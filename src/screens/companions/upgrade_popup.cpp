@@ -136,6 +136,8 @@ void COMPANION_UPGRADE_POPUP_Script::Settle(int before) {
     PlaySound(look.failure_sound);
   }
   UI_Init();
+  // The companion screen below shows the new grade, skill level and stones at once.
+  if (ScenePopup* screen = UI_POPUPMANAGER_Script::Instance()->Find(POPUP_ENUM::PE_COMPANION)) screen->On_Update();
   Effect = true;
   Effect_Timer = 0;
   (promoted ? Success_Effect : Fail_Effect)->SetActive(true);
