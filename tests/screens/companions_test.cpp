@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "rules/companions.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
 
@@ -128,6 +130,37 @@ TEST(Allies, TheInformationPopupsFollowTheChosenCompanion) {
   EXPECT_EQ(game.TextOf("SkillLevel_Text"), "Lv.0");
   game.Tap("Companion_Skill_Info_Script/Close");
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Levels taken during a hold reach the server when the screen closes under the finger, and are dropped unsent when
+// the game is entered again, so that the server's account holds either way.
+TEST(Allies, AHoldEndsWithTheScreenOrTheSession) {
+  for (const bool reenter : {false, true}) {
+    Allies game;
+    const eCompanionType joining = DisplayAt(6).CompanionType;
+    game.Edit([&](rules::Account& account) {
+      account.MainStageData->MaxClearId = 1'000;
+      account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
+    });
+    game.Open(6);
+    game.Press("Acquire_Button_OJ");
+    bool done = false;
+    game.before_frame.Add(&game, [&] {
+      if (done || Owned(joining)->Level < 3) return;
+      done = true;
+      if (reenter) {
+        NetworkManager::Instance().ChangeState(tfs::Connect::State::EnterGame);
+      } else {
+        UI_POPUPMANAGER_Script::Instance()->Off_Popup(true);
+      }
+    });
+    game.Hold("Companion_Upgrade_button", 1.5);
+    game.before_frame.Remove(&game);
+    ASSERT_TRUE(done) << "the hold took no levels";
+    drive::AwaitReplies(game);
+    game.Wait(2);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>()) << (reenter ? "entered again" : "closed");
+  }
 }
 
 TEST(Allies, ARefusedRecruitShowsItsNoticeAndLeavesTheCompanionOut) {
