@@ -2,6 +2,7 @@
 #include "account/hooks.h"
 #include "account/server_clock.h"
 #include "account/user/user_model.h"
+#include "openers/rewards.h"
 #include "scripted_game.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(Claims, TheMailboxShowsLiveMailOnceAndAdvertMailFromItsStage) {
 TEST_F(Events, TheOfflineRewardIsShownBeforeEventsAreJoinedAndTheLastWindowCounts) {
   Enter();
   int popups = 0;
-  hooks::screens::ShowOfflineReward.Bind(this, [&](const RewardData&, int, int, bool) { ++popups; });
+  openers::Rewards.ShowOfflineReward.Bind(this, [&](const RewardData&, int, int, bool) { ++popups; });
   hub.SendOfflineReward();
   RspOfflineReward offline;
   offline.Rewards.ExpReward = 4;

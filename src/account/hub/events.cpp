@@ -3,6 +3,7 @@
 #include "account/model_support.h"
 #include "base/json.h"
 #include "foundation/debug.h"
+#include "openers/rewards.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/shop.h"
 #include "rules/claims.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr double kOfflinePopupDelay = 1.8;
 
 void ShowOfflineReward(const RspOfflineReward& reply, bool behind) {
-  hooks::screens::ShowOfflineReward(reply.Rewards, reply.OfflineSec, reply.RepeatStageId, behind);
+  openers::Rewards.ShowOfflineReward(reply.Rewards, reply.OfflineSec, reply.RepeatStageId, behind);
 }
 
 void SetEventBadges(bool on) {

@@ -5,6 +5,7 @@
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
+#include "openers/rewards.h"
 
 using namespace account;
 
@@ -16,7 +17,7 @@ void Pay(const rules::Paid& paid) {
   const bool with_medals = paid.guild_medals > 0;
   if (!rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, !with_medals);
   if (with_medals) {
-    hooks::screens::ShowGuildReward(paid.reward, paid.guild_medals);
+    openers::Rewards.ShowGuildReward(paid.reward, paid.guild_medals);
     GuildDataModel::instance().AddMedal(paid.guild_medals);
   }
   hooks::hud::Quest_Update();

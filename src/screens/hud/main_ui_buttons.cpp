@@ -1,4 +1,5 @@
 // The main screen's own buttons, and its deck presets.
+#include "account/battle_events.h"
 #include "account/dungeon_model.h"
 #include "foundation/debug.h"
 #include "openers/companions.h"

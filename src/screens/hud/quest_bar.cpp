@@ -4,9 +4,11 @@
 #include "foundation/debug.h"
 #include "openers/hud.h"
 #include "openers/shop.h"
+#include "screens/hooks.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/timed_reward_popup.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
 
@@ -58,7 +60,7 @@ void QuestBar::Mission_Init(bool init) {
     QuestIdx = Origin_QuestIdx = main_quest == GameConst::MAINQUEST_FINAL_QUEST_IDX ? 0 : main_quest;
     if (QuestIdx != 0) hooks::tutorial::MainQuestShown();
   }
-  Main_Process->SetActive(main_quest == 1);
+  ShowStartHint();
 
   const cQuestBase* quest = Store().FindQuest(QuestIdx) ? rules::QuestRow(Tables(), QuestIdx) : nullptr;
   SetActive(quest != nullptr);
@@ -109,8 +111,18 @@ void QuestBar::Quest_Update() {
   }
 }
 
-void QuestBar::OnClick_Navigation() const {
-  if (const auto* quest = rules::QuestRow(Tables(), QuestIdx)) openers::Hud.Navigation_Move(quest->NaviPositionType);
+void QuestBar::ShowStartHint() const {
+  const bool first = Store().sQuestData->MainQuestIdx == 1 && !IsComplete(1);
+  Main_Process->SetActive(first && !start_hint_done_ && screens::hooks::tutorial::Running() == 0);
+}
+
+void QuestBar::OnClick_Navigation() {
+  start_hint_done_ = true;
+  ShowStartHint();
+  const cQuestBase* quest = rules::QuestRow(Tables(), QuestIdx);
+  if (!quest) return;
+  openers::Hud.Navigation_Move(quest->NaviPositionType);
+  if (quest->EffectType != eEffectType::ET_None) screens::hooks::growth::Reveal_Stat(quest->EffectType);
 }
 
 void QuestBar::OnClick_Reward() {
@@ -142,5 +154,5 @@ void QuestBar::RewardProcess(int quest_idx) {
   hooks::tutorial::QuestClaimed();
   mainQuestFlow = false;
   ShowNextQuest();
-  hooks::panels::ShowQuestReward(claim->reward);
+  REWARD_POPUP_UI_Script::ShowOne(claim->reward);
 }

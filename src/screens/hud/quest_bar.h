@@ -17,7 +17,9 @@ class QuestBar : public Component {
   void Quest_Update();
 
   void OnClick_Reward();
-  void OnClick_Navigation() const;
+  void OnClick_Navigation();
+  // "Tap the quest" stands over the very first quest until it is tapped, and gives way to a tutorial.
+  void ShowStartHint() const;
 
   int QuestIdx = 0;            // 0 for none
   bool mainQuestFlow = false;  // the main quest is complete and waits for its claim
@@ -40,4 +42,5 @@ class QuestBar : public Component {
   WIDGET(Node, Main_Process);  // points at the very first quest
   int Origin_QuestIdx = 0;     // the main quest at the last set-up
   bool Quest_Rewarding = false;
+  bool start_hint_done_ = false;
 };

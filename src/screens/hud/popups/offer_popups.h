@@ -1,7 +1,7 @@
 // The popups of the server's boosts, the advert-removal trial and the store review.
 #pragma once
 
-#include "account/battle_events.h"
+#include "base/delegates.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/rows/shop.h"
 #include "screens/hud/popups/reused_popup.h"
