@@ -6,6 +6,7 @@
 #include "rules/decks.h"
 #include "screens/companions/shorthand.h"
 #include "screens/companions/skill_texts.h"
+#include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "stats/rebuilds.h"
 
@@ -158,6 +159,11 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_RightTaps(int tab) {
   }
   current_type = tab;
   ShowTabStones();
+  if (tab == kLevelTab) {
+    TutorialAt({kGrowthTutorial}, 3);
+  } else {
+    TutorialAt({}, 0);
+  }
 }
 
 void COMPANION_POPUP_UI_Panel_Script::ShowTabStones() const { Top_UI_Script->Companion_Stone_Support(current_type); }
@@ -176,6 +182,7 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Basic_Info() {
     Equip_Button->SetInteractable(true);
     Companion_Level->SetText(LevelText(companion->Level));
     Companion_Grade->Show(companion->Grade);
+    TutorialAt({kLevelTutorial, kGrowthTutorial}, 3);
     return;
   }
   Equip_Button->SetInteractable(false);
@@ -188,8 +195,10 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Basic_Info() {
   if (rules::IsCompanionAvailable(Tables(), Store(), Selected_Companion)) {
     Acquire_Root[1]->SetActive(true);
     Acquire_Button_OJ->SetActive(true);
+    TutorialAt({kRecruitTutorial}, 3);
     return;
   }
+  TutorialAt({}, 0);
   Acquire_Root[0]->SetActive(true);
   Acquire_Condition_Text[0]->SetText(ConditionText("UI", display->ConditionExplain, *condition));
   Acquire_Condition_Text[1]->SetText(UiText(display->ConditionExplainString));
@@ -211,6 +220,7 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Acquire() {
       PlaySound("Sound_Companion_Get");
       Replay(screen->RightPanel_Effect);
       stats::AfterCompanions(Hero());
+      screens::hooks::tutorial::End_Tutorial_Check();
     }
     screen->Reset_Companion_List();
     screen->OnClick_Companion(asked);
@@ -279,6 +289,10 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_ConversionPopup() {
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_Equip_Companion() {
   Effect_Off();
+  if (screens::hooks::tutorial::Running() == kDeckTutorial) {
+    screens::hooks::tutorial::Move_Tutorial(3);
+    screens::hooks::tutorial::SetFreezing(true);
+  }
   openers::Companions.OpenCompanionDeck(eKlvModeType::KMT_MainMode);
 }
 

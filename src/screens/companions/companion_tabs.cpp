@@ -7,6 +7,7 @@
 #include "screens/companions/companion_screen.h"
 #include "screens/companions/shorthand.h"
 #include "screens/companions/skill_texts.h"
+#include "screens/hooks.h"
 #include "screens/hud/badges.h"
 #include "stats/rebuilds.h"
 
@@ -160,6 +161,7 @@ void COMPANION_POPUP_UI_Panel_Script::Companion_Upgrade_Success() {
   Value_Increase = 0;
   held_.Send();
   stats::AfterCompanions(Hero());
+  screens::hooks::tutorial::End_Tutorial_Check();
   On_Update();
 }
 

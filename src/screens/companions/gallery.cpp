@@ -17,6 +17,7 @@ void COMPANION_SELECT_POPUP_UI_Panel_Script::Open(const PopupRequest& /*request*
   Hub().OptionChange_Type = OPTION_CHANGE_TYPE::COMPANION;
   Top_UI_Script->Mode_Init(UI_TYPE::UT_COMPANION);
   Init_Companion_List();
+  TutorialAt({kRecruitTutorial, kLevelTutorial, kGrowthTutorial}, 2);
 }
 
 void COMPANION_SELECT_POPUP_UI_Panel_Script::Init_Companion_List() {

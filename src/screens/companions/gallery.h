@@ -28,6 +28,7 @@ class COMPANION_SELECT_POPUP_UI_Panel_Script : public ScenePopup {
  public:
   void Open(const PopupRequest& request, bool first) override;
   void On_Update() override;
+  void OnLanguage() override { Init_Companion_List(); }
   void OnClick_Exchange();
 
  private:

@@ -7,6 +7,7 @@
 class COMPANION_PROFILE_UI_Panel_Script : public ScenePopup {
  public:
   void Open(const PopupRequest& request, bool first) override;
+  void OnLanguage() override { UI_Init(); }
   void OnClick_Reward();
 
  private:

@@ -1,6 +1,8 @@
 // What the companion screens have in common.
 #pragma once
 
+#include <initializer_list>
+
 #include "screens/hud/shorthand.h"
 #include "screens/widgets/cost_text.h"
 #include "stats/hero.h"
@@ -32,5 +34,19 @@ inline std::string ItemIcon(eItemType item) {
   const cItem* row = Tables().Item_DataTable.Item.Find(&cItem::ItemType, item);
   return row ? row->ItemImg : std::string{};
 }
+
+}  // namespace companions
+
+namespace companions {
+
+// The tutorials of the allies: the deck, recruiting, the first level-up and the growth tab.
+inline constexpr int kDeckTutorial = 7;
+inline constexpr int kRecruitTutorial = 8;
+inline constexpr int kLevelTutorial = 9;
+inline constexpr int kGrowthTutorial = 10;
+
+// Tells a running tutorial that the companion screens have come to `step` of those `tutorials`, and pauses any
+// other; nothing while none runs.
+void TutorialAt(std::initializer_list<int> tutorials, int step);
 
 }  // namespace companions

@@ -1,6 +1,7 @@
 #include "screens/companions/upgrade_popup.h"
 
 #include "account/ask.h"
+#include "account/battle_events.h"
 #include "engine/scene/clock.h"
 #include "engine/templates/attributes.h"
 #include "openers/hud.h"

@@ -11,6 +11,7 @@ class COMPANION_UPGRADE_POPUP_Script : public ScenePopup {
   void Configure(const Attributes& attributes) override;
   void Open(const PopupRequest& request, bool first) override;
   void On_Update() override { Currency_Init(); }
+  void OnLanguage() override { UI_Init(); }
   void OnClick_Exit() override;
 
   void OnClick_Upgrade();
