@@ -20,8 +20,8 @@ GAIN_A_RARITY = 0.15
 SKILL_DAMAGE_A_SECOND = 0.6
 FIRST_SKILL = 25
 ERI_HITS = 5
-# The hero's level at which the tutorial's companion joins.
-TUTORIAL_LEVEL = 5
+# The hero's level at which the tutorial's companion joins, when the HUD opens the allies.
+TUTORIAL_LEVEL = 7
 
 # rarity / main stage that brings it / age / affiliation / story
 PROFILES = entries("""
@@ -115,9 +115,10 @@ def add_skill(number, rarity, picture, english, korean, cooldown):
 def add_display_row(key, name, rarity, name_key, owned):
     back = f"item_back_{RARITY_WORDS[rarity]}"
     whole_figure = f"standing/{name}"
-    # The banner that announces a companion adds these endings to the name of its picture.
-    for ending in ("_01", "_02"):
-        sprite(f"portraits/{name}{ending}", whole_figure)
+    # The banner that announces a companion adds these endings to the name of its picture: standing, then with its
+    # weapon raised.
+    sprite(f"portraits/{name}_01", whole_figure)
+    sprite(f"portraits/{name}_02", f"poses/{name}")
     texts = LEVEL_CONDITION_TEXTS if key["CompanionIDX"] == 1 else CONDITION_TEXTS
     row("CompanionDisplay", **key, **texts, CompanionRarity=f"CR_{RARITY_WORDS[rarity]}",
         EffectType=[f"ET_{name}_{stat}" for stat in OWN_STATS], PossessionEffectType=owned, CompanionName=name_key,
