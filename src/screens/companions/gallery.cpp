@@ -1,11 +1,9 @@
 #include "screens/companions/gallery.h"
 
-#include "openers/collection.h"
 #include "rules/companions.h"
 #include "screens/companions/shorthand.h"
 #include "screens/companions/skill_texts.h"
 #include "screens/hud/popups/scene_popups.h"
-#include "screens/hud/screen_links.h"
 
 REGISTER_COMPONENT(Companion_select_list_Script);
 REGISTER_COMPONENT(COMPANION_SELECT_POPUP_UI_Panel_Script);
@@ -69,10 +67,4 @@ void COMPANION_SELECT_POPUP_UI_Panel_Script::Choose(eCompanionType companion) co
   manager.On_POPUP(POPUP_ENUM::PE_COMPANION, {.companion = companion});
 }
 
-void COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Exchange() {
-  if (Store().MainStageData->MaxClearId < GameConst::SHOP_OPEN_STAGE) {
-    return (void)PopupUIManager::OpenNotice().InitContent(hud::StageLockText(GameConst::SHOP_OPEN_STAGE), false);
-  }
-  UI_POPUPMANAGER_Script::Instance()->Off_Popup(true);
-  openers::Collection.Exchange();
-}
+void COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Exchange() const { OpenExchange(); }

@@ -29,7 +29,7 @@ class COMPANION_SELECT_POPUP_UI_Panel_Script : public ScenePopup {
   void Open(const PopupRequest& request, bool first) override;
   void On_Update() override;
   void OnLanguage() override { Init_Companion_List(); }
-  void OnClick_Exchange();
+  void OnClick_Exchange() const;
 
  private:
   void Init_Companion_List();

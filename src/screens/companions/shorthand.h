@@ -45,6 +45,11 @@ inline constexpr int kRecruitTutorial = 8;
 inline constexpr int kLevelTutorial = 9;
 inline constexpr int kGrowthTutorial = 10;
 
+// Whether the best main stage has reached `stage`; if not, a notice names it.
+bool StageReached(int stage);
+// Closes every popup for the stone exchange, once its stage is cleared.
+void OpenExchange();
+
 // Tells a running tutorial that the companion screens have come to `step` of those `tutorials`, and pauses any
 // other; nothing while none runs.
 void TutorialAt(std::initializer_list<int> tutorials, int step);

@@ -4,6 +4,7 @@
 #include "account/battle_events.h"
 #include "engine/scene/clock.h"
 #include "engine/templates/attributes.h"
+#include "openers/collection.h"
 #include "openers/hud.h"
 #include "rules/amounts.h"
 #include "screens/companions/shorthand.h"
@@ -13,7 +14,8 @@
 
 REGISTER_COMPONENT(COMPANION_UPGRADE_POPUP_Script);
 REGISTER_ACTIONS(&COMPANION_UPGRADE_POPUP_Script::OnClick_Upgrade,
-                 &COMPANION_UPGRADE_POPUP_Script::OnClick_CurrencyInfo);
+                 &COMPANION_UPGRADE_POPUP_Script::OnClick_CurrencyInfo,
+                 &COMPANION_UPGRADE_POPUP_Script::OnClick_Exchange, &COMPANION_UPGRADE_POPUP_Script::OnClick_Summon);
 
 using namespace companions;
 using rules::CompanionRoll;
@@ -159,6 +161,17 @@ void COMPANION_UPGRADE_POPUP_Script::OnUpdate() {
 
 void COMPANION_UPGRADE_POPUP_Script::OnClick_CurrencyInfo() const {
   if (terms_) openers::Hud.ItemExplanation_Popup_Init(terms_->stone);
+}
+
+void COMPANION_UPGRADE_POPUP_Script::OnClick_Exchange() const { OpenExchange(); }
+
+// The stones' own summons once they are open, before that the weapons' over this popup.
+void COMPANION_UPGRADE_POPUP_Script::OnClick_Summon() const {
+  if (Store().MainStageData->MaxClearId >= GameConst::STONE_SUMMON_OPEN_STAGE) {
+    UI_POPUPMANAGER_Script::Instance()->All_Close();
+    return openers::Collection.Summon(eSummonSystemType::SST_Stone);
+  }
+  if (StageReached(GameConst::SUMMON_CONTENT_OPEN_STAGE)) openers::Collection.Summon(eSummonSystemType::SST_Weapon);
 }
 
 void COMPANION_UPGRADE_POPUP_Script::OnClick_Exit() {

@@ -16,6 +16,9 @@ class COMPANION_UPGRADE_POPUP_Script : public ScenePopup {
 
   void OnClick_Upgrade();
   void OnClick_CurrencyInfo() const;
+  // Where more stones are to be had.
+  void OnClick_Exchange() const;
+  void OnClick_Summon() const;
 
  private:
   void UI_Init();
