@@ -150,4 +150,30 @@ TEST_F(Companions, ChancesNameWhatCanBeDoneNow) {
   EXPECT_THAT(rules::OptionSlotGrades(tables), ElementsAre(2, 3));
 }
 
+// The level tab adds the level's row to the companion's base values, and owned effects count from their first
+// level with a value.
+TEST_F(Companions, StatsAddTheLevelsRowToTheBase) {
+  cBaseStateType base;
+  base.BST_Companion[static_cast<size_t>(CT_Maria) - 1] = {.AttackPower = 12, .CriticalChance = 0.25f};
+  tables.BaseStatType_DataTable.BaseStateType.Assign({base});
+  tables.Companion_DataTable.CompanionBaseStat.Assign(
+      {{.CompanionType = CT_Maria, .PossessionEffect = {{{eEffectType::ET_AttackPowerAmplifyx11, 0.5f}}}}});
+  std::vector<CompanionLevelRow> levels;
+  for (int level = 0; level <= 30; ++level) {
+    CompanionLevelRow row{.Lv = static_cast<float>(level)};
+    row.Stat[0].Value = 0.9f * static_cast<float>(level);
+    row.OwnedEffect[1].Value = level >= 20 ? 0.1f : 0;
+    levels.push_back(row);
+  }
+  tables.CompanionStatus_DataTable.Maria.Assign(levels);
+
+  EXPECT_FLOAT_EQ(rules::CompanionAttribute(tables, CT_Maria, 0, 0), 12) << "not owned: the base alone";
+  EXPECT_FLOAT_EQ(rules::CompanionAttribute(tables, CT_Maria, 1, 0), 12.9f);
+  EXPECT_FLOAT_EQ(rules::CompanionAttribute(tables, CT_Maria, 4, 2), 0.25f);
+  EXPECT_FLOAT_EQ(rules::CompanionAttribute(tables, CT_Maria, 0, 6), 0.5f);
+  EXPECT_FLOAT_EQ(rules::CompanionAttribute(tables, CT_Maria, 5, 9), 0) << "no such stat";
+  EXPECT_EQ(rules::OwnedEffectLevel(tables, CT_Maria, 7), 20);
+  EXPECT_FALSE(rules::HasCompanionLevel(tables, CT_Maria, 31));
+}
+
 }  // namespace
