@@ -63,13 +63,8 @@ inline Hook<void()> Reconnect{"ui_hub.Reconnect"};
 inline Hook<void()> DotCheck{"ui_hub.DotCheck"};
 inline Hook<void()> FrameFirebaseEvent{"ui_hub.FrameFirebaseEvent"};
 inline Hook<bool()> Powersavemode{"ui_hub.Powersavemode"};
-inline Hook<void(const RewardData&)> BOSS_Reward_Open_Popup_Init{"ui_hub.BOSS_Reward_Open_Popup_Init"};
-inline Hook<void(const RewardData&)> Dungeon_Reward_Popup_Init{"ui_hub.Dungeon_Reward_Popup_Init"};
-inline Hook<void(eCompanionType)> Companion_Open_Popup_Init{"ui_hub.Companion_Open_Popup_Init"};
-inline Hook<void(eKlvModeType)> Dungeon_Open_Popup_Init{"ui_hub.Dungeon_Open_Popup_Init"};
 inline Hook<void()> TE_AdReward{"ui_hub.TE_AdReward"};
 inline Hook<void()> TE_AdImpression{"ui_hub.TE_AdImpression"};
-inline Hook<void()> Free_Trial_Popup_Init{"ui_hub.Free_Trial_Popup_Init"};
 }  // namespace account::hooks::ui_hub
 
 // Answered by the battle layer, for the whole run.
@@ -129,12 +124,6 @@ inline Hook<void(int step)> Android_Achieve{"hud.Android_Achieve"};
 
 // Answered by the screen families. A hook that opens a popup stays bound for the whole run.
 namespace account::hooks::screens {
-// Opens "Reward_Popup_UI": `RewardVC::SetReward(reward, true)`.
-inline Hook<void(const RewardData&)> ShowReward{"screens.ShowReward"};
-// Opens "UserBlock_Popup_UI": `UserBlockVC::BlockUser`.
-inline Hook<void(const AccountBlockData&)> BlockUser{"screens.BlockUser"};
-// Opens "ARENA_RESULT_UI_Panel": `ArenaResultVC::OpenResult`.
-inline Hook<void(eArenaDifficultyLevelType, bool win)> OpenArenaResult{"screens.OpenArenaResult"};
 // `VURAVURI_UPGRADE_Panel_Script::Init_Block`.
 inline Hook<void()> VurAvuri_Init_Block{"screens.VurAvuri_Init_Block"};
 // `Upgrade_Tech_UI_Script::Init_Block`.
@@ -143,14 +132,4 @@ inline Hook<void()> Tech_Init_Block{"screens.Tech_Init_Block"};
 inline Hook<void(int stage)> SpecailPackageCalc{"screens.SpecailPackageCalc"};
 // `PackageMainIconVC::AdDiscountPackageCalc`.
 inline Hook<void()> AdDiscountPackageCalc{"screens.AdDiscountPackageCalc"};
-// Opens "Reward_Popup_UI": `RewardVC::SetGuildReward`.
-inline Hook<void(const RewardData&, int medals)> ShowGuildReward{"screens.ShowGuildReward"};
-// Opens "OfflineReward_Popup_UI", with `OpenBackUI` when `behind` is set: `RewardVC::OfflineData`, `SetReward`.
-inline Hook<void(const RewardData&, int seconds, int stage, bool behind)> ShowOfflineReward{
-    "screens.ShowOfflineReward"};
-// Open "USER_INFO_UI_Panel": `UserInfoVC::Initialize`, the second in its arena form.
-inline Hook<void(const PlayerInfoData&, int rank)> ShowUserInfo{"screens.ShowUserInfo"};
-inline Hook<void(const ArenaPlayerInfoData&, int rank)> ShowArenaUserInfo{"screens.ShowArenaUserInfo"};
-// Opens "GuildInformation_Popup_UI": `GuildInfoVC::InputData`.
-inline Hook<void(const GuildInfoData&, const Records<GuildMember>&)> ShowGuildInfo{"screens.ShowGuildInfo"};
 }  // namespace account::hooks::screens

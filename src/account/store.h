@@ -48,6 +48,8 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
 
   // Credits a reward that the server has granted; `show` opens the reward popup.
   void Set_RewardData(const RewardData& rewards, bool show);
+  // Tells the screens of a reward that a request's rule has credited.
+  void Show_Paid(const rules::Paid& paid, bool show);
   // Credits the reward of a run cleared in `mode`, and opens that mode's clear popup.
   void Set_DungeonRewardData(const RewardData& rewards, eKlvModeType mode);
 
@@ -211,5 +213,6 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
 
  private:
   void Announce(const rules::Credited& credited);
+  void TellReward(const RewardData& rewards, bool show);
   void SwitchBreakThrough(bool on);
 };

@@ -14,6 +14,9 @@ class HookBase {
   HookBase& operator=(const HookBase&) = delete;
 
   bool bound() const { return owner_.alive(); }
+  // Whether anything has bound it in this run, even if that has gone since.
+  bool ever_bound() const { return ever_bound_; }
+  const char* name() const { return name_; }
   void Unbind();
 
   // The sorted names of the hooks that nothing has bound in this run.

@@ -219,4 +219,79 @@ bool BuyTechLevel(const DataTables& tables, Account& account, int node) {
   return true;
 }
 
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGrowthStatusUp& request) {
+  const eEffectType stat = request.EffectType;
+  const auto price = GoldPrice(asking.tables, stat, account.sStatGrowthData.ValueOr(stat), request.Count);
+  if (!price || GoldLock(asking.tables, account, stat)) return ErrorCode::InvalidRequest;
+  if (*price > Currency(account, eItemType::IT_Gold)) return ErrorCode::NotEnoughResource;
+  Consume(account, eItemType::IT_Gold, price->ToInt64());
+  AddGoldLevels(account, stat, request.Count);
+  CountAction(asking.tables, account, Action::GoldGrowth);
+  return ErrorCode::Success;
+}
+
+bool Merge(ReqGrowthStatusUp& into, const ReqGrowthStatusUp& step) {
+  if (into.EffectType != step.EffectType) return false;
+  into.Count += step.Count;
+  return true;
+}
+
+bool Merge(ReqCharLvUp& into, const ReqCharLvUp& step) {
+  into.Count += step.Count;
+  return true;
+}
+
+bool Merge(ReqCharStatusUp& into, const ReqCharStatusUp& step) {
+  if (into.EffectType != step.EffectType) return false;
+  into.UsePoint += step.UsePoint;
+  return true;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqCharLvUp& request) {
+  CharacterData& character = *account.sCharacterData;
+  const auto price = LevelPrice(asking.tables, character.Level, request.Count);
+  if (!price) return ErrorCode::InvalidRequest;
+  if (*price > character.Exp) return ErrorCode::NotEnoughResource;
+  character.Exp -= *price;
+  AddLevels(account, request.Count);
+  CountAction(asking.tables, account, Action::CharacterLevel);
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqCharStatusUp& request) {
+  if (!CanSpendStatPoints(asking.tables, account, request.EffectType, request.UsePoint)) {
+    return ErrorCode::InvalidRequest;
+  }
+  SpendStatPoints(account, request.EffectType, request.UsePoint);
+  CountAction(asking.tables, account, Action::CharacterGrowth);
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking&, Account& account, const ReqCharStatusReset& request) {
+  return ResetStatPoints(account, request.EffectType) ? ErrorCode::Success : ErrorCode::InvalidRequest;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqTechResearchLvUp& request) {
+  if (!CanResearchTech(asking.tables, account, request.Idx)) return ErrorCode::InvalidRequest;
+  if (!BuyTechLevel(asking.tables, account, request.Idx)) return ErrorCode::NotEnoughResource;
+  CountAction(asking.tables, account, Action::ResearchLevelUp);
+  return ErrorCode::Success;
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqVurAvuriCrystalLvUp& request) {
+  const bool open = account.MainStageData->MaxClearId >= CrystalOpenStage(asking.tables);
+  return open && CanUpgradeCrystal(asking.tables, account, request.CrystalType) ? ErrorCode::Success
+                                                                                : ErrorCode::InvalidRequest;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqVurAvuriCrystalLvUp& request,
+                const RspVurAvuriCrystalLvUp& outcome) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  const bool is_vov = request.CrystalType == eCrystalType::PCT_VovCrystal;
+  const bool promoted = !is_vov || outcome.IsPromoted;
+  SettleCrystalUpgrade(asking.tables, account, request.CrystalType, promoted);
+  if (is_vov && promoted) CountAction(asking.tables, account, Action::VovCrystalLevel);
+  return ErrorCode::Success;
+}
+
 }  // namespace rules

@@ -1,5 +1,5 @@
 // The hero's growth: gold upgrades, levels, stat points, crystals and tech research. What they cost, when they are
-// open, and what they change. Quests are left for the caller to count.
+// open, and what they change. The parts leave quests for the caller to count; the rules of the requests count them.
 #pragma once
 
 #include <optional>
@@ -7,9 +7,27 @@
 #include "base/big_integer.h"
 #include "foundation/tables/rows/growth.h"
 #include "foundation/tables/rows/research.h"
+#include "protocol/messages/growth.h"
 #include "rules/account.h"
+#include "rules/request.h"
 
 namespace rules {
+
+// The growth requests. A request of `Count` gold levels, character levels or stat points changes the account as
+// `Count` requests of one do, so that a held button can take its steps one at a time and send them as one.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGrowthStatusUp& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqCharLvUp& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqCharStatusUp& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqCharStatusReset& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqTechResearchLvUp& request);
+// Joins a step onto the request of a press under way; false when it is of another stat.
+bool Merge(ReqGrowthStatusUp& into, const ReqGrowthStatusUp& step);
+bool Merge(ReqCharLvUp& into, const ReqCharLvUp& step);
+bool Merge(ReqCharStatusUp& into, const ReqCharStatusUp& step);
+// Whether the vov crystal rises is drawn by the server: the checks come first, and the outcome is the reply's.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqVurAvuriCrystalLvUp& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqVurAvuriCrystalLvUp& request,
+                const RspVurAvuriCrystalLvUp& outcome);
 
 // One level of a gold upgrade.
 struct GoldLevel {

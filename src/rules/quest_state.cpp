@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "protocol/messages/quests.h"
 #include "rules/buffs.h"
 #include "rules/lookup.h"
 #include "rules/quest_counting.h"
+#include "rules/request.h"
 #include "rules/rewards.h"
 
 namespace rules {
@@ -231,6 +233,70 @@ std::optional<RewardData> ClaimAchievements(const DataTables& tables, Account& a
     FindOrAdd(account.sQuestData->AchievementInfo, &AchievementInfo::GroupIdx, group)->Step = step;
   }
   return Merged(reward);
+}
+
+namespace {
+
+ErrorCode Pay(const Asking& asking, Account& account, std::optional<QuestClaim> claim, Paid& paid) {
+  if (!claim) return ErrorCode::InvalidRequest;
+  paid.credited = CreditReward(asking.tables, account, claim->reward);
+  paid.reward = std::move(claim->reward);
+  paid.guild_medals = claim->guild_medals;
+  return ErrorCode::Success;
+}
+
+ErrorCode Verdict(bool claimable) { return claimable ? ErrorCode::Success : ErrorCode::InvalidRequest; }
+
+}  // namespace
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetQuestReward& request) {
+  return Verdict(CanClaimQuest(asking.tables, account, request.QuestIdx));
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAllQuestReward& request) {
+  return Verdict(IsSoundBatch(request.QuestIdx, [&](int idx) { return CanClaimQuest(asking.tables, account, idx); }));
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAchievementReward& request) {
+  return Verdict(
+      IsSoundBatch(request.GroupIdx, [&](int group) { return CanClaimAchievement(asking.tables, account, group); }));
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetQuestReward& request, Paid& paid) {
+  return Pay(asking, account, ClaimQuest(asking.tables, account, request.QuestIdx), paid);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAllQuestReward& request, Paid& paid) {
+  return Pay(asking, account, ClaimQuests(asking.tables, account, request.QuestIdx, asking.now), paid);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAchievementReward& request, Paid& paid) {
+  const auto reward = ClaimAchievements(asking.tables, account, request.GroupIdx);
+  if (!reward) return ErrorCode::InvalidRequest;
+  return Pay(asking, account, QuestClaim{.reward = *reward}, paid);
+}
+
+std::vector<int> TrackQuests(const DataTables& tables, const ReqGetNewQuest& request) {
+  std::vector<int> quests;
+  for (const cQuestBase* row : tables.Quest_DataTable.QuestBase.FindAll(
+           &cQuestBase::QuestSystemType, request.SystemType, &cQuestBase::QuestGroupType, request.GroupType)) {
+    quests.push_back(row->QuestIDX);
+  }
+  return quests;
+}
+
+ErrorCode Check(const Asking& asking, const Account&, const ReqGetNewQuest& request) {
+  return Verdict(request.SystemType == eQuestSystemType::QST_PassQuest && !TrackQuests(asking.tables, request).empty());
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetNewQuest& request, const RspGetNewQuest& outcome) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  const std::vector<int> track = TrackQuests(asking.tables, request);
+  for (const auto& quest : outcome.QuestInfo) {
+    if (!quest || std::ranges::count(track, quest->QuestIdx) == 0 || account.FindQuest(quest->QuestIdx)) continue;
+    account.sQuestData->QuestInfo.push_back(std::make_shared<QuestInfo>(*quest));
+  }
+  return ErrorCode::Success;
 }
 
 }  // namespace rules

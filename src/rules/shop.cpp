@@ -1,9 +1,11 @@
 #include "rules/shop.h"
 
+#include "protocol/messages/shop.h"
 #include "rules/amounts.h"
 #include "rules/buffs.h"
 #include "rules/lookup.h"
 #include "rules/quest_counting.h"
+#include "rules/request.h"
 #include "rules/rewards.h"
 
 namespace rules {
@@ -131,6 +133,27 @@ void RenewGoods(const DataTables& tables, Account& account, DateTime now) {
     history->BuyCount = 0;
     history->RepurchaseTime = std::min(history->RepurchaseTime, now);
   }
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqBuyGoods& request) {
+  const cShopGoods* goods = GoodsRow(asking.tables, request.GoodsIdx);
+  const bool on_sale = goods && IsUnlocked(account, *goods) &&
+                       goods->QuestOpenNumber < account.sQuestData->MainQuestIdx &&
+                       (goods->ShopType != eShopType::ST_GuildShop || asking.in_guild);
+  if (!on_sale || (request.BuyCount != 1 && goods->GoodsSaleType != eGoodsSaleType::GST_Item)) {
+    return ErrorCode::InvalidRequest;
+  }
+  if (!IsInStock(account, *goods, request.BuyCount, asking.now + asking.lenience)) return ErrorCode::Restriction;
+  if (!CanPayFor(account, *goods, request.BuyCount)) return ErrorCode::NotEnoughResource;
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqBuyGoods& request, Paid& paid) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  const cShopGoods* goods = GoodsRow(asking.tables, request.GoodsIdx);
+  paid.reward = Purchase(asking.tables, account, *goods, request.BuyCount, asking.now);
+  paid.credited = CreditReward(asking.tables, account, paid.reward);
+  return ErrorCode::Success;
 }
 
 }  // namespace rules

@@ -1,13 +1,20 @@
 // Buying goods: limits, prices, and everything that a purchase changes.
 #pragma once
 
+#include "protocol/messages/ids.h"
 #include "rules/account.h"
 
 inline namespace nDataTables {
 struct cShopGoods;
 }
+inline namespace ServerCore {
+struct ReqBuyGoods;
+}
 
 namespace rules {
+
+struct Asking;
+struct Paid;
 
 // The two goods that remove adverts for good.
 inline constexpr int kAdvertRemovalGoods = 2;
@@ -38,6 +45,11 @@ RewardData GoodsReward(const DataTables& tables, eGoodsType type, int count);
 // counts the advert, starts the buffs, the trial or the advert removal that it brings, and extends a monthly package.
 // The reward is not credited yet: pass it to CreditReward.
 RewardData Purchase(const DataTables& tables, Account& account, const cShopGoods& goods, int count, DateTime now);
+
+// Buys goods that are on sale to the account (the guild shop to its members), in stock and affordable; only what is
+// sold for an item comes more than one at a time. Credits the reward.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqBuyGoods& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqBuyGoods& request, Paid& paid);
 
 // Starts a new period for the goods whose period has ended. Part of the day change.
 void RenewGoods(const DataTables& tables, Account& account, DateTime now);

@@ -23,27 +23,9 @@ inline Hook<int()> Running{"tutorial.Running"};
 // Answered by `UPGRADE_R_UI_Script`.
 namespace screens::hooks::growth {
 inline Hook<void(int tab, bool sound)> Menu_Tap_Button_Init{"growth.Menu_Tap_Button_Init"};
+// Scrolls the open tab's list to the row of that stat, where it has one: a quest's go-to leads to its row.
+inline Hook<void(eEffectType)> Reveal_Stat{"growth.Reveal_Stat"};
 }  // namespace screens::hooks::growth
-
-// Each opens a screen through the popup manager. Navigation has already checked that it is unlocked.
-namespace screens::hooks::open {
-// "Skill_Popup_UI", on its active (0) or passive (1) panel.
-inline Hook<void(int panel)> Skills{"open.Skills"};
-// "PET_POPUP_UI_Panel".
-inline Hook<void()> Pets{"open.Pets"};
-// "SummonWeapon_Popup_UI", on that page.
-inline Hook<void(eSummonSystemType)> Summon{"open.Summon"};
-// "Dungeon_Popup_UI", on that dungeon unless it is `KMT_None`.
-inline Hook<void(eKlvModeType)> Dungeons{"open.Dungeons"};
-// "Guild_Popup_UI".
-inline Hook<void()> Guild{"open.Guild"};
-// "Shop_Popup_UI", on that shop.
-inline Hook<void(eShopType)> Shop{"open.Shop"};
-// "Exchange_Popup_UI".
-inline Hook<void()> Exchange{"open.Exchange"};
-// "ARENA_POPUP_UI_Panel".
-inline Hook<void()> Arena{"open.Arena"};
-}  // namespace screens::hooks::open
 
 // Answered by `GamePassController`.
 namespace screens::hooks::game_pass {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/date_time.h"
@@ -12,8 +13,10 @@
 #include "protocol/messages/chat.h"
 #include "protocol/packet.h"
 #include "rules/account.h"
+#include "rules/request.h"
 #include "server/account.h"
 #include "server/conditions.h"
+#include "server/rate_limit.h"
 #include "server/storage/store.h"
 
 namespace server {
@@ -37,6 +40,7 @@ struct Session {
   // The chats joined on a chat connection.
   std::optional<ChatRoom> basic_chat{};
   std::optional<ChatRoom> guild_chat{};
+  std::string address{};  // of the peer
 };
 
 using SessionFilter = std::function<bool(const Session&)>;
@@ -48,6 +52,11 @@ struct Refusal {
 
 inline void Require(bool condition, ErrorCode otherwise = ErrorCode::InvalidRequest) {
   if (!condition) throw Refusal{otherwise};
+}
+
+// For the verdict of a request's rule.
+inline void Require(ErrorCode verdict) {
+  if (verdict != ErrorCode::Success) throw Refusal{verdict};
 }
 
 // A frame that answers no request, and the connections it is for.
@@ -73,12 +82,20 @@ struct Context {
   rules::Account& player();
   // Rechecks the quests, as the client does after every action, and puts the player back into its record.
   void Finish();
+  // What the rules of the requests read beside the account.
+  rules::Asking asking() {
+    return {.tables = tables, .now = now, .lenience = kClockTolerance, .in_guild = account().guild_id != 0};
+  }
+
+  // A client's clock may run this far ahead of the server's.
+  static constexpr TimeSpan kClockTolerance{5 * TimeSpan::kTicksPerSecond};
 
   Store& store;
   Session session;
   const Conditions& conditions;
   const DateTime now;  // UTC+9
   Random& random;
+  Limits& limits;
   const std::vector<const Session*> sessions;  // of every open connection
   std::vector<Push> pushes;                    // sent after the reply
   const DataTables& tables = DataTables::BuiltIn();

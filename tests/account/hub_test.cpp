@@ -3,6 +3,8 @@
 #include "account/requests.h"
 #include "account/server_clock.h"
 #include "account/ui_state.h"
+#include "openers/hud.h"
+#include "openers/social.h"
 #include "scripted_game.h"
 
 namespace {
@@ -34,7 +36,7 @@ TEST_F(Login, IsSentOnceAndAnsweredAtOnceAfterwards) {
 
 TEST_F(Login, ABanIsShownAndFreezesTheGame) {
   bool shown = false;
-  hooks::screens::BlockUser.Bind(this, [&](const AccountBlockData&) { shown = true; });
+  openers::Social.BlockUser.Bind(this, [&](const AccountBlockData&) { shown = true; });
   hub.SendLogin("guest");
   Refuse<ReqLogin>(ErrorCode::Blocked);
   EXPECT_TRUE(shown);
@@ -62,7 +64,7 @@ TEST_F(RunReports, AClearIsPaidForTheRunReportedEvenIfPlayHasMovedOn) {
   LogIn();
   Enter();
   int boss_popups = 0;
-  hooks::ui_hub::BOSS_Reward_Open_Popup_Init.Bind(this, [&](const RewardData&) { ++boss_popups; });
+  openers::Hud.BOSS_Reward_Open_Popup_Init.Bind(this, [&](const RewardData&) { ++boss_popups; });
   Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
   store.MainStageFlowSet(true);
   store.NowDungeonModeType = KMT_AndroidDungeon;

@@ -2,6 +2,7 @@
 
 #include "account/hooks.h"
 #include "account/shop/shop_badges.h"
+#include "openers/hud.h"
 #include "platform/services.h"
 #include "scripted_game.h"
 
@@ -47,6 +48,7 @@ class Shop : public ScriptedGame {
       tables.Item_DataTable.GoodsItemMapping.Assign({{GT_Dia08, IT_Gold, 10}});
     });
     Add(snapshot.FinanceData, {IT_Dia, 350});
+    snapshot.QuestData->MainQuestIdx = 1;  // goods go on sale once the first main quest is under way
     LogIn();
     Enter();
     AD_MAX_Script::i().ADMAX_Init();
@@ -126,7 +128,7 @@ TEST_F(Shop, DotsFollowRepurchaseTimesAndNewPackagesUntilSeen) {
   bool dot = false;
   int trial_offers = 0;
   account::hooks::badges::ShopVovDot.Bind(this, [&](bool on) { dot = on; });
-  account::hooks::ui_hub::Free_Trial_Popup_Init.Bind(this, [&] { ++trial_offers; });
+  openers::Hud.Free_Trial_Popup_Init.Bind(this, [&](const Callback<void()>&) { ++trial_offers; });
   ShopVovDotManager& badges = ShopVovDotManager::instance();
   shop.ApplyPurchase(*rules::GoodsRow(DataTables::instance(), kGoldForAdvert), 1, false);
   badges.Initialize();

@@ -3,6 +3,7 @@
 #include "account/hooks.h"
 #include "battle/battle_game.h"
 #include "drive/modes.h"
+#include "openers/hud.h"
 #include "rules/differences.h"
 #include "rules/lookup.h"
 #include "rules/stage_progress.h"
@@ -75,7 +76,7 @@ TEST_P(StagedDungeonTest, OnlyAClearIsRecorded) {
   EXPECT_EQ(BestOnServer(GetParam()), 0);
 
   std::optional<RewardData> reward;
-  account::hooks::ui_hub::Dungeon_Reward_Popup_Init.Bind(&game_, [&](const RewardData& paid) { reward = paid; });
+  openers::Hud.Dungeon_Reward_Popup_Init.Bind(&game_, [&](const RewardData& paid) { reward = paid; });
   Start(GetParam(), 1);
   game_.Until([this] { return game_.controller().state() == GAME_CLEAR; }, 120, "the hero to win unaided");
   EXPECT_TRUE(reward && reward->FinanceRewards.size() + reward->ItemRewards.size() > 0);
@@ -144,6 +145,8 @@ TEST_P(EveryEndingTest, EndsByItselfAndReportsItsOutcome) {
   };
   const auto before = count();
 
+  // Every run is ended by force, and no hero of the account could win the android dungeon's last step.
+  game_.server().conditions.refuses_overwhelmed_wins = false;
   Start(mode, StageFor(mode));
   End(ending);
   game_.Until([this] { return game_.controller().state() != GAME_PLAY; }, 1, "the run to end");
@@ -228,6 +231,8 @@ TEST_F(ModesTest, EveryEndOfAnAndroidRunSendsItsKills) {
   game_.Until([this] { return game_.controller().state() != GAME_PLAY; }, 400, "the time to run out");
   expect_recorded();
 
+  // No hero of the account could win the last step, which the test wins by force.
+  game_.server().conditions.refuses_overwhelmed_wins = false;
   const cAndroidDungeon& last = *DataTables::instance().KlvDungeon_DataTable.AndroidDungeon.Last();
   Start(KMT_AndroidDungeon, last.StageNumber);
   game_.Wait(1);

@@ -2,12 +2,16 @@
 
 #include <set>
 
+#include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/hooks.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
 #include "drive/session.h"
+#include "openers/collection.h"
+#include "openers/hud.h"
+#include "openers/rewards.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/stages/stage_info.h"
@@ -51,10 +55,10 @@ int ShowingSlots(const Node& popup) {
 
 TEST(ScenePopups, OnePressOfTheBackKeyClosesOneThing) {
   Playing game("mid");
-  Hub::Stage_UI_Panel_Init();
-  Hub::Stage_Info_Popup_Init(5);
-  Hub::Resource_Popup_Init({});
-  Hub::ItemExplanation_Popup_Init(IT_Gold);
+  openers::Hud.Stage_UI_Panel_Init();
+  openers::Hud.Stage_Info_Popup_Init(5);
+  openers::Hud.Resource_Popup_Init({});
+  openers::Hud.ItemExplanation_Popup_Init(IT_Gold);
   for (const char* top : {"Item_Description", "Finances", "Stage_Info_Script", "Stage_Script"}) {
     EXPECT_TRUE(Hub::instance().Disturb_Progress);
     ASSERT_TRUE(game.Find(top)) << top;
@@ -64,7 +68,7 @@ TEST(ScenePopups, OnePressOfTheBackKeyClosesOneThing) {
   EXPECT_FALSE(Hub::instance().Disturb_Progress);
 
   // An item without a source closes its explanation at once, and leaves the effects on.
-  Hub::ItemExplanation_Popup_Init(IT_AdBuff01_EXP);
+  openers::Hud.ItemExplanation_Popup_Init(IT_AdBuff01_EXP);
   EXPECT_FALSE(game.Find("Item_Description"));
   EXPECT_FALSE(Hub::instance().Disturb_Progress);
 }
@@ -72,7 +76,7 @@ TEST(ScenePopups, OnePressOfTheBackKeyClosesOneThing) {
 TEST(ScenePopups, TheBlockerHoldsThemUntilTheGameIsEnteredAgain) {
   Playing game("mid");
   int closed = 0;
-  Hub::Online_Reward_Popup_Init({&game, [&] { ++closed; }});
+  openers::Hud.Online_Reward_Popup_Init({&game, [&] { ++closed; }});
   UI_POPUPMANAGER_Script::Instance()->Block_UI_ON();
   UI_POPUPMANAGER_Script::Instance()->All_Close();
   EXPECT_EQ(Hub::Return_PopupCount(), 1);
@@ -84,12 +88,12 @@ TEST(ScenePopups, TheBlockerHoldsThemUntilTheGameIsEnteredAgain) {
 TEST(StageList, MovesToARepeatStageOnceConfirmedAndTheServerAgrees) {
   Playing game("mid");
   const int repeat_stage = account::BestMainStage() / 5 * 5;
-  Hub::Stage_UI_Panel_Init();
+  openers::Hud.Stage_UI_Panel_Init();
   game.Settle();
   game.Run("tap breakthrough_Button\ntap rightButton");
   EXPECT_EQ(Store().NowDungeonID, account::BestMainStage() + 1);
 
-  Hub::Stage_UI_Panel_Init();
+  openers::Hud.Stage_UI_Panel_Init();
   game.Settle();
   game.Run("tap repeat_Button[3]\ntap leftButton");
   EXPECT_TRUE(Store().MainStageData->IsBreakThrough);
@@ -126,11 +130,29 @@ TEST(StageClearReward, TalliesRepeatedAndUnshownEntries) {
   for (const bool first_clear : {true, false}) {
     Hub::instance().Online_Rewards.clear();
     Store().lastmode = first_clear;
-    Hub::BOSS_Reward_Open_Popup_Init(reward);
+    openers::Hud.BOSS_Reward_Open_Popup_Init(reward);
     EXPECT_EQ(Hub::instance().Online_Rewards.size(), 23u);
     EXPECT_EQ(Hub::instance().Online_Rewards.ValueOr(IT_Dia), 2000);
     game.Wait(2);
     EXPECT_FALSE(game.Find("RewardUI"));
+  }
+}
+
+// Each refusal that a player can bring about says what went wrong, in the player's language.
+TEST(Coupon, EachRefusalSaysWhy) {
+  const struct {
+    DeviceLanguage language;
+    const char* code;
+    const char* says;
+  } cases[] = {{DeviceLanguage::English, "NO-SUCH-CODE", "There is no coupon with this code."},
+               {DeviceLanguage::Korean, "NO-SUCH-CODE", "존재하지 않는 쿠폰 코드입니다."},
+               {DeviceLanguage::English, "PIONEER", "This coupon has expired."}};
+  for (const auto& [language, code, says] : cases) {
+    Playing game("new", language);
+    DataModelManager::Instance().SendUseCoupon(code, nullptr);
+    drive::AwaitReplies(game);
+    game.Settle();
+    EXPECT_EQ(game.TextOf("descriptionText"), says) << code;
   }
 }
 
@@ -153,7 +175,7 @@ TEST(DungeonClear, GoesOnByItselfOnlyWithAutomaticPlay) {
 
 TEST(PowerSave, TalliesTheStagesAndEndsByAFullSlideOrAReentry) {
   Playing game("new");
-  Hub::PowerSave_Popup_Init({});
+  openers::Hud.PowerSave_Popup_Init({});
   EXPECT_EQ(Clock::DrawInterval(), 2);
   game.Until([&] { return game.TextOf("Gold_Text") != "0"; }, 120, "a stage's gold");
   game.Drag("Unlock_Slider", {200, 0});
@@ -164,7 +186,7 @@ TEST(PowerSave, TalliesTheStagesAndEndsByAFullSlideOrAReentry) {
   EXPECT_FALSE(Hub::instance().Powersavemode);
   EXPECT_TRUE(game.Find("Quest_Bar"));
 
-  Hub::PowerSave_Popup_Init({});
+  openers::Hud.PowerSave_Popup_Init({});
   drive::Reenter(game);
   EXPECT_FALSE(Hub::instance().Powersavemode);
   EXPECT_EQ(Clock::DrawInterval(), 1);
@@ -172,23 +194,23 @@ TEST(PowerSave, TalliesTheStagesAndEndsByAFullSlideOrAReentry) {
 
 TEST(Navigation, ClosesThePopupsAndNamesTheStageThatUnlocksItsTarget) {
   Playing game("new");
-  Hub::Stage_UI_Panel_Init();
-  Hub::Navigation_Move(eNaviPositionType::QGT_Exchange);
+  openers::Hud.Stage_UI_Panel_Init();
+  openers::Hud.Navigation_Move(eNaviPositionType::QGT_Exchange);
   EXPECT_FALSE(game.Find("Stage_Script"));
   EXPECT_THAT(game.TextOf("descriptionText"), testing::HasSubstr(Format("1-{0}.", GameConst::SHOP_OPEN_STAGE)));
 
   std::vector<eSummonSystemType> opened;
-  screens::hooks::open::Summon.Bind(&game, [&](eSummonSystemType page) { opened.push_back(page); });
+  openers::Collection.Summon.Bind(&game, [&](eSummonSystemType page) { opened.push_back(page); });
   for (const int best : {0, GameConst::SUMMON_CONTENT_OPEN_STAGE, GameConst::STONE_SUMMON_OPEN_STAGE}) {
     Store().MainStageData->MaxClearId = best;
-    Hub::Navigation_Move(eNaviPositionType::QGT_StoneSummonsMenu);
+    openers::Hud.Navigation_Move(eNaviPositionType::QGT_StoneSummonsMenu);
   }
   EXPECT_THAT(opened, testing::ElementsAre(eSummonSystemType::SST_Weapon, eSummonSystemType::SST_Stone));
 }
 
 TEST(AdvertTrial, ARefusalReleasesThePopupAndAPurchaseStartsTheTrial) {
   Playing game("mid");
-  Hub::Free_Trial_Popup_Init({});
+  openers::Hud.Free_Trial_Popup_Init({});
   game.Settle();
   game.Run("fault refuse BuyGoods\ntap Trial_Button\nuntil confirmButton\ntap confirmButton\nwait 3");
   game.Run("tap Trial_Button");
@@ -200,7 +222,7 @@ TEST(AdvertTrial, ARefusalReleasesThePopupAndAPurchaseStartsTheTrial) {
 
 TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
   Playing game("new");
-  account::hooks::screens::ShowReward(ManyRewards(37));
+  openers::Rewards.ShowReward(ManyRewards(37));
   game.Wait(0.3);
   const Node& popup = game.Get("ani");
   EXPECT_LT(ShowingSlots(popup), 5);
@@ -227,7 +249,7 @@ TEST(RewardPopups, EveryRarityShowsItsOwnFrame) {
     }
   }
   ASSERT_GE(frames.size(), 6u);
-  account::hooks::screens::ShowReward(reward);
+  openers::Rewards.ShowReward(reward);
   game.Wait(0.3);
   game.Tap("ani");
 
@@ -245,19 +267,19 @@ TEST(RewardPopups, EveryRarityShowsItsOwnFrame) {
 // A popup, and how long after opening it is looked at.
 TEST(ScenePopups, TheChaptersBannerGivesWayToAPopup) {
   Playing game("mid");
-  Hub::Chapter_Open_Popup_Init(2);
+  openers::Hud.Chapter_Open_Popup_Init(2);
   game.Wait(1.2);
   ASSERT_TRUE(game.Find("Chapter_Text"));
-  account::hooks::screens::ShowReward(ManyRewards(1));
+  openers::Rewards.ShowReward(ManyRewards(1));
   game.Wait(0.2);
   EXPECT_FALSE(game.Find("Chapter_Text"));
 
   // The stage list is placed in the game scene, and the banner gives way to it too.
   PopupUIManager::CloseForcePopup();
-  Hub::Chapter_Open_Popup_Init(2);
+  openers::Hud.Chapter_Open_Popup_Init(2);
   game.Wait(1.2);
   ASSERT_TRUE(game.Find("Chapter_Text"));
-  Hub::Stage_UI_Panel_Init();
+  openers::Hud.Stage_UI_Panel_Init();
   game.Wait(0.2);
   EXPECT_TRUE(game.Find("Previous_Arrow")) << "the stage list is open";
   EXPECT_FALSE(game.Find("Contents/Chapter_Text")) << "the banner's own text";
@@ -272,7 +294,7 @@ TEST(HotTime, ShowsAsManyBoostsAsItHasLines) {
     Store().sHotTimeScheduleData.push_back(std::make_shared<HotTimeScheduleData>(
         HotTimeScheduleData{eEffectType::ET_HotGoldDropIncrease, 0.3f, 0, now, now, 127, {}, TimeSpan::FromHours(24)}));
   }
-  Hub::Hottime_Popup_Init({});
+  openers::Hud.Hottime_Popup_Init({});
   game.Settle();
   int shown = 0;
   while (game.Find(Format("Hottime_OJ[{0}]", shown))) ++shown;
@@ -288,12 +310,12 @@ struct View {
 
 const std::vector<View>& Views() {
   static const std::vector<View> views = {
-      {"stage_list", [] { Hub::Stage_UI_Panel_Init(); }},
-      {"stage_info", [] { Hub::Stage_Info_Popup_Init(account::BestMainStage()); }},
-      {"resources", [] { Hub::Resource_Popup_Init({}); }},
-      {"item", [] { Hub::ItemExplanation_Popup_Init(IT_Dia); }},
-      {"trial", [] { Hub::Free_Trial_Popup_Init({}); }},
-      {"review", [] { Hub::Review_Popup_Init(); }},
+      {"stage_list", [] { openers::Hud.Stage_UI_Panel_Init(); }},
+      {"stage_info", [] { openers::Hud.Stage_Info_Popup_Init(account::BestMainStage()); }},
+      {"resources", [] { openers::Hud.Resource_Popup_Init({}); }},
+      {"item", [] { openers::Hud.ItemExplanation_Popup_Init(IT_Dia); }},
+      {"trial", [] { openers::Hud.Free_Trial_Popup_Init({}); }},
+      {"review", [] { openers::Hud.Review_Popup_Init(); }},
       {"tech_info", [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_TECHINFO); }},
       {"crystal_info", [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_VOVINFO); }},
       {"crystal_effects", [] { UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_VOVDETAIL); }},
@@ -302,29 +324,29 @@ const std::vector<View>& Views() {
          const DateTime now = account::ServerNow();
          Store().sHotTimeScheduleData = {std::make_shared<HotTimeScheduleData>(HotTimeScheduleData{
              eEffectType::ET_HotGoldDropIncrease, 0.3f, 0, now, now, 127, {}, TimeSpan::FromHours(24)})};
-         Hub::Hottime_Popup_Init({});
+         openers::Hud.Hottime_Popup_Init({});
        }},
-      {"reward", [] { account::hooks::screens::ShowReward(ManyRewards(17)); }, 2.3},
+      {"reward", [] { openers::Rewards.ShowReward(ManyRewards(17)); }, 2.3},
       {"one_reward", [] { REWARD_POPUP_UI_Script::ShowOne(ManyRewards(0)); }, 1},
-      {"offline", [] { account::hooks::screens::ShowOfflineReward(ManyRewards(8), 7260, 55, true); }, 1.5},
+      {"offline", [] { openers::Rewards.ShowOfflineReward(ManyRewards(8), 7260, 55, true); }, 1.5},
       {"stage_clear",
        [] {
          Store().lastmode = true;
-         Hub::BOSS_Reward_Open_Popup_Init(ManyRewards(1));
-         Hub::CombatPower_Popup_Init(1234567, 1534567);
+         openers::Hud.BOSS_Reward_Open_Popup_Init(ManyRewards(1));
+         openers::Hud.CombatPower_Popup_Init(1234567, 1534567);
        },
        0.7},
-      {"online_rewards", [] { Hub::Online_Reward_Popup_Init({}); }},
-      {"chapter", [] { Hub::Chapter_Open_Popup_Init(2); }, 1.4},
-      {"dungeon_open", [] { Hub::Dungeon_Open_Popup_Init(KMT_VovMineDungeon); }},
-      {"failed", [] { Hub::MainStage_Fail_Panel_Init(); }, 3.4},
-      {"dungeon_clear", [] { Hub::Dungeon_Reward_Popup_Init(ManyRewards(2)); }},
-      {"android", [] { Hub::Android_Kill_Popup_Init(0, 120, 80); }},
-      {"guild_boss", [] { Hub::GuildDungeon_Popup_Init(123456789, 1234567); }},
+      {"online_rewards", [] { openers::Hud.Online_Reward_Popup_Init({}); }},
+      {"chapter", [] { openers::Hud.Chapter_Open_Popup_Init(2); }, 1.4},
+      {"dungeon_open", [] { openers::Hud.Dungeon_Open_Popup_Init(KMT_VovMineDungeon); }},
+      {"failed", [] { openers::Hud.MainStage_Fail_Panel_Init(); }, 3.4},
+      {"dungeon_clear", [] { openers::Hud.Dungeon_Reward_Popup_Init(ManyRewards(2)); }},
+      {"android", [] { openers::Hud.Android_Kill_Popup_Init(0, 120, 80); }},
+      {"guild_boss", [] { openers::Hud.GuildDungeon_Popup_Init(123456789, 1234567); }},
       {"power_save",
        [] {
-         Hub::PowerSave_Popup_Init({});
-         Hub::BOSS_Reward_Open_Popup_Init(ManyRewards(4));
+         openers::Hud.PowerSave_Popup_Init({});
+         openers::Hud.BOSS_Reward_Open_Popup_Init(ManyRewards(4));
        }},
   };
   return views;

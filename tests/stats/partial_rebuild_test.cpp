@@ -11,10 +11,10 @@
 #include "stats/comparison.h"
 #include "stats/hero.h"
 #include "stats/opponent.h"
+#include "stats/rebuilds.h"
 
 namespace {
 
-// One kind of change to the account, followed by the builders that a screen runs for it.
 using Change = std::function<void(rules::Account&, New_Attribute_Script&, Random&)>;
 
 template <class Levels>
@@ -24,7 +24,8 @@ auto LowerOne(Levels& levels, Random& random) {
   return key;
 }
 
-void Mount(const Records<EquipItemData>& owned, New_Attribute_Script& hero, Random& random) {
+// Mounts an owned piece with changed options and level, and gives its slot.
+eEquipmentSlotType Mount(const Records<EquipItemData>& owned, New_Attribute_Script& hero, Random& random) {
   EquipItemData& item = *random.Pick(owned);
   item.OptionEffect.assign(
       random.Range(0, 5),
@@ -32,62 +33,56 @@ void Mount(const Records<EquipItemData>& owned, New_Attribute_Script& hero, Rand
   item.Level = random.Range(0, item.Level + 1);
   const eEquipmentSlotType slot = rules::SlotOfGroup(Server_Data_Info_Script::ItemGroup_Check(item.ItemType));
   hero.Set_Current_EquipSlotData(slot, item.ItemType);
-  hero.Get_SlotData(slot);
-  hero.Get_OptionPossesionData();
+  return slot;
 }
 
+// One kind of change to the account, followed by the rebuild that the screens run for it.
 const Change kChanges[] = {
     [](auto& account, auto& hero, auto& random) {
       LowerOne(account.sStatGrowthData, random);
-      hero.GetStatGrowthData();
+      stats::AfterGoldGrowth(hero);
     },
     [](auto& account, auto& hero, auto& random) {
       LowerOne(account.sCharacterData->Status, random);
-      hero.GetCharacterStatusData();
+      stats::AfterStatPoints(hero);
     },
     [](auto& account, auto& hero, auto& random) {
       LowerOne(account.sRelicData, random);
-      hero.GetRelicData();
+      stats::AfterRelics(hero);
     },
     [](auto& account, auto& hero, auto& random) {
       LowerOne(account.sAntiquityRelicData, random);
-      hero.GetAntiquityRelicData();
+      stats::AfterAntiquityRelics(hero);
     },
     [](auto& account, auto& hero, auto& random) {
-      hero.Get_Crystal_Data(LowerOne(account.sVurAvuriData->Crystal, random));
+      stats::AfterCrystal(hero, LowerOne(account.sVurAvuriData->Crystal, random));
     },
     [](auto& account, auto& hero, auto& random) {
-      Mount(account.sEquipmentData, hero, random);
-      hero.Get_EquipmentPossession();
+      for (const auto& research : account.sTechResearchData) research->Level = random.Range(0, research->Level + 1);
+      stats::AfterTechResearch(hero);
     },
     [](auto& account, auto& hero, auto& random) {
-      Mount(account.sRingData, hero, random);
-      hero.Get_RingPossession();
-      hero.Get_RingSet_Effect_Data();
+      stats::AfterEquipment(hero, Mount(account.sEquipmentData, hero, random));
     },
+    [](auto& account, auto& hero, auto& random) { stats::AfterRing(hero, Mount(account.sRingData, hero, random)); },
     [](auto& account, auto& hero, auto& random) {
       random.Pick(account.sSkillData)->Grade = random.Range(1, 4);
-      hero.GetActiveData();
-      hero.GetPassiveData();
+      stats::AfterSkills(hero);
     },
     [](auto& account, auto& hero, auto& random) {
       random.Pick(account.sCompanionData)->Level = random.Range(0, 10);
       account.MainStageData->CompanionDeck[0].Slot[random.Range(0, 5)] = random.Pick(account.sCompanionData)->Type;
-      hero.GetCompanionData();
-      hero.GetCompanionSetting();
+      stats::AfterCompanions(hero);
     },
     [](auto& account, auto& hero, auto& random) {
       account.sPlayerData->PetDeck[0].Slot[random.Range(0, 5)] = random.Pick(account.sPetData)->ItemType;
-      hero.GetPetDeckSetting();
-      hero.Get_PetSet_Data();
+      stats::AfterPetDeck(hero);
     },
     [](auto&, auto& hero, auto& random) {
       GuildDataModel& guild = GuildDataModel::instance();
       guild.isGuild = !guild.isGuild;
       guild.info = std::make_shared<GuildInfoData>(GuildInfoData{.Level = random.Range(1, 5)});
-      hero.Get_GuildEffectData();
-      hero.Get_GuildResearchData();
-      hero.Get_GuildReaserchOptionSlotData();
+      stats::AfterGuild(hero);
     },
 };
 
@@ -126,7 +121,6 @@ TEST(PartialRebuilds, EqualAFullRebuildAfterAnyRunOfChanges) {
   for (int round = 0; round < 30; ++round) {
     for (int step = 0; step < 10; ++step) {
       random.Pick(kChanges)(store, hero, random);
-      hero.SetPLSData();
     }
     const stats::Finals partial = hero;
     const BigInteger power = hero.PLS_CombatPower;

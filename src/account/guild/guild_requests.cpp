@@ -4,6 +4,7 @@
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "account/user/user_model.h"
+#include "openers/guild.h"
 #include "protocol/messages/guild.h"
 #include "rules/calendar.h"
 
@@ -168,7 +169,7 @@ void GuildDataModel::SendGuildInfo(int guildId) {
   isDelay = true;
   Game().Send(ReqGetGuildInfo{guildId}, this, [this](const RspGetGuildInfo& reply) {
     isDelay = false;
-    if (Succeeded(reply) && reply.GuildData) hooks::screens::ShowGuildInfo(*reply.GuildData, reply.GuildMember);
+    if (Succeeded(reply) && reply.GuildData) openers::Guild.ShowGuildInfo(*reply.GuildData, reply.GuildMember);
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/model_support.h"
+#include "openers/social.h"
 #include "protocol/messages/players.h"
 #include "rules/amounts.h"
 
@@ -85,7 +86,7 @@ void DataModelManager::ArenaUserInfo(uint64_t accID, int rank) {
     reqUlong.erase(accID);
     if (!Succeeded(reply)) return ShowPlayerInfoRefusal(reply.Error);
     if (reply.ArenaPlayerInfoData && hooks::popups::Contains(kArenaPopup)) {
-      hooks::screens::ShowArenaUserInfo(*reply.ArenaPlayerInfoData, rank);
+      openers::Social.ShowArenaUserInfo(*reply.ArenaPlayerInfoData, rank);
     }
   });
 }

@@ -11,6 +11,7 @@
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
+#include "openers/social.h"
 #include "protocol/game_network.h"
 #include "protocol/messages/account.h"
 
@@ -27,7 +28,7 @@ void EndWithFatalError() {
 }
 
 void EndWithBan(const AccountBlockData& ban) {
-  hooks::screens::BlockUser(ban);
+  openers::Social.BlockUser(ban);
   Clock::SetScale(0);
 }
 

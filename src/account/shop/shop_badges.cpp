@@ -2,6 +2,7 @@
 
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
+#include "openers/hud.h"
 
 using namespace account;
 
@@ -62,7 +63,7 @@ void ShopVovDotManager::OpenReached(std::vector<Data>& waiting, int reached, boo
   }
   if (std::erase_if(waiting, is_reached) == 0) return;
 
-  if (offer_trial && trial_opened) hooks::ui_hub::Free_Trial_Popup_Init();
+  if (offer_trial && trial_opened) openers::Hud.Free_Trial_Popup_Init({});
   ShopVovDot();
   if (shopUI) shopUI->OnEvent();
 }

@@ -1,5 +1,6 @@
 #include "account/shop/shop_model.h"
 
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
@@ -98,8 +99,9 @@ void ShopDataModel::Unlock() const {
 
 void ShopDataModel::BuyItem(int idx, int amount, Ref<IBuyable> buy) {
   if (!buy || isShoping || isAdReward) return;
+  const ErrorCode verdict = rules::Check(Asking(), Store(), ReqBuyGoods{idx, amount});
+  if (verdict != ErrorCode::Success && verdict != ErrorCode::NotEnoughResource) return ShowToast(kCannotBuy);
   const cShopGoods* goods = rules::GoodsRow(Tables(), idx);
-  if (!goods || !rules::IsInStock(Store(), *goods, amount, ServerNow())) return ShowToast(kCannotBuy);
 
   shop = buy;
   buyTable = goods;
@@ -168,28 +170,50 @@ void ShopDataModel::SendBuyItem() {
     return InitData();
   }
   isShoping = true;
-  Game().Send(ReqBuyGoods{buyTable->GoodsIDX, buyAmount}, this,
-              [this, goods = buyTable, amount = buyAmount, view = shop](const RspBuyGoods& reply) {
-                RecvBuyItem(*goods, amount, view, reply.Error);
-              });
+  const cShopGoods& goods = *buyTable;
+  const int amount = buyAmount;
+  const Ref<IBuyable> view = shop;
+  const auto settled = [this, &goods, amount, view](ErrorCode verdict, const rules::Paid& paid) {
+    RecvBuyItem(goods, amount, view, verdict, paid);
+  };
+  // What an advert was watched for may have sold out meanwhile.
+  const ErrorCode verdict = AskThenApply(ReqBuyGoods{goods.GoodsIDX, amount}, settled);
+  if (verdict != ErrorCode::Success) RecvBuyItem(goods, amount, view, verdict, {});
 }
 
-void ShopDataModel::RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error) {
+void ShopDataModel::RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error,
+                                const rules::Paid& paid) {
   InitData();
   if (view) view->OnLock(false);
   const bool bought = error == ErrorCode::Success;
   if (bought) {
-    ApplyPurchase(goods, amount, true);
+    TellPurchase(goods, amount, paid, true);
   } else {
     ShowToast(kCannotBuy);
   }
   if (view) view->OnRespon(bought, bought && IsSoldOutForNow(goods));
-  if (!bought) protocol::hooks::popups::ErrorNotice(error);
 }
 
 void ShopDataModel::ApplyPurchase(const cShopGoods& goods, int amount, bool show) {
-  const RewardData reward = rules::Purchase(Tables(), Store(), goods, amount, ServerNow());
-  Store().Set_RewardData(reward, show && !rules::IsEmpty(reward));
+  rules::Paid paid;
+  paid.reward = rules::Purchase(Tables(), Store(), goods, amount, ServerNow());
+  paid.credited = rules::CreditReward(Tables(), Store(), paid.reward);
+  TellPurchase(goods, amount, paid, show);
+}
+
+void ShopDataModel::BuyQuietly(const cShopGoods& goods, std::function<void(bool bought)> done) {
+  const auto settled = [this, &goods, done](ErrorCode verdict, const rules::Paid& paid) {
+    const bool bought = verdict == ErrorCode::Success;
+    if (bought) TellPurchase(goods, 1, paid, false);
+    done(bought);
+  };
+  if (AskThenApply(ReqBuyGoods{goods.GoodsIDX, 1}, settled) == ErrorCode::Success) return;
+  ShowToast(kCannotBuy);
+  done(false);
+}
+
+void ShopDataModel::TellPurchase(const cShopGoods& goods, int amount, const rules::Paid& paid, bool show) {
+  Store().Show_Paid(paid, show && !rules::IsEmpty(paid.reward));
   Store().Set_Pass_Status();
   hooks::stats::Get_CostumePossession();
   RefreshBuffStats();

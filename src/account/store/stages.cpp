@@ -5,6 +5,8 @@
 #include "account/store.h"
 #include "account/ui_state.h"
 #include "foundation/debug.h"
+#include "openers/companions.h"
+#include "openers/hud.h"
 #include "protocol/game_network.h"
 #include "protocol/messages/battle.h"
 #include "rules/decks.h"
@@ -21,10 +23,10 @@ void AnnounceUnlocks(int stage, bool break_through) {
   const auto* companion = tables.Companion_DataTable.CompanionAcquisitionConditions.Find(
       &cCompanionAcquisitionConditions::StageNumber, stage, &cCompanionAcquisitionConditions::CharacterLv,
       break_through ? 0 : 1);
-  if (companion) hooks::ui_hub::Companion_Open_Popup_Init(companion->CompanionType);
+  if (companion) openers::Companions.Companion_Open_Popup_Init(companion->CompanionType);
 
   if (const cDungeon* dungeon = tables.Dungeon_DataTable.Dungeon.Find(&cDungeon::StageOpenNumber, stage)) {
-    if (!hooks::ui_hub::Powersavemode()) hooks::ui_hub::Dungeon_Open_Popup_Init(dungeon->KlvModeType);
+    if (!hooks::ui_hub::Powersavemode()) openers::Hud.Dungeon_Open_Popup_Init(dungeon->KlvModeType);
     if (dungeon->KlvModeType == eKlvModeType::KMT_ResearchCenterDungeon) hooks::screens::VurAvuri_Init_Block();
   }
   if (stage == GameConst::RESEARCH_OPEN_STAGE) hooks::screens::Tech_Init_Block();

@@ -7,7 +7,10 @@
 #include "foundation/hooks.h"
 #include "foundation/local_debug.h"
 #include "foundation/tables/data_tables.h"
+#include "openers/hud.h"
+#include "openers/rewards.h"
 #include "rules/amounts.h"
+#include "rules/request.h"
 #include "rules/rewards.h"
 
 namespace hooks = account::hooks;
@@ -79,8 +82,17 @@ BigInteger Server_Data_Info_Script::Multiply_Solution(const BigInteger& value, f
 
 void Server_Data_Info_Script::Set_RewardData(const RewardData& rewards, bool show) {
   Announce(rules::CreditReward(DataTables::instance(), *this, rewards));
+  TellReward(rewards, show);
+}
+
+void Server_Data_Info_Script::Show_Paid(const rules::Paid& paid, bool show) {
+  Announce(paid.credited);
+  TellReward(paid.reward, show);
+}
+
+void Server_Data_Info_Script::TellReward(const RewardData& rewards, bool show) {
   Trace(rewards, LocalDebug::RewardAddLog);
-  if (show) hooks::screens::ShowReward(rewards);
+  if (show) openers::Rewards.ShowReward(rewards);
   DataModelManager::Instance().UpdateReward();
   hooks::ui_hub::DotCheck();
   hooks::scene_popups::Update_by_Stage();
@@ -90,9 +102,9 @@ void Server_Data_Info_Script::Set_DungeonRewardData(const RewardData& rewards, e
   Announce(rules::CreditDungeonReward(DataTables::instance(), *this, rewards));
   Trace(rewards, LocalDebug::DungeonAddLog);
   if (mode == eKlvModeType::KMT_MainMode) {
-    hooks::ui_hub::BOSS_Reward_Open_Popup_Init(rewards);
+    openers::Hud.BOSS_Reward_Open_Popup_Init(rewards);
   } else {
-    hooks::ui_hub::Dungeon_Reward_Popup_Init(rewards);
+    openers::Hud.Dungeon_Reward_Popup_Init(rewards);
   }
   hooks::scene_popups::Update_by_Stage();
   hooks::hud::Buff_Update();

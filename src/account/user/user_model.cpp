@@ -1,11 +1,13 @@
 // The user model's profile, other players, rankings and decks.
 #include "account/user/user_model.h"
 
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "base/strings.h"
+#include "openers/social.h"
 #include "protocol/messages/players.h"
 #include "rules/claims.h"
 #include "rules/lookup.h"
@@ -43,8 +45,7 @@ void ShowInProfile(eEquipmentSlotType slot, const cItem& row) {
   }
 }
 
-void ApplyMount(eEquipmentSlotType slot, eItemType item) {
-  rules::Mount(Store(), slot, item);
+void ShowMount(eEquipmentSlotType slot, eItemType item) {
   ShowInProfile(slot, RowOrBlank(item));
   hooks::scene_popups::Change_Portrait();
   if (slot == EST_ProfileItem) GuildDataModel::instance().ChangeProfile(item);
@@ -107,14 +108,15 @@ template <class Request>
 void UserDataModel::SendMount(eEquipmentSlotType slot, eItemType type) {
   if (!rules::OwnsProfileItem(Store(), slot, type) || Store().Equipped(slot) == type) return;
   if (!reqItem.insert(type).second) return;
-  Game().Send(Request{type}, this, [this, slot, type](const RspError& reply) {
+  const auto settled = [this, slot, type](ErrorCode verdict, const rules::Paid&) {
     reqItem.erase(type);
-    if (Succeeded(reply)) {
-      ApplyMount(slot, type);
+    if (verdict == ErrorCode::Success) {
+      ShowMount(slot, type);
       if (profileResult) profileResult->OnEnabled(true);
     }
     if (profileUI) profileUI->OnEvent();
-  });
+  };
+  if (AskThenApply(Request{type}, settled) != ErrorCode::Success) reqItem.erase(type);
 }
 
 void UserDataModel::SendMountProfile(eItemType type) { SendMount<ReqProfileImageMount>(EST_ProfileItem, type); }
@@ -133,7 +135,7 @@ void UserDataModel::GetUserInfo(uint64_t accID, int rank) {
     isDelay = false;
     if (!Succeeded(reply)) return ShowPlayerInfoRefusal(reply.Error);
     if (reply.PlayerInfoData && std::ranges::any_of(kPlayerLists, std::cref(hooks::popups::Contains))) {
-      hooks::screens::ShowUserInfo(*reply.PlayerInfoData, rank);
+      openers::Social.ShowUserInfo(*reply.PlayerInfoData, rank);
     }
   });
 }

@@ -8,6 +8,7 @@
 #include "boot/connection/network_manager.h"
 #include "engine/scene/clock.h"
 #include "foundation/tables/game_const.h"
+#include "openers/hud.h"
 #include "protocol/game_network.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -199,7 +200,7 @@ class EnterGame : public RequestState {
 
   static void ResumePlay() {
     PopupUIManager::CloseForcePopup();
-    UI_Manager_Script::Close_PowerSave_Popup();
+    openers::Hud.Close_PowerSave_Popup();
 
     DataModelManager& models = DataModelManager::Instance();
     if (Server_Data_Info_Script::instance().MainStageData->MaxClearId >= GameConst::OFFLINE_REWARD_START_STAGE) {

@@ -1,6 +1,7 @@
 #include "screens/growth/crystal_widgets.h"
 
 #include "engine/templates/attributes.h"
+#include "openers/hud.h"
 #include "rules/collection.h"
 #include "screens/growth/crystal_tab.h"
 #include "screens/growth/shorthand.h"
@@ -165,5 +166,5 @@ void CrystalDetail::OnClick_Less_Level() const {
 void CrystalDetail::OnClick_Less_Cost() const { ShowShortageToast(); }
 
 void CrystalDetail::OnClick_MaterialExplain_Popup() const {
-  UI_Manager_Script::ItemExplanation_Popup_Init(rules::CrystalMaterial(CurrentCrystal));
+  openers::Hud.ItemExplanation_Popup_Init(rules::CrystalMaterial(CurrentCrystal));
 }

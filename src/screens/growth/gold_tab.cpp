@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "protocol/messages/growth.h"
 #include "rules/growth.h"
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/widgets/effect_text.h"
+#include "stats/rebuilds.h"
 
 REGISTER_COMPONENT(Upgrade_Gold_UI_Script);
 REGISTER_ACTIONS(&Upgrade_Gold_UI_Script::OnClick_Lack);
@@ -66,9 +66,7 @@ void Upgrade_Gold_UI_Script::Refresh() {
 
 void Upgrade_Gold_UI_Script::OnClick_Lack() const { PopupUIManager::Notice().Text(kNoGoldText); }
 
-int Upgrade_Gold_UI_Script::ShownLevel(eEffectType stat) const {
-  return Store().sStatGrowthData.ValueOr(stat) + PendingOf(stat);
-}
+int Upgrade_Gold_UI_Script::ShownLevel(eEffectType stat) const { return Store().sStatGrowthData.ValueOr(stat); }
 
 int Upgrade_Gold_UI_Script::Return_Value_Interval(const cGrowthLv& growth) const {
   return std::min(Value_Selected, growth.MaxLv - ShownLevel(growth.EffectType));
@@ -85,19 +83,19 @@ bool Upgrade_Gold_UI_Script::TakeStep(Row& row) {
 
   // One request never costs more than a purse can hold.
   if (Gold_Interval + *price > std::numeric_limits<int64_t>::max()) CommitPending();
+  const int levels = Return_Value_Interval(growth);
+  if (held_.Step({.EffectType = row.stat, .Count = levels}) != ErrorCode::Success) return false;
   Gold_Interval = pending_levels() == 0 ? *price : Gold_Interval + *price;
 
-  Store().Minus_Currency(eItemType::IT_Gold, price->ToInt64());
-  Hud().Top_UI_Script->Gold_Deduct(*price);
+  Hud().Gold_Deduct(*price);
   PlaySound("Sound_Gold_LevelUP");
-  AddPending(row, Return_Value_Interval(growth));
+  AddPending(row, levels);
   return true;
 }
 
-void Upgrade_Gold_UI_Script::Commit(eEffectType stat, int levels) {
-  Network().Send(ReqGrowthStatusUp{.EffectType = stat, .Count = levels});
-  rules::AddGoldLevels(Store(), stat, levels);
-  Hero().GetStatGrowthData();
-  Hero().SetPLSData();
-  Store().UAT_GoldGrowth();
+void Upgrade_Gold_UI_Script::Commit(eEffectType, int) {
+  held_.Send();
+  stats::AfterGoldGrowth(Hero());
 }
+
+void Upgrade_Gold_UI_Script::Forget() { held_.Drop(); }

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "account/ask.h"
 #include "base/big_integer.h"
+#include "rules/growth.h"
 #include "screens/growth/stat_list.h"
 
 inline namespace nDataTables {
@@ -21,6 +23,7 @@ class Upgrade_Gold_UI_Script : public StatListTab {
  private:
   bool TakeStep(Row& row) override;
   void Commit(eEffectType stat, int levels) override;
+  void Forget() override;
 
   int ShownLevel(eEffectType stat) const;
   // The levels of the next step, which stops short at the highest level, and their price.
@@ -28,4 +31,5 @@ class Upgrade_Gold_UI_Script : public StatListTab {
   std::optional<BigInteger> Return_Calculated_Gold(const cGrowthLv& growth) const;
 
   BigInteger Gold_Interval;  // paid for the levels that are not sent yet
+  account::HeldAsk<ReqGrowthStatusUp, &rules::Merge> held_;
 };

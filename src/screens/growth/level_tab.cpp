@@ -1,15 +1,17 @@
 #include "screens/growth/level_tab.h"
 
+#include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "foundation/hooks.h"
-#include "protocol/messages/growth.h"
+#include "openers/companions.h"
 #include "rules/growth.h"
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hud/badges.h"
 #include "screens/widgets/effect_text.h"
+#include "stats/rebuilds.h"
 #include "ui/popups/notice_popup.h"
 
 REGISTER_COMPONENT(Upgrade_LevelUp_UI_Script);
@@ -18,7 +20,6 @@ using namespace growth;
 
 namespace {
 
-constexpr int kExperienceText = 26;
 constexpr int kPointsText = 212;
 constexpr int kNumberText = 239;
 constexpr int kResetQuestionText = 528;
@@ -48,7 +49,7 @@ void AnnounceCompanion(int level) {
       [level](const cCompanionAcquisitionConditions& each) {
         return each.CharacterLv == level && each.StageNumber < 2;
       });
-  if (row) UI_Manager_Script::Companion_Open_Popup_Init(row->CompanionType);
+  if (row) openers::Companions.Companion_Open_Popup_Init(row->CompanionType);
 }
 
 void Levelup_Firebase_Event(int level) {
@@ -64,11 +65,6 @@ void Receive_ReqCharLvUp(const RspCharLvUp& reply) {
   PopupUIManager::ErrorNotice(reply.Error);
 }
 
-void RebuildStats() {
-  Hero().GetCharacterStatusData();
-  Hero().SetPLSData();
-}
-
 }  // namespace
 
 void Upgrade_LevelUp_UI_Script::UI_Init_Base() {
@@ -80,7 +76,10 @@ void Upgrade_LevelUp_UI_Script::UI_Init_Base() {
   HoldButton& hold = *Level_Up_button->node()->Get<HoldButton>();
   hold.step = {this, [this] { return Level_Up_Check(); }};
   hold.finished = {this, [this](int) { Level_Up_Success(); }};
-  hold.dropped = {this, [this] { Level_Increase = 0; }};
+  hold.dropped = {this, [this] {
+                    Level_Increase = 0;
+                    held_levels_.Drop();
+                  }};
 }
 
 void Upgrade_LevelUp_UI_Script::Basic_Set() const {
@@ -101,7 +100,7 @@ void Upgrade_LevelUp_UI_Script::Effect_Off() const {
   Character_LevelUp_Effect->SetActive(false);
 }
 
-int Upgrade_LevelUp_UI_Script::ShownLevel() const { return Character().Level + Level_Increase; }
+int Upgrade_LevelUp_UI_Script::ShownLevel() const { return Character().Level; }
 
 bool Upgrade_LevelUp_UI_Script::CanLevelUp() const {
   const auto price = rules::LevelPrice(Tables(), ShownLevel(), 1);
@@ -114,19 +113,17 @@ float Upgrade_LevelUp_UI_Script::Return_Full_Percentage() const {
 
 void Upgrade_LevelUp_UI_Script::Check_EXP() const {
   const float levels = Return_Full_Percentage();
-  const float fraction = std::min(levels, 1.f);
   User_Level->SetText(LevelText(ShownLevel()));
-  EXP_Gauge->SetFillAmount(fraction);
-  EXP_Percentage->SetText(UiText(kExperienceText, String_Script::Format(STRING_FORMAT::FLOAT_2, levels * 100)));
+  EXP_Gauge->SetFillAmount(std::min(levels, 1.f));
+  EXP_Percentage->SetText(screens::ExperienceText(levels));
   Stat_Point_Text->SetText(UiText(kPointsText, UnspentPoints()));
   Level_Up_button->SetInteractable(CanLevelUp());
   Level_Dot->SetActive(Level_Up_button->interactable());
-  Hud().Show_Level(ShownLevel(), fraction);
+  Hud().Show_Level(ShownLevel(), levels);
 }
 
 bool Upgrade_LevelUp_UI_Script::Level_Up_Check() {
-  if (!CanLevelUp()) return false;
-  Character().Exp -= *rules::LevelPrice(Tables(), ShownLevel(), 1);
+  if (!CanLevelUp() || held_levels_.Step({.Count = 1}) != ErrorCode::Success) return false;
   ++Level_Increase;
   PlaySound("Sound_LevelUp");
   hud::Events().Level_Up_Event();
@@ -138,22 +135,16 @@ bool Upgrade_LevelUp_UI_Script::Level_Up_Check() {
 }
 
 void Upgrade_LevelUp_UI_Script::Level_Up_Success() {
-  const int count = std::exchange(Level_Increase, 0);
-  Network().Send(ReqCharLvUp{.Count = count}, &Receive_ReqCharLvUp);
-  rules::AddLevels(Store(), count);
-  Store().UAT_CharacterLevelAchieve();
+  Level_Increase = 0;
+  held_levels_.Send(&Receive_ReqCharLvUp);
   Refresh();
   Hud().Lock_Check();
   Hud().New_Dot_Check();
 }
 
-int Upgrade_LevelUp_UI_Script::ShownPoints(eEffectType stat) const {
-  return Character().Status.ValueOr(stat) + PendingOf(stat);
-}
+int Upgrade_LevelUp_UI_Script::ShownPoints(eEffectType stat) const { return Character().Status.ValueOr(stat); }
 
-int Upgrade_LevelUp_UI_Script::UnspentPoints() const {
-  return Character().StatusPoint + Level_Increase - pending_levels();
-}
+int Upgrade_LevelUp_UI_Script::UnspentPoints() const { return Character().StatusPoint; }
 
 void Upgrade_LevelUp_UI_Script::ShowRow(const cCharacterStatsEffect& effect) const {
   const int points = ShownPoints(effect.EffectType);
@@ -170,19 +161,19 @@ bool Upgrade_LevelUp_UI_Script::TakeStep(Row& row) {
   const cCharacterStatsEffect& effect = *Effects().Find(&cCharacterStatsEffect::EffectType, row.stat);
   const int points = std::min(Value_Selected, effect.MaxLevel - ShownPoints(row.stat));
   if (points < 1 || UnspentPoints() < Value_Selected) return false;
-  if (!rules::CanSpendStatPoints(Tables(), Store(), row.stat, pending_levels() + points)) return false;
+  if (held_points_.Step({.EffectType = row.stat, .UsePoint = points}) != ErrorCode::Success) return false;
   PlaySound("Sound_Growth_LevelUp");
   AddPending(row, points);
   return true;
 }
 
 void Upgrade_LevelUp_UI_Script::Commit(eEffectType stat, int points) {
-  Network().Send(ReqCharStatusUp{.EffectType = stat, .UsePoint = points});
-  rules::SpendStatPoints(Store(), stat, points);
-  RebuildStats();
+  held_points_.Send();
+  stats::AfterStatPoints(Hero());
   Debug::Log(Format("능력치 : {0}, {1}", EnumName(stat), points));
-  Store().UAT_CharacterGrowth();
 }
+
+void Upgrade_LevelUp_UI_Script::Forget() { held_points_.Drop(); }
 
 void Upgrade_LevelUp_UI_Script::Status_Reset(eEffectType stat) {
   NoticePopup& notice = PopupUIManager::OpenNotice();
@@ -192,8 +183,7 @@ void Upgrade_LevelUp_UI_Script::Status_Reset(eEffectType stat) {
 }
 
 void Upgrade_LevelUp_UI_Script::ResetAction(eEffectType stat) {
-  if (!rules::ResetStatPoints(Store(), stat)) return ShowShortageToast();
-  Network().Send(ReqCharStatusReset{.EffectType = stat});
-  RebuildStats();
+  if (account::Ask(ReqCharStatusReset{.EffectType = stat}) != ErrorCode::Success) return ShowShortageToast();
+  stats::AfterStatPoints(Hero());
   Refresh();
 }

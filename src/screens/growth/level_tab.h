@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/ask.h"
+#include "rules/growth.h"
 #include "screens/growth/stat_list.h"
 
 inline namespace nDataTables {
@@ -15,8 +17,8 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
   void Refresh() override;
   void Effect_Off() const;
 
-  // How far the hero is towards the next level, from 0 to 1; 0 at the highest level.
-  float Return_Level_Percentage() const { return std::min(Return_Full_Percentage(), 1.f); }
+  // Taken in the press that is under way, and not yet in the account.
+  int Pending_Levels() const { return Level_Increase; }
 
  private:
   // A level takes its experience at once, and reaches the account when the press ends.
@@ -30,6 +32,7 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
 
   bool TakeStep(Row& row) override;
   void Commit(eEffectType stat, int points) override;
+  void Forget() override;
   void ShowRow(const cCharacterStatsEffect& effect) const;
   int ShownPoints(eEffectType stat) const;
   int UnspentPoints() const;
@@ -44,5 +47,7 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
   WIDGET(Node, Character_LevelUp_Effect);
   WIDGET(Text, Stat_Point_Text);
 
-  int Level_Increase = 0;  // taken in the press that is under way
+  int Level_Increase = 0;
+  account::HeldAsk<ReqCharLvUp, &rules::Merge> held_levels_;
+  account::HeldAsk<ReqCharStatusUp, &rules::Merge> held_points_;
 };

@@ -53,7 +53,10 @@ void StatListTab::AddRows(int count, std::string_view template_name, std::string
     Row* row = rows_.emplace_back(node->Get<Row>());
     row->hold().step = {this, [this, row] { return TakeStep(*row); }};
     row->hold().finished = {this, [this](int) { CommitPending(); }};
-    row->hold().dropped = {this, [this] { pending_levels_ = 0; }};
+    row->hold().dropped = {this, [this] {
+                             pending_levels_ = 0;
+                             Forget();
+                           }};
   }
 }
 
@@ -61,6 +64,12 @@ void StatListTab::OnClick_StatValue(int value) {
   Value_Selected = value;
   for (const Ref<Node>& mark : Stat_Value_OJ) mark->SetActive(mark->tag() == std::to_string(value));
   Refresh();
+}
+
+void StatListTab::Reveal(eEffectType stat) const {
+  const auto row = std::ranges::find(rows_, stat, [](const Ref<Row>& each) { return each->stat; });
+  if (row == rows_.end()) return;
+  if (auto* scroll = (*row)->node()->GetAbove<ScrollView>()) scroll->Reveal(*(*row)->node()->rect());
 }
 
 void StatListTab::Effect_Off() const {

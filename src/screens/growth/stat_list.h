@@ -55,6 +55,8 @@ class StatListTab : public Component {
   virtual void Refresh() = 0;
   void OnClick_StatValue(int value);
   void Effect_Off() const;
+  // Scrolls the list to the stat's row, if it has one.
+  void Reveal(eEffectType stat) const;
 
  protected:
   using Row = UPGRADE_GOLD_LIST_R_Script;
@@ -64,9 +66,12 @@ class StatListTab : public Component {
   Row& RowAt(int order) const { return *rows_.at(order - 1); }
   bool AnyRowCanRise() const;
 
-  // Tries to add one step of the row's stat to the press.
+  // Tries to take one step of the row's stat, which the store shows at once.
   virtual bool TakeStep(Row& row) = 0;
+  // Sends the steps of the press.
   virtual void Commit(eEffectType stat, int levels) = 0;
+  // Forgets them: entering the game again has undone them.
+  virtual void Forget() = 0;
   void AddPending(Row& row, int levels);
   void CommitPending();
   int PendingOf(eEffectType stat) const { return stat == pending_stat_ ? pending_levels_ : 0; }

@@ -1,6 +1,10 @@
 #include "screens/hud/buff_bar.h"
 
 #include "account/item_model.h"
+#include "foundation/save_data.h"
+#include "openers/hud.h"
+#include "openers/shop.h"
+#include "screens/hooks.h"
 #include "screens/hud/shorthand.h"
 #include "stats/core/source_builder.h"
 #include "stats/hero.h"
@@ -34,6 +38,7 @@ void BuffBar::Buff_Update() {
   const bool unlimited = has_buffs && store.Return_AD_Package();
   BuffTrial_OJ->SetActive(!unlimited && store.Return_Purchase_Available_By_GoodsType(eGoodsType::GT_FreeExperience));
   if (!has_buffs) return;
+  Buff_Tutorial_OJ->SetActive(false);
 
   bool ended = false;
   for (size_t i = 0; i < kAdvertBuffs.size(); ++i) {
@@ -47,7 +52,15 @@ void BuffBar::Buff_Update() {
     New_Attribute_Script::instance().SetPLSData();
   }
   shown_seconds_.fill(0);
-  Buff_Dot->SetActive(store.Buff_Dot_Check());
+  ShowDot();
+}
+
+void BuffBar::ShowDot() const {
+  Buff_Dot->SetActive(Store().Buff_Dot_Check() && openers::Shop.AD_Buff_Popup_Init.bound());
+}
+
+void BuffBar::ShowBuffHint() const {
+  if (Store().sBuffData.empty() && screens::hooks::tutorial::Running() == 0) Buff_Tutorial_OJ->SetActive(true);
 }
 
 void BuffBar::Buff_Operation() {
@@ -91,13 +104,15 @@ Callback<void()> BuffBar::UpdateOnClose() {
 
 void BuffBar::OnClick_ADBuff() {
   if (!NoPopupOpen()) return;
-  if (!Buff_Tutorial_OJ->active()) return UI_Manager_Script::AD_Buff_Popup_Init(UpdateOnClose());
-  UI_Manager_Script::AD_Buff_Popup_First_Init(UpdateOnClose());
+  if (!Buff_Tutorial_OJ->active()) return openers::Shop.AD_Buff_Popup_Init(UpdateOnClose());
+  // The introduction is over once the player has tapped, whether or not the buffs' screen is there yet.
+  SaveData_Script::End_AD_Tutorial();
+  openers::Shop.AD_Buff_Popup_First_Init(UpdateOnClose());
   Buff_Tutorial_OJ->SetActive(false);
 }
 
 void BuffBar::OnClick_Trial() {
-  if (NoPopupOpen()) UI_Manager_Script::Free_Trial_Popup_Init(UpdateOnClose());
+  if (NoPopupOpen()) openers::Hud.Free_Trial_Popup_Init(UpdateOnClose());
 }
 
-void BuffBar::OnClick_Hottime() const { UI_Manager_Script::Hottime_Popup_Init({}); }
+void BuffBar::OnClick_Hottime() const { openers::Hud.Hottime_Popup_Init({}); }

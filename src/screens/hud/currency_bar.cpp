@@ -1,6 +1,7 @@
 #include "screens/hud/currency_bar.h"
 
 #include "engine/templates/attributes.h"
+#include "openers/hud.h"
 #include "screens/hud/shorthand.h"
 
 using namespace hud;
@@ -28,7 +29,7 @@ void CurrencyCounter::Refresh() {
                                        : BigInteger_Script::BigInteger_Text_1(amount));
 }
 
-void CurrencyCounter::OnClick_Item() const { UI_Manager_Script::ItemExplanation_Popup_Init(item_); }
+void CurrencyCounter::OnClick_Item() const { openers::Hud.ItemExplanation_Popup_Init(item_); }
 
 void TOP_UI_Script::Mode_Init(UI_TYPE type) {
   Current_Type = type;
@@ -58,4 +59,14 @@ void TOP_UI_Script::Gold_Deduct(const BigInteger& amount) {
   Gold_Deduct_num = (Gold_Deduct_num + 1) % Gold_Deduct_Text.size();
 }
 
-void TOP_UI_Script::OnClick_Resource() const { UI_Manager_Script::Resource_Popup_Init({}); }
+Vec2 CurrencyCounter::IconPoint() const { return Icon_Img->node()->rect()->ScreenPoint(); }
+
+Vec2 TOP_UI_Script::LandingFor(eItemType item) const {
+  for (const CurrencyCounter* counter : {Gold_Set.get(), Dia_Set.get(), Enchantstone_Set.get(),
+                                         Conversionstone_Set.get(), Growthstone_Set.get(), CompanionStone_Set.get()}) {
+    if (counter->node()->active_in_hierarchy() && counter->item() == item) return counter->IconPoint();
+  }
+  return button->node()->rect()->ScreenPoint();
+}
+
+void TOP_UI_Script::OnClick_Resource() const { openers::Hud.Resource_Popup_Init({}); }

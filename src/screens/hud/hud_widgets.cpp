@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "account/battle_events.h"
 #include "engine/scene/clock.h"
 #include "engine/templates/attributes.h"
+#include "openers/hud.h"
 #include "screens/hud/shorthand.h"
 
 using namespace hud;
@@ -38,7 +40,7 @@ void ShowItem(Image& image, eItemType item, eItemType fallback) {
 
 }  // namespace
 
-void Finance_Assist_Script::ClickEvent() const { UI_Manager_Script::ItemExplanation_Popup_Init(Type); }
+void Finance_Assist_Script::ClickEvent() const { openers::Hud.ItemExplanation_Popup_Init(Type); }
 
 void Finance_Assist_Script::Refresh() const {
   const int64_t amount = Store().Get_Currency(Type);

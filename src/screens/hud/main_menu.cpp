@@ -1,9 +1,20 @@
 #include "screens/hud/main_menu.h"
 
+#include "base/log.h"
+
+#include <map>
+
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "foundation/build_settings.h"
 #include "foundation/game_manager.h"
+#include "openers/collection.h"
+#include "openers/companions.h"
+#include "openers/dungeons.h"
+#include "openers/guild.h"
+#include "openers/quests.h"
+#include "openers/shop.h"
+#include "openers/social.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
@@ -29,6 +40,23 @@ bool MayOpenAfter(int stage) {
   return false;
 }
 
+// The screens that the menu's panel opens without a lock, by the name of their template.
+const std::map<std::string, void (*)(), std::less<>> kScreens = {
+    {"SETTING_UI_Panel", [] { openers::Social.Settings(); }},
+    {"RANK_UI_Panel", [] { openers::Social.Ranking(); }},
+    {"CHANGE_PROFILE_UI_Panel", [] { openers::Social.Profile(); }},
+    {"BAG_UI_Panel", [] { openers::Social.Bag(); }},
+    {"ATTENDANCE_UI_Panel", [] { openers::Social.Attendance(); }},
+    {"NEW_USER_ATTENDANCE_UI_Panel", [] { openers::Social.NewUserAttendance(); }},
+    {"MAIL_UI_Panel", [] { openers::Quests.Mailbox(); }},
+    {"Exchange_Popup_UI", [] { openers::Collection.Exchange(); }},
+    {"PASS_UI_Panel", [] { openers::Shop.Pass(); }},
+    {"MonthlyPackageShop_Popup_UI", [] { openers::Shop.MonthlyPackages(); }},
+    {"EVENT_UI_Panel", [] { openers::Shop.Events(); }},
+    {"EVENT_SHOP_UI_Panel", [] { openers::Shop.EventShop(); }},
+    {"COUPON_UI_Panel", [] { PopupUIManager::OpenPopup(PopupEnum::COUPON_UI_Panel); }},
+};
+
 }  // namespace
 
 void MainMenuManager::ShowPanel(bool shown) const {
@@ -51,41 +79,52 @@ void MainMenuManager::CloseMenu() const {
 }
 
 void MainMenuManager::OpenScreen(const std::string& name) const {
-  if (NoPopupOpen()) hud::OpenScreen(name);
+  const auto screen = kScreens.find(name);
+  if (screen == kScreens.end()) return ReportFault("The menu has no screen " + name);
+  if (NoPopupOpen()) screen->second();
 }
 
 void MainMenuManager::OpenSkill() const {
   if (Level() < VovDotManager::skillLevel()) return ShowLevelLock(VovDotManager::skillLevel());
-  if (!InMainMode()) return hooks::screens::OpenSkillDeck(Mode());
-  OpenScreen("Skill_Popup_UI");
+  if (!InMainMode()) return openers::Companions.OpenSkillDeck(Mode());
+  if (NoPopupOpen()) openers::Collection.Skills(0);
 }
 
 void MainMenuManager::OpenShop() const {
-  if (MayOpenAfter(GameConst::SHOP_OPEN_STAGE)) hooks::screens::OpenShop();
+  if (MayOpenAfter(GameConst::SHOP_OPEN_STAGE)) openers::Shop.Shop(eShopType::ST_None);
 }
 
 void MainMenuManager::OpenSummon() const {
-  if (MayOpenAfter(GameConst::SUMMON_CONTENT_OPEN_STAGE)) OpenScreen("SummonWeapon_Popup_UI");
+  if (MayOpenAfter(GameConst::SUMMON_CONTENT_OPEN_STAGE)) openers::Collection.Summon(eSummonSystemType::SST_Weapon);
 }
 
 void MainMenuManager::OpenPet() const {
-  if (MayOpenAfter(GameConst::PET_SYSTEM_OPEN_STAGE)) OpenScreen("PET_POPUP_UI_Panel");
+  if (MayOpenAfter(GameConst::PET_SYSTEM_OPEN_STAGE)) openers::Collection.Pets();
 }
 
 void MainMenuManager::OpenDungeon() const {
-  OpenScreen(BestStage() >= VovDotManager::dungeonOpen() ? "Dungeon_Popup_UI" : "DUNGEON_CONTENT_UI_Panel");
+  if (!NoPopupOpen()) return;
+  if (BestStage() >= VovDotManager::dungeonOpen()) return openers::Dungeons.Dungeons(eKlvModeType::KMT_None);
+  PopupUIManager::OpenPopup(PopupEnum::DUNGEON_CONTENT_UI_Panel);
 }
 
 void MainMenuManager::OpenArena() const {
-  if (BestStage() < GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) return hud::OpenScreen("ARENA_CONTENT_UI_Panel");
-  if (DataModelManager::Instance().CanUseArena()) OpenScreen("ARENA_POPUP_UI_Panel");
+  if (BestStage() >= GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) {
+    if (DataModelManager::Instance().CanUseArena() && NoPopupOpen()) openers::Dungeons.Arena();
+  } else {
+    PopupUIManager::OpenPopup(PopupEnum::ARENA_CONTENT_UI_Panel);
+  }
 }
 
 void MainMenuManager::OpenGuild() const {
   if (!NoPopupOpen()) return;
-  if (BestStage() < GameConst::GUILD_CREATE_STAGE_NUMBER) return OpenScreen("GUILD_CONTENT_INTRODUCE_UI_Panel");
-  if (GuildDataModel::instance().isInseption) return PopupUIManager::Notice().Text("ERROR", 45);
-  OpenScreen("Guild_Popup_UI");
+  if (BestStage() < GameConst::GUILD_CREATE_STAGE_NUMBER) {
+    PopupUIManager::OpenPopup(PopupEnum::GUILD_CONTENT_INTRODUCE_UI_Panel);
+  } else if (GuildDataModel::instance().isInseption) {
+    PopupUIManager::Notice().Text("ERROR", 45);
+  } else {
+    openers::Guild.Guild();
+  }
 }
 
 void MainMenuManager::OpenNaverLounge() const {

@@ -13,7 +13,7 @@ class MainMenuManager : public Component {
   void CloseMenu() const;
   bool Return_MenuStatus() const { return menuPanel->active(); }
 
-  // For the screens that have no lock, by the name of their template.
+  // For the screens of the panel that have no lock, by the name of their template.
   void OpenScreen(const std::string& name) const;
   void OpenSkill() const;
   void OpenShop() const;

@@ -1,6 +1,14 @@
 // The main screen's own buttons, and its deck presets.
+#include "account/ask.h"
+#include "account/battle_events.h"
 #include "account/dungeon_model.h"
 #include "foundation/debug.h"
+#include "openers/companions.h"
+#include "openers/equipment.h"
+#include "openers/hud.h"
+#include "openers/quests.h"
+#include "rules/decks.h"
+#include "rules/stage_progress.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/screen_links.h"
@@ -55,11 +63,11 @@ void MAIN_R_UI_Script::OnClick_AutoCheck() const {
 }
 
 void MAIN_R_UI_Script::OnClick_MyInfo() const {
-  if (NoPopupOpen()) UI_Manager_Script::My_Info_Panel_Init({});
+  if (NoPopupOpen()) openers::Equipment.My_Info_Panel_Init({});
 }
 
 void MAIN_R_UI_Script::OnClick_Equipment_Popup() const {
-  if (NoPopupOpen()) UI_Manager_Script::Equipment_Popup_Init({}, true);
+  if (NoPopupOpen()) openers::Equipment.Equipment_Popup_Init({}, true);
 }
 
 void MAIN_R_UI_Script::OnClick_Companion_Popup() const {
@@ -67,43 +75,44 @@ void MAIN_R_UI_Script::OnClick_Companion_Popup() const {
   const auto* first = Tables().Companion_DataTable.CompanionAcquisitionConditions.FindIf(
       [](const cCompanionAcquisitionConditions& row) { return row.CharacterLv > 0; });
   if (first && Level() < first->CharacterLv) return ShowLevelLock(first->CharacterLv);
-  if (!InMainMode()) return hooks::screens::OpenCompanionDeck(Mode());
-  UI_Manager_Script::Companion_Select_Popup_Init({}, true);
+  if (!InMainMode()) return openers::Companions.OpenCompanionDeck(Mode());
+  openers::Companions.Companion_Select_Popup_Init({}, true);
 }
 
 void MAIN_R_UI_Script::OnClick_Mainstage_UI() const {
-  if (NoPopupOpen()) UI_Manager_Script::Stage_UI_Panel_Init();
+  if (NoPopupOpen()) openers::Hud.Stage_UI_Panel_Init();
 }
 
 void MAIN_R_UI_Script::OnClick_Quest() const {
-  if (NoPopupOpen()) UI_Manager_Script::Quest_Popup_Init();
+  if (NoPopupOpen()) openers::Quests.Quest_Popup_Init();
 }
 
 void MAIN_R_UI_Script::OnClick_GuideQuest() const {
-  if (NoPopupOpen()) UI_Manager_Script::GuideQuest_Popup_Init();
+  if (NoPopupOpen()) openers::Quests.GuideQuest_Popup_Init();
 }
 
 void MAIN_R_UI_Script::OnClick_Roulette() {
   const cRoulettePublicData* roulette = rules::RouletteRow(Tables(), 1);
   if (!roulette) return;
   if (BestStage() < roulette->OpenStageIDX) return PopupUIManager::Notice().Text(StageLockText(roulette->OpenStageIDX));
-  UI_Manager_Script::Roulette_Popup_Init({this, [this] { New_Dot_Check(); }});
+  openers::Quests.Roulette_Popup_Init({this, [this] { New_Dot_Check(); }});
 }
 
 void MAIN_R_UI_Script::OnClick_Online_Reward() const {
-  if (NoPopupOpen()) UI_Manager_Script::Online_Reward_Popup_Init({});
+  if (NoPopupOpen()) openers::Hud.Online_Reward_Popup_Init({});
 }
 
 void MAIN_R_UI_Script::OnClick_PowersaveMode() const {
   if (!NoPopupOpen()) return;
   PopupUIManager* popups = &PopupUIManager::Instance();
-  UI_Manager_Script::PowerSave_Popup_Init({popups, [popups] { popups->SavingOff(); }});
+  openers::Hud.PowerSave_Popup_Init({popups, [popups] { popups->SavingOff(); }});
 }
 
 void MAIN_R_UI_Script::OnClick_Breakthrough_Repeat() {
   const bool wanted = !Store().MainStageData->IsBreakThrough;
-  Network_Example_Script::Send_BreakThrough(
-      wanted, OnSuccess<RspSetBreakThrough>(this, [this, wanted] { Support_UI->Break_Repeat(wanted); }));
+  account::AskThenApply(ReqSetBreakThrough{wanted}, [hud = Ref(this), wanted](ErrorCode verdict, const rules::Paid&) {
+    if (hud && verdict == ErrorCode::Success) hud->Support_UI->Break_Repeat(wanted);
+  });
 }
 
 DeckBar& MAIN_R_UI_Script::DecksInView() const { return InArena() ? *Arena_UI->Decks : *Main_Decks; }
@@ -127,40 +136,37 @@ void MAIN_R_UI_Script::UI_CompanionDeck_Change(const CompanionSet& companions) c
 }
 
 void MAIN_R_UI_Script::Skill_Tap_Initialize(int idx) const {
-  Store().MainStageData->SkillDeckIdx = idx;
   for (int i = 0; i < std::ssize(Skill_Tap_Select_Img_OJ); ++i) Skill_Tap_Select_Img_OJ[i]->SetActive(i == idx);
 }
 
 // A refused switch is not taken back here: closing the error notice enters the game again.
 void MAIN_R_UI_Script::OnClick_Skill_Deck_Change(int idx) {
   if (idx == Store().MainStageData->SkillDeckIdx) return;
-  Skill_Tap_Initialize(idx);
-  Network_Example_Script::Send_SwitchSkillDeck(
-      idx, OnSuccess<RspSwitchSkillDeck>(this, [] { Events().OnChange_SkillDeck(); }));
+  const auto switched = OnSuccess<RspSwitchSkillDeck>(this, [] { Events().OnChange_SkillDeck(); });
+  if (account::Ask(ReqSwitchSkillDeck{.DeckIdx = idx}, switched) == ErrorCode::Success) Skill_Tap_Initialize(idx);
 }
 
 void MAIN_R_UI_Script::OnClick_Companion_Deck_Change() {
   if (Friend_Global_Cooldown > 0) return;
-  int& preset = Store().MainStageData->CompanionDeckIdx;
-  preset = (preset + 1) % kPresetCount;
+  const int preset = (Store().MainStageData->CompanionDeckIdx + 1) % kPresetCount;
   const auto Companion_Deck_Change_React = [this] {
     Events().OnChange_CompanionDeck(eKlvModeType::KMT_MainMode);
     Friend_Global_Cooldown = GameConst::COMPANION_GLOBAL_COOLTIME;
   };
-  Network_Example_Script::Send_CompanionSwitchDeck(
-      preset, OnSuccess<RspSwitchCompanionDeck>(this, Companion_Deck_Change_React));
+  account::Ask(ReqSwitchCompanionDeck{.DeckIdx = preset},
+               OnSuccess<RspSwitchCompanionDeck>(this, Companion_Deck_Change_React));
 }
 
 void MAIN_R_UI_Script::OnClick_Active_Skill(int idx) const {
   if (Main_Decks->Skill_Global_Cooldown > 0) return;
-  if (!Main_Decks->Skill_Slot.at(idx)->filled()) return hooks::screens::OpenSkillDeck(Mode());
+  if (!Main_Decks->Skill_Slot.at(idx)->filled()) return openers::Companions.OpenSkillDeck(Mode());
   Events().Skill_Active_Gameplay(idx);
 }
 
 void MAIN_R_UI_Script::OnClick_Companion_Icon(int idx) const {
   if (Main_Decks->Friend_Slot.at(idx)->filled() || !NoPopupOpen()) return;
   if (Level() < kCompanionLevel) return ShowLevelLock(kCompanionLevel);
-  hooks::screens::OpenCompanionDeck(Mode());
+  openers::Companions.OpenCompanionDeck(Mode());
 }
 
 void MAIN_R_UI_Script::OnClick_Auto() const { SetAutoSkills(!Hub().Auto_Operation); }

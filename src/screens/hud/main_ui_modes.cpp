@@ -3,6 +3,10 @@
 #include "battle/hub/gameplay.h"
 #include "boot/services/sdk_events.h"
 #include "engine/scene/clock.h"
+#include "openers/dungeons.h"
+#include "openers/equipment.h"
+#include "openers/guild.h"
+#include "openers/hud.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/screen_links.h"
@@ -32,7 +36,7 @@ void MAIN_R_UI_Script::UI_Modechange(eKlvModeType mode) {
   Support_UI->Mode_Layout(mode);
   Init_Vuravuri();
   Main_Camera_Button->Init_CameraAngle();
-  Companion_Dot->SetActive(main_stage && New_Attribute_Script::instance().Companion_Dot_Check());
+  ShowCompanionDot();
   Auto_Button->SetActive(CanRepeatItself(mode));
   AutoCondition->SetActive(DungeonDataModel::instance().GetDungeonAuto(mode));
 
@@ -41,15 +45,15 @@ void MAIN_R_UI_Script::UI_Modechange(eKlvModeType mode) {
   if (mode == KMT_Arena) Arena_UI->UI_Init();
   if (main_stage) ReturnFromDungeon();
   // A main stage's chapter has nothing to say about a dungeon or a duel.
-  if (!main_stage) UI_Manager_Script::Chapter_Open_Popup_Close();
+  if (!main_stage) openers::Hud.Chapter_Open_Popup_Close();
 }
 
 void MAIN_R_UI_Script::CloseEverything() {
   PopupUIManager::CloseAllPopup();
   MenuManager->CloseMenu();
   PopupUIManager::Instance().serverDelay = false;
-  UI_Manager_Script::Conversion_Close();
-  UI_Manager_Script::Hottime_Close();
+  openers::Equipment.Conversion_Close();
+  openers::Hud.Hottime_Close();
   hooks::tutorial::ModeChanged();
   ClearBattleView();
 }
@@ -68,18 +72,18 @@ void MAIN_R_UI_Script::ReturnFromDungeon() {
   if (left == KMT_UpgradeDungeon) {
     Open_Upgrade();
     if (std::exchange(Promotion_Success, false)) {
-      hooks::screens::UpgradeSuccess();
+      openers::Dungeons.UpgradeSuccess();
       if (std::exchange(hub.First_Upgrade, false)) Upgrade_Finger_OJ->SetActive(true);
       hub.DisturbEffect_ON();
     }
   } else if (left != KMT_None && !hub.Powersavemode) {
     if (left == KMT_Arena) {
       Quest_Bar->Quest_Update();
-      OpenScreen("ARENA_POPUP_UI_Panel");
+      openers::Dungeons.Arena();
     } else if (left == KMT_GuildBossDungeon) {
-      hooks::screens::OpenGuildDungeon();
+      openers::Guild.OpenGuildDungeon();
     } else {
-      hooks::screens::OpenDungeon(left);
+      openers::Dungeons.Dungeons(left);
     }
   }
   hub.LastDungeon = KMT_None;
@@ -124,7 +128,7 @@ void MAIN_R_UI_Script::Stage_Reward_Effect_Off() const {
 
 void MAIN_R_UI_Script::Show_Stage_Fail() const {
   if (InMainMode()) SDKEventManager::MainStageGameOver(Store().NowDungeonID);
-  UI_Manager_Script::MainStage_Fail_Panel_Init();
+  openers::Hud.MainStage_Fail_Panel_Init();
 }
 
 void MAIN_R_UI_Script::Main_Fail() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/dungeon_model.h"
+#include "openers/hud.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
 #include "ui/hooks.h"
@@ -15,6 +16,8 @@ using enum elinesConditions;
 REGISTER_COMPONENT(Main_Support_UI_Script);
 
 namespace {
+
+constexpr int kBossText = 50110;
 
 // The five golems of the mine, by their looks.
 constexpr std::pair<std::string_view, std::string_view> kGolemTints[] = {
@@ -51,7 +54,7 @@ void OfferReview() {
                                            {GameConst::GAME_REVIEW_OPEN_5CHAPTER, settings.StageReview3_Check}};
   for (const auto& [stage, asked] : prompts) {
     if (BestStage() != stage || asked) continue;
-    UI_Manager_Script::Review_Popup_Init();
+    openers::Hud.Review_Popup_Init();
     asked = true;
     SaveData_Script::Save(true);
   }
@@ -151,7 +154,7 @@ void Main_Support_UI_Script::AnnounceMainStage() {
   Stage_Text->SetText(UiText(208, stage.ChapterIDX, stage.ChapterStageIDX));
   if (stage.ChapterIDX != current_chapter) {
     current_chapter = stage.ChapterIDX;
-    UI_Manager_Script::Chapter_Open_Popup_Init(current_chapter);
+    openers::Hud.Chapter_Open_Popup_Init(current_chapter);
     if (first_visit) Main_UI->Speech.Bubble_Active(LC_NewChapter);
   }
   OfferReview();
@@ -191,7 +194,7 @@ void Main_Support_UI_Script::MainMode_ProgressBar(int index, const BigInteger& n
   if (position + 1 == max_wave) {
     ShowWaveBars(0);
     Boss_Slider->Announce();
-    Wave_Text->SetText("BOSS");
+    Wave_Text->SetText(UiText(kBossText));
     Boss_Alert->SetActive(main_stage);
   }
   if (main_stage) Main_UI->Speech.Bubble_Active(LC_WaveClear);
@@ -272,7 +275,6 @@ void Main_Support_UI_Script::Init_BreakRepeat() const {
 
 void Main_Support_UI_Script::Break_Repeat(bool break_through) const {
   SoundManager::i().Sound_SE_Play("Sound_Stage_Change");
-  Store().MainStageData->IsBreakThrough = break_through;
   ShowBanner(UiText(break_through ? 533 : 532));
   Init_BreakRepeat();
 }

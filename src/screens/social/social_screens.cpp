@@ -1,6 +1,6 @@
 // Opens the social family's screens for the lower layers, for the whole run. The template "Persistent_UI" holds it,
 // since a ban is told in the first scene as well as in the game.
-#include "account/hooks.h"
+#include "openers/social.h"
 #include "screens/social/user_block.h"
 
 namespace {
@@ -8,7 +8,7 @@ namespace {
 class SocialScreens : public Component {
  private:
   void OnCreate() override {
-    account::hooks::screens::BlockUser.Bind(this, [](const AccountBlockData& ban) { UserBlockVC::Open(ban); });
+    openers::Social.BlockUser.Bind(this, [](const AccountBlockData& ban) { UserBlockVC::Open(ban); });
   }
 };
 

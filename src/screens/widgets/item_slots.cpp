@@ -7,6 +7,7 @@
 #include "engine/templates/attributes.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "openers/hud.h"
 #include "screens/widgets/item_display.h"
 #include "ui/hub/ui_manager.h"
 
@@ -143,5 +144,5 @@ void ResourceSlot::UpdateUI() {
 }
 
 void ResourceSlot::OpenPopup(eItemType item) const {
-  if (!isStop) UI_Manager_Script::ItemExplanation_Popup_Init(item);
+  if (!isStop) openers::Hud.ItemExplanation_Popup_Init(item);
 }

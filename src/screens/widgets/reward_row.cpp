@@ -2,6 +2,7 @@
 
 #include "account/item_model.h"
 #include "foundation/localize.h"
+#include "openers/hud.h"
 #include "screens/widgets/item_display.h"
 #include "ui/hub/ui_manager.h"
 
@@ -30,4 +31,4 @@ void REWARD_LIST_Script::Set_RewardAmount(const BigInteger& Amount) {
   Reward_Amount->SetText(screens::IsWrittenOut(Itemtype) ? Localize::Format("UI", 239, text) : text);
 }
 
-void REWARD_LIST_Script::OnClick_Resource() const { UI_Manager_Script::ItemExplanation_Popup_Init(Itemtype); }
+void REWARD_LIST_Script::OnClick_Resource() const { openers::Hud.ItemExplanation_Popup_Init(Itemtype); }

@@ -3,6 +3,7 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "foundation/number_text.h"
+#include "openers/hud.h"
 #include "rules/lookup.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
@@ -66,7 +67,7 @@ void RewardSlotUI::InitMedal(int medals) {
   butotn->SetEnabled(false);
 }
 
-void RewardSlotUI::OnClickInfo() const { UI_Manager_Script::ItemExplanation_Popup_Init(data); }
+void RewardSlotUI::OnClickInfo() const { openers::Hud.ItemExplanation_Popup_Init(data); }
 
 void RewardSort::SortReward(int idx, RewardType type, bool init) {
   if (init) curSlot = 0;

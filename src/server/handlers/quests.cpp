@@ -3,44 +3,27 @@
 #include "protocol/messages/quests.h"
 
 #include "rules/quest_state.h"
-#include "rules/rewards.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
 namespace {
 
-void Pay(Context& context, const std::optional<rules::QuestClaim>& claim) {
-  Require(claim.has_value());
-  rules::CreditReward(context.tables, context.player(), claim->reward);
-}
-
-RspGetQuestReward Handle(Context& context, const ReqGetQuestReward& request) {
-  Pay(context, rules::ClaimQuest(context.tables, context.player(), request.QuestIdx));
-  return {};
-}
-
-RspGetAllQuestReward Handle(Context& context, const ReqGetAllQuestReward& request) {
-  Pay(context, rules::ClaimQuests(context.tables, context.player(), request.QuestIdx, context.now));
-  return {};
-}
-
-RspGetAchievementReward Handle(Context& context, const ReqGetAchievementReward& request) {
-  const auto reward = rules::ClaimAchievements(context.tables, context.player(), request.GroupIdx);
-  Require(reward.has_value());
-  rules::CreditReward(context.tables, context.player(), *reward);
+template <class Request>
+typename Request::Reply Handle(Context& context, const Request& request) {
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, paid));
   return {};
 }
 
 // A paid track counts before it is bought; only its claims wait for the purchase.
 RspGetNewQuest Handle(Context& context, const ReqGetNewQuest& request) {
-  const auto rows = context.tables.Quest_DataTable.QuestBase.FindAll(&cQuestBase::QuestSystemType, request.SystemType,
-                                                                     &cQuestBase::QuestGroupType, request.GroupType);
-  Require(request.SystemType == eQuestSystemType::QST_PassQuest && !rows.empty());
+  Require(rules::Check(context.asking(), context.player(), request));
   RspGetNewQuest reply;
-  for (const cQuestBase* row : rows) {
-    rules::OpenQuest(context.player(), row->QuestIDX);
-    reply.QuestInfo.push_back(context.player().FindQuest(row->QuestIDX));
+  for (const int quest : rules::TrackQuests(context.tables, request)) {
+    rules::OpenQuest(context.player(), quest);
+    reply.QuestInfo.push_back(context.player().FindQuest(quest));
   }
+  Require(rules::Apply(context.asking(), context.player(), request, reply));
   return reply;
 }
 

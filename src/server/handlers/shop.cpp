@@ -14,27 +14,9 @@
 namespace server {
 namespace {
 
-// Bounds the work, and the size of the reply, of one request.
-constexpr int kMostBoxesAtOnce = 10'000;
-// A client's clock may run this far ahead of the server's.
-constexpr TimeSpan kClockTolerance{5 * TimeSpan::kTicksPerSecond};
-
-bool IsOnSale(Context& context, const cShopGoods& goods) {
-  const rules::Account& player = context.player();
-  const bool quest_done = goods.QuestOpenNumber < player.sQuestData->MainQuestIdx;
-  const bool shop_open = goods.ShopType != eShopType::ST_GuildShop || context.account().guild_id != 0;
-  return rules::IsUnlocked(player, goods) && quest_done && shop_open;
-}
-
 RspBuyGoods Handle(Context& context, const ReqBuyGoods& request) {
-  rules::Account& player = context.player();
-  const cShopGoods* goods = rules::GoodsRow(context.tables, request.GoodsIdx);
-  Require(goods && IsOnSale(context, *goods));
-  Require(request.BuyCount == 1 || goods->GoodsSaleType == eGoodsSaleType::GST_Item);
-  Require(rules::IsInStock(player, *goods, request.BuyCount, context.now + kClockTolerance), ErrorCode::Restriction);
-  Require(rules::CanPayFor(player, *goods, request.BuyCount), ErrorCode::NotEnoughResource);
-  rules::CreditReward(context.tables, player,
-                      rules::Purchase(context.tables, player, *goods, request.BuyCount, context.now));
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, paid));
   return {};
 }
 
@@ -76,39 +58,29 @@ RewardData OpenBoxes(Context& context, const cItem& box, int count) {
       AppendStageMultiples(context, reward, BoxRow(items.Item_BigRewardBox, box.ItemType), count);
       break;
     default:
-      Require(rules::BuffRow(context.tables, box.ItemType) != nullptr);
+      break;  // a buff item, which the rule starts
   }
   return rules::Merged(reward);
 }
 
 RspUseConsumeItem Handle(Context& context, const ReqUseConsumeItem& request) {
-  rules::Account& player = context.player();
-  const cItem* item = rules::ItemRow(context.tables, request.ItemType);
-  Require(item && rules::HoldingOf(request.ItemType) == rules::Holding::Consumable);
-  Require(request.UseAmount > 0 && request.UseAmount <= kMostBoxesAtOnce);
-  Require(player.MainStageData->MaxClearId >= item->StageOpenNumber, ErrorCode::Restriction);
-  Require(rules::CanAfford(player, request.ItemType, request.UseAmount), ErrorCode::NotEnoughResource);
-  const RewardData reward = OpenBoxes(context, *item, request.UseAmount);
-  rules::UseConsumable(context.tables, player, request.ItemType, request.UseAmount, context.now);
-  rules::CreditReward(context.tables, player, reward);
-  return {{}, reward};
+  Require(rules::Check(context.asking(), context.player(), request));
+  RspUseConsumeItem reply;
+  reply.Rewards = OpenBoxes(context, *rules::ItemRow(context.tables, request.ItemType), request.UseAmount);
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
 }
 
 RspGetRouletteItem Handle(Context& context, const ReqGetRouletteItem& request) {
-  rules::Account& player = context.player();
-  const auto roulette = rules::FindBy(player.sRoulettes, &Roulette::Idx, request.Idx);
-  Require(roulette != nullptr);
-  const cRouletteDrawData* draw =
-      rules::AvailableDraw(context.tables, player, *roulette, context.now + kClockTolerance);
-  Require(draw != nullptr, ErrorCode::Restriction);
-
-  RewardData prize;
+  Require(rules::Check(context.asking(), context.player(), request));
+  RspGetRouletteItem reply;
   const int wheel = rules::RouletteRow(context.tables, request.Idx)->RewardIDX;
-  AppendDraws(context, prize,
+  AppendDraws(context, reply.Rewards,
               context.tables.Reward_DataTable.RandomFixReward.Find(&cRandomFixReward::RewardIDX, wheel));
-  rules::SpinRoulette(context.tables, player, *roulette, *draw, context.now);
-  rules::CreditReward(context.tables, player, prize);
-  return {{}, prize};
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/battle_events.h"
 #include "account/hooks.h"
 #include "account/shop/advert_gateway.h"
 #include "account/store.h"
@@ -17,7 +18,6 @@
 #include "foundation/tables/game_const.h"
 #include "platform/services.h"
 #include "protocol/game_network.h"
-#include "stats/hooks.h"
 #include "stats/opponent.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
@@ -51,19 +51,9 @@ void UI_Manager_Script::BindHooks() {
   hub::DotCheck.Bind(this, &UI_Manager_Script::DotCheck);
   hub::FrameFirebaseEvent.Bind(this, &UI_Manager_Script::FrameFirebaseEvent);
   hub::Powersavemode.Bind(this, [this] { return Powersavemode; });
-  hub::BOSS_Reward_Open_Popup_Init.Bind(this, std::cref(BOSS_Reward_Open_Popup_Init));
-  hub::Dungeon_Reward_Popup_Init.Bind(this, std::cref(Dungeon_Reward_Popup_Init));
-  hub::Companion_Open_Popup_Init.Bind(this, std::cref(Companion_Open_Popup_Init));
-  hub::Dungeon_Open_Popup_Init.Bind(this, std::cref(Dungeon_Open_Popup_Init));
-  hub::Free_Trial_Popup_Init.Bind(this, [] { Free_Trial_Popup_Init({}); });
   hub::TE_AdReward.Bind(this, &TE_AdReward);
   hub::TE_AdImpression.Bind(this, &TE_AdImpression);
   foundation::hooks::ui_hub::TE_Event.Bind(this, &TE_Event);
-  stats::hooks::ui_hub::CombatPower_Popup_Init.Bind(this, [this](const BigInteger& before, const BigInteger& after) {
-    if (!Main_UI) return false;
-    CombatPower_Popup_Init(before, after);
-    return true;
-  });
 }
 
 void UI_Manager_Script::Init() {

@@ -6,9 +6,11 @@
 
 #include "account/requests.h"
 #include "account/ui_state.h"
+#include "base/big_integer.h"
 #include "base/ordered_map.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
+#include "foundation/tables/enums.h"
 #include "ui/hub/hub_popups.h"
 
 enum class ITEM_INFOMATION { EQUIP, ACCESSORRY, COSTUME };

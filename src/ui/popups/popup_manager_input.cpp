@@ -1,7 +1,9 @@
 // The back key, and the idle time that starts power saving.
+#include "account/battle_events.h"
 #include "account/store.h"
 #include "engine/input/input.h"
 #include "foundation/save_data.h"
+#include "openers/hud.h"
 #include "ui/back_key.h"
 #include "ui/hooks.h"
 #include "ui/hub/ui_manager.h"
@@ -57,7 +59,7 @@ void PopupUIManager::CountIdleTime() {
   if (time <= static_cast<float>(limit)) return;
   SavingOn();
   if (!UI_Manager_Script::instance().Powersavemode) {
-    UI_Manager_Script::PowerSave_Popup_Init({this, [this] { SavingOff(); }});
+    openers::Hud.PowerSave_Popup_Init({this, [this] { SavingOff(); }});
   }
 }
 

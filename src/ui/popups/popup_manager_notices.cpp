@@ -1,5 +1,6 @@
 // The notices that the manager opens for the lower layers.
 #include "account/hooks.h"
+#include "openers/opener.h"
 #include "protocol/hooks.h"
 #include "ui/popups/popup_manager.h"
 
@@ -8,6 +9,7 @@ void PopupUIManager::BindHooks() {
   popups::EnterInit.Bind(this, &EnterInit);
   popups::ClosePopup.Bind(this, [](const std::string& name) { ClosePopup(name); });
   popups::Notice.Bind(this, [](const std::string& text) { Notice().Text(text); });
+  openers::ComingSoonNotice.Bind(this, [](const std::string& text) { Notice().Text(text); });
   popups::OpenNotice.Bind(this, [this](const std::string& text, std::function<void()> on_confirm) {
     OpenNotice().InitContent(text, Delegate_Void(this, std::move(on_confirm)));
   });

@@ -1,4 +1,7 @@
-// Answers the UI hub's calls for the popups that it makes once and reuses, and for power saving.
+// Answers every opener of the main screen (openers/hud.h): the popups that the hub makes once and reuses, power
+// saving, the scene's popups and results of the HUD, and navigation.
+#include "openers/equipment.h"
+#include "openers/hud.h"
 #include "platform/services.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/announcements.h"
@@ -31,19 +34,26 @@ class HubPopupHost : public Component {
     BindItemPopups();
     BindOffers();
     BindAnnouncements();
-    Hub::PowerSave_Popup_Init.Bind(this, &HubPopupHost::PowerSave_Popup_Init);
-    Hub::Close_PowerSave_Popup.Bind(this, &HubPopupHost::Close_PowerSave_Popup);
+    BindScenePopups();
+    openers::Hud.Navigation_Move.Bind(this, &screens::Navigation_Move);
+    openers::Hud.PowerSave_Popup_Init.Bind(this, &HubPopupHost::PowerSave_Popup_Init);
+    openers::Hud.Close_PowerSave_Popup.Bind(this, &HubPopupHost::Close_PowerSave_Popup);
     Hub::Reconnect_Popups.Bind(this, &HubPopupHost::Reconnect);
   }
 
   void BindItemPopups();
   void BindOffers();
   void BindAnnouncements();
+  void BindScenePopups();
   void PowerSave_Popup_Init(Delegate_Void close);
   void Close_PowerSave_Popup();
   void Reconnect() const;
   void CloseItemPopups() const;
 
+ public:
+  void Tell(ScreenDuty duty, bool kept_too) const;
+
+ private:
   ReusedPopup<RESOURCE_CHECK_Popup_Script> Resource_Popup{"10_Panel_Prefab/RESOURCE_POPUP_UI_Panel"};
   ReusedPopup<ItemExplanation_Popup_UI_Script> ItemExplanation_Popup{"10_Panel_Prefab/ItemExplanation_Popup_UI"};
   ReusedPopup<HOTTIME_UI_Script> Hottime_Popup{"10_Panel_Prefab/HOTTIME_UI_Panel"};
@@ -56,55 +66,72 @@ class HubPopupHost : public Component {
 };
 
 void HubPopupHost::BindItemPopups() {
-  Hub::Resource_Popup_Init.Bind(this, [this](const Delegate_Void&) {
+  openers::Hud.Resource_Popup_Init.Bind(this, [this](const Delegate_Void&) {
     if (auto* popup = Cover(Resource_Popup)) popup->UI_Init();
   });
-  Hub::Resource_Close.Bind(this, [this] { Resource_Popup.Close(); });
-  Hub::ItemExplanation_Popup_Init.Bind(this, [this](eItemType item) {
+  openers::Hud.Resource_Close.Bind(this, [this] { Resource_Popup.Close(); });
+  openers::Hud.ItemExplanation_Popup_Init.Bind(this, [this](eItemType item) {
     if (auto* popup = Cover(ItemExplanation_Popup)) popup->UI_Init(item);
   });
-  Hub::Currency_Close.Bind(this, [this] { ItemExplanation_Popup.Close(); });
+  openers::Hud.Currency_Close.Bind(this, [this] { ItemExplanation_Popup.Close(); });
 }
 
 void HubPopupHost::BindOffers() {
-  Hub::Hottime_Popup_Init.Bind(this, [this](const Delegate_Void&) {
+  openers::Hud.Hottime_Popup_Init.Bind(this, [this](const Delegate_Void&) {
     if (auto* popup = Hottime_Popup.Show()) popup->UI_Init();
   });
-  Hub::Hottime_Close.Bind(this, [this] { Hottime_Popup.Close(); });
+  openers::Hud.Hottime_Close.Bind(this, [this] { Hottime_Popup.Close(); });
 
-  Hub::Free_Trial_Popup_Init.Bind(this, [this](Delegate_Void close) {
+  openers::Hud.Free_Trial_Popup_Init.Bind(this, [this](Delegate_Void close) {
     if (!close && Hud()) close = {Hud(), [] { Hud()->Buffs->Buff_Update(); }};
     if (auto* popup = Cover(Free_Trial_Popup)) popup->UI_Init(close);
   });
-  Hub::Free_Trial_Popup_Close.Bind(this, [this] {
+  openers::Hud.Free_Trial_Popup_Close.Bind(this, [this] {
     if (auto* popup = Free_Trial_Popup.showing()) popup->progress = false;
     Free_Trial_Popup.Close();
   });
 
-  Hub::Review_Popup_Init.Bind(this, [this] {
+  openers::Hud.Review_Popup_Init.Bind(this, [this] {
     if (!Hub::instance().Powersavemode && !PopupUIManager::Contains("SummonResult_Popup_UI")) Cover(Review_Popup);
   });
-  Hub::Review_Popup_Close.Bind(this, [this] { Review_Popup.Close(); });
+  openers::Hud.Review_Popup_Close.Bind(this, [this] { Review_Popup.Close(); });
 }
 
 void HubPopupHost::BindAnnouncements() {
-  Hub::Dungeon_Open_Popup_Init.Bind(this, [this](eKlvModeType mode) {
+  openers::Hud.Dungeon_Open_Popup_Init.Bind(this, [this](eKlvModeType mode) {
     if (auto* banner = HudIsShowing() ? Dungeon_Open.Show() : nullptr) banner->UI_Init(mode);
   });
-  Hub::Dungeon_Open_Popup_Close.Bind(this, [this] { Dungeon_Open.Close(); });
-  Hub::Chapter_Open_Popup_Init.Bind(this, [this](int chapter) {
+  openers::Hud.Dungeon_Open_Popup_Close.Bind(this, [this] { Dungeon_Open.Close(); });
+  openers::Hud.Chapter_Open_Popup_Init.Bind(this, [this](int chapter) {
     if (auto* banner = HudIsShowing() ? Chapter_Open.Show() : nullptr) banner->UI_Init(chapter);
   });
-  Hub::Chapter_Open_Popup_Close.Bind(this, [this] { Chapter_Open.Close(); });
+  openers::Hud.Chapter_Open_Popup_Close.Bind(this, [this] { Chapter_Open.Close(); });
 
-  Hub::CombatPower_Popup_Init.Bind(this, [this](const BigInteger& previous, const BigInteger& next) {
+  openers::Hud.CombatPower_Popup_Init.Bind(this, [this](const BigInteger& previous, const BigInteger& next) {
     if (Hud()) Hud()->Init_Character_Info();
     if (auto* toast = HudIsShowing() ? Combat.Show() : nullptr) toast->UI_Init(previous, next);
   });
-  Hub::CombatPower_Off.Bind(this, [this] { Combat.Close(); });
-  Hub::BOSS_Reward_Open_Popup_Init.Bind(this, [](const RewardData& reward) {
+  openers::Hud.CombatPower_Off.Bind(this, [this] { Combat.Close(); });
+  openers::Hud.BOSS_Reward_Open_Popup_Init.Bind(this, [](const RewardData& reward) {
     if (Hud()) Hud()->Stage_Reward_Effect(reward);
   });
+}
+
+void HubPopupHost::BindScenePopups() {
+  using enum POPUP_ENUM;
+  using Close = const Delegate_Void&;
+  const auto scene = [] { return UI_POPUPMANAGER_Script::Instance(); };
+  openers::HudOpeners& hud = openers::Hud;
+  hud.Stage_UI_Panel_Init.Bind(this, [=] { scene()->On_POPUP(PE_STAGE); });
+  hud.Stage_Info_Popup_Init.Bind(
+      this, [=](int stage) { scene()->On_POPUP(PE_STAGEINFO, {.sound = false, .number = stage}); });
+  hud.Online_Reward_Popup_Init.Bind(this, [=](Close close) { scene()->On_POPUP(PE_ONLINEREWARD, {close}); });
+  hud.MainStage_Fail_Panel_Init.Bind(this, [=] { scene()->Fail_POPUP(); });
+  hud.Dungeon_Reward_Popup_Init.Bind(this, [=](const RewardData& reward) { scene()->Dungeon_Clear_POPUP(reward); });
+  hud.Android_Kill_Popup_Init.Bind(
+      this, [=](int step, int kill, int tempKill) { scene()->Android_Clear_POPUP(step, kill, tempKill); });
+  hud.GuildDungeon_Popup_Init.Bind(
+      this, [=](const BigInteger& before, const BigInteger& after) { scene()->Guild_Clear_POPUP(before, after); });
 }
 
 void HubPopupHost::PowerSave_Popup_Init(Delegate_Void close) {
@@ -131,6 +158,8 @@ void HubPopupHost::Close_PowerSave_Popup() {
   Hud()->Stage_Reward_Effect_Off();
   Hud()->New_Dot_Check();
   UI_POPUPMANAGER_Script::Instance()->Update_by_Stage();
+  UI_POPUPMANAGER_Script::Instance()->Tell(&ScreenContract::OnPowerSaveEnd, false);
+  PopupUIManager::Tell(&ScreenContract::OnPowerSaveEnd, false);
   screens::RestoreEffectsIfUncovered();
   EffectEnable(true);
   if (Hub::instance().Tutorial_Progress) screens::hooks::tutorial::Set_Tutorial();
@@ -143,8 +172,19 @@ void HubPopupHost::Reconnect() const {
   UI_POPUPMANAGER_Script::Instance()->Reconnect();
 }
 
+void HubPopupHost::Tell(ScreenDuty duty, bool kept_too) const {
+  const auto tell = [&](auto& reused) {
+    if (ScreenContract* popup = kept_too ? reused.made() : reused.showing()) (popup->*duty)();
+  };
+  tell(Resource_Popup);
+  tell(ItemExplanation_Popup);
+  tell(Hottime_Popup);
+  tell(Free_Trial_Popup);
+  tell(Review_Popup);
+}
+
 void HubPopupHost::CloseItemPopups() const {
-  Hub::Conversion_Close();
+  openers::Equipment.Conversion_Close();
   Resource_Popup.Close();
   ItemExplanation_Popup.Close();
 }
@@ -152,3 +192,8 @@ void HubPopupHost::CloseItemPopups() const {
 }  // namespace
 
 REGISTER_COMPONENT(HubPopupHost);
+
+void screens::TellHubPopups(ScreenDuty duty, bool kept_too) {
+  const UI_POPUPMANAGER_Script* scene = UI_POPUPMANAGER_Script::Instance();
+  if (const HubPopupHost* host = scene ? scene->node()->Get<HubPopupHost>() : nullptr) host->Tell(duty, kept_too);
+}

@@ -1,6 +1,7 @@
 // The popups that say what the player holds, and what an item is.
 #pragma once
 
+#include "openers/hud.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/popups/reused_popup.h"
 #include "screens/widgets/reward_row.h"
@@ -24,7 +25,7 @@ class RESOURCE_CHECK_Popup_Script : public HubDialog {
 // One place where an item is to be had.
 class ItemExplanation_Assist_Script : public Component {
  public:
-  void OnClick_Move() const { UI_Manager_Script::Navigation_Move(destination); }
+  void OnClick_Move() const { openers::Hud.Navigation_Move(destination); }
 
   WIDGET(Text, Destination_Name);
   eNaviPositionType destination{};

@@ -5,6 +5,14 @@
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "foundation/tables/game_const.h"
+#include "openers/collection.h"
+#include "openers/companions.h"
+#include "openers/dungeons.h"
+#include "openers/equipment.h"
+#include "openers/guild.h"
+#include "openers/hud.h"
+#include "openers/quests.h"
+#include "openers/shop.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/main_screen.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -18,7 +26,6 @@ using enum eKlvModeType;
 using enum eSummonSystemType;
 using account::BestMainStage;
 using Hub = UI_Manager_Script;
-namespace open_screen = screens::hooks::open;
 
 const std::map<eNaviPositionType, int> kGrowthTabs = {
     {QGT_GoldUpgradeMenu, 0}, {QGT_LvUpgradeMenu, 1}, {QGT_UpgradeMenu, 2},
@@ -61,9 +68,9 @@ bool CheckUnlocked(int stage) {
 // A page that is still locked gives way to the weapons, once those are open.
 void GoToSummon(SummonPage summon) {
   if (BestMainStage() < summon.open_stage && BestMainStage() >= GameConst::SUMMON_CONTENT_OPEN_STAGE) {
-    open_screen::Summon(SST_Weapon);
+    openers::Collection.Summon(SST_Weapon);
   } else if (CheckUnlocked(summon.open_stage)) {
-    open_screen::Summon(summon.page);
+    openers::Collection.Summon(summon.page);
   }
 }
 
@@ -77,7 +84,7 @@ void GoToDungeon(eKlvModeType mode) {
     PopupUIManager::OpenPopup(PopupEnum::DUNGEON_CONTENT_UI_Panel);
   } else if (CheckUnlocked(open_stage)) {
     screens::Hud()->OnClick_Dungeon();
-    open_screen::Dungeons(mode);
+    openers::Dungeons.Dungeons(mode);
   }
 }
 
@@ -88,7 +95,7 @@ void GoToGuild() {
     PopupUIManager::Notice().Text("ERROR", 45);
   } else {
     screens::Hud()->OnClick_Dungeon();
-    open_screen::Guild();
+    openers::Guild.Guild();
   }
 }
 
@@ -96,7 +103,7 @@ void GoToArena() {
   if (BestMainStage() < GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) {
     PopupUIManager::OpenPopup(PopupEnum::ARENA_CONTENT_UI_Panel);
   } else if (DataModelManager::Instance().CanUseArena() && Hub::NothingCoversMainScreen()) {
-    open_screen::Arena();
+    openers::Dungeons.Arena();
   }
 }
 
@@ -105,28 +112,28 @@ void GoToScreen(eNaviPositionType target) {
     case QGT_WeaponMenu:
     case QGT_ArmorMenu:
     case QGT_AccessoryMenu:
-      UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_EQUIPMENT, {.target = target});
+      openers::Equipment.OnNavigation(target);
       break;
     case QGT_ActiveSkillMenu:
     case QGT_PassiveSkillMenu:
-      if (InMainMode()) open_screen::Skills(target == QGT_ActiveSkillMenu ? 0 : 1);
+      if (InMainMode()) openers::Collection.Skills(target == QGT_ActiveSkillMenu ? 0 : 1);
       break;
     case QGT_CompanionMenu:
-      if (InMainMode()) Hub::Companion_Select_Popup_Init({}, true);
+      if (InMainMode()) openers::Companions.Companion_Select_Popup_Init({}, true);
       break;
     case QGT_PetMenu:
-      if (CheckUnlocked(GameConst::PET_SYSTEM_OPEN_STAGE)) open_screen::Pets();
+      if (CheckUnlocked(GameConst::PET_SYSTEM_OPEN_STAGE)) openers::Collection.Pets();
       break;
     case QGT_Shop:
-      if (CheckUnlocked(GameConst::SHOP_OPEN_STAGE)) open_screen::Shop(eShopType::ST_PackageShop);
+      if (CheckUnlocked(GameConst::SHOP_OPEN_STAGE)) openers::Shop.Shop(eShopType::ST_PackageShop);
       break;
     case QGT_Exchange:
-      if (CheckUnlocked(GameConst::SHOP_OPEN_STAGE)) open_screen::Exchange();
+      if (CheckUnlocked(GameConst::SHOP_OPEN_STAGE)) openers::Collection.Exchange();
       break;
     case QGT_ADMenu:
-      return Hub::AD_Buff_Popup_Init({});
+      return openers::Shop.AD_Buff_Popup_Init({});
     case QGT_QuestMenu:
-      return Hub::Quest_Popup_Init();
+      return openers::Quests.Quest_Popup_Init();
     case QGT_GuildMenu:
       return GoToGuild();
     case QGT_Arena:
@@ -136,10 +143,12 @@ void GoToScreen(eNaviPositionType target) {
   }
 }
 
-void Navigation_Move(eNaviPositionType target) {
-  Hub::Conversion_Close();
-  Hub::Resource_Close();
-  Hub::Currency_Close();
+}  // namespace
+
+void screens::Navigation_Move(eNaviPositionType target) {
+  openers::Equipment.Conversion_Close();
+  openers::Hud.Resource_Close();
+  openers::Hud.Currency_Close();
   PopupUIManager::CloseAllPopup();
   UI_POPUPMANAGER_Script::Instance()->Close_All_Popup();
   ui::hooks::hud::CloseMenu();
@@ -156,12 +165,3 @@ void Navigation_Move(eNaviPositionType target) {
     GoToScreen(target);
   }
 }
-
-class Navigation : public Component {
- private:
-  void OnCreate() override { Hub::Navigation_Move.Bind(this, &Navigation_Move); }
-};
-
-}  // namespace
-
-REGISTER_COMPONENT(Navigation);

@@ -3,6 +3,7 @@
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
 #include "boot/services/sdk_events.h"
+#include "openers/hud.h"
 #include "platform/services.h"
 #include "screens/hooks.h"
 #include "stats/core/source_builder.h"
@@ -65,14 +66,14 @@ void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::OnClick_Trial() {
       account::Tables().Shop_DataTable.ShopGoods.Find(&cShopGoods::GoodsType, eGoodsType::GT_FreeExperience);
   if (progress || !goods) return;
   progress = true;
-  Network_Example_Script::Send_BuyGoods(
-      goods->GoodsIDX, 1, {this, [this, goods](const RspBuyGoods& reply) { Receive_BuyGoods(*goods, reply); }});
+  ShopDataModel::instance().BuyQuietly(*goods, [popup = Ref(this), goods](bool bought) {
+    if (popup) popup->Receive_BuyGoods(*goods, bought);
+  });
 }
 
-void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::Receive_BuyGoods(const cShopGoods& goods, const RspBuyGoods& reply) {
+void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::Receive_BuyGoods(const cShopGoods& goods, bool bought) {
   progress = false;
-  if (!account::Succeeded(reply)) return PopupUIManager::ErrorNotice(reply.Error);
-  ShopDataModel::instance().ApplyPurchase(goods, 1, false);
+  if (!bought) return;
   SDKEventManager::InAppPurchase(goods.GoodsType);
   OnClick_Exit();
 }
@@ -80,7 +81,7 @@ void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::Receive_BuyGoods(const cShopGoods& g
 void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::OnClick_Package() {
   if (progress) return;
   OnClick_Exit();
-  UI_Manager_Script::Navigation_Move(eNaviPositionType::QGT_Shop);
+  openers::Hud.Navigation_Move(eNaviPositionType::QGT_Shop);
 }
 
 void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::OnClick_Exit() {

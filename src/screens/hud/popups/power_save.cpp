@@ -3,6 +3,7 @@
 #include "account/model_support.h"
 #include "engine/input/input.h"
 #include "foundation/number_text.h"
+#include "openers/hud.h"
 #include "platform/services.h"
 #include "rules/lookup.h"
 #include "screens/hud/popups/online_rewards.h"
@@ -60,7 +61,7 @@ void POWERSAVE_MODE_POPUP_Script::Show_RewardList() {
 
 void POWERSAVE_MODE_POPUP_Script::Slider_Check() {
   if (static_cast<double>(Unlock_Slider->value()) >= kUnlockValue) {
-    UI_Manager_Script::Close_PowerSave_Popup();
+    openers::Hud.Close_PowerSave_Popup();
   } else {
     Unlock_Slider->SetValue(0);
   }

@@ -8,6 +8,9 @@ REGISTER_COMPONENT(ScenePopup);
 REGISTER_COMPONENT_AS(ScenePopup, "Research_Info_Popup_UI");
 REGISTER_ACTIONS(&ScenePopup::OnClick_Exit);
 
-void ScenePopup::Configure(const Attributes& attributes) { kind = attributes.GetEnum("kind", kind); }
+void ScenePopup::Configure(const Attributes& attributes) {
+  kind = attributes.GetEnum("kind", kind);
+  currency_bar = attributes.GetBool("currency-bar", currency_bar);
+}
 
 void ScenePopup::OnClick_Exit() { UI_POPUPMANAGER_Script::Instance()->Off_Popup(true); }

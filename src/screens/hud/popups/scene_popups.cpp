@@ -1,10 +1,13 @@
 #include "screens/hud/popups/scene_popups.h"
 
+#include "base/log.h"
+
 #include "account/hooks.h"
 #include "foundation/save_data.h"
+#include "openers/equipment.h"
+#include "openers/hud.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/popups/main_screen.h"
-#include "screens/widgets/timed_reward_popup.h"
 #include "ui/back_key.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
@@ -16,11 +19,6 @@ using enum POPUP_ENUM;
 using Hub = UI_Manager_Script;
 
 namespace {
-
-// These screens bring a currency bar of their own.
-bool HidesCurrencyBar(POPUP_ENUM kind) {
-  return kind == PE_EQUIPMENT || kind == PE_COMPANION || kind == PE_COMPANION_GRADE || kind == PE_COMPANION_SKILL;
-}
 
 void ShowCurrencyBar(bool shown) {
   if (screens::Hud()) screens::Hud()->Top_UI_Script->SetActive(shown);
@@ -34,85 +32,22 @@ void UI_POPUPMANAGER_Script::OnCreate() {
     UI_POPUPS[popup->kind] = popup;
     BackKey::Listen(popup, [popup] { popup->OnClick_Exit(); });
   }
-  BindOpeners();
   BindResults();
   Hub::Return_PopupCount.Bind(this, &UI_POPUPMANAGER_Script::Return_PopupCount);
   hud::hooks::panels::Block_UI_ON.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_ON);
   ui::hooks::scene_popups::Block_UI_OFF.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_OFF);
+  ui::hooks::scene_popups::Init_Langauge.Bind(this, &UI_POPUPMANAGER_Script::Init_Langauge);
   account::hooks::scene_popups::Update_by_Stage.Bind(this, &UI_POPUPMANAGER_Script::Update_by_Stage);
   account::hooks::scene_popups::Change_Portrait.Bind(this, &UI_POPUPMANAGER_Script::Change_Portrait);
 }
 
-void UI_POPUPMANAGER_Script::BindOpeners() {
-  using Close = const Delegate_Void&;
-  const auto plain = [this](POPUP_ENUM kind) { return [=, this] { On_POPUP(kind); }; };
-  const auto closing = [this](POPUP_ENUM kind) { return [=, this](Close close) { On_POPUP(kind, {close}); }; };
-  const auto sounding = [this](POPUP_ENUM kind) {
-    return [=, this](Close close, bool sound) { On_POPUP(kind, {close, sound}); };
-  };
-  const auto upgrading = [this](POPUP_ENUM kind) {
-    return [=, this](eCompanionType companion, Close close, Close popup) {
-      On_POPUP(kind, {.close = close, .companion = companion, .popup = popup});
-    };
-  };
-
-  Hub::Companion_Effect_Popup_Init.Bind(this, plain(PE_COMPANION_TOTAL));
-  Hub::Quest_Popup_Init.Bind(this, plain(PE_QUEST));
-  Hub::GuideQuest_Popup_Init.Bind(this, plain(PE_GUIDEQUEST));
-  Hub::Stage_UI_Panel_Init.Bind(this, plain(PE_STAGE));
-  Hub::Ring_Merge_Popup_Init.Bind(this, closing(PE_MERGEALL));
-  Hub::My_Info_Panel_Init.Bind(this, closing(PE_MYINFO));
-  Hub::Online_Reward_Popup_Init.Bind(this, closing(PE_ONLINEREWARD));
-  Hub::AD_Buff_Popup_Init.Bind(this, closing(PE_AD));
-  Hub::Roulette_Popup_Init.Bind(this, closing(PE_ROULETTE));
-  Hub::Equipment_Popup_Init.Bind(this, sounding(PE_EQUIPMENT));
-  Hub::Companion_Select_Popup_Init.Bind(this, sounding(PE_COMPANION_SELECT));
-  Hub::Companion_Grade_Popup_Init.Bind(this, upgrading(PE_COMPANION_GRADE));
-  Hub::Companion_Skill_Popup_Init.Bind(this, upgrading(PE_COMPANION_SKILL));
-
-  Hub::Companion_Popup_Init.Bind(this, [this](eCompanionType companion, Close close, bool sound) {
-    On_POPUP(PE_COMPANION, {.close = close, .sound = sound, .companion = companion});
-  });
-  Hub::Companion_Profile_Popup_Init.Bind(this, [this](eCompanionType companion, Close close) {
-    On_POPUP(PE_COMPANION_PROFILE, {.close = close, .companion = companion});
-  });
-  Hub::Companion_Grade_Info_Popup_Init.Bind(
-      this, [this](eCompanionType companion) { On_POPUP(PE_COMPANION_GRADE_INFO, {.companion = companion}); });
-  Hub::Companion_SkillDetail_Popup_Init.Bind(
-      this, [this](int level) { On_POPUP(PE_COMPANION_SKILL_INFO, {.number = level}); });
-  Hub::Stage_Info_Popup_Init.Bind(this,
-                                  [this](int stage) { On_POPUP(PE_STAGEINFO, {.sound = false, .number = stage}); });
-  Hub::AD_Buff_Popup_First_Init.Bind(this, [this](Close close) {
-    SaveData_Script::End_AD_Tutorial();
-    On_POPUP(PE_AD, {.close = close, .sound = false, .newcomer = true});
-  });
-}
-
 void UI_POPUPMANAGER_Script::BindResults() {
-  Hub::MainStage_Fail_Panel_Init.Bind(this, [this] {
-    if (Hub::instance().Powersavemode) return;
-    Stage_Fail_Script->SetActive(true);
-    Stage_Fail_Script->UI_Init();
-  });
-  Hub::Dungeon_Reward_Popup_Init.Bind(this, [this](const RewardData& reward) {
-    PresentResult(*Dungeon_Clear_Script);
-    Dungeon_Clear_Script->UI_Init(reward);
-  });
-  Hub::Android_Kill_Popup_Init.Bind(this, [this](int step, int kills, int best_kills) {
-    PresentResult(*Android_Result_Script);
-    Android_Result_Script->UI_Init(step, kills, best_kills);
-  });
-  Hub::GuildDungeon_Popup_Init.Bind(this, [this](const BigInteger& before, const BigInteger& after) {
-    PresentResult(*Guild_Result_Script);
-    Guild_Result_Script->UI_Init(before, after);
-  });
   hud::hooks::panels::Off_Fail.Bind(this, &UI_POPUPMANAGER_Script::Off_Fail);
   hud::hooks::panels::ShowStageReward.Bind(this, [this](const RewardData& reward, Vec2 from, Vec2 to, bool first) {
     RewardUI->SetActive(true);
     RewardUI->UI_Init(reward, from, to, first);
   });
   hud::hooks::panels::HideStageReward.Bind(this, [this] { RewardUI->OnClick_Exit(); });
-  hud::hooks::panels::ShowQuestReward.Bind(this, &REWARD_POPUP_UI_Script::ShowOne);
   account::hooks::scene_popups::CloseAllWithResults.Bind(this, [this] {
     HideResults();
     All_Close();
@@ -127,21 +62,39 @@ ScenePopup* UI_POPUPMANAGER_Script::Find(POPUP_ENUM kind) const {
 
 void UI_POPUPMANAGER_Script::On_POPUP(POPUP_ENUM kind, const PopupRequest& request) {
   ScenePopup* popup = Find(kind);
-  if (!popup) return;
+  if (!popup) return ReportFault("The scene has no popup of the kind " + EnumName(kind));
   if (request.sound) SoundManager::i().Sound_SE_Play(ui::kOpenSound);
-  if (HidesCurrencyBar(kind)) ShowCurrencyBar(false);
-  if (kind == PE_EQUIPMENT) Hub::instance().OptionChange_Type = OPTION_CHANGE_TYPE::EQUIPMENT;
-  if (kind == PE_COMPANION) Hub::instance().OptionChange_Type = OPTION_CHANGE_TYPE::COMPANION;
-  if (kind == PE_COMPANION_GRADE) Hub::CombatPower_Off();
+  if (!popup->currency_bar) ShowCurrencyBar(false);
 
   Close_Event[kind] = request.close;
-  if (kind == PE_EQUIPMENT && !request.close) Close_Event[kind] = {this, [] { account::hooks::badges::SkillVovDot(); }};
   PopupList.push_back(kind);
   popup->SetActive(true);
-  popup->node()->MoveToLast();
+  // A family keeps its popups in a box of its own, which comes to the front with the popup.
+  for (Node* front = popup->node(); front != node(); front = front->parent()) front->MoveToLast();
   UI_Block->MoveToLast();
   Hub::DisturbEffect_OFF();
   popup->Open(request, PopupRecord.insert(kind).second);
+}
+
+void UI_POPUPMANAGER_Script::Fail_POPUP() const {
+  if (Hub::instance().Powersavemode) return;
+  Stage_Fail_Script->SetActive(true);
+  Stage_Fail_Script->UI_Init();
+}
+
+void UI_POPUPMANAGER_Script::Dungeon_Clear_POPUP(const RewardData& reward) {
+  PresentResult(*Dungeon_Clear_Script);
+  Dungeon_Clear_Script->UI_Init(reward);
+}
+
+void UI_POPUPMANAGER_Script::Android_Clear_POPUP(int step, int kill, int tempKill) {
+  PresentResult(*Android_Result_Script);
+  Android_Result_Script->UI_Init(step, kill, tempKill);
+}
+
+void UI_POPUPMANAGER_Script::Guild_Clear_POPUP(const BigInteger& before, const BigInteger& after) {
+  PresentResult(*Guild_Result_Script);
+  Guild_Result_Script->UI_Init(before, after);
 }
 
 void UI_POPUPMANAGER_Script::PresentResult(const Component& result) {
@@ -189,12 +142,12 @@ void UI_POPUPMANAGER_Script::Close_All_Force() {
 }
 
 void UI_POPUPMANAGER_Script::All_Close() {
-  Hub::Conversion_Close();
-  Hub::Resource_Close();
-  Hub::Currency_Close();
-  Hub::Hottime_Close();
-  Hub::Review_Popup_Close();
-  Hub::Free_Trial_Popup_Close();
+  openers::Equipment.Conversion_Close();
+  openers::Hud.Resource_Close();
+  openers::Hud.Currency_Close();
+  openers::Hud.Hottime_Close();
+  openers::Hud.Review_Popup_Close();
+  openers::Hud.Free_Trial_Popup_Close();
   PopupUIManager::CloseAllPopup();
   Close_All_Popup();
 }
@@ -203,6 +156,7 @@ void UI_POPUPMANAGER_Script::Reconnect() {
   HideResults();
   Block_UI_OFF();
   Close_All_Popup();
+  Tell(&ScreenContract::InitUI, true);
 }
 
 void UI_POPUPMANAGER_Script::Off_Fail() const { Stage_Fail_Script->SetActive(false); }
@@ -228,8 +182,16 @@ std::vector<ScenePopup*> UI_POPUPMANAGER_Script::ShowingPopups() const {
   return showing;
 }
 
+void UI_POPUPMANAGER_Script::Tell(ScreenDuty duty, bool kept_too) const {
+  for (const auto& [kind, popup] : UI_POPUPS) {
+    if (popup && (popup->node()->active() || (kept_too && PopupRecord.contains(kind)))) (popup.get()->*duty)();
+  }
+  screens::TellHubPopups(duty, kept_too);
+}
+
 void UI_POPUPMANAGER_Script::Update_by_Stage() const {
-  for (ScenePopup* popup : ShowingPopups()) popup->On_Update();
+  Tell(&ScreenContract::On_Update, false);
+  PopupUIManager::Tell(&ScreenContract::On_Update, false);
   Hub::instance().AD_Result_Check();
 }
 
@@ -237,8 +199,7 @@ void UI_POPUPMANAGER_Script::Change_Portrait() const {
   for (ScenePopup* popup : ShowingPopups()) popup->Init_ProfileImg();
 }
 
-// The templates' own texts follow the language by themselves.
 void UI_POPUPMANAGER_Script::Init_Langauge() const {
-  if (PopupRecord.contains(PE_EQUIPMENT)) Find(PE_EQUIPMENT)->On_Update();
+  Tell(&ScreenContract::OnLanguage, true);
   Block_UI_OFF();
 }

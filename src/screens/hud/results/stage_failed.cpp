@@ -1,7 +1,11 @@
 #include "screens/hud/results/stage_failed.h"
 
+#include "account/battle_events.h"
 #include "account/model_support.h"
 #include "foundation/tables/game_const.h"
+#include "openers/collection.h"
+#include "openers/companions.h"
+#include "openers/equipment.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/main_screen.h"
 #include "ui/back_key.h"
@@ -44,22 +48,22 @@ void STAGE_FAILED_UI_Panel::OnUpdate() {
 
 void STAGE_FAILED_UI_Panel::OnClick_Leader() const { screens::Hud()->Open_Upgrade(); }
 
-void STAGE_FAILED_UI_Panel::OnClick_Equipment() const { UI_Manager_Script::Equipment_Popup_Init({}, true); }
+void STAGE_FAILED_UI_Panel::OnClick_Equipment() const { openers::Equipment.Equipment_Popup_Init({}, true); }
 
 void STAGE_FAILED_UI_Panel::OnClick_SkillUpgrade() const {
-  if (IsOpen(kSkill)) screens::hooks::open::Skills(0);
+  if (IsOpen(kSkill)) openers::Collection.Skills(0);
 }
 
 void STAGE_FAILED_UI_Panel::OnClick_Companion() const {
-  if (IsOpen(kCompanion)) UI_Manager_Script::Companion_Select_Popup_Init({}, true);
+  if (IsOpen(kCompanion)) openers::Companions.Companion_Select_Popup_Init({}, true);
 }
 
 void STAGE_FAILED_UI_Panel::OnClick_PetUpgrade() const {
-  if (IsOpen(kPet)) screens::hooks::open::Pets();
+  if (IsOpen(kPet)) openers::Collection.Pets();
 }
 
 void STAGE_FAILED_UI_Panel::OnClick_Summon() const {
-  if (IsOpen(kSummon)) screens::hooks::open::Summon(eSummonSystemType::SST_Weapon);
+  if (IsOpen(kSummon)) openers::Collection.Summon(eSummonSystemType::SST_Weapon);
 }
 
 void STAGE_FAILED_UI_Panel::OnClick_Exit() const {

@@ -1,0 +1,25 @@
+// The screens of the companions family: the allies and the deck editor.
+#pragma once
+
+#include "foundation/tables/enums.h"
+#include "openers/opener.h"
+
+namespace openers {
+
+struct CompanionOpeners {
+  // The HUD's Allies button, navigation and the failed stage's advice, in the main mode.
+  Opener<void(Callback<void()> close, bool sound)> Companion_Select_Popup_Init{
+      "companions.Companion_Select_Popup_Init"};
+  // The account, when a stage clear or a level-up unlocks a companion, and the tutorial that held it back.
+  Opener<void(eCompanionType)> Companion_Open_Popup_Init{"companions.Companion_Open_Popup_Init"};
+  // A change of mode: hides that announcement.
+  Hook<void()> Companion_Open_Popup_Close{"companions.Companion_Open_Popup_Close"};
+  // The HUD's skill button outside the main mode, and an empty skill slot: the skill deck of that mode.
+  Opener<void(eKlvModeType)> OpenSkillDeck{"companions.OpenSkillDeck"};
+  // The HUD's Allies button outside the main mode, and an empty companion slot: the companion deck of that mode.
+  Opener<void(eKlvModeType)> OpenCompanionDeck{"companions.OpenCompanionDeck"};
+};
+
+inline CompanionOpeners Companions;
+
+}  // namespace openers

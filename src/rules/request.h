@@ -1,0 +1,32 @@
+// What every request's rule shares.
+//
+// A request has one rule: a function `rules::Apply(asking, account, request)` that runs its checks (prices, locks,
+// limits), then makes its change to the account, then counts it for the quests. The server's handler calls it on
+// the stored account, and the client's account layer on the store, before sending the request or once the reply has
+// come. Anything but Success leaves the account exactly as it was.
+#pragma once
+
+#include "base/date_time.h"
+#include "protocol/messages/ids.h"
+#include "rules/rewards.h"
+
+struct DataTables;
+
+namespace rules {
+
+// What a rule reads beside the account and the request.
+struct Asking {
+  const DataTables& tables;
+  DateTime now{};       // the server's time, UTC+9
+  TimeSpan lenience{};  // how far the asker's clock may run ahead of `now` in a check of a waiting time
+  bool in_guild = false;
+};
+
+// What a rule that pays out has credited, for the client to show and to announce.
+struct Paid {
+  RewardData reward;
+  Credited credited;
+  int guild_medals = 0;
+};
+
+}  // namespace rules

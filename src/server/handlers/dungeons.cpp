@@ -1,0 +1,8 @@
+// The requests of the dungeon lobby and the upgrade dungeon.
+#include "server/handlers/handlers.h"
+
+namespace server {
+
+void AddDungeonHandlers(Router& /*router*/) {}
+
+}  // namespace server

@@ -1,0 +1,50 @@
+#include "stats/rebuilds.h"
+
+#include <initializer_list>
+
+#include "stats/hero.h"
+
+namespace stats {
+namespace {
+
+using Hero = New_Attribute_Script;
+using Builder = void (Hero::*)();
+
+void Rebuild(Hero& hero, std::initializer_list<Builder> builders) {
+  for (const Builder builder : builders) (hero.*builder)();
+  hero.SetPLSData();
+}
+
+}  // namespace
+
+void AfterGoldGrowth(Hero& hero) { Rebuild(hero, {&Hero::GetStatGrowthData}); }
+void AfterStatPoints(Hero& hero) { Rebuild(hero, {&Hero::GetCharacterStatusData}); }
+void AfterRelics(Hero& hero) { Rebuild(hero, {&Hero::GetRelicData}); }
+void AfterAntiquityRelics(Hero& hero) { Rebuild(hero, {&Hero::GetAntiquityRelicData}); }
+void AfterTechResearch(Hero& hero) { Rebuild(hero, {&Hero::Get_TechResearchData}); }
+void AfterSkills(Hero& hero) { Rebuild(hero, {&Hero::GetActiveData, &Hero::GetPassiveData}); }
+void AfterCompanions(Hero& hero) { Rebuild(hero, {&Hero::GetCompanionData, &Hero::GetCompanionSetting}); }
+void AfterPetDeck(Hero& hero) { Rebuild(hero, {&Hero::GetPetDeckSetting, &Hero::Get_PetSet_Data}); }
+void AfterBuffs(Hero& hero) { Rebuild(hero, {&Hero::GetBuffData}); }
+void AfterCostumes(Hero& hero) { Rebuild(hero, {&Hero::Get_CostumePossession}); }
+
+void AfterGuild(Hero& hero) {
+  Rebuild(hero, {&Hero::Get_GuildEffectData, &Hero::Get_GuildResearchData, &Hero::Get_GuildReaserchOptionSlotData});
+}
+
+void AfterCrystal(Hero& hero, eCrystalType crystal) {
+  hero.Get_Crystal_Data(crystal);
+  hero.SetPLSData();
+}
+
+void AfterEquipment(Hero& hero, eEquipmentSlotType slot) {
+  hero.Get_SlotData(slot);
+  Rebuild(hero, {&Hero::Get_OptionPossesionData, &Hero::Get_EquipmentPossession});
+}
+
+void AfterRing(Hero& hero, eEquipmentSlotType slot) {
+  hero.Get_SlotData(slot);
+  Rebuild(hero, {&Hero::Get_OptionPossesionData, &Hero::Get_RingPossession, &Hero::Get_RingSet_Effect_Data});
+}
+
+}  // namespace stats

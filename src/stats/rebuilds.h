@@ -1,0 +1,27 @@
+// What the hero's stats must rebuild after each kind of change to the account, and then the finals. A screen that
+// changes the account calls the one for its change; a full rebuild (`All_Status_Set`) gives the same stats.
+#pragma once
+
+#include "foundation/tables/enums.h"
+
+class New_Attribute_Script;
+
+namespace stats {
+
+void AfterGoldGrowth(New_Attribute_Script& hero);
+void AfterStatPoints(New_Attribute_Script& hero);
+void AfterRelics(New_Attribute_Script& hero);
+void AfterAntiquityRelics(New_Attribute_Script& hero);
+void AfterCrystal(New_Attribute_Script& hero, eCrystalType crystal);
+void AfterTechResearch(New_Attribute_Script& hero);
+// A piece of equipment or a ring mounted in `slot`, or its level or options changed.
+void AfterEquipment(New_Attribute_Script& hero, eEquipmentSlotType slot);
+void AfterRing(New_Attribute_Script& hero, eEquipmentSlotType slot);
+void AfterSkills(New_Attribute_Script& hero);
+void AfterCompanions(New_Attribute_Script& hero);
+void AfterPetDeck(New_Attribute_Script& hero);
+void AfterGuild(New_Attribute_Script& hero);
+void AfterBuffs(New_Attribute_Script& hero);
+void AfterCostumes(New_Attribute_Script& hero);
+
+}  // namespace stats
