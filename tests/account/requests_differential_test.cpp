@@ -18,6 +18,7 @@
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
 #include "rules/differences.h"
+#include "rules/equipment.h"
 #include "rules/growth.h"
 #include "rules/quest_state.h"
 #include "rules/shop.h"
@@ -101,6 +102,31 @@ int AnyQuest(const Arguments& arguments) {
   return arguments.random.Pick(held)->QuestIdx;
 }
 
+// An owned piece of gear now and then, else any of the kind's table or something that is not gear at all.
+eItemType AnyGear(const Arguments& arguments, rules::GearKind kind) {
+  const auto& owned = rules::OwnedGear(arguments.account, kind);
+  if (!arguments.Hostile() && !owned.empty()) return arguments.random.Pick(owned)->ItemType;
+  if (arguments.random.Range(0, 3) == 0)
+    return arguments.random.Pick(std::vector{eItemType::IT_Gold, eItemType::IT_None});
+  switch (kind) {
+    case rules::GearKind::Equipment:
+      return arguments.random.Pick(Tables().Equipment_DataTable.EquipmentBaseData).ItemType;
+    case rules::GearKind::Ring:
+      return arguments.random.Pick(Tables().Ring_DataTable.RingBase).ItemType;
+    case rules::GearKind::Costume:
+      break;
+  }
+  return arguments.random.Pick(Tables().Costume_DataTable.CostumeData).ItemType;
+}
+
+// A mount reaches the account once the server has agreed.
+template <class Request>
+RequestKind Mount(std::string name, rules::GearKind kind) {
+  return Kind<Request>(
+      std::move(name), [kind](const Arguments& a) { return Request{AnyGear(a, kind)}; },
+      [](const Request& request, Screen&) { account::AskThenApply(request); });
+}
+
 const RequestKind kRequests[] = {
     Kind<ReqGrowthStatusUp>(
         "GrowthStatusUp",
@@ -120,6 +146,17 @@ const RequestKind kRequests[] = {
         [](const ReqBuyGoods& request, Screen& screen) {
           ShopDataModel::instance().BuyItem(request.GoodsIdx, request.BuyCount, &screen);
         }),
+    Mount<ReqEquipmentMount>("EquipmentMount", rules::GearKind::Equipment),
+    Mount<ReqRingMount>("RingMount", rules::GearKind::Ring),
+    Mount<ReqCostumeMount>("CostumeMount", rules::GearKind::Costume),
+    Kind<ReqEquipmentLvUp>("EquipmentLvUp",
+                           [](const Arguments& a) {
+                             return ReqEquipmentLvUp{AnyGear(a, rules::GearKind::Equipment), a.Count(5)};
+                           }),
+    Kind<ReqRingLvUp>("RingLvUp",
+                      [](const Arguments& a) {
+                        return ReqRingLvUp{AnyGear(a, rules::GearKind::Ring), a.Count(5)};
+                      }),
 };
 
 struct Seeded {
@@ -142,7 +179,8 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
 
   // Some accounts are rich and some are poor.
   void Vary(rules::Account& account) {
-    for (const eItemType currency : {eItemType::IT_Gold, eItemType::IT_Dia, eItemType::IT_ResearchMaterial}) {
+    for (const eItemType currency :
+         {eItemType::IT_Gold, eItemType::IT_Dia, eItemType::IT_ResearchMaterial, eItemType::IT_EnchantStone}) {
       const int64_t scale = int64_t{1} << random.Range(0, 50);
       account.Finance_Client[currency] = random.Range(0, 3) == 0 ? 0 : scale * random.Range(1, 1000);
     }
@@ -223,6 +261,7 @@ TEST(HeldSteps, OneRequestOfNChangesTheAccountAsNRequestsOfOne) {
       seeded.Finance_Client[eItemType::IT_Gold] = int64_t{1} << 60;
       seeded.sCharacterData->Exp = int64_t{1} << 60;
       seeded.sCharacterData->StatusPoint = 1'000;
+      seeded.Finance_Client[eItemType::IT_EnchantStone] = int64_t{1} << 60;
       rules::Account whole = seeded.Clone();
       rules::Account steps = seeded.Clone();
       ASSERT_EQ(rules::Apply(asking, whole, make(count)), ErrorCode::Success) << EnumName(progress);
@@ -234,6 +273,7 @@ TEST(HeldSteps, OneRequestOfNChangesTheAccountAsNRequestsOfOne) {
   alike(7, [](int count) { return ReqGrowthStatusUp{.EffectType = eEffectType::ET_Defense, .Count = count}; });
   alike(12, [](int count) { return ReqCharLvUp{.Count = count}; });
   alike(9, [](int count) { return ReqCharStatusUp{.EffectType = eEffectType::ET_HitPoint, .UsePoint = count}; });
+  alike(15, [](int count) { return ReqEquipmentLvUp{.ItemType = eItemType::IT_Weapon_Normal_8, .Count = count}; });
 }
 
 }  // namespace

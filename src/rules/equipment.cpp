@@ -1,0 +1,224 @@
+#include "rules/equipment.h"
+
+#include <cmath>
+
+#include "base/numbers.h"
+#include "rules/amounts.h"
+#include "rules/claims.h"
+#include "rules/lookup.h"
+#include "rules/quest_counting.h"
+
+namespace rules {
+namespace {
+
+using enum eItemGroupType;
+using enum eEquipmentSlotType;
+
+constexpr GearSlot kGroups[] = {
+    {IGT_Weapon, GearKind::Equipment, EST_Weapon},
+    {IGT_Vest, GearKind::Equipment, EST_Vest},
+    {IGT_Glove, GearKind::Equipment, EST_Glove},
+    {IGT_Goggles, GearKind::Equipment, EST_Goggles},
+    {IGT_VovRing, GearKind::Ring, EST_VovRing},
+    {IGT_GreenRing, GearKind::Ring, EST_GreenRing},
+    {IGT_BlueRing, GearKind::Ring, EST_BlueRing},
+    {IGT_PurpleRing, GearKind::Ring, EST_PurpleRing},
+    {IGT_BrownRing, GearKind::Ring, EST_BrownRing},
+    {IGT_Costume, GearKind::Costume, EST_Costume},
+    {IGT_WeaponCostume, GearKind::Costume, EST_WeaponCostume},
+};
+
+const cCostumeData* CostumeRow(const DataTables& tables, eItemType item) {
+  return tables.Costume_DataTable.CostumeData.Find(&cCostumeData::ItemType, item);
+}
+
+// The single-precision cost of one level: base x level x growth^level + start.
+int64_t LevelCost(int32_t start, float base, float growth, int level) {
+  const float at = static_cast<float>(level);
+  const float cost = base * at * std::pow(growth, at) + static_cast<float>(start);
+  return SaturateCast<int64_t>(cost);
+}
+
+// The owned item of the kind whose group the request may mount.
+ErrorCode CheckMount(const Asking& asking, const Account& account, GearKind kind, eItemType item) {
+  if (!FindGear(account, kind, item)) return ErrorCode::InvalidRequest;
+  return GearSlotOf(GearGroupOfItem(asking.tables, kind, item)) ? ErrorCode::Success : ErrorCode::InvalidRequest;
+}
+
+ErrorCode ApplyMount(const Asking& asking, Account& account, GearKind kind, eItemType item) {
+  if (const ErrorCode refused = CheckMount(asking, account, kind, item); refused != ErrorCode::Success) return refused;
+  const eItemGroupType group = GearGroupOfItem(asking.tables, kind, item);
+  Mount(account, GearSlotOf(group)->slot, item);
+  if (kind == GearKind::Ring) {
+    CountAction(asking.tables, account, Action::RingEquip);
+  } else if (kind == GearKind::Equipment) {
+    CountAction(asking.tables, account, group == IGT_Weapon ? Action::WeaponEquip : Action::ArmorEquip);
+  }
+  return ErrorCode::Success;
+}
+
+template <class Request>
+ErrorCode ApplyLevels(const Asking& asking, Account& account, GearKind kind, const Request& request) {
+  const auto item = FindGear(account, kind, request.ItemType);
+  if (!item || request.Count <= 0) return ErrorCode::InvalidRequest;
+  const auto price = LevelsPrice(asking.tables, kind, *item, request.Count);
+  if (!price) return ErrorCode::InvalidRequest;
+  if (!Spend(account, eItemType::IT_EnchantStone, *price)) return ErrorCode::NotEnoughResource;
+  item->Level += request.Count;
+  const eItemGroupType group = GearGroupOfItem(asking.tables, kind, request.ItemType);
+  using enum eRecordDataType;
+  if (kind == GearKind::Ring) {
+    UpdateRecord(account, RDT_RingLevelCount_Total, request.Count);
+    CountAction(asking.tables, account, Action::RingLevelUp, {.amount = request.Count});
+    CountAction(asking.tables, account, Action::RingLevel);
+  } else {
+    const bool weapon = group == IGT_Weapon;
+    UpdateRecord(account, weapon ? RDT_WeaponLevelCount_Total : RDT_ArmorLevelCount_Total, request.Count);
+    CountAction(asking.tables, account, weapon ? Action::WeaponLevelUp : Action::ArmorLevelUp,
+                {.amount = request.Count});
+    CountAction(asking.tables, account, Action::EquipmentLevel);
+  }
+  return ErrorCode::Success;
+}
+
+}  // namespace
+
+std::span<const GearSlot> GearGroups() { return kGroups; }
+
+const GearSlot* GearSlotOf(eItemGroupType group) {
+  for (const GearSlot& entry : kGroups) {
+    if (entry.group == group) return &entry;
+  }
+  return nullptr;
+}
+
+eItemGroupType GearGroupOfItem(const DataTables& tables, GearKind kind, eItemType item) {
+  switch (kind) {
+    case GearKind::Equipment:
+      if (const auto* row = EquipmentRow(tables, item)) return row->ItemGroupType;
+      break;
+    case GearKind::Ring:
+      if (const auto* row = RingRow(tables, item)) return row->ItemGroupType;
+      break;
+    case GearKind::Costume:
+      if (const auto* row = CostumeRow(tables, item)) return row->ItemGroupType;
+      break;
+  }
+  return IGT_None;
+}
+
+Records<EquipItemData>& OwnedGear(Account& account, GearKind kind) {
+  if (kind == GearKind::Ring) return account.sRingData;
+  return kind == GearKind::Costume ? account.sCostumeData : account.sEquipmentData;
+}
+
+const Records<EquipItemData>& OwnedGear(const Account& account, GearKind kind) {
+  return OwnedGear(const_cast<Account&>(account), kind);
+}
+
+std::shared_ptr<EquipItemData> FindGear(const Account& account, GearKind kind, eItemType item) {
+  if (item == eItemType::IT_None) return nullptr;
+  return FindItem(OwnedGear(account, kind), item);
+}
+
+int64_t EnchantCost(const cEquipmentEnchantData& row, int level) {
+  return LevelCost(row.Enchant_StartCost, row.Enchant_BaseIncreaseCost, row.Enchant_AddIncreaseCost, level);
+}
+
+int64_t EnchantCost(const cRingEnchant& row, int level) {
+  return LevelCost(row.StartCost, row.LevelIncreaseCost, row.LevelAddIncreaseCost, level);
+}
+
+int64_t EnchantCost(const DataTables& tables, GearKind kind, eItemType item, int level) {
+  if (kind == GearKind::Equipment) {
+    const auto* row = tables.Equipment_DataTable.EquipmentEnchantData.Find(&cEquipmentEnchantData::ItemType, item);
+    return row ? EnchantCost(*row, level) : 0;
+  }
+  if (kind == GearKind::Ring) {
+    const auto* row = tables.Ring_DataTable.RingEnchant.Find(&cRingEnchant::ItemType, item);
+    return row ? EnchantCost(*row, level) : 0;
+  }
+  return 0;
+}
+
+const cAncientEnchantConditionData* WaitingSlot(const DataTables& tables, const EquipItemData& item, int level) {
+  for (const cAncientEnchantConditionData& row : tables.Equipment_DataTable.AncientEnchantConditionData) {
+    if (row.ItemType == item.ItemType && row.SlotGetLv == level && row.SlotLv != item.SlotLevel) return &row;
+  }
+  return nullptr;
+}
+
+bool CanRaiseEquipment(const DataTables& tables, const EquipItemData& item, int level) {
+  const cEquipmentBaseData* row = EquipmentRow(tables, item.ItemType);
+  return row && level < row->MaxLevel && !WaitingSlot(tables, item, level);
+}
+
+const cRingGradeLevel* RingGradeRow(const DataTables& tables, eEquipmentRarity rarity, int grade) {
+  return tables.Ring_DataTable.RingGradeLevel.Find(&cRingGradeLevel::EquipmentRarity, rarity,
+                                                   &cRingGradeLevel::RingGrade, grade);
+}
+
+bool CanRaiseRing(const DataTables& tables, const EquipItemData& ring, int level) {
+  const cRingBase* row = RingRow(tables, ring.ItemType);
+  const cRingGradeLevel* grade = row ? RingGradeRow(tables, row->EquipmentRarity, ring.Grade) : nullptr;
+  return grade && level < grade->MaxLevel;
+}
+
+std::optional<int64_t> LevelsPrice(const DataTables& tables, GearKind kind, const EquipItemData& item, int count) {
+  if (kind == GearKind::Costume || count <= 0) return std::nullopt;
+  int64_t total = 0;
+  for (int step = 0; step < count; ++step) {
+    const int level = item.Level + step;
+    const bool open =
+        kind == GearKind::Ring ? CanRaiseRing(tables, item, level) : CanRaiseEquipment(tables, item, level);
+    if (!open) return std::nullopt;
+    total = SaturateAdd(total, EnchantCost(tables, kind, item.ItemType, level));
+  }
+  return total;
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqEquipmentMount& request) {
+  return CheckMount(asking, account, GearKind::Equipment, request.ItemType);
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqRingMount& request) {
+  return CheckMount(asking, account, GearKind::Ring, request.ItemType);
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqCostumeMount& request) {
+  return CheckMount(asking, account, GearKind::Costume, request.ItemType);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentMount& request) {
+  return ApplyMount(asking, account, GearKind::Equipment, request.ItemType);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqRingMount& request) {
+  return ApplyMount(asking, account, GearKind::Ring, request.ItemType);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqCostumeMount& request) {
+  return ApplyMount(asking, account, GearKind::Costume, request.ItemType);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentLvUp& request) {
+  return ApplyLevels(asking, account, GearKind::Equipment, request);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqRingLvUp& request) {
+  return ApplyLevels(asking, account, GearKind::Ring, request);
+}
+
+bool Merge(ReqEquipmentLvUp& into, const ReqEquipmentLvUp& step) {
+  if (into.ItemType != step.ItemType) return false;
+  into.Count += step.Count;
+  return true;
+}
+
+bool Merge(ReqRingLvUp& into, const ReqRingLvUp& step) {
+  if (into.ItemType != step.ItemType) return false;
+  into.Count += step.Count;
+  return true;
+}
+
+}  // namespace rules

@@ -1,0 +1,170 @@
+// The gear screen: equipment, rings and costumes, each group's grid of items, and the panel of the one selected.
+#pragma once
+
+#include "account/ask.h"
+#include "engine/widgets/scroll_view.h"
+#include "rules/equipment.h"
+#include "screens/hud/currency_bar.h"
+#include "screens/hud/popups/scene_popup.h"
+#include "screens/widgets/effect_rows.h"
+#include "screens/widgets/equipment_cell.h"
+#include "screens/widgets/option_rows.h"
+#include "ui/hub/ui_manager.h"
+
+class HoldButton;
+
+// The page that levels the selected piece or ring: its effect rows, the cost and the button that steps while held.
+class GearLevelPage : public Component {
+ public:
+  WIDGET_LIST(EFFECT_LIST_Script, Effect_Rows);
+  WIDGET(Node, LevelUp_Page);
+  WIDGET(Button, Upgrade_Button);
+  WIDGET(Node, Upgrade_Dot);
+  WIDGET(Node, Lack_Button);
+  WIDGET(Text, Material_Text);
+  WIDGET(Text, Capped_Text);
+
+  HoldButton& hold() const;
+};
+
+// The set that the selected ring belongs to, and what wearing its rings gives at a grade.
+class RingSetPanel : public Component {
+ public:
+  WIDGET_LIST(Node, GradeStars);
+  WIDGET(Text, Set_Name_Text);
+  WIDGET_LIST(Text, Set_Piece_text);
+  WIDGET_LIST(EFFECT_LIST_Script, Set_Ability_Texts);
+};
+
+class EQUIPMENT_POPUP_Script : public ScenePopup {
+ public:
+  void Open(const PopupRequest& request, bool first) override;
+  void On_Update() override;
+  void OnExit_Check() override;
+  void OnClick_Exit() override;
+
+  void OnClick_InfoType(int num);
+  void OnClick_EquipGroup(int num);
+  void OnClick_Equipment(eItemType item);
+  void OnClick_RightTaps(int type);
+  void OnClick_Mount_Slot();
+  void OnClick_AutoEquip();
+  void OnClick_Summon_Popup();
+  void OnClick_Lack() const;
+  void OnClick_GrowthStone() const;
+  // Navigation: the page of the weapons, the armour or the rings.
+  void ShowPlace(int tab, int group);
+
+ private:
+  void OnCreate() override;
+  void UI_Init();
+  void Effect_Off() const;
+  // Sends the levels of a held button before the selection moves.
+  void FlushLevels();
+
+  // The grid and the badges.
+  void Init_EquipmentList();
+  void EquipmentList_Reset();
+  void Init_EquipmentReset(eItemType item);
+  void FillGearCell(EQUIPMENT_LIST_Script& cell);
+  void FillCostumeCell(EQUIPMENT_LIST_Script& cell, const cCostumeData& row, bool built);
+  bool GearBadge(const EquipItemData& owned);
+  void ShowPossession();
+  bool RarityCheck() const;
+  void ScrollMove() const;
+  void Dot_Init() const;
+  void Dot_Operation() const;
+
+  // The panel of the selected item.
+  void Init_Equipment_Info(eItemType item);
+  void Init_Equipment_Basic_Info();
+  void Init_Costume_Detail_Tap();
+  void Set_Info();
+  void ShowEquipButton(eItemType mounted);
+
+  // Levels.
+  void Init_Equipment_Upgrade_Tap();
+  void ShowRingLevels(int level, int next_level, int grade, int next_grade) const;
+  void ShowEquipmentLevels(int level, int next_level) const;
+  void ShowLevelPage(int level) const;
+  bool TakeLevelStep();
+  void SendLevels();
+  void AfterLevels(eItemType item, rules::GearKind kind);
+  void Mount_Success(eItemType item, eItemGroupType group, bool accepted);
+
+  rules::GearKind Kind() const;
+  const rules::GearSlot& Group() const;
+  int KindIndex() const;
+  std::vector<const cItem*> GroupItems() const;
+  std::shared_ptr<EquipItemData> Owned(eItemType item) const;
+  GearLevelPage& LevelPage() const;
+
+  WIDGET(TOP_UI_Script, Top_UI_Script);
+  WIDGET_LIST(Node, Menu_Tap_Select_Img_OJ);
+  WIDGET_LIST(Node, Menu_Tap_Dot_OJ);
+  WIDGET(Node, Ring_Tap_OJ);
+  WIDGET_LIST(Node, Equipment_Kind_UI_OJ);
+  WIDGET_LIST(Node, Equipment_Kind_Dot_OJ);
+  WIDGET_LIST(Node, Left_Button_List_OJ);
+  WIDGET_LIST(Node, ContentsArea_Diff);
+  WIDGET(ScrollView, Main_Scroll);
+  WIDGET(ScrollView, Costume_Scroll);
+  WIDGET_LIST(EQUIPMENT_LIST_Script, Main_List);
+  WIDGET_LIST(EQUIPMENT_LIST_Script, Costume_List);
+  WIDGET(Node, Nothing_OJ);
+  WIDGET(Node, Weapon_Detail_OJ);
+  WIDGET(Node, Costume_Detail_OJ);
+  WIDGET_LIST(Node, Right_Button_List_OJ);
+  WIDGET(Node, Tab_Block_OJ);
+  WIDGET(Node, upgrade_Effect);
+  WIDGET(Node, Additional_Effect_OJ);
+  WIDGET(Text, Additional_Attribute_Text);
+  WIDGET(Text, Additional_Attribute_Value_Text);
+  WIDGET(Button, AutoEquip_Button);
+
+  // The header of equipment and rings.
+  WIDGET(EQUIPMENT_LIST_Script, Equipment_Info);
+  WIDGET(Text, Equipment_Name_Text);
+  WIDGET(Image, Equipment_Rarity);
+  WIDGET(Text, Equipment_Rarity_Text);
+  WIDGET(Text, Equipment_Level);
+  WIDGET(Button, Equipment_Equip_Button);
+  WIDGET(Node, Equipment_Equip_Dot_OJ);
+  WIDGET(Node, Equipment_Block_Button);
+  WIDGET_LIST(Node, Tab_List_Dot_Equip);
+  WIDGET_LIST(Node, Tab_List_Dot_Accessory);
+  WIDGET(GearLevelPage, Equip_Level_Page);
+  WIDGET(GearLevelPage, Ring_Level_Page);
+  WIDGET(RingSetPanel, Set_OJ);
+
+  // The costume page.
+  WIDGET(EQUIPMENT_LIST_Script, Costume_Info);
+  WIDGET(Text, Costume_Name_Text);
+  WIDGET(Button, Costume_Equip_Button);
+  WIDGET(Node, Costume_Block_Button);
+  WIDGET_LIST(EFFECT_LIST_Script, Costume_Effect_Text_List);
+  WIDGET(Node, Default_Costume_Text_OJ);
+  WIDGET_LIST(ENCHANT_LIST_Script, Costume_Enchant_Effect_List);
+  WIDGET(Node, Costume_Enchant_Area);
+
+  ITEM_INFOMATION Show_Information_Type = ITEM_INFOMATION::EQUIP;
+  eItemGroupType Selected_ItemGroup = eItemGroupType::IGT_Weapon;
+  eItemType Selected_Itemtype{};
+  std::shared_ptr<EquipItemData> Current_Inhand;
+  Delegate_Void close_;
+  bool infoInit = true;
+  int listNum = -1;
+  int currentRightTap = -1;
+  int CurrentGrade = 3;          // the ring grade whose set effects the set panel shows
+  bool Merge_All_Equip = false;  // some piece of the group can be merged
+  bool auto_equip_ = false;      // the mount under way was chosen by combat power
+  int Equiped_NumSave = 0;
+  int Scroll_Limitation = 0;
+
+  // The levels of the press under way, taken on the store and sent as one request when it ends.
+  int Value_Increase = 0;
+  eItemType held_item_{};
+  rules::GearKind held_kind_ = rules::GearKind::Equipment;
+  account::HeldAsk<ReqEquipmentLvUp, &rules::Merge> held_equipment_;
+  account::HeldAsk<ReqRingLvUp, &rules::Merge> held_rings_;
+};

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "account/hooks.h"
+#include "drive/session.h"
+#include "rules/equipment.h"
+#include "rules/record_search.h"
+#include "screens/hud/shorthand.h"
+#include "server/administration.h"
+#include "stats/hero.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using namespace hud;
+using enum eEquipmentSlotType;
+using rules::GearKind;
+
+constexpr eItemType kFirstWeapon = eItemType::IT_Weapon_Normal_8;
+
+struct Gear : drive::Driver {
+  explicit Gear(std::string account = "mid") : Driver({.account = std::move(account)}) {
+    drive::Enter(*this);
+    Open();
+  }
+
+  void Open() {
+    PopupUIManager::CloseForcePopup();
+    Wait(0.3);
+    TapAndWait("Equipment_Button");
+  }
+
+  void TapAndWait(std::string_view path) {
+    Tap(path);
+    drive::AwaitReplies(*this);
+    Wait(0.3);
+  }
+
+  // The cell of a weapon: the group's items are drawn in the order of their numbers.
+  static std::string WeaponCell(eItemType weapon) {
+    return "Main_List[" + std::to_string(static_cast<int>(weapon) - static_cast<int>(kFirstWeapon)) + "]";
+  }
+  static int LevelOf(eItemType item) { return rules::FindGear(Store(), GearKind::Equipment, item)->Level; }
+
+  void ExpectServerAgrees() { EXPECT_EQ(drive::AccountDifferences(*this), std::vector<std::string>()); }
+};
+
+// The weakest owned weapon that is not worn.
+eItemType SpareWeapon() {
+  for (const auto& item : Store().sEquipmentData) {
+    const auto* row = rules::EquipmentRow(Tables(), item->ItemType);
+    if (row && row->ItemGroupType == eItemGroupType::IGT_Weapon && item->ItemType != Store().Equipped(EST_Weapon)) {
+      return item->ItemType;
+    }
+  }
+  return eItemType::IT_None;
+}
+
+TEST(Gear, MountsByHandAndByCombatPowerAndLevelsByTapAndByHold) {
+  Gear game;
+  const eItemType spare = SpareWeapon();
+  ASSERT_NE(spare, eItemType::IT_None);
+
+  game.TapAndWait(Gear::WeaponCell(spare));
+  EXPECT_EQ(game.TextOf("Equipment_Name_Text"), Localize::Format("ITEM", rules::ItemRow(Tables(), spare)->ItemName));
+  game.TapAndWait("Equipment_Equip_Button");
+  EXPECT_EQ(Store().Equipped(EST_Weapon), spare);
+  EXPECT_TRUE(game.Find("Equipment_Block_Button")) << "the worn piece cannot be put on again";
+
+  const eItemType best = New_Attribute_Script::instance().Auto_Equip(eItemGroupType::IGT_Weapon);
+  ASSERT_NE(best, eItemType::IT_None);
+  game.TapAndWait("AutoEquip_Button");
+  EXPECT_EQ(Store().Equipped(EST_Weapon), best);
+  EXPECT_EQ(game.TextOf("Equipment_Name_Text"), Localize::Format("ITEM", rules::ItemRow(Tables(), best)->ItemName));
+
+  const int level = Gear::LevelOf(best);
+  game.TapAndWait("Equip_Level_Page/Upgrade_Button");
+  EXPECT_EQ(Gear::LevelOf(best), level + 1);
+  game.Hold("Equip_Level_Page/Upgrade_Button", 3);
+  drive::AwaitReplies(game);
+  // Half a second before the repeat starts, then a level every twentieth of a second, one frame apart at most.
+  EXPECT_GE(Gear::LevelOf(best), level + 1 + 40);
+  EXPECT_EQ(game.TextOf("Equipment_Level"), "Lv." + std::to_string(Gear::LevelOf(best)));
+  game.ExpectServerAgrees();
+
+  drive::Reenter(game);
+  game.Open();
+  EXPECT_EQ(Store().Equipped(EST_Weapon), best);
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, AHeldLevelUpIsSentBeforeTheGroupChanges) {
+  Gear game;
+  const eItemType worn = Store().Equipped(EST_Weapon);
+  const int level = Gear::LevelOf(worn);
+  bool moved = false;
+  game.before_frame.Add(&game, [&] {
+    if (!moved && Gear::LevelOf(worn) >= level + 3) {
+      moved = true;
+      game.Tap("Vest_Group");
+    }
+  });
+  game.Hold("Equip_Level_Page/Upgrade_Button", 1.5);
+  game.before_frame.Remove(&game);
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(Hub().Selected_ItemGroup, eItemGroupType::IGT_Vest);
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, ARefusedLevelUpShowsItsNoticeAndClosingItRestoresTheServersAccount) {
+  Gear game;
+  const eItemType worn = Store().Equipped(EST_Weapon);
+  const int level = Gear::LevelOf(worn);
+  game.Run("fault refuse EquipmentLvUp\ntap Equip_Level_Page/Upgrade_Button\nwait 0.5");
+  EXPECT_EQ(game.TextOf("descriptionText"), "The request could not be completed.");
+  game.Tap("confirmButton");
+  drive::AwaitReplies(game);
+  game.Wait(1);
+  EXPECT_EQ(Gear::LevelOf(worn), level);
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, PutsOnACostumeAndShowsItsLookInBattle) {
+  Gear game;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    rules::FindOrAddItem(account.sCostumeData, eItemType::IT_Costume_BearPajamas)->Amount = 1;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait("Costume_Tab");
+  game.TapAndWait("Costume_List[1]");
+  game.TapAndWait("Costume_Equip_Button");
+  EXPECT_EQ(Store().Equipped(EST_Costume), eItemType::IT_Costume_BearPajamas);
+  EXPECT_EQ(account::hooks::stats::CostumeType(), eItemType::IT_Costume_BearPajamas)
+      << "the battle shows the look worn";
+  game.ExpectServerAgrees();
+}
+
+// A mount that the server refuses changes nothing.
+TEST(Gear, TheRulesRefuseWhatIsNotOwned) {
+  rules::Account account;
+  const rules::Asking asking{.tables = DataTables::BuiltIn()};
+  EXPECT_EQ(rules::Apply(asking, account, ReqEquipmentMount{kFirstWeapon}), ErrorCode::InvalidRequest);
+  rules::FindOrAddItem(account.sEquipmentData, kFirstWeapon);
+  EXPECT_EQ(rules::Apply(asking, account, ReqRingMount{kFirstWeapon}), ErrorCode::InvalidRequest);
+  EXPECT_EQ(rules::Apply(asking, account, ReqEquipmentMount{kFirstWeapon}), ErrorCode::Success);
+  EXPECT_EQ(account.Equipped(EST_Weapon), kFirstWeapon);
+}
+
+}  // namespace
