@@ -177,6 +177,56 @@ std::optional<int64_t> LevelsPrice(const DataTables& tables, GearKind kind, cons
   return total;
 }
 
+std::vector<ItemCount> SlotMaterials(const DataTables& tables, const EquipItemData& item) {
+  std::vector<ItemCount> materials;
+  const cAncientEnchantConditionData* row = WaitingSlot(tables, item, item.Level);
+  if (!row) return materials;
+  for (const ItemCount& material : row->Material) {
+    if (material.Item == eItemType::IT_None || material.Count <= 0) continue;
+    // A kind named twice is needed twice over.
+    const auto same = std::ranges::find(materials, material.Item, &ItemCount::Item);
+    if (same == materials.end()) {
+      materials.push_back(material);
+    } else {
+      same->Count += material.Count;
+    }
+  }
+  return materials;
+}
+
+const cRingGradeLevel* RingGradeToRaise(const DataTables& tables, const EquipItemData& ring) {
+  const cRingBase* row = RingRow(tables, ring.ItemType);
+  if (!row) return nullptr;
+  const cRingGradeLevel* grade = RingGradeRow(tables, row->EquipmentRarity, ring.Grade);
+  const bool capped = grade && ring.Level == grade->MaxLevel;
+  return capped && RingGradeRow(tables, row->EquipmentRarity, ring.Grade + 1) ? grade : nullptr;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentSlotLvUp& request) {
+  const auto item = FindGear(account, GearKind::Equipment, request.ItemType);
+  if (!item) return ErrorCode::InvalidRequest;
+  const std::vector<ItemCount> materials = SlotMaterials(asking.tables, *item);
+  if (materials.empty()) return ErrorCode::InvalidRequest;
+  for (const ItemCount& material : materials) {
+    if (!CanAfford(account, material.Item, material.Count)) return ErrorCode::NotEnoughResource;
+  }
+  for (const ItemCount& material : materials) Consume(account, material.Item, material.Count);
+  ++item->SlotLevel;
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqRingGradeUp& request) {
+  const auto ring = FindGear(account, GearKind::Ring, request.ItemType);
+  if (!ring) return ErrorCode::InvalidRequest;
+  const cRingGradeLevel* grade = RingGradeToRaise(asking.tables, *ring);
+  if (!grade) return ErrorCode::InvalidRequest;
+  if (ring->Amount < grade->GradeUpMaterialCost) return ErrorCode::NotEnoughResource;
+  ring->Amount -= grade->GradeUpMaterialCost;
+  ++ring->Grade;
+  CountAction(asking.tables, account, Action::RingGrade);
+  return ErrorCode::Success;
+}
+
 ErrorCode Check(const Asking& asking, const Account& account, const ReqEquipmentMount& request) {
   return CheckMount(asking, account, GearKind::Equipment, request.ItemType);
 }

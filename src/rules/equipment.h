@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "foundation/tables/data_tables.h"
 #include "protocol/messages/equipment.h"
@@ -58,6 +59,16 @@ ErrorCode Check(const Asking& asking, const Account& account, const ReqCostumeMo
 ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentMount& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqRingMount& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqCostumeMount& request);
+
+// What opening the waiting option slot of a piece takes, one entry a kind; empty when no slot waits.
+std::vector<ItemCount> SlotMaterials(const DataTables& tables, const EquipItemData& item);
+// The grade row that the ring has reached the cap of, when a higher grade follows it; null otherwise.
+const cRingGradeLevel* RingGradeToRaise(const DataTables& tables, const EquipItemData& ring);
+
+// Opening a piece's waiting option slot with its materials, and raising a ring at its grade's cap with its copies.
+// Both reach the account at once.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentSlotLvUp& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqRingGradeUp& request);
 
 // `Count` levels at once change the account as `Count` requests of one do.
 ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentLvUp& request);

@@ -153,6 +153,11 @@ const RequestKind kRequests[] = {
                            [](const Arguments& a) {
                              return ReqEquipmentLvUp{AnyGear(a, rules::GearKind::Equipment), a.Count(5)};
                            }),
+    Kind<ReqEquipmentSlotLvUp>(
+        "EquipmentSlotLvUp",
+        [](const Arguments& a) { return ReqEquipmentSlotLvUp{AnyGear(a, rules::GearKind::Equipment)}; }),
+    Kind<ReqRingGradeUp>("RingGradeUp",
+                         [](const Arguments& a) { return ReqRingGradeUp{AnyGear(a, rules::GearKind::Ring)}; }),
     Kind<ReqRingLvUp>("RingLvUp",
                       [](const Arguments& a) {
                         return ReqRingLvUp{AnyGear(a, rules::GearKind::Ring), a.Count(5)};

@@ -2,6 +2,7 @@
 
 #include "account/hooks.h"
 #include "drive/session.h"
+#include "rules/amounts.h"
 #include "rules/equipment.h"
 #include "rules/record_search.h"
 #include "screens/hud/shorthand.h"
@@ -133,6 +134,49 @@ TEST(Gear, PutsOnACostumeAndShowsItsLookInBattle) {
   EXPECT_EQ(Store().Equipped(EST_Costume), eItemType::IT_Costume_BearPajamas);
   EXPECT_EQ(account::hooks::stats::CostumeType(), eItemType::IT_Costume_BearPajamas)
       << "the battle shows the look worn";
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, RaisesARingsGradeWithItsCopiesOnceItsLevelsAreFull) {
+  Gear game("late");
+  game.TapAndWait("Ring_Tap_OJ");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  const auto record = rules::FindGear(Store(), GearKind::Ring, ring);
+  const int grade = record->Grade;
+  const int64_t copies = record->Amount;
+  game.Hold("Ring_Level_Page/Upgrade_Button", 3);
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(game.Find("Ring_Level_Page/Material_Button")) << "a ring at its grade's cap offers the grade-up";
+  EXPECT_FALSE(game.Find("Ring_Level_Page/Upgrade_Button"));
+  game.TapAndWait("Ring_Level_Page/Material_Button");
+  EXPECT_EQ(record->Grade, grade + 1);
+  EXPECT_LT(record->Amount, copies);
+  EXPECT_TRUE(rules::FindGear(Store(), GearKind::Ring, ring)) << "a ring whose copies are spent stays owned";
+  EXPECT_TRUE(game.Find("Ring_Level_Page/Upgrade_Button")) << "the higher grade lets the level rise again";
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, OpensAnAncientPiecesOptionSlotWithItsMaterials) {
+  Gear game("late");
+  constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    const auto piece = rules::FindOrAddItem(account.sEquipmentData, kAncient);
+    piece->Amount = 1;
+    piece->Level = 40;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait(Gear::WeaponCell(kAncient));
+  ASSERT_TRUE(game.Find("Equip_Level_Page/Material_Button")) << "the slot waits to be opened";
+  const auto materials = rules::SlotMaterials(Tables(), *rules::FindGear(Store(), GearKind::Equipment, kAncient));
+  std::vector<int64_t> held;
+  for (const ItemCount& material : materials) held.push_back(rules::ItemAmount(Store(), material.Item));
+  game.TapAndWait("Equip_Level_Page/Material_Button");
+  EXPECT_EQ(rules::FindGear(Store(), GearKind::Equipment, kAncient)->SlotLevel, 1);
+  for (size_t index = 0; index < materials.size(); ++index) {
+    EXPECT_EQ(rules::ItemAmount(Store(), materials[index].Item), held[index] - materials[index].Count);
+  }
+  EXPECT_TRUE(game.Find("Equip_Level_Page/Upgrade_Button")) << "the level rises again";
   game.ExpectServerAgrees();
 }
 

@@ -49,8 +49,10 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Basic_Info() {
     Costume_Info->Weapon_LT_Grade->SetText({});
     Costume_Name_Text->SetText(Localize::Format("ITEM", item->ItemName));
     screens::DrawItem(*item, *Costume_Info->Equip_Icon, *Costume_Info->Icon_Background);
-    Costume_Equip_Button->SetInteractable(Current_Inhand && Store().Equipped(Group().slot) != Selected_Itemtype);
+    const bool worn = Store().Equipped(Group().slot) == Selected_Itemtype;
+    Costume_Equip_Button->SetInteractable(Current_Inhand && !worn);
     Costume_Block_Button->SetActive(!Current_Inhand);
+    Costume_Worn_OJ->SetActive(Current_Inhand && worn);
     return;
   }
   EQUIPMENT_LIST_Script& face = *Equipment_Info;
@@ -72,10 +74,11 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Basic_Info() {
     face.Weapon_LT_Grade->SetText(screens::GradeText(*item));
   }
   Tab_Block_OJ->SetActive(!Current_Inhand);
+  Equipment_Unowned_OJ->SetActive(!Current_Inhand);
   if (!Current_Inhand) {
     Equipment_Level->SetText({});
     Equipment_Equip_Button->SetInteractable(false);
-    Equipment_Block_Button->SetActive(true);
+    Equipment_Block_Button->SetActive(false);
     return;
   }
   if (ring) {

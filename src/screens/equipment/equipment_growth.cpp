@@ -3,11 +3,13 @@
 
 #include "foundation/debug.h"
 #include "protocol/reply.h"
+#include "rules/amounts.h"
 #include "screens/equipment/equipment_popup.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/gates.h"
+#include "screens/widgets/item_display.h"
 #include "stats/rebuilds.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/hold_button.h"
@@ -23,6 +25,10 @@ constexpr int kPercentText = 268;
 constexpr int kLevelText = 289;
 constexpr std::string_view kEquipSound = "Sound_Equip";
 constexpr std::string_view kLevelUpSound = "Sound_Equipment_LevelUp";
+constexpr std::string_view kRingGradeSound = "Sound_Ring_LevelUp";
+// The grades that ring sets have effects at.
+constexpr int kFirstSetGrade = 3;
+constexpr int kTopSetGrade = 6;
 
 // Equipment rows in their places: the first two worn effects, the effect of owning it, the third worn effect.
 constexpr int kPossessionRow = 2;
@@ -52,8 +58,6 @@ MAIN_R_UI_Script* Hud() { return MAIN_R_UI_Script::Instance(); }
 
 // Why no level can be taken now.
 constexpr int kMaxLevelText = 11026;
-constexpr int kGradeCapText = 11027;
-constexpr int kSlotGateText = 11028;
 
 void ShowCapped(const GearLevelPage& page, int key) {
   page.Capped_Text->SetText(UiText(key));
@@ -65,8 +69,10 @@ void ShowCapped(const GearLevelPage& page, int key) {
 void EQUIPMENT_POPUP_Script::Init_Equipment_Upgrade_Tap() {
   for (GearLevelPage* page : {Equip_Level_Page.get(), Ring_Level_Page.get()}) {
     page->LevelUp_Page->SetActive(false);
+    page->Material_Page->SetActive(false);
     page->Capped_Text->SetActive(false);
   }
+  Grade_Benefit_OJ->SetActive(false);
   if (Show_Information_Type == ACCESSORRY) {
     const cRingBase* base = rules::RingRow(Tables(), Selected_Itemtype);
     if (!base) return;
@@ -74,22 +80,23 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Upgrade_Tap() {
     rows.at(0)->Show_Effect(base->MT_BasicAbility1, true);
     rows.at(1)->Show_Effect(base->Owned_BasicAbility1, true);
     if (!Current_Inhand) {
-      CurrentGrade = 3;
+      CurrentGrade = kFirstSetGrade;
       ShowRingLevels(0, -1, 0, 0);
       return Set_Info();
     }
     const int level = Current_Inhand->Level;
     const int grade = Current_Inhand->Grade;
-    CurrentGrade = std::max(grade, 3);
+    CurrentGrade = std::max(grade, kFirstSetGrade);
     Set_Info();
     const cRingGradeLevel* cap = rules::RingGradeRow(Tables(), base->EquipmentRarity, grade);
     if (cap && level != cap->MaxLevel) {
       ShowRingLevels(level, level + 1, grade, grade);
       return ShowLevelPage(level);
     }
-    const bool higher = rules::RingGradeRow(Tables(), base->EquipmentRarity, grade + 1) != nullptr;
-    ShowRingLevels(level, higher ? level : -1, grade, grade + 1);
-    return ShowCapped(*Ring_Level_Page, higher ? kGradeCapText : kMaxLevelText);
+    const cRingGradeLevel* next = rules::RingGradeRow(Tables(), base->EquipmentRarity, grade + 1);
+    ShowRingLevels(level, next ? level : -1, grade, grade + 1);
+    if (!cap || !next) return ShowCapped(*Ring_Level_Page, kMaxLevelText);
+    ShowGradePage(*cap, *next);
   }
   const cEquipmentBaseData* base = rules::EquipmentRow(Tables(), Selected_Itemtype);
   if (!base) return;
@@ -103,7 +110,7 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Upgrade_Tap() {
   const bool capped = level >= base->MaxLevel;
   ShowEquipmentLevels(level, capped ? -1 : level + 1);
   if (capped) return ShowCapped(*Equip_Level_Page, kMaxLevelText);
-  if (rules::WaitingSlot(Tables(), *Current_Inhand, level)) return ShowCapped(*Equip_Level_Page, kSlotGateText);
+  if (rules::WaitingSlot(Tables(), *Current_Inhand, level)) return ShowSlotPage();
   ShowLevelPage(level);
 }
 
@@ -173,6 +180,103 @@ void EQUIPMENT_POPUP_Script::ShowLevelPage(int level) const {
   page.Upgrade_Dot->SetActive(affordable);
   page.Lack_Button->SetActive(!affordable);
   (Kind() == GearKind::Ring ? Tab_List_Dot_Accessory : Tab_List_Dot_Equip).at(0)->SetActive(affordable);
+}
+
+void ShowMaterial(GearMaterialRow& row, eItemType item, int64_t held, int64_t needed) {
+  row.SetActive(true);
+  if (const cItem* shown = rules::ItemRow(Tables(), item)) {
+    screens::DrawItem(*shown, *row.Icon, *row.Frame);
+    row.Grade->SetText(screens::GradeText(*shown));
+  }
+  row.Amount->SetText(screens::HaveNeedText(held, needed));
+}
+
+void EQUIPMENT_POPUP_Script::ShowMaterialsReady(bool ready) const {
+  GearLevelPage& page = LevelPage();
+  page.Material_Page->SetActive(true);
+  page.Material_Button->SetActive(ready);
+  page.Material_Dot->SetActive(ready);
+  page.Material_Lack->SetActive(!ready);
+  (Kind() == GearKind::Ring ? Tab_List_Dot_Accessory : Tab_List_Dot_Equip).at(0)->SetActive(ready);
+}
+
+// The materials that open the piece's waiting option slot, each against what is held.
+void EQUIPMENT_POPUP_Script::ShowSlotPage() const {
+  GearLevelPage& page = *Equip_Level_Page;
+  for (GearMaterialRow* row : page.Material_Rows) row->SetActive(false);
+  bool ready = true;
+  const std::vector<ItemCount> materials = rules::SlotMaterials(Tables(), *Current_Inhand);
+  for (size_t index = 0; index < materials.size() && index < page.Material_Rows.size(); ++index) {
+    const ItemCount& material = materials[index];
+    const int64_t held = rules::ItemAmount(Store(), material.Item);
+    ShowMaterial(*page.Material_Rows[index], material.Item, held, material.Count);
+    ready = ready && held >= material.Count;
+  }
+  ShowMaterialsReady(ready);
+}
+
+// The ring's own copies against the cost of its next grade, and what that grade brings.
+void EQUIPMENT_POPUP_Script::ShowGradePage(const cRingGradeLevel& grade, const cRingGradeLevel& next) const {
+  GearLevelPage& page = *Ring_Level_Page;
+  for (GearMaterialRow* row : page.Material_Rows) row->SetActive(false);
+  ShowMaterial(*page.Material_Rows.at(0), Selected_Itemtype, Current_Inhand->Amount, grade.GradeUpMaterialCost);
+  ShowMaterialsReady(Current_Inhand->Amount >= grade.GradeUpMaterialCost);
+  Set_OJ->SetActive(false);
+  Grade_Benefit_OJ->SetActive(true);
+  Benefit_Rows.at(0)->Set_MaxLevel_Ring(next.MaxLevel - grade.MaxLevel);
+  const bool more_slots = next.OptionSlotCount > grade.OptionSlotCount;
+  Benefit_Rows.at(1)->SetActive(more_slots);
+  if (more_slots) {
+    Benefit_Rows.at(1)->Set_Benefit_Ring();
+  } else {
+    Benefit_Rows.at(1)->Set_Null_Benefit();
+  }
+}
+
+void EQUIPMENT_POPUP_Script::OnClick_Material_Upgrade() {
+  if (!Current_Inhand || Kind() != GearKind::Equipment) return;
+  if (account::Ask(ReqEquipmentSlotLvUp{Selected_Itemtype}) != ErrorCode::Success) return;
+  PlaySound(kLevelUpSound);
+  AfterGrowth(GearKind::Equipment);
+}
+
+void EQUIPMENT_POPUP_Script::OnClick_Ring_Material_Upgrade() {
+  if (!Current_Inhand || Kind() != GearKind::Ring) return;
+  if (account::Ask(ReqRingGradeUp{Selected_Itemtype}) != ErrorCode::Success) return;
+  PlaySound(kRingGradeSound);
+  AfterGrowth(GearKind::Ring);
+}
+
+void EQUIPMENT_POPUP_Script::AfterGrowth(GearKind kind) {
+  Value_Increase = 0;
+  upgrade_Effect->SetActive(false);
+  upgrade_Effect->SetActive(true);
+  const rules::GearSlot& slot = Group();
+  const bool worn = Store().Equipped(slot.slot) == Selected_Itemtype;
+  if (kind == GearKind::Ring) {
+    if (worn) Hero().Get_SlotData(slot.slot);
+    Hero().All_Status_Set();
+  } else {
+    if (worn) Hero().Get_SlotData(slot.slot);
+    Hero().Get_EquipmentPossession();
+    Hero().SetPLSData();
+  }
+  Init_Equipment_Info(Selected_Itemtype);
+  EquipmentList_Reset();
+  Dot_Init();
+  Dot_Operation();
+}
+
+void EQUIPMENT_POPUP_Script::OnClick_IncreaseCurrentGrade() {
+  if (CurrentGrade >= kTopSetGrade) return;
+  ++CurrentGrade;
+  Set_Info();
+}
+
+void EQUIPMENT_POPUP_Script::OnClick_DecreaseCurrentGrade() {
+  if (CurrentGrade <= kFirstSetGrade) return;
+  --CurrentGrade;
+  Set_Info();
 }
 
 // One level, taken on the store at once. The press ends at the first level that cannot be had.

@@ -12,10 +12,15 @@
 REGISTER_COMPONENT(EQUIPMENT_POPUP_Script);
 REGISTER_COMPONENT(GearLevelPage);
 REGISTER_COMPONENT(RingSetPanel);
+REGISTER_COMPONENT(GearMaterialRow);
 REGISTER_ACTIONS(&EQUIPMENT_POPUP_Script::OnClick_InfoType, &EQUIPMENT_POPUP_Script::OnClick_EquipGroup,
                  &EQUIPMENT_POPUP_Script::OnClick_RightTaps, &EQUIPMENT_POPUP_Script::OnClick_Mount_Slot,
                  &EQUIPMENT_POPUP_Script::OnClick_AutoEquip, &EQUIPMENT_POPUP_Script::OnClick_Summon_Popup,
-                 &EQUIPMENT_POPUP_Script::OnClick_Lack, &EQUIPMENT_POPUP_Script::OnClick_GrowthStone);
+                 &EQUIPMENT_POPUP_Script::OnClick_Lack, &EQUIPMENT_POPUP_Script::OnClick_GrowthStone,
+                 &EQUIPMENT_POPUP_Script::OnClick_Material_Upgrade,
+                 &EQUIPMENT_POPUP_Script::OnClick_Ring_Material_Upgrade,
+                 &EQUIPMENT_POPUP_Script::OnClick_IncreaseCurrentGrade,
+                 &EQUIPMENT_POPUP_Script::OnClick_DecreaseCurrentGrade);
 
 using namespace equipment;
 using enum ITEM_INFOMATION;

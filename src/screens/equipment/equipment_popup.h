@@ -13,7 +13,17 @@
 
 class HoldButton;
 
-// The page that levels the selected piece or ring: its effect rows, the cost and the button that steps while held.
+// One material of a slot opening or a grade-up.
+class GearMaterialRow : public Component {
+ public:
+  WIDGET(Image, Icon);
+  WIDGET(Image, Frame);
+  WIDGET(Text, Grade);
+  WIDGET(Text, Amount);
+};
+
+// The page that levels the selected piece or ring: its effect rows, the cost and the button that steps while held,
+// or, at a cap, the materials that open the piece's next slot or raise the ring's grade.
 class GearLevelPage : public Component {
  public:
   WIDGET_LIST(EFFECT_LIST_Script, Effect_Rows);
@@ -23,6 +33,11 @@ class GearLevelPage : public Component {
   WIDGET(Node, Lack_Button);
   WIDGET(Text, Material_Text);
   WIDGET(Text, Capped_Text);
+  WIDGET(Node, Material_Page);
+  WIDGET_LIST(GearMaterialRow, Material_Rows);
+  WIDGET(Button, Material_Button);
+  WIDGET(Node, Material_Dot);
+  WIDGET(Node, Material_Lack);
 
   HoldButton& hold() const;
 };
@@ -50,6 +65,10 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   void OnClick_Mount_Slot();
   void OnClick_AutoEquip();
   void OnClick_Summon_Popup();
+  void OnClick_Material_Upgrade();
+  void OnClick_Ring_Material_Upgrade();
+  void OnClick_IncreaseCurrentGrade();
+  void OnClick_DecreaseCurrentGrade();
   void OnClick_Lack() const;
   void OnClick_GrowthStone() const;
   // Navigation: the page of the weapons, the armour or the rings.
@@ -87,9 +106,15 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   void ShowRingLevels(int level, int next_level, int grade, int next_grade) const;
   void ShowEquipmentLevels(int level, int next_level) const;
   void ShowLevelPage(int level) const;
+  void ShowSlotPage() const;
+  void ShowGradePage(const cRingGradeLevel& grade, const cRingGradeLevel& next) const;
+  // Shows whether what is held covers what is needed, and lets the page's button act only then.
+  void ShowMaterialsReady(bool ready) const;
   bool TakeLevelStep();
   void SendLevels();
   void AfterLevels(eItemType item, rules::GearKind kind);
+  // The stats and the panel after the selected piece or ring has changed at once.
+  void AfterGrowth(rules::GearKind kind);
   void Mount_Success(eItemType item, eItemGroupType group, bool accepted);
 
   rules::GearKind Kind() const;
@@ -130,18 +155,22 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   WIDGET(Text, Equipment_Level);
   WIDGET(Button, Equipment_Equip_Button);
   WIDGET(Node, Equipment_Equip_Dot_OJ);
-  WIDGET(Node, Equipment_Block_Button);
+  WIDGET(Node, Equipment_Block_Button);  // over the button of the worn piece
+  WIDGET(Node, Equipment_Unowned_OJ);    // over the button of a piece not owned
   WIDGET_LIST(Node, Tab_List_Dot_Equip);
   WIDGET_LIST(Node, Tab_List_Dot_Accessory);
   WIDGET(GearLevelPage, Equip_Level_Page);
   WIDGET(GearLevelPage, Ring_Level_Page);
   WIDGET(RingSetPanel, Set_OJ);
+  WIDGET(Node, Grade_Benefit_OJ);
+  WIDGET_LIST(EFFECT_LIST_Script, Benefit_Rows);
 
   // The costume page.
   WIDGET(EQUIPMENT_LIST_Script, Costume_Info);
   WIDGET(Text, Costume_Name_Text);
   WIDGET(Button, Costume_Equip_Button);
-  WIDGET(Node, Costume_Block_Button);
+  WIDGET(Node, Costume_Block_Button);  // over the button of a look not owned
+  WIDGET(Node, Costume_Worn_OJ);
   WIDGET_LIST(EFFECT_LIST_Script, Costume_Effect_Text_List);
   WIDGET(Node, Default_Costume_Text_OJ);
   WIDGET_LIST(ENCHANT_LIST_Script, Costume_Enchant_Effect_List);

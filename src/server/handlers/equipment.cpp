@@ -14,12 +14,14 @@ typename Request::Reply Handle(Context& context, const Request& request) {
 }  // namespace
 
 void AddEquipmentHandlers(Router& router) {
-  // Gear: mounting and levels.
+  // Gear: mounting, levels, option slots and ring grades.
   router.Add<ReqEquipmentMount>(Handle);
   router.Add<ReqRingMount>(Handle);
   router.Add<ReqCostumeMount>(Handle);
   router.Add<ReqEquipmentLvUp>(Handle);
   router.Add<ReqRingLvUp>(Handle);
+  router.Add<ReqEquipmentSlotLvUp>(Handle);
+  router.Add<ReqRingGradeUp>(Handle);
 }
 
 }  // namespace server
