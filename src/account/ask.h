@@ -37,12 +37,19 @@ template <class Request>
 concept TakesOutcome = requires(rules::Account& account, const Request& request, const typename Request::Reply& reply) {
   { Apply(Asking(), account, request, reply) } -> std::same_as<ErrorCode>;
 };
+template <class Request>
+concept TakesOutcomeAndPays = requires(rules::Account& account, const Request& request,
+                                       const typename Request::Reply& reply, rules::Paid& paid) {
+  { Apply(Asking(), account, request, reply, paid) } -> std::same_as<ErrorCode>;
+};
 
 // The rule, with what the server decided or what it paid where it has those.
 template <class Request>
 ErrorCode ApplyRule(const Request& request, const typename Request::Reply& reply, rules::Paid& paid) {
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  if constexpr (TakesOutcome<Request>) {
+  if constexpr (TakesOutcomeAndPays<Request>) {
+    return Apply(Asking(), store, request, reply, paid);
+  } else if constexpr (TakesOutcome<Request>) {
     return Apply(Asking(), store, request, reply);
   } else if constexpr (Pays<Request>) {
     return Apply(Asking(), store, request, paid);

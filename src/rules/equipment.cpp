@@ -1,12 +1,15 @@
 #include "rules/equipment.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/numbers.h"
+#include "foundation/tables/game_const.h"
 #include "rules/amounts.h"
 #include "rules/claims.h"
 #include "rules/lookup.h"
 #include "rules/quest_counting.h"
+#include "rules/rewards.h"
 
 namespace rules {
 namespace {
@@ -224,6 +227,105 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqRingGradeUp& re
   ring->Amount -= grade->GradeUpMaterialCost;
   ++ring->Grade;
   CountAction(asking.tables, account, Action::RingGrade);
+  return ErrorCode::Success;
+}
+
+const cEquipmentBaseData* NextPiece(const DataTables& tables, eItemType item) {
+  const cEquipmentBaseData* row = EquipmentRow(tables, item);
+  const cEquipmentBaseData* next = EquipmentRow(tables, static_cast<eItemType>(static_cast<int>(item) + 1));
+  return row && next && next->ItemGroupType == row->ItemGroupType ? next : nullptr;
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqEquipmentMerge& request) {
+  const auto item = FindGear(account, GearKind::Equipment, request.ItemType);
+  const cEquipmentBaseData* row = EquipmentRow(asking.tables, request.ItemType);
+  if (!item || !row || !NextPiece(asking.tables, request.ItemType) || row->CostNum <= 0 || request.Count <= 0) {
+    return ErrorCode::InvalidRequest;
+  }
+  return item->Amount / row->CostNum >= request.Count ? ErrorCode::Success : ErrorCode::NotEnoughResource;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentMerge& request) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  const auto item = FindGear(account, GearKind::Equipment, request.ItemType);
+  const cEquipmentBaseData& row = *EquipmentRow(asking.tables, request.ItemType);
+  item->Amount -= static_cast<int64_t>(request.Count) * row.CostNum;
+  AddSaturating(FindOrAddItem(account.sEquipmentData, NextPiece(asking.tables, request.ItemType)->ItemType)->Amount,
+                request.Count);
+  const bool weapon = row.ItemGroupType == IGT_Weapon;
+  CountAction(asking.tables, account, weapon ? Action::WeaponMerge : Action::ArmorMerge, {.amount = request.Count});
+  return ErrorCode::Success;
+}
+
+namespace {
+
+// Merges the group's pieces as far as their copies go, in table order; the number of merges made.
+int64_t MergeGroup(const DataTables& tables, Account& account, eItemGroupType group) {
+  int64_t made_in_all = 0;
+  for (const cEquipmentBaseData& row : tables.Equipment_DataTable.EquipmentBaseData) {
+    if (row.ItemGroupType != group || row.EquipmentRarity > eEquipmentRarity::ER_Legend) continue;
+    const cEquipmentBaseData* next = EquipmentRow(tables, static_cast<eItemType>(static_cast<int>(row.ItemType) + 1));
+    if (!next) break;
+    const auto item = FindItem(account.sEquipmentData, row.ItemType);
+    if (!item || row.CostNum <= 0 || item->Amount < row.CostNum) continue;
+    const int64_t made = item->Amount / row.CostNum;
+    item->Amount %= row.CostNum;
+    AddSaturating(FindOrAddItem(account.sEquipmentData, next->ItemType)->Amount, made);
+    made_in_all += made;
+    const bool weapon = group == IGT_Weapon;
+    CountAction(tables, account, weapon ? Action::WeaponMerge : Action::ArmorMerge,
+                {.amount = static_cast<int>(std::min<int64_t>(made, std::numeric_limits<int>::max()))});
+  }
+  return made_in_all;
+}
+
+}  // namespace
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqEquipmentMergeAll& request) {
+  const GearSlot* slot = GearSlotOf(request.ItemGroupType);
+  if (!slot || slot->kind != GearKind::Equipment) return ErrorCode::InvalidRequest;
+  // Nothing to merge is a refusal, not a merge of nothing.
+  Account trial = account.Clone();
+  return MergeGroup(asking.tables, trial, request.ItemGroupType) > 0 ? ErrorCode::Success
+                                                                     : ErrorCode::NotEnoughResource;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentMergeAll& request) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  MergeGroup(asking.tables, account, request.ItemGroupType);
+  return ErrorCode::Success;
+}
+
+bool IsRingRarityMergeable(const DataTables& tables, eEquipmentRarity rarity) {
+  return tables.Ring_DataTable.RingMergeGroupRate.Find(&cRingMergeGroupRate::RingRarity, rarity) != nullptr;
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqRingMerge& request) {
+  const auto ring = FindGear(account, GearKind::Ring, request.ItemType);
+  const cRingBase* row = RingRow(asking.tables, request.ItemType);
+  if (!ring || !row || request.Count <= 0 || !IsRingRarityMergeable(asking.tables, row->EquipmentRarity)) {
+    return ErrorCode::InvalidRequest;
+  }
+  return ring->Amount / GameConst::RING_MERGE_COST >= request.Count ? ErrorCode::Success : ErrorCode::NotEnoughResource;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqRingMerge& request, const RspRingMerge& outcome,
+                Paid& paid) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  // The rings given are one for each merge, and nothing else.
+  int64_t given = 0;
+  for (const CommonItemData& item : outcome.Rewards.ItemRewards) {
+    if (!RingRow(asking.tables, item.ItemType) || item.Amount <= 0) return ErrorCode::InvalidRequest;
+    given += item.Amount;
+  }
+  if (given != request.Count || outcome.Rewards.ExpReward != 0 || !outcome.Rewards.FinanceRewards.empty()) {
+    return ErrorCode::InvalidRequest;
+  }
+  FindGear(account, GearKind::Ring, request.ItemType)->Amount -=
+      static_cast<int64_t>(request.Count) * GameConst::RING_MERGE_COST;
+  paid.reward = outcome.Rewards;
+  paid.credited = CreditReward(asking.tables, account, outcome.Rewards);
+  CountAction(asking.tables, account, Action::RingMerge, {.amount = request.Count});
   return ErrorCode::Success;
 }
 

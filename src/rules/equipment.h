@@ -70,6 +70,23 @@ const cRingGradeLevel* RingGradeToRaise(const DataTables& tables, const EquipIte
 ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentSlotLvUp& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqRingGradeUp& request);
 
+// Merging copies into the next piece of the group, `Count` times; and every piece of a group up to Legend at once,
+// each merge's output joining the next piece's copies before that piece is merged. Both wait for the server.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqEquipmentMerge& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentMerge& request);
+ErrorCode Check(const Asking& asking, const Account& account, const ReqEquipmentMergeAll& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentMergeAll& request);
+// The next piece that copies of `item` merge into; null for none in its group.
+const cEquipmentBaseData* NextPiece(const DataTables& tables, eItemType item);
+
+// Merging rings: each merge takes the ring merge cost in copies and gives one ring that the server draws from the
+// merge groups of the ring's rarity. The rings given are the reply's.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqRingMerge& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqRingMerge& request, const RspRingMerge& outcome,
+                Paid& paid);
+// Whether rings of the rarity can be merged at all.
+bool IsRingRarityMergeable(const DataTables& tables, eEquipmentRarity rarity);
+
 // `Count` levels at once change the account as `Count` requests of one do.
 ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentLvUp& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqRingLvUp& request);

@@ -158,6 +158,25 @@ const RequestKind kRequests[] = {
         [](const Arguments& a) { return ReqEquipmentSlotLvUp{AnyGear(a, rules::GearKind::Equipment)}; }),
     Kind<ReqRingGradeUp>("RingGradeUp",
                          [](const Arguments& a) { return ReqRingGradeUp{AnyGear(a, rules::GearKind::Ring)}; }),
+    Kind<ReqEquipmentMerge>(
+        "EquipmentMerge",
+        [](const Arguments& a) {
+          return ReqEquipmentMerge{AnyGear(a, rules::GearKind::Equipment), a.Count(3)};
+        },
+        [](const ReqEquipmentMerge& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqEquipmentMergeAll>(
+        "EquipmentMergeAll",
+        [](const Arguments& a) {
+          const auto group = a.random.Pick(rules::GearGroups()).group;
+          return ReqEquipmentMergeAll{a.Hostile() ? eItemGroupType::IGT_Pet : group};
+        },
+        [](const ReqEquipmentMergeAll& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqRingMerge>(
+        "RingMerge",
+        [](const Arguments& a) {
+          return ReqRingMerge{AnyGear(a, rules::GearKind::Ring), a.Count(3)};
+        },
+        [](const ReqRingMerge& request, Screen&) { account::AskThenApply(request); }),
     Kind<ReqRingLvUp>("RingLvUp",
                       [](const Arguments& a) {
                         return ReqRingLvUp{AnyGear(a, rules::GearKind::Ring), a.Count(5)};

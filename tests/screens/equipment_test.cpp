@@ -180,6 +180,36 @@ TEST(Gear, OpensAnAncientPiecesOptionSlotWithItsMaterials) {
   game.ExpectServerAgrees();
 }
 
+TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
+  Gear game;
+  constexpr eItemType kSecond = static_cast<eItemType>(static_cast<int>(kFirstWeapon) + 1);
+  const int cost = rules::EquipmentRow(Tables(), kFirstWeapon)->CostNum;
+  server::EditAccount(game.server(), Store().AccId, [cost](rules::Account& account) {
+    rules::FindOrAddItem(account.sEquipmentData, kFirstWeapon)->Amount = 2 * cost + 1;
+    rules::FindOrAddItem(account.sEquipmentData, kSecond)->Amount = cost - 2;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait(Gear::WeaponCell(kFirstWeapon));
+  game.TapAndWait("Merge_Tab");
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), "2") << "the count starts at the most the copies allow";
+  game.TapAndWait("Merge_More");
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), "2") << "never above what the copies allow";
+  game.TapAndWait("Merge_Less");
+  game.TapAndWait("Merge_Button");
+  const auto copies = [](eItemType item) { return rules::FindGear(Store(), GearKind::Equipment, item)->Amount; };
+  EXPECT_EQ(copies(kFirstWeapon), cost + 1);
+  EXPECT_EQ(copies(kSecond), cost - 1);
+  game.ExpectServerAgrees();
+
+  // The first piece's merge brings the second to its cost, which then merges as well.
+  game.TapAndWait("Merge_All_Button_Equip");
+  EXPECT_EQ(copies(kFirstWeapon), 1);
+  EXPECT_EQ(copies(kSecond), 0) << "a piece whose copies are spent stays owned";
+  EXPECT_GE(copies(static_cast<eItemType>(static_cast<int>(kSecond) + 1)), 1);
+  game.ExpectServerAgrees();
+}
+
 // A mount that the server refuses changes nothing.
 TEST(Gear, TheRulesRefuseWhatIsNotOwned) {
   rules::Account account;

@@ -26,6 +26,7 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Info(eItemType item) {
   if (item != Selected_Itemtype) Effect_Off();
   Selected_Itemtype = item;
   Hub().Selected_Itemtype = item;
+  Merge_amount = 0;
   Default_Costume_Text_OJ->SetActive(false);
   Current_Inhand = Owned(item);
   const bool costume = Show_Information_Type == COSTUME;
@@ -36,6 +37,8 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Info(eItemType item) {
   Init_Equipment_Basic_Info();
   if (costume) return Init_Costume_Detail_Tap();
   Init_Equipment_Upgrade_Tap();
+  Init_Equipment_Merge_Tap();
+  ShowRightPage();
 }
 
 void EQUIPMENT_POPUP_Script::Init_Equipment_Basic_Info() {

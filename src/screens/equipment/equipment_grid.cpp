@@ -105,6 +105,14 @@ void EQUIPMENT_POPUP_Script::Init_EquipmentList() {
   if (costumes) return Additional_Effect_OJ->SetActive(false);
   Additional_Effect_OJ->SetActive(true);
   ShowPossession();
+  ShowMergeAll();
+}
+
+// Every piece of the group merges at once while one of them has the copies for it.
+void EQUIPMENT_POPUP_Script::ShowMergeAll() const {
+  Merge_All_Button_Equip->SetActive(Kind() == GearKind::Equipment);
+  Merge_All_Button_Equip->SetInteractable(Merge_All_Equip);
+  Merge_All_Dot_Equip->SetActive(Merge_All_Equip);
 }
 
 void EQUIPMENT_POPUP_Script::EquipmentList_Reset() {
@@ -121,7 +129,9 @@ void EQUIPMENT_POPUP_Script::EquipmentList_Reset() {
     if (!cell->node()->active() && Kind() == GearKind::Equipment && RarityCheck()) cell->SetActive(true);
     FillGearCell(*cell);
   }
-  if (!costumes) ShowPossession();
+  if (costumes) return;
+  ShowPossession();
+  ShowMergeAll();
 }
 
 // The texts and marks of an equipment or ring cell from the account.

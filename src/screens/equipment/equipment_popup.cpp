@@ -20,7 +20,9 @@ REGISTER_ACTIONS(&EQUIPMENT_POPUP_Script::OnClick_InfoType, &EQUIPMENT_POPUP_Scr
                  &EQUIPMENT_POPUP_Script::OnClick_Material_Upgrade,
                  &EQUIPMENT_POPUP_Script::OnClick_Ring_Material_Upgrade,
                  &EQUIPMENT_POPUP_Script::OnClick_IncreaseCurrentGrade,
-                 &EQUIPMENT_POPUP_Script::OnClick_DecreaseCurrentGrade);
+                 &EQUIPMENT_POPUP_Script::OnClick_DecreaseCurrentGrade, &EQUIPMENT_POPUP_Script::OnClick_Merge,
+                 &EQUIPMENT_POPUP_Script::OnClick_Merge_All, &EQUIPMENT_POPUP_Script::OnClick_Increase_Merge_Value,
+                 &EQUIPMENT_POPUP_Script::OnClick_Decrease_Merge_Value);
 
 using namespace equipment;
 using enum ITEM_INFOMATION;
@@ -74,6 +76,7 @@ void EQUIPMENT_POPUP_Script::On_Update() {
   Init_Equipment_Basic_Info();
   if (Show_Information_Type == COSTUME) return Init_Costume_Detail_Tap();
   Init_Equipment_Upgrade_Tap();
+  Update_Merge_Tap();
 }
 
 void EQUIPMENT_POPUP_Script::OnClick_InfoType(int num) {
@@ -153,13 +156,25 @@ void EQUIPMENT_POPUP_Script::OnClick_RightTaps(int type) {
   Effect_Off();
   FlushLevels();
   currentRightTap = type;
+  ShowRightPage();
+}
+
+// The menu mark of the right-hand tab shown, and its page while the item is owned.
+void EQUIPMENT_POPUP_Script::ShowRightPage() const {
+  SetAllActive(Right_Menu_Equipement_UI_OJ, false);
+  SetAllActive(Right_Menu_Rings_UI_OJ, false);
   Equip_Level_Page->SetActive(false);
   Ring_Level_Page->SetActive(false);
-  Set_OJ->SetActive(false);
-  if (Show_Information_Type == COSTUME || !Current_Inhand) return;
-  GearLevelPage& page = LevelPage();
-  page.SetActive(type == 0);
-  if (Show_Information_Type == ACCESSORRY && type == 0) Set_Info();
+  Merge_Page->SetActive(false);
+  No_Next_OJ->SetActive(false);
+  if (Show_Information_Type == COSTUME || currentRightTap < 0) return;
+  const auto& menus = Show_Information_Type == ACCESSORRY ? Right_Menu_Rings_UI_OJ : Right_Menu_Equipement_UI_OJ;
+  menus.at(static_cast<size_t>(currentRightTap))->SetActive(true);
+  if (!Current_Inhand) return;
+  if (currentRightTap == 0) return LevelPage().SetActive(true);
+  const bool merges = Show_Information_Type == ACCESSORRY || has_next_;
+  Merge_Page->SetActive(merges);
+  No_Next_OJ->SetActive(!merges);
 }
 
 void EQUIPMENT_POPUP_Script::ShowPlace(int tab, int group) {

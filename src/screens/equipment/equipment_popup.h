@@ -69,6 +69,10 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   void OnClick_Ring_Material_Upgrade();
   void OnClick_IncreaseCurrentGrade();
   void OnClick_DecreaseCurrentGrade();
+  void OnClick_Merge();
+  void OnClick_Merge_All();
+  void OnClick_Increase_Merge_Value();
+  void OnClick_Decrease_Merge_Value();
   void OnClick_Lack() const;
   void OnClick_GrowthStone() const;
   // Navigation: the page of the weapons, the armour or the rings.
@@ -89,6 +93,7 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   void FillCostumeCell(EQUIPMENT_LIST_Script& cell, const cCostumeData& row, bool built);
   bool GearBadge(const EquipItemData& owned);
   void ShowPossession();
+  void ShowMergeAll() const;
   bool RarityCheck() const;
   void ScrollMove() const;
   void Dot_Init() const;
@@ -113,6 +118,13 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   bool TakeLevelStep();
   void SendLevels();
   void AfterLevels(eItemType item, rules::GearKind kind);
+  // Merges.
+  void Init_Equipment_Merge_Tap();
+  void Update_Merge_Tap();
+  void ShowMergeCounts() const;
+  void Merge_Success(rules::GearKind kind, eItemType item, bool accepted, const rules::Paid& paid);
+  void Merge_All_Result(eItemGroupType group, bool accepted);
+  void ShowRightPage() const;
   // The stats and the panel after the selected piece or ring has changed at once.
   void AfterGrowth(rules::GearKind kind);
   void Mount_Success(eItemType item, eItemGroupType group, bool accepted);
@@ -146,6 +158,8 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   WIDGET(Text, Additional_Attribute_Text);
   WIDGET(Text, Additional_Attribute_Value_Text);
   WIDGET(Button, AutoEquip_Button);
+  WIDGET(Button, Merge_All_Button_Equip);
+  WIDGET(Node, Merge_All_Dot_Equip);
 
   // The header of equipment and rings.
   WIDGET(EQUIPMENT_LIST_Script, Equipment_Info);
@@ -163,6 +177,21 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   WIDGET(GearLevelPage, Ring_Level_Page);
   WIDGET(RingSetPanel, Set_OJ);
   WIDGET(Node, Grade_Benefit_OJ);
+  WIDGET_LIST(Node, Right_Menu_Equipement_UI_OJ);
+  WIDGET_LIST(Node, Right_Menu_Rings_UI_OJ);
+
+  // The merge tab.
+  WIDGET(Node, Merge_Page);
+  WIDGET(Node, No_Next_OJ);
+  WIDGET(EQUIPMENT_LIST_Script, Merge_Now_Cell);
+  WIDGET(EQUIPMENT_LIST_Script, Merge_Next_Cell);
+  WIDGET(Node, Merge_Random_OJ);
+  WIDGET(Text, Merge_Now_Text);
+  WIDGET(Text, Merge_Next_Text);
+  WIDGET(Text, Merge_Need_Text);
+  WIDGET(Text, Merge_Count_Text);
+  WIDGET(Button, Merge_Button);
+  WIDGET(Node, Merge_Dot);
   WIDGET_LIST(EFFECT_LIST_Script, Benefit_Rows);
 
   // The costume page.
@@ -188,6 +217,12 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   bool Merge_All_Equip = false;  // some piece of the group can be merged
   bool auto_equip_ = false;      // the mount under way was chosen by combat power
   int Equiped_NumSave = 0;
+  int Merge_Needs = 0;   // copies that one merge takes
+  int Merge_Max = 0;     // merges that the copies held allow
+  int Merge_amount = 0;  // merges chosen
+  int Item_amount_Now = 0;
+  int Item_amount_Next = 0;
+  bool has_next_ = false;  // the selected piece merges into a higher one
   int Scroll_Limitation = 0;
 
   // The levels of the press under way, taken on the store and sent as one request when it ends.
