@@ -1,5 +1,6 @@
 #include "rules/equipment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -296,6 +297,10 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqEquipmentMergeA
   return ErrorCode::Success;
 }
 
+namespace {
+bool GivesRings(const DataTables& tables, const RewardData& rewards, int64_t count);
+}  // namespace
+
 bool IsRingRarityMergeable(const DataTables& tables, eEquipmentRarity rarity) {
   return tables.Ring_DataTable.RingMergeGroupRate.Find(&cRingMergeGroupRate::RingRarity, rarity) != nullptr;
 }
@@ -313,19 +318,79 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqRingMerge& requ
                 Paid& paid) {
   if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
   // The rings given are one for each merge, and nothing else.
-  int64_t given = 0;
-  for (const CommonItemData& item : outcome.Rewards.ItemRewards) {
-    if (!RingRow(asking.tables, item.ItemType) || item.Amount <= 0) return ErrorCode::InvalidRequest;
-    given += item.Amount;
-  }
-  if (given != request.Count || outcome.Rewards.ExpReward != 0 || !outcome.Rewards.FinanceRewards.empty()) {
-    return ErrorCode::InvalidRequest;
-  }
+  if (!GivesRings(asking.tables, outcome.Rewards, request.Count)) return ErrorCode::InvalidRequest;
   FindGear(account, GearKind::Ring, request.ItemType)->Amount -=
       static_cast<int64_t>(request.Count) * GameConst::RING_MERGE_COST;
   paid.reward = outcome.Rewards;
   paid.credited = CreditReward(asking.tables, account, outcome.Rewards);
   CountAction(asking.tables, account, Action::RingMerge, {.amount = request.Count});
+  return ErrorCode::Success;
+}
+
+std::map<eEquipmentRarity, int64_t> RingsByRarity(const DataTables& tables, const Account& account) {
+  std::map<eEquipmentRarity, int64_t> owned;
+  for (const auto& ring : account.sRingData) {
+    if (const cRingBase* row = RingRow(tables, ring->ItemType)) owned[row->EquipmentRarity] += ring->Amount;
+  }
+  return owned;
+}
+
+namespace {
+
+// The merges that each rarity asked for makes; empty when one of them cannot be merged or is asked twice.
+std::map<eEquipmentRarity, int64_t> MergesOf(const DataTables& tables, const Account& account,
+                                             const std::vector<eEquipmentRarity>& rarities) {
+  const std::map<eEquipmentRarity, int64_t> owned = RingsByRarity(tables, account);
+  std::map<eEquipmentRarity, int64_t> merges;
+  for (const eEquipmentRarity rarity : rarities) {
+    const auto held = owned.find(rarity);
+    const int64_t made = held == owned.end() ? 0 : held->second / GameConst::RING_MERGE_COST;
+    if (made <= 0 || merges.contains(rarity) || !IsRingRarityMergeable(tables, rarity)) return {};
+    merges[rarity] = made;
+  }
+  return merges;
+}
+
+// Whether the reply gives exactly `count` rings and nothing else.
+bool GivesRings(const DataTables& tables, const RewardData& rewards, int64_t count) {
+  int64_t given = 0;
+  for (const CommonItemData& item : rewards.ItemRewards) {
+    if (!RingRow(tables, item.ItemType) || item.Amount <= 0) return false;
+    given += item.Amount;
+  }
+  return given == count && rewards.ExpReward == 0 && rewards.FinanceRewards.empty();
+}
+
+}  // namespace
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqRingMergeAll& request) {
+  if (request.MergeRarity.empty()) return ErrorCode::InvalidRequest;
+  return MergesOf(asking.tables, account, request.MergeRarity).empty() ? ErrorCode::InvalidRequest : ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqRingMergeAll& request, const RspRingMergeAll& outcome,
+                Paid& paid) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  const std::map<eEquipmentRarity, int64_t> merges = MergesOf(asking.tables, account, request.MergeRarity);
+  int64_t made = 0;
+  for (const auto& [rarity, count] : merges) made += count;
+  if (!GivesRings(asking.tables, outcome.Rewards, made)) return ErrorCode::InvalidRequest;
+  Records<EquipItemData> rings = account.sRingData;
+  std::ranges::stable_sort(rings, {}, &EquipItemData::ItemType);
+  for (const auto& [rarity, count] : merges) {
+    int64_t to_take = count * GameConst::RING_MERGE_COST;
+    for (const auto& ring : rings) {
+      const cRingBase* row = RingRow(asking.tables, ring->ItemType);
+      if (!row || row->EquipmentRarity != rarity) continue;
+      const int64_t taken = std::min<int64_t>(ring->Amount, to_take);
+      ring->Amount -= static_cast<int>(taken);
+      to_take -= taken;
+    }
+  }
+  paid.reward = outcome.Rewards;
+  paid.credited = CreditReward(asking.tables, account, outcome.Rewards);
+  CountAction(asking.tables, account, Action::RingMerge,
+              {.amount = static_cast<int>(std::min<int64_t>(made, std::numeric_limits<int>::max()))});
   return ErrorCode::Success;
 }
 

@@ -2,6 +2,7 @@
 // the requests that mount and level them.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -84,6 +85,15 @@ const cEquipmentBaseData* NextPiece(const DataTables& tables, eItemType item);
 ErrorCode Check(const Asking& asking, const Account& account, const ReqRingMerge& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqRingMerge& request, const RspRingMerge& outcome,
                 Paid& paid);
+// Every ring of the rarities asked for, of all colours, merged at once: the rings owned of each rarity are counted
+// before any is given, and each merge's copies are taken from the lowest ring types first. The reply gives the
+// rings made, and only those.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqRingMergeAll& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqRingMergeAll& request, const RspRingMergeAll& outcome,
+                Paid& paid);
+// The rings owned of each rarity, by their rows.
+std::map<eEquipmentRarity, int64_t> RingsByRarity(const DataTables& tables, const Account& account);
+
 // Whether rings of the rarity can be merged at all.
 bool IsRingRarityMergeable(const DataTables& tables, eEquipmentRarity rarity);
 

@@ -177,6 +177,17 @@ const RequestKind kRequests[] = {
           return ReqRingMerge{AnyGear(a, rules::GearKind::Ring), a.Count(3)};
         },
         [](const ReqRingMerge& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqRingMergeAll>(
+        "RingMergeAll",
+        [](const Arguments& a) {
+          std::vector<eEquipmentRarity> picked;
+          for (int rarity = 1; rarity <= 6; ++rarity) {
+            if (a.random.Range(0, 3) == 0) picked.push_back(static_cast<eEquipmentRarity>(rarity));
+          }
+          if (a.Hostile() && !picked.empty()) picked.push_back(picked.front());
+          return ReqRingMergeAll{picked};
+        },
+        [](const ReqRingMergeAll& request, Screen&) { account::AskThenApply(request); }),
     Kind<ReqRingLvUp>("RingLvUp",
                       [](const Arguments& a) {
                         return ReqRingLvUp{AnyGear(a, rules::GearKind::Ring), a.Count(5)};

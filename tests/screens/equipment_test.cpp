@@ -210,6 +210,31 @@ TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
   game.ExpectServerAgrees();
 }
 
+TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
+  Gear game("late");
+  game.TapAndWait("Ring_Tap_OJ");
+  const auto owned = [] { return rules::RingsByRarity(Tables(), Store()); };
+  const auto before = owned();
+  game.TapAndWait("Merge_All_Button_Ring");
+  game.TapAndWait("Selection_List[1]/Button_Self");  // Magic
+  game.TapAndWait("Selection_List[0]/Button_Self");  // Normal
+  game.TapAndWait("Selection_List[0]/Button_Self");  // and not Normal after all
+  game.TapAndWait("ApplyButton");
+  const auto after = owned();
+  const auto total = [](const auto& rings) {
+    int64_t sum = 0;
+    for (const auto& [rarity, count] : rings) sum += count;
+    return sum;
+  };
+  const int64_t merges = before.at(eEquipmentRarity::ER_Magic) / GameConst::RING_MERGE_COST;
+  ASSERT_GT(merges, 0);
+  EXPECT_EQ(after.at(eEquipmentRarity::ER_Normal), before.at(eEquipmentRarity::ER_Normal)) << "not picked";
+  EXPECT_EQ(total(after), total(before) - merges * (GameConst::RING_MERGE_COST - 1)) << "each merge makes one ring";
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.3);
+  game.ExpectServerAgrees();
+}
+
 // A mount that the server refuses changes nothing.
 TEST(Gear, TheRulesRefuseWhatIsNotOwned) {
   rules::Account account;

@@ -109,10 +109,20 @@ void EQUIPMENT_POPUP_Script::Init_EquipmentList() {
 }
 
 // Every piece of the group merges at once while one of them has the copies for it.
+// Rings merge at once, over all colours, while one rarity has the copies for a merge.
 void EQUIPMENT_POPUP_Script::ShowMergeAll() const {
-  Merge_All_Button_Equip->SetActive(Kind() == GearKind::Equipment);
+  const bool rings = Kind() == GearKind::Ring;
+  Merge_All_Button_Equip->SetActive(!rings);
   Merge_All_Button_Equip->SetInteractable(Merge_All_Equip);
   Merge_All_Dot_Equip->SetActive(Merge_All_Equip);
+  Merge_All_Button_Ring->SetActive(rings);
+  bool ring_merges = false;
+  for (const auto& [rarity, owned] : rules::RingsByRarity(Tables(), Store())) {
+    ring_merges =
+        ring_merges || (rules::IsRingRarityMergeable(Tables(), rarity) && owned >= GameConst::RING_MERGE_COST);
+  }
+  Merge_All_Button_Ring->SetInteractable(ring_merges);
+  Merge_All_Dot_Ring->SetActive(ring_merges);
 }
 
 void EQUIPMENT_POPUP_Script::EquipmentList_Reset() {

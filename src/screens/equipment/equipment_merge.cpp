@@ -1,4 +1,5 @@
 // Merging copies of the selected piece or ring into the next one, and every piece of a group at once.
+#include "openers/equipment.h"
 #include "screens/equipment/equipment_popup.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -154,4 +155,9 @@ void EQUIPMENT_POPUP_Script::Merge_All_Result(eItemGroupType group, bool accepte
   if (group == Selected_ItemGroup && Selected_Itemtype != eItemType::IT_None) Init_Equipment_Info(Selected_Itemtype);
   Hero().Get_EquipmentPossession();
   Hero().SetPLSData();
+}
+
+void EQUIPMENT_POPUP_Script::OnClick_Ring_Merge_All() {
+  FlushLevels();
+  openers::Equipment.Ring_Merge_Popup_Init({this, [this] { On_Update(); }});
 }

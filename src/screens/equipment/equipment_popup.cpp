@@ -21,7 +21,8 @@ REGISTER_ACTIONS(&EQUIPMENT_POPUP_Script::OnClick_InfoType, &EQUIPMENT_POPUP_Scr
                  &EQUIPMENT_POPUP_Script::OnClick_Ring_Material_Upgrade,
                  &EQUIPMENT_POPUP_Script::OnClick_IncreaseCurrentGrade,
                  &EQUIPMENT_POPUP_Script::OnClick_DecreaseCurrentGrade, &EQUIPMENT_POPUP_Script::OnClick_Merge,
-                 &EQUIPMENT_POPUP_Script::OnClick_Merge_All, &EQUIPMENT_POPUP_Script::OnClick_Increase_Merge_Value,
+                 &EQUIPMENT_POPUP_Script::OnClick_Merge_All, &EQUIPMENT_POPUP_Script::OnClick_Ring_Merge_All,
+                 &EQUIPMENT_POPUP_Script::OnClick_Increase_Merge_Value,
                  &EQUIPMENT_POPUP_Script::OnClick_Decrease_Merge_Value);
 
 using namespace equipment;

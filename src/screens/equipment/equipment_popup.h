@@ -71,6 +71,7 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   void OnClick_DecreaseCurrentGrade();
   void OnClick_Merge();
   void OnClick_Merge_All();
+  void OnClick_Ring_Merge_All();
   void OnClick_Increase_Merge_Value();
   void OnClick_Decrease_Merge_Value();
   void OnClick_Lack() const;
@@ -160,6 +161,8 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   WIDGET(Button, AutoEquip_Button);
   WIDGET(Button, Merge_All_Button_Equip);
   WIDGET(Node, Merge_All_Dot_Equip);
+  WIDGET(Button, Merge_All_Button_Ring);
+  WIDGET(Node, Merge_All_Dot_Ring);
 
   // The header of equipment and rings.
   WIDGET(EQUIPMENT_LIST_Script, Equipment_Info);

@@ -16,6 +16,8 @@ class EquipmentScreens : public Component {
     equipment.Equipment_Popup_Init.Bind(this, [](Delegate_Void close, bool sound) {
       Popups().On_POPUP(PE_EQUIPMENT, {.close = close, .sound = sound});
     });
+    equipment.Ring_Merge_Popup_Init.Bind(this,
+                                         [](Delegate_Void close) { Popups().On_POPUP(PE_MERGEALL, {.close = close}); });
     equipment.OnNavigation.Bind(this, [](eNaviPositionType target) {
       Popups().On_POPUP(PE_EQUIPMENT);
       auto* screen = dynamic_cast<EQUIPMENT_POPUP_Script*>(Popups().Find(PE_EQUIPMENT));

@@ -1,5 +1,6 @@
 // The requests of gear, rings, costumes, the player's info and the option re-roll.
 #include "rules/equipment.h"
+#include "foundation/tables/game_const.h"
 #include "rules/lookup.h"
 #include "rules/rewards.h"
 #include "server/handlers/handlers.h"
@@ -58,6 +59,24 @@ RspRingMerge Handle(Context& context, const ReqRingMerge& request) {
   return reply;
 }
 
+RspRingMergeAll Handle(Context& context, const ReqRingMergeAll& request) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  const auto owned = rules::RingsByRarity(context.tables, context.player());
+  RspRingMergeAll reply;
+  for (const eEquipmentRarity rarity : request.MergeRarity) {
+    const int64_t merges = owned.at(rarity) / GameConst::RING_MERGE_COST;
+    for (int64_t merge = 0; merge < merges; ++merge) {
+      const eItemType ring = DrawMergedRing(context.tables, context.random, rarity);
+      if (ring == eItemType::IT_None) Require(ErrorCode::InvalidRequest);
+      rules::AppendItem(context.tables, reply.Rewards, ring, 1);
+    }
+  }
+  reply.Rewards = rules::Merged(reply.Rewards);
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
+}
+
 }  // namespace
 
 void AddEquipmentHandlers(Router& router) {
@@ -72,6 +91,7 @@ void AddEquipmentHandlers(Router& router) {
   router.Add<ReqEquipmentMerge>(Handle);
   router.Add<ReqEquipmentMergeAll>(Handle);
   router.Add<ReqRingMerge>(Handle);
+  router.Add<ReqRingMergeAll>(Handle);
 }
 
 }  // namespace server
