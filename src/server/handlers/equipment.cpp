@@ -44,37 +44,41 @@ eItemType DrawMergedRing(const DataTables& tables, Random& random, eEquipmentRar
   return ring ? ring->ItemType : eItemType::IT_None;
 }
 
-RspRingMerge Handle(Context& context, const ReqRingMerge& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  RspRingMerge reply;
-  const eEquipmentRarity rarity = rules::RingRow(context.tables, request.ItemType)->EquipmentRarity;
-  for (int merge = 0; merge < request.Count; ++merge) {
+// Draws the rings that `merges` merges of the rarity make, as the reply gives them.
+void DrawMergedRings(Context& context, RewardData& rewards, eEquipmentRarity rarity, int64_t merges) {
+  for (int64_t merge = 0; merge < merges; ++merge) {
     const eItemType ring = DrawMergedRing(context.tables, context.random, rarity);
     if (ring == eItemType::IT_None) Require(ErrorCode::InvalidRequest);
-    rules::AppendItem(context.tables, reply.Rewards, ring, 1);
+    rules::AppendItem(context.tables, rewards, ring, 1);
   }
+}
+
+// A merge whose rings the server draws: the checks, the draw, and then the rule with the rings drawn.
+template <class Request, class Draw>
+typename Request::Reply HandleDrawn(Context& context, const Request& request, Draw draw) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  typename Request::Reply reply;
+  draw(reply.Rewards);
   reply.Rewards = rules::Merged(reply.Rewards);
   rules::Paid paid;
   Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
   return reply;
 }
 
+RspRingMerge Handle(Context& context, const ReqRingMerge& request) {
+  return HandleDrawn(context, request, [&](RewardData& rewards) {
+    const eEquipmentRarity rarity = rules::RingRow(context.tables, request.ItemType)->EquipmentRarity;
+    DrawMergedRings(context, rewards, rarity, request.Count);
+  });
+}
+
 RspRingMergeAll Handle(Context& context, const ReqRingMergeAll& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  const auto owned = rules::RingsByRarity(context.tables, context.player());
-  RspRingMergeAll reply;
-  for (const eEquipmentRarity rarity : request.MergeRarity) {
-    const int64_t merges = owned.at(rarity) / GameConst::RING_MERGE_COST;
-    for (int64_t merge = 0; merge < merges; ++merge) {
-      const eItemType ring = DrawMergedRing(context.tables, context.random, rarity);
-      if (ring == eItemType::IT_None) Require(ErrorCode::InvalidRequest);
-      rules::AppendItem(context.tables, reply.Rewards, ring, 1);
+  return HandleDrawn(context, request, [&](RewardData& rewards) {
+    const auto owned = rules::RingsByRarity(context.tables, context.player());
+    for (const eEquipmentRarity rarity : request.MergeRarity) {
+      DrawMergedRings(context, rewards, rarity, owned.at(rarity) / GameConst::RING_MERGE_COST);
     }
-  }
-  reply.Rewards = rules::Merged(reply.Rewards);
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
-  return reply;
+  });
 }
 
 }  // namespace
