@@ -38,6 +38,7 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Info(eItemType item) {
   if (costume) return Init_Costume_Detail_Tap();
   Init_Equipment_Upgrade_Tap();
   Init_Equipment_Merge_Tap();
+  Init_Equipment_Enchant_Tap();
   ShowRightPage();
 }
 
@@ -117,6 +118,7 @@ void EQUIPMENT_POPUP_Script::Init_Costume_Detail_Tap() {
     line.Set_Null_Next();
   }
   const auto slots = static_cast<size_t>(std::max(row->OptionSlotCount, 0));
+  Costume_Enchant_Dot_OJ->SetActive(false);
   for (size_t index = 0; index < Costume_Enchant_Effect_List.size(); ++index) {
     ENCHANT_LIST_Script& line = *Costume_Enchant_Effect_List[index];
     line.SetActive(index < slots);
@@ -129,8 +131,10 @@ void EQUIPMENT_POPUP_Script::Init_Costume_Detail_Tap() {
     const auto& options = Current_Inhand->OptionEffect;
     line.Option = index < options.size() ? options[index] : OptionEffect{};
     line.Init_Listing();
+    if (line.Option.EffectType == eEffectType::ET_None) Costume_Enchant_Dot_OJ->SetActive(true);
   }
   Costume_Enchant_Area->SetActive(slots > 0);
+  Costume_Enchant_Button->SetInteractable(Current_Inhand && slots > 0);
 }
 
 void EQUIPMENT_POPUP_Script::Set_Info() {

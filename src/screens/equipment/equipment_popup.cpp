@@ -23,7 +23,8 @@ REGISTER_ACTIONS(&EQUIPMENT_POPUP_Script::OnClick_InfoType, &EQUIPMENT_POPUP_Scr
                  &EQUIPMENT_POPUP_Script::OnClick_DecreaseCurrentGrade, &EQUIPMENT_POPUP_Script::OnClick_Merge,
                  &EQUIPMENT_POPUP_Script::OnClick_Merge_All, &EQUIPMENT_POPUP_Script::OnClick_Ring_Merge_All,
                  &EQUIPMENT_POPUP_Script::OnClick_Increase_Merge_Value,
-                 &EQUIPMENT_POPUP_Script::OnClick_Decrease_Merge_Value);
+                 &EQUIPMENT_POPUP_Script::OnClick_Decrease_Merge_Value,
+                 &EQUIPMENT_POPUP_Script::OnClick_ConversionPopup);
 
 using namespace equipment;
 using enum ITEM_INFOMATION;
@@ -78,6 +79,7 @@ void EQUIPMENT_POPUP_Script::On_Update() {
   if (Show_Information_Type == COSTUME) return Init_Costume_Detail_Tap();
   Init_Equipment_Upgrade_Tap();
   Update_Merge_Tap();
+  Init_Equipment_Enchant_Tap();
 }
 
 void EQUIPMENT_POPUP_Script::OnClick_InfoType(int num) {
@@ -168,11 +170,13 @@ void EQUIPMENT_POPUP_Script::ShowRightPage() const {
   Ring_Level_Page->SetActive(false);
   Merge_Page->SetActive(false);
   No_Next_OJ->SetActive(false);
+  Option_Page->SetActive(false);
   if (Show_Information_Type == COSTUME || currentRightTap < 0) return;
   const auto& menus = Show_Information_Type == ACCESSORRY ? Right_Menu_Rings_UI_OJ : Right_Menu_Equipement_UI_OJ;
   menus.at(static_cast<size_t>(currentRightTap))->SetActive(true);
   if (!Current_Inhand) return;
   if (currentRightTap == 0) return LevelPage().SetActive(true);
+  if (currentRightTap == 2) return Option_Page->SetActive(true);
   const bool merges = Show_Information_Type == ACCESSORRY || has_next_;
   Merge_Page->SetActive(merges);
   No_Next_OJ->SetActive(!merges);

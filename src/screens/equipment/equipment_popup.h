@@ -69,6 +69,7 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   void OnClick_Ring_Material_Upgrade();
   void OnClick_IncreaseCurrentGrade();
   void OnClick_DecreaseCurrentGrade();
+  void OnClick_ConversionPopup();
   void OnClick_Merge();
   void OnClick_Merge_All();
   void OnClick_Ring_Merge_All();
@@ -119,6 +120,9 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   bool TakeLevelStep();
   void SendLevels();
   void AfterLevels(eItemType item, rules::GearKind kind);
+  // Options.
+  void Init_Equipment_Enchant_Tap();
+
   // Merges.
   void Init_Equipment_Merge_Tap();
   void Update_Merge_Tap();
@@ -195,6 +199,12 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   WIDGET(Text, Merge_Count_Text);
   WIDGET(Button, Merge_Button);
   WIDGET(Node, Merge_Dot);
+
+  // The options tab.
+  WIDGET(Node, Option_Page);
+  WIDGET_LIST(ENCHANT_LIST_Script, Option_Rows);
+  WIDGET(Button, Conversion_Button);
+  WIDGET(Node, Conversion_Dot);
   WIDGET_LIST(EFFECT_LIST_Script, Benefit_Rows);
 
   // The costume page.
@@ -207,6 +217,8 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   WIDGET(Node, Default_Costume_Text_OJ);
   WIDGET_LIST(ENCHANT_LIST_Script, Costume_Enchant_Effect_List);
   WIDGET(Node, Costume_Enchant_Area);
+  WIDGET(Button, Costume_Enchant_Button);
+  WIDGET(Node, Costume_Enchant_Dot_OJ);
 
   ITEM_INFOMATION Show_Information_Type = ITEM_INFOMATION::EQUIP;
   eItemGroupType Selected_ItemGroup = eItemGroupType::IGT_Weapon;
