@@ -235,6 +235,30 @@ TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
   game.ExpectServerAgrees();
 }
 
+TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  game.Wait(0.3);
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.3);
+  game.Tap("Profile_Card_Button");
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("NickName_Text"), Store().NickName);
+  EXPECT_EQ(game.TextOf("BattlePower_text"),
+            Localize::Format("UI", 25,
+                             BigInteger_Script::BigInteger_Text_1(New_Attribute_Script::instance().PLS_CombatPower)));
+  EXPECT_TRUE(game.Find("Right_Detail_List")) << "the stats come first";
+  game.Tap("Info_Tab_1");
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Find("Ring_List")) << "rings are open on this account";
+  game.Tap("Close");
+  game.Wait(0.5);
+  game.Tap("Profile_Card_Button");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Find("Equipment_List"));
+  EXPECT_FALSE(game.Find("Right_Detail_List"));
+}
+
 // A mount that the server refuses changes nothing.
 TEST(Gear, TheRulesRefuseWhatIsNotOwned) {
   rules::Account account;

@@ -57,7 +57,7 @@ TEST(Openers, OneThatIsUnansweredSaysItsScreenIsComing) {
   drive::Driver game({.account = "mid"});
   drive::Enter(game);
   game.Wait(0.5);
-  openers::Equipment.My_Info_Panel_Init({});
+  openers::Equipment.Conversion_Popup_Init({});
   game.Wait(0.2);
   EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 50200));
   EXPECT_THAT(game.TakeFaults(), IsEmpty());

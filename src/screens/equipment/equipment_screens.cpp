@@ -18,6 +18,8 @@ class EquipmentScreens : public Component {
     });
     equipment.Ring_Merge_Popup_Init.Bind(this,
                                          [](Delegate_Void close) { Popups().On_POPUP(PE_MERGEALL, {.close = close}); });
+    equipment.My_Info_Panel_Init.Bind(this,
+                                      [](Delegate_Void close) { Popups().On_POPUP(PE_MYINFO, {.close = close}); });
     equipment.OnNavigation.Bind(this, [](eNaviPositionType target) {
       Popups().On_POPUP(PE_EQUIPMENT);
       auto* screen = dynamic_cast<EQUIPMENT_POPUP_Script*>(Popups().Find(PE_EQUIPMENT));
