@@ -8,6 +8,7 @@
 #include "rules/lookup.h"
 #include "screens/growth/crystal_widgets.h"
 #include "screens/growth/tech_quests.h"
+#include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
 #include "screens/widgets/effect_text.h"
@@ -208,6 +209,20 @@ TEST(Growth, TheInformationButtonsOpenTheirPopups) {
   EXPECT_TRUE(game.Find("Tech_Info_Script"));
   game.Back();
   EXPECT_FALSE(game.Find("Tech_Info_Script"));
+}
+
+// The panel asks the main screen for its badges and the gold rising from the currency bar, and without a main screen,
+// as on the title screen, it goes without them.
+TEST(Growth, ThePanelWorksWithoutTheMainScreen) {
+  drive::Driver game({.account = "mid"});
+  drive::BootToTitle(game);
+  game.Open("GrowthMenu");
+  hud::hooks::growth::UI_Init();
+  const int64_t gold = Store().Get_Currency(eItemType::IT_Gold);
+  game.Tap("Gold_Row_1/Active_Button");
+  game.Wait(0.3);
+  EXPECT_LT(Store().Get_Currency(eItemType::IT_Gold), gold);
+  EXPECT_EQ(game.TakeFaults(), std::vector<std::string>());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "account/battle_events.h"
 #include "account/store.h"
 #include "engine/audio/audio.h"
 #include "foundation/hooks.h"

@@ -1,3 +1,4 @@
+#include "account/battle_events.h"
 #include "account/listeners.h"
 #include "account/store.h"
 #include "engine/input/text_entry.h"

@@ -7,6 +7,7 @@ from xml.etree import ElementTree
 
 import cast
 import creatures
+import icons
 import maps
 import particles
 import people
@@ -109,14 +110,20 @@ def write_weapons():
         first_model += models
 
 
+def write_monster(name, family, parts, size):
+    write_creature(name, parts, size, creatures.MONSTERS[family][2])
+    _, top, _, height = (side * size / PIXELS_PER_HEIGHT for side in assembled(parts).bounds())
+    write_variant(f"6_Enemy_Prefab/{name}", "Monster", skin=name, family=family, top=f"{-top:.1f}", middle=f"{-top - height / 2:.1f}",
+                  **TRAITS[family])
+
+
 def write_creatures():
-    for family, (draw, size, clips) in creatures.MONSTERS.items():
+    for family, (draw, size, _) in creatures.MONSTERS.items():
         for variant, colours in creatures.VARIANTS.items():
             name, parts = f"{family}_{variant}", draw(*colours)
-            write_creature(name, parts, size, clips)
-            _, top, _, height = (side * size / PIXELS_PER_HEIGHT for side in assembled(parts).bounds())
-            write_variant(f"6_Enemy_Prefab/{name}", "Monster", skin=name, family=family, top=f"{-top:.1f}", middle=f"{-top - height / 2:.1f}",
-                          **TRAITS[family])
+            write_monster(name, family, parts, size)
+            if family not in creatures.BOSS_FAMILIES:
+                write_monster(f"{name}_Chief", family, creatures.chief(parts, colours[1]), size)
     for rank, (rarity, colours) in enumerate(creatures.RARITIES.items()):
         for species in range(len(creatures.PET_SPECIES)):
             name = f"IT_Pet_{rarity}_{6 - species}"
@@ -154,6 +161,9 @@ def main():
     for name, (theme, length) in maps.MAPS.items():
         write_map(name, theme, length, decals)
     write_effects()
+    for name, draw in icons.ICONS.items():
+        art = draw()
+        write_sprite(f"icons/{name}", art, art.square())
 
 
 main()

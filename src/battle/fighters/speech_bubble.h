@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/battle_events.h"
+#include "account/battle_event_types.h"
 #include "engine/widgets/text.h"
 
 class Camera;

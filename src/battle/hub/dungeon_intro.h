@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "account/battle_events.h"
+#include "base/delegates.h"
 #include "engine/animation/cutscene.h"
 #include "engine/animation/figure.h"
 #include "engine/widgets/text.h"
+#include "foundation/tables/enums.h"
 
 // The short cutscene before a dungeon. Its template lists its sounds, each with the second at which it starts and,
 // if it repeats, its period: sounds="Sound_Intro_Alarm:0:1.2 Sound_Intro_Roar:2.4".

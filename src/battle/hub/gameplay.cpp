@@ -1,6 +1,7 @@
 // The hub's wiring, and the switching between modes.
 #include "battle/hub/gameplay.h"
 
+#include "account/battle_events.h"
 #include "account/dungeon_model.h"
 #include "account/hooks.h"
 #include "base/log.h"
@@ -17,6 +18,8 @@
 #include "ui/sound_manager.h"
 
 REGISTER_COMPONENT(GAMEPLAY_Script);
+
+GAMEPLAY_Script::GAMEPLAY_Script() : events_(DelegateManager_Script::instance()) {}
 
 using battle::ModeInfo;
 using battle::ModeInfoOf;

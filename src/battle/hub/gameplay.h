@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/battle_events.h"
+#include "account/battle_event_types.h"
 #include "battle/fighters/core/fighter_map.h"
 #include "battle/fighters/speech_bubble.h"
 #include "battle/hub/enemy_init_data.h"
@@ -12,6 +12,7 @@
 #include "battle/view/camera_move.h"
 #include "battle/view/effect_budgets.h"
 
+class DelegateManager_Script;
 class ENEMY_Script;
 class ModeController;
 
@@ -57,6 +58,8 @@ class GAMEPLAY_Script : public Component {
   using StartPoints = std::vector<Ref<Node>>;
 
   static constexpr int kZoomSteps = 3;
+
+  GAMEPLAY_Script();
 
   // Null outside the game scene.
   static GAMEPLAY_Script* Instance() { return InstanceOf<GAMEPLAY_Script>(); }
@@ -235,7 +238,7 @@ class GAMEPLAY_Script : public Component {
 
   // Holds the player's companions and pets.
   WIDGET(Node, Party_OJ);
-  DelegateManager_Script& events_ = DelegateManager_Script::instance();
+  DelegateManager_Script& events_;
   std::vector<ModeController*> controllers_;
   ModeController* controller_ = nullptr;
   Ref<Node> Dungeon_Intro_OJ;

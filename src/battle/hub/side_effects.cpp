@@ -1,4 +1,5 @@
 // What the hub keeps for a whole side: the hero's companion passives, the companions' buffs and their cooldowns.
+#include "account/battle_events.h"
 #include "base/random.h"
 #include "battle/fighters/companion/companion.h"
 #include "battle/fighters/hero/hero.h"

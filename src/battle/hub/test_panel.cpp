@@ -1,3 +1,4 @@
+#include "account/battle_events.h"
 #include "battle/hub/gameplay.h"
 #include "engine/templates/attributes.h"
 #include "engine/widgets/actions.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/battle_events.h"
 #include "base/big_integer.h"
 #include "battle/hub/gameplay.h"
 #include "battle/modes/map_scroller.h"

@@ -1,6 +1,7 @@
 // Short names for what the gear screens read.
 #pragma once
 
+#include "account/battle_events.h"
 #include "screens/hud/shorthand.h"
 #include "stats/hero.h"
 #include "ui/sound_manager.h"

@@ -87,7 +87,7 @@ bool Upgrade_Gold_UI_Script::TakeStep(Row& row) {
   if (held_.Step({.EffectType = row.stat, .Count = levels}) != ErrorCode::Success) return false;
   Gold_Interval = pending_levels() == 0 ? *price : Gold_Interval + *price;
 
-  Hud().Top_UI_Script->Gold_Deduct(*price);
+  Hud().Gold_Deduct(*price);
   PlaySound("Sound_Gold_LevelUP");
   AddPending(row, levels);
   return true;

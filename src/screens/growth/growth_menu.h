@@ -4,11 +4,13 @@
 #include "screens/growth/gold_tab.h"
 #include "screens/growth/level_tab.h"
 #include "screens/growth/tech_tab.h"
+#include "screens/hud/hooks.h"
 
 // The panel of six growth tabs at the side of the main screen. The HUD slides it in and out.
 class UPGRADE_R_UI_Script : public Component {
  public:
-  enum Tab { kGold, kLevel, kUpgradeItems, kCrystals, kRelics, kTech };
+  using Tab = hud::GrowthTab;
+  using enum hud::GrowthTab;
 
   // Null outside the game scene.
   static UPGRADE_R_UI_Script* Instance() { return InstanceOf<UPGRADE_R_UI_Script>(); }
@@ -30,6 +32,8 @@ class UPGRADE_R_UI_Script : public Component {
   void UI_Init();
   // After the game has been entered again, or the language has changed.
   void Redraw() const;
+  // The tabs whose screens are still to come name the stage that opens them, until it is cleared.
+  void ShowComingTabs() const;
   // Brings every tab and its badge up to date with the account.
   void Dot_Check() const;
   void TotalDot_Check() const;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "protocol/game_network.h"
-#include "screens/hud/main_ui.h"
+#include "screens/hud/main_screen_calls.h"
 #include "screens/hud/shorthand.h"
 #include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
@@ -14,7 +14,8 @@ using hud::Store;
 using hud::Tables;
 using hud::UiText;
 
-inline MAIN_R_UI_Script& Hud() { return *MAIN_R_UI_Script::Instance(); }
+// The main screen, which the panel stands on.
+inline hud::MainScreen Hud() { return {}; }
 inline New_Attribute_Script& Hero() { return New_Attribute_Script::instance(); }
 inline NEW_GAME_NETWORK_Script& Network() { return NEW_GAME_NETWORK_Script::Instance(); }
 inline void PlaySound(std::string_view name) { SoundManager::i().Sound_SE_Play(name); }

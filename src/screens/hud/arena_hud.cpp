@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/battle_events.h"
 #include "account/user/user_model.h"
 #include "engine/scene/clock.h"
 #include "screens/hud/shorthand.h"

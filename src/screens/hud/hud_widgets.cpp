@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "account/battle_events.h"
 #include "engine/scene/clock.h"
 #include "engine/templates/attributes.h"
 #include "openers/hud.h"

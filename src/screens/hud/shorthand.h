@@ -1,18 +1,20 @@
 // Short names for what every source file of the HUD reads.
 #pragma once
 
-#include "account/battle_events.h"
 #include "account/store.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "rules/lookup.h"
 #include "ui/hub/ui_manager.h"
 
+class DelegateManager_Script;
+
 namespace hud {
 
 inline Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 inline const DataTables& Tables() { return DataTables::instance(); }
-inline DelegateManager_Script& Events() { return DelegateManager_Script::instance(); }
+// The battle's event hub, whose header only some files need: they include it.
+DelegateManager_Script& Events();
 inline UI_Manager_Script& Hub() { return UI_Manager_Script::instance(); }
 
 inline eKlvModeType Mode() { return Store().NowDungeonModeType; }

@@ -1,5 +1,6 @@
 #include "screens/hud/speech.h"
 
+#include "account/battle_events.h"
 #include "base/random.h"
 #include "screens/hud/shorthand.h"
 #include "stats/core/fixed_point.h"

@@ -6,7 +6,6 @@
 #include "engine/widgets/widgets.h"
 
 class TutorialStep;
-class UPGRADE_R_UI_Script;
 
 // The overlay that walks a new player through one feature at a time. Each tutorial belongs to a main quest: it starts
 // when that quest becomes the current one, shows its steps as pointers over the main screen and the growth panel,
@@ -50,7 +49,6 @@ class Tutorial_Script : public Component {
   Node* Root(int num) const;
 
   WIDGET_LIST(Node, Tutorial_Root);
-  mutable Ref<UPGRADE_R_UI_Script> growth_;
 };
 
 // One step: a pointer and a word of advice over the first of its targets that is on the screen. A target is a path

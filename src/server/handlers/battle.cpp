@@ -58,18 +58,13 @@ RspGuildDamageRecord Handle(Context& context, const ReqGuildDamageRecord& reques
 }
 
 RspSetBreakThrough Handle(Context& context, const ReqSetBreakThrough& request) {
-  context.player().MainStageData->IsBreakThrough = request.IsBreakThrough;
+  Require(rules::Apply(context.asking(), context.player(), request));
   return {};
 }
 
-RspMainStageDailyReward Handle(Context& context, const ReqMainStageDailyReward&) {
-  MainStageData& progress = *context.player().MainStageData;
-  const cStageReward* band = context.tables.StageReward_DataTable.StageReward.FindIf([&](const cStageReward& row) {
-    return row.STAGE_Number_Min <= progress.MaxClearId && progress.MaxClearId <= row.STAGE_Number_Max;
-  });
-  Require(band && !progress.IsReceivedDailyReward);
-  progress.IsReceivedDailyReward = true;
-  rules::CreditReward(context.tables, context.player(), rules::FixReward(context.tables, band->RewardIDX));
+RspMainStageDailyReward Handle(Context& context, const ReqMainStageDailyReward& request) {
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, paid));
   return {};
 }
 

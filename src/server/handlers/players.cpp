@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "rules/claims.h"
 #include "rules/record_search.h"
 #include "server/accounts/new_player.h"
 #include "server/accounts/profiles.h"
@@ -85,10 +86,9 @@ RspGetArenaPlayerInfo Handle(Context& context, const ReqGetArenaPlayerInfo& requ
   return {{}, std::make_shared<ArenaPlayerInfoData>(ProfileOf(context, request.AccId).info)};
 }
 
-template <auto Owned, class Request>
-typename Request::Reply MountOwned(Context& context, const Request& request) {
-  Require(rules::FindItem(context.player().*Owned, request.ItemType) != nullptr);
-  Mount(context.tables, context.player(), request.ItemType);
+template <class Request>
+typename Request::Reply MountProfileItem(Context& context, const Request& request) {
+  Require(rules::Apply(context.asking(), context.player(), request));
   Publish(context);
   return {};
 }
@@ -110,9 +110,9 @@ void AddPlayerHandlers(Router& router) {
   router.Add<ReqUpdateArenaPlayerInfo>(Republish);
   router.Add<ReqGetPlayerInfo>(Handle);
   router.Add<ReqGetArenaPlayerInfo>(Handle);
-  router.Add<ReqProfileTitleMount>(MountOwned<&rules::Account::sTitleData>);
-  router.Add<ReqProfileImageMount>(MountOwned<&rules::Account::sProfileData>);
-  router.Add<ReqProfileFrameMount>(MountOwned<&rules::Account::sFrameData>);
+  router.Add<ReqProfileTitleMount>(MountProfileItem);
+  router.Add<ReqProfileImageMount>(MountProfileItem);
+  router.Add<ReqProfileFrameMount>(MountProfileItem);
   router.Add<ReqCheatReport>(Handle);
 }
 

@@ -1,4 +1,5 @@
 // The back key, and the idle time that starts power saving.
+#include "account/battle_events.h"
 #include "account/store.h"
 #include "engine/input/input.h"
 #include "foundation/save_data.h"

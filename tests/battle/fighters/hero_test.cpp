@@ -1,3 +1,4 @@
+#include "account/battle_events.h"
 #include "battle/fighters/field.h"
 #include "battle/fighters/pet.h"
 #include "engine/widgets/ui_rect.h"

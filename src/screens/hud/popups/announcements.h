@@ -1,8 +1,9 @@
 // What appears over the main screen by itself, takes no taps, and goes again after a moment.
 #pragma once
 
-#include "account/battle_events.h"
+#include "base/delegates.h"
 #include "engine/widgets/widgets.h"
+#include "foundation/tables/enums.h"
 
 // Closes itself when it has been showing for its time.
 class Announcement : public Component {

@@ -138,7 +138,9 @@ void GoToScreen(eNaviPositionType target) {
   }
 }
 
-void Navigation_Move(eNaviPositionType target) {
+}  // namespace
+
+void screens::Navigation_Move(eNaviPositionType target) {
   openers::Equipment.Conversion_Close();
   openers::Hud.Resource_Close();
   openers::Hud.Currency_Close();
@@ -158,12 +160,3 @@ void Navigation_Move(eNaviPositionType target) {
     GoToScreen(target);
   }
 }
-
-class Navigation : public Component {
- private:
-  void OnCreate() override { openers::Hud.Navigation_Move.Bind(this, &Navigation_Move); }
-};
-
-}  // namespace
-
-REGISTER_COMPONENT(Navigation);

@@ -1,7 +1,7 @@
 // The popups of the server's boosts, the advert-removal trial and the store review.
 #pragma once
 
-#include "account/battle_events.h"
+#include "base/delegates.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/rows/shop.h"
 #include "screens/hud/popups/reused_popup.h"
@@ -35,7 +35,7 @@ class FREE_AD_REMOVAL_POPUP_UI_Panel_Script : public OfferDialog {
   bool progress = false;  // the purchase waits for its reply, and the buttons with it
 
  private:
-  void Receive_BuyGoods(const cShopGoods& goods, const RspBuyGoods& reply);
+  void Receive_BuyGoods(const cShopGoods& goods, bool bought);
 
   Delegate_Void Del_Void;
 };

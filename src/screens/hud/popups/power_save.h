@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/battle_events.h"
 #include "base/date_time.h"
+#include "base/delegates.h"
 #include "screens/widgets/reward_row.h"
 #include "screens/widgets/widget_pool.h"
 

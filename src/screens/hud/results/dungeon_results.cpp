@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/battle_events.h"
 #include "account/dungeon_model.h"
 #include "account/model_support.h"
 #include "foundation/number_text.h"

@@ -1,5 +1,6 @@
 #include "screens/hud/results/stage_failed.h"
 
+#include "account/battle_events.h"
 #include "account/model_support.h"
 #include "foundation/tables/game_const.h"
 #include "openers/collection.h"

@@ -1,0 +1,53 @@
+#include "screens/hud/main_screen_calls.h"
+
+#include "screens/hooks.h"
+#include "screens/hud/main_ui.h"
+
+namespace hud {
+namespace {
+
+// Null outside the game scene.
+MAIN_R_UI_Script* Hud() { return MAIN_R_UI_Script::Instance(); }
+
+}  // namespace
+
+void MainScreen::New_Dot_Check() const {
+  if (const MAIN_R_UI_Script* hud = Hud()) hud->New_Dot_Check();
+}
+
+void MainScreen::Lock_Check() const {
+  if (const MAIN_R_UI_Script* hud = Hud()) hud->Lock_Check();
+}
+
+void MainScreen::Show_Level(int level, float levels) const {
+  if (const MAIN_R_UI_Script* hud = Hud()) hud->Show_Level(level, levels);
+}
+
+void MainScreen::First_Vov() const {
+  if (const MAIN_R_UI_Script* hud = Hud()) hud->First_Vov();
+}
+
+void MainScreen::Gold_Deduct(const BigInteger& amount) const {
+  if (const MAIN_R_UI_Script* hud = Hud()) hud->Top_UI_Script->Gold_Deduct(amount);
+}
+
+void MainScreen::Upgrade_Dot(bool on) const {
+  if (const MAIN_R_UI_Script* hud = Hud()) hud->Upgrade_Dot->SetActive(on);
+}
+
+bool MainScreen::Upgrade_UI_Open_Check() const { return Hud() && Hud()->Upgrade_UI_Open_Check; }
+
+bool MainScreen::Return_MenuStatus() const { return Hud() && Hud()->MenuManager->Return_MenuStatus(); }
+
+void MainScreen::ShowHints() const {
+  const MAIN_R_UI_Script* hud = Hud();
+  if (!hud) return;
+  hud->Quest_Bar->ShowStartHint();
+  if (screens::hooks::tutorial::Running() != 0) hud->Buffs->Buff_Tutorial_OJ->SetActive(false);
+}
+
+void MainScreen::CloseMenu() const {
+  if (const MAIN_R_UI_Script* hud = Hud()) hud->MenuManager->CloseMenu();
+}
+
+}  // namespace hud

@@ -1,0 +1,54 @@
+"""Runs the layer check on small trees that keep or break the order inside screens/."""
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+CHECK = Path(__file__).resolve().parents[2] / "scripts" / "check-layers"
+
+
+def check(files):
+    """The faults that the check reports for a tree of {path: [included paths]}."""
+    with tempfile.TemporaryDirectory() as root:
+        for name, includes in files.items():
+            path = Path(root, name)
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text("".join(f'#include "{target}"\n' for target in includes))
+        result = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+        return result.stderr.splitlines()
+
+
+class ScreensTest(unittest.TestCase):
+    def test_each_part_may_include_what_lies_below_it(self):
+        self.assertEqual(check({
+            "screens/hooks.h": ["ui/popups/popup_base.h"],
+            "screens/widgets/row.h": ["screens/hooks.h"],
+            "screens/hud/bar.h": ["screens/widgets/row.h", "screens/hooks.h"],
+            "screens/growth/tab.cpp": ["screens/growth/tab.h", "screens/hud/bar.h", "screens/widgets/row.h"],
+            "screens/growth/tab.h": [],
+        }), [])
+
+    def test_reaching_up_or_into_another_family_fails(self):
+        faults = check({
+            "screens/hooks.h": ["screens/hud/bar.h"],
+            "screens/widgets/row.h": ["screens/hud/bar.h"],
+            "screens/hud/bar.h": ["screens/growth/tab.h"],
+            "screens/growth/tab.h": [],
+            "screens/shop/shop.cpp": ["screens/growth/tab.h"],
+        })
+        self.assertEqual(faults, [
+            "src/screens/hooks.h:1: screens/ lies below screens/hud/bar.h",
+            "src/screens/hud/bar.h:1: screens/hud/ lies below screens/growth/tab.h",
+            "src/screens/shop/shop.cpp:1: the family screens/shop/ may not include screens/growth/tab.h, "
+            "only reach it through its interface",
+            "src/screens/widgets/row.h:1: screens/widgets/ lies below screens/hud/bar.h",
+        ])
+
+    def test_the_layers_outside_screens_still_hold(self):
+        self.assertEqual(check({"ui/list.h": ["screens/hud/bar.h"], "screens/hud/bar.h": []}),
+                         ["src/ui/list.h:1: ui/ may not include screens/hud/bar.h"])
+
+
+if __name__ == "__main__":
+    unittest.main()
