@@ -9,8 +9,6 @@ using rules::GearKind;
 
 namespace {
 
-constexpr int kLevelText = 289;
-constexpr int kAmountText = 239;
 constexpr int kSetPiecesText = 317;
 constexpr int kNoOptionSlotText = 648;
 constexpr std::string_view kNoRarityColour = "#C8C8C8";
@@ -91,7 +89,7 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Basic_Info() {
     }
   }
   Equipment_Level->SetText(UiText(kLevelText, Current_Inhand->Level));
-  face.Weapon_Amount->SetText(UiText(kAmountText, BigInteger_Script::BigInteger_Text_1(Current_Inhand->Amount)));
+  face.Weapon_Amount->SetText(UiText(kNumberText, BigInteger_Script::BigInteger_Text_1(Current_Inhand->Amount)));
   ShowEquipButton(Store().Return_EquipedItem(Selected_ItemGroup));
 }
 

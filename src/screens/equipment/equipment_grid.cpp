@@ -11,9 +11,6 @@ using rules::GearKind;
 
 namespace {
 
-constexpr int kLevelText = 289;
-constexpr int kAmountText = 239;
-constexpr int kPercentText = 268;
 constexpr int kFirstAncient = 35;  // the first Ancient piece lies this far above its group's first item
 
 // A grid of four columns.
@@ -166,7 +163,7 @@ void EQUIPMENT_POPUP_Script::FillGearCell(EQUIPMENT_LIST_Script& cell) {
     }
   }
   cell.Weapon_Level->SetText(UiText(kLevelText, owned->Level));
-  cell.Weapon_Amount->SetText(UiText(kAmountText, BigInteger_Script::BigInteger_Text_1(owned->Amount)));
+  cell.Weapon_Amount->SetText(UiText(kNumberText, BigInteger_Script::BigInteger_Text_1(owned->Amount)));
   if (Store().Return_EquipedItem(Selected_ItemGroup) == item) {
     cell.Equiped_Img_OJ->SetActive(true);
     const auto& cells = Main_List;
@@ -233,7 +230,7 @@ void EQUIPMENT_POPUP_Script::Init_EquipmentReset(eItemType item) {
     if (cell->Equipment_ItemType != item) continue;
     if (const auto owned = Owned(item)) {
       cell->Weapon_Level->SetText(UiText(kLevelText, owned->Level));
-      cell->Weapon_Amount->SetText(UiText(kAmountText, BigInteger_Script::BigInteger_Text_1(owned->Amount)));
+      cell->Weapon_Amount->SetText(UiText(kNumberText, BigInteger_Script::BigInteger_Text_1(owned->Amount)));
     }
     break;
   }
@@ -256,7 +253,7 @@ void EQUIPMENT_POPUP_Script::ShowPossession() {
   Additional_Attribute_Text->SetText(screens::EffectName(effect));
   const bool plain = UI_Manager_Script::Effect_EnumChecker(effect);
   Additional_Attribute_Value_Text->SetText(
-      plain ? UiText(kAmountText, String_Script::Format(STRING_FORMAT::INTEGER_1, value))
+      plain ? UiText(kNumberText, String_Script::Format(STRING_FORMAT::INTEGER_1, value))
             : UiText(kPercentText, String_Script::Format(STRING_FORMAT::FLOAT_2, value * 100)));
 }
 

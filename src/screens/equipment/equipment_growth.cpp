@@ -20,9 +20,6 @@ using rules::GearKind;
 
 namespace {
 
-constexpr int kNumberText = 239;
-constexpr int kPercentText = 268;
-constexpr int kLevelText = 289;
 constexpr std::string_view kEquipSound = "Sound_Equip";
 constexpr std::string_view kLevelUpSound = "Sound_Equipment_LevelUp";
 constexpr std::string_view kRingGradeSound = "Sound_Ring_LevelUp";

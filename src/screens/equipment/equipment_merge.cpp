@@ -11,7 +11,6 @@ using rules::GearKind;
 
 namespace {
 
-constexpr int kNumberText = 239;
 constexpr int kPerMergeText = 291;
 constexpr int kOwnedCopiesText = 292;
 constexpr int kNextCopiesText = 293;

@@ -16,6 +16,11 @@ using hud::Store;
 using hud::Tables;
 using hud::UiText;
 
+// The texts that the gear screens write their numbers with.
+inline constexpr int kNumberText = 239;
+inline constexpr int kPercentText = 268;
+inline constexpr int kLevelText = 289;
+
 inline New_Attribute_Script& Hero() { return New_Attribute_Script::instance(); }
 inline void PlaySound(std::string_view name) { SoundManager::i().Sound_SE_Play(name); }
 
