@@ -87,5 +87,31 @@ TEST_F(Gear, LevelsThatCannotBePaidChangeNothing) {
   EXPECT_EQ(Currency(account, IT_EnchantStone), 4);
 }
 
+// Rings of a rarity are counted over every colour, and their copies are taken from the lowest ring types first.
+TEST_F(Gear, RingMergeAllTakesTheLowestRingsFirstAndGivesTheRingsOfTheReply) {
+  AddRow(tables.Ring_DataTable.RingBase, {.ItemType = IT_GreenRing_Normal_4,
+                                          .ItemGroupType = eItemGroupType::IGT_GreenRing,
+                                          .EquipmentRarity = eEquipmentRarity::ER_Normal});
+  AddRow(tables.Ring_DataTable.RingMergeGroupRate, {.RingRarity = eEquipmentRarity::ER_Normal,
+                                                    .ItemMergeGroupType = eItemMergeGroupType::IMGT_Normal,
+                                                    .MergeGroupRate = 1});
+  AddRow(tables.Item_DataTable.Item,
+         {.ItemType = IT_GreenRing_Normal_4, .ItemGroupType = eItemGroupType::IGT_GreenRing});
+  FindOrAddItem(account.sRingData, IT_GreenRing_Normal_4)->Amount = 6;
+  ring->Amount = 3;  // the lower type
+  const ReqRingMergeAll request{{eEquipmentRarity::ER_Normal}};
+  RspRingMergeAll outcome;
+  outcome.Rewards.ItemRewards = {{IT_GreenRing_Normal_4, 1}};
+  Paid paid;
+  EXPECT_EQ(Apply(asking, account, request, outcome, paid), ErrorCode::InvalidRequest) << "two merges give two rings";
+  outcome.Rewards.ItemRewards = {{IT_GreenRing_Normal_4, 2}};
+  ASSERT_EQ(Apply(asking, account, request, outcome, paid), ErrorCode::Success);
+  EXPECT_EQ(ring->Amount, 0) << "a ring whose copies are spent stays owned";
+  EXPECT_EQ(FindGear(account, GearKind::Ring, IT_GreenRing_Normal_4)->Amount, 1 + 2);
+  EXPECT_EQ(Check(asking, account, ReqRingMergeAll{{eEquipmentRarity::ER_Normal, eEquipmentRarity::ER_Normal}}),
+            ErrorCode::InvalidRequest)
+      << "a rarity asked twice";
+}
+
 }  // namespace
 }  // namespace rules
