@@ -210,6 +210,32 @@ TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
   game.ExpectServerAgrees();
 }
 
+TEST(Gear, MergesCopiesOfARingIntoRingsThatTheServerDraws) {
+  Gear game("late");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  server::EditAccount(game.server(), Store().AccId, [ring](rules::Account& account) {
+    rules::FindGear(account, GearKind::Ring, ring)->Amount = 2 * GameConst::RING_MERGE_COST + 1;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait("Ring_Tap_OJ");
+  const auto total = [] {
+    int64_t sum = 0;
+    for (const auto& [rarity, count] : rules::RingsByRarity(Tables(), Store())) sum += count;
+    return sum;
+  };
+  const int64_t before = total();
+  game.TapAndWait("Merge_Tab");
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), "2");
+  game.TapAndWait("Merge_Button");
+  // Two merges take eight copies; the rings drawn may include this one.
+  EXPECT_LE(rules::FindGear(Store(), GearKind::Ring, ring)->Amount, 1 + 2);
+  EXPECT_EQ(total(), before - 2 * (GameConst::RING_MERGE_COST - 1)) << "each merge gives one ring";
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.3);
+  game.ExpectServerAgrees();
+}
+
 TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
   Gear game("late");
   game.TapAndWait("Ring_Tap_OJ");
