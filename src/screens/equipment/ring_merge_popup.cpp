@@ -59,6 +59,8 @@ void RING_MERGE_POPUP_Script::ShowRows() const {
     const int64_t made = merges == MergeAmount.end() ? 0 : merges->second;
     line.On_Image->SetActive(false);
     line.Rarity_Text->SetText(Localize::Format("ETC", static_cast<int>(row)));
+    const auto* colour = Tables().Color_DataTable.ItemRarityColor.Find(&cItemRarityColor::EquipmentRarity, rarity);
+    if (colour) line.Rarity_Text->SetColor(UI_Manager_Script::Image_Color_Parsing(colour->ItemRarityColorCode));
     line.InHand_Text->SetText(
         UiText(kCountsText, owned == Rarities.end() ? 0 : owned->second, made * GameConst::RING_MERGE_COST, made));
     line.Button_Self->SetInteractable(made > 0);
