@@ -21,6 +21,7 @@
 #include "protocol/messages/all.h"
 #include "rules/calendar.h"
 #include "rules/claims.h"
+#include "rules/companions.h"
 #include "rules/decks.h"
 #include "rules/differences.h"
 #include "rules/equipment.h"
@@ -99,6 +100,14 @@ RequestKind Kind(
 
 eEffectType GoldStat(const Arguments& arguments) {
   return arguments.KeyOf(Tables().GrowthStatus_DataTable.GrowthLv, &cGrowthLv::EffectType, eEffectType::ET_MoveSpeed);
+}
+
+// A companion that the account has, or now and then any companion or none.
+eCompanionType AnyCompanion(const Arguments& arguments, bool owned) {
+  const auto& held = arguments.account.sCompanionData;
+  if (owned && !held.empty() && !arguments.Hostile()) return arguments.random.Pick(held)->Type;
+  return arguments.KeyOf(Tables().Companion_DataTable.CompanionDisplay, &cCompanionDisplay::CompanionType,
+                         eCompanionType::CT_None);
 }
 
 int AnyQuest(const Arguments& arguments) {
@@ -302,6 +311,23 @@ const RequestKind kRequests[] = {
                       [](const Arguments& a) {
                         return ReqRingLvUp{AnyGear(a, rules::GearKind::Ring), a.Count(5)};
                       }),
+    Kind<ReqGetCompanion>(
+        "GetCompanion", [](const Arguments& a) { return ReqGetCompanion{AnyCompanion(a, false)}; },
+        [](const ReqGetCompanion& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqCompanionLvUp>("CompanionLvUp",
+                           [](const Arguments& a) {
+                             return ReqCompanionLvUp{.CompanionType = AnyCompanion(a, true), .Count = a.Count(5)};
+                           }),
+    Kind<ReqCompanionGradeUp>(
+        "CompanionGradeUp", [](const Arguments& a) { return ReqCompanionGradeUp{AnyCompanion(a, true)}; },
+        [](const ReqCompanionGradeUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqCompanionSkillLvUp>(
+        "CompanionSkillLvUp", [](const Arguments& a) { return ReqCompanionSkillLvUp{AnyCompanion(a, true)}; },
+        [](const ReqCompanionSkillLvUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetCompanionProfileReward>(
+        "GetCompanionProfileReward",
+        [](const Arguments& a) { return ReqGetCompanionProfileReward{AnyCompanion(a, true)}; },
+        [](const ReqGetCompanionProfileReward& request, Screen&) { account::AskThenApply(request); }),
     Kind<ReqCharStatusUp>("CharStatusUp",
                           [](const Arguments& a) {
                             return ReqCharStatusUp{
@@ -450,7 +476,8 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
   // Some accounts are rich and some are poor.
   void Vary(rules::Account& account) {
     for (const eItemType currency :
-         {eItemType::IT_Gold, eItemType::IT_Dia, eItemType::IT_ResearchMaterial, eItemType::IT_EnchantStone}) {
+         {eItemType::IT_Gold, eItemType::IT_Dia, eItemType::IT_ResearchMaterial, eItemType::IT_Growthstone,
+          eItemType::IT_TierGrowthStone01, eItemType::IT_SkillGrowthstone01, eItemType::IT_EnchantStone}) {
       const int64_t scale = int64_t{1} << random.Range(0, 50);
       account.Finance_Client[currency] = random.Range(0, 3) == 0 ? 0 : scale * random.Range(1, 1000);
     }
@@ -534,6 +561,9 @@ TEST(HeldSteps, OneRequestOfNChangesTheAccountAsNRequestsOfOne) {
       seeded.sCharacterData->Exp = int64_t{1} << 60;
       seeded.sCharacterData->StatusPoint = 1'000;
       seeded.Finance_Client[eItemType::IT_EnchantStone] = int64_t{1} << 60;
+      seeded.Finance_Client[eItemType::IT_Growthstone] = int64_t{1} << 60;
+      seeded.sCompanionData = {
+          std::make_shared<CompanionData>(CompanionData{.Type = eCompanionType::CT_Andy, .Grade = 1})};
       rules::Account whole = seeded.Clone();
       rules::Account steps = seeded.Clone();
       ASSERT_EQ(rules::Apply(asking, whole, make(count)), ErrorCode::Success) << EnumName(progress);
@@ -546,6 +576,7 @@ TEST(HeldSteps, OneRequestOfNChangesTheAccountAsNRequestsOfOne) {
   alike(12, [](int count) { return ReqCharLvUp{.Count = count}; });
   alike(9, [](int count) { return ReqCharStatusUp{.EffectType = eEffectType::ET_HitPoint, .UsePoint = count}; });
   alike(15, [](int count) { return ReqEquipmentLvUp{.ItemType = eItemType::IT_Weapon_Normal_8, .Count = count}; });
+  alike(6, [](int count) { return ReqCompanionLvUp{.CompanionType = eCompanionType::CT_Andy, .Count = count}; });
 }
 
 }  // namespace

@@ -38,10 +38,10 @@ class Played : public drive::Driver {
   static MAIN_R_UI_Script& screen() { return *MAIN_R_UI_Script::Instance(); }
   bool Shows(std::string_view path) const { return Find(path) != nullptr; }
 
-  // The popups of both managers.
+  // Those of the popup manager, and those placed in the scene.
   void ClosePopups() {
     PopupUIManager::CloseForcePopup();
-    UI_POPUPMANAGER_Script::Instance()->Close_All_Force();
+    if (UI_POPUPMANAGER_Script* scene = UI_POPUPMANAGER_Script::Instance()) scene->Close_All_Force();
     Step();
   }
 

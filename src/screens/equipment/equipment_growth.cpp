@@ -8,7 +8,7 @@
 #include "screens/equipment/shorthand.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/popups/scene_popups.h"
-#include "screens/widgets/gates.h"
+#include "screens/widgets/cost_text.h"
 #include "screens/widgets/item_display.h"
 #include "stats/rebuilds.h"
 #include "ui/popups/popup_manager.h"
@@ -171,7 +171,7 @@ void EQUIPMENT_POPUP_Script::ShowLevelPage(int level) const {
   const int64_t cost = rules::EnchantCost(Tables(), Kind(), Selected_Itemtype, level);
   const bool affordable = Stones() >= cost;
   page.LevelUp_Page->SetActive(true);
-  page.Material_Text->SetText(screens::HaveNeedText(Stones(), cost));
+  page.Material_Text->SetText(screens::CostText(Stones(), cost));
   page.Upgrade_Button->SetActive(affordable);
   page.Upgrade_Button->SetInteractable(affordable);
   page.Upgrade_Dot->SetActive(affordable);
@@ -185,7 +185,7 @@ void ShowMaterial(GearMaterialRow& row, eItemType item, int64_t held, int64_t ne
     screens::DrawItem(*shown, *row.Icon, *row.Frame);
     row.Grade->SetText(screens::GradeText(*shown));
   }
-  row.Amount->SetText(screens::HaveNeedText(held, needed));
+  row.Amount->SetText(screens::CostText(held, needed));
 }
 
 void EQUIPMENT_POPUP_Script::ShowMaterialsReady(bool ready) const {
@@ -246,8 +246,7 @@ void EQUIPMENT_POPUP_Script::OnClick_Ring_Material_Upgrade() {
 
 void EQUIPMENT_POPUP_Script::AfterGrowth(GearKind kind) {
   Value_Increase = 0;
-  upgrade_Effect->SetActive(false);
-  upgrade_Effect->SetActive(true);
+  screens::Replay(upgrade_Effect.get());
   const rules::GearSlot& slot = Group();
   const bool worn = Store().Equipped(slot.slot) == Selected_Itemtype;
   if (kind == GearKind::Ring) {
@@ -289,8 +288,7 @@ bool EQUIPMENT_POPUP_Script::TakeLevelStep() {
   held_kind_ = Kind();
   ++Value_Increase;
   PlaySound(kLevelUpSound);
-  upgrade_Effect->SetActive(false);
-  upgrade_Effect->SetActive(true);
+  screens::Replay(upgrade_Effect.get());
   const int level = Current_Inhand->Level;
   Equipment_Level->SetText(UiText(kLevelText, level));
   if (listNum >= 0) Main_List.at(static_cast<size_t>(listNum))->Weapon_Level->SetText(UiText(kLevelText, level));
@@ -306,8 +304,7 @@ bool EQUIPMENT_POPUP_Script::TakeLevelStep() {
     const cEquipmentBaseData* base = rules::EquipmentRow(Tables(), item);
     ShowEquipmentLevels(level, base && level < base->MaxLevel ? level + 1 : -1);
   }
-  LevelPage().Material_Text->SetText(
-      screens::HaveNeedText(Stones(), rules::EnchantCost(Tables(), Kind(), item, level)));
+  LevelPage().Material_Text->SetText(screens::CostText(Stones(), rules::EnchantCost(Tables(), Kind(), item, level)));
   return true;
 }
 
@@ -344,8 +341,7 @@ void EQUIPMENT_POPUP_Script::AfterLevels(eItemType item, GearKind kind) {
     }
   }
   if (kind != Kind() || item != Selected_Itemtype) return;
-  upgrade_Effect->SetActive(false);
-  upgrade_Effect->SetActive(true);
+  screens::Replay(upgrade_Effect.get());
   Init_EquipmentReset(item);
   Init_Equipment_Info(item);
 }

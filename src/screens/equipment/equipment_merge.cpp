@@ -3,6 +3,7 @@
 #include "screens/equipment/equipment_popup.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/widgets/cost_text.h"
 #include "screens/widgets/item_display.h"
 
 using namespace equipment;
@@ -144,8 +145,7 @@ void EQUIPMENT_POPUP_Script::OnClick_Merge_All() {
 void EQUIPMENT_POPUP_Script::Merge_All_Result(eItemGroupType group, bool accepted) {
   if (accepted) {
     PlaySound(kMergeSound);
-    upgrade_Effect->SetActive(false);
-    upgrade_Effect->SetActive(true);
+    screens::Replay(upgrade_Effect.get());
   }
   Popups().Block_UI_OFF();
   Dot_Init();

@@ -6,7 +6,8 @@
 #include "openers/hud.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hud/currency_bar.h"
-#include "screens/widgets/gates.h"
+#include "screens/widgets/cost_text.h"
+#include "screens/widgets/stage_gate.h"
 #include "ui/widgets/hold_button.h"
 
 REGISTER_COMPONENT(EQUIPMENT_POPUP_Script);

@@ -16,7 +16,7 @@
 #include "screens/hooks.h"
 #include "screens/hud/popups/main_screen.h"
 #include "screens/hud/popups/scene_popups.h"
-#include "screens/widgets/gates.h"
+#include "screens/widgets/stage_gate.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
 
