@@ -238,6 +238,8 @@ void ShopDataModel::InitGoodsHistory() {
 
 bool ShopDataModel::IsEnableAdDel() { return rules::SkipsAdverts(Store(), ServerNow()); }
 
+void ShopDataModel::ShowShortage(const cShopGoods* goods) { ShowToast(goods ? ShortageText(*goods) : kCannotBuy); }
+
 bool ShopDataModel::IsBuyAdPackage() {
   const auto packages = Tables().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::GoodsType, GT_Ad_Removal_Package);
   return std::ranges::any_of(packages, [](const cShopGoods* goods) { return GetBuy(goods->GoodsIDX); });

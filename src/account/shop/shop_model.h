@@ -58,6 +58,8 @@ class ShopDataModel : public Tracked {
   // Adverts are skipped, for good or on trial.
   static bool IsEnableAdDel();
   static bool IsBuyAdPackage();
+  // The toast that the player holds too little of the goods' price; unknown goods cannot be bought at all.
+  static void ShowShortage(const cShopGoods* goods);
   // Schedules the end of a running trial.
   void CalcAdBuffTime();
   template <class Listener>

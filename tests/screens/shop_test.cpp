@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "account/item_model.h"
+#include "account/shop/shop_model.h"
+#include "drive/session.h"
+#include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
+#include "rules/shop.h"
+#include "screens/shop/shop_popup.h"
+#include "screens/widgets/purchase_popups.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using enum eItemType;
+using enum eShopType;
+
+struct Shopping : drive::Driver {
+  explicit Shopping(std::string account = "mid") : Driver({.account = std::move(account)}) {
+    drive::Enter(*this);
+    PopupUIManager::CloseForcePopup();
+    Wait(0.5);
+  }
+
+  ShopVC& Open(eShopType shop) {
+    ShopVC* popup = ShopVC::Open(shop);
+    Wait(0.4);
+    return *popup;
+  }
+  void Settle() {
+    drive::AwaitReplies(*this);
+    Wait(0.5);
+  }
+  static int64_t Held(eItemType item) { return ItemDataModel::GetItemAmount(item); }
+  static const cShopGoods& Goods(eShopType shop, int nth = 0) {
+    return *DataTables::instance().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, shop).at(nth);
+  }
+  static int Bought(const cShopGoods& goods) { return ShopDataModel::GetGoods(goods.GoodsIDX).BuyCount; }
+};
+
+TEST(Shop, TheAmountPickerBuysSeveralUnitsAndShowsWhatTheLimitLeaves) {
+  Shopping game;
+  game.Open(ST_SpecialShop);
+  const cShopGoods& goods = Shopping::Goods(ST_SpecialShop);
+  const int64_t diamonds = Shopping::Held(IT_Dia);
+
+  game.Tap("goodsScroll/sendButton[0]");
+  game.Wait(0.4);
+  EXPECT_EQ(game.TextOf("amountText"), "1/5");
+  game.Run("tap plusButton\ntap plusButton\ntap minusButton");
+  EXPECT_EQ(game.TextOf("amountText"), "2/5");
+  game.Tap("confirmButton");
+  game.Settle();
+
+  EXPECT_EQ(Shopping::Bought(goods), 2);
+  EXPECT_EQ(Shopping::Held(IT_Dia), diamonds - 2 * goods.Price);
+  game.Back();  // the reward
+  game.Wait(0.4);
+  EXPECT_EQ(game.TextOf("amountText"), "1/3") << "the picker stays open on what is left";
+  game.Run("tap maxButton");
+  EXPECT_EQ(game.TextOf("amountText"), "3/3");
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+TEST(Shop, AFreeGoodsIsTakenOnceAndItsCellThenShowsItSoldOut) {
+  Shopping game;
+  game.Open(ST_AdsShop);
+  const cShopGoods& goods = *rules::GoodsRow(DataTables::instance(), eGoodsType::GT_Special_Free_Diamond_Package);
+  const int64_t diamonds = Shopping::Held(IT_Dia);
+
+  game.Tap("goodsScroll/sendButton[0]");
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(goods), 1);
+  EXPECT_GT(Shopping::Held(IT_Dia), diamonds);
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.4);
+  game.Open(ST_AdsShop);
+  EXPECT_EQ(game.TextOf("goodsScroll/soldOutText[0]"), Localize::Format("UI", 409));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+TEST(Shop, ARefusedPurchaseChangesNothingAndLeavesTheShopFree) {
+  Shopping game;
+  ShopVC& shop = game.Open(ST_DiaShop);
+  const int64_t coins = Shopping::Held(IT_FreeCoin);
+  game.Run("fault refuse BuyGoods");
+  game.Tap("goodsScroll/sendButton[0]");
+  game.Tap("confirmButton");
+  game.Settle();
+
+  EXPECT_EQ(Shopping::Held(IT_FreeCoin), coins);
+  EXPECT_EQ(Shopping::Bought(Shopping::Goods(ST_DiaShop)), 0);
+  EXPECT_FALSE(shop.serverDelay);
+  EXPECT_TRUE(game.Find("confirmButton")) << "the picker stays open for another try";
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+TEST(Shop, APackageIsConfirmedAndAnOnceOnlyPackageGoesLast) {
+  Shopping game;
+  game.Open(ST_PackageShop);
+  const cShopGoods& start = *rules::GoodsRow(DataTables::instance(), eGoodsType::GT_Start_Package);
+  const std::string name = Localize::Format("GOODS", start.GoodsName);
+  ASSERT_EQ(game.TextOf("packageScroll/nameText[1]"), name);
+
+  game.Tap("packageScroll/buyButton[1]");
+  game.Wait(0.4);
+  EXPECT_EQ(game.TextOf("goodsNameText"), name);
+  game.Tap("Buy_Button");
+  game.Settle();
+
+  EXPECT_EQ(Shopping::Bought(start), 1);
+  EXPECT_FALSE(game.Find("goodsNameText"));
+  EXPECT_NE(game.TextOf("packageScroll/nameText[1]"), name) << "bought out, it moves behind those on sale";
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// The yes or no of a purchase that the shop model refuses before sending must not stay locked.
+TEST(Shop, AConfirmationThatTheModelRefusesAtOnceCanBeClosed) {
+  Shopping game;
+  CostumeBoxVC* box = CostumeBoxVC::Open(99'999, nullptr);
+  ASSERT_TRUE(box);
+  game.Wait(0.3);
+  box->OnClickBuy();  // goods that do not exist: the model refuses them
+  EXPECT_FALSE(box->serverDelay);
+  box->CloseUI();
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Find("goodsNameText"));
+}
+
+TEST(Shop, ALockedTabNamesTheStageThatOpensIt) {
+  Shopping game("new");
+  game.Open(ST_None);
+  EXPECT_TRUE(game.Find("shopScroll/lockObj"));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+}  // namespace
