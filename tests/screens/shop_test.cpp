@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/shop/shop_model.h"
+#include "account/store.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/shop.h"
+#include "screens/shop/ad_buffs.h"
 #include "screens/shop/shop_popup.h"
 #include "screens/widgets/purchase_popups.h"
 #include "ui/popups/popup_manager.h"
@@ -132,6 +135,65 @@ TEST(Shop, ALockedTabNamesTheStageThatOpensIt) {
   game.Open(ST_None);
   EXPECT_TRUE(game.Find("shopScroll/lockObj"));
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Shop, ACostumeSetShowsWhatItsCostumesBringAndIsBoughtForDiamonds) {
+  Shopping game;
+  ShopVC& shop = game.Open(ST_PackageShop);
+  const cShopGoods& set = *rules::GoodsRow(DataTables::instance(), eGoodsType::GT_DragonHunter_Costume);
+  const int64_t diamonds = Shopping::Held(IT_Dia);
+  game.Drag("packageScroll", {0, -2000});
+  game.Wait(0.5);
+
+  game.Tap("effectButton");
+  game.Wait(0.4);
+  EXPECT_EQ(game.TextOf("layers[0]/nameText"), Localize::Format("ITEM", static_cast<int>(IT_Costume_DragonHunter) + 1));
+  EXPECT_EQ(game.TextOf("layers[1]/nameText"),
+            Localize::Format("ITEM", static_cast<int>(IT_WeaponCostume_DragonHuntAx) + 1));
+  game.Back();
+  game.Wait(0.4);
+
+  shop.SelectPackage({{set.GoodsIDX, eGoodsSaleType::GST_Item}, false, false, true});
+  game.Wait(0.4);
+  game.Tap("Buy_Button");
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(set), 1);
+  EXPECT_EQ(Shopping::Held(IT_Dia), diamonds - set.Price);
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdvertBuffs, TheFirstActivationIsFreeAndLaterOnesAskForAnAdvert) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  ASSERT_TRUE(store.Return_NewBuff(IT_AdBuff02_Gold));
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("AD_List[1]/Button_Text"), Localize::Format("UI", 838));
+
+  game.Tap("AD_List[1]/Button_OJ");
+  game.Settle();
+  const auto buff = DataModelManager::GetBuffItem(IT_AdBuff02_Gold);
+  ASSERT_TRUE(buff);
+  EXPECT_EQ(buff->Level, 1);
+  EXPECT_EQ(buff->Exp, 1);
+  EXPECT_TRUE(game.Find("AD_List[1]/Buff_Duration_OJ")) << "a running buff cannot be watched for";
+  EXPECT_EQ(game.TextOf("AD_List[1]/Button_Text"), Localize::Format("UI", 58));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+TEST(AdvertBuffs, ATimeLeftShowsItsTwoLargestUnitsInWholeNumbers) {
+  drive::Driver game({.bare = true});
+  const std::pair<int64_t, const char*> cases[] = {
+      {26 * 3600 + 5 * 60 + 7, "26h 5m"}, {3600, "1h 0m"}, {61, "1m 1s"}, {59, "59s"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(shop::RemainingText(seconds), text);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ class ShopDataModel : public Tracked {
   // After entering the game: sends the purchase of an advert that was watched while logged out.
   void Enter();
 
-  // Checks the purchase, plays its advert if it has one, sends it and applies it.
-  void BuyItem(int idx, int amount, Ref<IBuyable> buy);
+  // Checks the purchase, plays its advert if it has one, sends it and applies it. A buff's first activation is given
+  // without its advert (`skip_advert`).
+  void BuyItem(int idx, int amount, Ref<IBuyable> buy, bool skip_advert = false);
   // Everything that an accepted purchase changes (see `rules::Purchase`), with the stats and badges that follow from
   // it. For screens that send the request themselves; `show` opens the reward popup.
   void ApplyPurchase(const cShopGoods& goods, int amount, bool show);

@@ -1,5 +1,6 @@
 // Opens the shop family's screens for the lower layers, for as long as the game scene lasts.
 #include "openers/shop.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "screens/shop/shop_popup.h"
 
 namespace {
@@ -8,6 +9,15 @@ class ShopScreens : public Component {
  private:
   void OnCreate() override {
     openers::Shop.Shop.Bind(this, [](eShopType shop) { ShopVC::Open(shop); });
+    openers::Shop.AD_Buff_Popup_Init.Bind(this, [](Callback<void()> close) { OpenBuffs(std::move(close), false); });
+    openers::Shop.AD_Buff_Popup_First_Init.Bind(this,
+                                                [](Callback<void()> close) { OpenBuffs(std::move(close), true); });
+  }
+
+  static void OpenBuffs(Callback<void()> close, bool newcomer) {
+    if (UI_POPUPMANAGER_Script* popups = UI_POPUPMANAGER_Script::Instance()) {
+      popups->On_POPUP(POPUP_ENUM::PE_AD, {.close = std::move(close), .newcomer = newcomer});
+    }
   }
 };
 
