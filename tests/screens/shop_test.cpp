@@ -7,8 +7,10 @@
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "rules/lookup.h"
 #include "rules/shop.h"
 #include "screens/shop/ad_buffs.h"
+#include "screens/shop/game_pass.h"
 #include "screens/shop/shop_popup.h"
 #include "screens/widgets/purchase_popups.h"
 #include "ui/popups/popup_manager.h"
@@ -194,6 +196,49 @@ TEST(AdvertBuffs, ATimeLeftShowsItsTwoLargestUnitsInWholeNumbers) {
   const std::pair<int64_t, const char*> cases[] = {
       {26 * 3600 + 5 * 60 + 7, "26h 5m"}, {3600, "1h 0m"}, {61, "1m 1s"}, {59, "59s"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(shop::RemainingText(seconds), text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GamePass, FreeRewardsAreClaimedAtOnceAndPassRewardsOnceThePassIsBought) {
+  Shopping game;
+  game.Tap("Pass_Button");
+  game.Settle();
+  ASSERT_TRUE(GamePassController::Instance());
+  GamePassController& pass = *GamePassController::Instance();
+  const cPassSystemAttribute& first = *DataTables::instance().Quest_DataTable.PassSystemAttribute.First();
+  ASSERT_FALSE(pass.clearList.empty()) << "a level pass that the hero has passed offers its free rewards";
+  const auto free =
+      DataTables::instance().Quest_DataTable.QuestBase.FindAll(&cQuestBase::QuestGroupType, first.FreeQuestGroupType);
+  for (const int quest : pass.clearList) {
+    EXPECT_NE(rules::QuestRow(DataTables::instance(), quest)->QuestGroupType, first.PaidQuestGroupType)
+        << "no pass reward before the pass is bought";
+  }
+
+  game.Tap("questScroll/claimButton[0]");
+  game.Settle();
+  game.Back();  // the reward
+  game.Wait(0.3);
+  const auto claimed = Server_Data_Info_Script::instance().FindQuest(free.front()->QuestIDX);
+  ASSERT_TRUE(claimed);
+  EXPECT_EQ(claimed->State, eQuestStatusType::QST_Questcomplete);
+
+  game.Tap("purchaseButton");
+  game.Settle();
+  game.Back();  // the pass's mileage
+  game.Wait(0.3);
+  EXPECT_EQ(Shopping::Bought(*rules::GoodsRow(DataTables::instance(), first.GoodsIDX)), 1);
+  EXPECT_TRUE(game.Find("boughtObj"));
+  EXPECT_TRUE(std::ranges::any_of(pass.clearList, [&](int quest) {
+    return rules::QuestRow(DataTables::instance(), quest)->QuestGroupType == first.PaidQuestGroupType;
+  })) << "the pass opens its rewards";
+
+  game.Tap("acceptAllButton");
+  game.Settle();
+  EXPECT_TRUE(pass.clearList.empty());
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Opens the shop family's screens for the lower layers, for as long as the game scene lasts.
 #include "openers/shop.h"
+#include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/shop/game_pass.h"
 #include "screens/shop/shop_popup.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -9,6 +12,10 @@ class ShopScreens : public Component {
  private:
   void OnCreate() override {
     openers::Shop.Shop.Bind(this, [](eShopType shop) { ShopVC::Open(shop); });
+    screens::hooks::game_pass::EffectEnable.Bind(this, [](bool on) {
+      if (GamePassController* pass = GamePassController::Instance()) pass->UIEffect(on);
+    });
+    openers::Shop.Pass.Bind(this, [] { PopupUIManager::OpenUI<GamePassController>(PopupEnum::PASS_UI_Panel); });
     openers::Shop.AD_Buff_Popup_Init.Bind(this, [](Callback<void()> close) { OpenBuffs(std::move(close), false); });
     openers::Shop.AD_Buff_Popup_First_Init.Bind(this,
                                                 [](Callback<void()> close) { OpenBuffs(std::move(close), true); });
