@@ -242,3 +242,37 @@ TEST(GamePass, FreeRewardsAreClaimedAtOnceAndPassRewardsOnceThePassIsBought) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Events, TheExchangeShopTradesTheEventsItemAndThePackageShopSellsItsPackages) {
+  Shopping game;
+  game.Tap("eventImage");
+  game.Wait(0.5);
+  const cEventScheduleData& event = *DataTables::instance().Event_Schedule_DataTable.EventScheduleData.First();
+  const cShopGoods& goods = Shopping::Goods(event.ShopType);
+  const int64_t tokens = Shopping::Held(event.EventItemType);
+  game.Tap("shopUI/button[0]");
+  game.Wait(0.4);
+  game.Tap("confirmButton");
+  game.Settle();
+  EXPECT_EQ(Shopping::Held(event.EventItemType), tokens - goods.Price);
+  EXPECT_EQ(Shopping::Bought(goods), 1);
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.4);
+
+  game.Tap("eventShopImage");
+  game.Wait(0.5);
+  const cShopGoods& package = Shopping::Goods(ST_EventPackageShop);
+  game.Tap("scroll/buyButton[0]");
+  game.Wait(0.4);
+  game.Tap("Buy_Button");
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(package), 1);
+  game.Back();  // the reward
+  game.Wait(0.4);
+  EXPECT_TRUE(game.Find("scroll/soldOutObj")) << "a package of one a month is sold out";
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+}  // namespace

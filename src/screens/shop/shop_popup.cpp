@@ -110,14 +110,14 @@ void ShopVC::OnCreate() {
     }
   }
   adPackageButton->SetActive(false);
-  DataModelManager::Instance().AddUpdateReward(this);
+  DataModelManager::Instance().AddUpdateReward(&rewards);
   DataModelManager::Instance().AddStageClear(this);
   ShopVovDotManager::instance().AddShop(this);
   ShopDataModel::instance().AddAdGoods(this);
 }
 
 void ShopVC::OnDestroy() {
-  DataModelManager::Instance().RemoveUpdateReawrd(this);
+  DataModelManager::Instance().RemoveUpdateReawrd(&rewards);
   DataModelManager::Instance().RemoveStageClear(this);
 }
 
@@ -186,7 +186,7 @@ void ShopVC::OpenUI() {
   shopScroll->ScrollTop();
   shopScroll->curShop = ST_None;
   shopScroll->SlotDeActive();
-  OnUpdate();
+  OnRewards();
 }
 
 void ShopVC::UpdateUI() {
@@ -355,7 +355,7 @@ void ShopVC::OnEvent() {
   isPackage ? packageScroll->UpdateSlot() : goodsScroll->UpdateSlot();
 }
 
-void ShopVC::OnUpdate() {
+void ShopVC::OnRewards() {
   if (node()->active()) RefreshCounters();
 }
 

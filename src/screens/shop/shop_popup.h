@@ -50,7 +50,7 @@ class ShopScroll : public mirel::InfiniteVerticalScroll<ShopTabData> {
 
 // "Shop_Popup_UI". Its catalogue is built once, when the popup is made; opening it again only sorts, unlocks and
 // refreshes.
-class ShopVC : public PopupUIBase, public IBuyable, public IUpdatable, public IEvent, public mirel::IAdGoods {
+class ShopVC : public PopupUIBase, public IBuyable, public IEvent, public mirel::IAdGoods {
  public:
   using GoodsSale = ShopGoodsSale;
   using PackageSale = ShopPackageSale;
@@ -78,7 +78,8 @@ class ShopVC : public PopupUIBase, public IBuyable, public IUpdatable, public IE
   void OnClose() override { CloseUI(); }
   void OnRespon(bool bought, bool rep) override;
   void OnEvent() override;
-  void OnUpdate() override;
+  // Rewards or items have changed.
+  void OnRewards();
   void OnAdUpdate() override;
 
   eShopType curShop = eShopType::ST_None;
@@ -113,4 +114,5 @@ class ShopVC : public PopupUIBase, public IBuyable, public IUpdatable, public IE
   bool isAdTrial = false;
   eShopType adBuffShop = eShopType::ST_None;
   eShopType adPackageShop = eShopType::ST_None;
+  RewardUpdates rewards{[this] { OnRewards(); }};
 };

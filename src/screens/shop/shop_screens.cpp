@@ -2,6 +2,7 @@
 #include "openers/shop.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/shop/events.h"
 #include "screens/shop/game_pass.h"
 #include "screens/shop/shop_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -16,6 +17,8 @@ class ShopScreens : public Component {
       if (GamePassController* pass = GamePassController::Instance()) pass->UIEffect(on);
     });
     openers::Shop.Pass.Bind(this, [] { PopupUIManager::OpenUI<GamePassController>(PopupEnum::PASS_UI_Panel); });
+    openers::Shop.Events.Bind(this, [] { PopupUIManager::OpenUI<EventVC>(PopupEnum::EVENT_UI_Panel); });
+    openers::Shop.EventShop.Bind(this, [] { PopupUIManager::OpenUI<EventShopVC>(PopupEnum::EVENT_SHOP_UI_Panel); });
     openers::Shop.AD_Buff_Popup_Init.Bind(this, [](Callback<void()> close) { OpenBuffs(std::move(close), false); });
     openers::Shop.AD_Buff_Popup_First_Init.Bind(this,
                                                 [](Callback<void()> close) { OpenBuffs(std::move(close), true); });
