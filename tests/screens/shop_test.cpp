@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "account/data_model_manager.h"
+#include "account/hooks.h"
 #include "account/item_model.h"
+#include "account/server_clock.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "drive/session.h"
@@ -11,6 +13,7 @@
 #include "rules/shop.h"
 #include "screens/shop/ad_buffs.h"
 #include "screens/shop/game_pass.h"
+#include "screens/shop/notice_ticker.h"
 #include "screens/shop/shop_popup.h"
 #include "screens/widgets/purchase_popups.h"
 #include "ui/popups/popup_manager.h"
@@ -273,6 +276,36 @@ TEST(Events, TheExchangeShopTradesTheEventsItemAndThePackageShopSellsItsPackages
   game.Wait(0.4);
   EXPECT_TRUE(game.Find("scroll/soldOutObj")) << "a package of one a month is sold out";
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NoticeTicker, AMaintenanceWarningCountsDownInWholeHoursAndPutsItselfAwayAfterItsRuns) {
+  EXPECT_EQ(shop::CountdownText(3600 + 2 * 60 + 3), "01 : 02 : 03");
+  EXPECT_EQ(shop::CountdownText(25 * 3600), "25 : 00 : 00");
+
+  Shopping game;
+  const DateTime start = UpdateInfo::ServerTime().AddSeconds(3600 + 2 * 60 + 3.5);
+  account::hooks::popups::GameNotice({.NotiType = eSystemAlarmType::SAT_Inspect,
+                                      .StringKey = 9930,
+                                      .RepeatCnt = 1,
+                                      .Param1 = start.ToString("yyyy-MM-ddTHH:mm:ss")});
+  game.Wait(0.5);
+  GameNoticeUIView* ticker = PopupUIManager::Instance().GameNotice<GameNoticeUIView>();
+  ASSERT_TRUE(ticker);
+  EXPECT_TRUE(ticker->isAnim);
+  EXPECT_NE(game.TextOf("noticeText").find("01 : 02 : 0"), std::string::npos);
+
+  game.Wait(1.2 / 0.12);
+  EXPECT_FALSE(ticker->isShow);
+  EXPECT_FALSE(game.Find("noticeText")) << "one run, and the ticker is put away";
+
+  account::hooks::popups::GameNotice(
+      {.NotiType = eSystemAlarmType::SAT_Inspect, .StringKey = 9930, .Param1 = "not a time"});
+  game.Wait(0.3);
+  EXPECT_FALSE(ticker->isShow) << "an unreadable start shows nothing";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Opens the shop family's screens for the lower layers, for as long as the game scene lasts.
+#include "account/hooks.h"
 #include "openers/shop.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/shop/events.h"
 #include "screens/shop/game_pass.h"
+#include "screens/shop/notice_ticker.h"
 #include "screens/shop/shop_popup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -19,6 +21,9 @@ class ShopScreens : public Component {
     openers::Shop.Pass.Bind(this, [] { PopupUIManager::OpenUI<GamePassController>(PopupEnum::PASS_UI_Panel); });
     openers::Shop.Events.Bind(this, [] { PopupUIManager::OpenUI<EventVC>(PopupEnum::EVENT_UI_Panel); });
     openers::Shop.EventShop.Bind(this, [] { PopupUIManager::OpenUI<EventShopVC>(PopupEnum::EVENT_SHOP_UI_Panel); });
+    account::hooks::popups::GameNotice.Bind(this, [](const GameNotiData& notice) {
+      if (auto* ticker = PopupUIManager::Instance().GameNotice<GameNoticeUIView>()) ticker->Notice(notice);
+    });
     openers::Shop.AD_Buff_Popup_Init.Bind(this, [](Callback<void()> close) { OpenBuffs(std::move(close), false); });
     openers::Shop.AD_Buff_Popup_First_Init.Bind(this,
                                                 [](Callback<void()> close) { OpenBuffs(std::move(close), true); });
