@@ -13,6 +13,7 @@
 #include "rules/shop.h"
 #include "screens/shop/ad_buffs.h"
 #include "screens/shop/game_pass.h"
+#include "screens/shop/monthly_shop.h"
 #include "screens/shop/notice_ticker.h"
 #include "screens/shop/shop_popup.h"
 #include "screens/widgets/purchase_popups.h"
@@ -306,6 +307,35 @@ TEST(NoticeTicker, AMaintenanceWarningCountsDownInWholeHoursAndPutsItselfAwayAft
       {.NotiType = eSystemAlarmType::SAT_Inspect, .StringKey = 9930, .Param1 = "not a time"});
   game.Wait(0.3);
   EXPECT_FALSE(ticker->isShow) << "an unreadable start shows nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MonthlyShop, AMailPackageBoughtStartsItsMonthFromTomorrowAndShowsTheDaysLeft) {
+  EXPECT_EQ(shop::TimeLeftText(30), Localize::Format("UI", 896, 1));
+  EXPECT_EQ(shop::TimeLeftText(59 * 60), Localize::Format("UI", 57, 59));
+  EXPECT_EQ(shop::TimeLeftText(5 * 3600), Localize::Format("UI", 104, 5));
+
+  Shopping game;
+  game.Run("tap Menu_Button\nwait 0.6\ntap Monthly_Button\nwait 0.6");
+  const cShopGoods& goods = Shopping::Goods(ST_MonthlyPackageShop);
+  const cDailyRewardMail& mail =
+      *DataTables::instance().MailSystem_DataTable.DailyRewardMail.Find(&cDailyRewardMail::GoodsType, goods.GoodsType);
+  const DateTime today = UpdateInfo::ServerTime().Date();
+  ASSERT_FALSE(game.Find("scroll/buffPanel"));
+
+  game.Tap("scroll/buyButton[0]");
+  game.Wait(0.4);
+  game.Tap("confirmButton");
+  game.Settle();
+  EXPECT_EQ(ShopDataModel::GetMonthlyPackage(goods.GoodsType).EndDate, today.AddDays(mail.GiveTime + 1));
+  game.Back();  // the reward
+  game.Wait(0.4);
+  EXPECT_TRUE(game.Find("scroll/buffPanel"));
+  EXPECT_TRUE(game.Find("scroll/delayPanel")) << "one a month";
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
 }  // namespace

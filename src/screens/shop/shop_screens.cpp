@@ -5,6 +5,7 @@
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/shop/events.h"
 #include "screens/shop/game_pass.h"
+#include "screens/shop/monthly_shop.h"
 #include "screens/shop/notice_ticker.h"
 #include "screens/shop/shop_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -24,6 +25,8 @@ class ShopScreens : public Component {
     account::hooks::popups::GameNotice.Bind(this, [](const GameNotiData& notice) {
       if (auto* ticker = PopupUIManager::Instance().GameNotice<GameNoticeUIView>()) ticker->Notice(notice);
     });
+    openers::Shop.MonthlyPackages.Bind(
+        this, [] { PopupUIManager::OpenUI<MonthlyShopVC>(PopupEnum::MonthlyPackageShop_Popup_UI); });
     openers::Shop.AD_Buff_Popup_Init.Bind(this, [](Callback<void()> close) { OpenBuffs(std::move(close), false); });
     openers::Shop.AD_Buff_Popup_First_Init.Bind(this,
                                                 [](Callback<void()> close) { OpenBuffs(std::move(close), true); });
