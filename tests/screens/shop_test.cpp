@@ -8,13 +8,16 @@
 #include "account/store.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
+#include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
+#include "openers/shop.h"
 #include "rules/lookup.h"
 #include "rules/shop.h"
 #include "screens/shop/ad_buffs.h"
 #include "screens/shop/game_pass.h"
 #include "screens/shop/monthly_shop.h"
 #include "screens/shop/notice_ticker.h"
+#include "screens/shop/offers.h"
 #include "screens/shop/shop_popup.h"
 #include "screens/widgets/purchase_popups.h"
 #include "ui/popups/popup_manager.h"
@@ -335,6 +338,73 @@ TEST(MonthlyShop, AMailPackageBoughtStartsItsMonthFromTomorrowAndShowsTheDaysLef
   game.Wait(0.4);
   EXPECT_TRUE(game.Find("scroll/buffPanel"));
   EXPECT_TRUE(game.Find("scroll/delayPanel")) << "one a month";
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+}  // namespace
+
+namespace {
+
+using enum PackageType;
+
+TEST(Offers, TheSpecialOfferStartsOnceAtItsStageAndEndsWhenBought) {
+  Shopping game;
+  PackageMainIconVC& icons = *PackageMainIconVC::Instance();
+  auto& record = SaveData_Script::Send_Data();
+  record.specailPState = PackageState::DeActive;
+  icons.specailPackageStage = 40;
+  account::hooks::screens::SpecailPackageCalc(39);
+  EXPECT_EQ(record.specailPState, PackageState::DeActive);
+
+  account::hooks::screens::SpecailPackageCalc(40);
+  game.Wait(1.5);
+  ASSERT_EQ(record.specailPState, PackageState::Active);
+  const cShopGoods& goods = *rules::GoodsRow(DataTables::instance(), ShopDataModel::LIMIT_SPECIAL_GOODSTYPE);
+  EXPECT_NEAR((record.specialPackageTime - UpdateInfo::ServerTime()).ticks / double{TimeSpan::kTicksPerSecond}, 86400,
+              5)
+      << "a day";
+  EXPECT_TRUE(game.Find("specialIcon"));
+
+  auto* offer = dynamic_cast<LimitPackageVC*>(PopupUIManager::FindOpen("TimeLimitPackage_Popup_UI"));
+  ASSERT_TRUE(offer);
+  offer->OnClickBuy();
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(goods), 1);
+  EXPECT_EQ(record.specailPState, PackageState::Done);
+  game.Back();  // the reward
+  game.Wait(0.4);
+  EXPECT_FALSE(game.Find("specialIcon"));
+  account::hooks::screens::SpecailPackageCalc(400);
+  EXPECT_EQ(record.specailPState, PackageState::Done) << "only once";
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+TEST(Offers, PackagesNotBoughtInTheListStayBehindItsIconAndABoughtOneLeavesIt) {
+  Shopping game;
+  const cShopGoods& first = Shopping::Goods(ST_GrowthPackageShop, 0);
+  const cShopGoods& second = Shopping::Goods(ST_GrowthPackageShop, 1);
+  openers::Shop.OpenOffer(first);
+  game.Wait(0.5);
+  game.Run("back\nwait 0.4");
+  openers::Shop.OpenOffer(second);
+  game.Wait(0.5);
+  game.Run("back\nwait 0.4");
+  PackageMainIconVC& icons = *PackageMainIconVC::Instance();
+  EXPECT_EQ(icons.packageList, (std::vector{first.GoodsIDX, second.GoodsIDX}));
+  EXPECT_TRUE(game.Find("packageIcon"));
+
+  game.Tap("packageIcon");
+  game.Wait(0.5);
+  auto* list = dynamic_cast<NewPackageListVC*>(PopupUIManager::FindOpen("PackageGoods_Popup_UI"));
+  ASSERT_TRUE(list);
+  game.Tap("rightButton");
+  EXPECT_EQ(list->prevTab, 1);
+  game.Tap("rightButton");
+  EXPECT_EQ(list->prevTab, 0) << "past the last comes the first";
+  game.Tap("view/buyButton");
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(first), 1);
+  EXPECT_EQ(icons.packageList, std::vector{second.GoodsIDX});
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 

@@ -9,10 +9,12 @@
 #include "account/store.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
+#include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "openers/hud.h"
 #include "rules/lookup.h"
 #include "rules/shop.h"
+#include "screens/shop/offers.h"
 #include "screens/widgets/purchase_popups.h"
 #include "ui/popups/popup_manager.h"
 
@@ -346,6 +348,10 @@ void ShopVC::OnRespon(bool bought, bool) {
     }
   }
   if (isAdDel || isAdTrial) account::hooks::hud::Buff_Update();
+  PackageMainIconVC* icons = PackageMainIconVC::Instance();
+  if (isAdDel && icons && SaveData_Script::Send_Data().disAdPState != PackageState::Done) {
+    icons->DisableLimitPackage(PackageType::AdDiscount);
+  }
 }
 
 void ShopVC::OnEvent() {

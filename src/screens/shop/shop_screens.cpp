@@ -1,5 +1,6 @@
 // Opens the shop family's screens for the lower layers, for as long as the game scene lasts.
 #include "account/hooks.h"
+#include "foundation/tables/data_tables.h"
 #include "openers/shop.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -7,6 +8,7 @@
 #include "screens/shop/game_pass.h"
 #include "screens/shop/monthly_shop.h"
 #include "screens/shop/notice_ticker.h"
+#include "screens/shop/offers.h"
 #include "screens/shop/shop_popup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -27,9 +29,20 @@ class ShopScreens : public Component {
     });
     openers::Shop.MonthlyPackages.Bind(
         this, [] { PopupUIManager::OpenUI<MonthlyShopVC>(PopupEnum::MonthlyPackageShop_Popup_UI); });
+    openers::Shop.OpenOffer.Bind(this, [](const cShopGoods& goods) { OpenOffer(goods); });
     openers::Shop.AD_Buff_Popup_Init.Bind(this, [](Callback<void()> close) { OpenBuffs(std::move(close), false); });
     openers::Shop.AD_Buff_Popup_First_Init.Bind(this,
                                                 [](Callback<void()> close) { OpenBuffs(std::move(close), true); });
+  }
+
+  // A monthly package stands alone; other goods join the list of new packages.
+  static void OpenOffer(const cShopGoods& goods) {
+    if (goods.ShopType == eShopType::ST_MonthlyPackageShop) {
+      if (auto* popup = PopupUIManager::OpenUI<NewPackageVC>(PopupEnum::BuffPackage_Popup_UI))
+        popup->Init(goods.GoodsIDX);
+    } else if (auto* popup = PopupUIManager::OpenUI<NewPackageListVC>(PopupEnum::PackageGoods_Popup_UI)) {
+      popup->Init({goods.GoodsIDX}, false, false);
+    }
   }
 
   static void OpenBuffs(Callback<void()> close, bool newcomer) {
