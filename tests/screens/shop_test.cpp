@@ -20,6 +20,7 @@
 #include "screens/shop/offers.h"
 #include "screens/shop/shop_popup.h"
 #include "screens/widgets/purchase_popups.h"
+#include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -28,7 +29,8 @@ using enum eItemType;
 using enum eShopType;
 
 struct Shopping : drive::Driver {
-  explicit Shopping(std::string account = "mid") : Driver({.account = std::move(account)}) {
+  explicit Shopping(std::string account = "mid") : Shopping(drive::Options{.account = std::move(account)}) {}
+  explicit Shopping(const drive::Options& options) : Driver(options) {
     drive::Enter(*this);
     PopupUIManager::CloseForcePopup();
     Wait(0.5);
@@ -405,6 +407,44 @@ TEST(Offers, PackagesNotBoughtInTheListStayBehindItsIconAndABoughtOneLeavesIt) {
   game.Settle();
   EXPECT_EQ(Shopping::Bought(first), 1);
   EXPECT_EQ(icons.packageList, std::vector{second.GoodsIDX});
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Just before midnight on the server's calendar, nine hours ahead, so that the day changes during the test.
+struct Overnight : Shopping {
+  Overnight() : Shopping(Options()) {}
+  static drive::Options Options() {
+    drive::Options options{.account = "mid"};
+    options.start = DateTime(2025, 3, 12, 14, 56, 0, DateTimeKind::Utc);
+    return options;
+  }
+};
+
+TEST(Shop, TheDailyLimitComesBackAndAMonthlyPackageMailsItsRewardOnTheNextDay) {
+  Overnight game;
+  const cShopGoods& free = *rules::GoodsRow(DataTables::instance(), eGoodsType::GT_Special_Free_Diamond_Package);
+  const cShopGoods& monthly = Shopping::Goods(ST_MonthlyPackageShop);
+  ShopVC& shop = game.Open(ST_AdsShop);
+  shop.SelectGoods({free.GoodsIDX, free.GoodsSaleType});
+  game.Settle();
+  ShopDataModel::instance().BuyItem(monthly.GoodsIDX, 1, &shop);
+  game.Settle();
+  ASSERT_EQ(Shopping::Bought(free), 1);
+  ASSERT_EQ(Shopping::Bought(monthly), 1);
+  const auto mails = [&] {
+    return server::ReadSnapshot(game.server(), Server_Data_Info_Script::instance().AccId)->MailData.size();
+  };
+  const size_t before = mails();
+
+  game.Wait(10 * 60);
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(free), 0) << "a new day, a new free gift";
+  EXPECT_EQ(Shopping::Bought(monthly), 1) << "once a month";
+  EXPECT_GT(mails(), before) << "the first daily mail of the package";
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
