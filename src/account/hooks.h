@@ -124,8 +124,6 @@ inline Hook<void(int step)> Android_Achieve{"hud.Android_Achieve"};
 
 // Answered by the screen families. A hook that opens a popup stays bound for the whole run.
 namespace account::hooks::screens {
-// Opens "Reward_Popup_UI": `RewardVC::SetReward(reward, true)`.
-inline Hook<void(const RewardData&)> ShowReward{"screens.ShowReward"};
 // `VURAVURI_UPGRADE_Panel_Script::Init_Block`.
 inline Hook<void()> VurAvuri_Init_Block{"screens.VurAvuri_Init_Block"};
 // `Upgrade_Tech_UI_Script::Init_Block`.
@@ -134,9 +132,4 @@ inline Hook<void()> Tech_Init_Block{"screens.Tech_Init_Block"};
 inline Hook<void(int stage)> SpecailPackageCalc{"screens.SpecailPackageCalc"};
 // `PackageMainIconVC::AdDiscountPackageCalc`.
 inline Hook<void()> AdDiscountPackageCalc{"screens.AdDiscountPackageCalc"};
-// Opens "Reward_Popup_UI": `RewardVC::SetGuildReward`.
-inline Hook<void(const RewardData&, int medals)> ShowGuildReward{"screens.ShowGuildReward"};
-// Opens "OfflineReward_Popup_UI", with `OpenBackUI` when `behind` is set: `RewardVC::OfflineData`, `SetReward`.
-inline Hook<void(const RewardData&, int seconds, int stage, bool behind)> ShowOfflineReward{
-    "screens.ShowOfflineReward"};
 }  // namespace account::hooks::screens

@@ -7,8 +7,7 @@
 namespace openers {
 
 struct CollectionOpeners {
-  // The menu's Skills button in the main mode, navigation and the failed stage's advice: the active (0) or
-  // passive (1) panel.
+  // The menu's Skills button, navigation and the failed stage's advice: the active (0) or passive (1) skills.
   Opener<void(int panel)> Skills{"collection.Skills"};
   // The menu's Pets button, navigation and the failed stage's advice.
   Opener<void()> Pets{"collection.Pets"};

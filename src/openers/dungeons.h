@@ -7,8 +7,7 @@
 namespace openers {
 
 struct DungeonOpeners {
-  // The menu's Dungeon button, navigation and the HUD on leaving a dungeon: the lobby, on that dungeon unless it
-  // is `KMT_None`.
+  // The menu's Dungeon button, navigation and the HUD on leaving a dungeon: the lobby, there unless `KMT_None`.
   Opener<void(eKlvModeType)> Dungeons{"dungeons.Dungeons"};
   // The menu's Arena button, navigation and the HUD on leaving an arena match.
   Opener<void()> Arena{"dungeons.Arena"};

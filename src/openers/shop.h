@@ -13,11 +13,9 @@ namespace openers {
 struct ShopOpeners {
   // The menu's Shop button and navigation: the shop on that tab, or on its first for `ST_None`.
   Opener<void(eShopType)> Shop{"shop.Shop"};
-  // The quest bar, when a claimed quest leads to an offer: "BuffPackage_Popup_UI" for a monthly package, and
-  // "PackageGoods_Popup_UI" for other goods.
+  // The quest bar, when a claimed quest leads to an offer: "BuffPackage_Popup_UI" or "PackageGoods_Popup_UI".
   Opener<void(const cShopGoods&)> OpenOffer{"shop.OpenOffer"};
-  // The buff bar and navigation: the advert buffs. The first showing, which the
-  // buffs' introduction leads to, has its own.
+  // The buff bar and navigation: the advert buffs; the first form when the buffs' introduction leads there.
   Opener<void(Callback<void()> close)> AD_Buff_Popup_Init{"shop.AD_Buff_Popup_Init"};
   Opener<void(Callback<void()> close)> AD_Buff_Popup_First_Init{"shop.AD_Buff_Popup_First_Init"};
   // The menu's buttons.

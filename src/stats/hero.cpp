@@ -6,11 +6,11 @@
 #include "account/hooks.h"
 #include "account/store.h"
 #include "account/ui_state.h"
+#include "openers/hud.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
 #include "stats/core/combat_power.h"
 #include "stats/core/fixed_point.h"
-#include "stats/hooks.h"
 
 namespace {
 
@@ -81,10 +81,11 @@ void New_Attribute_Script::SetPLSData() {
 void New_Attribute_Script::SetCombatData() {
   PLS_CombatPower = stats::CombatPower(situation(), baseline_, *this, stats::Rating::Shown);
   if (PLS_CombatPower == PLS_PreviousCombatPower) return;
-  if (PLS_PreviousCombatPower.IsZero() ||
-      stats::hooks::ui_hub::CombatPower_Popup_Init(PLS_PreviousCombatPower, PLS_CombatPower)) {
-    PLS_PreviousCombatPower = PLS_CombatPower;
-  }
+  // Outside the game scene a change waits until the main screen can show it.
+  const auto& show = openers::Hud.CombatPower_Popup_Init;
+  if (!PLS_PreviousCombatPower.IsZero() && !show.bound()) return;
+  if (!PLS_PreviousCombatPower.IsZero()) show(PLS_PreviousCombatPower, PLS_CombatPower);
+  PLS_PreviousCombatPower = PLS_CombatPower;
 }
 
 void New_Attribute_Script::Devel_Dataset() {

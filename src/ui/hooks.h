@@ -12,11 +12,15 @@ inline Hook<void()> CloseMenu{"hud.CloseMenu"};
 // The badges of the growth tabs: gold, level-up experience, level upgrade, VurAvuri, tech and their total.
 inline Hook<void()> Growth_Dot_Check{"hud.Growth_Dot_Check"};
 inline Hook<void()> New_Dot_Check{"hud.New_Dot_Check"};
+// After a change of language.
+inline Hook<void()> Language_Init{"hud.Language_Init"};
 }  // namespace ui::hooks::hud
 
 // Answered by `UI_POPUPMANAGER_Script`, while the game scene has one.
 namespace ui::hooks::scene_popups {
 inline Hook<void()> Block_UI_OFF{"scene_popups.Block_UI_OFF"};
+// After a change of language.
+inline Hook<void()> Init_Langauge{"scene_popups.Init_Langauge"};
 }  // namespace ui::hooks::scene_popups
 
 // Answered by `NetworkManager`.

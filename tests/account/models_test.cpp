@@ -2,6 +2,7 @@
 #include "account/hooks.h"
 #include "account/server_clock.h"
 #include "account/user/user_model.h"
+#include "openers/rewards.h"
 #include "scripted_game.h"
 
 namespace {
@@ -57,6 +58,7 @@ TEST_F(Claims, ARefusedBatchDoesNotMakeTheNextReplyPayTheWrongQuest) {
 TEST_F(Claims, AttendancePaysEveryDayDueAndOnlyWhenAccepted) {
   constexpr auto kBoard = eAttendanceType::ADT_14Attendance;
   ChangeTables([](DataTables& tables) {
+    AddRow(tables.Attendance_DataTable.AttendanceData, {.AttendanceType = kBoard, .MaxAttendanceDay = 4});
     for (int day = 1; day <= 4; ++day) AddRow(tables.Attendance_DataTable.AttendanceReward, {kBoard, day, 2});
   });
   Add(snapshot.AttendanceEventData, {kBoard, 3, 1});
@@ -118,7 +120,7 @@ TEST_F(Claims, TheMailboxShowsLiveMailOnceAndAdvertMailFromItsStage) {
 TEST_F(Events, TheOfflineRewardIsShownBeforeEventsAreJoinedAndTheLastWindowCounts) {
   Enter();
   int popups = 0;
-  hooks::screens::ShowOfflineReward.Bind(this, [&](const RewardData&, int, int, bool) { ++popups; });
+  openers::Rewards.ShowOfflineReward.Bind(this, [&](const RewardData&, int, int, bool) { ++popups; });
   hub.SendOfflineReward();
   RspOfflineReward offline;
   offline.Rewards.ExpReward = 4;

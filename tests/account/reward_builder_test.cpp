@@ -1,5 +1,6 @@
 #include "account/hooks.h"
 #include "account/rewards/reward_order.h"
+#include "openers/rewards.h"
 #include "scripted_game.h"
 
 namespace {
@@ -16,7 +17,7 @@ struct Listener : Tracked, IEvent {
 
 TEST_F(RewardBuilder, AMissingRowDoesNotPayTheLastRewardAgain) {
   int popups = 0;
-  account::hooks::screens::ShowReward.Bind(this, [&](const RewardData&) { ++popups; });
+  openers::Rewards.ShowReward.Bind(this, [&](const RewardData&) { ++popups; });
   RewardGetter builder;
   for (const int row : {1, 404}) {
     builder.SetRewardData(row, true);

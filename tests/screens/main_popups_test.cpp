@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/hooks.h"
 #include "account/item_model.h"
@@ -10,6 +11,7 @@
 #include "drive/session.h"
 #include "openers/collection.h"
 #include "openers/hud.h"
+#include "openers/rewards.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/stages/stage_info.h"
@@ -136,6 +138,24 @@ TEST(StageClearReward, TalliesRepeatedAndUnshownEntries) {
   }
 }
 
+// Each refusal that a player can bring about says what went wrong, in the player's language.
+TEST(Coupon, EachRefusalSaysWhy) {
+  const struct {
+    DeviceLanguage language;
+    const char* code;
+    const char* says;
+  } cases[] = {{DeviceLanguage::English, "NO-SUCH-CODE", "There is no coupon with this code."},
+               {DeviceLanguage::Korean, "NO-SUCH-CODE", "존재하지 않는 쿠폰 코드입니다."},
+               {DeviceLanguage::English, "PIONEER", "This coupon has expired."}};
+  for (const auto& [language, code, says] : cases) {
+    Playing game("new", language);
+    DataModelManager::Instance().SendUseCoupon(code, nullptr);
+    drive::AwaitReplies(game);
+    game.Settle();
+    EXPECT_EQ(game.TextOf("descriptionText"), says) << code;
+  }
+}
+
 TEST(DungeonClear, GoesOnByItselfOnlyWithAutomaticPlay) {
   Playing game("late");
   DungeonDataModel::instance().SetDungeonAuto(KMT_VovMineDungeon, true);
@@ -202,7 +222,7 @@ TEST(AdvertTrial, ARefusalReleasesThePopupAndAPurchaseStartsTheTrial) {
 
 TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
   Playing game("new");
-  account::hooks::screens::ShowReward(ManyRewards(37));
+  openers::Rewards.ShowReward(ManyRewards(37));
   game.Wait(0.3);
   const Node& popup = game.Get("ani");
   EXPECT_LT(ShowingSlots(popup), 5);
@@ -229,7 +249,7 @@ TEST(RewardPopups, EveryRarityShowsItsOwnFrame) {
     }
   }
   ASSERT_GE(frames.size(), 6u);
-  account::hooks::screens::ShowReward(reward);
+  openers::Rewards.ShowReward(reward);
   game.Wait(0.3);
   game.Tap("ani");
 
@@ -250,7 +270,7 @@ TEST(ScenePopups, TheChaptersBannerGivesWayToAPopup) {
   openers::Hud.Chapter_Open_Popup_Init(2);
   game.Wait(1.2);
   ASSERT_TRUE(game.Find("Chapter_Text"));
-  account::hooks::screens::ShowReward(ManyRewards(1));
+  openers::Rewards.ShowReward(ManyRewards(1));
   game.Wait(0.2);
   EXPECT_FALSE(game.Find("Chapter_Text"));
 
@@ -306,9 +326,9 @@ const std::vector<View>& Views() {
              eEffectType::ET_HotGoldDropIncrease, 0.3f, 0, now, now, 127, {}, TimeSpan::FromHours(24)})};
          openers::Hud.Hottime_Popup_Init({});
        }},
-      {"reward", [] { account::hooks::screens::ShowReward(ManyRewards(17)); }, 2.3},
+      {"reward", [] { openers::Rewards.ShowReward(ManyRewards(17)); }, 2.3},
       {"one_reward", [] { REWARD_POPUP_UI_Script::ShowOne(ManyRewards(0)); }, 1},
-      {"offline", [] { account::hooks::screens::ShowOfflineReward(ManyRewards(8), 7260, 55, true); }, 1.5},
+      {"offline", [] { openers::Rewards.ShowOfflineReward(ManyRewards(8), 7260, 55, true); }, 1.5},
       {"stage_clear",
        [] {
          Store().lastmode = true;

@@ -10,7 +10,7 @@
 #include "drive/session.h"
 #include "engine/resources.h"
 #include "foundation/localize.h"
-#include "openers/equipment.h"
+#include "openers/opener.h"
 #include "screens/hud/popups/scene_popups.h"
 
 namespace {
@@ -57,10 +57,25 @@ TEST(Openers, OneThatIsUnansweredSaysItsScreenIsComing) {
   drive::Driver game({.account = "mid"});
   drive::Enter(game);
   game.Wait(0.5);
-  openers::Equipment.Equipment_Popup_Init({}, true);
+  Opener<void(int)> coming{"test.Coming"};
+  coming(1);
   game.Wait(0.2);
   EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 50200));
   EXPECT_THAT(game.TakeFaults(), IsEmpty());
+
+  // Once its answerer has gone, as when the game scene is left, it is no screen to come.
+  game.Wait(5);
+  ASSERT_FALSE(game.Find("contentText"));
+  int answered = 0;
+  {
+    const Tracked answerer;
+    coming.Bind(&answerer, [&](int) { ++answered; });
+    coming(1);
+  }
+  coming(1);
+  game.Wait(0.2);
+  EXPECT_EQ(answered, 1);
+  EXPECT_FALSE(game.Find("contentText"));
 }
 
 // The kinds that the templates name, by their files.
@@ -91,8 +106,9 @@ TEST(ScenePopupKinds, AskingForOneThatIsNotPlacedIsAFaultThatNamesIt) {
   drive::Driver game({.account = "mid"});
   drive::Enter(game);
   game.Wait(0.5);
-  UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_MERGEALL);
-  EXPECT_THAT(game.TakeFaults(), testing::ElementsAre(testing::HasSubstr("PE_MERGEALL")));
+  UI_POPUPMANAGER_Script::Instance()->On_POPUP(
+      POPUP_ENUM::PE_FAIL);  // the failed stage's panel stands outside the stack
+  EXPECT_THAT(game.TakeFaults(), testing::ElementsAre(testing::HasSubstr("PE_FAIL")));
 }
 
 }  // namespace

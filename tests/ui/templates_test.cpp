@@ -7,21 +7,9 @@
 #include "drive/driver.h"
 #include "engine/resources.h"
 #include "engine/templates/templates.h"
+#include "ui/template_parts.h"
 
 namespace {
-
-// A template that others include may need their arguments and their widgets, and is checked as a part of them.
-std::set<std::string> IncludedTemplates() {
-  const std::regex include("template=\"([^\"]+)\"");
-  std::set<std::string> names;
-  for (const std::filesystem::path& file : Resources::List("templates", ".xml")) {
-    const std::string xml = ReadFile(file).value();
-    for (std::sregex_iterator match(xml.begin(), xml.end(), include), end; match != end; ++match) {
-      names.insert((*match)[1]);
-    }
-  }
-  return names;
-}
 
 class EveryTemplate : public testing::TestWithParam<DeviceLanguage> {};
 

@@ -8,6 +8,7 @@
 #include "foundation/local_debug.h"
 #include "foundation/tables/data_tables.h"
 #include "openers/hud.h"
+#include "openers/rewards.h"
 #include "rules/amounts.h"
 #include "rules/request.h"
 #include "rules/rewards.h"
@@ -91,7 +92,7 @@ void Server_Data_Info_Script::Show_Paid(const rules::Paid& paid, bool show) {
 
 void Server_Data_Info_Script::TellReward(const RewardData& rewards, bool show) {
   Trace(rewards, LocalDebug::RewardAddLog);
-  if (show) hooks::screens::ShowReward(rewards);
+  if (show) openers::Rewards.ShowReward(rewards);
   DataModelManager::Instance().UpdateReward();
   hooks::ui_hub::DotCheck();
   hooks::scene_popups::Update_by_Stage();

@@ -36,10 +36,11 @@ void MAIN_R_UI_Script::BindHooks() {
   for_ui::New_Dot_Check.Bind(this, &MAIN_R_UI_Script::New_Dot_Check);
   for_ui::Return_MenuStatus.Bind(MenuManager.get(), &MainMenuManager::Return_MenuStatus);
   for_ui::CloseMenu.Bind(MenuManager.get(), &MainMenuManager::CloseMenu);
+  for_ui::Language_Init.Bind(this, &MAIN_R_UI_Script::Language_Init);
 
   namespace for_battle = battle::hooks::hud;
   for_battle::Main_Fail.Bind(this, &MAIN_R_UI_Script::Main_Fail);
-  for_battle::Show_Buff_Tutorial.Bind(this, [this] { Buffs->Buff_Tutorial_OJ->SetActive(true); });
+  for_battle::Show_Buff_Tutorial.Bind(this, [this] { Buffs->ShowBuffHint(); });
   for_battle::Promotion_Success.Bind(this, [this] { Promotion_Success = true; });
 }
 

@@ -1,14 +1,9 @@
 #include "screens/hud/screen_links.h"
 
-#include "engine/templates/templates.h"
 #include "foundation/tables/data_tables.h"
 #include "ui/popups/popup_manager.h"
 
 namespace hud {
-
-void OpenScreen(std::string_view name) {
-  if (TemplateExists(name)) PopupUIManager::OpenPopup(name);
-}
 
 std::string StageLockText(int stage) {
   const auto& row = DataTables::instance().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber, stage);

@@ -2,28 +2,28 @@
 
 #include <algorithm>
 
-#include "account/hooks.h"
 #include "account/rewards/reward_order.h"
+#include "openers/rewards.h"
 #include "rules/lookup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
 
 namespace {
 
-// Opens the reward popups for the account layer, for the whole run.
+// Answers the reward popups' openers, for the whole run.
 class RewardAnnouncer : public Component {
  private:
   void OnCreate() override {
-    namespace hooks = account::hooks::screens;
-    hooks::ShowReward.Bind(this, [](const RewardData& reward) {
+    openers::RewardOpeners& rewards = openers::Rewards;
+    rewards.ShowReward.Bind(this, [](const RewardData& reward) {
       if (auto* popup = PopupUIManager::OpenUI<RewardVC>(PopupEnum::Reward_Popup_UI)) popup->SetReward(reward, true);
     });
-    hooks::ShowGuildReward.Bind(this, [](const RewardData& reward, int medals) {
+    rewards.ShowGuildReward.Bind(this, [](const RewardData& reward, int medals) {
       auto* popup = PopupUIManager::OpenUI<RewardVC>(PopupEnum::Reward_Popup_UI);
       if (popup) popup->SetGuildReward(reward, medals);
     });
     // The offline popup is always on the system layer, so that it outlasts the loading of the game scene.
-    hooks::ShowOfflineReward.Bind(this, [](const RewardData& reward, int seconds, int stage, bool) {
+    rewards.ShowOfflineReward.Bind(this, [](const RewardData& reward, int seconds, int stage, bool) {
       auto* popup = PopupUIManager::OpenUI<RewardVC>(PopupEnum::OfflineReward_Popup_UI);
       if (!popup) return;
       popup->OfflineData(seconds, stage);

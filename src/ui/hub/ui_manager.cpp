@@ -16,10 +16,8 @@
 #include "foundation/hooks.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/game_const.h"
-#include "openers/hud.h"
 #include "platform/services.h"
 #include "protocol/game_network.h"
-#include "stats/hooks.h"
 #include "stats/opponent.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
@@ -56,11 +54,6 @@ void UI_Manager_Script::BindHooks() {
   hub::TE_AdReward.Bind(this, &TE_AdReward);
   hub::TE_AdImpression.Bind(this, &TE_AdImpression);
   foundation::hooks::ui_hub::TE_Event.Bind(this, &TE_Event);
-  stats::hooks::ui_hub::CombatPower_Popup_Init.Bind(this, [this](const BigInteger& before, const BigInteger& after) {
-    if (!Main_UI) return false;
-    openers::Hud.CombatPower_Popup_Init(before, after);
-    return true;
-  });
 }
 
 void UI_Manager_Script::Init() {

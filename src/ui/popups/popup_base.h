@@ -5,6 +5,7 @@
 #include "base/delegates.h"
 #include "base/named_enum.h"
 #include "engine/scene/component.h"
+#include "ui/popups/screen_contract.h"
 
 // Which canvas and which open list a popup belongs to. The system layer lies in front and outlasts a scene.
 NAMED_ENUM(PopupLayer, Popup = 0, System = 1)
@@ -13,7 +14,7 @@ NAMED_ENUM(PopupType, CanvasGroup = 0, Destory = 1, OnOff = 2)
 
 // The base of every popup that `PopupUIManager` opens. The template's root sets the flags: `popup-type`,
 // `popup-layer`, `duplicate`, `lock`, `silent`, `static` and `shop`. Buttons close it with click="CloseUI".
-class PopupUIBase : public Component {
+class PopupUIBase : public Component, public ScreenContract {
  public:
   void Configure(const Attributes& attributes) override;
 
@@ -27,8 +28,6 @@ class PopupUIBase : public Component {
   virtual void SetCloseAction(Delegate_Void action) { closeAction = std::move(action); }
   // Called on the open popups of the popup layer whenever any popup opens or closes.
   virtual void UpdateUI() {}
-  // Called on the kept popups of the popup layer after the game has been entered.
-  virtual void InitUI() {}
 
   // Whether this is an instance of the template of that name.
   bool Compare(std::string_view name) const;

@@ -240,9 +240,7 @@ void PopupUIManager::EnterInit() {
   HoldButton::DropPress();
   PopupUIManager& manager = Instance();
   if (manager.relicUI) manager.relicUI->InitUI();
-  for (PopupUIBase* popup : manager.stayPopupDictionary.Values()) {
-    if (popup) popup->InitUI();
-  }
+  Tell(&ScreenContract::InitUI);
   UpdateAllPopup();
 }
 
@@ -252,6 +250,24 @@ void PopupUIManager::Language() {
     popup->SetActive(false);
     popup->SetActive(true);
   }
+  Tell(&ScreenContract::OnLanguage);
+  ui::hooks::scene_popups::Init_Langauge();
+  ui::hooks::hud::Language_Init();
+}
+
+void PopupUIManager::Tell(ScreenDuty duty, bool kept_too) {
+  PopupUIManager& manager = Instance();
+  manager.ForgetDestroyed();
+  std::vector<PopupUIBase*> told;
+  const auto tell = [&](PopupUIBase* popup) {
+    if (!popup || std::ranges::find(told, popup) != told.end()) return;
+    told.push_back(popup);
+    (popup->*duty)();
+  };
+  for (PopupUIBase* popup : PopupList(manager.systemList)) tell(popup);
+  for (PopupUIBase* popup : PopupList(manager.popupList)) tell(popup);
+  if (!kept_too) return;
+  for (PopupUIBase* popup : manager.stayPopupDictionary.Values()) tell(popup);
 }
 
 void PopupUIManager::UpdateUpgradeUI() {

@@ -76,8 +76,10 @@ class PopupUIManager : public Component {
   static void UpdateAllPopup();
   // After the game has been entered.
   static void EnterInit();
-  // After a change of language.
+  // After a change of language: the popups of both managers and the main screen follow it.
   static void Language();
+  // Calls that duty on every open popup of both layers, and on every kept one with `kept_too`, once each.
+  static void Tell(ScreenDuty duty, bool kept_too = true);
   static void UpdateUpgradeUI();
   static void UpdateRelicUI();
 

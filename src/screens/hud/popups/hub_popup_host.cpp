@@ -1,4 +1,5 @@
-// Answers the UI hub's calls for the popups that it makes once and reuses, and for power saving.
+// Answers every opener of the main screen (openers/hud.h): the popups that the hub makes once and reuses, power
+// saving, the scene's popups and results of the HUD, and navigation.
 #include "openers/equipment.h"
 #include "openers/hud.h"
 #include "platform/services.h"
@@ -33,6 +34,8 @@ class HubPopupHost : public Component {
     BindItemPopups();
     BindOffers();
     BindAnnouncements();
+    BindScenePopups();
+    openers::Hud.Navigation_Move.Bind(this, &screens::Navigation_Move);
     openers::Hud.PowerSave_Popup_Init.Bind(this, &HubPopupHost::PowerSave_Popup_Init);
     openers::Hud.Close_PowerSave_Popup.Bind(this, &HubPopupHost::Close_PowerSave_Popup);
     Hub::Reconnect_Popups.Bind(this, &HubPopupHost::Reconnect);
@@ -41,11 +44,16 @@ class HubPopupHost : public Component {
   void BindItemPopups();
   void BindOffers();
   void BindAnnouncements();
+  void BindScenePopups();
   void PowerSave_Popup_Init(Delegate_Void close);
   void Close_PowerSave_Popup();
   void Reconnect() const;
   void CloseItemPopups() const;
 
+ public:
+  void Tell(ScreenDuty duty, bool kept_too) const;
+
+ private:
   ReusedPopup<RESOURCE_CHECK_Popup_Script> Resource_Popup{"10_Panel_Prefab/RESOURCE_POPUP_UI_Panel"};
   ReusedPopup<ItemExplanation_Popup_UI_Script> ItemExplanation_Popup{"10_Panel_Prefab/ItemExplanation_Popup_UI"};
   ReusedPopup<HOTTIME_UI_Script> Hottime_Popup{"10_Panel_Prefab/HOTTIME_UI_Panel"};
@@ -109,6 +117,23 @@ void HubPopupHost::BindAnnouncements() {
   });
 }
 
+void HubPopupHost::BindScenePopups() {
+  using enum POPUP_ENUM;
+  using Close = const Delegate_Void&;
+  const auto scene = [] { return UI_POPUPMANAGER_Script::Instance(); };
+  openers::HudOpeners& hud = openers::Hud;
+  hud.Stage_UI_Panel_Init.Bind(this, [=] { scene()->On_POPUP(PE_STAGE); });
+  hud.Stage_Info_Popup_Init.Bind(
+      this, [=](int stage) { scene()->On_POPUP(PE_STAGEINFO, {.sound = false, .number = stage}); });
+  hud.Online_Reward_Popup_Init.Bind(this, [=](Close close) { scene()->On_POPUP(PE_ONLINEREWARD, {close}); });
+  hud.MainStage_Fail_Panel_Init.Bind(this, [=] { scene()->Fail_POPUP(); });
+  hud.Dungeon_Reward_Popup_Init.Bind(this, [=](const RewardData& reward) { scene()->Dungeon_Clear_POPUP(reward); });
+  hud.Android_Kill_Popup_Init.Bind(
+      this, [=](int step, int kill, int tempKill) { scene()->Android_Clear_POPUP(step, kill, tempKill); });
+  hud.GuildDungeon_Popup_Init.Bind(
+      this, [=](const BigInteger& before, const BigInteger& after) { scene()->Guild_Clear_POPUP(before, after); });
+}
+
 void HubPopupHost::PowerSave_Popup_Init(Delegate_Void close) {
   auto* screen = Hud() ? PowerSave_Popup.Show() : nullptr;
   if (!screen) return;
@@ -133,6 +158,8 @@ void HubPopupHost::Close_PowerSave_Popup() {
   Hud()->Stage_Reward_Effect_Off();
   Hud()->New_Dot_Check();
   UI_POPUPMANAGER_Script::Instance()->Update_by_Stage();
+  UI_POPUPMANAGER_Script::Instance()->Tell(&ScreenContract::OnPowerSaveEnd, false);
+  PopupUIManager::Tell(&ScreenContract::OnPowerSaveEnd, false);
   screens::RestoreEffectsIfUncovered();
   EffectEnable(true);
   if (Hub::instance().Tutorial_Progress) screens::hooks::tutorial::Set_Tutorial();
@@ -145,6 +172,17 @@ void HubPopupHost::Reconnect() const {
   UI_POPUPMANAGER_Script::Instance()->Reconnect();
 }
 
+void HubPopupHost::Tell(ScreenDuty duty, bool kept_too) const {
+  const auto tell = [&](auto& reused) {
+    if (ScreenContract* popup = kept_too ? reused.made() : reused.showing()) (popup->*duty)();
+  };
+  tell(Resource_Popup);
+  tell(ItemExplanation_Popup);
+  tell(Hottime_Popup);
+  tell(Free_Trial_Popup);
+  tell(Review_Popup);
+}
+
 void HubPopupHost::CloseItemPopups() const {
   openers::Equipment.Conversion_Close();
   Resource_Popup.Close();
@@ -154,3 +192,8 @@ void HubPopupHost::CloseItemPopups() const {
 }  // namespace
 
 REGISTER_COMPONENT(HubPopupHost);
+
+void screens::TellHubPopups(ScreenDuty duty, bool kept_too) {
+  const UI_POPUPMANAGER_Script* scene = UI_POPUPMANAGER_Script::Instance();
+  if (const HubPopupHost* host = scene ? scene->node()->Get<HubPopupHost>() : nullptr) host->Tell(duty, kept_too);
+}

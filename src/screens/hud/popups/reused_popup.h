@@ -4,6 +4,7 @@
 
 #include "ui/back_key.h"
 #include "ui/hub/ui_manager.h"
+#include "ui/popups/screen_contract.h"
 
 // A popup of the hub, made on the scene's canvas when it is first opened and then kept.
 template <class T>
@@ -26,6 +27,8 @@ class ReusedPopup {
 
   // Null unless it is showing.
   T* showing() const { return popup_ && popup_->node()->active() ? popup_.get() : nullptr; }
+  // Null until it has first been shown.
+  T* made() const { return popup_.get(); }
 
   void Close() const {
     if (T* popup = showing()) popup->OnClick_Exit();
@@ -37,7 +40,7 @@ class ReusedPopup {
 };
 
 // The base of those among them that have a close button, which the back key presses too.
-class HubDialog : public Component {
+class HubDialog : public Component, public ScreenContract {
  public:
   // Hides the dialog, and brings the main screen's effects back if nothing else covers it.
   virtual void OnClick_Exit();

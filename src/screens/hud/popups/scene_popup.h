@@ -4,6 +4,7 @@
 #include "base/named_enum.h"
 #include "engine/scene/component.h"
 #include "foundation/tables/enums.h"
+#include "ui/popups/screen_contract.h"
 
 // The popups that are placed in the game scene.
 NAMED_ENUM(POPUP_ENUM, PE_FAIL = 0, PE_EQUIPMENT = 1, PE_MERGEALL = 2, PE_COMPANION_SELECT = 3, PE_COMPANION = 4,
@@ -26,14 +27,12 @@ struct PopupRequest {
 
 // The base of the popups on the scene manager's stack. The template's root names its `kind`, and stands hidden in
 // "ScenePopups". A page that only shows its template needs no class of its own.
-class ScenePopup : public Component {
+class ScenePopup : public Component, public ScreenContract {
  public:
   void Configure(const Attributes& attributes) override;
 
   // Called at every opening, once the popup is showing. `first` is set for the scene's first one.
   virtual void Open(const PopupRequest& /*request*/, bool /*first*/) {}
-  // While it is showing: after a reward, a ping or a spell of power saving.
-  virtual void On_Update() {}
   // While it is showing: the player's portrait has changed.
   virtual void Init_ProfileImg() {}
   // Whenever any scene popup closes, once this one has been opened.

@@ -8,7 +8,6 @@
 #include "openers/hud.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/popups/main_screen.h"
-#include "screens/widgets/timed_reward_popup.h"
 #include "ui/back_key.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
@@ -33,48 +32,22 @@ void UI_POPUPMANAGER_Script::OnCreate() {
     UI_POPUPS[popup->kind] = popup;
     BackKey::Listen(popup, [popup] { popup->OnClick_Exit(); });
   }
-  BindOpeners();
   BindResults();
   Hub::Return_PopupCount.Bind(this, &UI_POPUPMANAGER_Script::Return_PopupCount);
   hud::hooks::panels::Block_UI_ON.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_ON);
   ui::hooks::scene_popups::Block_UI_OFF.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_OFF);
+  ui::hooks::scene_popups::Init_Langauge.Bind(this, &UI_POPUPMANAGER_Script::Init_Langauge);
   account::hooks::scene_popups::Update_by_Stage.Bind(this, &UI_POPUPMANAGER_Script::Update_by_Stage);
   account::hooks::scene_popups::Change_Portrait.Bind(this, &UI_POPUPMANAGER_Script::Change_Portrait);
 }
 
-void UI_POPUPMANAGER_Script::BindOpeners() {
-  openers::HudOpeners& hud = openers::Hud;
-  hud.Stage_UI_Panel_Init.Bind(this, [this] { On_POPUP(PE_STAGE); });
-  hud.Online_Reward_Popup_Init.Bind(this, [this](const Delegate_Void& close) { On_POPUP(PE_ONLINEREWARD, {close}); });
-  hud.Stage_Info_Popup_Init.Bind(this,
-                                 [this](int stage) { On_POPUP(PE_STAGEINFO, {.sound = false, .number = stage}); });
-}
-
 void UI_POPUPMANAGER_Script::BindResults() {
-  openers::Hud.MainStage_Fail_Panel_Init.Bind(this, [this] {
-    if (Hub::instance().Powersavemode) return;
-    Stage_Fail_Script->SetActive(true);
-    Stage_Fail_Script->UI_Init();
-  });
-  openers::Hud.Dungeon_Reward_Popup_Init.Bind(this, [this](const RewardData& reward) {
-    PresentResult(*Dungeon_Clear_Script);
-    Dungeon_Clear_Script->UI_Init(reward);
-  });
-  openers::Hud.Android_Kill_Popup_Init.Bind(this, [this](int step, int kills, int best_kills) {
-    PresentResult(*Android_Result_Script);
-    Android_Result_Script->UI_Init(step, kills, best_kills);
-  });
-  openers::Hud.GuildDungeon_Popup_Init.Bind(this, [this](const BigInteger& before, const BigInteger& after) {
-    PresentResult(*Guild_Result_Script);
-    Guild_Result_Script->UI_Init(before, after);
-  });
   hud::hooks::panels::Off_Fail.Bind(this, &UI_POPUPMANAGER_Script::Off_Fail);
   hud::hooks::panels::ShowStageReward.Bind(this, [this](const RewardData& reward, Vec2 from, Vec2 to, bool first) {
     RewardUI->SetActive(true);
     RewardUI->UI_Init(reward, from, to, first);
   });
   hud::hooks::panels::HideStageReward.Bind(this, [this] { RewardUI->OnClick_Exit(); });
-  hud::hooks::panels::ShowQuestReward.Bind(this, &REWARD_POPUP_UI_Script::ShowOne);
   account::hooks::scene_popups::CloseAllWithResults.Bind(this, [this] {
     HideResults();
     All_Close();
@@ -101,6 +74,27 @@ void UI_POPUPMANAGER_Script::On_POPUP(POPUP_ENUM kind, const PopupRequest& reque
   UI_Block->MoveToLast();
   Hub::DisturbEffect_OFF();
   popup->Open(request, PopupRecord.insert(kind).second);
+}
+
+void UI_POPUPMANAGER_Script::Fail_POPUP() const {
+  if (Hub::instance().Powersavemode) return;
+  Stage_Fail_Script->SetActive(true);
+  Stage_Fail_Script->UI_Init();
+}
+
+void UI_POPUPMANAGER_Script::Dungeon_Clear_POPUP(const RewardData& reward) {
+  PresentResult(*Dungeon_Clear_Script);
+  Dungeon_Clear_Script->UI_Init(reward);
+}
+
+void UI_POPUPMANAGER_Script::Android_Clear_POPUP(int step, int kill, int tempKill) {
+  PresentResult(*Android_Result_Script);
+  Android_Result_Script->UI_Init(step, kill, tempKill);
+}
+
+void UI_POPUPMANAGER_Script::Guild_Clear_POPUP(const BigInteger& before, const BigInteger& after) {
+  PresentResult(*Guild_Result_Script);
+  Guild_Result_Script->UI_Init(before, after);
 }
 
 void UI_POPUPMANAGER_Script::PresentResult(const Component& result) {
@@ -162,6 +156,7 @@ void UI_POPUPMANAGER_Script::Reconnect() {
   HideResults();
   Block_UI_OFF();
   Close_All_Popup();
+  Tell(&ScreenContract::InitUI, true);
 }
 
 void UI_POPUPMANAGER_Script::Off_Fail() const { Stage_Fail_Script->SetActive(false); }
@@ -187,8 +182,16 @@ std::vector<ScenePopup*> UI_POPUPMANAGER_Script::ShowingPopups() const {
   return showing;
 }
 
+void UI_POPUPMANAGER_Script::Tell(ScreenDuty duty, bool kept_too) const {
+  for (const auto& [kind, popup] : UI_POPUPS) {
+    if (popup && (popup->node()->active() || (kept_too && PopupRecord.contains(kind)))) (popup.get()->*duty)();
+  }
+  screens::TellHubPopups(duty, kept_too);
+}
+
 void UI_POPUPMANAGER_Script::Update_by_Stage() const {
-  for (ScenePopup* popup : ShowingPopups()) popup->On_Update();
+  Tell(&ScreenContract::On_Update, false);
+  PopupUIManager::Tell(&ScreenContract::On_Update, false);
   Hub::instance().AD_Result_Check();
 }
 
@@ -196,8 +199,7 @@ void UI_POPUPMANAGER_Script::Change_Portrait() const {
   for (ScenePopup* popup : ShowingPopups()) popup->Init_ProfileImg();
 }
 
-// The templates' own texts follow the language by themselves.
 void UI_POPUPMANAGER_Script::Init_Langauge() const {
-  if (PopupRecord.contains(PE_EQUIPMENT)) Find(PE_EQUIPMENT)->On_Update();
+  Tell(&ScreenContract::OnLanguage, true);
   Block_UI_OFF();
 }

@@ -10,7 +10,8 @@
 #include "screens/hud/results/stage_failed.h"
 
 // Opens the popups placed in the game scene, and closes them from the top of its stack. The results of a run stand
-// outside the stack and close by themselves. Each family binds the openers of its own scene popups (openers/).
+// outside the stack and close by themselves. Each family binds the openers of its own scene popups (openers/), the
+// HUD's in `HubPopupHost`.
 class UI_POPUPMANAGER_Script : public Component {
  public:
   // Null outside the game scene.
@@ -33,6 +34,11 @@ class UI_POPUPMANAGER_Script : public Component {
   void All_Close();
   void Reconnect();
 
+  // The results of a run, which stand outside the stack. The failed stage waits out power saving.
+  void Fail_POPUP() const;
+  void Dungeon_Clear_POPUP(const RewardData& reward);
+  void Android_Clear_POPUP(int step, int kill, int tempKill);
+  void Guild_Clear_POPUP(const BigInteger& before, const BigInteger& after);
   void Off_Fail() const;
   void Off_Dungeon_Clear() const;
 
@@ -40,14 +46,17 @@ class UI_POPUPMANAGER_Script : public Component {
   void Block_UI_ON() const;
   void Block_UI_OFF() const { UI_Block->SetActive(false); }
 
+  // Tells the showing popups, and the hub's, after a reward, a ping or a spell of power saving.
   void Update_by_Stage() const;
   void Change_Portrait() const;
   // After a change of language.
   void Init_Langauge() const;
+  // Calls that duty on the showing popups of the scene and of the UI hub, and with `kept_too` on every one that has
+  // been opened.
+  void Tell(ScreenDuty duty, bool kept_too) const;
 
  private:
   void OnCreate() override;
-  void BindOpeners();
   void BindResults();
   // Clears the screen for a dungeon's result.
   void PresentResult(const Component& result);
