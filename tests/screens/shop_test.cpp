@@ -449,3 +449,19 @@ TEST(Shop, TheDailyLimitComesBackAndAMonthlyPackageMailsItsRewardOnTheNextDay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A discount that began while the game was closed runs its full time from its start, and is not lost unseen.
+TEST(Offers, ADiscountThatBeganWhileTheGameWasClosedRunsFromItsStart) {
+  Shopping game;
+  auto& record = SaveData_Script::Send_Data();
+  record.disAdPState = PackageState::Ready;
+  record.discountAdPackageTime = UpdateInfo::ServerTime().AddSeconds(-3600);
+  game.Run("scene 1_GamePlay_Scene\nwait 2");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(record.disAdPState, PackageState::Active);
+  EXPECT_TRUE(game.Find("adDiscountIcon")) << "a day from its start, so 23 hours are left";
+}
+
+}  // namespace
