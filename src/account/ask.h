@@ -1,26 +1,31 @@
 // Asking the server through a request's rule, on the client. A screen calls these, or the functions of a model built
 // on them, and never changes the account itself:
 //
-//   account::Ask(ReqTechResearchLvUp{.Idx = node});      // applied to the store at once, then sent
-//   account::AskThenApply(ReqGetQuestReward{idx}, {this, [this](ErrorCode verdict, const rules::Paid& paid) {}});
+//   account::Ask(ReqTechResearchLvUp{.Idx = node});  // applied to the store at once, then sent
+//   account::AskThenApply(ReqGetQuestReward{idx}, [view = Ref(this)](ErrorCode verdict, const rules::Paid& paid) {
+//     if (view && verdict == ErrorCode::Success) view->ShowReward(paid.reward);
+//   });
 //
 // Both give the rule's verdict on the store as it is now, and send nothing unless it is Success. The rule is found by
-// its request: `Apply` of the namespace `rules`, declared beside the rules that it is made of (see rules/request.h).
+// its request: `Apply` (and `Check`) of the namespace `rules`, declared beside the rules that it is made of (see
+// rules/request.h). Include that header where you ask, or the rule is not found.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "account/hooks.h"
 #include "account/store.h"
+#include "base/callback.h"
 #include "protocol/game_network.h"
 #include "protocol/reply.h"
 #include "rules/request.h"
 
 namespace account {
 
-// The tables and the server's time.
+// The tables, the server's time and whether the player is in a guild.
 rules::Asking Asking();
 
 // The rule's verdict and what it paid, once the server's reply has come. It is called even when the asking screen
@@ -45,7 +50,7 @@ concept TakesOutcome = requires(rules::Account& account, const Request& request,
 
 // The rule, with what the server decided or what it paid where it has those.
 template <class Request>
-ErrorCode ApplyRule(const Request& request, const typename Request::Reply& reply, rules::Paid& paid) {
+ErrorCode ApplyRuleOnly(const Request& request, const typename Request::Reply& reply, rules::Paid& paid) {
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
   if constexpr (TakesOutcomeAndPays<Request>) {
     return Apply(Asking(), store, request, reply, paid);
@@ -56,6 +61,15 @@ ErrorCode ApplyRule(const Request& request, const typename Request::Reply& reply
   } else {
     return Apply(Asking(), store, request);
   }
+}
+
+// As the server does after every request it takes, the quests are looked at again, so that one that the change has
+// achieved can be claimed at once, whether or not a quest bar is showing.
+template <class Request>
+ErrorCode ApplyRule(const Request& request, const typename Request::Reply& reply, rules::Paid& paid) {
+  const ErrorCode verdict = ApplyRuleOnly(request, reply, paid);
+  if (verdict == ErrorCode::Success) Server_Data_Info_Script::instance().UAT_Check();
+  return verdict;
 }
 
 template <class Request>
@@ -86,20 +100,41 @@ ErrorCode Ask(const Request& request) {
   return verdict;
 }
 
-// For a request that pays out or whose outcome the server draws: the rule is applied once the server agrees, and
-// `settled` hears of it, also of a refusal, whose notice has opened. Gives the verdict of the checks that the client
-// can make before sending.
+// The same, with a handler tied to its owner that gets the reply whatever its code. Once the owner is gone, a refusal
+// opens the error notice.
 template <class Request>
-ErrorCode AskThenApply(const Request& request, Settled settled = {}) {
+ErrorCode Ask(const Request& request, Callback<void(const typename Request::Reply&)> handler) {
+  const ErrorCode verdict = ApplyOnly(request);
+  if (verdict != ErrorCode::Success) return verdict;
+  NEW_GAME_NETWORK_Script::Instance().Send(request, [handler](const typename Request::Reply& reply) {
+    if (handler) return handler(reply);
+    protocol::ShowRefusal(reply);
+  });
+  return verdict;
+}
+
+// For a request that pays out or whose outcome the server draws: the rule is applied once the server agrees, and
+// `settled` hears of it, also of a refusal, whose notice has opened. `settled` is called as a `Settled` is, or with
+// the reply as well. Gives the verdict of the checks that the client can make before sending; nothing is sent unless
+// it is Success.
+template <class Request, class Then = Settled>
+ErrorCode AskThenApply(const Request& request, Then settled = {}) {
+  using Reply = typename Request::Reply;
   const ErrorCode verdict = detail::Precheck(request);
   if (verdict != ErrorCode::Success) return verdict;
-  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, settled](const typename Request::Reply& reply) {
+  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, settled](const Reply& reply) {
     rules::Paid paid;
     ErrorCode result = reply.Error;
     if (result == ErrorCode::Success) result = detail::ApplyRule(request, reply, paid);
     if (result == ErrorCode::Success) hooks::hud::Quest_Update();
     protocol::ShowRefusal(reply);
-    if (settled) settled(result, paid);
+    if constexpr (std::is_invocable_v<const Then&, ErrorCode, const rules::Paid&, const Reply&>) {
+      settled(result, paid, reply);
+    } else if constexpr (std::is_constructible_v<bool, const Then&>) {
+      if (settled) settled(result, paid);
+    } else {
+      settled(result, paid);
+    }
   });
   return verdict;
 }

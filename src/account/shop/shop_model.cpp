@@ -60,6 +60,13 @@ TextKey ShortageText(const cShopGoods& goods) {
   }
 }
 
+// An advert buff shows itself on the buff bar; a reward popup would only repeat it.
+bool OnlyBuffs(const RewardData& reward) {
+  const auto is_buff = [](eItemType item) { return rules::BuffRow(Tables(), item) != nullptr; };
+  return reward.ExpReward == 0 && std::ranges::all_of(reward.FinanceRewards, is_buff, &FinanceData::ItemType) &&
+         std::ranges::all_of(reward.ItemRewards, is_buff, &CommonItemData::ItemType);
+}
+
 bool IsSoldOutForNow(const cShopGoods& goods) {
   return goods.GoodsSaleType == GST_Item && (goods.RepurchaseDelaySec > 0 || !rules::IsWithinLimit(Store(), goods, 1) ||
                                              !rules::CanPayFor(Store(), goods, 1));
@@ -97,7 +104,7 @@ void ShopDataModel::Unlock() const {
   if (shop) shop->OnLock(false);
 }
 
-void ShopDataModel::BuyItem(int idx, int amount, Ref<IBuyable> buy) {
+void ShopDataModel::BuyItem(int idx, int amount, Ref<IBuyable> buy, bool skip_advert) {
   if (!buy || isShoping || isAdReward) return;
   const ErrorCode verdict = rules::Check(Asking(), Store(), ReqBuyGoods{idx, amount});
   if (verdict != ErrorCode::Success && verdict != ErrorCode::NotEnoughResource) return ShowToast(kCannotBuy);
@@ -113,7 +120,7 @@ void ShopDataModel::BuyItem(int idx, int amount, Ref<IBuyable> buy) {
     case GST_Free:
       return SendBuyItem();
     case GST_Ads:
-      return PayWithAdvert();
+      return skip_advert ? SendBuyItem() : PayWithAdvert();
     default:
       return Unlock();
   }
@@ -170,10 +177,15 @@ void ShopDataModel::SendBuyItem() {
     return InitData();
   }
   isShoping = true;
-  AskThenApply(ReqBuyGoods{buyTable->GoodsIDX, buyAmount},
-               [this, goods = buyTable, amount = buyAmount, view = shop](ErrorCode verdict, const rules::Paid& paid) {
-                 RecvBuyItem(*goods, amount, view, verdict, paid);
-               });
+  const cShopGoods& goods = *buyTable;
+  const int amount = buyAmount;
+  const Ref<IBuyable> view = shop;
+  const auto settled = [this, &goods, amount, view](ErrorCode verdict, const rules::Paid& paid) {
+    RecvBuyItem(goods, amount, view, verdict, paid);
+  };
+  // What an advert was watched for may have sold out meanwhile.
+  const ErrorCode verdict = AskThenApply(ReqBuyGoods{goods.GoodsIDX, amount}, settled);
+  if (verdict != ErrorCode::Success) RecvBuyItem(goods, amount, view, verdict, {});
 }
 
 void ShopDataModel::RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error,
@@ -196,8 +208,19 @@ void ShopDataModel::ApplyPurchase(const cShopGoods& goods, int amount, bool show
   TellPurchase(goods, amount, paid, show);
 }
 
+void ShopDataModel::BuyQuietly(const cShopGoods& goods, std::function<void(bool bought)> done) {
+  const auto settled = [this, &goods, done](ErrorCode verdict, const rules::Paid& paid) {
+    const bool bought = verdict == ErrorCode::Success;
+    if (bought) TellPurchase(goods, 1, paid, false);
+    done(bought);
+  };
+  if (AskThenApply(ReqBuyGoods{goods.GoodsIDX, 1}, settled) == ErrorCode::Success) return;
+  ShowToast(kCannotBuy);
+  done(false);
+}
+
 void ShopDataModel::TellPurchase(const cShopGoods& goods, int amount, const rules::Paid& paid, bool show) {
-  Store().Show_Paid(paid, show && !rules::IsEmpty(paid.reward));
+  Store().Show_Paid(paid, show && !rules::IsEmpty(paid.reward) && !OnlyBuffs(paid.reward));
   Store().Set_Pass_Status();
   hooks::stats::Get_CostumePossession();
   RefreshBuffStats();
@@ -237,6 +260,8 @@ void ShopDataModel::InitGoodsHistory() {
 }
 
 bool ShopDataModel::IsEnableAdDel() { return rules::SkipsAdverts(Store(), ServerNow()); }
+
+void ShopDataModel::ShowShortage(const cShopGoods* goods) { ShowToast(goods ? ShortageText(*goods) : kCannotBuy); }
 
 bool ShopDataModel::IsBuyAdPackage() {
   const auto packages = Tables().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::GoodsType, GT_Ad_Removal_Package);

@@ -1,5 +1,6 @@
 #include "screens/hud/quest_bar.h"
 
+#include "account/ask.h"
 #include "account/item_model.h"
 #include "foundation/debug.h"
 #include "openers/hud.h"
@@ -131,28 +132,29 @@ void QuestBar::OnClick_Reward() {
   hooks::panels::Block_UI_ON();
   Debug::Log("수령받을 퀘스트 인덱스 : " + std::to_string(QuestIdx));
 
-  const auto Receive_QuestReward = [this, claimed = QuestIdx](const RspGetQuestReward& reply) {
-    if (reply.Error == ErrorCode::Success) RewardProcess(claimed);
+  const auto settled = [bar = Ref(this), claimed = QuestIdx](ErrorCode verdict, const rules::Paid& paid) {
+    const bool paid_out = verdict == ErrorCode::Success;
+    if (paid_out) Store().Show_Paid(paid, false);
+    if (!bar) return;
+    if (paid_out) bar->RewardProcess(claimed, paid.reward);
     ui::hooks::scene_popups::Block_UI_OFF();
     ui::hooks::hud::New_Dot_Check();
-    Quest_Rewarding = false;
+    bar->Quest_Rewarding = false;
     VovDotManager::SkillVovDot();
-    PopupUIManager::ErrorNotice(reply.Error);
   };
-  Network_Example_Script::Send_QuestReward(QuestIdx, {this, Receive_QuestReward});
+  if (const ErrorCode verdict = account::AskThenApply(ReqGetQuestReward{QuestIdx}, settled);
+      verdict != ErrorCode::Success) {
+    settled(verdict, {});
+  }
 }
 
-void QuestBar::RewardProcess(int quest_idx) {
-  const auto claim = rules::ClaimQuest(Tables(), Store(), quest_idx);
-  if (!claim) return;
+// The claim has been credited, as on the server: the reward may be what completes the next quest.
+void QuestBar::RewardProcess(int quest_idx, const RewardData& reward) {
   const cQuestBase& quest = *rules::QuestRow(Tables(), quest_idx);
   if (quest.QuestGroupType == QGT_MainQuest) FollowUpMainQuest(quest);
-
-  // Credited first, as on the server: the reward may be what completes the next quest.
-  Store().Set_RewardData(claim->reward, false);
   RecheckQuests();
   hooks::tutorial::QuestClaimed();
   mainQuestFlow = false;
   ShowNextQuest();
-  REWARD_POPUP_UI_Script::ShowOne(claim->reward);
+  REWARD_POPUP_UI_Script::ShowOne(reward);
 }

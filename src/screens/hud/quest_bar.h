@@ -5,6 +5,9 @@
 inline namespace nDataTables {
 struct cQuestBase;
 }
+inline namespace ServerCore {
+struct RewardData;
+}
 
 // Shows one quest and claims it: the main quest or, later in the game, a repeat or daily quest that is complete.
 class QuestBar : public Component {
@@ -29,7 +32,7 @@ class QuestBar : public Component {
   // Gives whether the quest is complete.
   bool ShowProgress(const cQuestBase& quest) const;
   void ShowNextQuest();
-  void RewardProcess(int quest_idx);
+  void RewardProcess(int quest_idx, const RewardData& reward);
 
   WIDGET(Text, Quest_Text);
   WIDGET(Text, Quest_Progress_amount);

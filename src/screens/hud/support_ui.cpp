@@ -275,7 +275,6 @@ void Main_Support_UI_Script::Init_BreakRepeat() const {
 
 void Main_Support_UI_Script::Break_Repeat(bool break_through) const {
   SoundManager::i().Sound_SE_Play("Sound_Stage_Change");
-  Store().MainStageData->IsBreakThrough = break_through;
   ShowBanner(UiText(break_through ? 533 : 532));
   Init_BreakRepeat();
 }

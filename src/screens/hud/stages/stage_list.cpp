@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "foundation/number_text.h"
 #include "openers/hud.h"
+#include "protocol/messages/battle.h"
 #include "rules/lookup.h"
+#include "rules/stage_progress.h"
 #include "screens/hud/stages/stage_info.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -241,8 +244,7 @@ void Stage_UI_Panel_Script::OnClick_StageMove(int stage, bool breakthrough) {
 void Stage_UI_Panel_Script::OnClick_Move(int stage, bool breakthrough) {
   Server_Data_Info_Script& store = Store();
   const DelegateManager_Script& events = DelegateManager_Script::instance();
-  Network_Example_Script::Send_BreakThrough(breakthrough);
-  store.MainStageData->IsBreakThrough = breakthrough;
+  account::Ask(ReqSetBreakThrough{breakthrough});
   events.Repeat_Set();
   store.NowDungeonModeType = eKlvModeType::KMT_MainMode;
   store.NowDungeonID = stage;
