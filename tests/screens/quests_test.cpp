@@ -173,3 +173,33 @@ TEST(GuideBoard, ClaimsTheDayAndThenItsStepAlikeOnBothSides) {
 }
 
 }  // namespace
+
+namespace {
+
+// A daily quest whose own reward is taken offers its advert reward; the advert pays it out once, and both sides agree.
+TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
+  Questing game;
+  int quest = 0;
+  game.Edit([&](rules::Account& account) {
+    for (const auto& info : account.sQuestData->QuestInfo) {
+      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+      if (!quest && row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest && row->AdsRewardIDX > 0) {
+        quest = info->QuestIdx;
+        info->State = QST_AdsActiveQuestAchieve;
+      }
+    }
+  });
+  ASSERT_NE(quest, 0);
+  ASSERT_FALSE(Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff))
+      << "an account that skips adverts claims without one";
+  ASSERT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve);
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  game.Tap("ADReward_Button");
+  game.Wait(2);
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "rules/quest_state.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/quests/advert_wait.h"
 #include "ui/back_key.h"
 #include "ui/sound_manager.h"
 
@@ -25,6 +26,7 @@ using enum eQuestStatusType;
 using State = Quest_list_Script::State;
 
 constexpr int kFirstAchievementGroup = 1;
+constexpr double kAdvertRelease = 3;
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
@@ -44,8 +46,8 @@ State StateOf(const QuestInfo& info, const cQuestBase& row) {
     case QST_ActiveQuestAchieve:
       return State::Claimable;
     case QST_AdsActiveQuestAchieve:
-      return row.QuestGroupType == eQuestGroupType::QGT_DailyQuest && SkipsAdverts() ? State::Claimable
-                                                                                     : State::Complete;
+      if (row.QuestGroupType == eQuestGroupType::QGT_DailyQuest && SkipsAdverts()) return State::Claimable;
+      return row.AdsRewardIDX > 0 ? State::Advert : State::Complete;
     default:
       return State::Complete;
   }
@@ -131,6 +133,8 @@ int Quest_UI_Panel_Script::FillQuests(eQuestGroupType group) {
     view.Reward_Button->clicked.Add(this, [this, quest = info->QuestIdx] {
       if (!claiming) DataModelManager::Instance().SendQuestReward(quest, this);
     });
+    view.ADReward_Button->clicked.Clear();
+    view.ADReward_Button->clicked.Add(this, [this, quest = info->QuestIdx] { OnClick_ADReward(quest); });
   }
   return shown;
 }
@@ -154,6 +158,16 @@ int Quest_UI_Panel_Script::FillAchievements() {
     view.Reward_Button->clicked.Add(this, [this, group] { ClaimAchievements({group}); });
   }
   return shown;
+}
+
+// The claim carries its own quest, so that nothing that happens meanwhile changes what is paid.
+void Quest_UI_Panel_Script::OnClick_ADReward(int quest) {
+  if (claiming) return;
+  claiming = true;
+  All_Receive_Button->SetInteractable(false);
+  ShowAdvertFor(this, {.paid = [this, quest] { DataModelManager::Instance().SendQuestReward(quest, this); },
+                       .released = [this] { OnEvent(); },
+                       .release_after = kAdvertRelease});
 }
 
 // The list as it stands is what is sent, and what the reply pays.

@@ -16,9 +16,13 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
 
   void OnClick_QuestType(int num);
   void OnClick_AllReward();
+  void OnClick_ADReward(int quest);
 
   // A claim has been answered, or its lock is to be raised or lowered.
-  void OnEvent() override { Init_List(QuestType_Now); }
+  void OnEvent() override {
+    claiming = false;
+    Init_List(QuestType_Now);
+  }
   void OnLock(bool locked) override { claiming = locked; }
 
   QUEST_TYPE shown() const { return QuestType_Now; }

@@ -18,6 +18,7 @@
 #include "rules/calendar.h"
 #include "rules/lookup.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/quests/advert_wait.h"
 #include "screens/widgets/timed_reward_popup.h"
 #include "ui/back_key.h"
 #include "ui/hub/ui_manager.h"
@@ -34,8 +35,6 @@ namespace {
 
 using enum eGoodsSaleType;
 
-constexpr int kNoticeTitle = 10;
-constexpr int kNoAdvertText = 523;
 constexpr int kLockedText = 514;
 constexpr int kNoDrawsText = 879;
 constexpr int kRemainText = 880;
@@ -191,31 +190,8 @@ void Roulette_Popup_UI_Script::OnClick_Roulette() {
   }
   if (draw->GoodsSaleType != GST_Ads) return Send_GetRouletteItem();
   Network = true;
-  if (Store().Return_AD_Package()) {
-    AD_Result(AD_RECEIVE_RESULT::REWORD);
-    return AD_Result(AD_RECEIVE_RESULT::END);
-  }
-  if (!AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD)) {
-    Network = false;
-    NoticePopup& notice = PopupUIManager::OpenNotice();
-    notice.InitContent(kNoticeTitle, kNoAdvertText);
-    return;
-  }
-  SoundManager::i().Sound_BG_ALL_Stop();
-  AD_MAX_Script::i().AD_Show(AD_KIND::REWARD, {this, [this](AD_RECEIVE_RESULT result) { AD_Result(result); }});
-}
-
-// Every way out of an advert gives the music back once and releases the wheel, so that a failed advert leaves
-// nothing stuck; only a paid-out one sends its draw.
-void Roulette_Popup_UI_Script::AD_Result(AD_RECEIVE_RESULT result) {
-  if (result == AD_RECEIVE_RESULT::REWORD) {
-    advertPaid = true;
-    return;
-  }
-  if (!Network) return;
-  SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_MainStage_BGM");
-  Network = false;
-  if (std::exchange(advertPaid, false) && result == AD_RECEIVE_RESULT::END) Send_GetRouletteItem();
+  ShowAdvertFor(
+      this, {.paid = [this] { Send_GetRouletteItem(); }, .released = [this] { Network = false; }, .stop_music = true});
 }
 
 void Roulette_Popup_UI_Script::Send_GetRouletteItem() {

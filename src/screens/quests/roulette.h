@@ -1,7 +1,6 @@
 // The roulette: one wheel a roulette, with its draws of the day, free, paid or for an advert, and their cool-downs.
 #pragma once
 
-#include "account/shop/advert_gateway.h"
 #include "engine/scene/routine.h"
 #include "engine/widgets/widgets.h"
 #include "protocol/messages/ids.h"
@@ -44,7 +43,6 @@ class Roulette_Popup_UI_Script : public ScenePopup {
   void Init_Current_Button_Info();
   void Tab_Dots_Check();
   void Send_GetRouletteItem();
-  void AD_Result(AD_RECEIVE_RESULT result);
   void Receive_GetRouletteItem(const RewardData& rewards, ErrorCode error, int idx);
   void Spin(const RewardData& prize);
   Routine SpinRoutine(float target, RewardData prize);
@@ -71,6 +69,5 @@ class Roulette_Popup_UI_Script : public ScenePopup {
   bool Timer = false;
   bool Network = false;
   bool isSpinning = false;
-  bool advertPaid = false;  // the advert has paid out and its draw waits to be sent
   int reward_Idx = 0;
 };
