@@ -78,6 +78,22 @@ def write_person(name, person, weapon, armed):
     write_sprite(f"standing/{name}", standing, standing.square())
 
 
+# The arm and what it holds, raised about the shoulder: the second pose of the banner that announces a companion.
+RAISED_PARTS = ("arm", "weapon")
+RAISED_TURN = -55
+
+
+def write_raised_pose(name, person, weapon):
+    parts = person.parts(weapon)
+    shoulder_x, shoulder_y = next(pivot for part, _, pivot, _ in parts if part == "arm")
+
+    def raised(art):
+        return art.at(-shoulder_x, -shoulder_y).at(turn=RAISED_TURN).at(shoulder_x, shoulder_y)
+
+    pose = assembled([(part, parent, pivot, raised(art) if part in RAISED_PARTS else art) for part, parent, pivot, art in parts])
+    write_sprite(f"poses/{name}", pose, pose.square())
+
+
 def write_creature(name, parts, size, clips):
     write_skin(name, parts, size, clips)
     write_sprite(f"portraits/{name}", assembled(parts), assembled(parts).square())
@@ -96,6 +112,7 @@ def write_heroes():
     write_person("VurAvuri", cast.DEVIL, weapons.DEVIL_WEAPON, armed=True)
     for index, (name, (person, weapon)) in enumerate(cast.COMPANIONS.items(), FIRST_COMPANION):
         write_person(name, person, weapon, armed=True)
+        write_raised_pose(name, person, weapon)
         write_variant(f"5_Char_Prefab/Friend_{index}", "Companion", name=name)
 
 
