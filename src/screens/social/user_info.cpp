@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kLevelText = 27;
 constexpr int kPowerText = 25;
-constexpr int kStageText = 490;
 // Ranks past this are shown as "+5000".
 constexpr int kMostRankShown = 4999;
 constexpr int kRedStarsFrom = 7;
@@ -176,9 +175,6 @@ void UserInfoVC::ShowRank(int rank, bool arena) {
 void UserInfoVC::Initialize(const PlayerInfoData& data, int rank, bool arena) {
   InitRelics();
   scrollRect->SetNormalizedPosition({0, 1});
-  const auto& stages = Tables().MainStage_DataTable.MainStage;
-  const cMainStage* stage = stages.Find(&cMainStage::StageNumber, data.MaxClearId);
-  if (!stage && !stages.empty()) stage = &stages[stages.size() - 1];
   const BigInteger power = BigInteger::Parse(data.CombatPower).value_or(BigInteger());
 
   ShowRank(rank, arena);
@@ -187,7 +183,7 @@ void UserInfoVC::Initialize(const PlayerInfoData& data, int rank, bool arena) {
   titleText->SetText(Localize::Format("ITEM", title ? title->ItemName : UserDataModel::GetBasicTitle()));
   nickNameText->SetText(UserDataModel::ConvertName(data.NickName));
   powerText->SetText(Localize::Format("UI", kPowerText, BigInteger_Script::BigInteger_Text_1(power)));
-  stageText->SetText(stage ? Localize::Format("UI", kStageText, stage->ChapterIDX, stage->ChapterStageIDX) : "");
+  stageText->SetText(screens::StageLabel(data.MaxClearId));
   levelText->SetText(LevelText(data.CharacterLevel));
   const bool in_guild = !data.GuildName.empty();
   guildText->node()->SetActive(in_guild);

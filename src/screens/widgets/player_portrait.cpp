@@ -2,6 +2,8 @@
 
 #include "account/item_model.h"
 #include "account/user/user_model.h"
+#include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
 #include "foundation/tables/rows/items.h"
 #include "ui/ui_loader.h"
 
@@ -25,6 +27,14 @@ void PlayerPortrait::Show(const Records<EquipSlotData>& equipped) {
 }
 
 namespace screens {
+
+std::string StageLabel(int stage_number) {
+  constexpr int kStageText = 490;
+  const auto& stages = DataTables::instance().MainStage_DataTable.MainStage;
+  const cMainStage* stage = stages.Find(&cMainStage::StageNumber, stage_number);
+  if (!stage && !stages.empty()) stage = &stages[stages.size() - 1];
+  return stage ? Localize::Format("UI", kStageText, stage->ChapterIDX, stage->ChapterStageIDX) : "";
+}
 
 eItemType EquippedIn(const Records<EquipSlotData>& equipped, eEquipmentSlotType slot) {
   for (const auto& entry : equipped) {

@@ -1,6 +1,8 @@
 // A player's portrait in its frame, as the profile, the rankings and other players' info show it.
 #pragma once
 
+#include <string>
+
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/enums.h"
 #include "protocol/messages/records/items.h"
@@ -20,6 +22,8 @@ class PlayerPortrait : public Component {
 };
 
 namespace screens {
+// "Stage 3-20": a player's furthest main stage by its chapter, the last stage of the table for one beyond it.
+std::string StageLabel(int stage_number);
 // The item in a slot of a snapshot's equipment; `IT_None` when the slot is empty.
 eItemType EquippedIn(const Records<EquipSlotData>& equipped, eEquipmentSlotType slot);
 }  // namespace screens
