@@ -4,6 +4,7 @@
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "foundation/save_data.h"
+#include "openers/hud.h"
 #include "rules/account.h"
 #include "rules/quest_state.h"
 #include "screens/hud/shorthand.h"
@@ -195,6 +196,12 @@ TEST(Tutorial, TheGearsQuestsLeadToWearingEnchantingAndMergingAWeapon) {
   game.Follow("Equipment_Button", "Open Gear to see your weapons.");
   game.Follow("Equip_Level_Page/Upgrade_Button", "Enchant your weapon with enchant stones.");
   EXPECT_TRUE(hud::Hub().Tutorial_Progress) << "three enchants are asked for";
+  openers::Hud.ItemExplanation_Popup_Init(eItemType::IT_EnchantStone);
+  game.Step(2);
+  EXPECT_EQ(game.Advice(), "") << "a popup covers the button";
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_EQ(game.Advice(), "Enchant your weapon with enchant stones.");
   game.Hold("Equip_Level_Page/Upgrade_Button", 1.5);
   drive::AwaitReplies(game);
   game.Step(2);
