@@ -11,6 +11,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "openers/shop.h"
+#include "platform/analytics.h"
 #include "rules/lookup.h"
 #include "rules/shop.h"
 #include "screens/shop/ad_buffs.h"
@@ -20,6 +21,7 @@
 #include "screens/shop/offers.h"
 #include "screens/shop/shop_popup.h"
 #include "screens/widgets/purchase_popups.h"
+#include "screens/widgets/shop_goods.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -141,6 +143,29 @@ TEST(Shop, AConfirmationThatTheModelRefusesAtOnceCanBeClosed) {
   EXPECT_FALSE(game.Find("goodsNameText"));
 }
 
+// A tag stays readable over the cover of a cell that cannot be bought, and goes back over the cell once it can.
+TEST(Shop, AGoodsTagLiesAboveTheCoverThatItsCellShows) {
+  Shopping game;
+  game.Open(ST_SpecialShop);
+  Node* cell = &game.Get("goodsScroll/sendButton[0]");
+  while (cell && !cell->Get<GoodsSlot>()) cell = cell->parent();
+  ASSERT_TRUE(cell);
+  GoodsSlot& slot = *cell->Get<GoodsSlot>();
+  const auto cover_of_tags = [&] { return std::string(cell->Find("tagRoot")->parent()->name()); };
+  ShopGoodsData record = slot.data;
+  record.badge = 2;
+  record.level = 100'000;
+  slot.Initialize(record, slot.idx);
+  game.Wait(0.2);
+  EXPECT_EQ(cover_of_tags(), "lockObj");
+  EXPECT_NE(cell->Find("goodsTag")->Get<Image>()->color().r, 1) << "tinted";
+
+  record.level = 0;
+  slot.Initialize(record, slot.idx);
+  EXPECT_EQ(cover_of_tags(), cell->name());
+  EXPECT_EQ(cell->Find("tagRoot")->sibling_index(), 1) << "under the covers";
+}
+
 TEST(Shop, ALockedTabNamesTheStageThatOpensIt) {
   Shopping game("new");
   game.Open(ST_None);
@@ -197,6 +222,78 @@ TEST(AdvertBuffs, TheFirstActivationIsFreeAndLaterOnesAskForAnAdvert) {
   EXPECT_EQ(buff->Exp, 1);
   EXPECT_TRUE(game.Find("AD_List[1]/Buff_Duration_OJ")) << "a running buff cannot be watched for";
   EXPECT_EQ(game.TextOf("AD_List[1]/Button_Text"), Localize::Format("UI", 58));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// Each buff is switched on for free once, then for an advert once it has run out, which brings it experience; each
+// purchase is reported.
+TEST(AdvertBuffs, EachBuffIsTakenThenWatchedForAgainAndEveryPurchaseIsReported) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  const auto& events = game.game().services.analytics.events();
+  // Those of the buffs; the advert adds its own.
+  const auto names = [&](platform::AnalyticsService service, size_t from) {
+    std::vector<std::string> sent;
+    for (size_t i = from; i < events.size(); ++i) {
+      const std::string& name = events[i].name;
+      if (events[i].service == service && (name.find("AdBuff") != std::string::npos || name == "ad_click")) {
+        sent.push_back(name);
+      }
+    }
+    return sent;
+  };
+  const std::pair<eItemType, const char*> buffs[] = {{IT_AdBuff01_EXP, "Exp"},
+                                                     {IT_AdBuff02_Gold, "Gold"},
+                                                     {IT_AdBuff03_ATKSpeed, "A_Speed"},
+                                                     {IT_AdBuff04_ATKPower, "Power"}};
+  const char* bought[] = {"Klv_AdBuff01_EXP", "Klv_AdBuff02_Gold", "Klv_AdBuff03_ATKSpeed", "Klv_AdBuff04_ATKPower"};
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  for (int row = 0; row < 4; ++row) {
+    const std::string line = Format("AD_List[{0}]/", row);
+    const size_t before = events.size();
+    game.Tap(line + "Button_OJ");
+    game.Settle();
+    ASSERT_TRUE(DataModelManager::GetBuffItem(buffs[row].first)) << buffs[row].second;
+    EXPECT_EQ(names(platform::AnalyticsService::Primary, before), std::vector<std::string>{bought[row]});
+
+    // The buff has run out on both sides.
+    server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+      DataModelManager::GetBuffItem(buffs[row].first)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+      account = store.Clone();
+    });
+    game.Wait(1.5);
+    ASSERT_FALSE(game.Find(line + "Buff_Duration_OJ"));
+    const size_t watched = events.size();
+    game.Tap(line + "Button_OJ");
+    game.Settle();
+    EXPECT_EQ(DataModelManager::GetBuffItem(buffs[row].first)->Exp, 2) << buffs[row].second;
+    EXPECT_GT(DataModelManager::GetBuffItem(buffs[row].first)->EndTime, UpdateInfo::ServerTime());
+    EXPECT_EQ(names(platform::AnalyticsService::Secondary, watched),
+              (std::vector<std::string>{std::string("AdBuff_") + buffs[row].second, "ad_click"}));
+    EXPECT_EQ(names(platform::AnalyticsService::Primary, watched), std::vector<std::string>{bought[row]});
+  }
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// While the trial of advert removal runs, every buff counts at its top level without adverts.
+TEST(AdvertBuffs, TheTrialShowsEveryBuffAtItsTopLevel) {
+  Shopping game;
+  const cShopGoods& trial = *rules::GoodsRow(DataTables::instance(), eGoodsType::GT_FreeExperience);
+  ShopVC& shop = game.Open(ST_PackageShop);
+  ShopDataModel::instance().BuyItem(trial.GoodsIDX, 1, &shop);
+  game.Settle();
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.4);
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  for (int row = 0; row < 4; ++row) {
+    const std::string line = Format("AD_List[{0}]/", row);
+    EXPECT_EQ(game.TextOf(line + "Buff_Level"), Localize::Format("UI", 27, 10));
+    EXPECT_TRUE(game.Find(line + "Buff_Duration_OJ"));
+    EXPECT_FALSE(game.Find(line + "New_Dot"));
+    EXPECT_FALSE(game.Get(line + "Button_OJ").Get<Button>()->interactable());
+  }
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
@@ -399,10 +496,18 @@ TEST(Offers, PackagesNotBoughtInTheListStayBehindItsIconAndABoughtOneLeavesIt) {
   game.Wait(0.5);
   auto* list = dynamic_cast<NewPackageListVC*>(PopupUIManager::FindOpen("PackageGoods_Popup_UI"));
   ASSERT_TRUE(list);
-  game.Tap("rightButton");
+  EXPECT_EQ(game.TextOf("tabList[1]/sendButton/nameLocalize"), Localize::Format("UI", 775));
+  EXPECT_FALSE(game.Find("tabList[2]")) << "a tab for each package";
+  game.Tap("tabList[1]/sendButton");
   EXPECT_EQ(list->prevTab, 1);
+  EXPECT_EQ(game.TextOf("tabCountText"), "2/2");
+  EXPECT_TRUE(game.Find("tabList[1]/activeObj"));
+  EXPECT_FALSE(game.Find("tabList[0]/activeObj"));
   game.Tap("rightButton");
   EXPECT_EQ(list->prevTab, 0) << "past the last comes the first";
+  game.Tap("leftButton");
+  EXPECT_EQ(list->prevTab, 1) << "before the first comes the last";
+  game.Tap("tabList[0]/sendButton");
   game.Tap("view/buyButton");
   game.Settle();
   EXPECT_EQ(Shopping::Bought(first), 1);
@@ -451,6 +556,44 @@ TEST(Shop, TheDailyLimitComesBackAndAMonthlyPackageMailsItsRewardOnTheNextDay) {
 }  // namespace
 
 namespace {
+
+// The discount counts down on its popup and its icon, and taken in time it removes the adverts and ends for good.
+TEST(Offers, TheAdvertRemovalDiscountIsTakenBeforeItsTimeRunsOut) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+    store.Add_Currency(IT_FreeCoin, 1'000);
+    account = store.Clone();
+  });
+  auto& record = SaveData_Script::Send_Data();
+  record.disAdPState = PackageState::DeActive;
+  PackageMainIconVC::Instance()->EnableLimitIcon(PackageType::AdDiscount);
+  game.Wait(1.5);
+  ASSERT_EQ(record.disAdPState, PackageState::Active);
+  const auto shown = [&] { return game.TextOf("AD_REMOVAL_SALE_POPUP_UI_Panel/timeText"); };
+  const std::string first = shown();
+  EXPECT_EQ(first.substr(0, 2), Localize::Format("UI", 687, 0, "23", "59", "58").substr(0, 2)) << first;
+  EXPECT_NE(first.find("23"), std::string::npos) << first;
+  game.Wait(2.2);
+  EXPECT_NE(shown(), first) << "it counts down";
+
+  game.Back();
+  game.Wait(0.4);
+  ASSERT_FALSE(game.Find("AD_REMOVAL_SALE_POPUP_UI_Panel"));
+  game.Tap("adDiscountIcon");
+  game.Wait(0.5);
+  game.Tap("AD_REMOVAL_SALE_POPUP_UI_Panel/buyButton");
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(*rules::GoodsRow(DataTables::instance(), ShopDataModel::AD_DISCOUNT_GOODSIDX)), 1);
+  EXPECT_TRUE(store.Return_AD_Package());
+  EXPECT_TRUE(DataModelManager::GetBuffItem(IT_AdBuff01_EXP)->IsUnlimit) << "the buffs stay on for good";
+  EXPECT_EQ(record.disAdPState, PackageState::Done);
+  game.Back();  // the reward
+  game.Wait(0.4);
+  EXPECT_FALSE(game.Find("AD_REMOVAL_SALE_POPUP_UI_Panel"));
+  EXPECT_FALSE(game.Find("adDiscountIcon"));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
 
 // A discount that began while the game was closed runs its full time from its start, and is not lost unseen.
 TEST(Offers, ADiscountThatBeganWhileTheGameWasClosedRunsFromItsStart) {
