@@ -4,6 +4,7 @@
 #include "account/hooks.h"
 #include "account/item_model.h"
 #include "account/server_clock.h"
+#include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "drive/session.h"
@@ -92,6 +93,46 @@ TEST(Shop, AFreeGoodsIsTakenOnceAndItsCellThenShowsItSoldOut) {
   game.Wait(0.4);
   game.Open(ST_AdsShop);
   EXPECT_EQ(game.TextOf("goodsScroll/soldOutText[0]"), Localize::Format("UI", 409));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// Goods sold for an advert are bought once it has played, and then wait their time before they sell again.
+TEST(Shop, AnAdvertGoodsIsBoughtAfterItsAdvertAndThenWaitsBeforeItSellsAgain) {
+  Shopping game;
+  game.Open(ST_AdsShop);
+  const cShopGoods& goods = *rules::GoodsRow(DataTables::instance(), eGoodsType::GT_Ad_Dia);
+  ASSERT_GT(goods.RepurchaseDelaySec, 0);
+  const auto holds_goods = [&](int cell) {
+    Node* node = game.Find(Format("goodsScroll/sendButton[{0}]", cell));
+    while (node && !node->Get<GoodsSlot>()) node = node->parent();
+    return node && node->Get<GoodsSlot>()->data.data == goods.GoodsIDX;
+  };
+  int cell = 0;
+  while (cell < 20 && !holds_goods(cell)) ++cell;
+  ASSERT_LT(cell, 20);
+  const std::string button = Format("goodsScroll/sendButton[{0}]", cell);
+  EXPECT_EQ(game.TextOf(Format("goodsScroll/adCostText[{0}]", cell)), Localize::Format("UI", 58));
+  const int64_t diamonds = Shopping::Held(IT_Dia);
+  const auto advert_ready = [] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); };
+
+  game.Until(advert_ready, 30, "an advert to be ready");
+  game.Tap(button);
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(goods), 1);
+  EXPECT_GT(Shopping::Held(IT_Dia), diamonds);
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.4);
+  game.Open(ST_AdsShop);
+  EXPECT_FALSE(game.Get(button).Get<Button>()->interactable()) << "it waits before it sells again";
+
+  PopupUIManager::CloseForcePopup();
+  game.Wait(goods.RepurchaseDelaySec + 1);
+  game.Open(ST_AdsShop);
+  EXPECT_TRUE(game.Get(button).Get<Button>()->interactable());
+  game.Until(advert_ready, 30, "an advert to be ready");
+  game.Tap(button);
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(goods), 2);
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
