@@ -44,6 +44,11 @@ struct Shopping : drive::Driver {
     Wait(0.4);
     return *popup;
   }
+  ShopVC& Reopen(eShopType shop) {
+    PopupUIManager::CloseForcePopup();
+    Wait(0.4);
+    return Open(shop);
+  }
   void Settle() {
     drive::AwaitReplies(*this);
     Wait(0.5);
@@ -89,9 +94,7 @@ TEST(Shop, AFreeGoodsIsTakenOnceAndItsCellThenShowsItSoldOut) {
   game.Settle();
   EXPECT_EQ(Shopping::Bought(goods), 1);
   EXPECT_GT(Shopping::Held(IT_Dia), diamonds);
-  PopupUIManager::CloseForcePopup();
-  game.Wait(0.4);
-  game.Open(ST_AdsShop);
+  game.Reopen(ST_AdsShop);
   EXPECT_EQ(game.TextOf("goodsScroll/soldOutText[0]"), Localize::Format("UI", 409));
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
@@ -120,9 +123,7 @@ TEST(Shop, AnAdvertGoodsIsBoughtAfterItsAdvertAndThenWaitsBeforeItSellsAgain) {
   game.Settle();
   EXPECT_EQ(Shopping::Bought(goods), 1);
   EXPECT_GT(Shopping::Held(IT_Dia), diamonds);
-  PopupUIManager::CloseForcePopup();
-  game.Wait(0.4);
-  game.Open(ST_AdsShop);
+  game.Reopen(ST_AdsShop);
   EXPECT_FALSE(game.Get(button).Get<Button>()->interactable()) << "it waits before it sells again";
 
   PopupUIManager::CloseForcePopup();
