@@ -137,6 +137,44 @@ TEST(Shop, AnAdvertGoodsIsBoughtAfterItsAdvertAndThenWaitsBeforeItSellsAgain) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// On every tab of goods the first goods is bought up to its limit, whatever it is paid with.
+TEST(Shop, TheFirstGoodsOfEveryTabIsBoughtUpToItsLimit) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+    for (const eItemType currency : {IT_Dia, IT_FreeCoin, IT_Mileage}) store.Add_Currency(currency, 10'000'000);
+    account = store.Clone();
+  });
+  int tabs = 0;
+  for (const cShopMapping& tab : DataTables::instance().Shop_DataTable.ShopMapping) {
+    if (!tab.ShopUIUse || tab.ShopUIType) continue;
+    game.Reopen(tab.ShopType);
+    Node* cell = &game.Get("goodsScroll/sendButton[0]");
+    while (cell && !cell->Get<GoodsSlot>()) cell = cell->parent();
+    ASSERT_TRUE(cell) << EnumName(tab.ShopType);
+    const cShopGoods& goods = *rules::GoodsRow(DataTables::instance(), cell->Get<GoodsSlot>()->data.data);
+    for (int bought = 0; bought < std::max(goods.BuyLimitCount, 1) && Shopping::Bought(goods) == bought; ++bought) {
+      if (goods.GoodsSaleType == eGoodsSaleType::GST_Ads) {
+        game.Until([] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); }, 30, "an advert");
+      }
+      game.Reopen(tab.ShopType);
+      game.Tap("goodsScroll/sendButton[0]");
+      game.Wait(0.4);
+      if (game.Find("maxButton")) game.Run("tap maxButton\ntap confirmButton");
+      game.Settle();
+    }
+    if (goods.BuyLimitCount > 0) {
+      EXPECT_EQ(Shopping::Bought(goods), goods.BuyLimitCount) << EnumName(tab.ShopType);
+      EXPECT_FALSE(game.Get("goodsScroll/sendButton[0]").Get<Button>()->interactable()) << EnumName(tab.ShopType);
+    } else {
+      EXPECT_GT(Shopping::Bought(goods), 0) << EnumName(tab.ShopType);
+    }
+    ++tabs;
+  }
+  EXPECT_GE(tabs, 3);
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
 TEST(Shop, ARefusedPurchaseChangesNothingAndLeavesTheShopFree) {
   Shopping game;
   ShopVC& shop = game.Open(ST_DiaShop);
