@@ -27,6 +27,7 @@
 #include "rules/equipment.h"
 #include "rules/growth.h"
 #include "rules/quest_state.h"
+#include "rules/random_options.h"
 #include "rules/shop.h"
 #include "rules/stage_progress.h"
 #include "server/administration.h"
@@ -246,7 +247,76 @@ RequestKind MountKind(std::string name, Records<EquipItemData> rules::Account::*
       [send](const Request& request, Screen&) { (UserDataModel::instance().*send)(request.ItemType); });
 }
 
+// A research that the account has and one of its decks, or now and then neither.
+ReqResearchOptionChange AnyResearchDeck(const Arguments& arguments) {
+  const auto& held = arguments.account.sResearchData;
+  if (arguments.Hostile() || held.empty()) {
+    return {arguments.random.Pick(EnumValues<eResearchSystemType>()), arguments.random.Pick(std::vector{-1, 0, 5})};
+  }
+  return {arguments.random.Pick(held)->ResearchType, arguments.random.Range(0, static_cast<int>(kOptionDeckCount))};
+}
+
+// The position of an option slot, or one that no owner has.
+int AnySlot(const Arguments& arguments) {
+  return arguments.Hostile() ? arguments.random.Pick(std::vector{-1, 15}) : arguments.random.Range(0, 4);
+}
+
+// A re-roll reaches the account with the options that the server drew.
+template <class Request>
+RequestKind Reroll(std::string name, std::function<Request(const Arguments&)> make) {
+  return Kind<Request>(std::move(name), std::move(make),
+                       [](const Request& request, Screen&) { account::AskThenApply(request); });
+}
+
 const RequestKind kRequests[] = {
+    Reroll<ReqEquipmentOptionChange>(
+        "EquipmentOptionChange",
+        [](const Arguments& a) { return ReqEquipmentOptionChange{AnyGear(a, rules::GearKind::Equipment)}; }),
+    Reroll<ReqRingOptionChange>(
+        "RingOptionChange", [](const Arguments& a) { return ReqRingOptionChange{AnyGear(a, rules::GearKind::Ring)}; }),
+    Reroll<ReqCostumeOptionChange>(
+        "CostumeOptionChange",
+        [](const Arguments& a) { return ReqCostumeOptionChange{AnyGear(a, rules::GearKind::Costume)}; }),
+    Reroll<ReqCompanionOptionChange>(
+        "CompanionOptionChange", [](const Arguments& a) { return ReqCompanionOptionChange{AnyCompanion(a, true)}; }),
+    Reroll<ReqPetOptionChange>("PetOptionChange",
+                               [](const Arguments& a) { return ReqPetOptionChange{AnyHeld(a, a.account.sPetData)}; }),
+    Reroll<ReqUpgradeDungeonItemOptionChange>("UpgradeDungeonItemOptionChange",
+                                              [](const Arguments& a) {
+                                                return ReqUpgradeDungeonItemOptionChange{
+                                                    AnyHeld(a, a.account.sUpgradeDungeonItemData)};
+                                              }),
+    Reroll<ReqResearchOptionChange>("ResearchOptionChange", AnyResearchDeck),
+    Kind<ReqEquipmentOptionLock>("EquipmentOptionLock",
+                                 [](const Arguments& a) {
+                                   return ReqEquipmentOptionLock{AnyGear(a, rules::GearKind::Equipment), AnySlot(a)};
+                                 }),
+    Kind<ReqRingOptionLock>("RingOptionLock",
+                            [](const Arguments& a) {
+                              return ReqRingOptionLock{AnyGear(a, rules::GearKind::Ring), AnySlot(a)};
+                            }),
+    Kind<ReqCostumeOptionLock>("CostumeOptionLock",
+                               [](const Arguments& a) {
+                                 return ReqCostumeOptionLock{AnyGear(a, rules::GearKind::Costume), AnySlot(a)};
+                               }),
+    Kind<ReqCompanionOptionLock>("CompanionOptionLock",
+                                 [](const Arguments& a) {
+                                   return ReqCompanionOptionLock{AnyCompanion(a, true), AnySlot(a)};
+                                 }),
+    Kind<ReqPetOptionLock>("PetOptionLock",
+                           [](const Arguments& a) {
+                             return ReqPetOptionLock{AnyHeld(a, a.account.sPetData), AnySlot(a)};
+                           }),
+    Kind<ReqUpgradeDungeonItemOptionLock>(
+        "UpgradeDungeonItemOptionLock",
+        [](const Arguments& a) {
+          return ReqUpgradeDungeonItemOptionLock{AnyHeld(a, a.account.sUpgradeDungeonItemData), AnySlot(a)};
+        }),
+    Kind<ReqResearchOptionLock>("ResearchOptionLock",
+                                [](const Arguments& a) {
+                                  const ReqResearchOptionChange deck = AnyResearchDeck(a);
+                                  return ReqResearchOptionLock{deck.ResearchType, deck.DeckIdx, AnySlot(a)};
+                                }),
     Kind<ReqGrowthStatusUp>(
         "GrowthStatusUp",
         [](const Arguments& a) { return ReqGrowthStatusUp{.EffectType = GoldStat(a), .Count = a.Count(10)}; }),
