@@ -10,6 +10,7 @@
 #include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/random_options.h"
+#include "account/relics.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
@@ -271,6 +272,18 @@ RequestKind Reroll(std::string name, std::function<Request(const Arguments&)> ma
                        [](const Request& request, Screen&) { account::AskReroll(rules::OwnerOf(request)); });
 }
 
+// A relic of the family's table, one the account's map lacks now and then, or none.
+eEffectType AnyRelic(const Arguments& arguments, const rules::RelicFamily& family) {
+  return arguments.KeyOf(family.display(Tables()), &cRelicDisplay::EffectType, eEffectType::ET_None);
+}
+
+template <class Request>
+RequestKind Relic(std::string name, const rules::RelicFamily& family) {
+  return Kind<Request>(
+      std::move(name), [&family](const Arguments& a) { return Request{AnyRelic(a, family)}; },
+      [&family](const Request& request, Screen&) { account::AskRelicLvUp(family, request.EffectType); });
+}
+
 template <class Request>
 RequestKind Lock(std::string name, std::function<Request(const Arguments&)> make) {
   return Kind<Request>(std::move(name), std::move(make), [](const Request& request, Screen&) {
@@ -279,6 +292,8 @@ RequestKind Lock(std::string name, std::function<Request(const Arguments&)> make
 }
 
 const RequestKind kRequests[] = {
+    Relic<ReqRelicLvUp>("RelicLvUp", rules::Relics()),
+    Relic<ReqAntiquityRelicLvUp>("AntiquityRelicLvUp", rules::AntiquityRelics()),
     Reroll<ReqEquipmentOptionChange>(
         "EquipmentOptionChange",
         [](const Arguments& a) { return ReqEquipmentOptionChange{AnyGear(a, rules::GearKind::Equipment)}; }),

@@ -1,8 +1,32 @@
 // The requests of pets, skills, relics, summons and the stone exchange.
+#include "rules/relics.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
+namespace {
 
-void AddCollectionHandlers(Router& /*router*/) {}
+// Relics and antiquity relics: the server rolls each attempt against its level's chance, in percent.
+template <class Request>
+typename Request::Reply HandleRelicAttempt(Context& context, const Request& request, const rules::RelicFamily& family) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  const cRelicLevelup& attempt = *rules::NextRelicAttempt(context.tables, context.player(), family, request.EffectType);
+  typename Request::Reply reply;
+  reply.IsPromoted = context.random.Range(0, 100) < attempt.LevelUpProb;
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
+}
+
+}  // namespace
+
+void AddCollectionHandlers(Router& router) {
+  // Relics.
+  router.Add<ReqRelicLvUp>([](Context& context, const ReqRelicLvUp& request) {
+    return HandleRelicAttempt(context, request, rules::Relics());
+  });
+  router.Add<ReqAntiquityRelicLvUp>([](Context& context, const ReqAntiquityRelicLvUp& request) {
+    return HandleRelicAttempt(context, request, rules::AntiquityRelics());
+  });
+}
 
 }  // namespace server
