@@ -34,6 +34,7 @@
 #include "rules/random_options.h"
 #include "rules/shop.h"
 #include "rules/stage_progress.h"
+#include "rules/upgrade_dungeon.h"
 #include "server/administration.h"
 #include "server/test_server.h"
 
@@ -294,6 +295,15 @@ RequestKind Lock(std::string name, std::function<Request(const Arguments&)> make
 
 const RequestKind kRequests[] = {
     Relic<ReqRelicLvUp>("RelicLvUp", rules::Relics()),
+    Kind<ReqUpgradeDungeonItemMount>(
+        "UpgradeDungeonItemMount",
+        [](const Arguments& a) {
+          return ReqUpgradeDungeonItemMount{
+              a.random.Range(0, 3) == 0 ? a.KeyOf(Tables().UpgradeDungeonItem_DataTable.UpgradeDungeonItem,
+                                                  &cUpgradeDungeonItem::UpgradeDungeonItemType, eItemType::IT_Gold)
+                                        : AnyHeld(a, a.account.sUpgradeDungeonItemData)};
+        },
+        [](const ReqUpgradeDungeonItemMount& request, Screen&) { account::AskThenApply(request); }),
     Relic<ReqAntiquityRelicLvUp>("AntiquityRelicLvUp", rules::AntiquityRelics()),
     Reroll<ReqEquipmentOptionChange>(
         "EquipmentOptionChange",

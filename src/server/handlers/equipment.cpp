@@ -4,6 +4,7 @@
 #include "rules/lookup.h"
 #include "rules/random_options.h"
 #include "rules/rewards.h"
+#include "rules/upgrade_dungeon.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
@@ -154,6 +155,8 @@ void AddEquipmentHandlers(Router& router) {
   router.Add<ReqPetOptionLock>(Handle);
   router.Add<ReqUpgradeDungeonItemOptionLock>(Handle);
   router.Add<ReqResearchOptionLock>(Handle);
+  // The upgrade dungeon's items.
+  router.Add<ReqUpgradeDungeonItemMount>(Handle);
 }
 
 }  // namespace server
