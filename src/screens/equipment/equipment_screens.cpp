@@ -1,6 +1,7 @@
 // Opens the gear family's screens for the rest of the game, for as long as the game scene holds them.
 #include "openers/equipment.h"
 #include "screens/equipment/equipment_popup.h"
+#include "screens/equipment/reroll_screen.h"
 #include "screens/hud/popups/scene_popups.h"
 
 namespace {
@@ -20,6 +21,12 @@ class EquipmentScreens : public Component {
                                          [](Delegate_Void close) { Popups().On_POPUP(PE_MERGEALL, {.close = close}); });
     equipment.My_Info_Panel_Init.Bind(this,
                                       [](Delegate_Void close) { Popups().On_POPUP(PE_MYINFO, {.close = close}); });
+    equipment.Conversion_Popup_Init.Bind(this, [this](Delegate_Void close) {
+      if (auto* screen = node()->GetBelow<ENCHANT_POPUP_UI_Panel>()) screen->UI_Init(std::move(close));
+    });
+    equipment.Conversion_Close.Bind(this, [this] {
+      if (auto* screen = node()->GetBelow<ENCHANT_POPUP_UI_Panel>()) screen->Force_Exit();
+    });
     equipment.OnNavigation.Bind(this, [](eNaviPositionType target) {
       Popups().On_POPUP(PE_EQUIPMENT);
       auto* screen = dynamic_cast<EQUIPMENT_POPUP_Script*>(Popups().Find(PE_EQUIPMENT));
