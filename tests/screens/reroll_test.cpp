@@ -3,6 +3,7 @@
 #include "account/random_options.h"
 #include "drive/session.h"
 #include "rules/amounts.h"
+#include "rules/companions.h"
 #include "rules/random_options.h"
 #include "rules/record_search.h"
 #include "screens/hud/shorthand.h"
@@ -102,6 +103,34 @@ TEST(Reroll, AutoReRollsUntilTheAimedGradeAppears) {
       std::ranges::any_of(options, [](const OptionEffect& option) { return !option.IsLocked && option.Rarity >= 5; });
   EXPECT_TRUE(met) << "the run stopped on an unlocked option of grade 5 or more";
   game.ExpectServerAgrees();
+}
+
+// The companion screen's option tab opens the same screen for its companion.
+TEST(Reroll, ReRollsACompanionFromItsScreen) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  const eCompanionType companion = Tables().Companion_DataTable.CompanionDisplay[0].CompanionType;
+  const int grade = rules::OptionSlotGrades(Tables()).back();
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    const auto record = account.FindCompanion(companion);
+    ASSERT_NE(record, nullptr) << "the late account owns its first companion";
+    record->Grade = std::max(record->Grade, grade);
+    rules::AddCurrency(account, kStone, 1'000'000);
+  });
+  drive::Reenter(game);
+  PopupUIManager::CloseForcePopup();
+  game.Run(
+      "wait 0.3\ntap Companion_Button\nwait 0.5\ntap Main_List[0]/Button_React\nwait 0.5\ntap Right_Tab_2\nwait "
+      "0.3\ntap Conversion_Button\nwait 0.3\ntap Change_Button\nwait 0.3");
+  if (game.Find("rightButton")) game.Tap("rightButton");
+  drive::AwaitReplies(game);
+  const OptionOwner owner{.kind = OptionOwnerKind::Companion, .companion = companion};
+  ASSERT_NE(rules::OptionsOf(Store(), owner), nullptr);
+  EXPECT_FALSE(rules::OptionsOf(Store(), owner)->empty());
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  game.Tap("Reroll_Close");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Find("Change_Button")) << "closing runs the companion screen's refresh and hides the re-roll";
 }
 
 }  // namespace

@@ -21,11 +21,15 @@ class EquipmentScreens : public Component {
                                          [](Delegate_Void close) { Popups().On_POPUP(PE_MERGEALL, {.close = close}); });
     equipment.My_Info_Panel_Init.Bind(this,
                                       [](Delegate_Void close) { Popups().On_POPUP(PE_MYINFO, {.close = close}); });
+    // The re-roll screen opens over whichever screen asked for it, so it stands beside them rather than here.
+    reroll_ = Ref(node()->GetBelow<ENCHANT_POPUP_UI_Panel>());
     equipment.Conversion_Popup_Init.Bind(this, [this](Delegate_Void close) {
-      if (auto* screen = node()->GetBelow<ENCHANT_POPUP_UI_Panel>()) screen->UI_Init(std::move(close));
+      if (!reroll_) return;
+      reroll_->node()->SetParent(node()->parent());
+      reroll_->UI_Init(std::move(close));
     });
     equipment.Conversion_Close.Bind(this, [this] {
-      if (auto* screen = node()->GetBelow<ENCHANT_POPUP_UI_Panel>()) screen->Force_Exit();
+      if (reroll_) reroll_->Force_Exit();
     });
     equipment.OnNavigation.Bind(this, [](eNaviPositionType target) {
       Popups().On_POPUP(PE_EQUIPMENT);
@@ -35,6 +39,8 @@ class EquipmentScreens : public Component {
       screen->ShowPlace(0, target == eNaviPositionType::QGT_ArmorMenu ? 1 : 0);
     });
   }
+
+  Ref<ENCHANT_POPUP_UI_Panel> reroll_;
 };
 
 }  // namespace
