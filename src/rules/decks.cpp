@@ -1,6 +1,11 @@
 #include "rules/decks.h"
 
 #include <algorithm>
+#include <set>
+
+#include "foundation/tables/data_tables.h"
+#include "protocol/messages/companions.h"
+#include "rules/request.h"
 
 namespace rules {
 namespace {
@@ -95,6 +100,88 @@ eEquipmentSlotType SlotOfGroup(eItemGroupType group) {
     default:
       return EST_None;
   }
+}
+
+namespace {
+
+template <class Deck, class Owns>
+ErrorCode Replace(std::vector<Deck>& presets, const std::vector<Deck>& sent, Owns owns) {
+  using Key = typename decltype(Deck::Slot)::value_type;
+  if (sent.empty() || sent.size() > presets.size()) return ErrorCode::InvalidRequest;
+  for (const Deck& deck : sent) {
+    if (deck.Slot.size() != kDeckSlotCount) return ErrorCode::InvalidRequest;
+    std::set<Key> seen;
+    for (const Key key : deck.Slot) {
+      if (key != Key{} && !(owns(key) && seen.insert(key).second)) return ErrorCode::InvalidRequest;
+    }
+  }
+  std::ranges::copy(sent, presets.begin());
+  return ErrorCode::Success;
+}
+
+template <class Edit>
+ErrorCode EditPresets(Account& account, eKlvModeType mode, Edit edit) {
+  if (mode == eKlvModeType::KMT_MainMode) return edit(*account.MainStageData);
+  if (mode == eKlvModeType::KMT_Arena) return ErrorCode::InvalidRequest;
+  const auto dungeon = account.FindDungeon(mode);
+  return dungeon ? edit(*dungeon) : ErrorCode::InvalidRequest;
+}
+
+template <class Deck>
+ErrorCode Switch(const std::vector<Deck>& presets, int& selected, int index) {
+  if (index < 0 || index >= std::ssize(presets)) return ErrorCode::InvalidRequest;
+  selected = index;
+  return ErrorCode::Success;
+}
+
+}  // namespace
+
+ErrorCode ReplaceDecks(const DataTables& tables, const Account& account, std::vector<SkillDeck>& presets,
+                       const std::vector<SkillDeck>& sent) {
+  return Replace(presets, sent, [&](eSkillNumberIDX skill) {
+    const auto& row = tables.SkillLevelUp_DataTable.AcquireSkills.FindOrDefault(&cAcquireSkills::SkillNumberIDX, skill);
+    return account.FindSkill(skill) && row.SkillType != eSkillType::ST_Passive;
+  });
+}
+
+ErrorCode ReplaceDecks(const DataTables&, const Account& account, std::vector<CompanionDeck>& presets,
+                       const std::vector<CompanionDeck>& sent) {
+  return Replace(presets, sent, [&](eCompanionType companion) { return account.FindCompanion(companion) != nullptr; });
+}
+
+ErrorCode ReplaceDecks(const DataTables&, const Account& account, std::vector<PetDeck>& presets,
+                       const std::vector<PetDeck>& sent) {
+  return Replace(presets, sent, [&](eItemType pet) { return account.FindPet(pet) != nullptr; });
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqSetSkillDeck& request) {
+  return EditPresets(account, request.ModeType,
+                     [&](auto& held) { return ReplaceDecks(asking.tables, account, held.SkillDeck, request.Deck); });
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqSetCompanionDeck& request) {
+  return EditPresets(account, request.ModeType, [&](auto& held) {
+    return ReplaceDecks(asking.tables, account, held.CompanionDeck, request.Deck);
+  });
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqSetPetDeck& request) {
+  return ReplaceDecks(asking.tables, account, account.sPlayerData->PetDeck, request.Deck);
+}
+
+ErrorCode Apply(const Asking&, Account& account, const ReqSwitchSkillDeck& request) {
+  ServerCore::MainStageData& main = *account.MainStageData;
+  return Switch(main.SkillDeck, main.SkillDeckIdx, request.DeckIdx);
+}
+
+ErrorCode Apply(const Asking&, Account& account, const ReqSwitchCompanionDeck& request) {
+  ServerCore::MainStageData& main = *account.MainStageData;
+  return Switch(main.CompanionDeck, main.CompanionDeckIdx, request.DeckIdx);
+}
+
+ErrorCode Apply(const Asking&, Account& account, const ReqSwitchPetDeck& request) {
+  PlayerData& player = *account.sPlayerData;
+  return Switch(player.PetDeck, player.PetDeckIdx, request.DeckIdx);
 }
 
 }  // namespace rules

@@ -25,6 +25,8 @@ class MainScreen {
   // The menu panel at the bottom right.
   bool Return_MenuStatus() const;
   void CloseMenu() const;
+  // Selects a skill preset of the main stage, as the main screen's own preset tabs do.
+  void Skill_Deck_Change(int idx) const;
 };
 
 }  // namespace hud
