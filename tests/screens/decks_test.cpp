@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "account/dungeon_model.h"
 #include "account/store.h"
 #include "drive/session.h"
+#include "screens/companions/deck_all.h"
 #include "screens/companions/deck_editor.h"
 #include "screens/companions/deck_model.h"
 #include "ui/popups/popup_manager.h"
@@ -143,6 +145,32 @@ TEST_F(Decks, ThePetDeckTakesAnOwnedPet) {
   drive::AwaitReplies(driver);
   const auto& presets = PetPresets();
   EXPECT_EQ(presets.at(static_cast<size_t>(Store().sPlayerData->PetDeckIdx)).Slot[4], type);
+  ExpectAgreement();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Decks, TheAllDecksPopupOpensOnADungeonAndCopiesAMainPresetIntoIt) {
+  const eKlvModeType mode = eKlvModeType::KMT_PetDungeon;
+  DeckManager* all = DeckManager::Open(mode);
+  ASSERT_TRUE(all);
+  driver.Step();
+  ASSERT_TRUE(driver.Find("DeckAll_Popup_UI"));
+  EXPECT_EQ(all->curMode, mode);
+  EXPECT_EQ(driver.TextOf("deckName"), DungeonDataModel::DungeonName(mode));
+
+  driver.Tap("Copy_Button");
+  EXPECT_TRUE(driver.Find("copyPanel"));
+  driver.Tap("Copy_Button");
+  EXPECT_FALSE(driver.Find("copyPanel")) << "a second press closes it";
+
+  driver.Tap("Skill_Tab");
+  driver.Tap("Copy_Button");
+  driver.Tap("copyButotn[0]");
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(SkillPresets(mode).front().Slot, Store().MainStageData->SkillDeck.front().Slot);
   ExpectAgreement();
 }
 

@@ -1,5 +1,6 @@
 // Opens the deck editors for the lower layers, for as long as the game scene lives.
 #include "openers/companions.h"
+#include "screens/companions/deck_all.h"
 #include "screens/companions/deck_editor.h"
 
 namespace {
@@ -12,6 +13,7 @@ class DeckScreens : public Component {
                                   [](eKlvModeType mode) { decks::DeckController::Open(mode, decks::DeckType::Skill); });
     companions.OpenCompanionDeck.Bind(
         this, [](eKlvModeType mode) { decks::DeckController::Open(mode, decks::DeckType::Companion); });
+    companions.OpenAllDecks.Bind(this, [](eKlvModeType mode) { decks::DeckManager::Open(mode); });
   }
 };
 
