@@ -21,6 +21,7 @@
 #include "rules/growth.h"
 #include "rules/quest_state.h"
 #include "rules/shop.h"
+#include "rules/skills.h"
 #include "server/administration.h"
 #include "server/test_server.h"
 
@@ -120,6 +121,21 @@ const RequestKind kRequests[] = {
         [](const ReqBuyGoods& request, Screen& screen) {
           ShopDataModel::instance().BuyItem(request.GoodsIdx, request.BuyCount, &screen);
         }),
+    // Skills.
+    Kind<ReqGetSkill>(
+        "GetSkill",
+        [](const Arguments& a) {
+          const auto skill = a.KeyOf(Tables().SkillLevelUp_DataTable.AcquireSkills, &cAcquireSkills::SkillNumberIDX,
+                                     eSkillNumberIDX::SN_None);
+          const bool passive = static_cast<int>(skill) > rules::kLastActiveSkill;
+          return ReqGetSkill{passive != a.Hostile() ? eSkillType::ST_Passive : eSkillType::ST_Active, skill};
+        }),
+    Kind<ReqSkillGradeUp>("SkillGradeUp",
+                          [](const Arguments& a) {
+                            const auto& owned = a.account.sSkillData;
+                            if (a.Hostile() || owned.empty()) return ReqSkillGradeUp{eSkillNumberIDX::SN_None};
+                            return ReqSkillGradeUp{a.random.Pick(owned)->SkillIdx};
+                          }),
 };
 
 struct Seeded {

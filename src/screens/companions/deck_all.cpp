@@ -8,7 +8,6 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
-#include "rules/lookup.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -21,7 +20,6 @@ namespace decks {
 namespace {
 
 constexpr std::string_view kSlotTemplate = "DeckDungeonSlot";
-constexpr int kStageLockText = 514;
 constexpr int kCopyCompanions = 790;
 constexpr int kCopySkills = 791;
 
@@ -42,15 +40,6 @@ std::vector<const cDungeon*> DungeonRows() {
   return rows;
 }
 
-// The chapter and stage that open a dungeon; past the table, the chapter after its last.
-std::string OpenStageText(int stage) {
-  if (const cMainStage* row = rules::MainStageRow(Tables(), stage)) {
-    return Localize::Format("UI", kStageLockText, row->ChapterIDX, row->ChapterStageIDX);
-  }
-  const cMainStage* last = Tables().MainStage_DataTable.MainStage.Last();
-  return last ? Localize::Format("UI", kStageLockText, last->ChapterIDX + 1, last->ChapterStageIDX) : "";
-}
-
 }  // namespace
 
 void DeckDungeonSlot::InitUI() {
@@ -60,7 +49,7 @@ void DeckDungeonSlot::InitUI() {
   if (iconImage) iconImage->SetSprite(row->DungeonIcon);
   dungeonName->SetText(Localize::Format("NAME", row->DungeonName));
   explain->SetText(Localize::Format("EXPLAIN", row->DungeonRewardExplain));
-  lockLocal->SetText(OpenStageText(lockStage));
+  lockLocal->SetText(StageLockText(lockStage));
   UpdateUI();
 }
 
@@ -117,7 +106,7 @@ void DeckManager::OpenDeck(eKlvModeType mode) {
 void DeckManager::OnClickDungeon(eKlvModeType mode, int idx) {
   if (mode == eKlvModeType::KMT_None) return;
   const DeckDungeonSlot& slot = *slotList.at(static_cast<size_t>(idx));
-  if (slot.GetLock()) return PopupUIManager::Notice().Text(OpenStageText(slot.lockStage));
+  if (slot.GetLock()) return PopupUIManager::Notice().Text(StageLockText(slot.lockStage));
   curMode = mode;
   Mark(idx);
   deckControl->OpenDeck(mode, DeckType::Companion);

@@ -10,10 +10,12 @@
 #include "account/hub/arena_info.h"
 #include "base/run_local.h"
 #include "foundation/debug.h"
+#include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
 #include "protocol/messages/companions.h"
 #include "rules/decks.h"
+#include "rules/lookup.h"
 #include "stats/hero.h"
 #include "stats/rebuilds.h"
 #include "ui/popups/popup_manager.h"
@@ -156,6 +158,16 @@ void SendPresets(const DeckChange& change, std::vector<Deck> presets, Redraw red
 }
 
 }  // namespace
+
+std::string StageLockText(int stage) {
+  constexpr int kStageLockText = 514;
+  const DataTables& tables = DataTables::instance();
+  if (const cMainStage* row = rules::MainStageRow(tables, stage)) {
+    return Localize::Format("UI", kStageLockText, row->ChapterIDX, row->ChapterStageIDX);
+  }
+  const cMainStage* last = tables.MainStage_DataTable.MainStage.Last();
+  return last ? Localize::Format("UI", kStageLockText, last->ChapterIDX + 1, last->ChapterStageIDX) : "";
+}
 
 bool SkillSlotOpen(int slot, int level) {
   if (slot == 3) return level >= GameConst::SKILL_SLOT_FOURTH_OPEN_LV;

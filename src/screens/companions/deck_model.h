@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "foundation/tables/enums.h"
@@ -22,6 +23,9 @@ struct DeckSlotType {
   eSkillNumberIDX skill = eSkillNumberIDX::SN_None;
   eCompanionType companion = eCompanionType::CT_None;
 };
+
+// "Unlocks after clearing stage {chapter}-{stage}" for a main stage; past the table, the chapter after its last.
+std::string StageLockText(int stage);
 
 // The skill slots 3 and 4 wait for the character level; every other slot is open.
 bool SkillSlotOpen(int slot);

@@ -2,6 +2,7 @@
 #include "openers/companions.h"
 #include "screens/companions/deck_all.h"
 #include "screens/companions/deck_editor.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -13,6 +14,11 @@ class DeckScreens : public Component {
                                   [](eKlvModeType mode) { decks::DeckController::Open(mode, decks::DeckType::Skill); });
     companions.OpenCompanionDeck.Bind(
         this, [](eKlvModeType mode) { decks::DeckController::Open(mode, decks::DeckType::Companion); });
+    companions.OpenMainSkillDeck.Bind(this, [](eSkillNumberIDX skill) {
+      const eKlvModeType main = eKlvModeType::KMT_MainMode;
+      auto* editor = PopupUIManager::OpenUI<decks::DeckController>(PopupEnum::DeckMain_PopupUI);
+      if (editor) editor->OpenDeck(main, decks::DeckType::Skill, skill);
+    });
     companions.OpenAllDecks.Bind(this, [](eKlvModeType mode) { decks::DeckManager::Open(mode); });
   }
 };

@@ -6,7 +6,6 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
-#include "rules/lookup.h"
 #include "screens/widgets/item_display.h"
 #include "ui/ui_loader.h"
 
@@ -17,21 +16,10 @@ namespace {
 
 constexpr std::string_view BASIC_SLOT = "item_back_Normal";
 constexpr int kLevelLockText = 227;
-constexpr int kStageLockText = 514;
 constexpr int kLevelText = 27;
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
-
-// The chapter and stage of a main stage; past the table, the chapter after its last.
-std::string StageText(int stage) {
-  const auto& stages = Tables().MainStage_DataTable.MainStage;
-  if (const cMainStage* row = rules::MainStageRow(Tables(), stage)) {
-    return Localize::Format("UI", kStageLockText, row->ChapterIDX, row->ChapterStageIDX);
-  }
-  const cMainStage* last = stages.Last();
-  return last ? Localize::Format("UI", kStageLockText, last->ChapterIDX + 1, last->ChapterStageIDX) : "";
-}
 
 }  // namespace
 
@@ -79,7 +67,7 @@ void DeckSlot::InitUI() {
       level = condition ? condition->CharacterLv : 1;
       std::string lock;
       if (stage != 1) {
-        lock = StageText(stage);
+        lock = StageLockText(stage);
       } else if (level != 1) {
         lock = Localize::Format("UI", kLevelLockText, level);
       }

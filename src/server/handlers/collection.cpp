@@ -1,8 +1,24 @@
 // The requests of pets, skills, relics, summons and the stone exchange.
+#include "protocol/messages/companions.h"
+#include "rules/skills.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
+namespace {
 
-void AddCollectionHandlers(Router& /*router*/) {}
+// Skills: learnt and raised by the shared rule.
+template <class Request>
+typename Request::Reply HandleSkill(Context& context, const Request& request) {
+  Require(rules::Apply(context.asking(), context.player(), request));
+  return {};
+}
+
+}  // namespace
+
+void AddCollectionHandlers(Router& router) {
+  // Skills.
+  router.Add<ReqGetSkill>(HandleSkill<ReqGetSkill>);
+  router.Add<ReqSkillGradeUp>(HandleSkill<ReqSkillGradeUp>);
+}
 
 }  // namespace server
