@@ -19,6 +19,7 @@
 #include "protocol/messages/all.h"
 #include "rules/differences.h"
 #include "rules/growth.h"
+#include "rules/pets.h"
 #include "rules/quest_state.h"
 #include "rules/shop.h"
 #include "rules/skills.h"
@@ -136,6 +137,13 @@ const RequestKind kRequests[] = {
                             if (a.Hostile() || owned.empty()) return ReqSkillGradeUp{eSkillNumberIDX::SN_None};
                             return ReqSkillGradeUp{a.random.Pick(owned)->SkillIdx};
                           }),
+    // Pets.
+    Kind<ReqPetGradeUp>(
+        "PetGradeUp",
+        [](const Arguments& a) {
+          return ReqPetGradeUp{a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ItemType, eItemType::IT_Gold)};
+        },
+        [](const ReqPetGradeUp& request, Screen&) { account::AskThenApply(request); }),
 };
 
 struct Seeded {

@@ -19,6 +19,13 @@ class DeckScreens : public Component {
       auto* editor = PopupUIManager::OpenUI<decks::DeckController>(PopupEnum::DeckMain_PopupUI);
       if (editor) editor->OpenDeck(main, decks::DeckType::Skill, skill);
     });
+    companions.OpenMainPetDeck.Bind(this, [](eItemType pet) {
+      const eKlvModeType main = eKlvModeType::KMT_MainMode;
+      auto* editor = PopupUIManager::OpenUI<decks::DeckController>(PopupEnum::DeckMain_PopupUI);
+      if (!editor) return;
+      if (pet == eItemType::IT_None) return editor->OpenDeck(main, decks::DeckType::Pet);
+      editor->OpenDeck(main, decks::DeckType::Pet, pet);
+    });
     companions.OpenAllDecks.Bind(this, [](eKlvModeType mode) { decks::DeckManager::Open(mode); });
   }
 };

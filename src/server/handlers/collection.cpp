@@ -1,14 +1,15 @@
 // The requests of pets, skills, relics, summons and the stone exchange.
 #include "protocol/messages/companions.h"
+#include "rules/pets.h"
 #include "rules/skills.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
 namespace {
 
-// Skills: learnt and raised by the shared rule.
+// Skills and pets: learnt and raised by the shared rule.
 template <class Request>
-typename Request::Reply HandleSkill(Context& context, const Request& request) {
+typename Request::Reply HandleByRule(Context& context, const Request& request) {
   Require(rules::Apply(context.asking(), context.player(), request));
   return {};
 }
@@ -17,8 +18,10 @@ typename Request::Reply HandleSkill(Context& context, const Request& request) {
 
 void AddCollectionHandlers(Router& router) {
   // Skills.
-  router.Add<ReqGetSkill>(HandleSkill<ReqGetSkill>);
-  router.Add<ReqSkillGradeUp>(HandleSkill<ReqSkillGradeUp>);
+  router.Add<ReqGetSkill>(HandleByRule<ReqGetSkill>);
+  router.Add<ReqSkillGradeUp>(HandleByRule<ReqSkillGradeUp>);
+  // Pets.
+  router.Add<ReqPetGradeUp>(HandleByRule<ReqPetGradeUp>);
 }
 
 }  // namespace server

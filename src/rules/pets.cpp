@@ -1,0 +1,48 @@
+#include "rules/pets.h"
+
+#include "foundation/tables/data_tables.h"
+#include "protocol/messages/companions.h"
+#include "rules/amounts.h"
+#include "rules/quest_counting.h"
+#include "rules/request.h"
+
+namespace rules {
+
+const cPetBase* PetGradeRow(const DataTables& tables, eItemType pet, int grade) {
+  return tables.Pet_DataTable.PetBase.Find(&cPetBase::ItemType, pet, &cPetBase::PetGradeLevel, grade);
+}
+
+int TopPetGrade(const DataTables& tables, eItemType pet) {
+  int top = -1;
+  for (const cPetBase& row : tables.Pet_DataTable.PetBase) {
+    if (row.ItemType == pet) top = std::max(top, row.PetGradeLevel);
+  }
+  return top;
+}
+
+bool CanRaisePet(const DataTables& tables, const Account& account, eItemType pet) {
+  const auto owned = account.FindPet(pet);
+  if (!owned || owned->Amount < 1 || owned->Grade < 0 || owned->Grade >= TopPetGrade(tables, pet)) return false;
+  const cPetBase* row = PetGradeRow(tables, pet, owned->Grade);
+  return row && row->GradeUpPetPieceCost > 0 && ItemAmount(account, row->ConsumItemType) >= row->GradeUpPetPieceCost;
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqPetGradeUp& request) {
+  return CanRaisePet(asking.tables, account, request.ItemType) ? ErrorCode::Success : ErrorCode::InvalidRequest;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqPetGradeUp& request) {
+  if (const ErrorCode verdict = Check(asking, account, request); verdict != ErrorCode::Success) return verdict;
+  const auto owned = account.FindPet(request.ItemType);
+  const cPetBase* row = PetGradeRow(asking.tables, request.ItemType, owned->Grade);
+  Consume(account, row->ConsumItemType, row->GradeUpPetPieceCost);
+  ++owned->Grade;
+  if (const cPetBase* next = PetGradeRow(asking.tables, request.ItemType, owned->Grade)) {
+    while (std::ssize(owned->OptionEffect) < next->OptionSlotCount) owned->OptionEffect.emplace_back();
+  }
+  CountAction(asking.tables, account, Action::PetGradeUp);
+  CountAction(asking.tables, account, Action::PetGrade);
+  return ErrorCode::Success;
+}
+
+}  // namespace rules

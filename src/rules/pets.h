@@ -1,0 +1,31 @@
+// Raising the grades of pets.
+#pragma once
+
+#include "protocol/messages/ids.h"
+#include "rules/account.h"
+
+inline namespace ServerCore {
+struct ReqPetGradeUp;
+}  // namespace ServerCore
+
+inline namespace nDataTables {
+struct cPetBase;
+}  // namespace nDataTables
+
+namespace rules {
+
+struct Asking;
+
+// The row of a pet at a grade; null when it has none.
+const cPetBase* PetGradeRow(const DataTables& tables, eItemType pet, int grade);
+// The highest grade that a pet's rows reach.
+int TopPetGrade(const DataTables& tables, eItemType pet);
+// An owned pet below its top grade, with the pieces that the step costs.
+bool CanRaisePet(const DataTables& tables, const Account& account, eItemType pet);
+
+// The grade-up's checks, which the client makes before sending, since it applies the change only on the reply.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqPetGradeUp& request);
+// Raises an owned pet by a grade for its pieces; the new grade's option slots are added empty.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqPetGradeUp& request);
+
+}  // namespace rules

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "account/store.h"
+#include "drive/session.h"
+#include "foundation/tables/data_tables.h"
+#include "rules/amounts.h"
+#include "rules/pets.h"
+#include "screens/collection/pet_screen.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+
+struct Pets : testing::Test {
+  Pets() {
+    drive::Enter(driver);
+    driver.Tap("Pet_Button");
+    driver.Wait(0.3);
+  }
+  void ExpectAgreement() { EXPECT_EQ(drive::AccountDifferences(driver), std::vector<std::string>{}); }
+
+  drive::Driver driver{{.account = "mid"}};
+};
+
+TEST_F(Pets, AGradeUpWaitsForTheServerAndChargesThePieces) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  const eItemType pet = screen->curPet;
+  ASSERT_TRUE(rules::CanRaisePet(DataTables::instance(), Store(), pet));
+  const int grade = Store().FindPet(pet)->Grade;
+  const cPetBase& row = *rules::PetGradeRow(DataTables::instance(), pet, grade);
+  const int64_t pieces = rules::ItemAmount(Store(), row.ConsumItemType);
+
+  driver.Tap("upgradeButton");
+  EXPECT_EQ(Store().FindPet(pet)->Grade, grade) << "nothing changes before the reply";
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(Store().FindPet(pet)->Grade, grade + 1);
+  EXPECT_EQ(rules::ItemAmount(Store(), row.ConsumItemType), pieces - row.GradeUpPetPieceCost);
+  ExpectAgreement();
+}
+
+TEST_F(Pets, TheRecommendedPetsFillTheActivePresetAndTheEditorOpensOnThePets) {
+  driver.Tap("AutoEquip");
+  drive::AwaitReplies(driver);
+  EXPECT_FALSE(driver.Find("autoDeckVovDot")) << "the preset is the recommended one";
+  ExpectAgreement();
+
+  driver.Tap("equipButton");
+  driver.Wait(0.3);
+  EXPECT_TRUE(driver.Find("DeckMain_PopupUI"));
+}
+
+}  // namespace
