@@ -9,15 +9,19 @@ from scale import CERTAIN, significant, whole
 from skill_book import SKILLS, add_display, levelled
 
 TOP_GRADE = 15
+# The grade that opens the first of the four option slots; each later grade opens one more.
+FIRST_OPTION_GRADE = 8
 LEVELS_A_GRADE = 20
 TOP_LEVEL = TOP_GRADE * LEVELS_A_GRADE
-TOP_SKILL_LEVEL = 20
+TOP_SKILL_LEVEL = 10
 # A Normal companion at the level of its stage has this share of the hero's attack.
 ATTACK_SHARE = 0.12
 GAIN_A_RARITY = 0.15
 SKILL_DAMAGE_A_SECOND = 0.6
 FIRST_SKILL = 25
 ERI_HITS = 5
+# The hero's level at which the tutorial's companion joins, when the HUD opens the allies.
+TUTORIAL_LEVEL = 7
 
 # rarity / main stage that brings it / age / affiliation / story
 PROFILES = entries("""
@@ -53,9 +57,13 @@ THIRD_OWNED_EFFECTS = ["ET_GoldDropIncrease", "ET_ExpDropIncrease", "ET_GrowthSt
 SECOND_OWNED_LEVEL = 10
 THIRD_OWNED_LEVEL = 50
 
+# What a profile pays, from one to four of these by the companion.
+PROFILE_REWARD = [("IT_Dia", 300), ("IT_Growthstone", 500), ("IT_TierGrowthStone01", 10), ("IT_SkillGrowthstone01", 10)]
 CONDITION_TEXTS = dict(ConditionExplain=text("UI", 30001, "Clear stage {0}-{1}", "{0}-{1} 스테이지 클리어"),
-                       ConditionExplainString=text("UI", 30002, "Joins you when you", "합류 조건"),
+                       ConditionExplainString=text("UI", 30002, "and this ally joins you.", "달성 시 동료로 합류합니다."),
                        ConditionExplainShort=text("EXPLAIN", 30020, "Clear {0}-{1}", "{0}-{1} 클리어"))
+LEVEL_CONDITION_TEXTS = dict(CONDITION_TEXTS, ConditionExplain=text("UI", 30003, "Reach level {0}", "레벨 {0} 달성"),
+                             ConditionExplainShort=text("EXPLAIN", 30022, "Level {0}", "레벨 {0}"))
 GRADE_LINE = text("EXPLAIN", 30021, "{0} +{1:0.00}%", "{0} +{1:0.00}%")
 payouts = Payouts(COMPANION_BLOCK, "Companion")
 
@@ -70,12 +78,12 @@ def add_prices():
         row("CompanionLvUp", Level=level, Cost=whole(5 + 2 * level + level**2 / 20))
     for grade in range(1, TOP_GRADE + 1):
         row("CompanionPromotion", CompanionGrade=grade, MaxLv=grade * LEVELS_A_GRADE, Cost=5 + 5 * grade,
-            PromotionStone=stone("TierGrowthStone", grade - 1, TOP_GRADE), OptionSlotCount=min((grade + 1) // 3, 4),
-            PromotionProbability=CERTAIN * (105 - 5 * grade) // 100)
+            PromotionStone=stone("TierGrowthStone", grade - 1, TOP_GRADE), OptionSlotCount=min(max(grade - FIRST_OPTION_GRADE + 1, 0), 4),
+            PromotionProbability=CERTAIN * max(96 - 6 * grade, 10) // 100)
     for level in range(TOP_SKILL_LEVEL + 1):
         row("CompanionSkillLvUp", SkillLevel=level,
             SkillGradeStone=stone("SkillGrowthstone", level, TOP_SKILL_LEVEL + 1),
-            Cost=5 + 3 * level, UpgradeProbability=CERTAIN * (100 - 3 * level) // 100)
+            Cost=5 + 3 * level, UpgradeProbability=CERTAIN * (90 - 7 * level) // 100)
 
 
 def add_levels(name, rarity, owned):
@@ -107,10 +115,12 @@ def add_skill(number, rarity, picture, english, korean, cooldown):
 def add_display_row(key, name, rarity, name_key, owned):
     back = f"item_back_{RARITY_WORDS[rarity]}"
     whole_figure = f"standing/{name}"
-    # The banner that announces a companion adds these endings to the name of its picture.
-    for ending in ("_01", "_02"):
-        sprite(f"portraits/{name}{ending}", whole_figure)
-    row("CompanionDisplay", **key, **CONDITION_TEXTS, CompanionRarity=f"CR_{RARITY_WORDS[rarity]}",
+    # The banner that announces a companion adds these endings to the name of its picture: standing, then with its
+    # weapon raised.
+    sprite(f"portraits/{name}_01", whole_figure)
+    sprite(f"portraits/{name}_02", f"poses/{name}")
+    texts = LEVEL_CONDITION_TEXTS if key["CompanionIDX"] == 1 else CONDITION_TEXTS
+    row("CompanionDisplay", **key, **texts, CompanionRarity=f"CR_{RARITY_WORDS[rarity]}",
         EffectType=[f"ET_{name}_{stat}" for stat in OWN_STATS], PossessionEffectType=owned, CompanionName=name_key,
         OderId=key["CompanionIDX"], CompanionImage=f"portraits/{name}", CompanionImageDeck=whole_figure,
         CompanionFullImage_Select=whole_figure, CompanionFullImage_Large=whole_figure,
@@ -124,7 +134,7 @@ def add_profile(key, name_key, age, *words):
     row("CompanionProfile", **key, CompanionName=name_key, CompanionAge=text("NAME", 30220 + number, *ages),
         CompanionBelong=text("NAME", 30240 + number, *words[:2]),
         CompanionStory=text("EXPLAIN", 30100 + number, *words[2:]),
-        RewardIDX=payouts.fixed(IT_Dia=300))
+        RewardIDX=payouts.fixed(**dict(PROFILE_REWARD[:1 + number % len(PROFILE_REWARD)])))
 
 
 def add_companion(number, companion, rarity, stage, *profile):
@@ -138,7 +148,9 @@ def add_companion(number, companion, rarity, stage, *profile):
         OptionEffectType="ET_CompanionAttackPowerIncrease", OptionEffectTypeValue=0.05,
         SkillNumberIDX=SKILLS[FIRST_SKILL + number - 1],
         BulletsSpeed=0.3)  # Despite its name, the seconds that a shot flies.
-    row("CompanionAcquisitionConditions", CompanionType=companion, CharacterLv=1, StageNumber=stage)
+    # The first companion joins at a level of the hero, while the tutorial shows the allies; the others by stage.
+    joins = dict(CharacterLv=TUTORIAL_LEVEL, StageNumber=0) if number == 1 else dict(CharacterLv=1, StageNumber=stage)
+    row("CompanionAcquisitionConditions", CompanionType=companion, **joins)
     row("CompanionRandomOptionData", **key, **reroll("Companion"))
     for grade in range(1, TOP_GRADE + 1):
         row("PromotionEffect", **key, CompanionGrade=grade, CompanionGradeExplain1=GRADE_LINE,

@@ -6,7 +6,7 @@ from content import row, sprite, text, write
 CONTROL, DAMAGE, OTHER = range(3)
 
 # In a summary: {0} chance, {1} duration, {2} tick damage, {3} time between ticks, {4} Figures, {5} Figures2.
-# In a detail: {0} hits needed, {1} AddDmg, {2} AdditionalRate, {3} IncreaseAddDmg, {4} most stacks, {5} Figures.
+# A detail takes only {0}, the hits needed, and {1}, AddDmg, so a debuff with a detail keeps AdditionalRate at 0.
 TICKS = ("Deals {2:0}% of the hit every {3:0.#} s.", "{3:0.#}초마다 타격의 {2:0}% 피해를 줍니다.")
 HELD = ("The target cannot act.", "대상은 행동할 수 없습니다.")
 EVERY_FEW_HITS = ("One hit in {0} deals {1:0}% more.", "{0}회 타격마다 {1:0}% 추가 피해를 줍니다.")
@@ -24,26 +24,22 @@ def add(kind, group, picture, name, summary, detail=None, **columns):
         DebuffDetailExplain=text("SKILL", key + 200, *detail) if detail else 0)
 
 
-add("Electricshock", DAMAGE, "⚡", ("Shock", "감전"), ("The target crackles with lightning.", "대상이 전기를 띱니다."),
-    ("Hits have a {2:0}% chance to arc to nearby foes for {3:0}% damage.", "타격 시 {2:0}% 확률로 주변 적에게 {3:0}% 피해가 전이됩니다."),
+add("Electricshock", DAMAGE, "⚡", ("Shock", "감전"),
+    ("The target crackles with lightning, which may arc to nearby foes.", "대상이 전기를 띠며, 주변 적에게 전이될 수 있습니다."), None,
     AccuracyRate=0.7, Duration=5, AdditionalRate=0.3, IncreaseAddDmg=0.3, HitArea=5)
-add("Burn", DAMAGE, "🔥", ("Burn", "화상"), TICKS,
-    ("Hits may stack it up to {4} times. One hit in {0} deals {1:0}% more a stack.",
-     "타격 시 최대 {4}회 중첩되며, {0}회 타격마다 중첩당 {1:0}% 추가 피해를 줍니다."),
+add("Burn", DAMAGE, "🔥", ("Burn", "화상"), TICKS, None,
     **TICKING, CycleDmg=0.1, AdditionalRate=0.5, MaxIncreaseCount=5, AddEffectsCondition=4, AddDmg=0.1)
 add("Petrification", CONTROL, "🗿", ("Petrify", "석화"), HELD,
     ("After {0} hits it shatters for {1:0}% of the damage taken.", "{0}회 타격 후 부서지며 받은 피해의 {1:0}%를 입힙니다."),
     AccuracyRate=0.5, Duration=2.5, AddEffectsCondition=6, AddDmg=0.25)
-add("Explosion", DAMAGE, "💣", ("Explosion", "폭발"), ("Plants a bomb on the target.", "대상에게 폭탄을 붙입니다."),
-    ("It bursts for {5:0}% of the damage taken, plus {1:0}% for each of up to {4} stacks.",
-     "받은 피해의 {5:0}%로 폭발하며, 최대 {4}회 중첩마다 {1:0}%가 더해집니다."),
+add("Explosion", DAMAGE, "💣", ("Explosion", "폭발"),
+    ("Plants a bomb that bursts for {4:0}% of the damage taken.", "받은 피해의 {4:0}%로 폭발하는 폭탄을 붙입니다."), None,
     AccuracyRate=0.7, Duration=3, AdditionalRate=0.5, MaxIncreaseCount=5, AddDmg=0.03, Figures=0.15, HitArea=5)
 add("Stun", CONTROL, "💫", ("Stun", "기절"), HELD, AccuracyRate=0.6, Duration=2)
 add("Freezing", CONTROL, "❄", ("Freeze", "빙결"), HELD,
     ("On thawing it takes {1:0}% of the damage again.", "풀릴 때 받은 피해의 {1:0}%를 추가로 입습니다."),
     AccuracyRate=0.5, Duration=2.5, AddDmg=0.25)
-add("Bleeding", DAMAGE, "🩸", ("Bleed", "출혈"), TICKS,
-    ("Hits have a {2:0}% chance to deal {3:0}% more.", "타격 시 {2:0}% 확률로 {3:0}% 추가 피해를 줍니다."),
+add("Bleeding", DAMAGE, "🩸", ("Bleed", "출혈"), TICKS, None,
     **TICKING, CycleDmg=0.3, AdditionalRate=0.3, IncreaseAddDmg=0.5)
 add("Silence", CONTROL, "🤐", ("Silence", "침묵"), ("The target cannot use skills.", "대상은 스킬을 사용할 수 없습니다."),
     AccuracyRate=0.8, Duration=4)

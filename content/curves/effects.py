@@ -54,10 +54,15 @@ def add(first, names, target, listed=True):
         row("EffectType", EffectType=effect, EffectApplyTarget=target, DisplayStatus=listed and effect not in UNLISTED)
 
 
+# The amplifier tiers in the order in which a player comes upon them (scale.COLLECTIONS and the growth panel), which
+# is how they are numbered: the first boosts that a newcomer sees are I and II.
+TIERS_MET = [13, 17, 11, 2, 3, 15, 6, 4, 8, 1, 12, 5, 7, 9, 14, 16, 10]
+
 text("ET", 0, "None", "없음")
 add(1, HERO, "EAT_Leader")
 for tier in range(1, 18):
-    attack, *others = [(f"{english} {roman(tier)}", f"{korean} {roman(tier)}") for english, korean in AMPLIFIED]
+    shown = roman(TIERS_MET.index(tier) + 1)
+    attack, *others = [(f"{english} {shown}", f"{korean} {shown}") for english, korean in AMPLIFIED]
     # Companions share the hero's attack amplifiers, or they would fall hopelessly behind.
     add(18 + 3 * tier, [attack], "EAT_LeaderCompanion")
     add(19 + 3 * tier, others, "EAT_Leader")

@@ -4,8 +4,9 @@ from bestiary import BASE_ARMOUR, BASE_DODGE, BOSS_FAMILIES, FAMILIES, GUILD_BOS
 from content import row, write
 
 DEFENCE = 100
+# A unique monster leads the last wave of a stage, so it has a figure of its own (tools/art/creatures.py).
 # rank: reach, seconds between attacks, radius, scale, resistance, size of the hit spark
-BUILDS = {"Normal": (2.8, 1.4, 0.9, 1, 0, 1), "Unique": (3.2, 1.3, 1.2, 1.35, 0.2, 1.3),
+BUILDS = {"Normal": (2.8, 1.4, 0.9, 1, 0, 1), "Unique": (3.2, 1.3, 1.2, 1.5, 0.2, 1.3),
           "Boss": (3.8, 1.4, 2, 1, 0.4, 1.8)}
 RANGED_REACH = 6
 
@@ -15,7 +16,7 @@ def add_monster(key, name, variant, rank):
     reach, delay, radius, size, resistance, spark = BUILDS[rank]
     row("MonsterStatBase", MonsterIDX=key,
         MonsterDefinitionsType=f"MDT_{rank}{'Ranged' if family.ranged else 'Melee'}",
-        PrefabName=f"{name}_{variant}", MonsterName=f"{variant} {name}",
+        PrefabName=f"{name}_{variant}{'_Chief' if rank == 'Unique' else ''}", MonsterName=f"{variant} {name}",
         MonsterATK=family.attack, MonsterDef=DEFENCE, MonsterHP=family.hit_points, DodgeValue=BASE_DODGE,
         ArmorValue=BASE_ARMOUR, MoveSpped=family.speed, AttackDistance=RANGED_REACH if family.ranged else reach,
         AttackDelay=delay, MonsterRadius=radius, MonsterScale=size, AllStatesResistance=resistance,

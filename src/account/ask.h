@@ -1,26 +1,31 @@
 // Asking the server through a request's rule, on the client. A screen calls these, or the functions of a model built
 // on them, and never changes the account itself:
 //
-//   account::Ask(ReqTechResearchLvUp{.Idx = node});      // applied to the store at once, then sent
-//   account::AskThenApply(ReqGetQuestReward{idx}, {this, [this](ErrorCode verdict, const rules::Paid& paid) {}});
+//   account::Ask(ReqTechResearchLvUp{.Idx = node});  // applied to the store at once, then sent
+//   account::AskThenApply(ReqGetQuestReward{idx}, [view = Ref(this)](ErrorCode verdict, const rules::Paid& paid) {
+//     if (view && verdict == ErrorCode::Success) view->ShowReward(paid.reward);
+//   });
 //
 // Both give the rule's verdict on the store as it is now, and send nothing unless it is Success. The rule is found by
-// its request: `Apply` of the namespace `rules`, declared beside the rules that it is made of (see rules/request.h).
+// its request: `Apply` (and `Check`) of the namespace `rules`, declared beside the rules that it is made of (see
+// rules/request.h). Include that header where you ask, or the rule is not found.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "account/hooks.h"
 #include "account/store.h"
+#include "base/callback.h"
 #include "protocol/game_network.h"
 #include "protocol/reply.h"
 #include "rules/request.h"
 
 namespace account {
 
-// The tables and the server's time.
+// The tables, the server's time and whether the player is in a guild.
 rules::Asking Asking();
 
 // The rule's verdict and what it paid, once the server's reply has come. It is called even when the asking screen
@@ -34,6 +39,11 @@ concept Pays = requires(rules::Account& account, const Request& request, rules::
   { Apply(Asking(), account, request, paid) } -> std::same_as<ErrorCode>;
 };
 template <class Request>
+concept TakesOutcomeAndPays = requires(rules::Account& account, const Request& request,
+                                       const typename Request::Reply& reply, rules::Paid& paid) {
+  { Apply(Asking(), account, request, reply, paid) } -> std::same_as<ErrorCode>;
+};
+template <class Request>
 concept TakesOutcome = requires(rules::Account& account, const Request& request, const typename Request::Reply& reply) {
   { Apply(Asking(), account, request, reply) } -> std::same_as<ErrorCode>;
 };
@@ -42,7 +52,9 @@ concept TakesOutcome = requires(rules::Account& account, const Request& request,
 template <class Request>
 ErrorCode ApplyRule(const Request& request, const typename Request::Reply& reply, rules::Paid& paid) {
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  if constexpr (TakesOutcome<Request>) {
+  if constexpr (TakesOutcomeAndPays<Request>) {
+    return Apply(Asking(), store, request, reply, paid);
+  } else if constexpr (TakesOutcome<Request>) {
     return Apply(Asking(), store, request, reply);
   } else if constexpr (Pays<Request>) {
     return Apply(Asking(), store, request, paid);
@@ -79,20 +91,41 @@ ErrorCode Ask(const Request& request) {
   return verdict;
 }
 
-// For a request that pays out or whose outcome the server draws: the rule is applied once the server agrees, and
-// `settled` hears of it, also of a refusal, whose notice has opened. Gives the verdict of the checks that the client
-// can make before sending.
+// The same, with a handler tied to its owner that gets the reply whatever its code. Once the owner is gone, a refusal
+// opens the error notice.
 template <class Request>
-ErrorCode AskThenApply(const Request& request, Settled settled = {}) {
+ErrorCode Ask(const Request& request, Callback<void(const typename Request::Reply&)> handler) {
+  const ErrorCode verdict = ApplyOnly(request);
+  if (verdict != ErrorCode::Success) return verdict;
+  NEW_GAME_NETWORK_Script::Instance().Send(request, [handler](const typename Request::Reply& reply) {
+    if (handler) return handler(reply);
+    protocol::ShowRefusal(reply);
+  });
+  return verdict;
+}
+
+// For a request that pays out or whose outcome the server draws: the rule is applied once the server agrees, and
+// `settled` hears of it, also of a refusal, whose notice has opened. `settled` is called as a `Settled` is, or with
+// the reply as well. Gives the verdict of the checks that the client can make before sending; nothing is sent unless
+// it is Success.
+template <class Request, class Then = Settled>
+ErrorCode AskThenApply(const Request& request, Then settled = {}) {
+  using Reply = typename Request::Reply;
   const ErrorCode verdict = detail::Precheck(request);
   if (verdict != ErrorCode::Success) return verdict;
-  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, settled](const typename Request::Reply& reply) {
+  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, settled](const Reply& reply) {
     rules::Paid paid;
     ErrorCode result = reply.Error;
     if (result == ErrorCode::Success) result = detail::ApplyRule(request, reply, paid);
     if (result == ErrorCode::Success) hooks::hud::Quest_Update();
     protocol::ShowRefusal(reply);
-    if (settled) settled(result, paid);
+    if constexpr (std::is_invocable_v<const Then&, ErrorCode, const rules::Paid&, const Reply&>) {
+      settled(result, paid, reply);
+    } else if constexpr (std::is_constructible_v<bool, const Then&>) {
+      if (settled) settled(result, paid);
+    } else {
+      settled(result, paid);
+    }
   });
   return verdict;
 }

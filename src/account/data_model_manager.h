@@ -24,6 +24,10 @@ struct RspLogin;
 struct RspOfflineReward;
 }  // namespace ServerCore
 
+namespace rules {
+struct Paid;
+}
+
 enum class ServerLoginState { Disconnected, Connected, Ready /* the request is on its way */, Stop };
 
 // Which countries a server admits, from the boot files. An empty list does not restrict.
@@ -221,13 +225,13 @@ class DataModelManager : public Component {
   };
   void OpenReachedPasses(std::vector<QuestPassData>& passes, int reached);
 
-  void RecvOfflineReward(const RspOfflineReward& reply);
+  void RecvOfflineReward(const RspOfflineReward& reply, const rules::Paid& paid);
   void RecvOfflineCheat(const std::string& json);
-  void RecvJoinEvent(const RspJoinGameEvent& reply);
+  void RecvJoinEvent(const RspJoinGameEvent& reply, const rules::Paid& paid);
   void RecvEventPackage(const RspGetEventPackageSchedule& reply);
   void Notice(const Records<GameNotiData>& notices);
 
-  void RecvAttendacne(eAttendanceType type, const RspError& reply);
+  void RecvAttendacne(eAttendanceType type, ErrorCode verdict, const rules::Paid& paid);
 
   // The request that `SendDelay` would log.
   struct PendingRequest {

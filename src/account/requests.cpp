@@ -1,5 +1,6 @@
 #include "account/requests.h"
 
+#include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
@@ -13,6 +14,11 @@
 #include "foundation/localize.h"
 #include "openers/dungeons.h"
 #include "protocol/game_network.h"
+#include "rules/calendar.h"
+#include "rules/decks.h"
+#include "rules/quest_state.h"
+#include "rules/rewards.h"
+#include "rules/shop.h"
 #include "rules/stage_progress.h"
 
 namespace hooks = account::hooks;
@@ -31,6 +37,21 @@ bool IsLoggedIn() { return DataModelManager::Instance().isLoginState == ServerLo
 template <class Request>
 void SendFor(const Request& request, Network_Example_Script::Handler<typename Request::Reply> handler) {
   NEW_GAME_NETWORK_Script::Instance().Send(request, [handler](const typename Request::Reply& reply) {
+    if (handler) return handler(reply);
+    protocol::ShowRefusal(reply);
+  });
+}
+
+// For a request that a rule settles: the rule is applied, and the reward announced, once the server agrees and
+// before the handler hears of the reply.
+template <class Request>
+void SendByRule(const Request& request, Network_Example_Script::Handler<typename Request::Reply> handler) {
+  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, handler](const typename Request::Reply& reply) {
+    rules::Paid paid;
+    const bool applied =
+        reply.Error == ErrorCode::Success && account::detail::ApplyRule(request, reply, paid) == ErrorCode::Success;
+    if (applied && !rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, false);
+    if (applied) hooks::hud::Quest_Update();
     if (handler) return handler(reply);
     protocol::ShowRefusal(reply);
   });
@@ -170,7 +191,7 @@ void Network_Example_Script::Receive_ArenaResult(const ReqArenaBattleResult& req
 }
 
 void Network_Example_Script::Send_BreakThrough(bool on, Handler<RspSetBreakThrough> handler) {
-  SendFor(ReqSetBreakThrough{on}, handler);
+  SendByRule(ReqSetBreakThrough{on}, handler);
 }
 
 void Network_Example_Script::Send_MainRanking(int high, int low, Handler<RspGetMainStageRanking> handler) {
@@ -178,31 +199,31 @@ void Network_Example_Script::Send_MainRanking(int high, int low, Handler<RspGetM
 }
 
 void Network_Example_Script::Send_SwitchSkillDeck(int deck_idx, Handler<RspSwitchSkillDeck> handler) {
-  SendFor(ReqSwitchSkillDeck{.DeckIdx = deck_idx}, handler);
+  account::Ask(ReqSwitchSkillDeck{.DeckIdx = deck_idx}, handler);
 }
 
 void Network_Example_Script::Send_CompanionSwitchDeck(int deck_idx, Handler<RspSwitchCompanionDeck> handler) {
-  SendFor(ReqSwitchCompanionDeck{.DeckIdx = deck_idx}, handler);
+  account::Ask(ReqSwitchCompanionDeck{.DeckIdx = deck_idx}, handler);
 }
 
 void Network_Example_Script::Send_QuestReward(int quest_idx, Handler<RspGetQuestReward> handler) {
-  SendFor(ReqGetQuestReward{quest_idx}, handler);
+  SendByRule(ReqGetQuestReward{quest_idx}, handler);
 }
 
 void Network_Example_Script::Send_AllQuestReward(const std::vector<int>& quest_ids,
                                                  Handler<RspGetAllQuestReward> handler) {
-  SendFor(ReqGetAllQuestReward{quest_ids}, handler);
+  SendByRule(ReqGetAllQuestReward{quest_ids}, handler);
 }
 
 void Network_Example_Script::Send_AchievemnetReward(const std::vector<int>& groups,
                                                     Handler<RspGetAchievementReward> handler) {
-  SendFor(ReqGetAchievementReward{groups}, handler);
+  SendByRule(ReqGetAchievementReward{groups}, handler);
 }
 
 void Network_Example_Script::Send_BuyGoods(int goods_idx, int count, Handler<RspBuyGoods> handler) {
-  SendFor(ReqBuyGoods{.GoodsIdx = goods_idx, .BuyCount = count}, handler);
+  SendByRule(ReqBuyGoods{.GoodsIdx = goods_idx, .BuyCount = count}, handler);
 }
 
 void Network_Example_Script::Send_GetRouletteItem(int roulette_idx, Handler<RspGetRouletteItem> handler) {
-  SendFor(ReqGetRouletteItem{.Idx = roulette_idx}, handler);
+  SendByRule(ReqGetRouletteItem{.Idx = roulette_idx}, handler);
 }

@@ -35,8 +35,11 @@ class Network_Example_Script {
   // Sets `Delay_Stage` until the reply, which opens the result.
   static void Send_ArenaResult(bool win);
 
-  static void Send_BreakThrough(bool on, Handler<RspSetBreakThrough> handler = {});
   static void Send_MainRanking(int high, int low, Handler<RspGetMainStageRanking> handler);
+
+  // The requests that a rule settles (see account/ask.h). A switch of decks is applied at once; the others once the
+  // server agrees, with their reward announced, before the handler hears of the reply: a handler only shows.
+  static void Send_BreakThrough(bool on, Handler<RspSetBreakThrough> handler = {});
   static void Send_SwitchSkillDeck(int deck_idx, Handler<RspSwitchSkillDeck> handler);
   static void Send_CompanionSwitchDeck(int deck_idx, Handler<RspSwitchCompanionDeck> handler);
   static void Send_QuestReward(int quest_idx, Handler<RspGetQuestReward> handler);

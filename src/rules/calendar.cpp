@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "protocol/messages/shop.h"
 #include "rules/amounts.h"
 #include "rules/lookup.h"
 #include "rules/quest_counting.h"
 #include "rules/quest_state.h"
+#include "rules/request.h"
+#include "rules/rewards.h"
 
 namespace rules {
 namespace {
@@ -86,6 +89,24 @@ void SpinRoulette(const DataTables& tables, Account& account, Roulette& roulette
   if (draw.GoodsSaleType == eGoodsSaleType::GST_Ads) CountAction(tables, account, Action::ViewAd);
   ++roulette.DrawCount;
   roulette.NextDrawTime = now.AddSeconds(draw.CoolTime + kSpinSeconds);
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetRouletteItem& request) {
+  const auto roulette = FindBy(account.sRoulettes, &Roulette::Idx, request.Idx);
+  if (!roulette) return ErrorCode::InvalidRequest;
+  const bool offered = AvailableDraw(asking.tables, account, *roulette, asking.now + asking.lenience) != nullptr;
+  return offered ? ErrorCode::Success : ErrorCode::Restriction;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetRouletteItem& request,
+                const RspGetRouletteItem& outcome, Paid& paid) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  const auto roulette = FindBy(account.sRoulettes, &Roulette::Idx, request.Idx);
+  SpinRoulette(asking.tables, account, *roulette,
+               *AvailableDraw(asking.tables, account, *roulette, asking.now + asking.lenience), asking.now);
+  paid.reward = outcome.Rewards;
+  paid.credited = CreditReward(asking.tables, account, paid.reward);
+  return ErrorCode::Success;
 }
 
 }  // namespace rules

@@ -1,13 +1,21 @@
 // The day change, the seasons, and the roulettes whose draws a new day renews.
 #pragma once
 
+#include "protocol/messages/ids.h"
 #include "rules/account.h"
 
 inline namespace nDataTables {
 struct cRouletteDrawData;
 }
+inline namespace ServerCore {
+struct ReqGetRouletteItem;
+struct RspGetRouletteItem;
+}  // namespace ServerCore
 
 namespace rules {
+
+struct Asking;
+struct Paid;
 
 // How many seconds after midnight an account's day begins; this spreads the daily requests.
 int DayDelaySeconds(uint64_t account_id);
@@ -32,5 +40,11 @@ const cRouletteDrawData* AvailableDraw(const DataTables& tables, const Account& 
 // Takes the price or counts the advert of a draw, and starts the wait for the next. The prize is the server's to draw.
 void SpinRoulette(const DataTables& tables, Account& account, Roulette& roulette, const cRouletteDrawData& draw,
                   DateTime now);
+
+// A spin of a roulette that the account holds and that offers a draw; the prize is the one that the server drew and
+// names in its reply.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetRouletteItem& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetRouletteItem& request,
+                const RspGetRouletteItem& outcome, Paid& paid);
 
 }  // namespace rules

@@ -245,7 +245,22 @@ ErrorCode Pay(const Asking& asking, Account& account, std::optional<QuestClaim> 
   return ErrorCode::Success;
 }
 
+ErrorCode Verdict(bool claimable) { return claimable ? ErrorCode::Success : ErrorCode::InvalidRequest; }
+
 }  // namespace
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetQuestReward& request) {
+  return Verdict(CanClaimQuest(asking.tables, account, request.QuestIdx));
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAllQuestReward& request) {
+  return Verdict(IsSoundBatch(request.QuestIdx, [&](int idx) { return CanClaimQuest(asking.tables, account, idx); }));
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAchievementReward& request) {
+  return Verdict(
+      IsSoundBatch(request.GroupIdx, [&](int group) { return CanClaimAchievement(asking.tables, account, group); }));
+}
 
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetQuestReward& request, Paid& paid) {
   return Pay(asking, account, ClaimQuest(asking.tables, account, request.QuestIdx), paid);
@@ -259,6 +274,29 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAchievementR
   const auto reward = ClaimAchievements(asking.tables, account, request.GroupIdx);
   if (!reward) return ErrorCode::InvalidRequest;
   return Pay(asking, account, QuestClaim{.reward = *reward}, paid);
+}
+
+std::vector<int> TrackQuests(const DataTables& tables, const ReqGetNewQuest& request) {
+  std::vector<int> quests;
+  for (const cQuestBase* row : tables.Quest_DataTable.QuestBase.FindAll(
+           &cQuestBase::QuestSystemType, request.SystemType, &cQuestBase::QuestGroupType, request.GroupType)) {
+    quests.push_back(row->QuestIDX);
+  }
+  return quests;
+}
+
+ErrorCode Check(const Asking& asking, const Account&, const ReqGetNewQuest& request) {
+  return Verdict(request.SystemType == eQuestSystemType::QST_PassQuest && !TrackQuests(asking.tables, request).empty());
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetNewQuest& request, const RspGetNewQuest& outcome) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  const std::vector<int> track = TrackQuests(asking.tables, request);
+  for (const auto& quest : outcome.QuestInfo) {
+    if (!quest || std::ranges::count(track, quest->QuestIdx) == 0 || account.FindQuest(quest->QuestIdx)) continue;
+    account.sQuestData->QuestInfo.push_back(std::make_shared<QuestInfo>(*quest));
+  }
+  return ErrorCode::Success;
 }
 
 }  // namespace rules

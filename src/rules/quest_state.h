@@ -16,6 +16,8 @@ inline namespace ServerCore {
 struct ReqGetQuestReward;
 struct ReqGetAllQuestReward;
 struct ReqGetAchievementReward;
+struct ReqGetNewQuest;
+struct RspGetNewQuest;
 }  // namespace ServerCore
 
 namespace rules {
@@ -65,10 +67,21 @@ std::optional<QuestClaim> ClaimQuest(const DataTables& tables, Account& account,
 std::optional<QuestClaim> ClaimQuests(const DataTables& tables, Account& account, std::span<const int> quest_ids,
                                       DateTime now);
 
-// The claims, whichever screen asks, with their reward credited.
+// The claims, whichever screen asks, with their reward credited. A batch names something, nothing twice, and only
+// what can be claimed.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetQuestReward& request);
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAllQuestReward& request);
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetAchievementReward& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetQuestReward& request, Paid& paid);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAllQuestReward& request, Paid& paid);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetAchievementReward& request, Paid& paid);
+
+// Opening the quests of a pass track: the server opens them, or finds them held already with their progress, and
+// its reply names them; those of the track that the account lacks are added as the reply has them.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetNewQuest& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetNewQuest& request, const RspGetNewQuest& outcome);
+// The quests of the track.
+std::vector<int> TrackQuests(const DataTables& tables, const ReqGetNewQuest& request);
 
 // Drops achievement entries of unknown groups, and brings steps past the table back to its end.
 void TidyAchievements(const DataTables& tables, Account& account);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "protocol/messages/battle.h"
 #include "rules/lookup.h"
 #include "rules/quest_counting.h"
+#include "rules/request.h"
+#include "rules/rewards.h"
 
 namespace rules {
 namespace {
@@ -218,6 +221,34 @@ eRecordDataType BestStageRecord(eKlvModeType mode) {
     default:
       return RDT_None;
   }
+}
+
+ErrorCode Apply(const Asking&, Account& account, const ReqSetBreakThrough& request) {
+  account.MainStageData->IsBreakThrough = request.IsBreakThrough;
+  return ErrorCode::Success;
+}
+
+namespace {
+
+const cStageReward* DailyBand(const DataTables& tables, const Account& account) {
+  const int best = account.MainStageData->MaxClearId;
+  return tables.StageReward_DataTable.StageReward.FindIf(
+      [&](const cStageReward& row) { return row.STAGE_Number_Min <= best && best <= row.STAGE_Number_Max; });
+}
+
+}  // namespace
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqMainStageDailyReward&) {
+  const bool due = DailyBand(asking.tables, account) && !account.MainStageData->IsReceivedDailyReward;
+  return due ? ErrorCode::Success : ErrorCode::InvalidRequest;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqMainStageDailyReward& request, Paid& paid) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  account.MainStageData->IsReceivedDailyReward = true;
+  paid.reward = FixReward(asking.tables, DailyBand(asking.tables, account)->RewardIDX);
+  paid.credited = CreditReward(asking.tables, account, paid.reward);
+  return ErrorCode::Success;
 }
 
 }  // namespace rules

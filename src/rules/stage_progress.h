@@ -5,9 +5,24 @@
 #include <optional>
 
 #include "base/big_integer.h"
+#include "protocol/messages/ids.h"
 #include "rules/account.h"
 
+inline namespace ServerCore {
+struct ReqSetBreakThrough;
+struct ReqMainStageDailyReward;
+}  // namespace ServerCore
+
 namespace rules {
+
+struct Asking;
+struct Paid;
+
+// Whether the main stages go on past a cleared boss or repeat the stage.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqSetBreakThrough& request);
+// The daily reward of the band of main stages that the best clear lies in, once a day.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqMainStageDailyReward& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqMainStageDailyReward& request, Paid& paid);
 
 // The best cleared stage of a mode; nothing when the account has no record of the mode.
 std::optional<int> BestStage(const Account& account, eKlvModeType mode);

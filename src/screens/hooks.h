@@ -23,6 +23,8 @@ inline Hook<int()> Running{"tutorial.Running"};
 // Answered by `UPGRADE_R_UI_Script`.
 namespace screens::hooks::growth {
 inline Hook<void(int tab, bool sound)> Menu_Tap_Button_Init{"growth.Menu_Tap_Button_Init"};
+// Scrolls the open tab's list to the row of that stat, where it has one: a quest's go-to leads to its row.
+inline Hook<void(eEffectType)> Reveal_Stat{"growth.Reveal_Stat"};
 }  // namespace screens::hooks::growth
 
 // Answered by `GamePassController`.

@@ -1,5 +1,6 @@
 // What the stat model tells the player: better gear, better pets and the badges.
 #include "account/store.h"
+#include "rules/companions.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
 #include "stats/comparison.h"
@@ -36,13 +37,11 @@ bool AnyRing(Test test) {
   return AnyOwned(Store().sRingData, Tables().Ring_DataTable.RingBase, test);
 }
 
-template <class Test>
-bool AnyCompanion(Test test) {
-  return std::ranges::any_of(Store().sCompanionData, [&](const auto& companion) { return test(*companion); });
-}
-
-const cCompanionPromotion* PromotionOf(const CompanionData& companion) {
-  return CompanionTables().CompanionPromotion.Find(&cCompanionPromotion::CompanionGrade, companion.Grade);
+// Whether some companion, joined or not, has that chance now: the same test as the allies' own badges.
+bool AnyCompanion(bool rules::CompanionChances::*chance) {
+  return std::ranges::any_of(CompanionTables().CompanionDisplay, [chance](const cCompanionDisplay& row) {
+    return rules::ChancesOf(Tables(), Store(), row.CompanionType).*chance;
+  });
 }
 
 }  // namespace
@@ -102,40 +101,13 @@ bool New_Attribute_Script::Companion_Dot_Check() const {
           Companion_Gradeup_Check());
 }
 
-bool New_Attribute_Script::Companion_Acquire_Check() const {
-  const auto met = [](int wanted, int reached) { return wanted >= 2 && reached >= wanted; };
-  return std::ranges::any_of(
-      CompanionTables().CompanionAcquisitionConditions, [&](const cCompanionAcquisitionConditions& row) {
-        return !Store().FindCompanion(row.CompanionType) && (met(row.CharacterLv, Store().sCharacterData->Level) ||
-                                                             met(row.StageNumber, Store().MainStageData->MaxClearId));
-      });
-}
+bool New_Attribute_Script::Companion_Acquire_Check() const { return AnyCompanion(&rules::CompanionChances::acquire); }
 
-bool New_Attribute_Script::Companion_Upgrade_Check() const {
-  return AnyCompanion([](const CompanionData& companion) {
-    const cCompanionPromotion* grade = PromotionOf(companion);
-    const cCompanionLvUp* step = CompanionTables().CompanionLvUp.Find(&cCompanionLvUp::Level, companion.Level);
-    return grade && step && companion.Level < grade->MaxLv &&
-           Store().Get_Currency(eItemType::IT_Growthstone) >= step->Cost;
-  });
-}
+bool New_Attribute_Script::Companion_Upgrade_Check() const { return AnyCompanion(&rules::CompanionChances::level); }
 
-bool New_Attribute_Script::Companion_SkillUp_Check() const {
-  const Table<cCompanionSkillLvUp>& steps = CompanionTables().CompanionSkillLvUp;
-  return AnyCompanion([&](const CompanionData& companion) {
-    const cCompanionSkillLvUp* step = steps.Find(&cCompanionSkillLvUp::SkillLevel, companion.SkillLv);
-    return step && companion.SkillLv < steps.Last()->SkillLevel &&
-           Store().Get_Currency(step->SkillGradeStone) >= step->Cost;
-  });
-}
+bool New_Attribute_Script::Companion_SkillUp_Check() const { return AnyCompanion(&rules::CompanionChances::skill); }
 
-bool New_Attribute_Script::Companion_Gradeup_Check() const {
-  return AnyCompanion([](const CompanionData& companion) {
-    const cCompanionPromotion* grade = PromotionOf(companion);
-    return grade && companion.Grade < CompanionTables().CompanionPromotion.Last()->CompanionGrade &&
-           companion.Level == grade->MaxLv && Store().Get_Currency(grade->PromotionStone) >= grade->Cost;
-  });
-}
+bool New_Attribute_Script::Companion_Gradeup_Check() const { return AnyCompanion(&rules::CompanionChances::grade); }
 
 bool New_Attribute_Script::Pristine_Check() const { return Store().Pristine_Check(); }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/requests.h"
 #include "account/shop/shop_model.h"
@@ -13,9 +14,11 @@
 #include "protocol/game_network.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
+#include "rules/decks.h"
 #include "rules/differences.h"
 #include "rules/quest_state.h"
 #include "rules/rewards.h"
+#include "rules/stage_progress.h"
 #include "server/administration.h"
 #include "server/test_server.h"
 
@@ -101,32 +104,24 @@ class LiveGame : public testing::TestWithParam<Progress>, public Tracked {
     UserDataModel::instance().SendMailReward(unclaimed);
   }
 
-  // As the research screen does: the reward is worked out here once the server agrees.
+  // As the research screen does.
   void ClaimAchievements() {
     const std::vector<int> groups = rules::ClaimableAchievements(tables, store, 1, 10'000);
     if (groups.empty()) return;
-    NEW_GAME_NETWORK_Script::Instance().Send(ReqGetAchievementReward{groups}, [this, groups](const auto& reply) {
-      if (reply.Error != ErrorCode::Success) return;
-      if (const auto reward = rules::ClaimAchievements(tables, store, groups)) store.Set_RewardData(*reward, true);
-      ++screen.successes["achievement"];
+    account::AskThenApply(ReqGetAchievementReward{groups}, [this](ErrorCode verdict, const rules::Paid&) {
+      if (verdict == ErrorCode::Success) ++screen.successes["achievement"];
     });
   }
 
-  // The pet deck's model switches it; the skill deck is switched by the HUD before it asks.
+  // As the HUD's preset tabs do.
   void SwitchDecks() {
     const int preset = random.Range(0, 3);
     hub.SendPetDeck(preset);
-    store.MainStageData->SkillDeckIdx = preset;
-    Network_Example_Script::Send_SwitchSkillDeck(preset, {});
+    account::Ask(ReqSwitchSkillDeck{preset});
   }
 
   // As the HUD's button does.
-  void SwitchBreakThrough(bool on) {
-    Network_Example_Script::Send_BreakThrough(on, {this, [this, on](const RspSetBreakThrough& reply) {
-                                                     if (reply.Error == ErrorCode::Success)
-                                                       store.MainStageData->IsBreakThrough = on;
-                                                   }});
-  }
+  void SwitchBreakThrough(bool on) { account::AskThenApply(ReqSetBreakThrough{on}); }
 
   void Act() {
     const std::function<void()> actions[] = {

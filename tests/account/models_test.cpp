@@ -58,6 +58,7 @@ TEST_F(Claims, ARefusedBatchDoesNotMakeTheNextReplyPayTheWrongQuest) {
 TEST_F(Claims, AttendancePaysEveryDayDueAndOnlyWhenAccepted) {
   constexpr auto kBoard = eAttendanceType::ADT_14Attendance;
   ChangeTables([](DataTables& tables) {
+    AddRow(tables.Attendance_DataTable.AttendanceData, {.AttendanceType = kBoard, .MaxAttendanceDay = 4});
     for (int day = 1; day <= 4; ++day) AddRow(tables.Attendance_DataTable.AttendanceReward, {kBoard, day, 2});
   });
   Add(snapshot.AttendanceEventData, {kBoard, 3, 1});

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "account/ask.h"
@@ -11,18 +12,24 @@
 #include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
+#include "account/user/user_model.h"
 #include "base/log.h"
 #include "engine/scene/engine.h"
 #include "live_client.h"
 #include "protocol/game_network.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
+#include "rules/calendar.h"
+#include "rules/claims.h"
+#include "rules/companions.h"
+#include "rules/decks.h"
 #include "rules/differences.h"
 #include "rules/growth.h"
 #include "rules/pets.h"
 #include "rules/quest_state.h"
 #include "rules/shop.h"
 #include "rules/skills.h"
+#include "rules/stage_progress.h"
 #include "server/administration.h"
 #include "server/test_server.h"
 
@@ -35,11 +42,12 @@ const DataTables& Tables() { return DataTables::instance(); }
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 // Stands in for the screens that ask.
-struct Screen : Tracked, IBuyable, IQuestable {
+struct Screen : Tracked, IBuyable, IQuestable, IRewardable {
   void OnLock(bool) override {}
   void OnClose() override {}
   void OnEvent() override {}
   void OnRespon(bool, bool) override {}
+  void OnReward(const RewardData*) override {}
 };
 
 // Arguments that the account could well send, and now and then ones that no honest client would.
@@ -65,15 +73,17 @@ struct RequestKind {
   std::function<void(const Arguments&, Screen&)> ask;
   // The request itself, to put to the server when the client would not send it.
   std::function<void(const Arguments&, std::function<void(ErrorCode)>)> ask_raw;
+  // Only the server can judge it (a coupon's code), so a refusal of what the client sends is no fault.
+  bool server_decides = false;
 };
 
 // A row of the table: `make` gives the request for the account, `client` asks it through the account layer.
 template <class Request>
 RequestKind Kind(
     std::string name, std::function<Request(const Arguments&)> make,
-    std::function<void(const Request&, Screen&)> client = [](const Request& request, Screen&) {
-      account::Ask(request);
-    }) {
+    std::function<void(const Request&, Screen&)> client = [](const Request& request,
+                                                             Screen&) { account::Ask(request); },
+    bool server_decides = false) {
   auto last = std::make_shared<Request>();
   return {
       std::move(name),
@@ -85,11 +95,20 @@ RequestKind Kind(
         NEW_GAME_NETWORK_Script::Instance().Send(
             *last, [answered](const typename Request::Reply& reply) { answered(reply.Error); });
       },
+      server_decides,
   };
 }
 
 eEffectType GoldStat(const Arguments& arguments) {
   return arguments.KeyOf(Tables().GrowthStatus_DataTable.GrowthLv, &cGrowthLv::EffectType, eEffectType::ET_MoveSpeed);
+}
+
+// A companion that the account has, or now and then any companion or none.
+eCompanionType AnyCompanion(const Arguments& arguments, bool owned) {
+  const auto& held = arguments.account.sCompanionData;
+  if (owned && !held.empty() && !arguments.Hostile()) return arguments.random.Pick(held)->Type;
+  return arguments.KeyOf(Tables().Companion_DataTable.CompanionDisplay, &cCompanionDisplay::CompanionType,
+                         eCompanionType::CT_None);
 }
 
 int AnyQuest(const Arguments& arguments) {
@@ -101,6 +120,106 @@ int AnyQuest(const Arguments& arguments) {
   }
   if (!claimable.empty() && arguments.random.Range(0, 3) > 0) return arguments.random.Pick(claimable);
   return arguments.random.Pick(held)->QuestIdx;
+}
+
+// Some claimable quests, or any held, or ones that do not exist.
+std::vector<int> SomeQuests(const Arguments& arguments) {
+  std::vector<int> quests;
+  for (int count = arguments.random.Range(1, 4); count > 0; --count) quests.push_back(AnyQuest(arguments));
+  return quests;
+}
+
+std::vector<int> SomeAchievements(const Arguments& arguments) {
+  std::vector<int> groups = rules::ClaimableAchievements(Tables(), arguments.account, 1, 10'000);
+  if (groups.empty() || arguments.Hostile()) groups.push_back(arguments.random.Range(-2, 20'000));
+  return groups;
+}
+
+template <class Value>
+Value AnyOf(const Arguments& arguments) {
+  return arguments.random.Pick(EnumValues<Value>());
+}
+
+int Preset(const Arguments& arguments) { return arguments.random.Range(arguments.Hostile() ? -2 : 0, 5); }
+
+// The modes whose presets are part of the account, and now and then one that has none.
+eKlvModeType DeckMode(const Arguments& arguments) {
+  if (arguments.Hostile()) return eKlvModeType::KMT_None;
+  const auto& dungeons = arguments.account.sDungeonData;
+  if (dungeons.empty() || arguments.random.Range(0, 2) == 0) return eKlvModeType::KMT_MainMode;
+  return arguments.random.Pick(dungeons)->ModeType;
+}
+
+// Presets of owned keys, empty slots and, when hostile, a repeat, a stranger or a short deck.
+template <class Deck, class Key>
+std::vector<Deck> Decks(const Arguments& arguments, const std::vector<Key>& owned, Key stranger) {
+  std::vector<Deck> decks(arguments.random.Range(1, 4));
+  for (Deck& deck : decks) {
+    for (Key& slot : deck.Slot) {
+      slot = owned.empty() || arguments.random.Range(0, 3) == 0 ? Key{} : arguments.random.Pick(owned);
+    }
+    std::ranges::sort(deck.Slot);
+    const auto repeats = std::ranges::unique(deck.Slot, [](Key a, Key b) { return a == b && a != Key{}; });
+    std::fill(repeats.begin(), repeats.end(), Key{});
+  }
+  if (arguments.Hostile()) {
+    Deck& deck = decks[arguments.random.Range(0, static_cast<int>(decks.size()))];
+    switch (arguments.random.Range(0, 3)) {
+      case 0:
+        deck.Slot[1] = deck.Slot[0] = owned.empty() ? stranger : owned.front();
+        break;
+      case 1:
+        deck.Slot[0] = stranger;
+        break;
+      default:
+        deck.Slot.pop_back();
+    }
+  }
+  return decks;
+}
+
+std::vector<eCompanionType> Companions(const rules::Account& account) {
+  std::vector<eCompanionType> owned;
+  for (const auto& companion : account.sCompanionData) owned.push_back(companion->Type);
+  return owned;
+}
+
+std::vector<eItemType> Pets(const rules::Account& account) {
+  std::vector<eItemType> owned;
+  for (const auto& pet : account.sPetData) owned.push_back(pet->ItemType);
+  return owned;
+}
+
+std::vector<eSkillNumberIDX> ActiveSkills(const rules::Account& account) {
+  std::vector<eSkillNumberIDX> active;
+  for (const auto& skill : account.sSkillData) {
+    const auto& row =
+        Tables().SkillLevelUp_DataTable.AcquireSkills.FindOrDefault(&cAcquireSkills::SkillNumberIDX, skill->SkillIdx);
+    if (row.SkillType != eSkillType::ST_Passive) active.push_back(skill->SkillIdx);
+  }
+  return active;
+}
+
+eItemType AnyHeld(const Arguments& arguments, const Records<EquipItemData>& owned) {
+  return arguments.Hostile() || owned.empty() ? eItemType::IT_Gold : arguments.random.Pick(owned)->ItemType;
+}
+
+std::vector<uint64_t> SomeMail(const Arguments& arguments) {
+  std::vector<uint64_t> ids;
+  for (const auto& mail : arguments.account.sMailData) {
+    if (arguments.random.Range(0, 2) == 0) ids.push_back(mail->MailId);
+  }
+  if (ids.empty() || arguments.Hostile()) ids.push_back(arguments.random.Range(0, 1'000'000));
+  return ids;
+}
+
+// A profile item of those owned, or one that is not, mounted as the profile screen does.
+template <class Request>
+RequestKind MountKind(std::string name, Records<EquipItemData> rules::Account::*owned,
+                      void (UserDataModel::*send)(eItemType)) {
+  return Kind<Request>(
+      std::move(name), [owned](const Arguments& a) { return Request{AnyHeld(a, a.account.*owned)}; },
+      [send](const Request& request, Screen&) { (UserDataModel::instance().*send)(request.ItemType); });
 }
 
 const RequestKind kRequests[] = {
@@ -122,6 +241,72 @@ const RequestKind kRequests[] = {
         [](const ReqBuyGoods& request, Screen& screen) {
           ShopDataModel::instance().BuyItem(request.GoodsIdx, request.BuyCount, &screen);
         }),
+    Kind<ReqGetCompanion>(
+        "GetCompanion", [](const Arguments& a) { return ReqGetCompanion{AnyCompanion(a, false)}; },
+        [](const ReqGetCompanion& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqCompanionLvUp>("CompanionLvUp",
+                           [](const Arguments& a) {
+                             return ReqCompanionLvUp{.CompanionType = AnyCompanion(a, true), .Count = a.Count(5)};
+                           }),
+    Kind<ReqCompanionGradeUp>(
+        "CompanionGradeUp", [](const Arguments& a) { return ReqCompanionGradeUp{AnyCompanion(a, true)}; },
+        [](const ReqCompanionGradeUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqCompanionSkillLvUp>(
+        "CompanionSkillLvUp", [](const Arguments& a) { return ReqCompanionSkillLvUp{AnyCompanion(a, true)}; },
+        [](const ReqCompanionSkillLvUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetCompanionProfileReward>(
+        "GetCompanionProfileReward",
+        [](const Arguments& a) { return ReqGetCompanionProfileReward{AnyCompanion(a, true)}; },
+        [](const ReqGetCompanionProfileReward& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqCharStatusUp>("CharStatusUp",
+                          [](const Arguments& a) {
+                            return ReqCharStatusUp{
+                                .EffectType = a.KeyOf(Tables().CharacterEffect_DataTable.CharacterStatsEffect,
+                                                      &cCharacterStatsEffect::EffectType, eEffectType::ET_None),
+                                .UsePoint = a.Count(5)};
+                          }),
+    Kind<ReqCharStatusReset>("CharStatusReset",
+                             [](const Arguments& a) {
+                               return ReqCharStatusReset{
+                                   a.KeyOf(Tables().CharacterEffect_DataTable.CharacterStatsEffect,
+                                           &cCharacterStatsEffect::EffectType, eEffectType::ET_MoveSpeed)};
+                             }),
+    Kind<ReqVurAvuriCrystalLvUp>(
+        "VurAvuriCrystalLvUp", [](const Arguments& a) { return ReqVurAvuriCrystalLvUp{AnyOf<eCrystalType>(a)}; },
+        [](const ReqVurAvuriCrystalLvUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqTechResearchLvUp>("TechResearchLvUp",
+                              [](const Arguments& a) {
+                                return ReqTechResearchLvUp{
+                                    a.KeyOf(Tables().TechResearch_DataTable.TechResearchAbilityData,
+                                            &cTechResearchAbilityData::ResearchIDX, 777)};
+                              }),
+    Kind<ReqGetAllQuestReward>(
+        "GetAllQuestReward", [](const Arguments& a) { return ReqGetAllQuestReward{SomeQuests(a)}; },
+        [](const ReqGetAllQuestReward& request, Screen& screen) {
+          DataModelManager::Instance().SendQuestReward(request.QuestIdx, &screen);
+        }),
+    Kind<ReqGetAchievementReward>(
+        "GetAchievementReward", [](const Arguments& a) { return ReqGetAchievementReward{SomeAchievements(a)}; },
+        [](const ReqGetAchievementReward& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqSwitchSkillDeck>("SwitchSkillDeck", [](const Arguments& a) { return ReqSwitchSkillDeck{Preset(a)}; }),
+    Kind<ReqSwitchCompanionDeck>("SwitchCompanionDeck",
+                                 [](const Arguments& a) { return ReqSwitchCompanionDeck{Preset(a)}; }),
+    Kind<ReqSwitchPetDeck>(
+        "SwitchPetDeck", [](const Arguments& a) { return ReqSwitchPetDeck{Preset(a)}; },
+        [](const ReqSwitchPetDeck& request, Screen&) { DataModelManager::Instance().SendPetDeck(request.DeckIdx); }),
+    Kind<ReqSetSkillDeck>(
+        "SetSkillDeck",
+        [](const Arguments& a) {
+          return ReqSetSkillDeck{DeckMode(a), Decks<SkillDeck>(a, ActiveSkills(a.account), eSkillNumberIDX::SN_None)};
+        }),
+    Kind<ReqSetCompanionDeck>("SetCompanionDeck",
+                              [](const Arguments& a) {
+                                return ReqSetCompanionDeck{DeckMode(a), Decks<CompanionDeck>(a, Companions(a.account),
+                                                                                             eCompanionType::CT_None)};
+                              }),
+    Kind<ReqSetPetDeck>(
+        "SetPetDeck",
+        [](const Arguments& a) { return ReqSetPetDeck{Decks<PetDeck>(a, Pets(a.account), eItemType::IT_Gold)}; }),
     // Skills.
     Kind<ReqGetSkill>(
         "GetSkill",
@@ -144,12 +329,82 @@ const RequestKind kRequests[] = {
           return ReqPetGradeUp{a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ItemType, eItemType::IT_Gold)};
         },
         [](const ReqPetGradeUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqSetBreakThrough>("SetBreakThrough",
+                             [](const Arguments& a) { return ReqSetBreakThrough{a.random.Range(0, 2) == 0}; }),
+    Kind<ReqGetAttendanceEventReward>(
+        "GetAttendanceEventReward",
+        [](const Arguments& a) { return ReqGetAttendanceEventReward{AnyOf<eAttendanceType>(a)}; },
+        [](const ReqGetAttendanceEventReward& request, Screen&) {
+          DataModelManager::Instance().SendAttendance(request.AttendanceType);
+        }),
+    Kind<ReqGetMailList>(
+        "GetMailList", [](const Arguments&) { return ReqGetMailList{}; },
+        [](const ReqGetMailList&, Screen&) { UserDataModel::instance().SendGetMail(); }),
+    Kind<ReqGetMailReward>(
+        "GetMailReward", [](const Arguments& a) { return ReqGetMailReward{SomeMail(a)}; },
+        [](const ReqGetMailReward& request, Screen&) { UserDataModel::instance().SendMailReward(request.MailIdList); }),
+    Kind<ReqUseConsumeItem>(
+        "UseConsumeItem",
+        [](const Arguments& a) {
+          const auto& held = a.account.sCounsumeItemData;
+          const eItemType item = a.Hostile() || held.empty() ? eItemType::IT_Dia : a.random.Pick(held)->ItemType;
+          return ReqUseConsumeItem{item, a.Count(3)};
+        },
+        [](const ReqUseConsumeItem& request, Screen& screen) {
+          DataModelManager::Instance().ConsumeBox(request.ItemType, request.UseAmount, &screen);
+        }),
+    Kind<ReqGetRouletteItem>(
+        "GetRouletteItem",
+        [](const Arguments& a) {
+          const auto& held = a.account.sRoulettes;
+          return ReqGetRouletteItem{a.Hostile() || held.empty() ? 4'242 : a.random.Pick(held)->Idx};
+        },
+        [](const ReqGetRouletteItem& request, Screen&) { account::AskThenApply(request); }),
+    MountKind<ReqProfileTitleMount>("ProfileTitleMount", &rules::Account::sTitleData, &UserDataModel::SendMountTitle),
+    MountKind<ReqProfileImageMount>("ProfileImageMount", &rules::Account::sProfileData,
+                                    &UserDataModel::SendMountProfile),
+    MountKind<ReqProfileFrameMount>("ProfileFrameMount", &rules::Account::sFrameData, &UserDataModel::SendMountFrame),
+    Kind<ReqOfflineReward>(
+        "OfflineReward", [](const Arguments&) { return ReqOfflineReward{}; },
+        [](const ReqOfflineReward&, Screen&) { DataModelManager::Instance().SendOfflineReward(); }),
+    Kind<ReqJoinGameEvent>(
+        "JoinGameEvent", [](const Arguments&) { return ReqJoinGameEvent{}; },
+        [](const ReqJoinGameEvent&, Screen&) { DataModelManager::Instance().SendJoinEvent(); }),
+    Kind<ReqMainStageDailyReward>(
+        "MainStageDailyReward", [](const Arguments&) { return ReqMainStageDailyReward{}; },
+        [](const ReqMainStageDailyReward& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetNewQuest>(
+        "GetNewQuest",
+        [](const Arguments& a) {
+          const auto& passes = Tables().Quest_DataTable.PassSystemAttribute;
+          if (a.Hostile() || passes.empty())
+            return ReqGetNewQuest{AnyOf<eQuestSystemType>(a), AnyOf<eQuestGroupType>(a)};
+          const cPassSystemAttribute& pass = a.random.Pick(passes);
+          return ReqGetNewQuest{eQuestSystemType::QST_PassQuest,
+                                a.random.Range(0, 2) == 0 ? pass.FreeQuestGroupType : pass.PaidQuestGroupType};
+        },
+        [](const ReqGetNewQuest& request, Screen&) {
+          DataModelManager::Instance().GetNewQuest(request.SystemType, request.GroupType, {});
+        }),
+    Kind<ReqConsumeCoupon>(
+        "ConsumeCoupon",
+        [](const Arguments& a) {
+          return ReqConsumeCoupon{a.random.Pick(std::vector<std::string>{"welcome", "nope"})};
+        },
+        [](const ReqConsumeCoupon& request, Screen&) {
+          DataModelManager::Instance().SendUseCoupon(request.CouponStr, nullptr);
+        },
+        true),
 };
 
 struct Seeded {
   Progress progress;
   uint64_t seed;
 };
+
+void PrintTo(const Seeded& seeded, std::ostream* out) {
+  *out << EnumName(seeded.progress) << " account, seed " << seeded.seed;
+}
 
 class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracked {
  protected:
@@ -159,6 +414,12 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
     });
     const uint64_t id = server::SeedAccount(*host.server, "guest", GetParam().progress);
     server::EditAccount(*host.server, id, [this](rules::Account& account) { Vary(account); });
+    for (int mail = random.Range(0, 4); mail > 0; --mail) {
+      const bool expired = random.Range(0, 3) == 0;
+      server::SendMail(*host.server, id,
+                       {.EndTime = expired ? host.utc_now.AddDays(-1) : host.utc_now.AddDays(7),
+                        .ItemRewards = {{eItemType::IT_Gold, random.Range(1, 1'000)}}});
+    }
     live::Enter(host, engine, kFrames);
     AD_MAX_Script::i().ADMAX_Init();  // goods sold for an advert are bought once it has played
     Run();
@@ -166,7 +427,9 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
 
   // Some accounts are rich and some are poor.
   void Vary(rules::Account& account) {
-    for (const eItemType currency : {eItemType::IT_Gold, eItemType::IT_Dia, eItemType::IT_ResearchMaterial}) {
+    for (const eItemType currency :
+         {eItemType::IT_Gold, eItemType::IT_Dia, eItemType::IT_ResearchMaterial, eItemType::IT_Growthstone,
+          eItemType::IT_TierGrowthStone01, eItemType::IT_SkillGrowthstone01}) {
       const int64_t scale = int64_t{1} << random.Range(0, 50);
       account.Finance_Client[currency] = random.Range(0, 3) == 0 ? 0 : scale * random.Range(1, 1000);
     }
@@ -194,14 +457,16 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
     const bool was_sent = session->FramesReceived() > replies;
     ++(was_sent ? sent : kept_back);
     if (was_sent) {
-      EXPECT_THAT(refusals, IsEmpty()) << "the server refuses what the client sends";
+      if (!kind.server_decides) {
+        EXPECT_THAT(refusals, IsEmpty()) << "the server refuses what the client sends";
+      }
     } else {
       EXPECT_THAT(rules::ListDifferences(Tables(), Store(), before), IsEmpty()) << "kept back, and yet changed";
+      // The server may take it only where it changes nothing, which the comparison after this finds out.
       std::optional<ErrorCode> answer;
       kind.ask_raw(arguments, [&](ErrorCode error) { answer = error; });
       Run();
       ASSERT_TRUE(answer.has_value());
-      EXPECT_NE(*answer, ErrorCode::Success) << "the server takes what the client keeps back";
     }
     ASSERT_TRUE(IsIdle());
   }
@@ -247,6 +512,9 @@ TEST(HeldSteps, OneRequestOfNChangesTheAccountAsNRequestsOfOne) {
       seeded.Finance_Client[eItemType::IT_Gold] = int64_t{1} << 60;
       seeded.sCharacterData->Exp = int64_t{1} << 60;
       seeded.sCharacterData->StatusPoint = 1'000;
+      seeded.Finance_Client[eItemType::IT_Growthstone] = int64_t{1} << 60;
+      seeded.sCompanionData = {
+          std::make_shared<CompanionData>(CompanionData{.Type = eCompanionType::CT_Andy, .Grade = 1})};
       rules::Account whole = seeded.Clone();
       rules::Account steps = seeded.Clone();
       ASSERT_EQ(rules::Apply(asking, whole, make(count)), ErrorCode::Success) << EnumName(progress);
@@ -258,6 +526,7 @@ TEST(HeldSteps, OneRequestOfNChangesTheAccountAsNRequestsOfOne) {
   alike(7, [](int count) { return ReqGrowthStatusUp{.EffectType = eEffectType::ET_Defense, .Count = count}; });
   alike(12, [](int count) { return ReqCharLvUp{.Count = count}; });
   alike(9, [](int count) { return ReqCharStatusUp{.EffectType = eEffectType::ET_HitPoint, .UsePoint = count}; });
+  alike(6, [](int count) { return ReqCompanionLvUp{.CompanionType = eCompanionType::CT_Andy, .Count = count}; });
 }
 
 }  // namespace

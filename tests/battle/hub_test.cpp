@@ -292,8 +292,9 @@ TEST(SpeechBubbles, StayOnTheScreenAndOffTheHud) {
   EXPECT_TRUE(bubble.node()->children().front()->active());
 }
 
-// Effects are drawn a little nearer than where they play; one just behind the hero would lie over him.
-TEST(HeroClearance, EffectsJustBehindTheHeroAreSeeThrough) {
+// Effects are drawn a little nearer than where they play; any that then lies over the hero is see-through, his own
+// included, and those beside or well behind him are not.
+TEST(HeroClearance, EffectsOverTheHeroAreSeeThrough) {
   BattleGame game;
   game.Step();
   const Vec3 hero = game.hero().position();
@@ -301,18 +302,18 @@ TEST(HeroClearance, EffectsJustBehindTheHeroAreSeeThrough) {
   const Vec3 ahead = game.hub().Camera_Move_Script->GamePlay_Camera->node()->rotation() * kForward;
   const Vec3 away = Vec3{ahead.x, 0, ahead.z}.Normalized();
   const Vec3 aside{away.z, 0, -away.x};
-  const auto alpha_at = [&](Vec3 place, const Node* owner = nullptr) {
+  const auto alpha_at = [&](Vec3 place) {
     Node& effect = *Node::Create("Effect");
     auto* particles = effect.Add<Particles>();
     particles->SetEffect("Hit");
     effect.SetPosition(place);
-    battle::KeepHeroSeen(game.hub(), effect, owner);
+    battle::KeepHeroSeen(game.hub(), effect);
     return particles->tint.a;
   };
   EXPECT_LT(alpha_at(hero + away), 1);
   EXPECT_LT(alpha_at(hero + away + aside * 2), 1);
-  EXPECT_EQ(alpha_at(hero + away, game.hero().node()), 1);
-  EXPECT_EQ(alpha_at(hero - away), 1);
+  EXPECT_LT(alpha_at(hero), 1);
+  EXPECT_LT(alpha_at(hero - away), 1);
   EXPECT_EQ(alpha_at(hero + away * 3), 1);
   EXPECT_EQ(alpha_at(hero + away + aside * 8), 1);
 }

@@ -5,11 +5,18 @@
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/scene/clock.h"
+#include "openers/guild.h"
+#include "openers/hud.h"
+#include "openers/quests.h"
+#include "openers/social.h"
 #include "rules/buffs.h"
+#include "rules/growth.h"
 #include "rules/lookup.h"
+#include "screens/growth/stat_list.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/main_ui.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
 #include "stats/hero.h"
@@ -31,8 +38,10 @@ class Played : public drive::Driver {
   static MAIN_R_UI_Script& screen() { return *MAIN_R_UI_Script::Instance(); }
   bool Shows(std::string_view path) const { return Find(path) != nullptr; }
 
+  // Those of the popup manager, and those placed in the scene.
   void ClosePopups() {
     PopupUIManager::CloseForcePopup();
+    if (UI_POPUPMANAGER_Script* scene = UI_POPUPMANAGER_Script::Instance()) scene->Close_All_Force();
     Step();
   }
 
@@ -109,6 +118,39 @@ TEST(Hud, SwitchesKeepClientAndServerTogether) {
   game.TapAndWait("Companion_Deck_Button");
   EXPECT_EQ(game.TextOf("Friend_Deck_Text"), "2") << "the second tap falls into the cooldown";
   game.ExpectServerAgrees();
+}
+
+// The bar at the bottom and the Level tab read one figure, the experience in store counted in levels.
+TEST(Hud, TheExperienceBarAndTheLevelTabAgreeFromTheFirstFrame) {
+  Played game("mid");
+  game.Edit([](rules::Account& account) {
+    const int level = account.sCharacterData->Level;
+    const DataTables& tables = DataTables::instance();
+    account.sCharacterData->Exp = *rules::LevelPrice(tables, level, 11) + *rules::LevelPrice(tables, level + 11, 1) / 4;
+  });
+  EXPECT_EQ(game.TextOf("Current_Exp"), "1125.00%");
+  const auto open_level_tab = [&] {
+    game.Tap("Open_button_OJ");
+    game.Wait(1);
+    game.Tap("Growth_Tab_1");
+    game.Until("EXP_Percentage");
+  };
+  open_level_tab();
+  const auto agree = [&](std::string_view moment) {
+    EXPECT_EQ(game.TextOf("Current_Exp"), game.TextOf("EXP_Percentage")) << moment;
+  };
+  agree("after entering");
+
+  game.Hold("Level_Up_button", 0.6);
+  game.Step();
+  EXPECT_NE(game.TextOf("Current_Exp"), "1125.00%");
+  agree("after levelling up");
+
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  drive::StartMode(game, KMT_AndroidDungeon, 1);
+  game.Wait(3);
+  if (!game.Find("EXP_Percentage")) open_level_tab();
+  agree("in a dungeon");
 }
 
 TEST(Hud, LaysItselfOutForEveryMode) {
@@ -196,6 +238,33 @@ TEST(Hud, AFighterWithoutProfileItemsShowsTheDefaultOnes) {
   EXPECT_EQ(frame, default_frame);
 }
 
+// A quest's go-to opens the growth panel on its tab, scrolled to the row of its stat.
+TEST(QuestBar, AGoToLeadsToTheQuestsRow) {
+  Played game("new");
+  const cQuestBase* quest = Tables().Quest_DataTable.QuestBase.FindIf([](const cQuestBase& row) {
+    return row.NaviPositionType == eNaviPositionType::QGT_GoldUpgradeMenu &&
+           row.EffectType == eEffectType::ET_CriticalChance;
+  });
+  ASSERT_NE(quest, nullptr);
+  const auto row = [&]() -> const Node* {
+    for (const auto* each : game.screen().node()->GetAllBelow<UPGRADE_GOLD_LIST_R_Script>()) {
+      if (each->stat == eEffectType::ET_CriticalChance && each->node()->active_in_hierarchy()) return each->node();
+    }
+    return nullptr;
+  };
+  game.Tap("Open_button_OJ");
+  game.Wait(1);
+  ASSERT_NE(row(), nullptr);
+  EXPECT_FALSE(drive::Driver::PointOn(*row())) << "the row should start out of view";
+  game.screen().Close_Upgrade();
+  game.Wait(1);
+
+  game.screen().Quest_Bar->QuestIdx = quest->QuestIDX;
+  game.screen().Quest_Bar->OnClick_Navigation();
+  game.Wait(1);
+  EXPECT_TRUE(drive::Driver::PointOn(*row()));
+}
+
 TEST(QuestBar, ClaimsEachWaitingQuestOnceAndReturnsToTheMainQuest) {
   Played game("mid");
   Played::screen().Quest_Bar->Quest_Update();
@@ -252,6 +321,18 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
 
 TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   Played game("new");
+  // Without the screens of the menu's entries nothing waits there, whatever the rules say.
+  VovDotManager::MailVovDot(true);
+  EXPECT_FALSE(game.Shows("menuVovDotImage"));
+
+  // Once their families answer, the rules decide.
+  struct : Tracked {
+  } families;
+  for (Opener<void()>* entry : {&openers::Quests.Mailbox, &openers::Social.Ranking, &openers::Social.Attendance,
+                                &openers::Social.NewUserAttendance, &openers::Guild.Guild}) {
+    entry->Bind(&families, [] {});
+  }
+  VovDotManager::MailVovDot(true);
   EXPECT_TRUE(game.Shows("menuVovDotImage"));
   Store().MainStageData->IsReceivedDailyReward = true;
   VovDotManager::MailVovDot(false);
@@ -262,6 +343,97 @@ TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   EXPECT_TRUE(game.Shows("menuVovDotImage"));
   VovDotManager::GuildLock(true);
   EXPECT_FALSE(game.Shows("menuVovDotImage"));
+}
+
+// A badge says that something waits behind its entry: each one that shows, on the main screen and in the menu, stands
+// on an entry that opens a screen.
+TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
+  Played game("late");
+  game.Wait(3);
+  const auto visible_badges = [&] {
+    std::vector<Node*> badges;
+    for (Node* node : MAIN_R_UI_Script::Instance()->node()->Subtree()) {
+      const std::string& id = node->name();
+      const bool badge = id.find("Dot") != std::string::npos && !id.starts_with("Disturb") && node->Get<Image>();
+      if (badge && node->active_in_hierarchy() && drive::Driver::PointOn(*node)) badges.push_back(node);
+    }
+    return badges;
+  };
+  const auto opened = [&] {
+    return !UI_Manager_Script::NothingCoversMainScreen() || game.screen().Upgrade_UI_Open_Check ||
+           game.screen().MenuManager->Return_MenuStatus();
+  };
+  const auto check = [&](bool in_menu) {
+    std::vector<std::string> checked;
+    for (Node* badge : visible_badges()) {
+      Node* entry = badge;
+      while (entry && !entry->Get<Button>()) entry = entry->parent();
+      if (!entry) {
+        ADD_FAILURE() << badge->name() << " stands on no entry";
+        continue;
+      }
+      const std::string name = entry->name();
+      if (in_menu && name == "Menu_Button") continue;
+      checked.push_back(name);
+      game.PressAt(*drive::Driver::PointOn(*entry), 0);
+      game.Step(3);
+      EXPECT_TRUE(opened()) << name << " shows a badge and opens nothing";
+      game.ClosePopups();
+      if (game.screen().Upgrade_UI_Open_Check) game.screen().Close_Upgrade();
+      if (in_menu) {
+        game.Tap("Menu_Button");
+      } else if (game.screen().MenuManager->Return_MenuStatus()) {
+        game.screen().MenuManager->CloseMenu();
+      }
+      game.Wait(1);
+    }
+    return checked;
+  };
+  EXPECT_FALSE(check(false).empty());
+  game.Tap("Menu_Button");
+  game.Wait(1);
+  check(true);
+}
+
+// A first clear's drops are named while they stand, and fly to the currency bar without their words; none of them
+// runs into another, and none shows over a popup that opens meanwhile.
+TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
+  Played game("new");
+  const auto* panel = UI_POPUPMANAGER_Script::Instance()->node()->GetBelow<BOSS_REWARD_UI_Panel_Script>();
+  game.Until([&] { return panel->node()->active_in_hierarchy(); }, 60, "the first clear");
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
+           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+  };
+  const double start = Clock::Now();
+  bool popup_open = false;
+  int named_frames = 0;
+  while (panel->node()->active_in_hierarchy()) {
+    const Group* group = panel->node()->Get<Group>();
+    const bool drawn = !group || group->alpha() > 0;
+    std::vector<Rect> labels;
+    for (const Node* node : panel->node()->Subtree()) {
+      if (drawn && node->name() == "Reward_Name" && node->active_in_hierarchy()) {
+        labels.push_back(node->rect()->ScreenBounds());
+      }
+    }
+    for (size_t a = 0; a < labels.size(); ++a) {
+      for (size_t b = a + 1; b < labels.size(); ++b) {
+        EXPECT_FALSE(overlap(labels[a], labels[b])) << a << " and " << b;
+      }
+    }
+    named_frames += labels.size() > 1;
+    if (popup_open) {
+      EXPECT_FALSE(drawn) << "a drop shows over the stage list";
+    }
+    if (!popup_open && Clock::Now() - start > 1.1) {
+      openers::Hud.Stage_UI_Panel_Init();
+      popup_open = true;
+    }
+    game.Step();
+  }
+  EXPECT_GT(named_frames, 0);
+  EXPECT_TRUE(popup_open);
 }
 
 }  // namespace

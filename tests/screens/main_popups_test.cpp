@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/hooks.h"
 #include "account/item_model.h"
@@ -134,6 +135,24 @@ TEST(StageClearReward, TalliesRepeatedAndUnshownEntries) {
     EXPECT_EQ(Hub::instance().Online_Rewards.ValueOr(IT_Dia), 2000);
     game.Wait(2);
     EXPECT_FALSE(game.Find("RewardUI"));
+  }
+}
+
+// Each refusal that a player can bring about says what went wrong, in the player's language.
+TEST(Coupon, EachRefusalSaysWhy) {
+  const struct {
+    DeviceLanguage language;
+    const char* code;
+    const char* says;
+  } cases[] = {{DeviceLanguage::English, "NO-SUCH-CODE", "There is no coupon with this code."},
+               {DeviceLanguage::Korean, "NO-SUCH-CODE", "존재하지 않는 쿠폰 코드입니다."},
+               {DeviceLanguage::English, "PIONEER", "This coupon has expired."}};
+  for (const auto& [language, code, says] : cases) {
+    Playing game("new", language);
+    DataModelManager::Instance().SendUseCoupon(code, nullptr);
+    drive::AwaitReplies(game);
+    game.Settle();
+    EXPECT_EQ(game.TextOf("descriptionText"), says) << code;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/hooks.h"
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "foundation/save_data.h"
@@ -51,6 +52,24 @@ TEST(Tutorial, TheFirstQuestLeadsFromTheGrowthButtonToItsClaimAndOnToTheNext) {
   EXPECT_EQ(game.Advice(), "Now upgrade HP so your hero lasts longer.");
   game.TapAndWait("Upgrade_Close_Button_OJ");
   EXPECT_EQ(game.Advice(), "Open Growth to make your hero stronger.");
+}
+
+// One hint at a time: the main screen's own give way to a tutorial's step, and come back only where they still have
+// something to say.
+TEST(Tutorial, TheMainScreensHintsGiveWayToItsStep) {
+  NewPlayer game;
+  EXPECT_EQ(game.Advice(), "Open Growth to make your hero stronger.");
+  EXPECT_FALSE(game.Find("Main_Process"));
+  battle::hooks::hud::Show_Buff_Tutorial();
+  EXPECT_FALSE(game.Find("Buff_Tutorial_OJ"));
+
+  hud::Hub().Tutorial_Reconnect();
+  game.Step();
+  EXPECT_EQ(game.Advice(), "");
+  EXPECT_TRUE(game.Find("Main_Process"));
+  game.Tap("Quest_Bar");
+  game.Step();
+  EXPECT_FALSE(game.Find("Main_Process")) << "the quest has been tapped";
 }
 
 TEST(Tutorial, HidesUnderTheMenuAndOnAnotherTabAndNeverStartsAgainOnceDone) {

@@ -230,6 +230,23 @@ MONSTERS = {
     "Treant": (treant, 1.85, "beast"), "Mech": (mech, 1.95, "beast"), "Dragon": (dragon, 2, "beast"),
 }
 
+def chief(parts, accent):
+    """A family's unique kin, which leads the last wave of a stage: crowned, with a burst of its accent behind it."""
+    left, top, width, height = group(art for *_, art in parts).bounds()
+    centre, outer = (left + width / 2, top + height * 0.55), max(width, height) * 0.58
+    corners = []
+    for index in range(28):
+        radius, angle = (outer if index % 2 == 0 else outer * 0.78), math.pi * index / 14
+        corners.append(f"{centre[0] + radius * math.sin(angle):.1f} {centre[1] - radius * math.cos(angle):.1f}")
+    burst = flat("M" + " L".join(corners), light(accent, 0.3), 0.55) + oval(*centre, outer * 0.74, outer * 0.74, accent, 0, 0.35)
+    holder = next((part for part in parts if part[0] == "head"), next(part for part in parts if part[0] == "body"))
+    head_left, head_top, head_width, _ = holder[3].bounds(0)
+    crown_place = (head_left + head_width / 2, head_top + 12)
+    return [("aura", "root", centre, burst)] + parts + [("crown", holder[0], crown_place, crown().at(*crown_place, 1.1))]
+
+
+BOSS_FAMILIES = ("KingSlime", "Golem", "Ogre", "Treant", "Mech", "Dragon")
+
 # Pets are one round body; a species is what sticks out behind it and what is drawn over its face.
 PET_SPECIES = (
     lambda main, accent: (shape("M-30 -62 L-32 -98 L-6 -76", main).mirrored(), line("M-36 -42 L-22 -40 M34 -40 L46 -42", INK, 2)),

@@ -7,6 +7,7 @@ from xml.etree import ElementTree
 
 import cast
 import creatures
+import icons
 import maps
 import particles
 import people
@@ -77,6 +78,22 @@ def write_person(name, person, weapon, armed):
     write_sprite(f"standing/{name}", standing, standing.square())
 
 
+# The arm and what it holds, raised about the shoulder: the second pose of the banner that announces a companion.
+RAISED_PARTS = ("arm", "weapon")
+RAISED_TURN = -55
+
+
+def write_raised_pose(name, person, weapon):
+    parts = person.parts(weapon)
+    shoulder_x, shoulder_y = next(pivot for part, _, pivot, _ in parts if part == "arm")
+
+    def raised(art):
+        return art.at(-shoulder_x, -shoulder_y).at(turn=RAISED_TURN).at(shoulder_x, shoulder_y)
+
+    pose = assembled([(part, parent, pivot, raised(art) if part in RAISED_PARTS else art) for part, parent, pivot, art in parts])
+    write_sprite(f"poses/{name}", pose, pose.square())
+
+
 def write_creature(name, parts, size, clips):
     write_skin(name, parts, size, clips)
     write_sprite(f"portraits/{name}", assembled(parts), assembled(parts).square())
@@ -95,6 +112,7 @@ def write_heroes():
     write_person("VurAvuri", cast.DEVIL, weapons.DEVIL_WEAPON, armed=True)
     for index, (name, (person, weapon)) in enumerate(cast.COMPANIONS.items(), FIRST_COMPANION):
         write_person(name, person, weapon, armed=True)
+        write_raised_pose(name, person, weapon)
         write_variant(f"5_Char_Prefab/Friend_{index}", "Companion", name=name)
 
 
@@ -109,14 +127,20 @@ def write_weapons():
         first_model += models
 
 
+def write_monster(name, family, parts, size):
+    write_creature(name, parts, size, creatures.MONSTERS[family][2])
+    _, top, _, height = (side * size / PIXELS_PER_HEIGHT for side in assembled(parts).bounds())
+    write_variant(f"6_Enemy_Prefab/{name}", "Monster", skin=name, family=family, top=f"{-top:.1f}", middle=f"{-top - height / 2:.1f}",
+                  **TRAITS[family])
+
+
 def write_creatures():
-    for family, (draw, size, clips) in creatures.MONSTERS.items():
+    for family, (draw, size, _) in creatures.MONSTERS.items():
         for variant, colours in creatures.VARIANTS.items():
             name, parts = f"{family}_{variant}", draw(*colours)
-            write_creature(name, parts, size, clips)
-            _, top, _, height = (side * size / PIXELS_PER_HEIGHT for side in assembled(parts).bounds())
-            write_variant(f"6_Enemy_Prefab/{name}", "Monster", skin=name, family=family, top=f"{-top:.1f}", middle=f"{-top - height / 2:.1f}",
-                          **TRAITS[family])
+            write_monster(name, family, parts, size)
+            if family not in creatures.BOSS_FAMILIES:
+                write_monster(f"{name}_Chief", family, creatures.chief(parts, colours[1]), size)
     for rank, (rarity, colours) in enumerate(creatures.RARITIES.items()):
         for species in range(len(creatures.PET_SPECIES)):
             name = f"IT_Pet_{rarity}_{6 - species}"
@@ -154,6 +178,9 @@ def main():
     for name, (theme, length) in maps.MAPS.items():
         write_map(name, theme, length, decals)
     write_effects()
+    for name, draw in icons.ICONS.items():
+        art = draw()
+        write_sprite(f"icons/{name}", art, art.square())
 
 
 main()

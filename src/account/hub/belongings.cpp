@@ -1,4 +1,5 @@
 // The hub's attendance boards, boxes, buffs and research records.
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/model_support.h"
 #include "protocol/messages/account.h"
@@ -50,25 +51,32 @@ void DataModelManager::UpdateAttendance() {
   if (attendUI) attendUI->OnEnabled(true);
 }
 
+// A board that neither the account nor the tables know is not read, which would add it.
 void DataModelManager::SendAttendance(eAttendanceType type, Ref<IEnable> itr) {
-  if (!CanAttendacneData(type) || !reqAttendance.insert(type).second) {
+  const bool known = rules::FindBy(Store().sAttendanceData, &AttendanceEventData::AttendanceType, type) ||
+                     Tables().Attendance_DataTable.AttendanceData.Find(&cAttendanceData::AttendanceType, type);
+  if (!known || !CanAttendacneData(type) || !reqAttendance.insert(type).second) {
     if (itr) itr->OnEnabled(false);
     return;
   }
-  Game().Send(ReqGetAttendanceEventReward{type}, this,
-              [this, type](const RspError& reply) { RecvAttendacne(type, reply); });
+  const auto settled = [this, type](ErrorCode verdict, const rules::Paid& paid) {
+    RecvAttendacne(type, verdict, paid);
+  };
+  if (const ErrorCode verdict = AskThenApply(ReqGetAttendanceEventReward{type}, settled);
+      verdict != ErrorCode::Success) {
+    RecvAttendacne(type, verdict, {});
+  }
 }
 
-void DataModelManager::RecvAttendacne(eAttendanceType type, const RspError& reply) {
+void DataModelManager::RecvAttendacne(eAttendanceType type, ErrorCode verdict, const rules::Paid& paid) {
   reqAttendance.erase(type);
-  const auto reward = Succeeded(reply) ? rules::ClaimAttendance(Tables(), Store(), type) : std::nullopt;
-  if (reward && IsBoardComplete(type)) hooks::analytics::Attendance(type);
+  const bool paid_out = verdict == ErrorCode::Success;
+  if (paid_out && IsBoardComplete(type)) hooks::analytics::Attendance(type);
   if (type == ADT_14Attendance && attendUI) attendUI->OnEnabled(true);
   if (type == ADT_NewUserAttendance && newAttendUI) newAttendUI->OnEnabled(true);
 
-  protocol::ShowRefusal(reply);
-  if (reward && !rules::IsEmpty(*reward)) Store().Set_RewardData(*reward, true);
-  if (reward && type == ADT_NewUserAttendance) RefreshCostumeStats();
+  if (paid_out && !rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, true);
+  if (paid_out && type == ADT_NewUserAttendance) RefreshCostumeStats();
   hooks::badges::AttendanceVovDot(type, CanAttendacneData(type));
 }
 
@@ -78,19 +86,18 @@ void DataModelManager::ConsumeBox(eItemType item, int amount, Ref<IRewardable> i
     if (itr) itr->OnReward(nullptr);
     return;
   }
-  Game().Send(ReqUseConsumeItem{item, amount}, this, [this, item, amount, itr](const RspUseConsumeItem& reply) {
-    if (!Succeeded(reply)) {
-      protocol::ShowRefusal(reply);
+  const auto settled = [this, item, itr](ErrorCode verdict, const rules::Paid& paid, const RspUseConsumeItem& reply) {
+    if (verdict != ErrorCode::Success) {
       if (itr) itr->OnReward(nullptr);
       return;
     }
-    rules::UseConsumable(Tables(), Store(), item, amount, ServerNow());
     if (rules::BuffRow(Tables(), item)) RefreshBuffStats();
     if (const auto left = rules::FindItem(Store().sCounsumeItemData, item)) UseBagItem(*left);
     if (itr) itr->OnReward(&reply.Rewards);
-    Store().Set_RewardData(reply.Rewards, false);
+    Store().Show_Paid(paid, false);
     hooks::badges::SkillVovDot();
-  });
+  };
+  if (AskThenApply(ReqUseConsumeItem{item, amount}, settled) != ErrorCode::Success && itr) itr->OnReward(nullptr);
 }
 
 std::shared_ptr<BuffData> DataModelManager::GetBuffItem(eItemType item) {

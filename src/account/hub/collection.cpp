@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
@@ -14,6 +15,7 @@
 #include "foundation/tables/data_tables.h"
 #include "protocol/game_network.h"
 #include "protocol/messages/all.h"
+#include "rules/decks.h"
 
 namespace hooks = account::hooks;
 
@@ -122,7 +124,7 @@ void DataModelManager::PetRewardResult(int idx) const {
 }
 
 void DataModelManager::SendPetDeck(int idx) {
-  Store().sPlayerData->PetDeckIdx = idx;
+  if (account::ApplyOnly(ReqSwitchPetDeck{idx}) != ErrorCode::Success) return;
   DelegateManager_Script::instance().OnChange_PetDeck();
   NEW_GAME_NETWORK_Script::Instance().Send(ReqSwitchPetDeck{idx}, [](const RspSwitchPetDeck& reply) {
     hooks::stats::GetPetDeckSetting();

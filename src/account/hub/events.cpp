@@ -1,4 +1,5 @@
 // The hub's offline reward, game events and server notices. Refusals of these requests are passed over in silence.
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/model_support.h"
 #include "base/json.h"
@@ -31,13 +32,13 @@ void SetEventShopBadges(bool on) {
 }  // namespace
 
 void DataModelManager::SendOfflineReward() {
-  Game().Send(ReqOfflineReward{}, this, [this](const RspOfflineReward& reply) {
-    if (Succeeded(reply)) RecvOfflineReward(reply);
+  AskThenApply(ReqOfflineReward{}, [this](ErrorCode verdict, const rules::Paid& paid, const RspOfflineReward& reply) {
+    if (verdict == ErrorCode::Success) RecvOfflineReward(reply, paid);
   });
 }
 
-void DataModelManager::RecvOfflineReward(const RspOfflineReward& reply) {
-  Store().Set_RewardData(reply.Rewards, false);
+void DataModelManager::RecvOfflineReward(const RspOfflineReward& reply, const rules::Paid& paid) {
+  Store().Show_Paid(paid, false);
   hooks::badges::BagVovDot();
   if (rules::IsEmpty(reply.Rewards)) {
     SendJoinEvent();
@@ -61,16 +62,13 @@ void DataModelManager::RecvOfflineCheat(const std::string& json) {
 }
 
 void DataModelManager::SendJoinEvent() {
-  Game().Send(ReqJoinGameEvent{}, this, [this](const RspJoinGameEvent& reply) {
-    if (Succeeded(reply)) RecvJoinEvent(reply);
+  AskThenApply(ReqJoinGameEvent{}, [this](ErrorCode verdict, const rules::Paid& paid, const RspJoinGameEvent& reply) {
+    if (verdict == ErrorCode::Success) RecvJoinEvent(reply, paid);
   });
 }
 
-void DataModelManager::RecvJoinEvent(const RspJoinGameEvent& reply) {
+void DataModelManager::RecvJoinEvent(const RspJoinGameEvent& reply, const rules::Paid& paid) {
   const DateTime now = ServerNow();
-  for (const auto& renewed : reply.BuyGoodsHistories) {
-    if (const auto held = Store().FindPurchase(renewed->GoodsIdx)) *held = *renewed;
-  }
   if (isGameScene()) {
     const auto running = [now](const auto& event) { return event->EndTime >= now; };
     SetEventBadges(!reply.GameEventData.empty() || std::ranges::any_of(Store().eventData, running));
@@ -78,9 +76,8 @@ void DataModelManager::RecvJoinEvent(const RspJoinGameEvent& reply) {
   for (const auto& event : reply.GameEventData) {
     if (event->EndTime < now) continue;
     UpdateInfo::AddTimeEvent(event->EndTime, this, [] { hooks::badges::Event(false); });
-    const auto reward = rules::JoinEvent(Tables(), Store(), *event, now);
-    if (reward && !rules::IsEmpty(*reward)) Store().Set_RewardData(*reward, false);
   }
+  if (!rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, false);
 }
 
 void DataModelManager::SendEventPackage() {

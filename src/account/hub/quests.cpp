@@ -32,14 +32,17 @@ Settled FinishClaim(const Ref<IQuestable>& view) {
   };
 }
 
-bool IsGroupAdded(eQuestGroupType group) {
-  return std::ranges::count(SaveData_Script::Send_Data().addQuestList, group) > 0;
+// Locks the view until the reply; false, and nothing sent, when the claim does not hold.
+template <class Request>
+bool Claim(const Request& request, const Ref<IQuestable>& view) {
+  if (Check(Asking(), Store(), request) != ErrorCode::Success) return false;
+  if (view) view->OnLock(true);
+  AskThenApply(request, FinishClaim(view));
+  return true;
 }
 
-void MergeQuestData(const Records<QuestInfo>& quests) {
-  for (const auto& quest : quests) {
-    if (!Store().FindQuest(quest->QuestIdx)) Store().sQuestData->QuestInfo.push_back(quest);
-  }
+bool IsGroupAdded(eQuestGroupType group) {
+  return std::ranges::count(SaveData_Script::Send_Data().addQuestList, group) > 0;
 }
 
 void PassQuestUpdate(bool result) {
@@ -57,34 +60,33 @@ std::shared_ptr<QuestInfo> DataModelManager::GetQuestData(int idx) {
 }
 
 void DataModelManager::SendQuestReward(int questIdx, Ref<IQuestable> itr) {
-  if (!IsClaimable(questIdx)) return;
-  questItr = itr;
-  if (itr) itr->OnLock(true);
-  AskThenApply(ReqGetQuestReward{questIdx}, FinishClaim(itr));
+  if (Claim(ReqGetQuestReward{questIdx}, itr)) questItr = itr;
 }
 
+// Only the claimable ones, each once.
 void DataModelManager::SendQuestReward(const std::vector<int>& questList, Ref<IQuestable> itr) {
   std::vector<int> ids;
-  std::ranges::copy_if(questList, std::back_inserter(ids), IsClaimable);
-  if (ids.empty()) return;
-  questItr = itr;
-  if (itr) itr->OnLock(true);
-  AskThenApply(ReqGetAllQuestReward{ids}, FinishClaim(itr));
+  for (const int idx : questList) {
+    if (IsClaimable(idx) && std::ranges::count(ids, idx) == 0) ids.push_back(idx);
+  }
+  if (!ids.empty() && Claim(ReqGetAllQuestReward{ids}, itr)) questItr = itr;
 }
 
 void DataModelManager::GetNewQuest(eQuestSystemType system, eQuestGroupType group, Callback<void(bool)> action) {
   if (IsGroupAdded(group)) return action(false);
-  Game().Send(ReqGetNewQuest{system, group}, [group, action](const RspGetNewQuest& reply) {
+  const ReqGetNewQuest request{system, group};
+  if (Check(Asking(), Store(), request) != ErrorCode::Success) return action(false);
+  Game().Send(request, [request, action](const RspGetNewQuest& reply) {
     using enum ErrorCode;
     if (reply.Error == IsMaintenance || reply.Error == Blocked || reply.Error == FatalError) {
       return protocol::ShowRefusal(reply);
     }
-    if (Succeeded(reply)) {
-      MergeQuestData(reply.QuestInfo);
-      if (!IsGroupAdded(group)) SaveData_Script::Send_Data().addQuestList.push_back(group);
+    const bool opened = Succeeded(reply) && Apply(Asking(), Store(), request, reply) == Success;
+    if (opened) {
+      if (!IsGroupAdded(request.GroupType)) SaveData_Script::Send_Data().addQuestList.push_back(request.GroupType);
       SaveData_Script::Save(false);
     }
-    action(Succeeded(reply));
+    action(opened);
   });
 }
 

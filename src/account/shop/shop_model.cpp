@@ -170,10 +170,15 @@ void ShopDataModel::SendBuyItem() {
     return InitData();
   }
   isShoping = true;
-  AskThenApply(ReqBuyGoods{buyTable->GoodsIDX, buyAmount},
-               [this, goods = buyTable, amount = buyAmount, view = shop](ErrorCode verdict, const rules::Paid& paid) {
-                 RecvBuyItem(*goods, amount, view, verdict, paid);
-               });
+  const cShopGoods& goods = *buyTable;
+  const int amount = buyAmount;
+  const Ref<IBuyable> view = shop;
+  const auto settled = [this, &goods, amount, view](ErrorCode verdict, const rules::Paid& paid) {
+    RecvBuyItem(goods, amount, view, verdict, paid);
+  };
+  // What an advert was watched for may have sold out meanwhile.
+  const ErrorCode verdict = AskThenApply(ReqBuyGoods{goods.GoodsIDX, amount}, settled);
+  if (verdict != ErrorCode::Success) RecvBuyItem(goods, amount, view, verdict, {});
 }
 
 void ShopDataModel::RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error,
@@ -194,6 +199,17 @@ void ShopDataModel::ApplyPurchase(const cShopGoods& goods, int amount, bool show
   paid.reward = rules::Purchase(Tables(), Store(), goods, amount, ServerNow());
   paid.credited = rules::CreditReward(Tables(), Store(), paid.reward);
   TellPurchase(goods, amount, paid, show);
+}
+
+void ShopDataModel::BuyQuietly(const cShopGoods& goods, std::function<void(bool bought)> done) {
+  const auto settled = [this, &goods, done](ErrorCode verdict, const rules::Paid& paid) {
+    const bool bought = verdict == ErrorCode::Success;
+    if (bought) TellPurchase(goods, 1, paid, false);
+    done(bought);
+  };
+  if (AskThenApply(ReqBuyGoods{goods.GoodsIDX, 1}, settled) == ErrorCode::Success) return;
+  ShowToast(kCannotBuy);
+  done(false);
 }
 
 void ShopDataModel::TellPurchase(const cShopGoods& goods, int amount, const rules::Paid& paid, bool show) {

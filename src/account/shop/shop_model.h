@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "account/shop/advert_gateway.h"
 #include "protocol/messages/ids.h"
 #include "protocol/messages/records.h"
@@ -45,6 +47,8 @@ class ShopDataModel : public Tracked {
   // Everything that an accepted purchase changes (see `rules::Purchase`), with the stats and badges that follow from
   // it. For screens that send the request themselves; `show` opens the reward popup.
   void ApplyPurchase(const cShopGoods& goods, int amount, bool show);
+  // Buys one without a view or an advert, and shows no reward. `done` hears whether it was bought.
+  void BuyQuietly(const cShopGoods& goods, std::function<void(bool bought)> done);
 
   // Copies of the account's records; blank where it has none.
   static BuyGoodsHistory GetGoods(int idx);

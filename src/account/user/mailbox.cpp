@@ -1,4 +1,5 @@
 // The user model's mailbox.
+#include "account/ask.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "account/user/user_model.h"
@@ -106,18 +107,18 @@ void UserDataModel::SendMailReward(std::vector<uint64_t> list) {
   std::erase_if(list, IsClaimed);
   if (list.empty()) return;
   if (mailUI) mailUI->OnLock(true);
-  Game().Send(ReqGetMailReward{list}, this, [this](const RspGetMailReward& reply) {
-    if (Succeeded(reply)) RecvMailReward(reply.MailIdList);
+  const auto settled = [this](ErrorCode verdict, const rules::Paid& paid, const RspGetMailReward& reply) {
+    if (verdict == ErrorCode::Success) RecvMailReward(reply.MailIdList, paid);
     if (mailUI) mailUI->OnLock(false);
-  });
+  };
+  if (AskThenApply(ReqGetMailReward{list}, settled) != ErrorCode::Success && mailUI) mailUI->OnLock(false);
 }
 
-void UserDataModel::RecvMailReward(const std::vector<uint64_t>& ids) const {
-  const RewardData reward = rules::ClaimMail(Tables(), Store(), ids, ServerNow());
-  Store().Set_RewardData(reward, false);
+void UserDataModel::RecvMailReward(const std::vector<uint64_t>& ids, const rules::Paid& paid) const {
+  Store().Show_Paid(paid, false);
   hooks::stats::Get_CostumePossession();
   RefreshBuffStats();
-  if (mailUI) mailUI->OnReward(ids, reward);
+  if (mailUI) mailUI->OnReward(ids, paid.reward);
   hooks::badges::BagVovDot();
 }
 

@@ -1,6 +1,7 @@
 // The user model's profile, other players, rankings and decks.
 #include "account/user/user_model.h"
 
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/guild/guild_model.h"
@@ -44,8 +45,7 @@ void ShowInProfile(eEquipmentSlotType slot, const cItem& row) {
   }
 }
 
-void ApplyMount(eEquipmentSlotType slot, eItemType item) {
-  rules::Mount(Store(), slot, item);
+void ShowMount(eEquipmentSlotType slot, eItemType item) {
   ShowInProfile(slot, RowOrBlank(item));
   hooks::scene_popups::Change_Portrait();
   if (slot == EST_ProfileItem) GuildDataModel::instance().ChangeProfile(item);
@@ -108,14 +108,15 @@ template <class Request>
 void UserDataModel::SendMount(eEquipmentSlotType slot, eItemType type) {
   if (!rules::OwnsProfileItem(Store(), slot, type) || Store().Equipped(slot) == type) return;
   if (!reqItem.insert(type).second) return;
-  Game().Send(Request{type}, this, [this, slot, type](const RspError& reply) {
+  const auto settled = [this, slot, type](ErrorCode verdict, const rules::Paid&) {
     reqItem.erase(type);
-    if (Succeeded(reply)) {
-      ApplyMount(slot, type);
+    if (verdict == ErrorCode::Success) {
+      ShowMount(slot, type);
       if (profileResult) profileResult->OnEnabled(true);
     }
     if (profileUI) profileUI->OnEvent();
-  });
+  };
+  if (AskThenApply(Request{type}, settled) != ErrorCode::Success) reqItem.erase(type);
 }
 
 void UserDataModel::SendMountProfile(eItemType type) { SendMount<ReqProfileImageMount>(EST_ProfileItem, type); }

@@ -10,6 +10,10 @@
 #include "engine/draw/sprite.h"
 
 // What the player shows to others and sees of them, the decks of each mode, and the mailbox.
+namespace rules {
+struct Paid;
+}
+
 class UserDataModel : public Tracked {
  public:
   static constexpr int DECK_MAX_COUNT = kDeckSlotCount;
@@ -74,7 +78,7 @@ class UserDataModel : public Tracked {
   template <class Request>
   void SendMount(eEquipmentSlotType slot, eItemType type);
   void RecvMailData(const Records<MailData>& data) const;
-  void RecvMailReward(const std::vector<uint64_t>& ids) const;
+  void RecvMailReward(const std::vector<uint64_t>& ids, const rules::Paid& paid) const;
 
   Ref<IEvent> profileUI;
   Ref<IEnable> profileResult;

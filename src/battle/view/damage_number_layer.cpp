@@ -5,11 +5,15 @@
 #include "engine/draw/text_layout.h"
 #include "engine/widgets/graphic.h"
 #include "foundation/debug.h"
+#include "foundation/localize.h"
 #include "foundation/number_text.h"
 
 namespace {
 
 using enum eDamageFontType;
+
+constexpr int kMissText = 50111;
+constexpr int kLevelUpText = 50112;
 
 struct Look {
   eDamageFontType font;
@@ -46,8 +50,8 @@ constexpr std::string_view kSuperCriticalIcons[] = {"icon_SuperCriticalDmg", "ic
 }  // namespace
 
 std::string DAMAGE_TEXT_Script::Content::Text() const {
-  if (kind == DAMAGE_NUM_KIND::LevelUp) return "LEVEL UP";
-  if (kind == DAMAGE_NUM_KIND::Miss) return "MISS";
+  if (kind == DAMAGE_NUM_KIND::LevelUp) return Localize::Format("UI", kLevelUpText);
+  if (kind == DAMAGE_NUM_KIND::Miss) return Localize::Format("UI", kMissText);
   return BigInteger_Script::BigInteger_Text_3(value);
 }
 

@@ -15,17 +15,17 @@ constexpr float kSeeThrough = 0.45f;
 
 }  // namespace
 
-void battle::KeepHeroSeen(const GAMEPLAY_Script& hub, Node& effect, const Node* owner) {
+void battle::KeepHeroSeen(const GAMEPLAY_Script& hub, Node& effect) {
   const Camera* camera =
       hub.Camera_Move_Script ? static_cast<const Camera*>(hub.Camera_Move_Script->GamePlay_Camera) : nullptr;
   const PLAYER_Script* hero = hub.Player_Script;
-  if (!camera || !camera->enabled() || !hero || owner == hero->node()) return;
+  if (!camera || !camera->enabled() || !hero) return;
   Particles* particles = effect.Get<Particles>();
   if (!particles) return;
   const Projection view = camera->projection();
   const Vec3 place = effect.position();
   const Vec3 gap = place - hero->position();
   const float behind = view.Depth(place) - view.Depth(hero->position());
-  const bool covers = behind > 0 && behind < kEffectLead && gap.x * gap.x + gap.z * gap.z < kCoverReach * kCoverReach;
+  const bool covers = behind < kEffectLead && gap.x * gap.x + gap.z * gap.z < kCoverReach * kCoverReach;
   particles->tint.a = covers ? kSeeThrough : 1;
 }

@@ -108,7 +108,7 @@ void Figure::Flash(const Color& color, float seconds) {
   flash_end_ = Clock::Now() + seconds;
 }
 
-Color Figure::Cover() const {
+Color Figure::shown_cover() const {
   const double left = flash_end_ - Clock::Now();
   return left > 0 ? flash_.WithAlpha(flash_.a * left / flash_seconds_) : cover;
 }
@@ -124,7 +124,7 @@ void Figure::Paint(Painter& painter, const Placement& placement) const {
   const Affine to_screen =
       view.Billboard(placement.position) * Affine::Scaled(scale) * Posed(animator->PoseOf(kRootPart), {});
   const float depth = view.Depth(placement.position);
-  const SpritePaint paint{.tint = tint, .flash = Cover(), .grey = grey};
+  const SpritePaint paint{.tint = tint, .flash = shown_cover(), .grey = grey};
   for (const Skin::Part& part : skin_->parts) {
     const Skin::Part* held = weapon_ && part.name == kWeaponPart ? weapon_->Find(kWeaponPart) : nullptr;
     painter.AddUpright(depth, held ? held->picture : part.picture, to_screen * ToRoot(part, *animator), paint);

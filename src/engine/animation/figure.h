@@ -34,6 +34,8 @@ class Figure : public Visual {
   Color cover{1, 1, 1, 0};
   // The same for a moment, fading by itself.
   void Flash(const Color& color = {1, 1, 1, 0.8f}, float seconds = 0.15f);
+  // The cover as it is drawn now: a running flash, else `cover`.
+  Color shown_cover() const;
   bool grey = false;
   // The shadow lies at height 0, wherever the node is.
   bool shadow = true;
@@ -41,7 +43,6 @@ class Figure : public Visual {
  private:
   void Paint(Painter& painter, const Placement& placement) const override;
   void PaintShadow(Painter& painter, const Placement& placement) const;
-  Color Cover() const;
 
   std::string skin_name_;
   std::string weapon_name_;

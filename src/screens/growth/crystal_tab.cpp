@@ -1,12 +1,13 @@
 #include "screens/growth/crystal_tab.h"
 
+#include "account/ask.h"
 #include "openers/hud.h"
-#include "protocol/messages/growth.h"
 #include "rules/growth.h"
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "stats/rebuilds.h"
 
 REGISTER_COMPONENT(VURAVURI_UPGRADE_Panel_Script);
 REGISTER_ACTIONS(&VURAVURI_UPGRADE_Panel_Script::OnClick_Material, &VURAVURI_UPGRADE_Panel_Script::OnClick_Close,
@@ -30,13 +31,10 @@ constexpr std::array kMaterials = {eItemType::IT_VovCrystalMaterial, eItemType::
 
 bool IsVov(eCrystalType crystal) { return crystal == eCrystalType::PCT_VovCrystal; }
 
-// What an accepted upgrade does to the account, whether or not the tab is still there to show it.
-void ApplyUpgrade(eCrystalType crystal, bool promoted) {
-  rules::SettleCrystalUpgrade(Tables(), Store(), crystal, promoted);
-  if (!promoted) return;
-  Hero().Get_Crystal_Data(crystal);
-  Hero().SetPLSData();
-  if (IsVov(crystal)) Store().UAT_VovCrystalLevelAchieve();
+// What follows an accepted upgrade, whether or not the tab is still there to show it.
+void AfterUpgrade(eCrystalType crystal, bool promoted) {
+  if (promoted) stats::AfterCrystal(Hero(), crystal);
+  tutorial::End_Tutorial_Check();
 }
 
 }  // namespace
@@ -93,22 +91,22 @@ void VURAVURI_UPGRADE_Panel_Script::OnClick_Close() const {
 
 void VURAVURI_UPGRADE_Panel_Script::OnClick_Upgrade() {
   const eCrystalType crystal = Detail_OJ->crystal();
+  const auto settled = [tab = Ref(this), crystal](ErrorCode verdict, const rules::Paid&,
+                                                  const RspVurAvuriCrystalLvUp& reply) {
+    const bool accepted = verdict == ErrorCode::Success;
+    const bool promoted = !IsVov(crystal) || reply.IsPromoted;
+    if (accepted) AfterUpgrade(crystal, promoted);
+    if (!tab) return;
+    tab->waiting_ = false;
+    tab->Off_Effect();
+    if (accepted) tab->Result(crystal, promoted);
+    tab->On_Update();
+  };
+  if (account::AskThenApply(ReqVurAvuriCrystalLvUp{.CrystalType = crystal}, settled) != ErrorCode::Success) return;
   waiting_ = true;
   Off_Effect();
   Pristine_Try_Effect->SetActive(IsVov(crystal));
   On_Update();
-  Network().Send(ReqVurAvuriCrystalLvUp{.CrystalType = crystal},
-                 [tab = Ref(this), crystal](const RspVurAvuriCrystalLvUp& reply) {
-                   const bool accepted = reply.Error == ErrorCode::Success;
-                   if (accepted) ApplyUpgrade(crystal, reply.IsPromoted);
-                   if (accepted) tutorial::End_Tutorial_Check();
-                   PopupUIManager::ErrorNotice(reply.Error);
-                   if (!tab) return;
-                   tab->waiting_ = false;
-                   tab->Off_Effect();
-                   if (accepted) tab->Result(crystal, reply.IsPromoted);
-                   tab->On_Update();
-                 });
 }
 
 void VURAVURI_UPGRADE_Panel_Script::Result(eCrystalType crystal, bool promoted) const {

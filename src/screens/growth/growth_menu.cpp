@@ -19,7 +19,7 @@ void UPGRADE_R_UI_Script::OnCreate() {
   hooks::Closed.Bind(this, &UPGRADE_R_UI_Script::OnClosed);
   hooks::On_UI.Bind(this, [this] { Body->SetActive(true); });
   hooks::Off_UI.Bind(this, [this] { Body->SetActive(false); });
-  hooks::Return_Level_Percentage.Bind(this, [this] { return Level_Tab->Return_Level_Percentage(); });
+  hooks::Pending_Levels.Bind(this, [this] { return Level_Tab->Pending_Levels(); });
   hooks::Current_Tab.Bind(this, [this] { return current_index; });
   Scroll->scrolled.Add(this, [this](Vec2 position) { ShowArrows(position.x); });
 }
@@ -41,6 +41,10 @@ void UPGRADE_R_UI_Script::UI_Init() {
   hud::hooks::growth::Language_Reset.Bind(this, &UPGRADE_R_UI_Script::Redraw);
   ui::hooks::hud::Growth_Dot_Check.Bind(this, &UPGRADE_R_UI_Script::Dot_Check);
   screens::hooks::growth::Menu_Tap_Button_Init.Bind(this, [this](int tab, bool) { Menu_Tap_Button_Init(tab); });
+  screens::hooks::growth::Reveal_Stat.Bind(this, [this](eEffectType stat) {
+    if (current_index == kGold) Gold_Tab->Reveal(stat);
+    if (current_index == kLevel) Level_Tab->Reveal(stat);
+  });
   account::hooks::screens::VurAvuri_Init_Block.Bind(this, [this] { Crystal_Tab->On_Update(); });
   account::hooks::screens::Tech_Init_Block.Bind(this, [this] { Tech_Tab->Init_Block(); });
 }
@@ -57,6 +61,7 @@ void UPGRADE_R_UI_Script::Menu_Tap_Button_Init(int Menu_Tap_Index) {
   Scroll->Reveal(*Menu_Tap_Select_Img_OJ.at(current_index)->rect());
   Crystal_Tab->OnClick_Close();
   if (current_index == kTech) Tech_Tab->Init_Block();
+  ShowComingTabs();
   Dot_Check();
   hud::hooks::tutorial::GrowthTabChanged(current_index);
 }
@@ -64,7 +69,24 @@ void UPGRADE_R_UI_Script::Menu_Tap_Button_Init(int Menu_Tap_Index) {
 void UPGRADE_R_UI_Script::Redraw() const {
   Gold_Tab->Basic_Set();
   Level_Tab->Basic_Set();
+  ShowComingTabs();
   Dot_Check();
+}
+
+void UPGRADE_R_UI_Script::ShowComingTabs() const {
+  constexpr int kLockedText = 251;
+  constexpr int kComingText = 9506;
+  using namespace growth;
+  const int promotion =
+      Tables()
+          .Dungeon_DataTable.Dungeon.FindOrDefault(&cDungeon::KlvModeType, eKlvModeType::KMT_UpgradeDungeon)
+          .StageOpenNumber;
+  for (const auto& [tab, stage] :
+       {std::pair{kUpgradeItems, promotion}, std::pair{kRelics, GameConst::RELIC_OPEN_STAGE}}) {
+    Text* words = Upgrade_Kind_UI_OJ[tab]->Find<Text>("Block_Text");
+    if (!words) continue;
+    words->SetText(hud::BestStage() < stage ? StageText("UI", kLockedText, stage) : UiText(kComingText));
+  }
 }
 
 void UPGRADE_R_UI_Script::Dot_Check() const {

@@ -20,7 +20,6 @@ using namespace growth;
 
 namespace {
 
-constexpr int kExperienceText = 26;
 constexpr int kPointsText = 212;
 constexpr int kNumberText = 239;
 constexpr int kResetQuestionText = 528;
@@ -114,14 +113,13 @@ float Upgrade_LevelUp_UI_Script::Return_Full_Percentage() const {
 
 void Upgrade_LevelUp_UI_Script::Check_EXP() const {
   const float levels = Return_Full_Percentage();
-  const float fraction = std::min(levels, 1.f);
   User_Level->SetText(LevelText(ShownLevel()));
-  EXP_Gauge->SetFillAmount(fraction);
-  EXP_Percentage->SetText(UiText(kExperienceText, String_Script::Format(STRING_FORMAT::FLOAT_2, levels * 100)));
+  EXP_Gauge->SetFillAmount(std::min(levels, 1.f));
+  EXP_Percentage->SetText(screens::ExperienceText(levels));
   Stat_Point_Text->SetText(UiText(kPointsText, UnspentPoints()));
   Level_Up_button->SetInteractable(CanLevelUp());
   Level_Dot->SetActive(Level_Up_button->interactable());
-  Hud().Show_Level(ShownLevel(), fraction);
+  Hud().Show_Level(ShownLevel(), levels);
 }
 
 bool Upgrade_LevelUp_UI_Script::Level_Up_Check() {

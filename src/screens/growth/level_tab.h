@@ -17,8 +17,8 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
   void Refresh() override;
   void Effect_Off() const;
 
-  // How far the hero is towards the next level, from 0 to 1; 0 at the highest level.
-  float Return_Level_Percentage() const { return std::min(Return_Full_Percentage(), 1.f); }
+  // Taken in the press that is under way, and not yet in the account.
+  int Pending_Levels() const { return Level_Increase; }
 
  private:
   // A level takes its experience at once, and reaches the account when the press ends.
@@ -47,7 +47,7 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
   WIDGET(Node, Character_LevelUp_Effect);
   WIDGET(Text, Stat_Point_Text);
 
-  int Level_Increase = 0;  // taken in the press that is under way
+  int Level_Increase = 0;
   account::HeldAsk<ReqCharLvUp, &rules::Merge> held_levels_;
   account::HeldAsk<ReqCharStatusUp, &rules::Merge> held_points_;
 };

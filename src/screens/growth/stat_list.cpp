@@ -66,6 +66,12 @@ void StatListTab::OnClick_StatValue(int value) {
   Refresh();
 }
 
+void StatListTab::Reveal(eEffectType stat) const {
+  const auto row = std::ranges::find(rows_, stat, [](const Ref<Row>& each) { return each->stat; });
+  if (row == rows_.end()) return;
+  if (auto* scroll = (*row)->node()->GetAbove<ScrollView>()) scroll->Reveal(*(*row)->node()->rect());
+}
+
 void StatListTab::Effect_Off() const {
   for (const Ref<Row>& row : rows_) row->Effect_OJ->SetActive(false);
 }

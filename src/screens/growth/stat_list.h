@@ -55,6 +55,8 @@ class StatListTab : public Component {
   virtual void Refresh() = 0;
   void OnClick_StatValue(int value);
   void Effect_Off() const;
+  // Scrolls the list to the stat's row, if it has one.
+  void Reveal(eEffectType stat) const;
 
  protected:
   using Row = UPGRADE_GOLD_LIST_R_Script;

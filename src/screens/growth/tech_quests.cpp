@@ -1,7 +1,9 @@
 #include "screens/growth/tech_quests.h"
 
+#include "account/ask.h"
 #include "openers/hud.h"
 #include "protocol/messages/quests.h"
+#include "rules/quest_state.h"
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hud/badges.h"
@@ -31,13 +33,6 @@ Quest_list_Script::State StateOf(const cAchievementBase& step) {
   const int group = step.AchievementGroupIDX;
   if (step.AchievementStep <= rules::AchievementStep(Store(), group)) return Complete;
   return rules::CanClaimAchievement(Tables(), Store(), group) ? Claimable : InProgress;
-}
-
-void Pay(const std::vector<int>& groups) {
-  const auto reward = rules::ClaimAchievements(Tables(), Store(), groups);
-  if (!reward) return;
-  Store().Set_RewardData(*reward, true);
-  Store().Achievement_Clear_Check();
 }
 
 }  // namespace
@@ -80,13 +75,19 @@ void Tech_Quest_Panel_Script::OnClick_Move(eNaviPositionType naviType) const {
 void Tech_Quest_Panel_Script::Claim(std::vector<int> groups) {
   std::erase_if(groups, [this](int group) { return !asked_.insert(group).second; });
   if (groups.empty()) return;
-  Network().Send(ReqGetAchievementReward{.GroupIdx = groups},
-                 [panel = Ref(this), groups](const RspGetAchievementReward& reply) {
-                   if (reply.Error == ErrorCode::Success) Pay(groups);
-                   VovDotManager::SkillVovDot();
-                   PopupUIManager::ErrorNotice(reply.Error);
-                   if (!panel) return;
-                   for (const int group : groups) panel->asked_.erase(group);
-                   UPGRADE_R_UI_Script::Instance()->Tech_Tab->Refresh();
-                 });
+  const ErrorCode checked =
+      account::AskThenApply(ReqGetAchievementReward{.GroupIdx = groups},
+                            [panel = Ref(this), groups](ErrorCode verdict, const rules::Paid& paid) {
+                              if (verdict == ErrorCode::Success) {
+                                Store().Show_Paid(paid, true);
+                                Store().Achievement_Clear_Check();
+                              }
+                              VovDotManager::SkillVovDot();
+                              if (!panel) return;
+                              for (const int group : groups) panel->asked_.erase(group);
+                              UPGRADE_R_UI_Script::Instance()->Tech_Tab->Refresh();
+                            });
+  if (checked != ErrorCode::Success) {
+    for (const int group : groups) asked_.erase(group);
+  }
 }

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "account/ask.h"
 #include "engine/templates/templates.h"
-#include "protocol/messages/growth.h"
 #include "rules/growth.h"
 #include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/effect_text.h"
 #include "stats/core/item_effects.h"
+#include "stats/rebuilds.h"
 
 REGISTER_COMPONENT(Upgrade_Tech_UI_Script);
 REGISTER_ACTIONS(&Upgrade_Tech_UI_Script::OnClick_Upgrade, &Upgrade_Tech_UI_Script::OnClick_InfoPopup,
@@ -135,12 +136,9 @@ void Upgrade_Tech_UI_Script::OnClick_Tech(int Tech_Idx) {
 }
 
 void Upgrade_Tech_UI_Script::OnClick_Upgrade() {
-  if (!rules::BuyTechLevel(Tables(), Store(), Current_Idx)) return ShowShortageToast();
-  Network().Send(ReqTechResearchLvUp{.Idx = Current_Idx});
+  if (account::Ask(ReqTechResearchLvUp{.Idx = Current_Idx}) != ErrorCode::Success) return ShowShortageToast();
   Replay(upgrade_Effect);
-  Store().UAT_ResearchLvUp();
-  Hero().Get_TechResearchData();
-  Hero().SetPLSData();
+  stats::AfterTechResearch(Hero());
   DrawTree();
   Refresh();
 }

@@ -7,6 +7,12 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/server_clock.h"
+#include "openers/collection.h"
+#include "openers/dungeons.h"
+#include "openers/guild.h"
+#include "openers/quests.h"
+#include "openers/shop.h"
+#include "openers/social.h"
 #include "screens/hud/shorthand.h"
 #include "ui/popups/popup_manager.h"
 
@@ -83,8 +89,32 @@ bool IsAttendanceOpen(eAttendanceType type) {
 
 }  // namespace
 
+// A badge says that something waits behind its entry, so one whose screen this game does not have yet stays off,
+// and lights by its rule once the screen's family answers.
+bool VovDotManager::EntryOpens(Mark mark) {
+  static const std::pair<Mark, const HookBase*> kScreens[] = {
+      {&VovDotManager::shopVovDot, &openers::Shop.Shop},
+      {&VovDotManager::gamePassVovDot, &openers::Shop.Pass},
+      {&VovDotManager::eventVovDot, &openers::Shop.Events},
+      {&VovDotManager::eventShopVovDot, &openers::Shop.EventShop},
+      {&VovDotManager::petVovDotImage, &openers::Collection.Pets},
+      {&VovDotManager::skillVovDotImage, &openers::Collection.Skills},
+      {&VovDotManager::summonVovDotImage, &openers::Collection.Summon},
+      {&VovDotManager::dungeonVovDotImage, &openers::Dungeons.Dungeons},
+      {&VovDotManager::arenaVovDot, &openers::Dungeons.Arena},
+      {&VovDotManager::guildVovDot, &openers::Guild.Guild},
+      {&VovDotManager::rankVovDotImage, &openers::Social.Ranking},
+      {&VovDotManager::mailVovDotImage, &openers::Quests.Mailbox},
+      {&VovDotManager::bagVovDotImage, &openers::Social.Bag},
+      {&VovDotManager::attendanceVovDotImage, &openers::Social.Attendance},
+      {&VovDotManager::newAttendanceVovDotImage, &openers::Social.NewUserAttendance},
+  };
+  const auto* entry = std::ranges::find(kScreens, mark, &std::pair<Mark, const HookBase*>::first);
+  return entry == std::end(kScreens) || entry->second->bound();
+}
+
 void VovDotManager::Show(Mark mark, bool shown) {
-  if (Instance()) SetAllActive(Instance()->*mark, shown);
+  if (Instance()) SetAllActive(Instance()->*mark, shown && EntryOpens(mark));
 }
 
 bool VovDotManager::IsShown(Mark mark) { return Instance() && (Instance()->*mark).front()->active(); }

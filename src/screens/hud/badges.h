@@ -64,6 +64,7 @@ class VovDotManager : public Component {
   // Every node of one id, as an entry may stand both in the menu and beside it.
   using Mark = engine::WidgetList<Node> VovDotManager::*;
 
+  static bool EntryOpens(Mark mark);
   static void Show(Mark mark, bool shown);
   static bool IsShown(Mark mark);
   static void ShopLock();

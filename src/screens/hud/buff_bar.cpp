@@ -4,6 +4,7 @@
 #include "foundation/save_data.h"
 #include "openers/hud.h"
 #include "openers/shop.h"
+#include "screens/hooks.h"
 #include "screens/hud/shorthand.h"
 #include "stats/core/source_builder.h"
 #include "stats/hero.h"
@@ -37,6 +38,7 @@ void BuffBar::Buff_Update() {
   const bool unlimited = has_buffs && store.Return_AD_Package();
   BuffTrial_OJ->SetActive(!unlimited && store.Return_Purchase_Available_By_GoodsType(eGoodsType::GT_FreeExperience));
   if (!has_buffs) return;
+  Buff_Tutorial_OJ->SetActive(false);
 
   bool ended = false;
   for (size_t i = 0; i < kAdvertBuffs.size(); ++i) {
@@ -50,7 +52,15 @@ void BuffBar::Buff_Update() {
     New_Attribute_Script::instance().SetPLSData();
   }
   shown_seconds_.fill(0);
-  Buff_Dot->SetActive(store.Buff_Dot_Check());
+  ShowDot();
+}
+
+void BuffBar::ShowDot() const {
+  Buff_Dot->SetActive(Store().Buff_Dot_Check() && openers::Shop.AD_Buff_Popup_Init.bound());
+}
+
+void BuffBar::ShowBuffHint() const {
+  if (Store().sBuffData.empty() && screens::hooks::tutorial::Running() == 0) Buff_Tutorial_OJ->SetActive(true);
 }
 
 void BuffBar::Buff_Operation() {

@@ -11,6 +11,10 @@ class BuffBar : public Component {
 
   // Shows the advert buffs that run. The end of one that was showing rebuilds the stats.
   void Buff_Update();
+  // "Try a free buff!", unless a buff already runs or a tutorial leads the player.
+  void ShowBuffHint() const;
+  // On while an advert buff may be taken, where the game has the screen to take it.
+  void ShowDot() const;
   // The same, from a clean slate.
   void Init_AD_Dot();
   void HotTimeCheck() const;

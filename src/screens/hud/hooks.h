@@ -21,8 +21,8 @@ inline Hook<void()> Closed{"growth.Closed"};
 // The panel has left its place beside the screen, or is back there.
 inline Hook<void()> On_UI{"growth.On_UI"};
 inline Hook<void()> Off_UI{"growth.Off_UI"};
-// How far the hero is towards the next level, from 0 to 1.
-inline Hook<float()> Return_Level_Percentage{"growth.Return_Level_Percentage"};
+// Levels taken in a press of the level-up button that the account does not hold yet.
+inline Hook<int()> Pending_Levels{"growth.Pending_Levels"};
 // The `GrowthTab` on show, or -1 before the panel has shown one.
 inline Hook<int()> Current_Tab{"growth.Current_Tab"};
 }  // namespace hud::hooks::growth

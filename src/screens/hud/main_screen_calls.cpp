@@ -1,5 +1,6 @@
 #include "screens/hud/main_screen_calls.h"
 
+#include "screens/hooks.h"
 #include "screens/hud/main_ui.h"
 
 namespace hud {
@@ -18,8 +19,8 @@ void MainScreen::Lock_Check() const {
   if (const MAIN_R_UI_Script* hud = Hud()) hud->Lock_Check();
 }
 
-void MainScreen::Show_Level(int level, float fraction) const {
-  if (const MAIN_R_UI_Script* hud = Hud()) hud->Show_Level(level, fraction);
+void MainScreen::Show_Level(int level, float levels) const {
+  if (const MAIN_R_UI_Script* hud = Hud()) hud->Show_Level(level, levels);
 }
 
 void MainScreen::First_Vov() const {
@@ -37,6 +38,13 @@ void MainScreen::Upgrade_Dot(bool on) const {
 bool MainScreen::Upgrade_UI_Open_Check() const { return Hud() && Hud()->Upgrade_UI_Open_Check; }
 
 bool MainScreen::Return_MenuStatus() const { return Hud() && Hud()->MenuManager->Return_MenuStatus(); }
+
+void MainScreen::ShowHints() const {
+  const MAIN_R_UI_Script* hud = Hud();
+  if (!hud) return;
+  hud->Quest_Bar->ShowStartHint();
+  if (screens::hooks::tutorial::Running() != 0) hud->Buffs->Buff_Tutorial_OJ->SetActive(false);
+}
 
 void MainScreen::CloseMenu() const {
   if (const MAIN_R_UI_Script* hud = Hud()) hud->MenuManager->CloseMenu();

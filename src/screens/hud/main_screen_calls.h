@@ -11,8 +11,9 @@ class MainScreen {
   // The menu's badges and the lock of its bottom buttons, after the account has changed.
   void New_Dot_Check() const;
   void Lock_Check() const;
-  // The hero's level and experience bar, for a level that the account does not hold yet.
-  void Show_Level(int level, float fraction) const;
+  // The hero's level and experience bar, for a level that the account does not hold yet. `levels` is the
+  // experience in store, counted in levels.
+  void Show_Level(int level, float levels) const;
   // After a crystal upgrade, which may have been the first.
   void First_Vov() const;
   // Gold that the growth panel has just spent rises from the currency bar.
@@ -25,6 +26,9 @@ class MainScreen {
   // The menu panel at the bottom right.
   bool Return_MenuStatus() const;
   void CloseMenu() const;
+
+  // The main screen's own hints give way while a tutorial shows a step, and come back once it has ended.
+  void ShowHints() const;
   // Selects a skill preset of the main stage, as the main screen's own preset tabs do.
   void Skill_Deck_Change(int idx) const;
 };

@@ -4,9 +4,14 @@
 #include "account/battle_events.h"
 #include "battle/hub/gameplay.h"
 #include "engine/scene/clock.h"
+#include "openers/companions.h"
+#include "openers/equipment.h"
+#include "openers/quests.h"
+#include "rules/growth.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/effect_text.h"
 #include "stats/hero.h"
 #include "ui/hooks.h"
 
@@ -74,6 +79,7 @@ void MAIN_R_UI_Script::Language_Init() {
 }
 
 void MAIN_R_UI_Script::OnUpdate() {
+  FollowExperience();
   const GAMEPLAY_Script* battle = GAMEPLAY_Script::Instance();
   if (!battle || !battle->Player_Script) return;
   const float seconds = Clock::Delta();
@@ -92,17 +98,30 @@ void MAIN_R_UI_Script::Init_Character_Info() const {
   Support_UI->CombatPower_Text->SetText(UiText(25, BigInteger_Script::BigInteger_Text_1(power)));
 }
 
-void MAIN_R_UI_Script::Init_EXP_Info() const { Show_Level(Level(), hooks::growth::Return_Level_Percentage()); }
+void MAIN_R_UI_Script::Init_EXP_Info() const {
+  const int level = Level() + hooks::growth::Pending_Levels();
+  Show_Level(level, rules::LevelsStored(Tables(), level, Store().sCharacterData->Exp));
+}
 
-void MAIN_R_UI_Script::Show_Level(int level, float fraction) const {
+void MAIN_R_UI_Script::FollowExperience() {
+  const std::pair shown{Level() + hooks::growth::Pending_Levels(), Store().sCharacterData->Exp};
+  if (std::exchange(shown_experience_, shown) != shown) Init_EXP_Info();
+}
+
+void MAIN_R_UI_Script::Show_Level(int level, float levels) const {
   Support_UI->Player_Card->SetLevel(level);
-  Support_UI->Current_Exp->SetText(UiText(26, String_Script::Format(STRING_FORMAT::FLOAT_2, fraction * 100)));
-  Support_UI->Exp_Gauge->SetFillAmount(fraction);
+  Support_UI->Current_Exp->SetText(screens::ExperienceText(levels));
+  Support_UI->Exp_Gauge->SetFillAmount(std::min(levels, 1.f));
 }
 
 void MAIN_R_UI_Script::Init_Vuravuri() const {
   Support_UI->Devil_OJ_Root->Init_Vuravuri();
   Support_UI->VurAvuri_Init();
+}
+
+void MAIN_R_UI_Script::ShowCompanionDot() const {
+  Companion_Dot->SetActive(InMainMode() && New_Attribute_Script::instance().Companion_Dot_Check() &&
+                           openers::Companions.Companion_Select_Popup_Init.bound());
 }
 
 void MAIN_R_UI_Script::Lock_Check() const { BottomLock->SetActive(Level() < kCompanionLevel); }
@@ -111,14 +130,18 @@ void MAIN_R_UI_Script::New_Dot_Check() const {
   const auto& store = Store();
   const auto& hero = New_Attribute_Script::instance();
   const bool title_waits = !store.TitleQuestList.empty();
-  UserInfo_Dot_OJ->SetActive(title_waits);
+  UserInfo_Dot_OJ->SetActive(title_waits && openers::Equipment.My_Info_Panel_Init.bound());
   if (!Hub().Disturb_Progress) Support_UI->Disturb_Effect->SetActive(title_waits);
-  Buffs->Buff_Dot->SetActive(store.Buff_Dot_Check());
-  GuideQuest_Dot->SetActive(!store.GuideSerialClearList.empty() || !store.GuideQuestList.empty());
-  Roulette_Dot->SetActive(store.Roulette_Dot_Check());
-  SetAllActive(Quest_Dot, !store.Questlist.empty() || !store.Achievementlist.empty() || !store.Adlist.empty());
-  Equipment_Dot->SetActive(hero.Equipment_Dot_Check());
-  Companion_Dot->SetActive(InMainMode() && hero.Companion_Dot_Check());
+  Buffs->ShowDot();
+  GuideQuest_Dot->SetActive((!store.GuideSerialClearList.empty() || !store.GuideQuestList.empty()) &&
+                            openers::Quests.GuideQuest_Popup_Init.bound());
+  const cRoulettePublicData* roulette = rules::RouletteRow(Tables(), 1);
+  Roulette_Dot->SetActive(roulette && BestStage() >= roulette->OpenStageIDX && store.Roulette_Dot_Check() &&
+                          openers::Quests.Roulette_Popup_Init.bound());
+  SetAllActive(Quest_Dot, (!store.Questlist.empty() || !store.Achievementlist.empty() || !store.Adlist.empty()) &&
+                              openers::Quests.Quest_Popup_Init.bound());
+  Equipment_Dot->SetActive(hero.Equipment_Dot_Check() && openers::Equipment.Equipment_Popup_Init.bound());
+  ShowCompanionDot();
   VovDotManager::PassVovDot(!store.PassList.empty());
 }
 

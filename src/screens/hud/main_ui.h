@@ -22,13 +22,15 @@ class MAIN_R_UI_Script : public Component {
   // The hero.
   void Init_Character_Info() const;
   void Init_EXP_Info() const;
-  // For levels that the account does not hold yet.
-  void Show_Level(int level, float fraction) const;
+  // `levels` is the experience in store, in levels: a level and a half is 150 %. The level may be one that the
+  // account does not hold yet.
+  void Show_Level(int level, float levels) const;
   void Init_Portrait() const { Support_UI->Player_Card->SetOwnPortrait(); }
   void Init_Vuravuri() const;
   // After a crystal upgrade, which may have been the first.
   void First_Vov() const { Init_Vuravuri(); }
   void Lock_Check() const;
+  void ShowCompanionDot() const;
   void New_Dot_Check() const;
 
   // The growth panel.
@@ -88,6 +90,10 @@ class MAIN_R_UI_Script : public Component {
   void OnStart() override;
   void OnUpdate() override;
   void DrawAccount();
+  // Draws the level and experience whenever they have changed, whatever changed them.
+  void FollowExperience();
+  // The level and the experience as the bar last showed them.
+  std::pair<int, int64_t> shown_experience_{-1, -1};
 
   void BindHooks();
   void DelegateManagerInit();

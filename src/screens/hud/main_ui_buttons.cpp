@@ -1,4 +1,5 @@
 // The main screen's own buttons, and its deck presets.
+#include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/dungeon_model.h"
 #include "foundation/debug.h"
@@ -6,6 +7,8 @@
 #include "openers/equipment.h"
 #include "openers/hud.h"
 #include "openers/quests.h"
+#include "rules/decks.h"
+#include "rules/stage_progress.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/screen_links.h"
@@ -107,8 +110,9 @@ void MAIN_R_UI_Script::OnClick_PowersaveMode() const {
 
 void MAIN_R_UI_Script::OnClick_Breakthrough_Repeat() {
   const bool wanted = !Store().MainStageData->IsBreakThrough;
-  Network_Example_Script::Send_BreakThrough(
-      wanted, OnSuccess<RspSetBreakThrough>(this, [this, wanted] { Support_UI->Break_Repeat(wanted); }));
+  account::AskThenApply(ReqSetBreakThrough{wanted}, [hud = Ref(this), wanted](ErrorCode verdict, const rules::Paid&) {
+    if (hud && verdict == ErrorCode::Success) hud->Support_UI->Break_Repeat(wanted);
+  });
 }
 
 DeckBar& MAIN_R_UI_Script::DecksInView() const { return InArena() ? *Arena_UI->Decks : *Main_Decks; }
@@ -132,28 +136,25 @@ void MAIN_R_UI_Script::UI_CompanionDeck_Change(const CompanionSet& companions) c
 }
 
 void MAIN_R_UI_Script::Skill_Tap_Initialize(int idx) const {
-  Store().MainStageData->SkillDeckIdx = idx;
   for (int i = 0; i < std::ssize(Skill_Tap_Select_Img_OJ); ++i) Skill_Tap_Select_Img_OJ[i]->SetActive(i == idx);
 }
 
 // A refused switch is not taken back here: closing the error notice enters the game again.
 void MAIN_R_UI_Script::OnClick_Skill_Deck_Change(int idx) {
   if (idx == Store().MainStageData->SkillDeckIdx) return;
-  Skill_Tap_Initialize(idx);
-  Network_Example_Script::Send_SwitchSkillDeck(
-      idx, OnSuccess<RspSwitchSkillDeck>(this, [] { Events().OnChange_SkillDeck(); }));
+  const auto switched = OnSuccess<RspSwitchSkillDeck>(this, [] { Events().OnChange_SkillDeck(); });
+  if (account::Ask(ReqSwitchSkillDeck{.DeckIdx = idx}, switched) == ErrorCode::Success) Skill_Tap_Initialize(idx);
 }
 
 void MAIN_R_UI_Script::OnClick_Companion_Deck_Change() {
   if (Friend_Global_Cooldown > 0) return;
-  int& preset = Store().MainStageData->CompanionDeckIdx;
-  preset = (preset + 1) % kPresetCount;
+  const int preset = (Store().MainStageData->CompanionDeckIdx + 1) % kPresetCount;
   const auto Companion_Deck_Change_React = [this] {
     Events().OnChange_CompanionDeck(eKlvModeType::KMT_MainMode);
     Friend_Global_Cooldown = GameConst::COMPANION_GLOBAL_COOLTIME;
   };
-  Network_Example_Script::Send_CompanionSwitchDeck(
-      preset, OnSuccess<RspSwitchCompanionDeck>(this, Companion_Deck_Change_React));
+  account::Ask(ReqSwitchCompanionDeck{.DeckIdx = preset},
+               OnSuccess<RspSwitchCompanionDeck>(this, Companion_Deck_Change_React));
 }
 
 void MAIN_R_UI_Script::OnClick_Active_Skill(int idx) const {

@@ -36,7 +36,7 @@ void MAIN_R_UI_Script::UI_Modechange(eKlvModeType mode) {
   Support_UI->Mode_Layout(mode);
   Init_Vuravuri();
   Main_Camera_Button->Init_CameraAngle();
-  Companion_Dot->SetActive(main_stage && New_Attribute_Script::instance().Companion_Dot_Check());
+  ShowCompanionDot();
   Auto_Button->SetActive(CanRepeatItself(mode));
   AutoCondition->SetActive(DungeonDataModel::instance().GetDungeonAuto(mode));
 

@@ -40,7 +40,7 @@ void MAIN_R_UI_Script::BindHooks() {
 
   namespace for_battle = battle::hooks::hud;
   for_battle::Main_Fail.Bind(this, &MAIN_R_UI_Script::Main_Fail);
-  for_battle::Show_Buff_Tutorial.Bind(this, [this] { Buffs->Buff_Tutorial_OJ->SetActive(true); });
+  for_battle::Show_Buff_Tutorial.Bind(this, [this] { Buffs->ShowBuffHint(); });
   for_battle::Promotion_Success.Bind(this, [this] { Promotion_Success = true; });
 }
 

@@ -1,9 +1,11 @@
 #include "screens/hud/quest_bar.h"
 
+#include "account/ask.h"
 #include "account/item_model.h"
 #include "foundation/debug.h"
 #include "openers/hud.h"
 #include "openers/shop.h"
+#include "screens/hooks.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/shorthand.h"
@@ -59,7 +61,7 @@ void QuestBar::Mission_Init(bool init) {
     QuestIdx = Origin_QuestIdx = main_quest == GameConst::MAINQUEST_FINAL_QUEST_IDX ? 0 : main_quest;
     if (QuestIdx != 0) hooks::tutorial::MainQuestShown();
   }
-  Main_Process->SetActive(main_quest == 1);
+  ShowStartHint();
 
   const cQuestBase* quest = Store().FindQuest(QuestIdx) ? rules::QuestRow(Tables(), QuestIdx) : nullptr;
   SetActive(quest != nullptr);
@@ -110,8 +112,18 @@ void QuestBar::Quest_Update() {
   }
 }
 
-void QuestBar::OnClick_Navigation() const {
-  if (const auto* quest = rules::QuestRow(Tables(), QuestIdx)) openers::Hud.Navigation_Move(quest->NaviPositionType);
+void QuestBar::ShowStartHint() const {
+  const bool first = Store().sQuestData->MainQuestIdx == 1 && !IsComplete(1);
+  Main_Process->SetActive(first && !start_hint_done_ && screens::hooks::tutorial::Running() == 0);
+}
+
+void QuestBar::OnClick_Navigation() {
+  start_hint_done_ = true;
+  ShowStartHint();
+  const cQuestBase* quest = rules::QuestRow(Tables(), QuestIdx);
+  if (!quest) return;
+  openers::Hud.Navigation_Move(quest->NaviPositionType);
+  if (quest->EffectType != eEffectType::ET_None) screens::hooks::growth::Reveal_Stat(quest->EffectType);
 }
 
 void QuestBar::OnClick_Reward() {
@@ -120,28 +132,29 @@ void QuestBar::OnClick_Reward() {
   hooks::panels::Block_UI_ON();
   Debug::Log("수령받을 퀘스트 인덱스 : " + std::to_string(QuestIdx));
 
-  const auto Receive_QuestReward = [this, claimed = QuestIdx](const RspGetQuestReward& reply) {
-    if (reply.Error == ErrorCode::Success) RewardProcess(claimed);
+  const auto settled = [bar = Ref(this), claimed = QuestIdx](ErrorCode verdict, const rules::Paid& paid) {
+    const bool paid_out = verdict == ErrorCode::Success;
+    if (paid_out) Store().Show_Paid(paid, false);
+    if (!bar) return;
+    if (paid_out) bar->RewardProcess(claimed, paid.reward);
     ui::hooks::scene_popups::Block_UI_OFF();
     ui::hooks::hud::New_Dot_Check();
-    Quest_Rewarding = false;
+    bar->Quest_Rewarding = false;
     VovDotManager::SkillVovDot();
-    PopupUIManager::ErrorNotice(reply.Error);
   };
-  Network_Example_Script::Send_QuestReward(QuestIdx, {this, Receive_QuestReward});
+  if (const ErrorCode verdict = account::AskThenApply(ReqGetQuestReward{QuestIdx}, settled);
+      verdict != ErrorCode::Success) {
+    settled(verdict, {});
+  }
 }
 
-void QuestBar::RewardProcess(int quest_idx) {
-  const auto claim = rules::ClaimQuest(Tables(), Store(), quest_idx);
-  if (!claim) return;
+// The claim has been credited, as on the server: the reward may be what completes the next quest.
+void QuestBar::RewardProcess(int quest_idx, const RewardData& reward) {
   const cQuestBase& quest = *rules::QuestRow(Tables(), quest_idx);
   if (quest.QuestGroupType == QGT_MainQuest) FollowUpMainQuest(quest);
-
-  // Credited first, as on the server: the reward may be what completes the next quest.
-  Store().Set_RewardData(claim->reward, false);
   RecheckQuests();
   hooks::tutorial::QuestClaimed();
   mainQuestFlow = false;
   ShowNextQuest();
-  REWARD_POPUP_UI_Script::ShowOne(claim->reward);
+  REWARD_POPUP_UI_Script::ShowOne(reward);
 }

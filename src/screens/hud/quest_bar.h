@@ -5,6 +5,9 @@
 inline namespace nDataTables {
 struct cQuestBase;
 }
+inline namespace ServerCore {
+struct RewardData;
+}
 
 // Shows one quest and claims it: the main quest or, later in the game, a repeat or daily quest that is complete.
 class QuestBar : public Component {
@@ -17,7 +20,9 @@ class QuestBar : public Component {
   void Quest_Update();
 
   void OnClick_Reward();
-  void OnClick_Navigation() const;
+  void OnClick_Navigation();
+  // "Tap the quest" stands over the very first quest until it is tapped, and gives way to a tutorial.
+  void ShowStartHint() const;
 
   int QuestIdx = 0;            // 0 for none
   bool mainQuestFlow = false;  // the main quest is complete and waits for its claim
@@ -27,7 +32,7 @@ class QuestBar : public Component {
   // Gives whether the quest is complete.
   bool ShowProgress(const cQuestBase& quest) const;
   void ShowNextQuest();
-  void RewardProcess(int quest_idx);
+  void RewardProcess(int quest_idx, const RewardData& reward);
 
   WIDGET(Text, Quest_Text);
   WIDGET(Text, Quest_Progress_amount);
@@ -40,4 +45,5 @@ class QuestBar : public Component {
   WIDGET(Node, Main_Process);  // points at the very first quest
   int Origin_QuestIdx = 0;     // the main quest at the last set-up
   bool Quest_Rewarding = false;
+  bool start_hint_done_ = false;
 };

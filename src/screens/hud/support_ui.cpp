@@ -17,6 +17,8 @@ REGISTER_COMPONENT(Main_Support_UI_Script);
 
 namespace {
 
+constexpr int kBossText = 50110;
+
 // The five golems of the mine, by their looks.
 constexpr std::pair<std::string_view, std::string_view> kGolemTints[] = {
     {"Golem_Red", "#d41111"},    {"Golem_Ice", "#163bf2"},  {"Golem_Green", "#0dbd3c"},
@@ -192,7 +194,7 @@ void Main_Support_UI_Script::MainMode_ProgressBar(int index, const BigInteger& n
   if (position + 1 == max_wave) {
     ShowWaveBars(0);
     Boss_Slider->Announce();
-    Wave_Text->SetText("BOSS");
+    Wave_Text->SetText(UiText(kBossText));
     Boss_Alert->SetActive(main_stage);
   }
   if (main_stage) Main_UI->Speech.Bubble_Active(LC_WaveClear);
@@ -273,7 +275,6 @@ void Main_Support_UI_Script::Init_BreakRepeat() const {
 
 void Main_Support_UI_Script::Break_Repeat(bool break_through) const {
   SoundManager::i().Sound_SE_Play("Sound_Stage_Change");
-  Store().MainStageData->IsBreakThrough = break_through;
   ShowBanner(UiText(break_through ? 533 : 532));
   Init_BreakRepeat();
 }

@@ -186,6 +186,7 @@ void Tutorial_Script::Set_Tutorial() {
   Pause = false;
   steps[Current_num - 1]->node()->SetActive(true);
   node()->MoveToLast();
+  kHud.ShowHints();
 }
 
 void Tutorial_Script::Move_Tutorial(int num) {
@@ -239,6 +240,7 @@ void Tutorial_Script::Exit_Tutorial() {
   CurrentTutorial_num = Current_Quest = 0;
   UI_Manager_Script& hub = Hub();
   hub.Tutorial_Progress = false;
+  kHud.ShowHints();
 
   if (const eKlvModeType dungeon = std::exchange(hub.PendingDungeon, eKlvModeType::KMT_None);
       dungeon != eKlvModeType::KMT_None) {
@@ -327,7 +329,7 @@ void TutorialStep::OnCreate() {
   };
   static constexpr std::array<Placement, 4> kPlacements{
       Placement{{0, 0.5f}, {1, 0.5f}, {-1, 0}, "emoji:👉"}, Placement{{1, 0.5f}, {0, 0.5f}, {1, 0}, "emoji:👈"},
-      Placement{{0.5f, 1}, {0.5f, 0}, {0, 1}, "emoji:👇"}, Placement{{0.5f, 0}, {0.5f, 1}, {0, -1}, "emoji:👆"}};
+      Placement{{0.5f, 0.5f}, {0.5f, 0}, {0, 1}, "emoji:👇"}, Placement{{0.5f, 0.5f}, {0.5f, 1}, {0, -1}, "emoji:👆"}};
   const Placement& place = kPlacements[static_cast<size_t>(side_)];
   constexpr float kGap = 6;
   UiRect& finger = UiRect::Of(*Finger->node());
@@ -336,10 +338,13 @@ void TutorialStep::OnCreate() {
   finger.SetAnchoredPosition(place.outwards * kGap);
   Finger->SetSprite(place.finger);
   UiRect& bubble = UiRect::Of(*Bubble);
-  bubble.SetAnchors(place.anchor, place.anchor);
-  bubble.SetPivot(place.pivot);
-  const Vec2 reach = finger.size() + Vec2{kGap, kGap} * 2;
-  bubble_place_ = place.outwards * reach;
+  const bool beside = side_ == Side::kLeft || side_ == Side::kRight;
+  // A finger above or below touches the middle of the target, so that it covers nothing else, and the advice
+  // stands beside the target; see Follow.
+  const Vec2 edge = beside ? place.anchor : Vec2{0.5f, 1 - place.pivot.y};
+  bubble.SetAnchors(edge, edge);
+  bubble.SetPivot(beside ? place.pivot : Vec2{0.5f, place.pivot.y});
+  bubble_place_ = beside ? place.outwards * (finger.size() + Vec2{kGap, kGap} * 2) : place.outwards * kGap;
   bubble.SetAnchoredPosition(bubble_place_);
 }
 
@@ -377,11 +382,11 @@ void TutorialStep::Follow(const Node& target) const {
   UiRect& bubble = UiRect::Of(*Bubble);
   bubble.SetAnchoredPosition(bubble_place_);
   if (side_ == Side::kAbove || side_ == Side::kBelow) {
-    // Over or under the target, the advice reaches towards the middle of the screen.
-    const float toward = bounds.Center().x > parent->ScreenBounds().Center().x ? 1.f : 0.f;
+    // Beside the target on the side of the middle of the screen, level with its edge that the finger comes from.
+    const float outer = bounds.Center().x > parent->ScreenBounds().Center().x ? 1.f : 0.f;
     const Vec2 anchor = bubble.anchor_min();
-    bubble.SetAnchors({toward, anchor.y}, {toward, anchor.y});
-    bubble.SetPivot({toward, bubble.pivot().y});
+    bubble.SetAnchors({1 - outer, anchor.y}, {1 - outer, anchor.y});
+    bubble.SetPivot({outer, bubble.pivot().y});
   }
   // And it keeps clear of the screen's edges.
   constexpr float kEdge = 12;

@@ -10,6 +10,7 @@ namespace {
 constexpr int kSecondsText = 46;
 constexpr int kOptionPercentText = 213;
 constexpr int kNumberText = 239;
+constexpr int kExperienceText = 26;
 constexpr int kPercentText = 268;
 constexpr int kNextNumberText = 503;
 constexpr int kNextPercentText = 504;
@@ -39,5 +40,7 @@ std::string OptionValueText(eEffectType effect, float value) {
 std::string PercentText(float fraction) { return WithTwoDecimals(kPercentText, fraction * 100); }
 
 std::string DurationText(float seconds) { return WithTwoDecimals(kSecondsText, seconds); }
+
+std::string ExperienceText(float levels) { return WithTwoDecimals(kExperienceText, levels * 100); }
 
 }  // namespace screens

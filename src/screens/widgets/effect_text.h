@@ -16,5 +16,7 @@ std::string NextEffectValueText(eEffectType effect, float value);
 std::string OptionValueText(eEffectType effect, float value);
 std::string PercentText(float fraction);
 std::string DurationText(float seconds);
+// The experience in store, counted in levels: a level and a half reads 150.00 %.
+std::string ExperienceText(float levels);
 
 }  // namespace screens

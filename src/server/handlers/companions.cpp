@@ -1,8 +1,48 @@
-// The requests of the allies.
+// The requests of the allies: joining, levels, the grade and skill rolls and the profile's reward.
+#include "protocol/messages/companions.h"
+
+#include "rules/companions.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
+namespace {
 
-void AddCompanionHandlers(Router& /*router*/) {}
+template <class Request>
+typename Request::Reply Handle(Context& context, const Request& request) {
+  Require(rules::Apply(context.asking(), context.player(), request));
+  return {};
+}
+
+RspGetCompanionProfileReward Handle(Context& context, const ReqGetCompanionProfileReward& request) {
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, paid));
+  return {};
+}
+
+// The grade and the skill level rise by the server's draw on the chance and the bonus of the step.
+template <class Request>
+typename Request::Reply Roll(Context& context, const Request& request, rules::CompanionRoll roll) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  const auto companion = context.player().FindCompanion(request.CompanionType);
+  const rules::RollTerms terms = *rules::RollTermsOf(context.tables, *companion, roll);
+  typename Request::Reply reply;
+  reply.IsPromoted = rules::RollSucceeds(terms, context.random.Range(0, rules::kRollScale));
+  Require(rules::Apply(context.asking(), context.player(), request, reply));
+  return reply;
+}
+
+}  // namespace
+
+void AddCompanionHandlers(Router& router) {
+  router.Add<ReqGetCompanion>(Handle);
+  router.Add<ReqCompanionLvUp>(Handle);
+  router.Add<ReqGetCompanionProfileReward>(Handle);
+  router.Add<ReqCompanionGradeUp>([](Context& context, const ReqCompanionGradeUp& request) {
+    return Roll(context, request, rules::CompanionRoll::Grade);
+  });
+  router.Add<ReqCompanionSkillLvUp>([](Context& context, const ReqCompanionSkillLvUp& request) {
+    return Roll(context, request, rules::CompanionRoll::Skill);
+  });
+}
 
 }  // namespace server

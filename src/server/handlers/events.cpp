@@ -11,12 +11,13 @@ namespace {
 // The event, and the sale of event packages, start afresh with each calendar month.
 DateTime MonthStart(DateTime now) { return DateTime(now.Year(), now.Month(), 1); }
 
-Records<BuyGoodsHistory> RestockShop(Context& context, eShopType shop) {
+// Copies of the purchases of the shop, begun afresh.
+Records<BuyGoodsHistory> RestockedShop(Context& context, eShopType shop) {
   Records<BuyGoodsHistory> restocked;
   for (const cShopGoods* goods : context.tables.Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, shop)) {
     if (const auto history = context.player().FindPurchase(goods->GoodsIDX)) {
-      history->BuyCount = 0;
-      restocked.push_back(history);
+      restocked.push_back(std::make_shared<BuyGoodsHistory>(*history));
+      restocked.back()->BuyCount = 0;
     }
   }
   return restocked;
@@ -31,15 +32,15 @@ RspGameNoti Handle(Context& context, const ReqGameNoti&) {
 }
 
 // Lists only an event that is newly joined, because the client pays the start reward of each one listed.
-RspJoinGameEvent Handle(Context& context, const ReqJoinGameEvent&) {
-  rules::Account& player = context.player();
+RspJoinGameEvent Handle(Context& context, const ReqJoinGameEvent& request) {
   const cEventScheduleData* row = context.tables.Event_Schedule_DataTable.EventScheduleData.First();
   if (!row) return {};
   const GameEventData event{ToInt(row->KlvEventType), MonthStart(context.now).AddMonths(1), {row->EventItemType, 0}};
-  const auto start_reward = rules::JoinEvent(context.tables, player, event, context.now);
-  if (!start_reward) return {};
-  rules::CreditReward(context.tables, player, *start_reward);
-  return {{}, {std::make_shared<GameEventData>(event)}, RestockShop(context, row->ShopType)};
+  if (!rules::CanJoinEvent(context.player(), event, context.now)) return {};
+  RspJoinGameEvent reply{{}, {std::make_shared<GameEventData>(event)}, RestockedShop(context, row->ShopType)};
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
 }
 
 RspGetEventPackageSchedule Handle(Context& context, const ReqGetEventPackageSchedule&) {
@@ -49,12 +50,8 @@ RspGetEventPackageSchedule Handle(Context& context, const ReqGetEventPackageSche
 }
 
 RspGetAttendanceEventReward Handle(Context& context, const ReqGetAttendanceEventReward& request) {
-  const auto* board =
-      context.tables.Attendance_DataTable.AttendanceData.Find(&cAttendanceData::AttendanceType, request.AttendanceType);
-  Require(board != nullptr);
-  const auto reward = rules::ClaimAttendance(context.tables, context.player(), request.AttendanceType);
-  Require(reward.has_value());
-  rules::CreditReward(context.tables, context.player(), *reward);
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, paid));
   return {};
 }
 

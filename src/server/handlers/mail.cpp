@@ -20,16 +20,11 @@ RspGetMailList Handle(Context& context, const ReqGetMailList&) {
 
 // Pays the mails that can be paid and names them; one that has just expired does not hold up the others.
 RspGetMailReward Handle(Context& context, const ReqGetMailReward& request) {
-  rules::Account& player = context.player();
+  Require(rules::Check(context.asking(), context.player(), request));
   RspGetMailReward reply;
-  for (const auto& mail : player.sMailData) {
-    if (!mail->IsGetReward && !rules::HasExpired(*mail, context.now) &&
-        std::ranges::count(request.MailIdList, mail->MailId)) {
-      reply.MailIdList.push_back(mail->MailId);
-    }
-  }
-  Require(!reply.MailIdList.empty(), ErrorCode::NotFound);
-  rules::CreditReward(context.tables, player, rules::ClaimMail(context.tables, player, reply.MailIdList, context.now));
+  reply.MailIdList = rules::PayableMail(context.player(), request.MailIdList, context.now);
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
   return reply;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "rules/claims.h"
 #include "rules/record_search.h"
 #include "server/accounts/new_player.h"
 #include "server/accounts/profiles.h"
@@ -44,13 +45,13 @@ const Profile& ProfileOf(Context& context, uint64_t account_id) {
 
 std::shared_ptr<RankingData> OwnStageRow(Context& context) {
   const Profile& profile = OwnProfile(context);
-  return std::make_shared<RankingData>(profile.StageRow(RankIn(StageRanking(context.store), profile.info.AccId)));
+  return std::make_shared<RankingData>(profile.StageRow(StageRankOf(context.store, profile.info.AccId)));
 }
 
 std::shared_ptr<ArenaRankingData> OwnArenaRow(Context& context) {
   const Profile& profile = OwnProfile(context);
   const int season = ArenaSeason(context.now);
-  const int rank = RankIn(ArenaRanking(context.store, season), profile.info.AccId);
+  const int rank = ArenaRankOf(context.store, profile.info.AccId, season);
   return std::make_shared<ArenaRankingData>(profile.ArenaRow(rank, season));
 }
 
@@ -85,10 +86,9 @@ RspGetArenaPlayerInfo Handle(Context& context, const ReqGetArenaPlayerInfo& requ
   return {{}, std::make_shared<ArenaPlayerInfoData>(ProfileOf(context, request.AccId).info)};
 }
 
-template <auto Owned, class Request>
-typename Request::Reply MountOwned(Context& context, const Request& request) {
-  Require(rules::FindItem(context.player().*Owned, request.ItemType) != nullptr);
-  Mount(context.tables, context.player(), request.ItemType);
+template <class Request>
+typename Request::Reply MountProfileItem(Context& context, const Request& request) {
+  Require(rules::Apply(context.asking(), context.player(), request));
   Publish(context);
   return {};
 }
@@ -110,9 +110,9 @@ void AddPlayerHandlers(Router& router) {
   router.Add<ReqUpdateArenaPlayerInfo>(Republish);
   router.Add<ReqGetPlayerInfo>(Handle);
   router.Add<ReqGetArenaPlayerInfo>(Handle);
-  router.Add<ReqProfileTitleMount>(MountOwned<&rules::Account::sTitleData>);
-  router.Add<ReqProfileImageMount>(MountOwned<&rules::Account::sProfileData>);
-  router.Add<ReqProfileFrameMount>(MountOwned<&rules::Account::sFrameData>);
+  router.Add<ReqProfileTitleMount>(MountProfileItem);
+  router.Add<ReqProfileImageMount>(MountProfileItem);
+  router.Add<ReqProfileFrameMount>(MountProfileItem);
   router.Add<ReqCheatReport>(Handle);
 }
 

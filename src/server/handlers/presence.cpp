@@ -5,6 +5,7 @@
 #include "base/reflection.h"
 #include "foundation/tables/game_const.h"
 #include "rules/buffs.h"
+#include "rules/claims.h"
 #include "rules/quest_counting.h"
 #include "rules/quest_state.h"
 #include "rules/rewards.h"
@@ -56,8 +57,7 @@ RspEnterGame Handle(Context& context, const ReqEnterGame&) {
   NoteAbsence(context);
   BringUpToDate(context);
   PublishProfile(context.store, account, player, context.now);
-  *player.playerRankData =
-      FindProfile(context.store, account.id)->StageRow(RankIn(StageRanking(context.store), account.id));
+  *player.playerRankData = FindProfile(context.store, account.id)->StageRow(StageRankOf(context.store, account.id));
   context.session.entered = true;
   account.last_ping = context.now;
 
@@ -97,13 +97,14 @@ RspUpdateDailyInfo Handle(Context& context, const ReqUpdateDailyInfo&) {
   return {};
 }
 
-RspOfflineReward Handle(Context& context, const ReqOfflineReward&) {
+RspOfflineReward Handle(Context& context, const ReqOfflineReward& request) {
   const cMainStage& stage = FarmedStage(context);
   RspOfflineReward reply;
   reply.OfflineSec = static_cast<int>(std::exchange(context.account().unpaid_absence, {}).TotalSeconds());
   reply.RepeatStageId = stage.StageNumber;
   reply.Rewards = OfflineReward(context, stage, reply.OfflineSec / kSecondsPerOfflineClear);
-  rules::CreditReward(context.tables, context.player(), reply.Rewards);
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
   return reply;
 }
 

@@ -17,14 +17,13 @@ typename Request::Reply Handle(Context& context, const Request& request) {
 
 // A paid track counts before it is bought; only its claims wait for the purchase.
 RspGetNewQuest Handle(Context& context, const ReqGetNewQuest& request) {
-  const auto rows = context.tables.Quest_DataTable.QuestBase.FindAll(&cQuestBase::QuestSystemType, request.SystemType,
-                                                                     &cQuestBase::QuestGroupType, request.GroupType);
-  Require(request.SystemType == eQuestSystemType::QST_PassQuest && !rows.empty());
+  Require(rules::Check(context.asking(), context.player(), request));
   RspGetNewQuest reply;
-  for (const cQuestBase* row : rows) {
-    rules::OpenQuest(context.player(), row->QuestIDX);
-    reply.QuestInfo.push_back(context.player().FindQuest(row->QuestIDX));
+  for (const int quest : rules::TrackQuests(context.tables, request)) {
+    rules::OpenQuest(context.player(), quest);
+    reply.QuestInfo.push_back(context.player().FindQuest(quest));
   }
+  Require(rules::Apply(context.asking(), context.player(), request, reply));
   return reply;
 }
 

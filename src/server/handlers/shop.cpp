@@ -14,9 +14,6 @@
 namespace server {
 namespace {
 
-// Bounds the work, and the size of the reply, of one request.
-constexpr int kMostBoxesAtOnce = 10'000;
-
 RspBuyGoods Handle(Context& context, const ReqBuyGoods& request) {
   rules::Paid paid;
   Require(rules::Apply(context.asking(), context.player(), request, paid));
@@ -61,39 +58,29 @@ RewardData OpenBoxes(Context& context, const cItem& box, int count) {
       AppendStageMultiples(context, reward, BoxRow(items.Item_BigRewardBox, box.ItemType), count);
       break;
     default:
-      Require(rules::BuffRow(context.tables, box.ItemType) != nullptr);
+      break;  // a buff item, which the rule starts
   }
   return rules::Merged(reward);
 }
 
 RspUseConsumeItem Handle(Context& context, const ReqUseConsumeItem& request) {
-  rules::Account& player = context.player();
-  const cItem* item = rules::ItemRow(context.tables, request.ItemType);
-  Require(item && rules::HoldingOf(request.ItemType) == rules::Holding::Consumable);
-  Require(request.UseAmount > 0 && request.UseAmount <= kMostBoxesAtOnce);
-  Require(player.MainStageData->MaxClearId >= item->StageOpenNumber, ErrorCode::Restriction);
-  Require(rules::CanAfford(player, request.ItemType, request.UseAmount), ErrorCode::NotEnoughResource);
-  const RewardData reward = OpenBoxes(context, *item, request.UseAmount);
-  rules::UseConsumable(context.tables, player, request.ItemType, request.UseAmount, context.now);
-  rules::CreditReward(context.tables, player, reward);
-  return {{}, reward};
+  Require(rules::Check(context.asking(), context.player(), request));
+  RspUseConsumeItem reply;
+  reply.Rewards = OpenBoxes(context, *rules::ItemRow(context.tables, request.ItemType), request.UseAmount);
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
 }
 
 RspGetRouletteItem Handle(Context& context, const ReqGetRouletteItem& request) {
-  rules::Account& player = context.player();
-  const auto roulette = rules::FindBy(player.sRoulettes, &Roulette::Idx, request.Idx);
-  Require(roulette != nullptr);
-  const cRouletteDrawData* draw =
-      rules::AvailableDraw(context.tables, player, *roulette, context.now + Context::kClockTolerance);
-  Require(draw != nullptr, ErrorCode::Restriction);
-
-  RewardData prize;
+  Require(rules::Check(context.asking(), context.player(), request));
+  RspGetRouletteItem reply;
   const int wheel = rules::RouletteRow(context.tables, request.Idx)->RewardIDX;
-  AppendDraws(context, prize,
+  AppendDraws(context, reply.Rewards,
               context.tables.Reward_DataTable.RandomFixReward.Find(&cRandomFixReward::RewardIDX, wheel));
-  rules::SpinRoulette(context.tables, player, *roulette, *draw, context.now);
-  rules::CreditReward(context.tables, player, prize);
-  return {{}, prize};
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "battle/fighters/quiet_field.h"
 
 namespace {
@@ -56,7 +59,7 @@ TEST(Monster, EveryFamilyStrikesUsesItsSkillAndDiesOnce) {
   const auto& hits = field.Watch(field.hero());
   for (const cMonsterStatBase& row : DataTables::instance().MonsterStatBase_DataTable.MonsterStatBase) {
     const bool normal = row.MonsterDefinitionsType == MDT_NormalMelee || row.MonsterDefinitionsType == MDT_NormalRanged;
-    if (normal || !row.PrefabName.ends_with("_Green")) continue;
+    if (normal || row.PrefabName.find("_Green") == std::string::npos) continue;
     SCOPED_TRACE(row.PrefabName);
     const Ref<ENEMY_Script> monster = &field.Spawn({0, 0, 8}, row);
     CHAR_COMMON_Script& core = *monster->My_Common_Script;
@@ -76,6 +79,71 @@ TEST(Monster, EveryFamilyStrikesUsesItsSkillAndDiesOnce) {
     EXPECT_TRUE(field.hub().Enemy_Script.empty() && field.hub().Enemy_Common_Script.empty());
   }
   EXPECT_FALSE(hits.empty());
+}
+
+// However fast the hits come, the figure shows through its flash and is flashed only now and then.
+TEST(Monster, StaysReadableUnderAStreamOfHits) {
+  QuietField field;
+  SaveData_Script::Save_Data().Effect_Display = true;
+  const ENEMY_Script& monster = field.Spawn({0, 0, 8});
+  int flashed = 0, run = 0, longest = 0;
+  constexpr int kFrames = 120;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    monster.My_Common_Script->Damage_Operation({.Damage_Value = 1, .Base_Accuracy = 100});
+    field.Step();
+    const float cover = monster.figure->shown_cover().a;
+    EXPECT_LE(cover, 0.35f);
+    run = cover > 0 ? run + 1 : 0;
+    flashed += cover > 0;
+    longest = std::max(longest, run);
+  }
+  EXPECT_GT(flashed, 0);
+  EXPECT_LT(flashed, kFrames / 2);
+  EXPECT_LE(longest, 6);
+}
+
+// The monster that leads a stage's last wave is the stage's boss: it has a figure of its own and stands out by size.
+TEST(Monster, EveryStagesBossHasAFigureOfItsOwn) {
+  QuietField field;
+  const DataTables& tables = DataTables::instance();
+  std::map<int, std::map<int, std::set<int>>> waves;
+  for (const cMainsStageMosterPattern& lane : tables.MosterPattern_DataTable.MainsStageMosterPattern) {
+    for (const MonsterPlacement& placed : lane.MonsterOrder) {
+      if (placed.MonsterIDX != 0) waves[lane.MonsterPatternGroupIDX][lane.WaveGroupIDX].insert(placed.MonsterIDX);
+    }
+  }
+  struct Look {
+    std::string skin;
+    float height;
+  };
+  std::map<int, Look> looks;
+  const auto look = [&](int monster) -> const Look& {
+    if (const auto found = looks.find(monster); found != looks.end()) return found->second;
+    const cMonsterStatBase* row =
+        tables.MonsterStatBase_DataTable.MonsterStatBase.Find(&cMonsterStatBase::MonsterIDX, monster);
+    if (!row) throw std::runtime_error("no monster " + std::to_string(monster));
+    const ENEMY_Script& spawned = field.Spawn({0, 0, 8}, *row);
+    const Look seen{spawned.figure->skin(), spawned.figure->height() * spawned.node()->local_scale.y};
+    field.hub().Enemy_Script_Clear();
+    return looks.emplace(monster, seen).first->second;
+  };
+
+  std::set<int> groups;
+  for (const cMainStage& stage : tables.MainStage_DataTable.MainStage) groups.insert(stage.MonsterPatternGroup);
+  for (const int group : groups) {
+    SCOPED_TRACE(group);
+    const auto& group_waves = waves.at(group);
+    for (const int boss : group_waves.rbegin()->second) {
+      for (const auto& [number, monsters] : group_waves) {
+        if (number == group_waves.rbegin()->first) continue;
+        for (const int common : monsters) {
+          EXPECT_NE(look(boss).skin, look(common).skin) << boss << " and " << common;
+          EXPECT_GE(look(boss).height, 1.3f * look(common).height) << boss << " and " << common;
+        }
+      }
+    }
+  }
+  EXPECT_GE(looks.size(), 10u);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void PARTICLE_SET_Script::StartEffect(const PARTICLE_INFO& info) {
   holder.local_scale = info.Init_LocalScale * (1 + EffectScale_Now);
   if (info.Make_Check) holder.local_scale = holder.local_scale * node()->scale();
   holder.SetActive(true);
-  if (GamePlay_Script) battle::KeepHeroSeen(*GamePlay_Script, holder, node());
+  if (GamePlay_Script) battle::KeepHeroSeen(*GamePlay_Script, holder);
   effect->SetSpeed(Particle_Speed);
   effect->Play();
 }

@@ -66,14 +66,14 @@ void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::OnClick_Trial() {
       account::Tables().Shop_DataTable.ShopGoods.Find(&cShopGoods::GoodsType, eGoodsType::GT_FreeExperience);
   if (progress || !goods) return;
   progress = true;
-  Network_Example_Script::Send_BuyGoods(
-      goods->GoodsIDX, 1, {this, [this, goods](const RspBuyGoods& reply) { Receive_BuyGoods(*goods, reply); }});
+  ShopDataModel::instance().BuyQuietly(*goods, [popup = Ref(this), goods](bool bought) {
+    if (popup) popup->Receive_BuyGoods(*goods, bought);
+  });
 }
 
-void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::Receive_BuyGoods(const cShopGoods& goods, const RspBuyGoods& reply) {
+void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::Receive_BuyGoods(const cShopGoods& goods, bool bought) {
   progress = false;
-  if (!account::Succeeded(reply)) return PopupUIManager::ErrorNotice(reply.Error);
-  ShopDataModel::instance().ApplyPurchase(goods, 1, false);
+  if (!bought) return;
   SDKEventManager::InAppPurchase(goods.GoodsType);
   OnClick_Exit();
 }

@@ -35,7 +35,7 @@ class FREE_AD_REMOVAL_POPUP_UI_Panel_Script : public OfferDialog {
   bool progress = false;  // the purchase waits for its reply, and the buttons with it
 
  private:
-  void Receive_BuyGoods(const cShopGoods& goods, const RspBuyGoods& reply);
+  void Receive_BuyGoods(const cShopGoods& goods, bool bought);
 
   Delegate_Void Del_Void;
 };

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "account/item_model.h"
+#include "screens/hud/main_ui.h"
 #include "screens/hud/popups/online_rewards.h"
 #include "screens/hud/popups/power_save.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr float kSpreadSeconds = 0.5f;
 constexpr float kFlightStart = 1;
+// Each piece sets off a little after the one before it, and the last no later than this.
+constexpr float kFlightStagger = 0.07f;
+constexpr float kLastSetsOff = 0.2f;
+constexpr float kLandedScale = 0.45f;
 
 // The first three icons of a repeat clear land on one of these sets of slots, which lie well apart.
 constexpr std::array<std::array<int, 3>, 3> kFirstSlots = {{{0, 8, 13}, {10, 11, 15}, {9, 7, 14}}};
@@ -68,6 +73,7 @@ void BOSS_REWARD_UI_Panel_Script::UI_Init(const RewardData& reward, Vec2 positio
   if (Breakthrough) {
     BreakTrough_Root->local_position = {};
     ShowRows(entries);
+    ShowWords(false);
   } else {
     Root().SetScreenPoint(position);
     ShowIcons(entries);
@@ -76,8 +82,9 @@ void BOSS_REWARD_UI_Panel_Script::UI_Init(const RewardData& reward, Vec2 positio
 
 void BOSS_REWARD_UI_Panel_Script::ShowRows(const std::vector<FinanceData>& entries) {
   for (size_t i = 0; i < std::min(entries.size(), Breakthrough_List.size()); ++i) {
-    Breakthrough_List[i]->Show(entries[i].ItemType, entries[i].Amount);
-    pieces_.push_back({Breakthrough_List[i]->node(), {}, {}});
+    REWARD_LIST_Script& row = *Breakthrough_List[i];
+    row.Show(entries[i].ItemType, entries[i].Amount);
+    pieces_.push_back({.node = row.node(), .item = entries[i].ItemType});
   }
   for (Piece& row : pieces_) {
     row.node->rect()->SetScreenPoint(Root().ScreenPoint());
@@ -100,11 +107,12 @@ void BOSS_REWARD_UI_Panel_Script::ShowIcons(const std::vector<FinanceData>& entr
     icon.SetActive(true);
     icon.Reward_Icon->SetSprite(item->ItemImg);
     icon.Position_Init();
-    pieces_.push_back({icon.node(), {}, {}});
+    pieces_.push_back({.node = icon.node(), .item = entries[i].ItemType});
   }
 }
 
 void BOSS_REWARD_UI_Panel_Script::OnUpdate() {
+  KeepUnderCovers();
   timer += Clock::Delta();
   if (timer >= kFlightStart) {
     if (!continuous) StartFlight();
@@ -112,24 +120,50 @@ void BOSS_REWARD_UI_Panel_Script::OnUpdate() {
   } else if (Breakthrough) {
     const float spread = Eased(Ease::OutExpo, std::min(timer / kSpreadSeconds, 1.f));
     for (const Piece& row : pieces_) row.node->local_position = Mix(row.gathered, row.rest, spread);
+    ShowWords(timer >= kSpreadSeconds);
   }
 }
 
 void BOSS_REWARD_UI_Panel_Script::StartFlight() {
   continuous = true;
-  Start_pos = Root().ScreenPoint();
   for (RepeatList_Script* icon : Repeat_List) icon->StopHop();
-  for (Piece& piece : pieces_) piece.rest = piece.node->local_position;
+  const TOP_UI_Script* bar = MAIN_R_UI_Script::Instance() ? MAIN_R_UI_Script::Instance()->Top_UI_Script.get() : nullptr;
+  for (Piece& piece : pieces_) {
+    piece.rest = piece.node->local_position;
+    piece.from = piece.node->rect()->ScreenPoint();
+    piece.to = bar ? bar->LandingFor(piece.item) : End_pos;
+  }
+  ShowWords(false);
+}
+
+// Rows are named and counted only while they stand apart.
+void BOSS_REWARD_UI_Panel_Script::ShowWords(bool shown) const {
+  for (const Piece& piece : pieces_) {
+    if (auto* row = piece.node->Get<REWARD_LIST_Script>()) {
+      if (row->Reward_Name) row->Reward_Name->SetActive(shown);
+      row->Reward_Amount->SetActive(shown);
+    }
+  }
 }
 
 void BOSS_REWARD_UI_Panel_Script::Fly(float seconds) {
-  const float duration = Breakthrough ? 0.8f : 0.5f;
-  if (seconds >= duration) return OnClick_Exit();
-  const float progress = Eased(Ease::OutQuad, seconds / duration);
-  const float scale = Lerp(1.f, 0.5f, progress);
-  Root().SetScreenPoint(Mix(Start_pos, End_pos, progress));
-  for (const Piece& piece : pieces_) {
-    piece.node->local_position = Mix(piece.rest, piece.gathered, progress);
+  const float duration = Breakthrough ? 0.65f : 0.5f;
+  const float later = pieces_.size() > 1 ? std::min(kFlightStagger, kLastSetsOff / (pieces_.size() - 1)) : 0;
+  if (seconds >= later * static_cast<float>(std::max<int>(std::ssize(pieces_) - 1, 0)) + duration) {
+    return OnClick_Exit();
+  }
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    const Piece& piece = pieces_[i];
+    const float own = std::clamp((seconds - later * static_cast<float>(i)) / duration, 0.f, 1.f);
+    const float progress = Eased(Ease::OutQuad, own);
+    const float scale = own >= 1 ? 0 : Lerp(1.f, kLandedScale, progress);
+    piece.node->rect()->SetScreenPoint(Mix(piece.from, piece.to, progress));
     piece.node->local_scale = {scale, scale, 1};
   }
+}
+
+void BOSS_REWARD_UI_Panel_Script::KeepUnderCovers() {
+  const MAIN_R_UI_Script* hud = MAIN_R_UI_Script::Instance();
+  const bool covered = !UI_Manager_Script::NothingCoversMainScreen() || (hud && hud->MenuManager->Return_MenuStatus());
+  node()->GetOrAdd<Group>()->SetAlpha(covered ? 0 : 1);
 }

@@ -23,7 +23,9 @@ class RepeatList_Script : public Component {
   bool hopping_ = false;
 };
 
-// Shows what a main stage has paid, flies it into the currency bar and hides itself. It also keeps the hub's tallies.
+// Shows what a main stage has paid, flies each piece to its own counter on the currency bar and hides itself. It also
+// keeps the hub's tallies. The pieces fly one after another and without their words, so that they never run together,
+// and they lie under the menu and every popup.
 class BOSS_REWARD_UI_Panel_Script : public Component {
  public:
   // The boss's and the currency bar's places are screen pixels. A first clear shows named rows, a repeat bare icons.
@@ -31,11 +33,15 @@ class BOSS_REWARD_UI_Panel_Script : public Component {
   void OnClick_Exit() { SetActive(false); }
 
  private:
-  // A showing row or icon: its position when spread out, and when gathered in the middle of its root.
+  // A showing row or icon: its position when spread out, and when gathered in the middle of its root; in flight, the
+  // screen points that it leaves and lands on.
   struct Piece {
     Ref<Node> node;
+    eItemType item{};
     Vec3 rest;
     Vec3 gathered;
+    Vec2 from;
+    Vec2 to;
   };
 
   void OnUpdate() override;
@@ -43,6 +49,9 @@ class BOSS_REWARD_UI_Panel_Script : public Component {
   void ShowIcons(const std::vector<FinanceData>& entries);
   void StartFlight();
   void Fly(float seconds);
+  // Hidden while the menu or a popup covers the main screen.
+  void KeepUnderCovers();
+  void ShowWords(bool shown) const;
   UiRect& Root() const { return *(Breakthrough ? BreakTrough_Root : Repeat_Root)->rect(); }
 
   WIDGET_LIST(REWARD_LIST_Script, Breakthrough_List);
@@ -55,6 +64,5 @@ class BOSS_REWARD_UI_Panel_Script : public Component {
   float timer = 0;
   bool continuous = false;  // the flight has begun
   bool Breakthrough = false;
-  Vec2 Start_pos;
   Vec2 End_pos;
 };

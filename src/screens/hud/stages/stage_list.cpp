@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "foundation/number_text.h"
 #include "openers/hud.h"
+#include "protocol/messages/battle.h"
 #include "rules/lookup.h"
+#include "rules/stage_progress.h"
 #include "screens/hud/stages/stage_info.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -78,13 +81,23 @@ int DifficultyOf(const cMainStageRecommendedPower& stage) {
 
 }  // namespace
 
+// A cleared stage carries a check, the next one to clear is framed in gold, and those beyond it are greyed and locked.
 void Stage_List_Script::Show(const cMainStage& stage) {
   const eMainStageType type = stage.MainStageType;
   Current_Stage = stage.StageNumber;
-  Stage_Number_Text->SetText(Localize::Format("UI", 491, stage.ChapterStageIDX));
+  Stage_Number_Text->SetText(StageLabel(stage.StageNumber));
   Bonus_OJ->SetActive(type == MST_DiaBouns || type == MST_GoldBouns || type == MST_GrowthStone);
   Repeat_OJ->SetActive(type == MST_NomalRepeatStage);
-  Normal_OJ->SetActive(!Bonus_OJ->active() && !Repeat_OJ->active());
+  Normal_OJ->SetActive(!Bonus_OJ->node()->active() && !Repeat_OJ->node()->active());
+
+  const bool cleared = stage.StageNumber <= BestMainStage();
+  const bool locked = stage.StageNumber > BestMainStage() + 1;
+  Cleared_OJ->SetActive(cleared);
+  Locked_OJ->SetActive(locked);
+  Stage_Button->node()->Get<Image>()->SetStyle(cleared || locked ? "card" : "card-gold");
+  for (Image* icon : {Normal_OJ.get(), Bonus_OJ.get(), Repeat_OJ.get()}) icon->SetGrey(locked);
+  constexpr Color kLockedWords = Color::FromBytes(163, 169, 207);
+  Stage_Number_Text->SetColor(locked ? kLockedWords : colors::kWhite);
 }
 
 void Stage_UI_Panel_Script::UI_Init() {
@@ -101,6 +114,7 @@ void Stage_UI_Panel_Script::On_Update() {
   // The stage that the confirmation names is no longer the next one.
   if (advanced && std::exchange(asks_breakthrough_, false)) PopupUIManager::ClosePopup(PopupEnum::Notice_Popup_UI);
   Init_Shortcuts();
+  Init_StageList();
   OnClick_StageList(CurrentStage);
 }
 
@@ -184,7 +198,7 @@ void Stage_UI_Panel_Script::OnClick_StageList(int stage) {
 
 void Stage_UI_Panel_Script::Init_Basics() {
   const cMainStageRecommendedPower& recommended = screens::RecommendedFor(CurrentStage);
-  Chapter_Idx->SetText(Localize::Format("UI", 491, StageRow(CurrentStage).ChapterStageIDX));
+  Chapter_Idx->SetText(StageLabel(CurrentStage));
   RecommendPower_Text->SetText(
       Localize::Format("UI", 185, BigInteger_Script::BigInteger_Text_1(recommended.RecommendedPower_BigInteger())));
   const int difficulty = DifficultyOf(recommended);
@@ -230,8 +244,7 @@ void Stage_UI_Panel_Script::OnClick_StageMove(int stage, bool breakthrough) {
 void Stage_UI_Panel_Script::OnClick_Move(int stage, bool breakthrough) {
   Server_Data_Info_Script& store = Store();
   const DelegateManager_Script& events = DelegateManager_Script::instance();
-  Network_Example_Script::Send_BreakThrough(breakthrough);
-  store.MainStageData->IsBreakThrough = breakthrough;
+  account::Ask(ReqSetBreakThrough{breakthrough});
   events.Repeat_Set();
   store.NowDungeonModeType = eKlvModeType::KMT_MainMode;
   store.NowDungeonID = stage;

@@ -19,9 +19,11 @@ class Stage_List_Script : public Component {
 
  private:
   WIDGET(Text, Stage_Number_Text);
-  WIDGET(Node, Normal_OJ);
-  WIDGET(Node, Bonus_OJ);
-  WIDGET(Node, Repeat_OJ);
+  WIDGET(Image, Normal_OJ);
+  WIDGET(Image, Bonus_OJ);
+  WIDGET(Image, Repeat_OJ);
+  WIDGET(Node, Cleared_OJ);
+  WIDGET(Node, Locked_OJ);
 };
 
 // The main stages, a chapter at a time: what each asks and gives, and the move to one of them. A move either breaks

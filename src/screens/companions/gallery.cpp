@@ -1,0 +1,70 @@
+#include "screens/companions/gallery.h"
+
+#include "rules/companions.h"
+#include "screens/companions/shorthand.h"
+#include "screens/companions/skill_texts.h"
+#include "screens/hud/popups/scene_popups.h"
+
+REGISTER_COMPONENT(Companion_select_list_Script);
+REGISTER_COMPONENT(COMPANION_SELECT_POPUP_UI_Panel_Script);
+REGISTER_ACTIONS(&COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Exchange);
+
+using namespace companions;
+
+void COMPANION_SELECT_POPUP_UI_Panel_Script::Open(const PopupRequest& /*request*/, bool /*first*/) {
+  Hub().OptionChange_Type = OPTION_CHANGE_TYPE::COMPANION;
+  Top_UI_Script->Mode_Init(UI_TYPE::UT_COMPANION);
+  Init_Companion_List();
+  TutorialAt({kRecruitTutorial, kLevelTutorial, kGrowthTutorial}, 2);
+}
+
+void COMPANION_SELECT_POPUP_UI_Panel_Script::Init_Companion_List() {
+  for (const Ref<Companion_select_list_Script>& entry : Main_List) entry->SetActive(false);
+  size_t place = 0;
+  for (const cCompanionDisplay& display : Tables().Companion_DataTable.CompanionDisplay) {
+    if (place >= Main_List.size()) break;
+    Companion_select_list_Script& entry = *Main_List[place++];
+    entry.CompanionType = display.CompanionType;
+    entry.Debuff_Img->SetSprite(SkillTextsOf(display.CompanionType, 0).debuff_icon);
+    entry.Companion_Img->SetSprite(display.CompanionFullImage_Select);
+    entry.Background_Img->SetSprite(display.CompanionBackGroundColor);
+    entry.Companion_Name->SetText(Localize::Format("NAME", display.CompanionName));
+    entry.Button_React->clicked.Clear();
+    entry.Button_React->clicked.Add(this, [this, type = display.CompanionType] { Choose(type); });
+    entry.SetActive(true);
+  }
+  On_Update();
+}
+
+void COMPANION_SELECT_POPUP_UI_Panel_Script::On_Update() {
+  for (const Ref<Companion_select_list_Script>& entry : Main_List) {
+    if (entry->node()->active()) ShowCondition(*entry);
+  }
+}
+
+void COMPANION_SELECT_POPUP_UI_Panel_Script::ShowCondition(Companion_select_list_Script& entry) const {
+  const auto companion = Store().FindCompanion(entry.CompanionType);
+  const rules::CompanionChances chances = rules::ChancesOf(Tables(), Store(), entry.CompanionType);
+  entry.Dot->SetActive(chances.any());
+  entry.Companion_Img->SetGrey(!companion);
+  entry.Available_Text->SetActive(chances.acquire);
+  entry.Available_Effect->SetActive(chances.acquire);
+  entry.Limitation_OJ->SetActive(!companion && !chances.acquire);
+  entry.Companion_Level->SetText(companion ? LevelText(companion->Level) : std::string{});
+  entry.Companion_Grade->Show(companion ? companion->Grade : 1);
+  if (companion || chances.acquire) return;
+  const cCompanionDisplay* display = DisplayRow(entry.CompanionType);
+  const auto* condition = Tables().Companion_DataTable.CompanionAcquisitionConditions.Find(
+      &cCompanionAcquisitionConditions::CompanionType, entry.CompanionType);
+  if (!display || !condition) return;
+  entry.Limitation_Text->SetText(UiText(display->ConditionExplainString));
+  entry.Limitation_Data_Text->SetText(ConditionText("UI", display->ConditionExplain, *condition));
+}
+
+void COMPANION_SELECT_POPUP_UI_Panel_Script::Choose(eCompanionType companion) const {
+  UI_POPUPMANAGER_Script& manager = *UI_POPUPMANAGER_Script::Instance();
+  if (!manager.Off_Popup(false)) return;
+  manager.On_POPUP(POPUP_ENUM::PE_COMPANION, {.companion = companion});
+}
+
+void COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Exchange() const { OpenExchange(); }

@@ -1,0 +1,41 @@
+// The way into the allies: every companion as a tall card in display order, each leading to the companion screen.
+#pragma once
+
+#include "screens/companions/companion_row.h"
+#include "screens/hud/currency_bar.h"
+#include "screens/hud/popups/scene_popup.h"
+
+// One card of the gallery. Its template is "GalleryCard".
+class Companion_select_list_Script : public Component {
+ public:
+  WIDGET(Node, Available_Text);
+  WIDGET(Node, Available_Effect);
+  WIDGET(Node, Limitation_OJ);
+  WIDGET(Text, Limitation_Text);
+  WIDGET(Text, Limitation_Data_Text);
+  WIDGET(Image, Companion_Img);
+  WIDGET(Image, Background_Img);
+  WIDGET(Text, Companion_Name);
+  WIDGET(Text, Companion_Level);
+  WIDGET(GradeStars, Companion_Grade);
+  WIDGET(Image, Debuff_Img);
+  WIDGET(Button, Button_React);
+  WIDGET(Node, Dot);
+  eCompanionType CompanionType{};
+};
+
+class COMPANION_SELECT_POPUP_UI_Panel_Script : public ScenePopup {
+ public:
+  void Open(const PopupRequest& request, bool first) override;
+  void On_Update() override;
+  void OnLanguage() override { Init_Companion_List(); }
+  void OnClick_Exchange() const;
+
+ private:
+  void Init_Companion_List();
+  void ShowCondition(Companion_select_list_Script& entry) const;
+  void Choose(eCompanionType companion) const;
+
+  WIDGET_LIST(Companion_select_list_Script, Main_List);
+  WIDGET(TOP_UI_Script, Top_UI_Script);
+};

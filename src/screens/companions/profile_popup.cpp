@@ -1,0 +1,67 @@
+#include "screens/companions/profile_popup.h"
+
+#include "account/ask.h"
+#include "rules/companions.h"
+#include "screens/companions/shorthand.h"
+
+REGISTER_COMPONENT(COMPANION_PROFILE_UI_Panel_Script);
+REGISTER_ACTIONS(&COMPANION_PROFILE_UI_Panel_Script::OnClick_Reward);
+
+using namespace companions;
+
+namespace {
+
+// The profile pays no more than this many pairs of its reward row.
+constexpr size_t kRewardPairs = 4;
+
+}  // namespace
+
+void COMPANION_PROFILE_UI_Panel_Script::Open(const PopupRequest& request, bool /*first*/) {
+  current_companion = request.companion;
+  UI_Init();
+}
+
+void COMPANION_PROFILE_UI_Panel_Script::UI_Init() {
+  for (const Ref<REWARD_LIST_Script>& row : Reward_List) row->SetActive(false);
+  Complete_OJ->SetActive(false);
+  const auto* profile =
+      Tables().Companion_DataTable.CompanionProfile.Find(&cCompanionProfile::CompanionType, current_companion);
+  const cCompanionDisplay* display = DisplayRow(current_companion);
+  if (!profile || !display) return Set_Reward();
+  Companion_Image->SetSprite(display->CompanionFullImage_Large);
+  Companion_Name->SetText(Localize::Format("NAME", profile->CompanionName));
+  Companion_Age->SetText(Localize::Format("NAME", profile->CompanionAge));
+  Companion_Belong->SetText(Localize::Format("NAME", profile->CompanionBelong));
+  Companion_Story->SetText(Localize::Format("EXPLAIN", profile->CompanionStory));
+  if (const cFixReward* reward = rules::FixRewardRow(Tables(), profile->RewardIDX)) {
+    size_t shown = 0;
+    for (size_t pair = 0; pair < kRewardPairs && shown < Reward_List.size(); ++pair) {
+      const ItemCount& entry = reward->RewardItem[pair];
+      if (entry.Item == eItemType::IT_None || entry.Count <= 0) continue;
+      Reward_List[shown++]->Show(entry.Item, BigInteger(entry.Count));
+    }
+  }
+  Set_Reward();
+}
+
+void COMPANION_PROFILE_UI_Panel_Script::Set_Reward() const {
+  const auto companion = Store().FindCompanion(current_companion);
+  const bool claimable = companion && !companion->IsGetReward && !asking_;
+  Reward_Button->SetInteractable(claimable);
+  Dot_OJ->SetActive(claimable);
+  Complete_OJ->SetActive(companion && companion->IsGetReward);
+}
+
+void COMPANION_PROFILE_UI_Panel_Script::OnClick_Reward() {
+  const eCompanionType asked = current_companion;
+  const auto settled = [popup = Ref(this)](ErrorCode verdict, const rules::Paid& paid) {
+    if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
+    if (!popup) return;
+    popup->asking_ = false;
+    popup->Set_Reward();
+  };
+  if (account::AskThenApply(ReqGetCompanionProfileReward{asked}, settled) != ErrorCode::Success) return;
+  // One claim at a time: the button waits for the answer.
+  asking_ = true;
+  Set_Reward();
+}

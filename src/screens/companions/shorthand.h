@@ -1,0 +1,57 @@
+// What the companion screens have in common.
+#pragma once
+
+#include <initializer_list>
+
+#include "screens/hud/shorthand.h"
+#include "screens/widgets/cost_text.h"
+#include "stats/hero.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
+
+namespace companions {
+
+using hud::Hub;
+using hud::Store;
+using hud::Tables;
+using hud::UiText;
+using screens::CostText;
+using screens::LevelText;
+using screens::PlainCostText;
+using screens::Replay;
+
+inline New_Attribute_Script& Hero() { return New_Attribute_Script::instance(); }
+inline void PlaySound(std::string_view name) { SoundManager::i().Sound_SE_Play(name); }
+
+inline const cCompanionDisplay* DisplayRow(eCompanionType companion) {
+  return Tables().Companion_DataTable.CompanionDisplay.Find(&cCompanionDisplay::CompanionType, companion);
+}
+inline std::string NameOf(eCompanionType companion) {
+  const cCompanionDisplay* row = DisplayRow(companion);
+  return row ? Localize::Format("NAME", row->CompanionName) : std::string{};
+}
+inline std::string ItemIcon(eItemType item) {
+  const cItem* row = Tables().Item_DataTable.Item.Find(&cItem::ItemType, item);
+  return row ? row->ItemImg : std::string{};
+}
+
+}  // namespace companions
+
+namespace companions {
+
+// The tutorials of the allies: the deck, recruiting, the first level-up and the growth tab.
+inline constexpr int kDeckTutorial = 7;
+inline constexpr int kRecruitTutorial = 8;
+inline constexpr int kLevelTutorial = 9;
+inline constexpr int kGrowthTutorial = 10;
+
+// Whether the best main stage has reached `stage`; if not, a notice names it.
+bool StageReached(int stage);
+// Closes every popup for the stone exchange, once its stage is cleared.
+void OpenExchange();
+
+// Tells a running tutorial that the companion screens have come to `step` of those `tutorials`, and pauses any
+// other; nothing while none runs.
+void TutorialAt(std::initializer_list<int> tutorials, int step);
+
+}  // namespace companions

@@ -1,0 +1,20 @@
+// How the growth screens word levels, costs and shortages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Node;
+
+namespace screens {
+
+std::string LevelText(int level);
+// What is owned against what is needed, marked when it is short.
+std::string CostText(int64_t owned, int64_t cost);
+// The same, with the need as a plain number.
+std::string PlainCostText(int64_t owned, int64_t cost);
+void ShowShortageToast();
+// Plays an effect from its start, also when it is showing already.
+void Replay(Node* effect);
+
+}  // namespace screens

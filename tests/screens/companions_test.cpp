@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "boot/connection/network_manager.h"
+#include "drive/session.h"
+#include "rules/companions.h"
+#include "screens/hud/popups/scene_popups.h"
+#include "screens/hud/shorthand.h"
+#include "server/administration.h"
+
+namespace {
+
+using namespace hud;
+using enum eCompanionType;
+using enum eItemType;
+
+const cCompanionDisplay& DisplayAt(size_t place) { return Tables().Companion_DataTable.CompanionDisplay[place]; }
+const CompanionData* Owned(eCompanionType type) { return Store().FindCompanion(type).get(); }
+bool Showing(drive::Driver& game, std::string_view path) {
+  const Node* node = game.Find(path);
+  return node && node->active_in_hierarchy();
+}
+
+struct Allies : drive::Driver {
+  explicit Allies(std::string account = "mid") : Driver({.account = std::move(account)}) { drive::Enter(*this); }
+
+  // Edits the server's account and enters again with it.
+  void Edit(const std::function<void(rules::Account&)>& edit) {
+    server::EditAccount(server(), Store().AccId, edit);
+    drive::Reenter(*this);
+  }
+  // Through the gallery, on the companion shown at `place`.
+  void Open(int place) {
+    Run("tap Companion_Button\nwait 0.5");
+    Tap("Main_List[" + std::to_string(place) + "]/Button_React");
+    Wait(0.5);
+  }
+  void Press(std::string_view button) {
+    Tap(button);
+    drive::AwaitReplies(*this);
+    Wait(0.2);
+  }
+};
+
+// The first companion rolls its grade and skill; the seventh joins and levels up.
+TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
+  Allies game;
+  const eCompanionType rolled = DisplayAt(0).CompanionType;
+  const eCompanionType joining = DisplayAt(6).CompanionType;
+  const int joins_at = Tables()
+                           .Companion_DataTable.CompanionAcquisitionConditions
+                           .Find(&cCompanionAcquisitionConditions::CompanionType, joining)
+                           ->StageNumber;
+  game.Edit([&](rules::Account& account) {
+    account.MainStageData->MaxClearId = std::max(account.MainStageData->MaxClearId, joins_at);
+    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
+    for (int stone = 0; stone < 6; ++stone) {
+      for (const eItemType first : {IT_TierGrowthStone01, IT_SkillGrowthstone01}) {
+        account.Finance_Client[static_cast<eItemType>(static_cast<int>(first) + stone)] = 1'000'000;
+      }
+    }
+    CompanionData& companion = *account.FindCompanion(rolled);
+    companion.Grade = 12;
+    // At the top cap, so that every grade can roll at once.
+    companion.Level = Tables().Companion_DataTable.CompanionPromotion.Last()->MaxLv;
+    companion.SkillLv = 7;
+    companion.IsGetReward = false;
+  });
+  ASSERT_FALSE(Owned(joining));
+  game.Open(6);
+  game.Press("Acquire_Button_OJ");
+  ASSERT_TRUE(Owned(joining));
+  EXPECT_EQ(std::tie(Owned(joining)->Level, Owned(joining)->Grade, Owned(joining)->SkillLv), std::tuple(0, 1, 0));
+
+  game.Press("Companion_Upgrade_button");
+  EXPECT_EQ(Owned(joining)->Level, 1) << "a tap is one level";
+  game.Hold("Companion_Upgrade_button", 3);
+  drive::AwaitReplies(game);
+  const int cap = rules::PromotionRow(Tables(), 1)->MaxLv;
+  EXPECT_EQ(Owned(joining)->Level, cap);
+  EXPECT_TRUE(Showing(game, "Companion_Grade_Script")) << "the cap leads to the grade-up";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  game.Tap("Companion_Grade_Script/Close");
+
+  // The seeded server's draws: keep rolling until one fails and its bonus shows, then until one succeeds.
+  game.Tap("Main_List[0]/Companion_Button");
+  for (const auto& [opener, popup, correction] :
+       {std::tuple{"GradeUp_Button", "Companion_Grade_Script", &CompanionData::GradeCorrection},
+        std::tuple{"SkillUp_Button", "Companion_Skill_Script", &CompanionData::SkillLvCorrection}}) {
+    if (std::string_view(opener) == "SkillUp_Button") game.Tap("Right_Tab_1");
+    game.Tap(opener);
+    const std::string button = std::string(popup) + "/GradeUp_Button";
+    const int start = Owned(rolled)->Grade + Owned(rolled)->SkillLv;
+    for (int roll = 0; roll < 60 && Owned(rolled)->*correction == 0; ++roll) game.Press(button);
+    ASSERT_GT(Owned(rolled)->*correction, 0) << popup;
+    EXPECT_NE(game.TextOf(std::string(popup) + "/Success_Rate").find("(+5%)"), std::string::npos);
+    const int failed_at = Owned(rolled)->Grade + Owned(rolled)->SkillLv;
+    for (int roll = 0; roll < 60 && Owned(rolled)->*correction > 0; ++roll) game.Press(button);
+    EXPECT_EQ(Owned(rolled)->*correction, 0) << popup;
+    EXPECT_EQ(Owned(rolled)->Grade + Owned(rolled)->SkillLv, failed_at + 1);
+    EXPECT_GE(failed_at, start);
+    EXPECT_EQ(game.TextOf(std::string(popup) + "/Success_Rate").find("(+"), std::string::npos);
+    game.Tap(std::string(popup) + "/Close");
+  }
+
+  game.Tap("Profile_Button");
+  const int64_t diamonds = Store().Get_Currency(IT_Dia);
+  game.Tap("Reward_Button");
+  EXPECT_FALSE(game.Get("Reward_Button").Get<Button>()->interactable()) << "one claim at a time";
+  drive::AwaitReplies(game);
+  EXPECT_TRUE(Owned(rolled)->IsGetReward);
+  EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds + 300) << "claimed once";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// They show what they show, and change nothing.
+TEST(Allies, TheInformationPopupsFollowTheChosenCompanion) {
+  Allies game;
+  game.Open(0);
+  const CompanionData& shown = *Owned(DisplayAt(0).CompanionType);
+  game.Run("tap Grade_Info_Button\nwait 0.5");
+  EXPECT_EQ(game.TextOf("Companion_Grade_Info_Script/Maxlevel_Text"),
+            "Max Lv." + std::to_string(rules::PromotionRow(Tables(), shown.Grade)->MaxLv));
+  game.Run("tap Companion_Grade_Info_Script/Close\ntap Total_Effect_Button\nwait 0.5");
+  EXPECT_TRUE(Showing(game, "Total_Effect_list"));
+  game.Run("tap Companion_Total_Script/Close\ntap Right_Tab_1\ntap Skill_Detail_Button\nwait 0.5");
+  const int top = rules::HighestCompanionSkillLevel(Tables());
+  for (int tap = 0; tap <= top + 1; ++tap) game.Tap("Companion_Skill_Info_Script/Skill_Up_Button");
+  EXPECT_EQ(game.TextOf("SkillLevel_Text"), "Lv." + std::to_string(top));
+  for (int tap = 0; tap <= top + 1; ++tap) game.Tap("Companion_Skill_Info_Script/Skill_Down_Button");
+  EXPECT_EQ(game.TextOf("SkillLevel_Text"), "Lv.0");
+  game.Tap("Companion_Skill_Info_Script/Close");
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Levels taken during a hold reach the server when the screen closes under the finger, and are dropped unsent when
+// the game is entered again, so that the server's account holds either way.
+TEST(Allies, AHoldEndsWithTheScreenOrTheSession) {
+  for (const bool reenter : {false, true}) {
+    Allies game;
+    const eCompanionType joining = DisplayAt(6).CompanionType;
+    game.Edit([&](rules::Account& account) {
+      account.MainStageData->MaxClearId = 1'000;
+      account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
+    });
+    game.Open(6);
+    game.Press("Acquire_Button_OJ");
+    bool done = false;
+    game.before_frame.Add(&game, [&] {
+      if (done || Owned(joining)->Level < 3) return;
+      done = true;
+      if (reenter) {
+        NetworkManager::Instance().ChangeState(tfs::Connect::State::EnterGame);
+      } else {
+        UI_POPUPMANAGER_Script::Instance()->Off_Popup(true);
+      }
+    });
+    game.Hold("Companion_Upgrade_button", 1.5);
+    game.before_frame.Remove(&game);
+    ASSERT_TRUE(done) << "the hold took no levels";
+    drive::AwaitReplies(game);
+    game.Wait(2);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>()) << (reenter ? "entered again" : "closed");
+  }
+}
+
+TEST(Allies, ARefusedRecruitShowsItsNoticeAndLeavesTheCompanionOut) {
+  Allies game;
+  const eCompanionType joining = DisplayAt(6).CompanionType;
+  game.Edit([&](rules::Account& account) { account.MainStageData->MaxClearId = 1'000; });
+  game.Open(6);
+  game.Run("fault refuse GetCompanion\ntap Acquire_Button_OJ\nwait 0.5");
+  EXPECT_EQ(game.TextOf("descriptionText"), "The request could not be completed.");
+  EXPECT_FALSE(Owned(joining));
+}
+
+TEST(Allies, ANewPlayerHearsOfTheFirstAllyOnceOnReachingItsLevel) {
+  Allies game("new");
+  const auto& first = *Tables().Companion_DataTable.CompanionAcquisitionConditions.Find(
+      &cCompanionAcquisitionConditions::CompanionType, CT_Andy);
+  ASSERT_GT(first.CharacterLv, 1);
+  game.Edit([&](rules::Account& account) {
+    account.sCharacterData->Level = first.CharacterLv - 1;
+    account.sCharacterData->Exp = int64_t{1} << 40;
+  });
+  game.Run("tap Open_button_OJ\nwait 0.6\ntap Growth_Tab_1\nwait 0.3");
+  game.Tap("Level_Up_button");
+  EXPECT_TRUE(Showing(game, "Companion_Img_1")) << "the banner of the first ally";
+  game.Wait(6);
+  EXPECT_FALSE(Showing(game, "Companion_Img_1")) << "gone after its time";
+  game.Tap("Level_Up_button");
+  EXPECT_FALSE(Showing(game, "Companion_Img_1")) << "once only";
+  drive::AwaitReplies(game);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace
