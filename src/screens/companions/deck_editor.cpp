@@ -269,7 +269,7 @@ void DeckBase::InputSlot(const DeckSlotType& item) {
       selectIcon->SetSprite(row->SkillIcon);
       selectRarity->SetSprite(UILoader::LoadRarityImage(row->SkillRarity));
       selectName->SetText(Localize::Format("SKILL", row->SkillNameKey));
-      selectLevel->SetText(Localize::Format("UI", 27, skill->Grade));
+      selectLevel->SetText(Localize::Format("UI", 289, skill->Grade));
       for (int i = 0; i < selectStars->child_count(); ++i) selectStars->child(i)->SetActive(false);
     }
     if (normalPanel) normalPanel->SetActive(true);
