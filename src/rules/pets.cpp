@@ -1,10 +1,15 @@
 #include "rules/pets.h"
 
+#include <algorithm>
+#include <set>
 #include "foundation/tables/data_tables.h"
 #include "protocol/messages/companions.h"
+
 #include "rules/amounts.h"
+#include "rules/collection.h"
 #include "rules/quest_counting.h"
 #include "rules/request.h"
+#include "rules/rewards.h"
 
 namespace rules {
 
@@ -42,6 +47,23 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqPetGradeUp& req
   }
   CountAction(asking.tables, account, Action::PetGradeUp);
   CountAction(asking.tables, account, Action::PetGrade);
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetPetReward& request, Paid& paid) {
+  const auto& steps = asking.tables.Pet_DataTable.PetSetReward;
+  std::set<int> asked;
+  for (const int id : request.PetRewardIdx) {
+    const cPetSetReward* step = steps.Find(&cPetSetReward::PetRewardIDX, id);
+    if (!step || !asked.insert(id).second) return ErrorCode::InvalidRequest;
+    const auto open = ClaimablePetRewards(asking.tables, account, step->PetISetRewardGroupIDX);
+    if (std::ranges::count(open, id) == 0) return ErrorCode::InvalidRequest;
+  }
+  for (const int id : request.PetRewardIdx) {
+    account.sPetRewardData.push_back(id);
+    AppendFixReward(asking.tables, paid.reward, steps.Find(&cPetSetReward::PetRewardIDX, id)->RewardIDX);
+  }
+  paid.credited = CreditReward(asking.tables, account, paid.reward);
   return ErrorCode::Success;
 }
 

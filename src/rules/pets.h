@@ -6,6 +6,7 @@
 
 inline namespace ServerCore {
 struct ReqPetGradeUp;
+struct ReqGetPetReward;
 }  // namespace ServerCore
 
 inline namespace nDataTables {
@@ -15,6 +16,7 @@ struct cPetBase;
 namespace rules {
 
 struct Asking;
+struct Paid;
 
 // The row of a pet at a grade; null when it has none.
 const cPetBase* PetGradeRow(const DataTables& tables, eItemType pet, int grade);
@@ -27,5 +29,9 @@ bool CanRaisePet(const DataTables& tables, const Account& account, eItemType pet
 ErrorCode Check(const Asking& asking, const Account& account, const ReqPetGradeUp& request);
 // Raises an owned pet by a grade for its pieces; the new grade's option slots are added empty.
 ErrorCode Apply(const Asking& asking, Account& account, const ReqPetGradeUp& request);
+
+// Claims the reward steps of pet sets that every member's grade has earned, each once, and pays their fixed rewards.
+// An empty list claims nothing and is no fault.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetPetReward& request, Paid& paid);
 
 }  // namespace rules

@@ -21,6 +21,7 @@
 #include "protocol/messages/all.h"
 #include "rules/calendar.h"
 #include "rules/claims.h"
+#include "rules/collection.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
 #include "rules/differences.h"
@@ -401,6 +402,19 @@ const RequestKind kRequests[] = {
           return ReqPetGradeUp{a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ItemType, eItemType::IT_Gold)};
         },
         [](const ReqPetGradeUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetPetReward>(
+        "GetPetReward",
+        [](const Arguments& a) {
+          ReqGetPetReward request;
+          const auto& steps = Tables().Pet_DataTable.PetSetReward;
+          const int count = a.Hostile() ? a.random.Range(0, 3) : a.random.Range(1, 3);
+          for (int i = 0; i < count && !steps.empty(); ++i) {
+            const cPetSetReward& step = a.random.Pick(steps);
+            const auto open = rules::ClaimablePetRewards(Tables(), a.account, step.PetISetRewardGroupIDX);
+            request.PetRewardIdx.push_back(!open.empty() && !a.Hostile() ? open.front() : step.PetRewardIDX);
+          }
+          return request;
+        }),
     Kind<ReqSetBreakThrough>("SetBreakThrough",
                              [](const Arguments& a) { return ReqSetBreakThrough{a.random.Range(0, 2) == 0}; }),
     Kind<ReqGetAttendanceEventReward>(

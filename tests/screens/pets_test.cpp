@@ -51,4 +51,18 @@ TEST_F(Pets, TheRecommendedPetsFillTheActivePresetAndTheEditorOpensOnThePets) {
   EXPECT_TRUE(driver.Find("DeckMain_PopupUI"));
 }
 
+TEST_F(Pets, ASetsRewardIsClaimedOnceAndPaidEvenWhenItsPopupHasClosed) {
+  driver.Tap("Set_Tab");
+  driver.Tap("Rewards_Button");
+  ASSERT_TRUE(driver.Find("PetSetReward_Popup_UI"));
+  const size_t claimed = Store().sPetRewardData.size();
+  const int64_t diamonds = Store().Get_Currency(eItemType::IT_Dia);
+  driver.Tap("allButton");
+  driver.Back();  // the popup goes before the reply comes
+  drive::AwaitReplies(driver);
+  EXPECT_GT(Store().sPetRewardData.size(), claimed);
+  EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), diamonds);
+  ExpectAgreement();
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "rules/amounts.h"
 #include "rules/decks.h"
 #include "rules/pets.h"
+#include "screens/collection/pet_sets.h"
 #include "screens/hud/badges.h"
 #include "screens/widgets/item_display.h"
 #include "stats/hero.h"
@@ -34,7 +35,7 @@ REGISTER_COMPONENT(PetDeckSlotUI);
 REGISTER_COMPONENT(PetDeckUI);
 REGISTER_COMPONENT(PetInfoUI);
 REGISTER_COMPONENT(PetUIManager);
-REGISTER_ACTIONS(&PetUIManager::Equip, &PetUIManager::AutoEquip, &PetUIManager::SwitchPetIdx,
+REGISTER_ACTIONS(&PetUIManager::ToggleData, &PetUIManager::Equip, &PetUIManager::AutoEquip, &PetUIManager::SwitchPetIdx,
                  &PetUIManager::OnClickUpgrade, &PetUIManager::EquipPet, &PetUIManager::OpenDungeonUI);
 
 namespace {
@@ -285,11 +286,35 @@ void PetUIManager::Initialize() {
     slot->SetAction([this](PetEntry value, int) { ShowPetInfo(value.data); });
     slots_.emplace_back(slot);
   }
+  std::vector<int> set_ids;
+  for (const auto& row : Tables().Pet_DataTable.PetSetRewardGroup) {
+    if (std::ranges::count(set_ids, row.PetISetRewardGroupIDX) == 0) set_ids.push_back(row.PetISetRewardGroupIDX);
+  }
+  for (const int id : set_ids) {
+    auto* row = Instantiate("PetSetSlot", setList.get())->Get<PetSetSlotUI>();
+    row->Initialize(id, static_cast<int>(sets_.size()));
+    sets_.emplace_back(row);
+  }
+  DataModelManager::Instance().SetPetUI(Ref<IListVovDot>(this));
   firstInit = true;
 }
 
+void PetUIManager::ToggleData(int pet) {
+  const bool pets = pet != 0;
+  petPanel->SetActive(pets);
+  petButton->SetActive(pets);
+  setPanel->SetActive(!pets);
+  setButton->SetActive(!pets);
+  if (!pets) {
+    for (const Ref<PetSetSlotUI>& row : sets_) row->UpdateUI();
+  }
+}
+
+void PetUIManager::OnVovDot(int, bool) { UpdateUI(); }
+
 void PetUIManager::OpenUI() {
   PopupUIBase::OpenUI();
+  ToggleData(1);
   deckUI->UpdateRecommand();
   petDungeonButton->node()->SetActive(Store().NowDungeonModeType == eKlvModeType::KMT_MainMode);
   petScroll->SetNormalizedPosition({0, 1});
@@ -310,6 +335,12 @@ void PetUIManager::UpdateUI() {
   ScrollUpdate();
   petVovDot->SetActive(std::ranges::any_of(
       slots_, [](const Ref<PetSlotUI>& slot) { return rules::CanRaisePet(Tables(), Store(), slot->data.data); }));
+  bool claimable = false;
+  for (const Ref<PetSetSlotUI>& row : sets_) {
+    row->UpdateUI();
+    claimable = claimable || row->canReward;
+  }
+  setVovDot->SetActive(claimable);
   goldText->UpdateUI();
   diaText->UpdateUI();
   deckUI->UpdateVovDot();

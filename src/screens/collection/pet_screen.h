@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "account/listeners.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/enums.h"
 #include "protocol/messages/ids.h"
@@ -104,7 +105,9 @@ class PetInfoUI : public Component {
   WIDGET(Node, upgradeEffect);
 };
 
-class PetUIManager : public PopupUIBase {
+class PetSetSlotUI;
+
+class PetUIManager : public PopupUIBase, public IListVovDot {
  public:
   static PetUIManager* Open();
 
@@ -124,6 +127,10 @@ class PetUIManager : public PopupUIBase {
   void EquipPet() const { infoUI->EquipPet(); }
   void OpenDungeonUI() const;
   void AutoVovDot(bool value) const { autoDeckVovDot->SetActive(value); }
+  // The pet tab (1) or the collection sets (0).
+  void ToggleData(int pet);
+  // A set's reward has been claimed: the rows and badges are drawn again.
+  void OnVovDot(int idx, bool value) override;
 
   // The pet shown in the detail panel, by its key: the account's records are replaced on entering the game again.
   eItemType curPet = eItemType::IT_None;
@@ -141,6 +148,13 @@ class PetUIManager : public PopupUIBase {
   WIDGET(Button, petDungeonButton);
   WIDGET(ResourceSlot, goldText);
   WIDGET(ResourceSlot, diaText);
+  WIDGET(Node, petPanel);
+  WIDGET(Node, setPanel);
+  WIDGET(Node, petButton);
+  WIDGET(Node, setButton);
+  WIDGET(Node, setVovDot);
+  WIDGET(Node, setList);
+  std::vector<Ref<PetSetSlotUI>> sets_;
 
   std::vector<Ref<PetSlotUI>> slots_;
   bool firstInit = false;

@@ -22,6 +22,11 @@ void AddCollectionHandlers(Router& router) {
   router.Add<ReqSkillGradeUp>(HandleByRule<ReqSkillGradeUp>);
   // Pets.
   router.Add<ReqPetGradeUp>(HandleByRule<ReqPetGradeUp>);
+  router.Add<ReqGetPetReward>([](Context& context, const ReqGetPetReward& request) {
+    rules::Paid paid;
+    Require(rules::Apply(context.asking(), context.player(), request, paid));
+    return RspGetPetReward{};
+  });
 }
 
 }  // namespace server
