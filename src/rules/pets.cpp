@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
 #include "protocol/messages/companions.h"
 
 #include "rules/amounts.h"
@@ -47,6 +48,29 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqPetGradeUp& req
   }
   CountAction(asking.tables, account, Action::PetGradeUp);
   CountAction(asking.tables, account, Action::PetGrade);
+  return ErrorCode::Success;
+}
+
+const cPetBase* PetOfPiece(const DataTables& tables, eItemType piece) {
+  if (piece == eItemType::IT_None) return nullptr;
+  return tables.Pet_DataTable.PetBase.Find(&cPetBase::ConsumItemType, piece);
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqPetPieceMerge& request) {
+  constexpr int64_t kCost = GameConst::PET_PIECE_MERGE_COST;
+  if (!PetOfPiece(asking.tables, request.ItemType) || request.Count < 1) return ErrorCode::InvalidRequest;
+  return ItemAmount(account, request.ItemType) / kCost >= request.Count ? ErrorCode::Success
+                                                                        : ErrorCode::InvalidRequest;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqPetPieceMerge& request,
+                const RspPetPieceMerge& outcome, Paid& paid) {
+  if (const ErrorCode verdict = Check(asking, account, request); verdict != ErrorCode::Success) return verdict;
+  if (std::ssize(outcome.Rewards.ItemRewards) != request.Count) return ErrorCode::InvalidRequest;
+  Consume(account, request.ItemType, int64_t{GameConst::PET_PIECE_MERGE_COST} * request.Count);
+  paid.reward = outcome.Rewards;
+  paid.credited = CreditReward(asking.tables, account, paid.reward);
+  CountAction(asking.tables, account, Action::PetMerge, {.amount = request.Count});
   return ErrorCode::Success;
 }
 

@@ -7,6 +7,8 @@
 inline namespace ServerCore {
 struct ReqPetGradeUp;
 struct ReqGetPetReward;
+struct ReqPetPieceMerge;
+struct RspPetPieceMerge;
 }  // namespace ServerCore
 
 inline namespace nDataTables {
@@ -29,6 +31,13 @@ bool CanRaisePet(const DataTables& tables, const Account& account, eItemType pet
 ErrorCode Check(const Asking& asking, const Account& account, const ReqPetGradeUp& request);
 // Raises an owned pet by a grade for its pieces; the new grade's option slots are added empty.
 ErrorCode Apply(const Asking& asking, Account& account, const ReqPetGradeUp& request);
+
+// The pet whose pieces these are; null for an item that is no pet's piece.
+const cPetBase* PetOfPiece(const DataTables& tables, eItemType piece);
+// Merges of a pet's pieces, each taking the merge cost; the server draws what each one yields.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqPetPieceMerge& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqPetPieceMerge& request,
+                const RspPetPieceMerge& outcome, Paid& paid);
 
 // Claims the reward steps of pet sets that every member's grade has earned, each once, and pays their fixed rewards.
 // An empty list claims nothing and is no fault.

@@ -51,6 +51,22 @@ TEST_F(Pets, TheRecommendedPetsFillTheActivePresetAndTheEditorOpensOnThePets) {
   EXPECT_TRUE(driver.Find("DeckMain_PopupUI"));
 }
 
+TEST_F(Pets, PiecesMergeIntoDrawnPiecesOnceTheServerAgrees) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  const eItemType piece = rules::PetGradeRow(DataTables::instance(), screen->curPet, 0)->ConsumItemType;
+  const int64_t pieces = rules::ItemAmount(Store(), piece);
+  ASSERT_GE(pieces, 8);
+  driver.Tap("Merge_Tab");
+  const int merges = static_cast<int>(pieces / 4);
+  for (int i = 1; i < merges; ++i) driver.Tap("MergeCount");  // down to one merge
+  driver.Tap("mergeButton");
+  drive::AwaitReplies(driver);
+  EXPECT_GE(rules::ItemAmount(Store(), piece), pieces - 4) << "four pieces went, and one may have come back";
+  EXPECT_LE(rules::ItemAmount(Store(), piece), pieces - 3);
+  ExpectAgreement();
+}
+
 TEST_F(Pets, ASetsRewardIsClaimedOnceAndPaidEvenWhenItsPopupHasClosed) {
   driver.Tap("Set_Tab");
   driver.Tap("Rewards_Button");

@@ -15,6 +15,7 @@
 #include "foundation/tables/game_const.h"
 #include "openers/companions.h"
 #include "openers/dungeons.h"
+#include "openers/rewards.h"
 #include "protocol/messages/companions.h"
 #include "rules/amounts.h"
 #include "rules/decks.h"
@@ -35,8 +36,10 @@ REGISTER_COMPONENT(PetDeckSlotUI);
 REGISTER_COMPONENT(PetDeckUI);
 REGISTER_COMPONENT(PetInfoUI);
 REGISTER_COMPONENT(PetUIManager);
-REGISTER_ACTIONS(&PetUIManager::ToggleData, &PetUIManager::Equip, &PetUIManager::AutoEquip, &PetUIManager::SwitchPetIdx,
-                 &PetUIManager::OnClickUpgrade, &PetUIManager::EquipPet, &PetUIManager::OpenDungeonUI);
+REGISTER_ACTIONS(&PetUIManager::ToggleData, &PetUIManager::ShowPage, &PetUIManager::MergeCount,
+                 &PetUIManager::OnClickMerge, &PetUIManager::Equip, &PetUIManager::AutoEquip,
+                 &PetUIManager::SwitchPetIdx, &PetUIManager::OnClickUpgrade, &PetUIManager::EquipPet,
+                 &PetUIManager::OpenDungeonUI);
 
 namespace {
 
@@ -47,6 +50,8 @@ constexpr int kWhereText = 446;
 constexpr int kAmountText = 234;
 constexpr int kShortText = 273;
 constexpr int kUpperStarsFrom = 6;
+constexpr int kMergeOwnText = 292;
+constexpr int kMergeGetText = 327;
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
@@ -185,8 +190,73 @@ void PetDeckUI::RecommandDeck() {
 void PetInfoUI::UpdateData(bool reset) {
   if (!ui || ui->curPet == eItemType::IT_None) return;
   InitData();
-  UpgradeInit();
+  ToggleData(reset ? 0 : curPage);
   if (reset) upgradeEffect->SetActive(false);
+}
+
+void PetInfoUI::ToggleData(int page) {
+  if (!ui || ui->curPet == eItemType::IT_None) return;
+  if (PetRecord(ui->curPet)->Amount < 1) page = 0;
+  curPage = page;
+  upgrade->SetActive(page == 0);
+  upgradeButton->node()->SetActive(page == 0);
+  merge->SetActive(page == 1);
+  for (int i = 0; i < std::ssize(enableImage); ++i) enableImage[static_cast<size_t>(i)]->SetActive(i == page);
+  if (page == 1) {
+    firstShowMerge = true;
+    MergeInit();
+  } else {
+    UpgradeInit();
+  }
+}
+
+void PetInfoUI::MergeInit() {
+  constexpr int kCost = GameConst::PET_PIECE_MERGE_COST;
+  const cPetBase* first = rules::PetGradeRow(Tables(), ui->curPet, 0);
+  const eItemType piece = first ? first->ConsumItemType : eItemType::IT_None;
+  const int64_t pieces = Pieces(piece);
+  mergeIconImage->SetSprite(iconImage->sprite());
+  if (firstShowMerge) {
+    consume = static_cast<int>(std::min<int64_t>(pieces / kCost, 99));
+    firstShowMerge = false;
+  }
+  consume = static_cast<int>(std::clamp<int64_t>(consume, 0, pieces / kCost));
+  mergeOwnText->SetText(
+      Localize::Format("UI", kMergeOwnText, BigInteger_Script::BigInteger_Text_1(BigInteger(pieces)), consume * kCost));
+  getCountText->SetText(Localize::Format("UI", kMergeGetText, consume));
+  mergeConsumeText->SetText(std::to_string(consume));
+  mergeButton->SetInteractable(consume > 0 && !ui->serverDelay);
+}
+
+void PetInfoUI::MergeCount(int minus) {
+  consume += minus != 0 ? -1 : 1;
+  MergeInit();
+}
+
+// The pieces go and the drawn ones come once the server agrees.
+void PetInfoUI::OnClickMerge() {
+  if (!ui || ui->serverDelay || consume <= 0) return;
+  const cPetBase* first = rules::PetGradeRow(Tables(), ui->curPet, 0);
+  if (!first) return;
+  const eItemType pet = ui->curPet;
+  const ErrorCode verdict =
+      account::AskThenApply(ReqPetPieceMerge{first->ConsumItemType, consume},
+                            [screen = Ref(ui), info = Ref(this), pet](ErrorCode result, const rules::Paid& paid) {
+                              if (!screen) return;
+                              screen->serverDelay = false;
+                              if (result == ErrorCode::Success) {
+                                if (!paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
+                                if (info && screen->curPet == pet) {
+                                  Replay(*info->mergeEffect);
+                                  SoundManager::i().Sound_SE_Play("Sound_Pet_Merge");
+                                }
+                                if (info) info->firstShowMerge = true;
+                              }
+                              screen->UpdateUI();
+                            });
+  if (verdict != ErrorCode::Success) return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
+  ui->serverDelay = true;
+  mergeButton->SetInteractable(false);
 }
 
 void PetInfoUI::InitData() {
@@ -212,6 +282,12 @@ void PetInfoUI::InitData() {
   const bool can_upgrade = owned && rules::CanRaisePet(Tables(), Store(), pet);
   upgradeButton->SetInteractable(can_upgrade);
   upgradeVovDot->SetActive(can_upgrade);
+  const bool can_merge = owned && row && Pieces(row->ConsumItemType) >= GameConst::PET_PIECE_MERGE_COST;
+  mergeVovDot->SetActive(can_merge);
+  if (buttonVovDots.size() >= 2) {
+    buttonVovDots[0]->SetActive(can_upgrade);
+    buttonVovDots[1]->SetActive(can_merge);
+  }
 }
 
 void PetInfoUI::UpgradeInit() {

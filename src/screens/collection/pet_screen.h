@@ -78,10 +78,15 @@ class PetInfoUI : public Component {
   void SetContent(bool value) const { content->SetActive(value); }
   void OnClickUpgrade();
   void EquipPet() const;
+  // The grade-up page (0) or the piece merge (1); a pet not owned has only the first.
+  void ToggleData(int page);
+  void MergeCount(int minus);
+  void OnClickMerge();
 
  private:
   void InitData();
   void UpgradeInit();
+  void MergeInit();
 
   PetUIManager* ui = nullptr;
   WIDGET(Node, content);
@@ -103,6 +108,19 @@ class PetInfoUI : public Component {
   WIDGET(Button, upgradeButton);
   WIDGET(Node, upgradeVovDot);
   WIDGET(Node, upgradeEffect);
+  WIDGET(Node, merge);
+  WIDGET_LIST(Node, enableImage);
+  WIDGET_LIST(Node, buttonVovDots);
+  WIDGET(Image, mergeIconImage);
+  WIDGET(Text, mergeOwnText);
+  WIDGET(Text, getCountText);
+  WIDGET(Text, mergeConsumeText);
+  WIDGET(Button, mergeButton);
+  WIDGET(Node, mergeVovDot);
+  WIDGET(Node, mergeEffect);
+  int consume = 0;
+  int curPage = 0;
+  bool firstShowMerge = true;
 };
 
 class PetSetSlotUI;
@@ -125,6 +143,9 @@ class PetUIManager : public PopupUIBase, public IListVovDot {
   void SwitchPetIdx(int idx) { deckUI->SwitchPetIdx(idx); }
   void OnClickUpgrade() { infoUI->OnClickUpgrade(); }
   void EquipPet() const { infoUI->EquipPet(); }
+  void ShowPage(int page) { infoUI->ToggleData(page); }
+  void MergeCount(int minus) { infoUI->MergeCount(minus); }
+  void OnClickMerge() { infoUI->OnClickMerge(); }
   void OpenDungeonUI() const;
   void AutoVovDot(bool value) const { autoDeckVovDot->SetActive(value); }
   // The pet tab (1) or the collection sets (0).

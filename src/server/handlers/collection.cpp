@@ -1,4 +1,7 @@
 // The requests of pets, skills, relics, summons and the stone exchange.
+#include <algorithm>
+
+#include "foundation/tables/data_tables.h"
 #include "protocol/messages/companions.h"
 #include "rules/pets.h"
 #include "rules/skills.h"
@@ -14,6 +17,43 @@ typename Request::Reply HandleByRule(Context& context, const Request& request) {
   return {};
 }
 
+template <class Row>
+const Row* DrawByWeight(Random& random, const std::vector<const Row*>& rows, int32_t Row::*weight) {
+  int64_t total = 0;
+  for (const Row* row : rows) total += std::max(0, row->*weight);
+  if (total <= 0) return rows.empty() ? nullptr : rows.front();
+  int64_t roll = random.Range(int64_t{0}, total);
+  for (const Row* row : rows) {
+    roll -= std::max(0, row->*weight);
+    if (roll < 0) return row;
+  }
+  return rows.back();
+}
+
+// Each merge of a pet's pieces draws a merge group for the pet's rarity, then a piece of that group.
+RspPetPieceMerge HandlePieceMerge(Context& context, const ReqPetPieceMerge& request) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  const auto& pets = context.tables.Pet_DataTable;
+  const eEquipmentRarity rarity = rules::PetOfPiece(context.tables, request.ItemType)->EquipmentRarity;
+  std::vector<const cPetMergeGroupRate*> groups;
+  for (const auto& row : pets.PetMergeGroupRate) {
+    if (row.PetRarity == rarity) groups.push_back(&row);
+  }
+  RspPetPieceMerge reply;
+  for (int merge = 0; merge < request.Count; ++merge) {
+    const auto* group = DrawByWeight(context.random, groups, &cPetMergeGroupRate::MergeGroupRate);
+    std::vector<const cPetMergeGetRate*> pieces;
+    for (const auto& row : pets.PetMergeGetRate) {
+      if (group && row.ItemMergeGroupType == group->ItemMergeGroupType) pieces.push_back(&row);
+    }
+    const auto* piece = DrawByWeight(context.random, pieces, &cPetMergeGetRate::GetProb);
+    reply.Rewards.ItemRewards.push_back({piece ? piece->ItemType : request.ItemType, 1});
+  }
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
+}
+
 }  // namespace
 
 void AddCollectionHandlers(Router& router) {
@@ -22,6 +62,7 @@ void AddCollectionHandlers(Router& router) {
   router.Add<ReqSkillGradeUp>(HandleByRule<ReqSkillGradeUp>);
   // Pets.
   router.Add<ReqPetGradeUp>(HandleByRule<ReqPetGradeUp>);
+  router.Add<ReqPetPieceMerge>(HandlePieceMerge);
   router.Add<ReqGetPetReward>([](Context& context, const ReqGetPetReward& request) {
     rules::Paid paid;
     Require(rules::Apply(context.asking(), context.player(), request, paid));
