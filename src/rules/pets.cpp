@@ -74,6 +74,53 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqPetPieceMerge& 
   return ErrorCode::Success;
 }
 
+std::vector<eItemType> PiecesOfRarity(const DataTables& tables, eEquipmentRarity rarity) {
+  std::vector<eItemType> pieces;
+  for (const cPetBase& row : tables.Pet_DataTable.PetBase) {
+    if (row.PetGradeLevel != 0 || row.EquipmentRarity != rarity) continue;
+    if (std::ranges::count(pieces, row.ConsumItemType) == 0) pieces.push_back(row.ConsumItemType);
+  }
+  return pieces;
+}
+
+int MergesOfRarity(const DataTables& tables, const Account& account, eEquipmentRarity rarity) {
+  int64_t total = 0;
+  for (const eItemType piece : PiecesOfRarity(tables, rarity)) total += ItemAmount(account, piece);
+  return static_cast<int>(std::min<int64_t>(total / GameConst::PET_PIECE_MERGE_COST, 1'000'000));
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqPetPieceMergeAll& request) {
+  std::set<eEquipmentRarity> seen;
+  if (request.MergeRarity.empty()) return ErrorCode::InvalidRequest;
+  for (const eEquipmentRarity rarity : request.MergeRarity) {
+    if (!seen.insert(rarity).second || MergesOfRarity(asking.tables, account, rarity) < 1) {
+      return ErrorCode::InvalidRequest;
+    }
+  }
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqPetPieceMergeAll& request,
+                const RspPetPieceMergeAll& outcome, Paid& paid) {
+  if (const ErrorCode verdict = Check(asking, account, request); verdict != ErrorCode::Success) return verdict;
+  int merges = 0;
+  for (const eEquipmentRarity rarity : request.MergeRarity) merges += MergesOfRarity(asking.tables, account, rarity);
+  if (std::ssize(outcome.Rewards.ItemRewards) != merges) return ErrorCode::InvalidRequest;
+  for (const eEquipmentRarity rarity : request.MergeRarity) {
+    int64_t owed = int64_t{MergesOfRarity(asking.tables, account, rarity)} * GameConst::PET_PIECE_MERGE_COST;
+    for (const eItemType piece : PiecesOfRarity(asking.tables, rarity)) {
+      const int64_t taken = std::min(owed, ItemAmount(account, piece));
+      Consume(account, piece, taken);
+      owed -= taken;
+      if (owed == 0) break;
+    }
+  }
+  paid.reward = outcome.Rewards;
+  paid.credited = CreditReward(asking.tables, account, paid.reward);
+  CountAction(asking.tables, account, Action::PetMerge, {.amount = merges});
+  return ErrorCode::Success;
+}
+
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetPetReward& request, Paid& paid) {
   const auto& steps = asking.tables.Pet_DataTable.PetSetReward;
   std::set<int> asked;

@@ -9,6 +9,8 @@ struct ReqPetGradeUp;
 struct ReqGetPetReward;
 struct ReqPetPieceMerge;
 struct RspPetPieceMerge;
+struct ReqPetPieceMergeAll;
+struct RspPetPieceMergeAll;
 }  // namespace ServerCore
 
 inline namespace nDataTables {
@@ -38,6 +40,15 @@ const cPetBase* PetOfPiece(const DataTables& tables, eItemType piece);
 ErrorCode Check(const Asking& asking, const Account& account, const ReqPetPieceMerge& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqPetPieceMerge& request,
                 const RspPetPieceMerge& outcome, Paid& paid);
+
+// The piece items of the pets of a rarity, in table order, and how many merges all their pieces make.
+std::vector<eItemType> PiecesOfRarity(const DataTables& tables, eEquipmentRarity rarity);
+int MergesOfRarity(const DataTables& tables, const Account& account, eEquipmentRarity rarity);
+// Every merge that the pieces of the rarities sent allow, each rarity's pieces drained pet by pet in table order;
+// the server draws what each merge yields, one reward entry a merge.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqPetPieceMergeAll& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqPetPieceMergeAll& request,
+                const RspPetPieceMergeAll& outcome, Paid& paid);
 
 // Claims the reward steps of pet sets that every member's grade has earned, each once, and pays their fixed rewards.
 // An empty list claims nothing and is no fault.

@@ -67,6 +67,23 @@ TEST_F(Pets, PiecesMergeIntoDrawnPiecesOnceTheServerAgrees) {
   ExpectAgreement();
 }
 
+TEST_F(Pets, MergeAllDrainsTheChosenRaritiesOnly) {
+  const DataTables& tables = DataTables::instance();
+  const int normal = rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal);
+  const int magic = rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Magic);
+  ASSERT_GT(normal, 0);
+  ASSERT_GT(magic, 0);
+  driver.Tap("MergeAll_Button");
+  driver.Tap("button[0]");  // Normal, chosen
+  driver.Tap("button[1]");  // Magic, chosen
+  driver.Tap("button[1]");  // and left again
+  driver.Tap("mergeButton");
+  drive::AwaitReplies(driver);
+  EXPECT_LT(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal), normal);
+  EXPECT_GE(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Magic), magic) << "left alone, or fed";
+  ExpectAgreement();
+}
+
 TEST_F(Pets, ASetsRewardIsClaimedOnceAndPaidEvenWhenItsPopupHasClosed) {
   driver.Tap("Set_Tab");
   driver.Tap("Rewards_Button");

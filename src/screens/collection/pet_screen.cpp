@@ -37,7 +37,7 @@ REGISTER_COMPONENT(PetDeckUI);
 REGISTER_COMPONENT(PetInfoUI);
 REGISTER_COMPONENT(PetUIManager);
 REGISTER_ACTIONS(&PetUIManager::ToggleData, &PetUIManager::ShowPage, &PetUIManager::MergeCount,
-                 &PetUIManager::OnClickMerge, &PetUIManager::Equip, &PetUIManager::AutoEquip,
+                 &PetUIManager::OnClickMerge, &PetUIManager::MergeAll, &PetUIManager::Equip, &PetUIManager::AutoEquip,
                  &PetUIManager::SwitchPetIdx, &PetUIManager::OnClickUpgrade, &PetUIManager::EquipPet,
                  &PetUIManager::OpenDungeonUI);
 
@@ -435,6 +435,11 @@ void PetUIManager::ShowPetInfo(eItemType pet) {
 
 void PetUIManager::ScrollUpdate() const {
   for (const Ref<PetSlotUI>& slot : slots_) slot->UpdateUI();
+}
+
+void PetUIManager::MergeAll() const {
+  if (serverDelay) return;
+  PopupUIManager::OpenPopup(PopupEnum::MERGE_PET_POPUP_UI_Panel);
 }
 
 void PetUIManager::Equip() const {

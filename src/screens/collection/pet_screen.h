@@ -143,6 +143,7 @@ class PetUIManager : public PopupUIBase, public IListVovDot {
   void SwitchPetIdx(int idx) { deckUI->SwitchPetIdx(idx); }
   void OnClickUpgrade() { infoUI->OnClickUpgrade(); }
   void EquipPet() const { infoUI->EquipPet(); }
+  void MergeAll() const;
   void ShowPage(int page) { infoUI->ToggleData(page); }
   void MergeCount(int minus) { infoUI->MergeCount(minus); }
   void OnClickMerge() { infoUI->OnClickMerge(); }

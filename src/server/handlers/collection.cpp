@@ -30,24 +30,41 @@ const Row* DrawByWeight(Random& random, const std::vector<const Row*>& rows, int
   return rows.back();
 }
 
-// Each merge of a pet's pieces draws a merge group for the pet's rarity, then a piece of that group.
-RspPetPieceMerge HandlePieceMerge(Context& context, const ReqPetPieceMerge& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
+// Each merge draws a merge group for the pieces' rarity, then a piece of that group.
+void DrawMerges(Context& context, eEquipmentRarity rarity, int merges, eItemType fallback, RewardData& reward) {
   const auto& pets = context.tables.Pet_DataTable;
-  const eEquipmentRarity rarity = rules::PetOfPiece(context.tables, request.ItemType)->EquipmentRarity;
   std::vector<const cPetMergeGroupRate*> groups;
   for (const auto& row : pets.PetMergeGroupRate) {
     if (row.PetRarity == rarity) groups.push_back(&row);
   }
-  RspPetPieceMerge reply;
-  for (int merge = 0; merge < request.Count; ++merge) {
+  for (int merge = 0; merge < merges; ++merge) {
     const auto* group = DrawByWeight(context.random, groups, &cPetMergeGroupRate::MergeGroupRate);
     std::vector<const cPetMergeGetRate*> pieces;
     for (const auto& row : pets.PetMergeGetRate) {
       if (group && row.ItemMergeGroupType == group->ItemMergeGroupType) pieces.push_back(&row);
     }
     const auto* piece = DrawByWeight(context.random, pieces, &cPetMergeGetRate::GetProb);
-    reply.Rewards.ItemRewards.push_back({piece ? piece->ItemType : request.ItemType, 1});
+    reward.ItemRewards.push_back({piece ? piece->ItemType : fallback, 1});
+  }
+}
+
+RspPetPieceMerge HandlePieceMerge(Context& context, const ReqPetPieceMerge& request) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  RspPetPieceMerge reply;
+  const eEquipmentRarity rarity = rules::PetOfPiece(context.tables, request.ItemType)->EquipmentRarity;
+  DrawMerges(context, rarity, request.Count, request.ItemType, reply.Rewards);
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
+}
+
+RspPetPieceMergeAll HandlePieceMergeAll(Context& context, const ReqPetPieceMergeAll& request) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  RspPetPieceMergeAll reply;
+  for (const eEquipmentRarity rarity : request.MergeRarity) {
+    const auto pieces = rules::PiecesOfRarity(context.tables, rarity);
+    DrawMerges(context, rarity, rules::MergesOfRarity(context.tables, context.player(), rarity),
+               pieces.empty() ? eItemType::IT_None : pieces.front(), reply.Rewards);
   }
   rules::Paid paid;
   Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
@@ -63,6 +80,7 @@ void AddCollectionHandlers(Router& router) {
   // Pets.
   router.Add<ReqPetGradeUp>(HandleByRule<ReqPetGradeUp>);
   router.Add<ReqPetPieceMerge>(HandlePieceMerge);
+  router.Add<ReqPetPieceMergeAll>(HandlePieceMergeAll);
   router.Add<ReqGetPetReward>([](Context& context, const ReqGetPetReward& request) {
     rules::Paid paid;
     Require(rules::Apply(context.asking(), context.player(), request, paid));
