@@ -25,6 +25,7 @@
 #include "rules/companions.h"
 #include "rules/decks.h"
 #include "rules/differences.h"
+#include "rules/dungeons.h"
 #include "rules/equipment.h"
 #include "rules/growth.h"
 #include "rules/pets.h"
@@ -439,6 +440,14 @@ const RequestKind kRequests[] = {
         [](const ReqUseConsumeItem& request, Screen& screen) {
           DataModelManager::Instance().ConsumeBox(request.ItemType, request.UseAmount, &screen);
         }),
+    Kind<ReqDungeonSweep>(
+        "DungeonSweep",
+        [](const Arguments& a) {
+          const auto& dungeons = Tables().Dungeon_DataTable.Dungeon;
+          const eKlvModeType mode = a.KeyOf(dungeons, &cDungeon::KlvModeType, eKlvModeType::KMT_MainMode);
+          return ReqDungeonSweep{mode, a.Count(rules::kMostSweepsAtOnce)};
+        },
+        [](const ReqDungeonSweep& request, Screen&) { account::AskThenApply(request); }),
     Kind<ReqGetRouletteItem>(
         "GetRouletteItem",
         [](const Arguments& a) {

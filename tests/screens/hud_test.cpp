@@ -384,7 +384,7 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
       game.ClosePopups();
       if (game.screen().Upgrade_UI_Open_Check) game.screen().Close_Upgrade();
       if (in_menu) {
-        game.Tap("Menu_Button");
+        if (!game.screen().MenuManager->Return_MenuStatus()) game.Tap("Menu_Button");
       } else if (game.screen().MenuManager->Return_MenuStatus()) {
         game.screen().MenuManager->CloseMenu();
       }
