@@ -6,6 +6,7 @@
 #include "rules/amounts.h"
 #include "rules/pets.h"
 #include "screens/collection/pet_screen.h"
+#include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -82,6 +83,28 @@ TEST_F(Pets, MergeAllDrainsTheChosenRaritiesOnly) {
   EXPECT_LT(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal), normal);
   EXPECT_GE(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Magic), magic) << "left alone, or fed";
   ExpectAgreement();
+}
+
+TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
+  std::vector<eItemType> members;
+  for (const auto& row : DataTables::instance().Pet_DataTable.PetSetGroup) {
+    if (row.SetItemGroup == 1) members.push_back(row.ItemType);
+  }
+  ASSERT_FALSE(members.empty());
+  ASSERT_LE(members.size(), kDeckSlotCount);
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    auto& preset = account.sPlayerData->PetDeck.at(static_cast<size_t>(account.sPlayerData->PetDeckIdx));
+    std::ranges::fill(preset.Slot, eItemType::IT_None);
+    for (size_t i = 0; i < members.size(); ++i) {
+      preset.Slot[i] = members[i];
+      if (auto pet = account.FindPet(members[i])) pet->Grade = 3 + static_cast<int>(i % 2);
+    }
+  });
+  drive::Reenter(driver);
+  driver.Tap("Pet_Button");
+  driver.Tap("Set_Tab");
+  EXPECT_FALSE(driver.Find("voidObj"));
+  EXPECT_TRUE(driver.Find("effectUI/content/EffectRow"));
 }
 
 TEST_F(Pets, ASetsRewardIsClaimedOnceAndPaidEvenWhenItsPopupHasClosed) {

@@ -383,6 +383,7 @@ void PetUIManager::ToggleData(int pet) {
   setButton->SetActive(!pets);
   if (!pets) {
     for (const Ref<PetSetSlotUI>& row : sets_) row->UpdateUI();
+    effectUI->CalcText();
   }
 }
 

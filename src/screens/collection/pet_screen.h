@@ -9,6 +9,7 @@
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/enums.h"
 #include "protocol/messages/ids.h"
+#include "screens/collection/pet_sets.h"
 #include "screens/widgets/effect_rows.h"
 #include "screens/widgets/item_slots.h"
 #include "ui/popups/popup_base.h"
@@ -123,8 +124,6 @@ class PetInfoUI : public Component {
   bool firstShowMerge = true;
 };
 
-class PetSetSlotUI;
-
 class PetUIManager : public PopupUIBase, public IListVovDot {
  public:
   static PetUIManager* Open();
@@ -176,6 +175,7 @@ class PetUIManager : public PopupUIBase, public IListVovDot {
   WIDGET(Node, setButton);
   WIDGET(Node, setVovDot);
   WIDGET(Node, setList);
+  WIDGET(PetSetEffectCalc, effectUI);
   std::vector<Ref<PetSetSlotUI>> sets_;
 
   std::vector<Ref<PetSlotUI>> slots_;

@@ -7,6 +7,8 @@
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/store.h"
+#include "engine/templates/attributes.h"
+#include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -22,6 +24,7 @@
 REGISTER_COMPONENT(PetSetSlotUI);
 REGISTER_COMPONENT(PetRewardSlotUI);
 REGISTER_COMPONENT(PetSetRewardUI);
+REGISTER_COMPONENT(PetSetEffectCalc);
 REGISTER_ACTIONS(&PetSetSlotUI::MoveReward, &PetSetSlotUI::OpenSetReward, &PetSetRewardUI::GetAllReward);
 
 namespace {
@@ -198,4 +201,78 @@ void PetSetRewardUI::Claim(std::vector<int> ids) {
   if (verdict != ErrorCode::Success) return;
   serverDelay = true;
   allButton->SetInteractable(false);
+}
+
+// ---- the set effects of the active preset
+
+void PetSetEffectCalc::Configure(const Attributes& attributes) {
+  Component::Configure(attributes);
+  MIN_GRADE = attributes.GetInt("min-grade", MIN_GRADE);
+  MAX_GRADE = attributes.GetInt("max-grade", MAX_GRADE);
+}
+
+void PetSetEffectCalc::OnCreate() {
+  const auto& groups = Tables().Pet_DataTable.PetSetGroup;
+  const cPetSetGroup* last = groups.Last();
+  const int n = last ? last->SetItemGroup : 0;
+  for (int set = 1; set <= n; ++set) {
+    Data data;
+    for (const auto& row : groups) {
+      if (row.SetItemGroup == set) data.pet.push_back(row.ItemType);
+    }
+    for (int grade = 3; grade <= MAX_GRADE; ++grade) {
+      for (const auto& row : Tables().Pet_DataTable.PetSetAbility) {
+        if (row.SetItemGroup == set && row.PetGrade == grade) data.ablities.emplace_back(grade, row.MT_SetAbility);
+      }
+    }
+    datas.push_back(std::move(data));
+  }
+}
+
+void PetSetEffectCalc::CalcText() {
+  const auto& player = *Store().sPlayerData;
+  const int idx = player.PetDeckIdx;
+  if (idx < 0 || idx >= std::ssize(player.PetDeck)) return InputText(nullptr);
+  std::vector<eItemType> qualifying;
+  for (const eItemType pet : player.PetDeck[static_cast<size_t>(idx)].Slot) {
+    const auto owned = pet == eItemType::IT_None ? nullptr : Store().FindPet(pet);
+    if (owned && owned->Grade >= MIN_GRADE) qualifying.push_back(pet);
+  }
+  if (qualifying.empty()) return InputText(nullptr);
+  std::vector<EffectValue> sums;
+  for (const Data& data : datas) {
+    const bool complete =
+        std::ranges::all_of(data.pet, [&](eItemType pet) { return std::ranges::count(qualifying, pet) > 0; });
+    if (!complete) continue;
+    int lowest = 100;
+    for (const eItemType pet : data.pet) {
+      if (const auto owned = Store().FindPet(pet)) lowest = std::min(lowest, owned->Grade);
+    }
+    const auto ability = std::ranges::find(data.ablities, lowest, &std::pair<int, std::array<EffectValue, 2>>::first);
+    if (ability == data.ablities.end()) continue;
+    for (const EffectValue& effect : ability->second) {
+      const auto same = std::ranges::find(sums, effect.Type, &EffectValue::Type);
+      if (same != sums.end()) {
+        same->Value += effect.Value;
+      } else {
+        sums.push_back(effect);
+      }
+    }
+  }
+  InputText(&sums);
+}
+
+void PetSetEffectCalc::InputText(const std::vector<EffectValue>* effects) {
+  const size_t count = effects ? effects->size() : 0;
+  while (effectList.size() < count) {
+    effectList.emplace_back(Instantiate("EffectRow", content.get())->Get<EFFECT_LIST_Script>());
+  }
+  for (size_t k = 0; k < effectList.size(); ++k) {
+    const bool shown = k < count;
+    effectList[k]->node()->SetActive(shown);
+    if (!shown) continue;
+    effectList[k]->Show_Effect((*effects)[k].Type, true);
+    effectList[k]->Set_CurrentValue((*effects)[k].Value);
+  }
+  voidObj->SetActive(count == 0);
 }

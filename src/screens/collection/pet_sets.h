@@ -2,10 +2,14 @@
 // "PetSetReward_Popup_UI", where a set's reward steps are claimed one by one or all at once.
 #pragma once
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/enums.h"
+#include "foundation/tables/rows/columns.h"
+#include "screens/widgets/effect_rows.h"
 #include "screens/widgets/item_slots.h"
 #include "ui/popups/popup_base.h"
 #include "ui/slots/button_slots.h"
@@ -71,4 +75,28 @@ class PetSetRewardUI : public PopupUIBase {
   WIDGET(Button, allButton);
   int idx = 0;
   std::vector<int> cache;  // the steps that can be claimed now
+};
+
+// The set effects that the active pet preset gives: every set whose members all stand in it at `MIN_GRADE` or
+// above counts at its lowest member's grade, and the effects are summed by type.
+class PetSetEffectCalc : public Component {
+ public:
+  void Configure(const Attributes& attributes) override;
+  void CalcText();
+
+ private:
+  void OnCreate() override;
+  void InputText(const std::vector<EffectValue>* effects);
+
+  struct Data {
+    std::vector<eItemType> pet;
+    std::vector<std::pair<int, std::array<EffectValue, 2>>> ablities;  // by grade
+  };
+
+  WIDGET(Node, content);
+  WIDGET(Node, voidObj);
+  std::vector<Ref<EFFECT_LIST_Script>> effectList;
+  std::vector<Data> datas;
+  int MIN_GRADE = 3;
+  int MAX_GRADE = 6;
 };
