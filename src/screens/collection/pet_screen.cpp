@@ -15,6 +15,7 @@
 #include "foundation/tables/game_const.h"
 #include "openers/companions.h"
 #include "openers/dungeons.h"
+#include "openers/equipment.h"
 #include "openers/rewards.h"
 #include "protocol/messages/companions.h"
 #include "rules/amounts.h"
@@ -37,9 +38,9 @@ REGISTER_COMPONENT(PetDeckUI);
 REGISTER_COMPONENT(PetInfoUI);
 REGISTER_COMPONENT(PetUIManager);
 REGISTER_ACTIONS(&PetUIManager::ToggleData, &PetUIManager::ShowPage, &PetUIManager::MergeCount,
-                 &PetUIManager::OnClickMerge, &PetUIManager::MergeAll, &PetUIManager::Equip, &PetUIManager::AutoEquip,
-                 &PetUIManager::SwitchPetIdx, &PetUIManager::OnClickUpgrade, &PetUIManager::EquipPet,
-                 &PetUIManager::OpenDungeonUI);
+                 &PetUIManager::OnClickMerge, &PetUIManager::OpenOptionPopup, &PetUIManager::MergeAll,
+                 &PetUIManager::Equip, &PetUIManager::AutoEquip, &PetUIManager::SwitchPetIdx,
+                 &PetUIManager::OnClickUpgrade, &PetUIManager::EquipPet, &PetUIManager::OpenDungeonUI);
 
 namespace {
 
@@ -201,10 +202,13 @@ void PetInfoUI::ToggleData(int page) {
   upgrade->SetActive(page == 0);
   upgradeButton->node()->SetActive(page == 0);
   merge->SetActive(page == 1);
+  option->SetActive(page == 2);
   for (int i = 0; i < std::ssize(enableImage); ++i) enableImage[static_cast<size_t>(i)]->SetActive(i == page);
   if (page == 1) {
     firstShowMerge = true;
     MergeInit();
+  } else if (page == 2) {
+    OptionInit();
   } else {
     UpgradeInit();
   }
@@ -226,6 +230,33 @@ void PetInfoUI::MergeInit() {
   getCountText->SetText(Localize::Format("UI", kMergeGetText, consume));
   mergeConsumeText->SetText(std::to_string(consume));
   mergeButton->SetInteractable(consume > 0 && !ui->serverDelay);
+}
+
+// The options that the pet's grade opens; those not rolled yet show as empty, without adding them to the account.
+void PetInfoUI::OptionInit() {
+  constexpr int kClosedText = 542;
+  for (int j = 0; j < std::ssize(optionList); ++j) optionList[static_cast<size_t>(j)]->Init_No_Data(kClosedText + j, 0);
+  const auto record = PetRecord(ui->curPet);
+  const cPetBase* row = rules::PetGradeRow(Tables(), ui->curPet, std::max(record->Grade, 0));
+  if (!row || record->Amount < 1) return;
+  std::vector<OptionEffect> options = record->OptionEffect;
+  while (std::ssize(options) < row->OptionSlotCount) options.emplace_back();
+  for (size_t k = 0; k < options.size() && k < optionList.size(); ++k) {
+    optionList[k]->Option = options[k];
+    optionList[k]->Init_Listing();
+  }
+  const bool empty =
+      std::ranges::any_of(options, [](const OptionEffect& o) { return o.EffectType == eEffectType::ET_None; });
+  optionVovDot->SetActive(!options.empty() && empty);
+  if (buttonVovDots.size() >= 3) buttonVovDots[2]->SetActive(!options.empty() && empty);
+  optionButton->SetInteractable(!options.empty());
+}
+
+void PetInfoUI::OpenOptionPopup() {
+  if (!ui || PetRecord(ui->curPet)->Amount < 1) return;
+  UI_Manager_Script::instance().OptionChange_Type = OPTION_CHANGE_TYPE::PET;
+  UI_Manager_Script::instance().Selected_Pettype = ui->curPet;
+  openers::Equipment.Conversion_Popup_Init({this, [this] { OptionInit(); }});
 }
 
 void PetInfoUI::MergeCount(int minus) {

@@ -12,6 +12,7 @@
 #include "screens/collection/pet_sets.h"
 #include "screens/widgets/effect_rows.h"
 #include "screens/widgets/item_slots.h"
+#include "screens/widgets/option_rows.h"
 #include "ui/popups/popup_base.h"
 #include "ui/slots/button_slots.h"
 
@@ -83,11 +84,14 @@ class PetInfoUI : public Component {
   void ToggleData(int page);
   void MergeCount(int minus);
   void OnClickMerge();
+  // The re-roll of the shown pet's random options, which calls back to redraw them.
+  void OpenOptionPopup();
 
  private:
   void InitData();
   void UpgradeInit();
   void MergeInit();
+  void OptionInit();
 
   PetUIManager* ui = nullptr;
   WIDGET(Node, content);
@@ -119,6 +123,10 @@ class PetInfoUI : public Component {
   WIDGET(Button, mergeButton);
   WIDGET(Node, mergeVovDot);
   WIDGET(Node, mergeEffect);
+  WIDGET(Node, option);
+  WIDGET_LIST(ENCHANT_LIST_Script, optionList);
+  WIDGET(Button, optionButton);
+  WIDGET(Node, optionVovDot);
   int consume = 0;
   int curPage = 0;
   bool firstShowMerge = true;
@@ -146,6 +154,7 @@ class PetUIManager : public PopupUIBase, public IListVovDot {
   void ShowPage(int page) { infoUI->ToggleData(page); }
   void MergeCount(int minus) { infoUI->MergeCount(minus); }
   void OnClickMerge() { infoUI->OnClickMerge(); }
+  void OpenOptionPopup() { infoUI->OpenOptionPopup(); }
   void OpenDungeonUI() const;
   void AutoVovDot(bool value) const { autoDeckVovDot->SetActive(value); }
   // The pet tab (1) or the collection sets (0).
