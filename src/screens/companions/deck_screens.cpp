@@ -6,26 +6,26 @@
 
 namespace {
 
+// The main stage's editor on a kind, with `item` waiting for its slot unless it is none.
+template <class Item>
+void OpenMainDeck(decks::DeckType type, Item item) {
+  const eKlvModeType main = eKlvModeType::KMT_MainMode;
+  auto* editor = PopupUIManager::OpenUI<decks::DeckController>(PopupEnum::DeckMain_PopupUI);
+  if (!editor) return;
+  if (item == Item{}) return editor->OpenDeck(main, type);
+  editor->OpenDeck(main, type, item);
+}
+
 class DeckScreens : public Component {
  private:
   void OnCreate() override {
+    using decks::DeckController;
+    using decks::DeckType;
     openers::CompanionOpeners& companions = openers::Companions;
-    companions.OpenSkillDeck.Bind(this,
-                                  [](eKlvModeType mode) { decks::DeckController::Open(mode, decks::DeckType::Skill); });
-    companions.OpenCompanionDeck.Bind(
-        this, [](eKlvModeType mode) { decks::DeckController::Open(mode, decks::DeckType::Companion); });
-    companions.OpenMainSkillDeck.Bind(this, [](eSkillNumberIDX skill) {
-      const eKlvModeType main = eKlvModeType::KMT_MainMode;
-      auto* editor = PopupUIManager::OpenUI<decks::DeckController>(PopupEnum::DeckMain_PopupUI);
-      if (editor) editor->OpenDeck(main, decks::DeckType::Skill, skill);
-    });
-    companions.OpenMainPetDeck.Bind(this, [](eItemType pet) {
-      const eKlvModeType main = eKlvModeType::KMT_MainMode;
-      auto* editor = PopupUIManager::OpenUI<decks::DeckController>(PopupEnum::DeckMain_PopupUI);
-      if (!editor) return;
-      if (pet == eItemType::IT_None) return editor->OpenDeck(main, decks::DeckType::Pet);
-      editor->OpenDeck(main, decks::DeckType::Pet, pet);
-    });
+    companions.OpenSkillDeck.Bind(this, [](eKlvModeType mode) { DeckController::Open(mode, DeckType::Skill); });
+    companions.OpenCompanionDeck.Bind(this, [](eKlvModeType mode) { DeckController::Open(mode, DeckType::Companion); });
+    companions.OpenMainSkillDeck.Bind(this, [](eSkillNumberIDX skill) { OpenMainDeck(DeckType::Skill, skill); });
+    companions.OpenMainPetDeck.Bind(this, [](eItemType pet) { OpenMainDeck(DeckType::Pet, pet); });
     companions.OpenAllDecks.Bind(this, [](eKlvModeType mode) { decks::DeckManager::Open(mode); });
   }
 };
