@@ -112,6 +112,30 @@ TEST_F(Decks, ARefusalPutsBackWhatTheServerHoldsAndALaterAcceptedListStands) {
   ExpectAgreement();
 }
 
+TEST_F(Decks, ThePresetTabsSwitchEachKindAndTheBattleTakesTheNewSkills) {
+  auto* editor = DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Companion);
+  ASSERT_TRUE(editor);
+  editor->OnClickChangeDeck(2);
+  EXPECT_EQ(Store().MainStageData->CompanionDeckIdx, 2);
+  editor->OpenDeck(eKlvModeType::KMT_MainMode, DeckType::Pet);
+  editor->OnClickChangeDeck(1);
+  EXPECT_EQ(Store().sPlayerData->PetDeckIdx, 1);
+  editor->OpenDeck(eKlvModeType::KMT_MainMode, DeckType::Skill);
+  editor->OnClickChangeDeck(1);
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(Store().MainStageData->SkillDeckIdx, 1);
+  EXPECT_EQ(editor->CurDeckIdx(), 1);
+  ExpectAgreement();
+
+  // An empty preset: the battle's skill bar follows what is put into it, once the server agrees.
+  const auto owned = Store().sSkillData.front()->SkillIdx;
+  editor->SendSkillDeck(owned, 0, eKlvModeType::KMT_MainMode, true);
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(MainSkills()[0], owned);
+  EXPECT_TRUE(driver.Find("Skill_Slot/Filled")) << "the HUD's deck bar shows the skill";
+  ExpectAgreement();
+}
+
 TEST_F(Decks, TheMiniEditorEditsADungeonsCompanionsAndCopiesTheMainPreset) {
   const eKlvModeType mode = eKlvModeType::KMT_AndroidDungeon;
   auto* editor = DeckController::Open(mode, DeckType::Companion);
