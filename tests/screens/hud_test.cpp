@@ -322,14 +322,15 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
 TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   Played game("new");
   // Without the screens of the menu's entries nothing waits there, whatever the rules say.
+  VovDotManager::AttendanceVovDot(eAttendanceType::ADT_14Attendance, false);
+  VovDotManager::AttendanceVovDot(eAttendanceType::ADT_NewUserAttendance, false);
   VovDotManager::MailVovDot(true);
   EXPECT_FALSE(game.Shows("menuVovDotImage"));
 
   // Once their families answer, the rules decide.
   struct : Tracked {
   } families;
-  for (Opener<void()>* entry : {&openers::Quests.Mailbox, &openers::Social.Ranking, &openers::Social.Attendance,
-                                &openers::Social.NewUserAttendance, &openers::Guild.Guild}) {
+  for (Opener<void()>* entry : {&openers::Quests.Mailbox, &openers::Social.Ranking, &openers::Guild.Guild}) {
     entry->Bind(&families, [] {});
   }
   VovDotManager::MailVovDot(true);
@@ -381,7 +382,7 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
       game.ClosePopups();
       if (game.screen().Upgrade_UI_Open_Check) game.screen().Close_Upgrade();
       if (in_menu) {
-        game.Tap("Menu_Button");
+        if (!game.screen().MenuManager->Return_MenuStatus()) game.Tap("Menu_Button");
       } else if (game.screen().MenuManager->Return_MenuStatus()) {
         game.screen().MenuManager->CloseMenu();
       }

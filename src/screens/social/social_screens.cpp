@@ -1,6 +1,7 @@
 // Opens the social family's screens for the lower layers, for the whole run. The template "Persistent_UI" holds it,
 // since a ban is told in the first scene as well as in the game.
 #include "openers/social.h"
+#include "screens/social/attendance_board.h"
 #include "screens/social/user_block.h"
 
 namespace {
@@ -9,6 +10,8 @@ class SocialScreens : public Component {
  private:
   void OnCreate() override {
     openers::Social.BlockUser.Bind(this, [](const AccountBlockData& ban) { UserBlockVC::Open(ban); });
+    openers::Social.Attendance.Bind(this, [] { AttendanceVC::Open(eAttendanceType::ADT_14Attendance); });
+    openers::Social.NewUserAttendance.Bind(this, [] { AttendanceVC::Open(eAttendanceType::ADT_NewUserAttendance); });
   }
 };
 
