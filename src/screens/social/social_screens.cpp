@@ -2,6 +2,7 @@
 // since a ban is told in the first scene as well as in the game.
 #include "openers/social.h"
 #include "screens/social/attendance_board.h"
+#include "screens/social/bag_popup.h"
 #include "screens/social/user_block.h"
 
 namespace {
@@ -11,6 +12,7 @@ class SocialScreens : public Component {
   void OnCreate() override {
     openers::Social.BlockUser.Bind(this, [](const AccountBlockData& ban) { UserBlockVC::Open(ban); });
     openers::Social.Attendance.Bind(this, [] { AttendanceVC::Open(eAttendanceType::ADT_14Attendance); });
+    openers::Social.Bag.Bind(this, [] { BagUIManager::Open(); });
     openers::Social.NewUserAttendance.Bind(this, [] { AttendanceVC::Open(eAttendanceType::ADT_NewUserAttendance); });
   }
 };
