@@ -3,6 +3,7 @@
 #include "openers/social.h"
 #include "screens/social/attendance_board.h"
 #include "screens/social/bag_popup.h"
+#include "screens/social/settings_popup.h"
 #include "screens/social/user_block.h"
 
 namespace {
@@ -12,6 +13,7 @@ class SocialScreens : public Component {
   void OnCreate() override {
     openers::Social.BlockUser.Bind(this, [](const AccountBlockData& ban) { UserBlockVC::Open(ban); });
     openers::Social.Attendance.Bind(this, [] { AttendanceVC::Open(eAttendanceType::ADT_14Attendance); });
+    openers::Social.Settings.Bind(this, [] { SettingUIManager::Open(); });
     openers::Social.Bag.Bind(this, [] { BagUIManager::Open(); });
     openers::Social.NewUserAttendance.Bind(this, [] { AttendanceVC::Open(eAttendanceType::ADT_NewUserAttendance); });
   }
