@@ -67,8 +67,12 @@ class TcpService::Stream final : public TcpSocket, public std::enable_shared_fro
     std::error_code ignored;
     socket_.set_option(Protocol::no_delay(true), ignored);
     local_port_ = socket_.local_endpoint(ignored).port();
-    remote_port_ = socket_.remote_endpoint(ignored).port();
+    const auto remote = socket_.remote_endpoint(ignored);
+    remote_port_ = remote.port();
+    peer_address_ = remote.address().to_string();
   }
+
+  std::string PeerAddress() const override { return peer_address_; }
 
   void Receive(std::span<uint8_t> into, ReceiveHandler done) override {
     core_->Post([self = shared_from_this(), into, done = std::move(done)]() mutable {
@@ -77,6 +81,13 @@ class TcpService::Stream final : public TcpSocket, public std::enable_shared_fro
         self->received_ += byte_count;
       };
       self->socket_.async_read_some(asio::buffer(into.data(), into.size()), std::move(on_read));
+    });
+  }
+
+  void AwaitBytes(std::function<void(std::error_code error)> done) override {
+    core_->Post([self = shared_from_this(), done = std::move(done)]() mutable {
+      self->socket_.async_wait(Protocol::socket::wait_read,
+                               [self, done = std::move(done)](std::error_code error) { self->Complete(done, error); });
     });
   }
 
@@ -136,6 +147,7 @@ class TcpService::Stream final : public TcpSocket, public std::enable_shared_fro
   std::atomic<uint16_t> remote_port_ = 0;
   std::atomic<uint64_t> sent_ = 0;
   std::atomic<uint64_t> received_ = 0;
+  std::string peer_address_;  // written before the stream is handed out
 };
 
 class TcpService::Listener : public std::enable_shared_from_this<Listener> {
@@ -150,6 +162,7 @@ class TcpService::Listener : public std::enable_shared_from_this<Listener> {
   void AcceptNext() {
     acceptor_.async_accept([self = shared_from_this()](std::error_code error, Protocol::socket socket) {
       if (self->core_->stopped) return;
+      if (IsOutOfResources(error)) return self->AcceptLater();
       self->AcceptNext();
       if (error) return;
       const auto stream = Stream::Create(self->core_, std::move(socket));
@@ -160,12 +173,29 @@ class TcpService::Listener : public std::enable_shared_from_this<Listener> {
 
   void Close() {
     std::error_code ignored;
+    retry_.cancel();
     acceptor_.close(ignored);
   }
 
  private:
+  // Out of descriptors, the waiting connection stays queued and a fresh accept would fail at once.
+  static bool IsOutOfResources(std::error_code error) {
+    return error == asio::error::no_descriptors || error == std::errc::too_many_files_open_in_system ||
+           error == asio::error::no_buffer_space || error == asio::error::no_memory;
+  }
+
+  void AcceptLater() {
+    retry_.expires_after(kAcceptRetry);
+    retry_.async_wait([self = shared_from_this()](std::error_code error) {
+      if (!error && !self->core_->stopped) self->AcceptNext();
+    });
+  }
+
+  static constexpr std::chrono::milliseconds kAcceptRetry{100};
+
   std::shared_ptr<Core> core_;
   Protocol::acceptor acceptor_;
+  asio::steady_timer retry_{core_->context};
   AcceptHandler accepted_;
 };
 

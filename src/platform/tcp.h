@@ -30,10 +30,14 @@ class TcpSocket {
   // One receive at a time; `into` must stay valid while `done` exists. The end of the stream is an
   // error, and an empty `into` completes with no bytes.
   virtual void Receive(std::span<uint8_t> into, ReceiveHandler done) = 0;
+  // Completes once bytes can be received, without taking any, so that an idle stream needs no buffer.
+  virtual void AwaitBytes(std::function<void(std::error_code error)> done) = 0;
   // Sends go out whole and in the order of the calls.
   virtual void Send(std::vector<uint8_t> bytes, SendHandler done = {}) = 0;
   // Shuts both directions down. Outstanding operations complete with an error.
   virtual void Close() = 0;
+  // The address of the other end, such as "127.0.0.1".
+  virtual std::string PeerAddress() const = 0;
 };
 
 // What one end of an open connection has handed to Send, and what its receive handlers have finished with.

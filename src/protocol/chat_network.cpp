@@ -1,5 +1,7 @@
 #include "protocol/chat_network.h"
 
+#include <chrono>
+
 #include "base/log.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/chat.h"
@@ -7,6 +9,7 @@
 namespace {
 
 constexpr int kPushedLineNumber = 0;
+constexpr std::chrono::microseconds kFrameShare{2000};
 
 }  // namespace
 
@@ -14,9 +17,15 @@ NEW_CHAT_NETWORK_Script& NEW_CHAT_NETWORK_Script::Instance() {
   return *EnsureInstance<NEW_CHAT_NETWORK_Script>("NEW_CHAT_NETWORK_Script");
 }
 
+// Chat does not wait for its replies, so many lines may come together: as many are handled in a frame as fit its
+// share of the frame's time, and at least one.
 void NEW_CHAT_NETWORK_Script::Receive_Queue_Operation() {
-  const auto arrivals = Link().TakeArrivals();
-  if (arrivals.oldest) Guarded("a frame of the chat server", [&] { Receive_Packet(*arrivals.oldest); });
+  const auto until = std::chrono::steady_clock::now() + kFrameShare;
+  do {
+    const auto arrivals = Link().TakeArrivals();
+    if (!arrivals.oldest) return;
+    Guarded("a frame of the chat server", [&] { Receive_Packet(*arrivals.oldest); });
+  } while (std::chrono::steady_clock::now() < until);
 }
 
 void NEW_CHAT_NETWORK_Script::Receive_Packet(const RecvPacket& packet) {

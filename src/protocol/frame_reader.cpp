@@ -18,16 +18,25 @@ bool ReceiveBuffer::OnRead(size_t length) {
 }
 
 void ReceiveBuffer::Clear() {
+  if (buffer_.empty()) buffer_.resize(size_);
   if (readPos == 0) return;
   std::ranges::copy(DataBuffer(), buffer_.begin());
   writePos = DataSize();
   readPos = 0;
 }
 
+void ReceiveBuffer::ReleaseIfEmpty() {
+  if (DataSize() != 0) return;
+  std::vector<uint8_t>().swap(buffer_);
+  readPos = writePos = 0;
+}
+
 std::span<uint8_t> FrameReader::Space() {
   buffer_.Clear();
   return buffer_.WriteBuffer();
 }
+
+void FrameReader::Release() { buffer_.ReleaseIfEmpty(); }
 
 void FrameReader::OnReceived(size_t count, const OnFrame& on_frame) {
   if (!buffer_.OnWrite(count)) throw FrameError("more bytes were received than there was room for");

@@ -10,10 +10,10 @@
 
 inline namespace ServerCore {
 
-// A fixed window of received bytes: the unread ones, then free space.
+// A fixed window of received bytes: the unread ones, then free space. Its memory is taken when it is first written.
 class ReceiveBuffer {
  public:
-  explicit ReceiveBuffer(size_t size) : buffer_(size) {}
+  explicit ReceiveBuffer(size_t size) : size_(size) {}
 
   size_t DataSize() const { return writePos - readPos; }
   size_t RemainSize() const { return buffer_.size() - writePos; }
@@ -26,8 +26,11 @@ class ReceiveBuffer {
 
   // Moves the unread bytes to the front.
   void Clear();
+  // Gives the memory back when nothing is unread.
+  void ReleaseIfEmpty();
 
  private:
+  size_t size_;
   std::vector<uint8_t> buffer_;
   size_t readPos = 0;
   size_t writePos = 0;
@@ -46,6 +49,8 @@ class FrameReader {
 
   // Where the next bytes of the stream are to be put. Never empty.
   std::span<uint8_t> Space();
+  // Gives the memory back while no part of a frame waits in it, so that an idle stream costs nothing.
+  void Release();
 
   // Takes the `count` bytes put into `Space()` and hands on each frame that they complete, in order.
   // Throws `FrameError` at a header with an impossible size, after the frames before it.

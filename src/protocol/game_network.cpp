@@ -1,5 +1,7 @@
 #include "protocol/game_network.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "foundation/debug.h"
 #include "foundation/hooks.h"
@@ -11,6 +13,8 @@ namespace {
 void RecvGameNotce(const RspGameNoti& reply) {
   if (reply.Error == ErrorCode::Success) protocol::hooks::data_model::Notice(reply.GameNotiData);
 }
+
+bool IsPush(const RecvPacket& packet) { return PacketId{packet.Header.pid} == PacketId::NoticeMessage; }
 
 }  // namespace
 
@@ -33,7 +37,33 @@ void NEW_GAME_NETWORK_Script::Init() {
 void NEW_GAME_NETWORK_Script::Receive_Queue_Operation() {
   const auto arrivals = Link().TakeArrivals();
   if (arrivals.any_new) protocol::hooks::data_model::RecvData();
-  if (arrivals.oldest) Guarded("a frame of the game server", [&] { Receive_Packet(*arrivals.oldest); });
+  if (!arrivals.oldest) return;
+  if (!IsPush(*arrivals.oldest)) {
+    return Guarded("a frame of the game server", [&] { Receive_Packet(*arrivals.oldest); });
+  }
+  std::vector<RecvPacket> pushes = Link().TakeWhile(IsPush);
+  pushes.insert(pushes.begin(), *arrivals.oldest);
+  ReceivePushes(pushes);
+}
+
+// Pushes that came together are acted on once for each kind, with the latest message of that kind.
+void NEW_GAME_NETWORK_Script::ReceivePushes(const std::vector<RecvPacket>& packets) {
+  std::vector<RspNoticeMessage> latest;
+  for (const RecvPacket& packet : packets) {
+    Guarded("a push of the game server", [&] {
+      const auto push = FromMessagePack<RspNoticeMessage>(packet.Body);
+      const auto same_kind = std::ranges::find(latest, push.NotiType, &RspNoticeMessage::NotiType);
+      if (same_kind == latest.end()) {
+        latest.push_back(push);
+      } else {
+        same_kind->Message = push.Message;
+      }
+    });
+  }
+  for (const RspNoticeMessage& push : latest) {
+    Debug::LogFormat("<color=#00FF00>[서버 노티] {0} {1}</color>", push.NotiType, push.Message);
+    Guarded("a push of the game server", [&] { ActOnPush(push.NotiType, push.Message); });
+  }
 }
 
 void NEW_GAME_NETWORK_Script::Send_Queue_Operation() {
@@ -45,14 +75,8 @@ void NEW_GAME_NETWORK_Script::Send_Queue_Operation() {
 }
 
 void NEW_GAME_NETWORK_Script::Receive_Packet(const RecvPacket& packet) {
-  if (PacketId{packet.Header.pid} != PacketId::NoticeMessage) {
-    awaiting_reply_ = false;
-    Delegate_RecvPacket_Call(packet);
-    return;
-  }
-  const auto push = FromMessagePack<RspNoticeMessage>(packet.Body);
-  ActOnPush(push.NotiType, push.Message);
-  Debug::LogFormat("<color=#00FF00>[서버 노티] {0} {1}</color>", push.NotiType, push.Message);
+  awaiting_reply_ = false;
+  Delegate_RecvPacket_Call(packet);
 }
 
 void NEW_GAME_NETWORK_Script::ActOnPush(NotiType kind, const std::string& message) {

@@ -139,6 +139,7 @@ class NEW_GAME_NETWORK_Script : public protocol::Dispatcher {
   void Send_Queue_Operation() override;
 
   void Receive_Packet(const RecvPacket& packet);
+  void ReceivePushes(const std::vector<RecvPacket>& packets);
   void ActOnPush(NotiType kind, const std::string& message);
 
   bool awaiting_reply_ = false;

@@ -41,6 +41,16 @@ ServerLink::Arrivals ServerLink::TakeArrivals() {
   return arrivals;
 }
 
+std::vector<RecvPacket> ServerLink::TakeWhile(const std::function<bool(const RecvPacket&)>& take) {
+  const std::lock_guard lock(mutex_);
+  std::vector<RecvPacket> taken;
+  while (!Receive_Queue.empty() && take(Receive_Queue.front())) {
+    taken.push_back(std::move(Receive_Queue.front()));
+    Receive_Queue.pop_front();
+  }
+  return taken;
+}
+
 void ServerLink::DropArrivals() {
   const std::lock_guard lock(mutex_);
   Receive_Queue.clear();

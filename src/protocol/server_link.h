@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "protocol/session.h"
 
@@ -28,6 +30,8 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
 
   // Removes one frame at most.
   Arrivals TakeArrivals();
+  // Removes the oldest frames for as long as `take` accepts them.
+  std::vector<RecvPacket> TakeWhile(const std::function<bool(const RecvPacket&)>& take);
   void DropArrivals();
 
   // True once for each session that has ended.

@@ -38,10 +38,14 @@ struct Account {
   int guild_id = 0;
   BigInteger guild_boss_damage;                           // the best total of one attempt
   std::optional<eArenaDifficultyLevelType> arena_battle;  // started, and its result not yet in
+  bool run_open = false;    // the run in `run_mode` and `run_stage` has started, and its report is still to come
+  DateTime paced_until;     // the won runs so far could not have been played before then
+  bool kills_due = false;   // an android run has started, and its kills are still to come
+  int android_cleared = 0;  // the steps that it has won
 
   FIELDS(snapshot, play_time_count, play_time_rest, id, login_hash, login_number, nickname, block_type, blocked_until,
          day, last_seen, last_ping, unpaid_absence, mail_delivered_until, run_mode, run_stage, used_coupons, arena,
-         guild_id, guild_boss_damage, arena_battle)
+         guild_id, guild_boss_damage, arena_battle, run_open, paced_until, kills_due, android_cleared)
 };
 
 }  // namespace server

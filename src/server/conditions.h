@@ -27,6 +27,8 @@ struct Conditions {
   std::vector<std::string> refused_countries;
   std::vector<GameNotiData> notices{};
   std::vector<HotTimeScheduleData> hot_times{};
+  // A win by a hero far weaker than the stage recommends is not believed.
+  bool refuses_overwhelmed_wins = true;
   std::vector<Coupon> coupons{{"WELCOME", 901}, {"KALVORAN", 902, 50}, {"PIONEER", 903, 0, DateTime(2020, 1, 1)}};
 };
 

@@ -6,6 +6,18 @@
 
 namespace server {
 
+Connection::Connection(std::shared_ptr<platform::TcpSocket> socket, Service service)
+    : session{.service = service, .address = socket->PeerAddress()},
+      address(session.address),
+      socket_(std::move(socket)) {
+  Heard();
+}
+
+void Connection::Queue(std::vector<uint8_t> frame, DateTime due) {
+  queued_bytes_ += frame.size();
+  outgoing_.push_back({std::move(frame), due});
+}
+
 bool Connection::SendDue(DateTime now) {
   bool sent = false;
   for (auto frame = outgoing_.begin(); open_ && frame != outgoing_.end();) {
@@ -13,7 +25,11 @@ bool Connection::SendDue(DateTime now) {
       ++frame;
       continue;
     }
-    socket_->Send(std::move(frame->frame));
+    const size_t size = frame->frame.size();
+    queued_bytes_ -= size;
+    *in_flight_bytes_ += size;
+    socket_->Send(std::move(frame->frame),
+                  [in_flight = in_flight_bytes_, size](std::error_code) { *in_flight -= size; });
     frame = outgoing_.erase(frame);
     sent = true;
   }
@@ -21,30 +37,63 @@ bool Connection::SendDue(DateTime now) {
 }
 
 void Connection::Close() {
-  if (std::exchange(open_, false)) socket_->Close();
+  if (!std::exchange(open_, false)) return;
+  socket_->Close();
+  outgoing_.clear();
+  read_next_ = {};
 }
 
 void Inbox::Accept(std::shared_ptr<platform::TcpSocket> socket, Service service) {
   const auto source = std::make_shared<Source>();
-  source->connection = std::make_shared<Connection>(socket, service);
+  const auto connection = std::make_shared<Connection>(socket, service);
+  source->connection = connection;
   source->socket = std::move(socket);
-  Add({Kind::Opened, source->connection, {}});
+  connection->read_next_ = [this, source] { HandOnOrRead(source); };
+  Add({Kind::Opened, connection, {}});
   Read(source);
 }
 
+void Inbox::ReadNext(Connection& connection) {
+  if (connection.open_ && connection.read_next_) connection.read_next_();
+}
+
+void Inbox::HandOnOrRead(const std::shared_ptr<Source>& source) {
+  std::unique_lock lock(source->mutex);
+  const auto connection = source->connection.lock();
+  if (!connection) return;
+  if (source->frames.empty()) {
+    lock.unlock();
+    return source->broken ? End(source) : Read(source);
+  }
+  RecvPacket frame = std::move(source->frames.front());
+  source->frames.pop_front();
+  lock.unlock();
+  Add({Kind::Request, connection, std::move(frame)});
+}
+
 void Inbox::Read(const std::shared_ptr<Source>& source) {
-  source->socket->Receive(source->reader.Space(), [this, source](std::error_code error, size_t byte_count) {
-    if (error) return Add({Kind::Ended, source->connection, {}});
-    try {
-      source->reader.OnReceived(byte_count, [&](RecvPacket request) {
-        Add({Kind::Request, source->connection, std::move(request)});
-      });
-      Read(source);
-    } catch (const FrameError& fault) {
-      LogWarning(std::string("Server: closing a connection: ") + fault.what());
-      Add({Kind::Ended, source->connection, {}});
-    }
+  source->socket->AwaitBytes([this, source](std::error_code error) {
+    if (error) return End(source);
+    const std::lock_guard lock(source->mutex);
+    source->socket->Receive(source->reader.Space(), [this, source](std::error_code error, size_t byte_count) {
+      if (error) return End(source);
+      if (const auto connection = source->connection.lock()) connection->Heard();
+      try {
+        const std::lock_guard lock(source->mutex);
+        source->reader.OnReceived(byte_count,
+                                  [&](RecvPacket request) { source->frames.push_back(std::move(request)); });
+        source->reader.Release();
+      } catch (const FrameError& fault) {
+        LogWarning(std::string("Server: closing a connection: ") + fault.what());
+        source->broken = true;
+      }
+      HandOnOrRead(source);
+    });
   });
+}
+
+void Inbox::End(const std::shared_ptr<Source>& source) {
+  if (const auto connection = source->connection.lock()) Add({Kind::Ended, connection, {}});
 }
 
 void Inbox::Add(Arrival arrival) {

@@ -2,22 +2,82 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <deque>
 #include <stdexcept>
+#include <vector>
 
 namespace server {
 namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr size_t kWorkers = 4;
+// A connection holds its worker while it is read, however slowly its peer sends, so there are enough workers that
+// hundreds of slow peers leave others served at once.
+constexpr size_t kFirstWorkers = 4;
+constexpr size_t kMostWorkers = 1024;
+// No silence in the middle of a request or a reply lasts longer.
+constexpr time_t kLongestSilenceSeconds = 5;
 constexpr size_t kLargestRequestBody = 1024;
 constexpr int kOk = 200;
 constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
 
+// Starts a worker whenever a connection comes that no idle worker can take, up to a bound.
+class GrowingPool final : public httplib::TaskQueue {
+ public:
+  GrowingPool() {
+    const std::lock_guard lock(mutex_);
+    while (workers_.size() < kFirstWorkers) workers_.emplace_back([this] { Work(); });
+  }
+  ~GrowingPool() override = default;
+
+  void enqueue(std::function<void()> task) override {
+    const std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+    if (idle_ < tasks_.size() && workers_.size() < kMostWorkers) {
+      workers_.emplace_back([this] { Work(); });
+    } else {
+      more_.notify_one();
+    }
+  }
+
+  void shutdown() override {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    more_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      ++idle_;
+      more_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+      --idle_;
+      if (tasks_.empty()) return;
+      std::function<void()> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable more_;
+  std::deque<std::function<void()>> tasks_;
+  std::vector<std::thread> workers_;
+  size_t idle_ = 0;
+  bool stopping_ = false;
+};
+
 }  // namespace
 
 ContentHost::ContentHost(uint16_t port) : http_(std::make_unique<httplib::Server>()), port_(port) {
-  http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  http_->new_task_queue = [] { return new GrowingPool(); };
   http_->set_keep_alive_max_count(1);
   http_->set_tcp_nodelay(true);
   http_->set_payload_max_length(kLargestRequestBody);

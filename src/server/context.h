@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/date_time.h"
@@ -15,6 +16,7 @@
 #include "rules/request.h"
 #include "server/account.h"
 #include "server/conditions.h"
+#include "server/rate_limit.h"
 #include "server/storage/store.h"
 
 namespace server {
@@ -38,6 +40,7 @@ struct Session {
   // The chats joined on a chat connection.
   std::optional<ChatRoom> basic_chat{};
   std::optional<ChatRoom> guild_chat{};
+  std::string address{};  // of the peer
 };
 
 using SessionFilter = std::function<bool(const Session&)>;
@@ -92,6 +95,7 @@ struct Context {
   const Conditions& conditions;
   const DateTime now;  // UTC+9
   Random& random;
+  Limits& limits;
   const std::vector<const Session*> sessions;  // of every open connection
   std::vector<Push> pushes;                    // sent after the reply
   const DataTables& tables = DataTables::BuiltIn();

@@ -21,6 +21,8 @@ struct Fault {
   TimeSpan delay;
   bool drops_reply = false;
   std::optional<ErrorCode> refusal;
+  bool garbles_reply = false;     // its body cannot be read
+  bool misnumbers_reply = false;  // it answers a request that was never made
 };
 
 // Mishaps that tests order. Each call spoils one exchange: the next one not already spoken for.
@@ -34,6 +36,10 @@ class Faults {
   void Refuse(MessageId message, ErrorCode code = ErrorCode::InvalidRequest) {
     waiting_[message.number].push_back({{}, false, code});
   }
+
+  // The request is carried out, and its reply comes unreadable or under a request number of its own.
+  void Garble(MessageId message) { waiting_[message.number].push_back({.garbles_reply = true}); }
+  void Misnumber(MessageId message) { waiting_[message.number].push_back({.misnumbers_reply = true}); }
 
   // A harmless one when none is waiting.
   Fault Take(int message_number) {

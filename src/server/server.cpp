@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/log.h"
+#include "server/accounts/profiles.h"
 #include "server/boot_files.h"
 #include "server/handlers/handlers.h"
 
@@ -25,9 +27,13 @@ Server::Server(Options options)
     : store(DatabaseFile(options.data_directory)),
       content(options.content_port),
       utc_now_(options.utc_now ? std::move(options.utc_now) : DateTime::SystemUtcNow),
+      idle_timeout_(options.idle_timeout),
+      connections_per_address_(options.connections_per_address),
+      most_unsent_bytes_(options.most_unsent_bytes),
       random_(options.seed),
       game_port_(Listen(options.game_port, Service::Game)),
       chat_port_(Listen(options.chat_port, Service::Chat)) {
+  IndexProfiles(store);
   AddAllHandlers(router);
   PublishArchive(content, options.archive_directory);
   Announce(conditions);
@@ -44,16 +50,50 @@ bool Server::Poll() {
   // The order in which the two sockets were read is chance, and must not reach the seeded handlers.
   std::ranges::stable_sort(arrivals, {}, [](const auto& arrival) { return arrival.connection->session.service; });
   for (const auto& [kind, connection, request] : arrivals) {
-    if (kind == Inbox::Kind::Opened) connections_.push_back(connection);
-    if (kind == Inbox::Kind::Request && connection->IsOpen()) Serve(*connection, request);
+    if (kind == Inbox::Kind::Opened) Open(connection);
+    if (kind == Inbox::Kind::Request && connection->IsOpen()) {
+      Serve(*connection, request);
+      Inbox::ReadNext(*connection);
+    }
     if (kind == Inbox::Kind::Ended) connection->Close();
   }
-  std::erase_if(connections_, [](const auto& connection) { return !connection->IsOpen(); });
+  const bool closed_idle = CloseIdle();
+  bool worked = !arrivals.empty() || closed_idle;
+  std::erase_if(connections_, [this](const auto& connection) {
+    if (connection->IsOpen()) return false;
+    if (--open_per_address_[connection->address] == 0) open_per_address_.erase(connection->address);
+    return true;
+  });
 
-  bool worked = !arrivals.empty();
   const DateTime now = Now();
-  for (const auto& connection : connections_) worked |= connection->SendDue(now);
+  for (const auto& connection : connections_) {
+    worked |= connection->SendDue(now);
+    if (connection->UnsentBytes() > most_unsent_bytes_) {
+      LogWarning("Server: closing a connection that takes none of its replies");
+      connection->Close();
+      worked = true;
+    }
+  }
   return worked;
+}
+
+void Server::Open(const std::shared_ptr<Connection>& connection) {
+  connections_.push_back(connection);
+  if (++open_per_address_[connection->address] > connections_per_address_) {
+    LogWarning("Server: refusing one connection too many from " + connection->address);
+    connection->Close();
+  }
+}
+
+bool Server::CloseIdle() {
+  const auto heard_since = Connection::Clock::now() - idle_timeout_;
+  bool closed = false;
+  for (const auto& connection : connections_) {
+    if (!connection->IsOpen() || connection->LastHeard() >= heard_since) continue;
+    connection->Close();
+    closed = true;
+  }
+  return closed;
 }
 
 void Server::Serve(Connection& connection, const RecvPacket& request) {
@@ -62,7 +102,12 @@ void Server::Serve(Connection& connection, const RecvPacket& request) {
   std::vector<Push> pushes;
   const Answer answer = fault.refusal ? Answer::Refused(*fault.refusal) : Transact(connection, request, pushes);
   if (!fault.drops_reply) {
-    connection.Queue(Packet::Frame(request.Header, answer.body), Now() + fault.delay);
+    constexpr int kNeverAsked = 1 << 30;
+    constexpr uint8_t kUnreadable[] = {0xc1};  // a byte that MessagePack never uses
+    PacketHeader header = request.Header;
+    if (fault.misnumbers_reply) header.tid ^= kNeverAsked;
+    const std::span<const uint8_t> body = fault.garbles_reply ? std::span(kUnreadable) : std::span(answer.body);
+    connection.Queue(Packet::Frame(header, body), Now() + fault.delay);
     connection.SendDue(Now());
   }
   for (const Push& push : pushes) Send(push);
@@ -73,10 +118,11 @@ Answer Server::Transact(Connection& connection, const RecvPacket& request, std::
   for (const auto& other : connections_) {
     if (other->IsOpen()) sessions.push_back(&other->session);
   }
-  Context context{store, connection.session, conditions, Now(), random_, std::move(sessions), {}};
+  Context context{store, connection.session, conditions, Now(), random_, limits_, std::move(sessions), {}};
   Answer answer = router.Serve(context, request);
   if (answer.error == ErrorCode::Success) {
     connection.session = std::move(context.session);
+    connection.session.address = connection.address;
     pushes = std::move(context.pushes);
   }
   return answer;

@@ -14,6 +14,7 @@
 #include "server/connection.h"
 #include "server/content_host.h"
 #include "server/faults.h"
+#include "server/rate_limit.h"
 #include "server/router.h"
 
 namespace server {
@@ -26,6 +27,11 @@ struct Options {
   uint16_t chat_port = 0;
   uint64_t seed = 0;
   std::function<DateTime()> utc_now;  // empty for the system's clock
+  // Clients ping every half minute in the game and every minute in chat, so a connection silent for this long is gone.
+  std::chrono::seconds idle_timeout{300};
+  int connections_per_address = 64;
+  // A connection whose replies the peer does not take is closed beyond this.
+  size_t most_unsent_bytes = 1 << 20;
 };
 
 // The local stand-in for the content, game and chat servers, on the loopback address.
@@ -65,14 +71,21 @@ class Server {
   ContentHost content;
 
  private:
+  void Open(const std::shared_ptr<Connection>& connection);
+  bool CloseIdle();
   void Serve(Connection& connection, const RecvPacket& request);
   Answer Transact(Connection& connection, const RecvPacket& request, std::vector<Push>& pushes);
   uint16_t Listen(uint16_t port, Service service);
 
   std::function<DateTime()> utc_now_;
+  std::chrono::seconds idle_timeout_;
+  int connections_per_address_;
+  size_t most_unsent_bytes_;
   Random random_;
+  Limits limits_;
   std::map<int, int> request_counts_;
   std::vector<std::shared_ptr<Connection>> connections_;
+  std::map<std::string, int> open_per_address_;
   Inbox inbox_;
   platform::TcpService tcp_;
   uint16_t game_port_;

@@ -145,6 +145,8 @@ TEST_P(EveryEndingTest, EndsByItselfAndReportsItsOutcome) {
   };
   const auto before = count();
 
+  // Every run is ended by force, and no hero of the account could win the android dungeon's last step.
+  game_.server().conditions.refuses_overwhelmed_wins = false;
   Start(mode, StageFor(mode));
   End(ending);
   game_.Until([this] { return game_.controller().state() != GAME_PLAY; }, 1, "the run to end");
@@ -229,6 +231,8 @@ TEST_F(ModesTest, EveryEndOfAnAndroidRunSendsItsKills) {
   game_.Until([this] { return game_.controller().state() != GAME_PLAY; }, 400, "the time to run out");
   expect_recorded();
 
+  // No hero of the account could win the last step, which the test wins by force.
+  game_.server().conditions.refuses_overwhelmed_wins = false;
   const cAndroidDungeon& last = *DataTables::instance().KlvDungeon_DataTable.AndroidDungeon.Last();
   Start(KMT_AndroidDungeon, last.StageNumber);
   game_.Wait(1);

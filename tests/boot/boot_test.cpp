@@ -225,6 +225,25 @@ TEST(Boot, ItRecoversFromRefusalsAndFromALostNetwork) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// Entering waits for one reply; one that never comes, cannot be read or answers another request is not waited for
+// for ever, nor asked again and again.
+TEST(Boot, AnEntryThatGoesUnansweredEndsInTheNoticeWhoseRetryGetsIn) {
+  for (const char* fault : {"fault garble EnterGame", "fault drop EnterGame", "fault misnumber EnterGame"}) {
+    SCOPED_TRACE(fault);
+    BootGame game;
+    for (int time = 0; time < 3; ++time) game.Run(fault);
+    const auto noticed = [&] {
+      if (game.Find("Guest_Login")) game.Tap("Guest_Login");
+      return game.Find("Notice_Popup_UI") != nullptr;
+    };
+    game.Until(noticed, 60, "the notice");
+    EXPECT_EQ(game.TextOf("descriptionText"), Localize::Format("UI", kRetryText));
+    EXPECT_LE(game.server().RequestCount(PacketId::EnterGame), 3);
+    game.Tap("confirmButton");
+    drive::BootToTitle(game);
+  }
+}
+
 TEST(Boot, ASignInThatIsRefusedCanBeTriedAgainAndItsIdStaysOutOfTheLog) {
   BootGame game;
   ClientBuildSetting::Instance().isShowDebug = true;

@@ -34,6 +34,11 @@ Bytes Push(NotiType kind, const std::string& message = "") {
 // A push whose text the test can see arrive.
 Bytes TextPush(const std::string& text) { return Push(NotiType::OfflineRewardCheat, text); }
 
+// A pushed chat line: unlike game pushes, every one that arrives is told apart.
+Bytes ChatLine(const std::string& text) {
+  return Packet::MakePacket({ToInt(ChatPacketId::ChatRecv), 0}, RspChatRecv{.Message = text});
+}
+
 Bytes Answer(const RecvPacket& request, ErrorCode code = ErrorCode::Success) {
   return Packet::MakePacket(request.Header, RspError{code});
 }
@@ -96,8 +101,8 @@ class Connection : public testing::Test, public Tracked {
 };
 
 TEST_F(Connection, FramesArriveWholeWhereverTheStreamIsSplit) {
-  Connect(game);
-  const Bytes stream = Joined(TextPush("first"), TextPush("second"));
+  Connect(chat);
+  const Bytes stream = Joined(ChatLine("first"), ChatLine("second"));
   const auto& tcp = platform::Services::Current().tcp;
   uint64_t written = 0;
   for (size_t split = 0; split < stream.size(); ++split) {
@@ -107,20 +112,42 @@ TEST_F(Connection, FramesArriveWholeWhereverTheStreamIsSplit) {
       WaitUntil([&] { return tcp.OpenLinks().at(0).received == written; });
     }
     Step();
-    EXPECT_THAT(TakeEvents(), ElementsAre("first")) << split;
-    Step(2);
-    EXPECT_THAT(TakeEvents(), ElementsAre("second")) << split;
+    EXPECT_THAT(TakeEvents(), ElementsAre("first", "second")) << split;
   }
 }
 
 TEST_F(Connection, TheLargestFrameArrivesBehindAnother) {
-  Connect(game);
-  const std::string text(65535 - 17, 'x');
-  ASSERT_EQ(TextPush(text).size(), 65535u);
-  Deliver(Joined(TextPush("small"), TextPush(text)), 2);
-  Step(2);
+  Connect(chat);
+  const size_t overhead = ChatLine(std::string(1000, 'x')).size() - 1000;
+  const std::string text(65535 - overhead, 'x');
+  ASSERT_EQ(ChatLine(text).size(), 65535u);
+  Deliver(Joined(ChatLine("small"), ChatLine(text)), 2);
+  Step();
   EXPECT_TRUE((events == std::vector<std::string>{"small", text}));
-  EXPECT_TRUE(game.IsConnect());
+  EXPECT_TRUE(chat.IsConnect());
+}
+
+// Each push of a flood would make a request of its own.
+TEST_F(Connection, PushesOfOneKindThatComeTogetherAreHandledAsOne) {
+  Connect(game);
+  Bytes pushes;
+  for (const char* text : {"one", "two", "three"}) pushes = Joined(pushes, TextPush(text));
+  Deliver(pushes, 3);
+  Step();
+  EXPECT_THAT(TakeEvents(), ElementsAre("three"));
+}
+
+TEST_F(Connection, AFloodOfChatLinesIsHandledWithinTheFrame) {
+  Connect(chat);
+  Bytes lines;
+  std::vector<std::string> texts;
+  for (int line = 0; line < 100; ++line) {
+    texts.push_back("line " + std::to_string(line));
+    lines = Joined(lines, ChatLine(texts.back()));
+  }
+  Deliver(lines, 100);
+  Step();
+  EXPECT_EQ(TakeEvents(), texts);
 }
 
 TEST_F(Connection, AnImpossibleSizeDisconnectsOnceAfterTheEarlierFrames) {

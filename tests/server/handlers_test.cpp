@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "account/chat/chat_line.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -73,6 +74,58 @@ TEST_F(Handlers, NothingButTheChecksAndTheLoginIsServedBeforeTheLogin) {
     const ErrorCode answer = chat.Take<RspError>().value().Error;
     EXPECT_TRUE(answer == NeedLogin || answer == InvalidRequest) << EnumName(request) << ": " << EnumName(answer);
   }
+}
+
+// The client plays the battles, so a reported win is believed only of a run that started, kept the pace that runs
+// can be won at, and had a hero who could win it.
+TEST_F(Handlers, AWinIsBelievedOnlyOfARunThatCouldHaveBeenWon) {
+  Enter(Progress::Fresh);
+  const auto win = [&](int stage) {
+    game.Ask(ReqDungeonStart{kMain, stage});
+    return game.Ask(ReqDungeonClear{kMain, stage}).Error;
+  };
+  EXPECT_EQ(game.Ask(ReqDungeonClear{kMain, 1}).Error, InvalidRequest);
+  int won = 0;
+  while (won < 100 && win(won + 1) == Success) ++won;
+  EXPECT_GT(won, 10);
+  EXPECT_LT(won, 30);
+  Wait(1);
+  EXPECT_EQ(win(won + 1), Success);
+  EXPECT_EQ(game.Ask(ReqDungeonClear{kMain, won + 1}).Error, InvalidRequest);
+
+  // A fresh hero set down among late stages wins none of them.
+  EditAccount(*host.server, id, [](rules::Account& player) { player.MainStageData->MaxClearId = 600; });
+  game.Ask(ReqEnterGame{});
+  EXPECT_EQ(win(601), InvalidRequest);
+}
+
+// An android run's kills stop at the kill count that ends the step it reached.
+TEST_F(Handlers, AnAndroidRunKillsNoMoreThanItsStepsHold) {
+  Enter(Progress::Mid);
+  const cAndroidDungeon& first = *rules::AndroidRow(tables, 1);
+  constexpr eKlvModeType kAndroid = eKlvModeType::KMT_AndroidDungeon;
+  const auto record = [&](int kills) {
+    return game.Ask(ReqAndroidKillRecord{.DungeonId = 1, .AndroidKillMax = kills, .AndroidKillStreak = kills}).Error;
+  };
+  EXPECT_EQ(record(first.ClearConditionKill), InvalidRequest);
+  game.Ask(ReqDungeonStart{kAndroid, 1});
+  EXPECT_EQ(record(first.ClearConditionKill + 1), InvalidRequest);
+  EXPECT_EQ(record(std::numeric_limits<int>::max()), InvalidRequest);
+  EXPECT_EQ(record(first.ClearConditionKill - 1), Success);
+  EXPECT_EQ(record(first.ClearConditionKill - 1), InvalidRequest);
+}
+
+// Every login with a new id makes an account, which every ranking would then have to carry.
+TEST_F(Handlers, OneAddressMakesOnlyAFewAccountsInAWhile) {
+  int made = 0;
+  for (int login = 0; login < 40; ++login) {
+    made += game.Ask(ReqLogin{.Uid = "player" + std::to_string(login)}).Error == Success ? 1 : 0;
+  }
+  EXPECT_EQ(made, 30);
+  EXPECT_EQ(game.Ask(ReqLogin{.Uid = "player39"}).Error, Restriction);
+  EXPECT_EQ(game.Ask(ReqLogin{.Uid = "player0"}).Error, Success);
+  Wait(11.0 / 3600);
+  EXPECT_EQ(game.Ask(ReqLogin{.Uid = "player39"}).Error, Success);
 }
 
 // Every list and preset that a screen reads is there from the start, so nothing waits for a first write.
@@ -260,11 +313,67 @@ TEST_F(Handlers, AChatLineReachesOnlyItsRoomAndOnlyFromAPlayer) {
   elsewhere.Ask(ReqChatLogin{kGlobal, id});
   elsewhere.Ask(ReqMoveChannel{2});
 
-  EXPECT_EQ(speaker.Ask(ReqChatSend{kGlobal, "hello"}).Error, Success);
+  const std::string hello = ChatPlayerData{.nickName = "Someone", .message = "hello"}.Serialize();
+  EXPECT_EQ(speaker.Ask(ReqChatSend{kGlobal, "a text that is not a line"}).Error, FailedSendChat);
+  EXPECT_EQ(speaker.Ask(ReqChatSend{kGlobal, hello}).Error, Success);
   EXPECT_EQ(speaker.Take<RspChatRecv>().value().AccId, id);
   EXPECT_FALSE(elsewhere.Take<RspChatRecv>());
   elsewhere.Ask(ReqMoveChannel{1});
-  EXPECT_EQ(elsewhere.Ask(ReqGetRecentChat{kGlobal}).Recent.at(0).Message, "hello");
+  EXPECT_EQ(ChatPlayerData::DeSerialize(elsewhere.Ask(ReqGetRecentChat{kGlobal}).Recent.at(0).Message)->message,
+            "hello");
+}
+
+// The text of a line names its speaker, so everything in it but the words comes from the server's records.
+TEST_F(Handlers, AChatLineShowsItsSpeakerAsTheServerKnowsThem) {
+  constexpr eChatServerType kGlobal = eChatServerType::CST_Global;
+  Enter(Progress::Mid);
+  TestConnection chat(host, Service::Chat);
+  chat.Ask(ReqChatLogin{kGlobal, id});
+  const ChatPlayerData forged{.profileIdx = "Crown",
+                              .profileRarity = "Legend",
+                              .frameIdx = "Gold",
+                              .title = 7,
+                              .mainRanking = 1,
+                              .pvpRanking = 1,
+                              .nickName = "Nightjar",
+                              .guildName = "Rulers",
+                              .guildIdx = "Mark",
+                              .message = "I am, truly, the best"};
+  ASSERT_EQ(chat.Ask(ReqChatSend{kGlobal, forged.Serialize()}).Error, Success);
+  const ChatPlayerData shown = ChatPlayerData::DeSerialize(chat.Take<RspChatRecv>().value().Message).value();
+
+  const RspGetMyMainStageRanking own = game.Ask(ReqGetMyMainStageRanking{});
+  EXPECT_EQ(shown.message, forged.message);
+  EXPECT_EQ(shown.nickName + "_0", own.MyRankingData->NickName);
+  EXPECT_EQ(shown.mainRanking, own.MyRankingData->Rank);
+  EXPECT_NE(shown.mainRanking, 1);
+  EXPECT_EQ(shown.guildName, "none");
+  EXPECT_NE(shown.profileIdx, forged.profileIdx);
+  EXPECT_NE(shown.title, forged.title);
+}
+
+// One player's flood of lines reaches nobody beyond a few a second.
+TEST_F(Handlers, ChatTakesOnlyAFewLinesASecondFromOnePlayer) {
+  constexpr eChatServerType kGlobal = eChatServerType::CST_Global;
+  Enter(Progress::Fresh);
+  TestConnection chat(host, Service::Chat);
+  chat.Ask(ReqChatLogin{kGlobal, id});
+  const auto send = [&](int count) {
+    int relayed = 0;
+    for (int line = 0; line < count; ++line) {
+      const std::string text = ChatPlayerData{.message = "line " + std::to_string(line)}.Serialize();
+      const ErrorCode answer = chat.Ask(ReqChatSend{kGlobal, text}).Error;
+      EXPECT_TRUE(answer == Success || answer == Restriction) << EnumName(answer);
+      if (answer != Success) continue;
+      ++relayed;
+      EXPECT_TRUE(chat.Take<RspChatRecv>());
+    }
+    EXPECT_FALSE(chat.Take<RspChatRecv>());
+    return relayed;
+  };
+  EXPECT_EQ(send(50), 5);
+  host.utc_now = host.utc_now.AddSeconds(1);
+  EXPECT_EQ(send(50), 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "base/log.h"
 #include "server/test_server.h"
 
@@ -130,6 +132,32 @@ TEST_F(Serving, BootFilesCanBeChangedAndMadeToFail) {
   EXPECT_THAT(Get("/Version/Country.json").body, HasSubstr("\"zz\""));
   EXPECT_EQ(host->content.RequestCount("Country.json"), 2);
   EXPECT_EQ(Get("/DataTable/%2e%2e/server/accounts.sqlite").status, 404);
+}
+
+TEST(Connections, OneAddressMayOpenOnlySoManyAndASilentOneIsClosed) {
+  TestServer host([](Options& options) {
+    options.idle_timeout = std::chrono::seconds(1);
+    options.connections_per_address = 3;
+  });
+  std::vector<std::unique_ptr<TestConnection>> connections;
+  for (int count = 0; count < 4; ++count) connections.push_back(std::make_unique<TestConnection>(host));
+  std::vector<bool> closed;
+  for (const auto& connection : connections) closed.push_back(connection->IsClosed());
+  EXPECT_THAT(closed, testing::ElementsAre(false, false, false, true));
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_EQ(connections[0]->Ask(ReqPing{7}).tick, 7);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_TRUE(connections[1]->IsClosed());
+  EXPECT_FALSE(connections[0]->IsClosed());
+  EXPECT_FALSE(TestConnection(host).IsClosed());
+}
+
+TEST(Connections, TheAccountsAreReadableByTheirOwnerAlone) {
+  TestServer host;
+  using std::filesystem::perms;
+  const perms permissions = std::filesystem::status(host.directory.path() / "server" / "accounts.sqlite").permissions();
+  EXPECT_EQ(permissions & (perms::group_all | perms::others_all), perms::none);
 }
 
 struct Note {

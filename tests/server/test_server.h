@@ -11,11 +11,13 @@ namespace server {
 
 // A server on a clock that the test moves, and the client side's services.
 struct TestServer {
-  TestServer() { Restart(); }
+  explicit TestServer(std::function<void(Options&)> adjust = {}) : adjust_(std::move(adjust)) { Restart(); }
 
   // The same accounts under a new server.
   void Restart() {
-    server.emplace(Options{.data_directory = directory.path() / "server", .utc_now = [this] { return utc_now; }});
+    Options options{.data_directory = directory.path() / "server", .utc_now = [this] { return utc_now; }};
+    if (adjust_) adjust_(options);
+    server.emplace(std::move(options));
   }
   void Settle() { server->Settle(client); }
   Server* operator->() { return &*server; }
@@ -24,6 +26,9 @@ struct TestServer {
   DateTime utc_now{2030, 3, 4, 3, 0, 0};
   std::optional<Server> server;
   platform::Services client{directory.path() / "client"};
+
+ private:
+  std::function<void(Options&)> adjust_;
 };
 
 // A bare connection to a TestServer. Each call returns once nothing is under way.

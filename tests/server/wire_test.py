@@ -14,7 +14,7 @@ from pathlib import Path
 import msgpack
 
 CHECK_MAINTENANCE, VERSION_CHECK, PING, UNASSIGNED = 0, 1, 3, 4
-LOGIN, MAKE_NICKNAME, ENTER_GAME, DUNGEON_CLEAR, CONSUME_COUPON = 5, 6, 10, 21, 9000
+LOGIN, MAKE_NICKNAME, ENTER_GAME, DUNGEON_START, DUNGEON_CLEAR, CONSUME_COUPON = 5, 6, 10, 20, 21, 9000
 CHAT_LOGIN, CHAT_PING, CHAT_SEND, CHAT_RECV = 100000, 100002, 100003, 100004
 CST_GLOBAL = 2
 SUCCESS, INVALID_VERSION, INVALID_REQUEST, CONSUMED_COUPON = 0, 2, 12, 21
@@ -100,12 +100,14 @@ class WireTest(unittest.TestCase):
         chat = self.connect("chat")
         self.assertEqual(self.ask(CHAT_PING, [7], tid=1, connection=chat), [SUCCESS, 7])
         self.assertEqual(self.ask(CHAT_LOGIN, [CST_GLOBAL, account_id, 0, 0], tid=2, connection=chat)[0], SUCCESS)
-        body = msgpack.packb([CST_GLOBAL, "안녕"])
+        body = msgpack.packb([CST_GLOBAL, "face,gold,frame,1,1,1,Nightjar,none,none,안녕, 친구"])
         chat.write(HEADER.pack(CHAT_SEND, 3, HEADER.size + len(body)) + body)
         chat.flush()
         self.assertEqual(self.expect(chat, CHAT_SEND, 3), [SUCCESS])
         line = self.expect(chat, CHAT_RECV, 0)
-        self.assertEqual((line[0], line[1], line[5], line[7]), (SUCCESS, CST_GLOBAL, account_id, "안녕"))
+        self.assertEqual((line[0], line[1], line[5]), (SUCCESS, CST_GLOBAL, account_id))
+        fields = line[7].split(",", 9)
+        self.assertEqual((fields[6], fields[9]), ("Talker", "안녕, 친구"))
 
     def kill_and_restart(self):
         self.server.kill()
@@ -123,6 +125,8 @@ class WireTest(unittest.TestCase):
         self.kill_and_restart()
         self.assertEqual(self.ask(CONSUME_COUPON, ["welcome"])[0], CONSUMED_COUPON)
         for stage in range(1, 6):
+            self.assertEqual(self.ask(DUNGEON_CLEAR, [main_mode, stage])[0], INVALID_REQUEST)
+            self.assertEqual(self.ask(DUNGEON_START, [main_mode, stage])[0], SUCCESS)
             self.assertEqual(self.ask(DUNGEON_CLEAR, [main_mode, stage])[0], SUCCESS)
             self.kill_and_restart()
             self.assertEqual(self.ask(ENTER_GAME, [])[main_stage_data][max_clear_id], stage)

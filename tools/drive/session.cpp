@@ -72,6 +72,10 @@ void OrderFault(Driver& driver, Arguments& arguments) {
     server.faults.Delay(message, TimeSpan::FromSeconds(arguments.Number(kDefaultDelaySeconds)));
   } else if (kind == "drop") {
     server.faults.Drop(message);
+  } else if (kind == "garble") {
+    server.faults.Garble(message);
+  } else if (kind == "misnumber") {
+    server.faults.Misnumber(message);
   } else if (kind == "refuse") {
     server.faults.Refuse(message, arguments.empty() ? ErrorCode::InvalidRequest : RefusalNamed(arguments.Word()));
   } else {
@@ -84,8 +88,10 @@ const Command kTitle{"title", [](Driver& driver, Arguments&) { BootToTitle(drive
 const Command kEnter{"enter", [](Driver& driver, Arguments&) { Enter(driver); }};
 const Command kReenter{"reenter", [](Driver& driver, Arguments&) { Reenter(driver); }};
 const Command kAccountCommand{"account", PrintAccount};
-const Command kFault{"fault cut | restart | delay MESSAGE [SECONDS] | drop MESSAGE | refuse MESSAGE [CODE]",
-                     OrderFault};
+const Command kFault{
+    "fault cut | restart | delay MESSAGE [SECONDS] | drop MESSAGE | garble MESSAGE | "
+    "misnumber MESSAGE | refuse MESSAGE [CODE]",
+    OrderFault};
 
 }  // namespace
 

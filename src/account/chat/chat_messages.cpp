@@ -80,7 +80,9 @@ void ChatServer::AgeAbuseRecord() {
 void ChatServer::Recv_Chat(const RspChatRecv& chat) {
   if (chat.Message.empty() || IsBlocked(chat.AccId)) return;
   Data& record = Record(chat.Server == eChatServerType::CST_Guild);
+  // Only the lines that can be shown can be reported.
   record.chatList.push_back(chat);
+  if (record.chatList.size() > MAX_DATA) record.chatList.erase(record.chatList.begin());
   const auto line = ChatData::ConvertData(chat);
   if (!line) return Debug::Log("[ Chat ] Convert Data Error");
 

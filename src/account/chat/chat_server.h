@@ -33,7 +33,7 @@ class ChatServer : public Component {
     ServerLoginState loginState = ServerLoginState::Disconnected;
     double next_login = 0;              // in real seconds: a refused login waits until then
     std::vector<ChatData> chatData;     // oldest first
-    std::vector<RspChatRecv> chatList;  // as received, for reports
+    std::vector<RspChatRecv> chatList;  // the latest as received, at most MAX_DATA, for reports
   };
 
   static ChatServer& Instance();

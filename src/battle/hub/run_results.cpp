@@ -11,6 +11,7 @@
 #include "openers/hud.h"
 #include "protocol/game_network.h"
 #include "rules/stage_progress.h"
+#include "stats/core/recommended_power.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
 
@@ -19,38 +20,8 @@ namespace {
 
 using enum eKlvModeType;
 
-// Below these stages no clear is marked as overwhelming.
-constexpr std::pair<eKlvModeType, int> kFirstCheckedStages[] = {
-    {KMT_MainMode, GameConst::MAINMODE_STAGE_VALID_CHECK},
-    {KMT_AndroidDungeon, GameConst::ANDROIDDUNGEON_STAGE_VALID_CHECK},
-    {KMT_VovMineDungeon, GameConst::VOVMINEDUNGEON_STAGE_VALID_CHECK},
-    {KMT_MachineDungeon, GameConst::MACHINEDUNGEON_STAGE_VALID_CHECK},
-    {KMT_PetDungeon, GameConst::PETDUNGEON_STAGE_VALID_CHECK},
-    {KMT_ResearchCenterDungeon, GameConst::RESEARCHCENTERDUNGEON_STAGE_VALID_CHECK},
-    {KMT_UpgradeDungeon, GameConst::UPGRADEDUNGEON_STAGE_VALID_CHECK},
-    {KMT_UnjuHeavyIndustryDungeon, GameConst::UNJUHEAVYINDUSTRYDUNGEON_STAGE_VALID_CHECK},
-};
-
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const BigInteger& CombatPower() { return New_Attribute_Script::instance().PLS_CombatPower; }
-
-std::optional<BigInteger> RecommendedPower(eKlvModeType mode, int stage) {
-  const auto power = [](const auto* row) {
-    return row ? std::optional(row->RecommendedPower_BigInteger()) : std::nullopt;
-  };
-  const DataTables& tables = DataTables::instance();
-  switch (mode) {
-    case KMT_MainMode:
-      return power(
-          tables.MainStage_DataTable.MainStageRecommendedPower.Find(&cMainStageRecommendedPower::StageNumber, stage));
-    case KMT_GuildBossDungeon:
-      return power(
-          tables.KlvDungeon_DataTable.GuildBossRecommendedPower.Find(&cGuildBossRecommendedPower::StepNumber, stage));
-    default:
-      return power(tables.KlvDungeon_DataTable.DungeonRecommendedPower.Find(
-          &cDungeonRecommendedPower::KlvModeType, mode, &cDungeonRecommendedPower::StageNumber, stage));
-  }
-}
 
 // Points the player to the free advert buff on first reaching its stage, and never again after clearing it.
 void AdvertTutorialStep() {
@@ -133,14 +104,7 @@ void EndGuildBossRun() {
 }  // namespace
 
 bool IsOverwhelming() {
-  const eKlvModeType mode = Store().NowDungeonModeType;
-  const int stage = Store().NowDungeonID;
-  for (const auto& [checked_mode, first_stage] : kFirstCheckedStages) {
-    if (mode == checked_mode && stage < first_stage) return false;
-  }
-  const std::optional<BigInteger> recommended = RecommendedPower(mode, stage);
-  return recommended && Server_Data_Info_Script::Multiply_Solution(
-                            *recommended, GameConst::RECOMMENDED_POWER_DIFFERENCE_PERCENT, false) >= CombatPower();
+  return stats::IsOverwhelming(DataTables::instance(), Store().NowDungeonModeType, Store().NowDungeonID, CombatPower());
 }
 
 void OnResultCheck(bool result, int killcount, int killStreak) {

@@ -209,6 +209,11 @@ class UserData : public BaseState {
   static constexpr float kCreepPercent = 90;
   static constexpr double kFullBarSeconds = 0.6;
   static constexpr double kLoginAgainSeconds = 1;
+  // A server that answers nothing readable is not asked for ever. A reply is waited for as long as the game
+  // scene's supervisor waits before it gives the connection up.
+  static constexpr int kMostTries = 3;
+  static constexpr float kLongestWait =
+      GameConst::CONNECTION_TIMER_OUTPUT_STANDARD_TIME + GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME;
 
   void Enter() override {
     boot::OpenLoading();
@@ -216,6 +221,7 @@ class UserData : public BaseState {
     if (TitleManager::isNeedName()) return title->ChangeState(State::NickName);
     SDKEventManager::StartServerData();
     isDone = false;
+    waited = 0;
 
     PopupUIManager& popups = PopupUIManager::Instance();
     popups.LoadingPercent(0);
@@ -228,6 +234,13 @@ class UserData : public BaseState {
     if (isDone) return;
     time += Clock::Delta() / kCreepSeconds;
     PopupUIManager::Instance().LoadingPercent(kCreepPercent * std::min(time, 1.0f));
+    // Requests go out one at a time, so a reply that never comes, or that answers another number, holds up all
+    // until the connection goes. Losing it runs the boot again from the top.
+    waited += RealStep();
+    if (waited <= kLongestWait) return;
+    if (++TitleManager::failedEntries() >= kMostTries) return GiveUp();
+    isDone = true;
+    NEW_NETWORK_Script::Instance().Server_Disconnect(SERVER_KIND::GAME);
   }
 
   void Exit() override {
@@ -237,19 +250,37 @@ class UserData : public BaseState {
   }
 
   void Result(ErrorCode error) {
+    if (isDone) return;
     if (EndsTheSession(error)) return title->EndState();
-    if (error != ErrorCode::Success) return ChangeAfter(kLoginAgainSeconds, State::Login);
+    if (error != ErrorCode::Success) {
+      if (++TitleManager::failedEntries() >= kMostTries) return GiveUp();
+      isDone = true;
+      return ChangeAfter(kLoginAgainSeconds, State::Login);
+    }
+    TitleManager::failedEntries() = 0;
     DataModelManager::Instance().InitPassQuest();
     isDone = true;
     PopupUIManager::Instance().LoadingPercent(100);
     ChangeAfter(kFullBarSeconds, nextState);
   }
 
+  // After a few tries the connection goes, and the player is asked before the boot runs again.
+  void GiveUp() {
+    isDone = true;
+    TitleManager::failedEntries() = 0;
+    title->EndState();
+    NEW_NETWORK_Script::Instance().Server_Disconnect(SERVER_KIND::GAME);
+    PopupUIManager::Instance().LoadingEnable(false);
+    boot::CloseLoading();
+    boot::OfferRestart();
+  }
+
   void ChangeAfter(double seconds, State state) {
     title->After(seconds, Callback<void()>(visit(), [this, state] { title->ChangeState(state); }));
   }
 
-  bool isDone = false;
+  bool isDone = false;  // the reply is in, or is no longer waited for
+  float waited = 0;     // for the reply, in real seconds
 };
 
 }  // namespace

@@ -27,6 +27,8 @@ class TitleManager : public StateMachine<State> {
   static std::string& loginID() { return RunLocal<LoginFacts>().id; }
   // The account has no name yet.
   static bool& isNeedName() { return RunLocal<LoginFacts>().needs_name; }
+  // Entries into the game that failed in a row.
+  static int& failedEntries() { return RunLocal<LoginFacts>().failed_entries; }
   // For the nickname popup, once the server has accepted a first name.
   static inline Hook<void()> ResultName{"boot.ResultName"};
 
@@ -50,6 +52,7 @@ class TitleManager : public StateMachine<State> {
   struct LoginFacts {
     std::string id;
     bool needs_name = false;
+    int failed_entries = 0;
   };
 
   void OnCreate() override;

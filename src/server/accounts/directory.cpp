@@ -67,7 +67,7 @@ Account& CreateAccount(Store& store, std::string_view login_id, rules::Account p
 void DeleteAccount(Store& store, const Account& account) {
   store.Erase<Login>(account.login_hash);
   store.Erase<Nickname>(ToLower(account.nickname));
-  store.Erase<Profile>(account.id);
+  ErasePublishedProfile(store, account.id);
   store.Erase<Account>(account.id);
 }
 

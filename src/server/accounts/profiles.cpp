@@ -93,13 +93,58 @@ const std::vector<Profile>& Rivals() {
   return rivals;
 }
 
-template <class Score>
-std::vector<const Profile*> Ranking(Store& store, Score score, int least) {
-  std::vector<const Profile*> ranking = store.ReadAll<Profile>();
-  for (const Profile& rival : Rivals()) ranking.push_back(&rival);
-  std::erase_if(ranking, [&](const Profile* profile) { return score(profile) < least; });
-  std::ranges::stable_sort(ranking, std::greater(), score);
+// A ranking is a board of the database's scores, beside the rivals, who are not stored.
+struct Board {
+  const char* name;
+  int64_t least;
+  int64_t (*score)(const Profile& profile, int season);
+  int64_t (*season_of)(const Profile& profile);
+};
+
+constexpr int kListedRanks = 200;
+
+const Board kStageBoard{"stage", GameConst::STAGE_RANKING_START_STAGE_NUMBER,
+                        [](const Profile& profile, int) -> int64_t { return profile.info.MaxClearId; },
+                        [](const Profile&) -> int64_t { return 0; }};
+const Board kArenaBoard{"arena", 1,
+                        [](const Profile& profile, int season) -> int64_t { return profile.ArenaPoints(season); },
+                        [](const Profile& profile) -> int64_t { return profile.arena_season; }};
+
+void Index(Store& store, const Profile& profile) {
+  for (const Board* board : {&kStageBoard, &kArenaBoard}) {
+    const int64_t season = board->season_of(profile);
+    store.scores().WriteScore(board->name, profile.info.AccId, board->score(profile, static_cast<int>(season)), season);
+  }
+}
+
+std::vector<const Profile*> Ranking(Store& store, const Board& board, int season) {
+  std::vector<const Profile*> ranking;
+  for (const uint64_t id : store.scores().BestScores(board.name, season, board.least, kListedRanks)) {
+    if (const Profile* profile = store.Read<Profile>(id)) ranking.push_back(profile);
+  }
+  for (const Profile& rival : Rivals()) {
+    if (board.score(rival, season) >= board.least) ranking.push_back(&rival);
+  }
+  const auto order = [&](const Profile* profile) {
+    return std::pair(-board.score(*profile, season), profile->info.AccId);
+  };
+  std::ranges::sort(ranking, {}, order);
+  if (ranking.size() > kListedRanks) ranking.resize(kListedRanks);
   return ranking;
+}
+
+int RankOf(Store& store, const Board& board, uint64_t account_id, int season) {
+  const Profile* profile = FindProfile(store, account_id);
+  if (!profile) return 0;
+  const int64_t score = board.score(*profile, season);
+  if (score < board.least) return 0;
+  const auto is_ahead = [&](const Profile& rival) {
+    const int64_t other = board.score(rival, season);
+    return other > score || (other == score && rival.info.AccId < account_id);
+  };
+  const int64_t rivals_ahead = std::ranges::count_if(Rivals(), is_ahead);
+  const int64_t stored_ahead = store.scores().CountAhead(board.name, season, board.least, score, account_id);
+  return static_cast<int>(1 + rivals_ahead + stored_ahead);
 }
 
 }  // namespace
@@ -137,6 +182,18 @@ void PublishProfile(Store& store, const Account& account, const rules::Account& 
   Profile& profile = store.EditOrCreate<Profile>(account.id);
   profile = {Describe(player, account.id, account.nickname, now), account.arena.SeasonNum};
   profile.info.PrimePoint = account.arena.AccumulateBattlePoint;
+  Index(store, profile);
+}
+
+void ErasePublishedProfile(Store& store, uint64_t account_id) {
+  store.Erase<Profile>(account_id);
+  for (const Board* board : {&kStageBoard, &kArenaBoard}) store.scores().EraseScore(board->name, account_id);
+}
+
+void IndexProfiles(Store& store) {
+  if (store.scores().HasScores()) return;
+  for (const Profile* profile : store.ReadAll<Profile>()) Index(store, *profile);
+  store.Commit();
 }
 
 bool IsRivalName(const std::string& name) {
@@ -149,19 +206,14 @@ const Profile* FindProfile(Store& store, uint64_t account_id) {
   return place < Rivals().size() ? &Rivals()[place] : nullptr;
 }
 
-std::vector<const Profile*> StageRanking(Store& store) {
-  const auto best_stage = [](const Profile* profile) { return profile->info.MaxClearId; };
-  return Ranking(store, best_stage, GameConst::STAGE_RANKING_START_STAGE_NUMBER);
-}
+std::vector<const Profile*> StageRanking(Store& store) { return Ranking(store, kStageBoard, 0); }
 
-std::vector<const Profile*> ArenaRanking(Store& store, int season) {
-  const auto points = [season](const Profile* profile) { return profile->ArenaPoints(season); };
-  return Ranking(store, points, 1);
-}
+std::vector<const Profile*> ArenaRanking(Store& store, int season) { return Ranking(store, kArenaBoard, season); }
 
-int RankIn(const std::vector<const Profile*>& ranking, uint64_t account_id) {
-  const auto found = std::ranges::find(ranking, account_id, [](const Profile* profile) { return profile->info.AccId; });
-  return found == ranking.end() ? 0 : static_cast<int>(found - ranking.begin()) + 1;
+int StageRankOf(Store& store, uint64_t account_id) { return RankOf(store, kStageBoard, account_id, 0); }
+
+int ArenaRankOf(Store& store, uint64_t account_id, int season) {
+  return RankOf(store, kArenaBoard, account_id, season);
 }
 
 }  // namespace server

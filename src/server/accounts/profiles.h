@@ -25,6 +25,9 @@ struct Profile {
 };
 
 void PublishProfile(Store& store, const Account& account, const rules::Account& player, DateTime now);
+void ErasePublishedProfile(Store& store, uint64_t account_id);
+// Ranks the profiles of a database from before the rankings had their index.
+void IndexProfiles(Store& store);
 
 // A fresh server has nobody to compete with, so a fixed field of rivals stands among the players.
 bool IsRivalName(const std::string& name);
@@ -32,10 +35,11 @@ bool IsRivalName(const std::string& name);
 // Null when there is no such player or rival.
 const Profile* FindProfile(Store& store, uint64_t account_id);
 
-// Best first, without those who have not qualified.
+// The listed top of a ranking, best first, without those who have not qualified.
 std::vector<const Profile*> StageRanking(Store& store);
 std::vector<const Profile*> ArenaRanking(Store& store, int season);
 // From 1; 0 when the account is not ranked.
-int RankIn(const std::vector<const Profile*>& ranking, uint64_t account_id);
+int StageRankOf(Store& store, uint64_t account_id);
+int ArenaRankOf(Store& store, uint64_t account_id, int season);
 
 }  // namespace server

@@ -6,6 +6,7 @@
 #include "server/accounts/profiles.h"
 #include "server/handlers/handlers.h"
 #include "server/play/battle_modes.h"
+#include "server/play/run_checks.h"
 
 namespace server {
 namespace {
@@ -18,12 +19,13 @@ const BattleMode& Start(Context& context, eKlvModeType type, int stage) {
 }
 
 RspDungeonStart Handle(Context& context, const ReqDungeonStart& request) {
+  NoteRunStart(context, request.ModeType, request.DungeonId);
   Start(context, request.ModeType, request.DungeonId);
   return {{}, context.account().play_time_count};
 }
 
-// A run may have begun while the connection was down, so a clear needs no start before it.
 RspDungeonClear Handle(Context& context, const ReqDungeonClear& request) {
+  CheckClear(context, request);
   rules::Account& player = context.player();
   const RewardData reward = Start(context, request.ModeType, request.DungeonId).reward(context, request);
   const rules::MainStageOutcome outcome = rules::ClearRun(context.tables, player, context.now);
@@ -35,6 +37,7 @@ RspDungeonClear Handle(Context& context, const ReqDungeonClear& request) {
 
 // The kill count goes on from the starting count of the run's first step, and the streak is what the run added to it.
 RspAndroidKillRecord Handle(Context& context, const ReqAndroidKillRecord& request) {
+  CheckKillRecord(context, request);
   Start(context, eKlvModeType::KMT_AndroidDungeon, request.DungeonId);
   const int latest_start = std::min(request.DungeonId, rules::AndroidStartStage(context.tables, context.player()));
   const int64_t start = int64_t{request.AndroidKillMax} - request.AndroidKillStreak;

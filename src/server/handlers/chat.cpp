@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "account/chat/chat_line.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "foundation/tables/game_const.h"
+#include "rules/lookup.h"
 #include "server/accounts/directory.h"
+#include "server/accounts/player.h"
+#include "server/accounts/profiles.h"
 #include "server/handlers/handlers.h"
+#include "server/play/days.h"
 
 namespace server {
 namespace {
@@ -14,6 +19,10 @@ namespace {
 using enum eChatServerType;
 
 constexpr int kFirstChannel = 1;
+// What a player shows who has mounted nothing.
+constexpr eItemType kBasicProfile = eItemType::IT_ProfileItemBase;
+constexpr eItemType kBasicFrame = eItemType::IT_ProfileFrame_Bronze;
+constexpr eItemType kBasicTitle = eItemType::IT_TitleItem_Beginner;
 // So many lines of the greatest length still fit one frame.
 constexpr size_t kKeptLines = 30;
 
@@ -45,21 +54,54 @@ ChatRoom JoinedRoom(Context& context, eChatServerType server) {
   return *room;
 }
 
-// A chat login carries no credential, so it is believed only of an account that is logged in to the game.
+// A chat login carries no credential, so it is believed only of an account whose live game session comes from the
+// same address.
 RspChatLogin Handle(Context& context, const ReqChatLogin& request) {
-  const auto plays = [&](const Session* other) {
-    return other->service == Service::Game && other->account_id == request.AccId;
+  Require(request.AccId != 0, ErrorCode::NeedLogin);
+  const Account& speaker = Speaker(context, request.AccId);
+  const auto plays_here = [&](const Session* other) {
+    return other->service == Service::Game && other->account_id == request.AccId &&
+           other->login_number == speaker.login_number && other->address == context.session.address;
   };
-  Require(request.AccId != 0 && std::ranges::any_of(context.sessions, plays), ErrorCode::NeedLogin);
+  Require(std::ranges::any_of(context.sessions, plays_here), ErrorCode::NeedLogin);
   Require(request.Server != CST_None && IsEnumMember(request.Server));
-  const int guild_id = Speaker(context, request.AccId).guild_id;
+  const int guild_id = speaker.guild_id;
   const bool for_guild = request.Server == CST_Guild;
   Require(!for_guild || (guild_id != 0 && guild_id == request.GuildId), ErrorCode::FailedEnterChannel);
 
-  if (context.session.account_id != request.AccId) context.session = {Service::Chat, request.AccId};
+  if (context.session.account_id != request.AccId) {
+    context.session = {.service = Service::Chat, .account_id = request.AccId};
+  }
   const ChatRoom room{request.Server, for_guild ? guild_id : kFirstChannel};
   SeatOf(context.session, request.Server) = room;
   return {{}, room.channel};
+}
+
+const cItem* Worn(const DataTables& tables, const rules::Account& player, eEquipmentSlotType slot, eItemType basic) {
+  const cItem* row = rules::ItemRow(tables, player.Equipped(slot));
+  return row ? row : rules::ItemRow(tables, basic);
+}
+
+// A line's text names its speaker as the sending client wrote it; all but the words are written again from the
+// server's own records, so that nobody speaks as another.
+std::optional<std::string> InTheSpeakersName(Context& context, const Account& speaker, const std::string& text) {
+  std::optional<ChatPlayerData> line = ChatPlayerData::DeSerialize(text);
+  if (!line) return std::nullopt;
+  const rules::Account player = PlayerOf(speaker);
+  const cItem* image = Worn(context.tables, player, eEquipmentSlotType::EST_ProfileItem, kBasicProfile);
+  const cItem* frame = Worn(context.tables, player, eEquipmentSlotType::EST_ProfileFrameItem, kBasicFrame);
+  const cItem* title = Worn(context.tables, player, eEquipmentSlotType::EST_TitleItem, kBasicTitle);
+  line->profileIdx = image ? image->ItemImg : "";
+  line->profileRarity = image ? image->ItemBackGroundColorCode : "";
+  line->frameIdx = frame ? frame->ItemImg : "";
+  line->title = title ? title->ItemName : 0;
+  line->mainRanking = StageRankOf(context.store, speaker.id);
+  line->pvpRanking = ArenaRankOf(context.store, speaker.id, ArenaSeason(context.now));
+  line->nickName = speaker.nickname;
+  // The server keeps no guilds, so it knows of no guild name or mark to show.
+  line->guildName = ChatPlayerData{}.guildName;
+  line->guildIdx = ChatPlayerData{}.guildIdx;
+  return line->Serialize();
 }
 
 RspChatLogout Handle(Context& context, const ReqChatLogout& request) {
@@ -73,9 +115,12 @@ RspChatSend Handle(Context& context, const ReqChatSend& request) {
   const ChatRoom room = JoinedRoom(context, request.Server);
   Require(!request.Message.empty() && Utf16Length(request.Message) < GameConst::CHATTING_MAX_TEXT_COUNT,
           ErrorCode::FailedSendChat);
-  const uint64_t speaker = Speaker(context, context.session.account_id).id;
-  const RspChatRecv line{{},      room.server, kGameChannel,   room.channel, context.store.NextNumber("chat"),
-                         speaker, context.now, request.Message};
+  const Account& speaker = Speaker(context, context.session.account_id);
+  Require(context.limits.chat_lines.Take(std::to_string(speaker.id), context.now), ErrorCode::Restriction);
+  const std::optional<std::string> text = InTheSpeakersName(context, speaker, request.Message);
+  Require(text.has_value(), ErrorCode::FailedSendChat);
+  const RspChatRecv line{{},         room.server, kGameChannel, room.channel, context.store.NextNumber("chat"),
+                         speaker.id, context.now, *text};
 
   std::vector<RspChatRecv>& lines = context.store.EditOrCreate<ChatLog>(NameOf(room)).lines;
   lines.push_back(line);

@@ -39,7 +39,10 @@ RspLogin Handle(Context& context, const ReqLogin& request) {
           ErrorCode::IsMaintenance);
   Require(!request.Uid.empty());
   Account* account = FindAccount(context.store, request.Uid);
-  if (!account) account = &CreateAccount(context.store, request.Uid, NewPlayer(context.tables), context.now);
+  if (!account) {
+    Require(context.limits.new_accounts.Take(context.session.address, context.now), ErrorCode::Restriction);
+    account = &CreateAccount(context.store, request.Uid, NewPlayer(context.tables), context.now);
+  }
   if (context.now < account->blocked_until) return Ban(*account, context.now);
   TakeOver(context, *account);
 

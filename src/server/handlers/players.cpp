@@ -45,13 +45,13 @@ const Profile& ProfileOf(Context& context, uint64_t account_id) {
 
 std::shared_ptr<RankingData> OwnStageRow(Context& context) {
   const Profile& profile = OwnProfile(context);
-  return std::make_shared<RankingData>(profile.StageRow(RankIn(StageRanking(context.store), profile.info.AccId)));
+  return std::make_shared<RankingData>(profile.StageRow(StageRankOf(context.store, profile.info.AccId)));
 }
 
 std::shared_ptr<ArenaRankingData> OwnArenaRow(Context& context) {
   const Profile& profile = OwnProfile(context);
   const int season = ArenaSeason(context.now);
-  const int rank = RankIn(ArenaRanking(context.store, season), profile.info.AccId);
+  const int rank = ArenaRankOf(context.store, profile.info.AccId, season);
   return std::make_shared<ArenaRankingData>(profile.ArenaRow(rank, season));
 }
 

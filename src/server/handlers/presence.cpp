@@ -57,8 +57,7 @@ RspEnterGame Handle(Context& context, const ReqEnterGame&) {
   NoteAbsence(context);
   BringUpToDate(context);
   PublishProfile(context.store, account, player, context.now);
-  *player.playerRankData =
-      FindProfile(context.store, account.id)->StageRow(RankIn(StageRanking(context.store), account.id));
+  *player.playerRankData = FindProfile(context.store, account.id)->StageRow(StageRankOf(context.store, account.id));
   context.session.entered = true;
   account.last_ping = context.now;
 

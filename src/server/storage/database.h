@@ -28,6 +28,16 @@ class Database {
   // The first change opens a transaction, which one of the two calls below ends.
   void Write(std::string_view kind, std::string_view key, std::span<const uint8_t> body);
   void Erase(std::string_view kind, std::string_view key);
+
+  // Scores of ids on named boards, each in a season (0 for all of them), ranked by an index: best first, and the
+  // lower id first among equals. Written in the transaction of the records.
+  void WriteScore(std::string_view board, uint64_t id, int64_t score, int64_t season);
+  void EraseScore(std::string_view board, uint64_t id);
+  bool HasScores();
+  // The best `count` ids of those that have at least `least` in `season`.
+  std::vector<uint64_t> BestScores(std::string_view board, int64_t season, int64_t least, int count);
+  // How many of those rank before `score` held by `id`.
+  int64_t CountAhead(std::string_view board, int64_t season, int64_t least, int64_t score, uint64_t id);
   void Commit();
   void Rollback();
 
@@ -39,6 +49,7 @@ class Database {
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::unique_ptr<Statement> read_, keys_, write_, erase_;
+  std::unique_ptr<Statement> write_score_, erase_score_, any_score_, best_scores_, count_ahead_;
 };
 
 }  // namespace server

@@ -7,6 +7,8 @@
 namespace server {
 namespace {
 
+constexpr size_t kMostKeptRecords = 512;
+
 struct Sequence {
   static constexpr char kKind[] = "sequence";
   uint64_t last = 0;
@@ -31,6 +33,7 @@ void Store::Commit() {
   database_.Commit();
   touched_.clear();
   erased_.clear();
+  ForgetLeastUsed();
 }
 
 void Store::Rollback() {
@@ -38,14 +41,29 @@ void Store::Rollback() {
   touched_.clear();
   erased_.clear();
   database_.Rollback();
+  ForgetLeastUsed();
+}
+
+void Store::ForgetLeastUsed() {
+  if (entries_.size() <= kMostKeptRecords) return;
+  std::vector<uint64_t> uses;
+  uses.reserve(entries_.size());
+  for (const auto& [name, entry] : entries_) uses.push_back(entry.used);
+  const auto kept_from = uses.end() - kMostKeptRecords / 2;
+  std::ranges::nth_element(uses, kept_from);
+  const uint64_t oldest_kept = *kept_from;
+  std::erase_if(entries_, [&](const auto& entry) { return entry.second.used < oldest_kept; });
 }
 
 Store::Entry& Store::Load(const Codec& codec, const Key& key) {
   const std::pair<std::string_view, std::string> name(codec.kind, key.text);
-  if (const auto found = entries_.find(name); found != entries_.end()) return found->second;
+  if (const auto found = entries_.find(name); found != entries_.end()) {
+    found->second.used = ++uses_;
+    return found->second;
+  }
   Bytes stored = database_.Read(codec.kind, key.text).value_or(Bytes{});
   std::shared_ptr<void> record = stored.empty() ? nullptr : codec.decode(stored);
-  return entries_.emplace(name, Entry{&codec, key.text, std::move(record), std::move(stored)}).first->second;
+  return entries_.emplace(name, Entry{&codec, key.text, std::move(record), std::move(stored), ++uses_}).first->second;
 }
 
 Store::Entry& Store::Touch(const Codec& codec, const Key& key) {

@@ -26,7 +26,8 @@ struct Key {
 // It is stored by field position, so new fields go last.
 //
 // Records are changed in place, in memory; Commit writes those that changed and Rollback forgets the changes.
-// Pointers into the store last until either of the two.
+// Pointers into the store last until either of the two, which also forget the records least lately used beyond a
+// few hundred, so that the memory does not grow with the number of accounts.
 class Store {
  public:
   explicit Store(const std::filesystem::path& file) : database_(file) {}
@@ -68,6 +69,9 @@ class Store {
   // 1, 2, 3 and so on for each name.
   uint64_t NextNumber(const std::string& sequence);
 
+  // The ranked scores of the database, changed in the same transaction as the records.
+  Database& scores() { return database_; }
+
   // After a failure, call Rollback.
   void Commit();
   void Rollback();
@@ -86,6 +90,7 @@ class Store {
     std::string key;
     std::shared_ptr<void> record;  // null when there is none
     Bytes stored;                  // empty when the database has none
+    uint64_t used = 0;             // when it was last loaded or touched, in uses of the store
   };
 
   template <class Record>
@@ -98,11 +103,13 @@ class Store {
   Entry& Load(const Codec& codec, const Key& key);
   Entry& Touch(const Codec& codec, const Key& key);
   std::vector<std::string> Keys(const Codec& codec);
+  void ForgetLeastUsed();
 
   Database database_;
   std::map<std::pair<std::string_view, std::string>, Entry> entries_;
   std::vector<Entry*> touched_;
   std::vector<std::shared_ptr<void>> erased_;  // kept for the handler that still holds them
+  uint64_t uses_ = 0;
 };
 
 }  // namespace server

@@ -1,0 +1,99 @@
+#include "server/play/run_checks.h"
+
+#include <algorithm>
+
+#include "rules/lookup.h"
+#include "stats/core/combat_power.h"
+#include "stats/core/recommended_power.h"
+
+namespace server {
+namespace {
+
+using enum eKlvModeType;
+
+// A run is won no sooner than its stage's row says, nor sooner than this.
+constexpr double kFastestWinSeconds = 1;
+// Reports wait behind other requests and arrive in bunches, so the pace is kept over a while.
+constexpr double kPaceAllowanceSeconds = 60;
+
+// The current run as the account has it: the latest start that has not been reported.
+bool IsOpenRun(Context& context, eKlvModeType mode, int stage) {
+  const Account& account = context.account();
+  return account.run_open && account.run_mode == mode && account.run_stage == stage;
+}
+
+double FastestWin(Context& context, eKlvModeType mode, int stage) {
+  const auto from_row = [](const auto* row) { return row ? static_cast<double>(row->ImpossibleClearTime) : 0.0; };
+  const auto& dungeons = context.tables.KlvDungeon_DataTable;
+  double seconds = 0;
+  switch (mode) {
+    case KMT_MainMode:
+      seconds = from_row(rules::MainStageRow(context.tables, stage));
+      break;
+    case KMT_VovMineDungeon:
+      seconds = from_row(dungeons.VovMineDungeon.Find(&cVovMineDungeon::StageNumber, stage));
+      break;
+    case KMT_MachineDungeon:
+      seconds = from_row(dungeons.MachineDungeon.Find(&cMachineDungeon::StageNumber, stage));
+      break;
+    case KMT_PetDungeon:
+      seconds = from_row(dungeons.PetDungeon.Find(&cPetDungeon::StageNumber, stage));
+      break;
+    case KMT_ResearchCenterDungeon:
+      seconds = from_row(dungeons.ResearchCenterDungeon.Find(&cResearchCenterDungeon::StageNumber, stage));
+      break;
+    case KMT_UnjuHeavyIndustryDungeon:
+      seconds = from_row(dungeons.UnjuHeavyIndustryDungeon.Find(&cUnjuHeavyIndustryDungeon::StageNumber, stage));
+      break;
+    case KMT_UpgradeDungeon:
+      seconds = from_row(dungeons.UpgradeDungeon.Find(&cUpgradeDungeon::StageNumber, stage));
+      break;
+    default:
+      break;
+  }
+  return std::max(seconds, kFastestWinSeconds);
+}
+
+// One hero plays one run at a time, so all its wins together take at least the sum of their fastest times.
+void KeepPace(Context& context, double seconds) {
+  Account& account = context.account();
+  const DateTime from = std::max(account.paced_until, context.now);
+  Require((from - context.now).TotalSeconds() <= kPaceAllowanceSeconds);
+  account.paced_until = from.AddSeconds(seconds);
+}
+
+}  // namespace
+
+// The steps of an android run all name the step on which it started.
+void NoteRunStart(Context& context, eKlvModeType mode, int) {
+  Account& account = context.account();
+  const bool is_android = mode == KMT_AndroidDungeon;
+  if (!is_android || !account.kills_due) account.android_cleared = 0;
+  account.run_open = true;
+  account.kills_due = is_android;
+}
+
+void CheckClear(Context& context, const ReqDungeonClear& clear) {
+  Require(IsOpenRun(context, clear.ModeType, clear.DungeonId));
+  KeepPace(context, FastestWin(context, clear.ModeType, clear.DungeonId));
+  if (context.conditions.refuses_overwhelmed_wins) {
+    const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
+    Require(!stats::IsOverwhelming(context.tables, clear.ModeType, clear.DungeonId, power));
+  }
+  context.account().run_open = false;
+  if (clear.ModeType == KMT_AndroidDungeon) ++context.account().android_cleared;
+}
+
+// A step ends at its kill count, so a run that ended in a step, or won the last, has killed no more than that; and
+// each step it passed was a won run that kept the pace.
+void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record) {
+  Account& account = context.account();
+  Require(account.kills_due && account.run_mode == KMT_AndroidDungeon && account.run_stage == record.DungeonId);
+  const int last_step = context.tables.KlvDungeon_DataTable.AndroidDungeon.Last()->StageNumber;
+  const cAndroidDungeon* reached =
+      rules::AndroidRow(context.tables, std::min(record.DungeonId + account.android_cleared, last_step));
+  Require(reached && record.AndroidKillMax <= reached->ClearConditionKill);
+  account.run_open = account.kills_due = false;
+}
+
+}  // namespace server

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protocol/messages/battle.h"
+#include "server/context.h"
+
+// The client plays the battles, so the server checks that a reported result could have come from a run it saw begin.
+namespace server {
+
+// Call before the start changes the account's current run.
+void NoteRunStart(Context& context, eKlvModeType mode, int stage);
+
+// Refuse a won run that did not start, that came sooner than the mode can be won, or whose hero is far too weak for
+// the stage. Call before the report changes the account.
+void CheckClear(Context& context, const ReqDungeonClear& clear);
+// Refuse the kills of an android run that did not start, or more than its time allows.
+void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record);
+
+}  // namespace server
