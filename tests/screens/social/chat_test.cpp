@@ -8,6 +8,7 @@
 #include "engine/templates/templates.h"
 #include "engine/widgets/text.h"
 #include "foundation/save_data.h"
+#include "screens/social/chat_block.h"
 #include "screens/social/chat_popup.h"
 #include "screens/social/chat_text.h"
 
@@ -133,6 +134,30 @@ TEST(ChatCut, ALongLineIsCutBetweenWholeCharacters) {
     EXPECT_NE(next, 0x0301);
     EXPECT_FALSE(kept.ends_with("\u200D"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string TickerText(drive::Driver& game) {
+  return game.TextOf("Lobby_Chat/nameText") + game.TextOf("Lobby_Chat/messageText");
+}
+
+TEST_F(Chat, TheTickerShowsTheNewestLineOfAnUnblockedSender) {
+  popup->CloseUI();
+  auto* ticker = game.Get("Lobby_Chat").Get<LobbyChatingVC>();
+  ticker->OnMessage(LineOf(1, kOther + 1, "older", "Mira"));
+  ticker->OnMessage(LineOf(2, kOther, "<b>new</b>", "Rowan"));
+  game.Step();
+  EXPECT_EQ(TickerText(game), "Rowan :<b>new</b>");
+
+  DataModelManager::Instance().AddChatBlock(BlockData{kOther, "Rowan"});
+  game.Step();
+  EXPECT_EQ(TickerText(game), "Mira :older");
+  DataModelManager::Instance().AddChatBlock(BlockData{kOther + 1, "Mira"});
+  game.Step();
+  EXPECT_EQ(game.TextOf("Lobby_Chat/messageText"), "");
 }
 
 }  // namespace
