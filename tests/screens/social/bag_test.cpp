@@ -40,6 +40,15 @@ struct Bag : testing::Test {
     game.Step();
   }
 
+  // Enters the game with `amount` boxes and opens their popup from the bag.
+  void OpenBoxes(int amount) {
+    drive::Enter(game);
+    Hold(IT_1c15sRepeatBox, amount);
+    Open();
+    Choose(IT_1c15sRepeatBox);
+    game.Run("tap useButton\nwait 0.3");
+  }
+
   BoxConsumeVC& BoxPopup() { return *game.Get("BOX_USE_UI_Panel(Clone)").Get<BoxConsumeVC>(); }
 
   int Opened() { return game.server().RequestCount(PacketId::UseConsumeItem); }
@@ -57,11 +66,7 @@ TEST(BagLock, AStageBeyondTheTableCountsFiftyStagesAChapter) {
 }
 
 TEST_F(Bag, RepeatedOpeningsRunTillTheStockIsGoneAndTheBagForgetsTheBox) {
-  drive::Enter(game);
-  Hold(IT_1c15sRepeatBox, 100);
-  Open();
-  Choose(IT_1c15sRepeatBox);
-  game.Run("tap useButton\nwait 0.3");
+  OpenBoxes(100);
   EXPECT_EQ(BoxPopup().count(), 40);
   EXPECT_EQ(game.TextOf("consumeText"), "40");
 
@@ -76,11 +81,8 @@ TEST_F(Bag, RepeatedOpeningsRunTillTheStockIsGoneAndTheBagForgetsTheBox) {
 }
 
 TEST_F(Bag, ARefusedOpeningStopsTheRepeatAndKeepsTheStock) {
-  drive::Enter(game);
-  Hold(IT_1c15sRepeatBox, 100);
-  Open();
-  Choose(IT_1c15sRepeatBox);
-  game.Run("tap useButton\nwait 0.3\ntap autoActiveObj\ntap openButton");
+  OpenBoxes(100);
+  game.Run("tap autoActiveObj\ntap openButton");
   game.Until([&] { return Opened() == 1; }, 10, "the first opening");
   game.Run("fault refuse UseConsumeItem\nwait 4");
   EXPECT_EQ(Opened(), 2);
@@ -92,11 +94,7 @@ TEST_F(Bag, ARefusedOpeningStopsTheRepeatAndKeepsTheStock) {
 }
 
 TEST_F(Bag, OneBoxIsOpenedSinglyWithTheSliderFixed) {
-  drive::Enter(game);
-  Hold(IT_1c15sRepeatBox, 1);
-  Open();
-  Choose(IT_1c15sRepeatBox);
-  game.Run("tap useButton\nwait 0.3");
+  OpenBoxes(1);
   EXPECT_EQ(BoxPopup().count(), 1);
   EXPECT_FALSE(game.Find("autoActiveObj"));
   EXPECT_FALSE(game.Get("consumeSlider").Get<Slider>()->interactable);
