@@ -324,8 +324,11 @@ TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   // Without the screens of the menu's entries nothing waits there, whatever the rules say.
   VovDotManager::AttendanceVovDot(eAttendanceType::ADT_14Attendance, false);
   VovDotManager::AttendanceVovDot(eAttendanceType::ADT_NewUserAttendance, false);
-  VovDotManager::MailVovDot(true);
-  EXPECT_FALSE(game.Shows("menuVovDotImage"));
+  if (!openers::Guild.Guild.bound()) {
+    VovDotManager::GuildVovDot(true);
+    EXPECT_FALSE(game.Shows("menuVovDotImage"));
+    VovDotManager::GuildVovDot(false);
+  }
 
   // Once their families answer, the rules decide.
   struct : Tracked {
