@@ -637,6 +637,9 @@ void PrintTo(const Seeded& seeded, std::ostream* out) {
 class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracked {
  protected:
   RequestsOnBothSides() {
+    // Both sides read one clock here, so the server needs none of the slack it gives a client's clock that runs
+    // ahead; with it, a wait that the client still counts down would already be over for the server.
+    host->conditions.clock_tolerance = {};
     protocol::hooks::popups::ErrorNotice.Bind(this, [this](ErrorCode code) {
       if (code != ErrorCode::Success) refusals.push_back(EnumName(code));
     });
