@@ -9,6 +9,7 @@
 
 #include "account/ask.h"
 #include "account/data_model_manager.h"
+#include "account/guild/guild_model.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
@@ -220,6 +221,28 @@ RequestKind MountKind(std::string name, Records<EquipItemData> rules::Account::*
       [send](const Request& request, Screen&) { (UserDataModel::instance().*send)(request.ItemType); });
 }
 
+// A guild of the server's world, or now and then one that does not exist.
+int AnyGuild(const Arguments& a) {
+  return a.Hostile() ? a.random.Pick(std::vector{-1, 0, 98'765}) : a.random.Range(1, 9);
+}
+
+GuildInfoData NewGuild(const Arguments& a) {
+  GuildInfoData guild{
+      .GuildName = "Band" + std::to_string(a.random.Range(0, 1'000'000)),
+      .Mark = eGuildMarkName::GMN_01,
+      .JoinType = a.random.Pick(std::vector{eGuildJoinType::GJT_JoinFreedom, eGuildJoinType::GJT_JoinApproval}),
+      .LangType = eGuildUserLanguagetype::GULT_Global,
+      .Introduce = "Hello"};
+  if (a.Hostile()) {
+    guild.GuildName = a.random.Pick(std::vector<std::string>{"", "two words", "Emberhold", "abcdefghijklmnop"});
+  }
+  return guild;
+}
+
+std::function<void(ErrorCode)> Ignored() {
+  return [](ErrorCode) {};
+}
+
 const RequestKind kRequests[] = {
     Kind<ReqGrowthStatusUp>(
         "GrowthStatusUp",
@@ -371,6 +394,28 @@ const RequestKind kRequests[] = {
           DataModelManager::Instance().SendUseCoupon(request.CouponStr, nullptr);
         },
         true),
+    Kind<ReqGetMyGuildInfo>(
+        "GetMyGuildInfo", [](const Arguments&) { return ReqGetMyGuildInfo{}; },
+        [](const ReqGetMyGuildInfo&, Screen&) { GuildDataModel::instance().SendMyGuildData(false); }),
+    Kind<ReqGetGuildInfo>(
+        "GetGuildInfo", [](const Arguments& a) { return ReqGetGuildInfo{AnyGuild(a)}; },
+        [](const ReqGetGuildInfo& request, Screen&) { GuildDataModel::instance().SendGuildInfo(request.GuildId); },
+        true),
+    Kind<ReqCreateGuild>(
+        "CreateGuild", [](const Arguments& a) { return ReqCreateGuild{NewGuild(a)}; },
+        [](const ReqCreateGuild& request, Screen&) {
+          GuildDataModel::instance().SendCreateGuild(request.GuildData, Ignored());
+        },
+        true),
+    Kind<ReqGuildJoinRequest>(
+        "GuildJoinRequest", [](const Arguments& a) { return ReqGuildJoinRequest{AnyGuild(a)}; },
+        [](const ReqGuildJoinRequest& request, Screen&) {
+          GuildDataModel::instance().SendJoinGuild(request.GuildId, Ignored());
+        },
+        true),
+    Kind<ReqLeaveGuild>(
+        "LeaveGuild", [](const Arguments&) { return ReqLeaveGuild{}; },
+        [](const ReqLeaveGuild&, Screen&) { GuildDataModel::instance().SendLeaveGuild(nullptr); }),
 };
 
 struct Seeded {

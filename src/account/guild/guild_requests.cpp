@@ -1,4 +1,5 @@
 // The guild model's requests, and what their replies change. A refusal shows nothing.
+#include "account/ask.h"
 #include "account/chat/chat_server.h"
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
@@ -7,6 +8,7 @@
 #include "openers/guild.h"
 #include "protocol/messages/guild.h"
 #include "rules/calendar.h"
+#include "rules/guild.h"
 
 using namespace account;
 
@@ -194,17 +196,52 @@ void GuildDataModel::RecvAttendance() {
 }
 
 void GuildDataModel::SendLeaveGuild(Ref<IEnable> itr) {
-  if (isDelay || CalcServer()) return;
+  if (isDelay || CalcServer() || !isGuild) return;
   isDelay = true;
   if (itr) itr->OnEnabled(true);
-  Game().Send(ReqLeaveGuild{}, this, [this, itr](const RspLeaveGuild& reply) {
+  account::AskThenApply(ReqLeaveGuild{}, [this, itr](ErrorCode verdict, const rules::Paid&) {
     isDelay = false;
-    if (Succeeded(reply)) {
+    if (verdict == ErrorCode::Success) {
       LeaveGuild();
       UpdateUI();
     }
     if (itr) itr->OnEnabled(false);
   });
+}
+
+ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::function<void(ErrorCode)> done) {
+  const ReqCreateGuild request{guild};
+  rules::Account trial = Store().Clone();
+  if (const ErrorCode verdict = rules::Apply(account::Asking(), trial, request); verdict != ErrorCode::Success) {
+    return verdict;
+  }
+  Game().Send(request, this, [this, request, done](const RspCreateGuild& reply) {
+    ErrorCode verdict = reply.Error;
+    if (verdict == ErrorCode::Success && !reply.GuildData) verdict = ErrorCode::FailedDeserialize;
+    if (verdict == ErrorCode::Success) verdict = account::ApplyOnly(request);
+    if (verdict == ErrorCode::Success) {
+      Adopt(reply.GuildData, reply.GuildDetail, reply.GuildMember, nullptr);
+      SendMyGuildMember();
+      DataModelManager::Instance().SendResearch(eResearchSystemType::RST_GuildResearch);
+      ChatServer::Instance().SendGuildLogin();
+      PublishMembership();
+      UpdateUI();
+    }
+    if (done) done(verdict);
+  });
+  return ErrorCode::Success;
+}
+
+ErrorCode GuildDataModel::SendJoinGuild(int guildId, std::function<void(ErrorCode)> done) {
+  const ReqGuildJoinRequest request{guildId};
+  if (const ErrorCode verdict = rules::Check(account::Asking(), Store(), request); verdict != ErrorCode::Success) {
+    return verdict;
+  }
+  Game().Send(request, this, [this, done](const RspGuildJoinRequest& reply) {
+    if (Succeeded(reply)) JoinGuild(reply);
+    if (done) done(reply.Error);
+  });
+  return ErrorCode::Success;
 }
 
 void GuildDataModel::SendComment(const std::string& text) {
