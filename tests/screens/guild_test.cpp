@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "account/guild/guild_model.h"
+#include "account/store.h"
+#include "drive/session.h"
+#include "rules/amounts.h"
+#include "server/administration.h"
+
+namespace {
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+GuildDataModel& Guild() { return GuildDataModel::instance(); }
+int64_t Diamonds() { return rules::Currency(Store(), eItemType::IT_Dia); }
+
+struct GuildScreens : drive::Driver {
+  GuildScreens() : Driver({.account = "mid"}) { drive::Enter(*this); }
+
+  void Edit(const std::function<void(rules::Account&)>& edit) {
+    server::EditAccount(server(), Store().AccId, edit);
+    drive::Reenter(*this);
+  }
+  void OpenGuild() {
+    Tap("Menu_Button");
+    Tap("Guild_Button");
+    drive::AwaitReplies(*this);
+  }
+  // Founds a guild of that name from the founding page.
+  void Found(std::string_view name) {
+    OpenGuild();
+    Tap("pageTab[1]");
+    Tap("guildPage/inputName");
+    Type(name);
+    Tap("createButton");
+    drive::AwaitReplies(*this);
+  }
+  bool Showing(std::string_view path) {
+    const Node* node = Find(path);
+    return node && node->active_in_hierarchy();
+  }
+};
+
+TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
+  GuildScreens game;
+  game.OpenGuild();
+  ASSERT_FALSE(game.Showing("guildPage/nonGuild"));
+  EXPECT_FALSE(game.TextOf("guildPage/guildName").empty()) << "guilds of the player's language are offered";
+
+  game.Tap("pageTab[2]");
+  ASSERT_TRUE(game.Showing("guildPage/nonSearch"));
+  game.Tap("guildPage/inputText");
+  game.Type("ember");
+  game.Tap("guildPage/sendButton");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(game.TextOf("guildPage/guildName"), "Emberhold");
+  EXPECT_FALSE(game.Showing("guildPage/nonSearch"));
+
+  game.Tap("guildPage/guildName");
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(game.Showing("GuildInformation_Popup_UI/joinButton"));
+  game.Tap("GuildInformation_Popup_UI/joinButton");
+  drive::AwaitReplies(game);
+  EXPECT_TRUE(Guild().isGuild);
+  EXPECT_FALSE(game.Showing("GuildInformation_Popup_UI")) << "joining closes the guild's information";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, IsFoundedOnlyForItsPrice) {
+  GuildScreens game;
+  game.Edit([](rules::Account& account) { account.Finance_Client[eItemType::IT_Dia] = 9'999; });
+  game.Found("Lanterns");
+  EXPECT_FALSE(Guild().isGuild);
+  EXPECT_EQ(Diamonds(), 9'999);
+
+  game.Edit([](rules::Account& account) { account.Finance_Client[eItemType::IT_Dia] = 12'000; });
+  game.Found("Lanterns");
+  ASSERT_TRUE(Guild().isGuild);
+  EXPECT_EQ(Guild().info->GuildName, "Lanterns");
+  EXPECT_NE(Guild().guildImage, GuildDataModel::kNoGuildImage);
+  EXPECT_EQ(Diamonds(), 2'000);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace
