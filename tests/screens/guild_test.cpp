@@ -61,6 +61,20 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   drive::AwaitReplies(game);
   EXPECT_TRUE(Guild().isGuild);
   EXPECT_FALSE(game.Showing("GuildInformation_Popup_UI")) << "joining closes the guild's information";
+  EXPECT_EQ(game.TextOf("guildPage/guildName"), "Emberhold") << "a member sees the guild's own page";
+  EXPECT_FALSE(game.Showing("pageTab[1]")) << "and no tabs for finding a guild";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+
+  game.Tap("guildPage/Leave_Button");
+  game.Tap("LeaveGuild_Popup_UI/Leave_Button");
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(Guild().isGuild);
+  EXPECT_FALSE(game.Showing("LeaveGuild_Popup_UI"));
+  game.Tap("guildPage/guildName");
+  drive::AwaitReplies(game);
+  game.Tap("GuildInformation_Popup_UI/joinButton");
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(Guild().isGuild) << "a day must pass before the next guild";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
