@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "account/chat/chat_line.h"
 #include "protocol/messages/all.h"
 #include "rules/amounts.h"
 #include "rules/record_search.h"
@@ -109,6 +110,22 @@ TEST_F(Guilds, AreFoundedForTheirPriceUnderANameOfTheirOwn) {
   host.utc_now = host.utc_now.AddDays(1);
   EXPECT_EQ(game->Ask(ReqCreateGuild{NewGuild("Lanterns")}).Error, Success);
   EXPECT_EQ(game->Ask(ReqCreateGuild{NewGuild("Poorer")}).Error, InvalidRequest);
+}
+
+TEST_F(Guilds, SpeakInTheirOwnChatUnderTheirOwnNameAndMark) {
+  const int own = IdOf("Emberhold");
+  ASSERT_EQ(game->Ask(ReqGuildJoinRequest{own}).Error, Success);
+  TestConnection chat(host, Service::Chat);
+  EXPECT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 0, IdOf("Tidecallers")}).Error, FailedEnterChannel);
+  ASSERT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 0, own}).Error, Success);
+  const ChatPlayerData forged{.guildName = "Rulers", .guildIdx = "Mark", .message = "hello"};
+  ASSERT_EQ(chat.Ask(ReqChatSend{eChatServerType::CST_Guild, forged.Serialize()}).Error, Success);
+  const ChatPlayerData shown = ChatPlayerData::DeSerialize(chat.Take<RspChatRecv>().value().Message).value();
+  EXPECT_EQ(shown.guildName, "Emberhold");
+  EXPECT_EQ(shown.guildIdx, "guild_marks/01");  // the first seeded guild has the first mark
+
+  ASSERT_EQ(game->Ask(ReqLeaveGuild{}).Error, Success);
+  EXPECT_EQ(chat.Ask(ReqChatSend{eChatServerType::CST_Guild, forged.Serialize()}).Error, FailedEnterChannel);
 }
 
 }  // namespace
