@@ -6,6 +6,7 @@
 #include "protocol/messages/guild.h"
 #include "rules/amounts.h"
 #include "rules/request.h"
+#include "rules/rewards.h"
 
 namespace rules {
 namespace {
@@ -67,6 +68,15 @@ int GuildMemberMax(const DataTables& tables, int level) {
   const cGuild_Level* row = levels.Find(&cGuild_Level::GuildLevel, level);
   if (!row) row = levels.First();
   return row ? row->GuildMemberMax : 0;
+}
+
+ErrorCode PayGuildAttendance(const DataTables& tables, Account& account, int guild_level, Paid& paid) {
+  const cGuild_AttendanceReward* row =
+      tables.GuildSystemTable.Guild_AttendanceReward.Find(&cGuild_AttendanceReward::GuildLevel, guild_level);
+  if (!row) return ErrorCode::InvalidRequest;
+  paid.reward = FixReward(tables, row->FixRewardIDX);
+  paid.credited = CreditReward(tables, account, paid.reward);
+  return ErrorCode::Success;
 }
 
 }  // namespace rules

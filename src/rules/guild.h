@@ -31,7 +31,13 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqLeaveGuild& req
 
 namespace rules {
 
+struct Paid;
+
 // How many members a guild of that level may have; the first level's count for an unknown level.
 int GuildMemberMax(const DataTables& tables, int level);
+
+// The day's attendance of a member of a guild of that level: credits its reward. The server, which keeps the members,
+// says whether it is due; the guild's experience is the guild's own.
+ErrorCode PayGuildAttendance(const DataTables& tables, Account& account, int guild_level, Paid& paid);
 
 }  // namespace rules

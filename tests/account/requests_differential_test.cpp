@@ -413,6 +413,9 @@ const RequestKind kRequests[] = {
           GuildDataModel::instance().SendJoinGuild(request.GuildId, Ignored());
         },
         true),
+    Kind<ReqGuildAttendance>(
+        "GuildAttendance", [](const Arguments&) { return ReqGuildAttendance{}; },
+        [](const ReqGuildAttendance&, Screen&) { GuildDataModel::instance().SendAttandance(); }),
     Kind<ReqLeaveGuild>(
         "LeaveGuild", [](const Arguments&) { return ReqLeaveGuild{}; },
         [](const ReqLeaveGuild&, Screen&) { GuildDataModel::instance().SendLeaveGuild(nullptr); }),

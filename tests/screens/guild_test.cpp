@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "account/guild/guild_model.h"
+#include "account/model_support.h"
 #include "account/store.h"
 #include "drive/session.h"
 #include "rules/amounts.h"
+#include "rules/rewards.h"
 #include "server/administration.h"
 
 namespace {
@@ -11,6 +13,17 @@ namespace {
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 GuildDataModel& Guild() { return GuildDataModel::instance(); }
 int64_t Diamonds() { return rules::Currency(Store(), eItemType::IT_Dia); }
+
+// What the day's attendance in a guild of that level pays in diamonds.
+int64_t AttendanceDiamonds(int level) {
+  const auto& tables = DataTables::instance();
+  const auto* row = tables.GuildSystemTable.Guild_AttendanceReward.Find(&cGuild_AttendanceReward::GuildLevel, level);
+  int64_t diamonds = 0;
+  for (const FinanceData& entry : rules::FixReward(tables, row->FixRewardIDX).FinanceRewards) {
+    if (entry.ItemType == eItemType::IT_Dia) diamonds += entry.Amount;
+  }
+  return diamonds;
+}
 
 struct GuildScreens : drive::Driver {
   GuildScreens() : Driver({.account = "mid"}) { drive::Enter(*this); }
@@ -62,6 +75,12 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   EXPECT_TRUE(Guild().isGuild);
   EXPECT_FALSE(game.Showing("GuildInformation_Popup_UI")) << "joining closes the guild's information";
   EXPECT_EQ(game.TextOf("guildPage/guildName"), "Emberhold") << "a member sees the guild's own page";
+  ASSERT_TRUE(game.Showing("Reward_Popup_UI")) << "and is paid the day's attendance";
+  for (int tap = 0; tap < 5 && game.Showing("Reward_Popup_UI"); ++tap) {
+    game.Wait(0.5);
+    game.Tap("Reward_Popup_UI");
+  }
+  EXPECT_GT(Guild().member->NextAttendanceTime, account::ServerNow());
   EXPECT_FALSE(game.Showing("pageTab[1]")) << "and no tabs for finding a guild";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 
@@ -90,7 +109,7 @@ TEST(Guild, IsFoundedOnlyForItsPrice) {
   ASSERT_TRUE(Guild().isGuild);
   EXPECT_EQ(Guild().info->GuildName, "Lanterns");
   EXPECT_NE(Guild().guildImage, GuildDataModel::kNoGuildImage);
-  EXPECT_EQ(Diamonds(), 2'000);
+  EXPECT_EQ(Diamonds(), 2'000 + AttendanceDiamonds(1));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 

@@ -112,6 +112,19 @@ TEST_F(Guilds, AreFoundedForTheirPriceUnderANameOfTheirOwn) {
   EXPECT_EQ(game->Ask(ReqCreateGuild{NewGuild("Poorer")}).Error, InvalidRequest);
 }
 
+TEST_F(Guilds, PayTheirAttendanceOnceADay) {
+  ASSERT_EQ(game->Ask(ReqGuildAttendance{}).Error, InvalidRequest);  // outside a guild
+  ASSERT_EQ(game->Ask(ReqGuildJoinRequest{IdOf("Emberhold")}).Error, Success);
+  const int64_t before = Diamonds();
+  const int exp = game->Ask(ReqGetMyGuildInfo{}).GuildDetail->Exp;
+  ASSERT_EQ(game->Ask(ReqGuildAttendance{}).Error, Success);
+  EXPECT_GT(Diamonds(), before);
+  EXPECT_GT(game->Ask(ReqGetMyGuildInfo{}).GuildDetail->Exp, exp);
+  EXPECT_EQ(game->Ask(ReqGuildAttendance{}).Error, InvalidRequest);
+  host.utc_now = host.utc_now.AddDays(1);
+  EXPECT_EQ(game->Ask(ReqGuildAttendance{}).Error, Success);
+}
+
 TEST_F(Guilds, SpeakInTheirOwnChatUnderTheirOwnNameAndMark) {
   const int own = IdOf("Emberhold");
   ASSERT_EQ(game->Ask(ReqGuildJoinRequest{own}).Error, Success);

@@ -189,9 +189,11 @@ void GuildDataModel::RecvAttendance() {
       Tables().GuildSystemTable.Guild_AttendanceReward.FindOrDefault(&cGuild_AttendanceReward::GuildLevel, info->Level);
   detail->Exp += row.GuildExpReward;
   member->NextAttendanceTime = ServerNow().Date().AddDays(1);
-  RewardGetter reward;
-  reward.AddReward(row.FixRewardIDX);
-  reward.ApplyData(true);
+  rules::Paid paid;
+  if (rules::PayGuildAttendance(Tables(), Store(), info->Level, paid) == ErrorCode::Success) {
+    hooks::hud::Quest_Update();
+    Store().Show_Paid(paid, true);
+  }
   UpdateUI();
 }
 

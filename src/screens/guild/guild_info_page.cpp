@@ -36,6 +36,7 @@ void GuildInfoPage::InitPage(IPageable* itr) {
 
 void GuildInfoPage::OpenPage() {
   GuildPage::OpenPage();
+  Model().SendAttandance();
   UpdatePage();
 }
 

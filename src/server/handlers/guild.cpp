@@ -4,6 +4,8 @@
 
 #include "protocol/messages/guild.h"
 #include "rules/guild.h"
+#include "rules/record_search.h"
+#include "rules/request.h"
 #include "server/accounts/profiles.h"
 #include "server/handlers/handlers.h"
 #include "server/play/guilds.h"
@@ -148,6 +150,20 @@ RspLeaveGuild Handle(Context& context, const ReqLeaveGuild& request) {
   return {};
 }
 
+RspGuildAttendance Handle(Context& context, const ReqGuildAttendance&) {
+  StoredGuild* guild = OwnGuild(context);
+  Require(guild != nullptr);
+  const auto me = rules::FindBy(guild->members, &GuildMember::AccId, context.account().id);
+  Require(context.now + Context::kClockTolerance >= me->NextAttendanceTime);
+  rules::Paid paid;
+  Require(rules::PayGuildAttendance(context.tables, context.player(), guild->info.Level, paid));
+  me->NextAttendanceTime = context.now.Date().AddDays(1);
+  guild->detail.Exp += context.tables.GuildSystemTable.Guild_AttendanceReward
+                           .FindOrDefault(&cGuild_AttendanceReward::GuildLevel, guild->info.Level)
+                           .GuildExpReward;
+  return {};
+}
+
 RspGetRecommendGuildList Handle(Context& context, const ReqGetRecommendGuildList& request) {
   SeedGuildWorld(context.store, context.now);
   std::vector<const StoredGuild*> open;
@@ -178,6 +194,7 @@ void AddGuildHandlers(Router& router) {
   router.Add<ReqCreateGuild>(Handle);
   router.Add<ReqGuildJoinRequest>(Handle);
   router.Add<ReqLeaveGuild>(Handle);
+  router.Add<ReqGuildAttendance>(Handle);
   router.Add<ReqGetRecommendGuildList>(Handle);
   router.Add<ReqSearchGuild>(Handle);
 }
