@@ -239,6 +239,12 @@ GuildInfoData NewGuild(const Arguments& a) {
   return guild;
 }
 
+// A request waiting to join the player's guild, or one that is not there.
+uint64_t AnyJoinRequest(const Arguments& a) {
+  const auto& waiting = GuildDataModel::instance().requestList;
+  return a.Hostile() || waiting.empty() ? a.random.Range(0, 1'000) : a.random.Pick(waiting)->RequestId;
+}
+
 std::function<void(ErrorCode)> Ignored() {
   return [](ErrorCode) {};
 }
@@ -416,6 +422,17 @@ const RequestKind kRequests[] = {
     Kind<ReqGuildAttendance>(
         "GuildAttendance", [](const Arguments&) { return ReqGuildAttendance{}; },
         [](const ReqGuildAttendance&, Screen&) { GuildDataModel::instance().SendAttandance(); }),
+    Kind<ReqGetGuildJoinRequestList>(
+        "GetGuildJoinRequestList", [](const Arguments&) { return ReqGetGuildJoinRequestList{}; },
+        [](const ReqGetGuildJoinRequestList&, Screen&) { GuildDataModel::instance().SendJoinRequest(nullptr); }),
+    Kind<ReqAcceptGuildJoinRequest>(
+        "AcceptGuildJoinRequest", [](const Arguments& a) { return ReqAcceptGuildJoinRequest{AnyJoinRequest(a)}; },
+        [](const ReqAcceptGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        true),
+    Kind<ReqDeleteGuildJoinRequest>(
+        "DeleteGuildJoinRequest", [](const Arguments& a) { return ReqDeleteGuildJoinRequest{{AnyJoinRequest(a)}}; },
+        [](const ReqDeleteGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        true),
     Kind<ReqLeaveGuild>(
         "LeaveGuild", [](const Arguments&) { return ReqLeaveGuild{}; },
         [](const ReqLeaveGuild&, Screen&) { GuildDataModel::instance().SendLeaveGuild(nullptr); }),

@@ -38,13 +38,21 @@ struct GuildScreens : drive::Driver {
     drive::AwaitReplies(*this);
   }
   // Founds a guild of that name from the founding page.
-  void Found(std::string_view name) {
+  void Found(std::string_view name, bool by_approval = false) {
     OpenGuild();
     Tap("pageTab[1]");
     Tap("guildPage/inputName");
     Type(name);
+    if (by_approval) Tap("joinTypeNext");
     Tap("createButton");
     drive::AwaitReplies(*this);
+  }
+  // Taps the reward away, once it lets itself be closed.
+  void CloseReward() {
+    for (int tap = 0; tap < 5 && Showing("Reward_Popup_UI"); ++tap) {
+      Wait(0.5);
+      Tap("Reward_Popup_UI");
+    }
   }
   bool Showing(std::string_view path) {
     const Node* node = Find(path);
@@ -76,10 +84,7 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   EXPECT_FALSE(game.Showing("GuildInformation_Popup_UI")) << "joining closes the guild's information";
   EXPECT_EQ(game.TextOf("guildPage/guildName"), "Emberhold") << "a member sees the guild's own page";
   ASSERT_TRUE(game.Showing("Reward_Popup_UI")) << "and is paid the day's attendance";
-  for (int tap = 0; tap < 5 && game.Showing("Reward_Popup_UI"); ++tap) {
-    game.Wait(0.5);
-    game.Tap("Reward_Popup_UI");
-  }
+  game.CloseReward();
   EXPECT_GT(Guild().member->NextAttendanceTime, account::ServerNow());
   EXPECT_FALSE(game.Showing("pageTab[1]")) << "and no tabs for finding a guild";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
@@ -110,6 +115,20 @@ TEST(Guild, IsFoundedOnlyForItsPrice) {
   EXPECT_EQ(Guild().info->GuildName, "Lanterns");
   EXPECT_NE(Guild().guildImage, GuildDataModel::kNoGuildImage);
   EXPECT_EQ(Diamonds(), 2'000 + AttendanceDiamonds(1));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, TakesAnApplicantThroughItsMaster) {
+  GuildScreens game;
+  game.Found("Lanterns", true);
+  game.CloseReward();
+  ASSERT_TRUE(game.Showing("guildPage/requestVovDot")) << "a made-up player has asked to join";
+  game.Tap("guildPage/managerTab");
+  game.Tap("GuildAwaitingApproval_Popup_UI/sendButton");  // accept
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().memberList.size(), 2u);
+  EXPECT_EQ(Guild().info->MemberCount, 2);
+  EXPECT_TRUE(game.Showing("GuildAwaitingApproval_Popup_UI/voidPanel"));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 

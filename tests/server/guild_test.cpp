@@ -112,6 +112,30 @@ TEST_F(Guilds, AreFoundedForTheirPriceUnderANameOfTheirOwn) {
   EXPECT_EQ(game->Ask(ReqCreateGuild{NewGuild("Poorer")}).Error, InvalidRequest);
 }
 
+TEST_F(Guilds, TakeMadeUpApplicantsThroughTheirOfficersOnly) {
+  ASSERT_EQ(game->Ask(ReqGuildJoinRequest{IdOf("Emberhold")}).Error, Success);
+  EXPECT_EQ(game->Ask(ReqGetGuildJoinRequestList{}).Error, InvalidRequest) << "an ordinary member";
+  ASSERT_EQ(game->Ask(ReqLeaveGuild{}).Error, Success);
+  host.utc_now = host.utc_now.AddDays(1);
+
+  GuildInfoData approval = NewGuild("Lanterns");
+  approval.JoinType = eGuildJoinType::GJT_JoinApproval;
+  ASSERT_EQ(game->Ask(ReqCreateGuild{approval}).Error, Success);
+  auto waiting = game->Ask(ReqGetGuildJoinRequestList{}).GuildJoinRequest;
+  ASSERT_EQ(waiting.size(), 1u) << "the first applicant comes at once";
+  host.utc_now = host.utc_now.AddHours(5);
+  waiting = game->Ask(ReqGetGuildJoinRequestList{}).GuildJoinRequest;
+  ASSERT_EQ(waiting.size(), 3u) << "then one every two hours";
+
+  EXPECT_EQ(game->Ask(ReqAcceptGuildJoinRequest{waiting[0]->RequestId}).Error, Success);
+  EXPECT_EQ(game->Ask(ReqAcceptGuildJoinRequest{waiting[0]->RequestId}).Error, InvalidRequest);
+  EXPECT_EQ(game->Ask(ReqDeleteGuildJoinRequest{{waiting[1]->RequestId}}).Error, Success);
+  const auto mine = game->Ask(ReqGetMyGuildInfo{});
+  EXPECT_EQ(mine.GuildData->MemberCount, 2);
+  EXPECT_EQ(rules::FindBy(mine.GuildMember, &GuildMember::AccId, waiting[0]->AccId)->NickName, waiting[0]->NickName);
+  EXPECT_EQ(game->Ask(ReqGetGuildJoinRequestList{}).GuildJoinRequest.size(), 1u);
+}
+
 TEST_F(Guilds, PayTheirAttendanceOnceADay) {
   ASSERT_EQ(game->Ask(ReqGuildAttendance{}).Error, InvalidRequest);  // outside a guild
   ASSERT_EQ(game->Ask(ReqGuildJoinRequest{IdOf("Emberhold")}).Error, Success);

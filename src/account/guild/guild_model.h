@@ -81,6 +81,8 @@ class GuildDataModel : public Tracked {
   void UpdateDungeonData();
   void InitLottoData();
 
+  // In a guild as its master or its deputy.
+  bool IsOfficer() const;
   // Sets the main menu's badge from all the pages.
   void VovDot() const;
   // `change` also sets the main menu's badge to the result.
@@ -155,7 +157,6 @@ class GuildDataModel : public Tracked {
 
  private:
   void GuildSeasonCalc();
-  bool IsOfficer() const;
   void AskForApplicants();
   bool HasDot(GuildPageType page) const;
 

@@ -282,6 +282,7 @@ void GuildDataModel::AddMember(const GuildJoinRequest& request) {
       .JoinTime = ServerNow(),
       .RecentTime = request.RequestTime,
   }));
+  if (info) info->MemberCount = static_cast<int>(memberList.size());
   UpdateUI();
 }
 
@@ -289,5 +290,6 @@ void GuildDataModel::DeportAccId(uint64_t accId) {
   EraseAccount(memberList, accId);
   EraseAccount(diaRank, accId);
   EraseAccount(medalRank, accId);
+  if (info) info->MemberCount = static_cast<int>(memberList.size());
   UpdateUI();
 }

@@ -5,11 +5,12 @@
 #include "base/strings.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
+#include "screens/guild/guild_join_requests.h"
 #include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(GuildInfoPage);
 REGISTER_COMPONENT(GuildLeaveVC);
-REGISTER_ACTIONS(&GuildInfoPage::OnClickLeave, &GuildLeaveVC::OnClickLeave);
+REGISTER_ACTIONS(&GuildInfoPage::OnClickLeave, &GuildInfoPage::OpenRequest, &GuildLeaveVC::OnClickLeave);
 
 namespace {
 
@@ -37,6 +38,7 @@ void GuildInfoPage::InitPage(IPageable* itr) {
 void GuildInfoPage::OpenPage() {
   GuildPage::OpenPage();
   Model().SendAttandance();
+  if (Model().IsOfficer() && Model().info->JoinType == eGuildJoinType::GJT_JoinApproval) Model().SendJoinRequest(this);
   UpdatePage();
 }
 
@@ -55,6 +57,22 @@ void GuildInfoPage::UpdatePage() {
   guildRank->SetText(Localize::Format("UI", kRankText, info.Rank));
   guildMember->SetText(Localize::Format("UI", kMembersText, info.MemberCount, GuildDataModel::GuildMember(info.Level)));
   scroll->InitData(std::vector<GuildMemberEntry>(model.memberList.begin(), model.memberList.end()));
+  for (Node* each : managerTab) each->SetActive(model.IsOfficer());
+  OnEvent();
+}
+
+// The badges of what an officer can answer: the join requests.
+void GuildInfoPage::OnEvent() {
+  const bool requests = Model().IsOfficer() && !Model().requestList.empty();
+  requestVovDot->SetActive(requests);
+  if (vovDot) vovDot->SetActive(requests);
+}
+
+void GuildInfoPage::OpenRequest() {
+  if (!Model().IsOfficer() || Busy()) return;
+  if (auto* popup = PopupUIManager::OpenUI<GuildJoinRequestVC>(PopupEnum::GuildAwaitingApproval_Popup_UI)) {
+    popup->Init(this);
+  }
 }
 
 void GuildInfoPage::OpenUserInfo(const GuildMemberEntry& member) {

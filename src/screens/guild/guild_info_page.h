@@ -5,12 +5,16 @@
 #include "screens/guild/guild_info_popup.h"
 #include "screens/guild/guild_popup.h"
 
-class GuildInfoPage : public GuildPage {
+class GuildInfoPage : public GuildPage, public IEvent {
  public:
   void InitPage(IPageable* itr) override;
   void OpenPage() override;
   void UpdatePage() override;
+  // Sets the badges; also when the join requests arrive.
+  void OnEvent() override;
   void OnClickLeave();
+  // For the master and the deputy.
+  void OpenRequest();
 
  private:
   void OpenUserInfo(const GuildMemberEntry& member);
@@ -25,6 +29,8 @@ class GuildInfoPage : public GuildPage {
   WIDGET(Text, guildMember);
   WIDGET(Text, guildLevel);
   WIDGET(GuildInfoMemberScroll, scroll);
+  WIDGET(Node, requestVovDot);
+  WIDGET_LIST(Node, managerTab);  // shown to the master and the deputy
 };
 
 // "LeaveGuild_Popup_UI": what leaving means for the player's rank, and the way out.

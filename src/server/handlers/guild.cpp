@@ -164,6 +164,50 @@ RspGuildAttendance Handle(Context& context, const ReqGuildAttendance&) {
   return {};
 }
 
+// The player's guild, of which the player is the master or the deputy.
+StoredGuild& OfficersGuild(Context& context) {
+  StoredGuild* guild = OwnGuild(context);
+  Require(guild != nullptr);
+  const auto me = rules::FindBy(guild->members, &GuildMember::AccId, context.account().id);
+  Require(me->MemberGrade == eGuildMemberRankType::GMRT_R1 || me->MemberGrade == eGuildMemberRankType::GMRT_R2);
+  return *guild;
+}
+
+RspGetGuildJoinRequestList Handle(Context& context, const ReqGetGuildJoinRequestList&) {
+  StoredGuild& guild = OfficersGuild(context);
+  ArriveApplicants(context.store, guild, context.now);
+  return {{}, guild.requests};
+}
+
+RspAcceptGuildJoinRequest Handle(Context& context, const ReqAcceptGuildJoinRequest& request) {
+  StoredGuild& guild = OfficersGuild(context);
+  const auto found = rules::FindBy(guild.requests, &GuildJoinRequest::RequestId, request.RequestId);
+  Require(found != nullptr && !IsFull(context, guild));
+  if (found->AccId < kMadeUpPlayers) {
+    Account* applicant = context.store.Edit<Account>(found->AccId);
+    Require(applicant != nullptr && applicant->guild_id == 0);
+    applicant->guild_id = guild.info.GuildId;
+  }
+  AddMember(guild, {.AccId = found->AccId,
+                    .MemberGrade = eGuildMemberRankType::GMRT_R3,
+                    .NickName = found->NickName,
+                    .Level = found->Level,
+                    .ProfileFrame = found->ProfileFrame,
+                    .ProfileImage = found->ProfileImage,
+                    .JoinTime = context.now,
+                    .RecentTime = found->RequestTime});
+  std::erase(guild.requests, found);
+  return {};
+}
+
+RspDeleteGuildJoinRequest Handle(Context& context, const ReqDeleteGuildJoinRequest& request) {
+  StoredGuild& guild = OfficersGuild(context);
+  std::erase_if(guild.requests, [&](const auto& waiting) {
+    return std::ranges::find(request.RequestId, waiting->RequestId) != request.RequestId.end();
+  });
+  return {};
+}
+
 RspGetRecommendGuildList Handle(Context& context, const ReqGetRecommendGuildList& request) {
   SeedGuildWorld(context.store, context.now);
   std::vector<const StoredGuild*> open;
@@ -195,6 +239,9 @@ void AddGuildHandlers(Router& router) {
   router.Add<ReqGuildJoinRequest>(Handle);
   router.Add<ReqLeaveGuild>(Handle);
   router.Add<ReqGuildAttendance>(Handle);
+  router.Add<ReqGetGuildJoinRequestList>(Handle);
+  router.Add<ReqAcceptGuildJoinRequest>(Handle);
+  router.Add<ReqDeleteGuildJoinRequest>(Handle);
   router.Add<ReqGetRecommendGuildList>(Handle);
   router.Add<ReqSearchGuild>(Handle);
 }

@@ -51,7 +51,28 @@ std::string Folded(const std::string& text) {
   return folded;
 }
 
+constexpr size_t kWaitingApplicants = 3;
+constexpr double kApplicantHours = 2;
+constexpr uint64_t kMadeUpApplicants = kMadeUpPlayers + (uint64_t{1} << 32);
+
 }  // namespace
+
+void ArriveApplicants(Store& store, StoredGuild& guild, DateTime now) {
+  if (guild.info.JoinType != eGuildJoinType::GJT_JoinApproval) return;
+  if (guild.next_applicant == DateTime{}) guild.next_applicant = now;
+  while (guild.next_applicant <= now && guild.requests.size() < kWaitingApplicants) {
+    const uint64_t number = store.NextNumber("made_up_applicant");
+    const uint64_t id = kMadeUpApplicants + number;
+    guild.requests.push_back(std::make_shared<GuildJoinRequest>(
+        GuildJoinRequest{.RequestId = store.NextNumber("guild_request"),
+                         .AccId = id,
+                         .NickName = std::string(kNames[number % std::size(kNames)]) + std::to_string(number % 1000),
+                         .Level = static_cast<int>(20 + (number * 61) % 500),
+                         .RequestTime = guild.next_applicant}));
+    guild.next_applicant = guild.next_applicant.AddHours(kApplicantHours);
+  }
+  if (guild.next_applicant <= now) guild.next_applicant = now.AddHours(kApplicantHours);
+}
 
 void SeedGuildWorld(Store& store, DateTime now) {
   GuildWorld& world = store.EditOrCreate<GuildWorld>("world");

@@ -17,8 +17,9 @@ struct StoredGuild {
   GuildDetail detail;
   Records<GuildMember> members;  // `info.MemberCount` is their number
   Records<GuildJoinRequest> requests;
+  DateTime next_applicant;  // when a made-up player next asks to join; never yet while unset
 
-  FIELDS(info, detail, members, requests)
+  FIELDS(info, detail, members, requests, next_applicant)
 };
 
 // Made-up players have ids from here on, above those of any real account.
@@ -37,6 +38,9 @@ void EraseGuild(Store& store, int guild_id);
 // Compares names as a player would read them: letters of either case alike.
 bool SameGuildName(const std::string& a, const std::string& b);
 bool GuildNameContains(const std::string& name, const std::string& part);
+
+// Made-up players ask to join a guild by approval at a steady pace, while few requests wait.
+void ArriveApplicants(Store& store, StoredGuild& guild, DateTime now);
 
 // Adds a member and counts it. Returns the new record.
 GuildMember& AddMember(StoredGuild& guild, GuildMember member);
