@@ -2,6 +2,7 @@
 
 install_packages() {
   local packages missing=() package
+  local -A installed=()
   mapfile -t packages < <(grep -vE '^(#|$)' scripts/packages.txt)
 
   if ! command -v apt-get >/dev/null; then
@@ -10,8 +11,12 @@ install_packages() {
     return
   fi
 
+  # One query for all of them; a package that dpkg has never heard of is left out of its answer.
+  while read -r package status; do
+    if [[ $status == installed ]]; then installed[$package]=1; fi
+  done < <(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
   for package in "${packages[@]}"; do
-    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    [[ -v installed[$package] ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
 

@@ -12,7 +12,9 @@ MOVE_SPEED_INCREASE = 0.6
 # Factors, for which 1 changes nothing.
 NEUTRAL_FACTORS = """NormalAttackDamage SkillAttackPowerIncrease FinalSkillDamageIncrease RaidBossDamageIncrease
     CompanionAttackPowerIncrease CompanionSkillAttackPowerIncrease CompanionFinalSkillDamageIncrease
-    LeaderCompanionAttackPowerIncrease AdATKIncrease""".split()
+    LeaderCompanionAttackPowerIncrease AdATKIncrease PetDungeonSweepRewardIncrease VovMineSweepRewardIncrease
+    ResearchCenterDungeonSweepRewardIncrease UnjuHeavyIndustryDungeonSweepRewardIncrease
+    DungeonAllSweepRewardIncrease""".split()
 
 ICONS = {
     "ET_AttackPower": "⚔", "ET_HitPoint": "❤", "ET_Defense": "🛡", "ET_Accuracy": "🎯", "ET_ArmorPiercing": "🗡",

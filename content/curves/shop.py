@@ -35,10 +35,9 @@ STONES = {name: name for name in ["EnchantStone", "Growthstone", "Conversionston
 COSTUMES = entries("""
     SchoolLook/SchoolLook/School Uniform/교복; Chef/Chef/Chef/요리사; DinosaurPajamas/DinosaurPajamas/Dinosaur Pajamas/공룡 잠옷
     Wandering/Wandering/Wanderer/방랑자; Shark/Shark/Shark/상어; Jiangshi/Jiangshi/Jiangshi/강시; GuanYu/GuanYu/Guan Yu/관우
-    DragonHunter/DragonHunter/Dragon Hunter/용 사냥꾼; PrinceFrog/PrinceFrog/Frog Prince/개구리 왕자; Pirate/Pirate/Pirate/해적""")
+    PrinceFrog/PrinceFrog/Frog Prince/개구리 왕자; Pirate/Pirate/Pirate/해적""")
 WEAPON_COSTUMES = entries("""
-    DragonHunter/DragonHuntAx/Dragon Hunter's Axe/용 사냥꾼의 도끼; PrinceFrog/PrinceFrog/Frog Prince's Weapon/개구리 왕자의 무기
-    Pirate/Pirate/Pirate's Weapon/해적의 무기""")
+    PrinceFrog/PrinceFrog/Frog Prince's Weapon/개구리 왕자의 무기; Pirate/Pirate/Pirate's Weapon/해적의 무기""")
 # goods / lots / name
 PACKAGES = entries("""
     Start_Package/Dia EnchantStone Gold/Starter Package/스타터 패키지; Upgrade_Package/EnchantStone Conversionstone/Upgrade Package/강화 패키지
@@ -126,7 +125,8 @@ def add_advert_goods():
     for value, (kind, *name) in enumerate(entries("""
             Exp/EXP Buff/경험치 버프; Gold/Gold Buff/골드 버프; ATKSpeed/Attack Speed Buff/공격 속도 버프; ATK/Attack Buff/공격력 버프"""),
                                           450):
-        goods(f"AdBuff_{kind}", "BuffShop", name, {ITEM_TYPES[value]: 1}, **ADVERT, **limit(10, "Day"))
+        # Sold through the advert buffs panel alone.
+        goods(f"AdBuff_{kind}", "AdsShop", name, {ITEM_TYPES[value]: 1}, "none", **ADVERT, **limit(10, "Day"))
     lot("Special_Free_Diamond_Package", "AdsShop", "Dia", **FREE, **limit(1, "Day"))
     for kind, key in {"Dia": "Dia", "FreeCoin": "FreeCoin", "GoldBox100": "Gold", "ExpBox100": "Exp", **TICKETS,
                       "Arena_Ticket_Package": "Arena"}.items():
@@ -183,6 +183,10 @@ def add_supplies():
     for step, (kind, item, *name) in enumerate(COSTUMES):
         goods(f"{kind}_Costume", "CostumeShop", name, {f"IT_Costume_{item}": 1}, f"portraits/IT_Costume_{item}",
               **costs("IT_Dia", 5000 + 2500 * step), **ONCE)
+    # The Dragon Hunter comes as a set of both costumes, among the packages.
+    goods("DragonHunter_Costume", "PackageShop", ("Dragon Hunter Set", "용 사냥꾼 세트"),
+          {"IT_Costume_DragonHunter": 1, "IT_WeaponCostume_DragonHuntAx": 1}, "portraits/IT_Costume_DragonHunter",
+          **costs("IT_Dia", 25000), **ONCE)
     for kind, item, *name in WEAPON_COSTUMES:
         goods(f"{kind}_Weapon_Costume", "WeaponCostumeShop", name, {f"IT_WeaponCostume_{item}": 1},
               f"weapon_icons/IT_WeaponCostume_{item}", **costs("IT_Dia", 15000), **ONCE)

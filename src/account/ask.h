@@ -50,7 +50,7 @@ concept TakesOutcome = requires(rules::Account& account, const Request& request,
 
 // The rule, with what the server decided or what it paid where it has those.
 template <class Request>
-ErrorCode ApplyRule(const Request& request, const typename Request::Reply& reply, rules::Paid& paid) {
+ErrorCode ApplyRuleOnly(const Request& request, const typename Request::Reply& reply, rules::Paid& paid) {
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
   if constexpr (TakesOutcomeAndPays<Request>) {
     return Apply(Asking(), store, request, reply, paid);
@@ -61,6 +61,15 @@ ErrorCode ApplyRule(const Request& request, const typename Request::Reply& reply
   } else {
     return Apply(Asking(), store, request);
   }
+}
+
+// As the server does after every request it takes, the quests are looked at again, so that one that the change has
+// achieved can be claimed at once, whether or not a quest bar is showing.
+template <class Request>
+ErrorCode ApplyRule(const Request& request, const typename Request::Reply& reply, rules::Paid& paid) {
+  const ErrorCode verdict = ApplyRuleOnly(request, reply, paid);
+  if (verdict == ErrorCode::Success) Server_Data_Info_Script::instance().UAT_Check();
+  return verdict;
 }
 
 template <class Request>

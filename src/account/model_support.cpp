@@ -1,6 +1,9 @@
 #include "account/model_support.h"
 
+#include "account/guild/guild_model.h"
+#include "openers/rewards.h"
 #include "platform/services.h"
+#include "rules/request.h"
 
 namespace account {
 namespace {
@@ -14,6 +17,14 @@ constexpr int kMinutesText = 57;
 }  // namespace
 
 DateTime DeviceNow() { return platform::Services::Current().device.LocalNow(); }
+
+void ShowPaid(const rules::Paid& paid) {
+  const bool with_medals = paid.guild_medals > 0;
+  if (!rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, !with_medals);
+  if (!with_medals) return;
+  openers::Rewards.ShowGuildReward(paid.reward, paid.guild_medals);
+  GuildDataModel::instance().AddMedal(paid.guild_medals);
+}
 
 void ShowToast(TextKey text) { hooks::popups::Notice(Localize::Format(text.sheet, text.key)); }
 

@@ -8,6 +8,10 @@
 #include "foundation/tables/data_tables.h"
 #include "protocol/game_network.h"
 
+namespace rules {
+struct Paid;
+}  // namespace rules
+
 namespace account {
 
 inline Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
@@ -34,6 +38,9 @@ void ShowToast(TextKey text);
 void ShowDialog(TextKey text);
 // Why another player's details cannot be shown.
 void ShowPlayerInfoRefusal(ErrorCode code);
+
+// Shows what a claim or a sweep paid. Guild medals go to the guild and show in the guild's reward popup.
+void ShowPaid(const rules::Paid& paid);
 
 // After the buffs or the costumes of the account have changed.
 void RefreshBuffStats();

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     ClientSettings::Instance() = launch.settings;
     game.services.device.launches_browser = true;
     game.Start();
-    app::RunInWindow(game, launch.first_frame_only);
+    app::RunInWindow(game, {.first_frame_only = launch.first_frame_only});
     return 0;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -17,8 +17,6 @@ namespace {
 using Steady = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
 // A gap this long means that the machine slept or the process was stopped.
 constexpr Seconds kSuspension{5};
 
@@ -49,7 +47,7 @@ class Pacer {
 
 }  // namespace
 
-void RunInWindow(Game& game, bool first_frame_only) {
+void RunInWindow(Game& game, const WindowRun& run) {
   DrawList list;
   Pacer pacer;
   bool drawn = false;
@@ -66,7 +64,7 @@ void RunInWindow(Game& game, bool first_frame_only) {
   // game is handed back before anything else touches it. No scene is there yet to be told about the focus.
   const Seconds first_elapsed = pacer.WaitForFrame();
   Vec2 drawn_size{0, 0};
-  engine::Window window("Kalvoran", kWindowWidth, kWindowHeight, [&](Vec2 size) {
+  engine::Window window("Kalvoran", run.width, run.height, [&](Vec2 size) {
     engine::ResizeScreen(drawn_size = size);
     step(first_elapsed, true);
   });
@@ -80,8 +78,8 @@ void RunInWindow(Game& game, bool first_frame_only) {
     if (!drawn || window.minimised()) return false;
     window.Show(list);
     shown_before = true;
-    if (first_frame_only) std::cout << "first frame" << std::endl;
-    return first_frame_only;
+    if (run.first_frame_only) std::cout << "first frame" << std::endl;
+    return run.first_frame_only || (run.shown && !run.shown(list));
   };
   bool done = show();
   // Sound waits for the first picture.

@@ -1,12 +1,25 @@
 #pragma once
 
+#include <functional>
+
 #include "app/game.h"
+
+class DrawList;
 
 namespace app {
 
+struct WindowRun {
+  // The window's size when it opens.
+  int width = 1280;
+  int height = 720;
+  // Prints "first frame" on standard output once a frame has been shown, and quits.
+  bool first_frame_only = false;
+  // Called with each list that has just been shown; false ends the run.
+  std::function<bool(const DrawList&)> shown;
+};
+
 // Opens the window and runs the game in real time until it quits or the window is closed. The game goes on while the
-// window is unfocused or minimised; only the drawing stops. `first_frame_only` prints "first frame" on standard output
-// once a frame has been shown, and quits.
-void RunInWindow(Game& game, bool first_frame_only = false);
+// window is unfocused or minimised; only the drawing stops.
+void RunInWindow(Game& game, const WindowRun& run = {});
 
 }  // namespace app

@@ -13,6 +13,8 @@ struct DungeonOpeners {
   Opener<void()> Arena{"dungeons.Arena"};
   // The account, once the server has taken an arena match's result.
   Opener<void(eArenaDifficultyLevelType, bool win)> OpenArenaResult{"dungeons.OpenArenaResult"};
+  // The guild boss page and the lobby's dungeon panels: the sweep of a kind's best stage.
+  Opener<void(eKlvModeType, int stage)> Sweep{"dungeons.Sweep"};
   // The HUD on leaving the upgrade dungeon after a cleared stage.
   Opener<void()> UpgradeSuccess{"dungeons.UpgradeSuccess"};
 };

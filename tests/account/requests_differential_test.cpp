@@ -25,6 +25,8 @@
 #include "rules/companions.h"
 #include "rules/decks.h"
 #include "rules/differences.h"
+#include "rules/dungeons.h"
+#include "rules/equipment.h"
 #include "rules/growth.h"
 #include "rules/quest_state.h"
 #include "rules/shop.h"
@@ -119,6 +121,31 @@ int AnyQuest(const Arguments& arguments) {
   }
   if (!claimable.empty() && arguments.random.Range(0, 3) > 0) return arguments.random.Pick(claimable);
   return arguments.random.Pick(held)->QuestIdx;
+}
+
+// An owned piece of gear now and then, else any of the kind's table or something that is not gear at all.
+eItemType AnyGear(const Arguments& arguments, rules::GearKind kind) {
+  const auto& owned = rules::OwnedGear(arguments.account, kind);
+  if (!arguments.Hostile() && !owned.empty()) return arguments.random.Pick(owned)->ItemType;
+  if (arguments.random.Range(0, 3) == 0)
+    return arguments.random.Pick(std::vector{eItemType::IT_Gold, eItemType::IT_None});
+  switch (kind) {
+    case rules::GearKind::Equipment:
+      return arguments.random.Pick(Tables().Equipment_DataTable.EquipmentBaseData).ItemType;
+    case rules::GearKind::Ring:
+      return arguments.random.Pick(Tables().Ring_DataTable.RingBase).ItemType;
+    case rules::GearKind::Costume:
+      break;
+  }
+  return arguments.random.Pick(Tables().Costume_DataTable.CostumeData).ItemType;
+}
+
+// A mount reaches the account once the server has agreed.
+template <class Request>
+RequestKind Mount(std::string name, rules::GearKind kind) {
+  return Kind<Request>(
+      std::move(name), [kind](const Arguments& a) { return Request{AnyGear(a, kind)}; },
+      [](const Request& request, Screen&) { account::AskThenApply(request); });
 }
 
 // Some claimable quests, or any held, or ones that do not exist.
@@ -268,6 +295,52 @@ const RequestKind kRequests[] = {
         [](const ReqBuyGoods& request, Screen& screen) {
           ShopDataModel::instance().BuyItem(request.GoodsIdx, request.BuyCount, &screen);
         }),
+    Mount<ReqEquipmentMount>("EquipmentMount", rules::GearKind::Equipment),
+    Mount<ReqRingMount>("RingMount", rules::GearKind::Ring),
+    Mount<ReqCostumeMount>("CostumeMount", rules::GearKind::Costume),
+    Kind<ReqEquipmentLvUp>("EquipmentLvUp",
+                           [](const Arguments& a) {
+                             return ReqEquipmentLvUp{AnyGear(a, rules::GearKind::Equipment), a.Count(5)};
+                           }),
+    Kind<ReqEquipmentSlotLvUp>(
+        "EquipmentSlotLvUp",
+        [](const Arguments& a) { return ReqEquipmentSlotLvUp{AnyGear(a, rules::GearKind::Equipment)}; }),
+    Kind<ReqRingGradeUp>("RingGradeUp",
+                         [](const Arguments& a) { return ReqRingGradeUp{AnyGear(a, rules::GearKind::Ring)}; }),
+    Kind<ReqEquipmentMerge>(
+        "EquipmentMerge",
+        [](const Arguments& a) {
+          return ReqEquipmentMerge{AnyGear(a, rules::GearKind::Equipment), a.Count(3)};
+        },
+        [](const ReqEquipmentMerge& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqEquipmentMergeAll>(
+        "EquipmentMergeAll",
+        [](const Arguments& a) {
+          const auto group = a.random.Pick(rules::GearGroups()).group;
+          return ReqEquipmentMergeAll{a.Hostile() ? eItemGroupType::IGT_Pet : group};
+        },
+        [](const ReqEquipmentMergeAll& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqRingMerge>(
+        "RingMerge",
+        [](const Arguments& a) {
+          return ReqRingMerge{AnyGear(a, rules::GearKind::Ring), a.Count(3)};
+        },
+        [](const ReqRingMerge& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqRingMergeAll>(
+        "RingMergeAll",
+        [](const Arguments& a) {
+          std::vector<eEquipmentRarity> picked;
+          for (int rarity = 1; rarity <= 6; ++rarity) {
+            if (a.random.Range(0, 3) == 0) picked.push_back(static_cast<eEquipmentRarity>(rarity));
+          }
+          if (a.Hostile() && !picked.empty()) picked.push_back(picked.front());
+          return ReqRingMergeAll{picked};
+        },
+        [](const ReqRingMergeAll& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqRingLvUp>("RingLvUp",
+                      [](const Arguments& a) {
+                        return ReqRingLvUp{AnyGear(a, rules::GearKind::Ring), a.Count(5)};
+                      }),
     Kind<ReqGetCompanion>(
         "GetCompanion", [](const Arguments& a) { return ReqGetCompanion{AnyCompanion(a, false)}; },
         [](const ReqGetCompanion& request, Screen&) { account::AskThenApply(request); }),
@@ -358,6 +431,14 @@ const RequestKind kRequests[] = {
         [](const ReqUseConsumeItem& request, Screen& screen) {
           DataModelManager::Instance().ConsumeBox(request.ItemType, request.UseAmount, &screen);
         }),
+    Kind<ReqDungeonSweep>(
+        "DungeonSweep",
+        [](const Arguments& a) {
+          const auto& dungeons = Tables().Dungeon_DataTable.Dungeon;
+          const eKlvModeType mode = a.KeyOf(dungeons, &cDungeon::KlvModeType, eKlvModeType::KMT_MainMode);
+          return ReqDungeonSweep{mode, a.Count(rules::kMostSweepsAtOnce)};
+        },
+        [](const ReqDungeonSweep& request, Screen&) { account::AskThenApply(request); }),
     Kind<ReqGetRouletteItem>(
         "GetRouletteItem",
         [](const Arguments& a) {
@@ -470,7 +551,7 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
   void Vary(rules::Account& account) {
     for (const eItemType currency :
          {eItemType::IT_Gold, eItemType::IT_Dia, eItemType::IT_ResearchMaterial, eItemType::IT_Growthstone,
-          eItemType::IT_TierGrowthStone01, eItemType::IT_SkillGrowthstone01}) {
+          eItemType::IT_TierGrowthStone01, eItemType::IT_SkillGrowthstone01, eItemType::IT_EnchantStone}) {
       const int64_t scale = int64_t{1} << random.Range(0, 50);
       account.Finance_Client[currency] = random.Range(0, 3) == 0 ? 0 : scale * random.Range(1, 1000);
     }
@@ -553,6 +634,7 @@ TEST(HeldSteps, OneRequestOfNChangesTheAccountAsNRequestsOfOne) {
       seeded.Finance_Client[eItemType::IT_Gold] = int64_t{1} << 60;
       seeded.sCharacterData->Exp = int64_t{1} << 60;
       seeded.sCharacterData->StatusPoint = 1'000;
+      seeded.Finance_Client[eItemType::IT_EnchantStone] = int64_t{1} << 60;
       seeded.Finance_Client[eItemType::IT_Growthstone] = int64_t{1} << 60;
       seeded.sCompanionData = {
           std::make_shared<CompanionData>(CompanionData{.Type = eCompanionType::CT_Andy, .Grade = 1})};
@@ -567,6 +649,7 @@ TEST(HeldSteps, OneRequestOfNChangesTheAccountAsNRequestsOfOne) {
   alike(7, [](int count) { return ReqGrowthStatusUp{.EffectType = eEffectType::ET_Defense, .Count = count}; });
   alike(12, [](int count) { return ReqCharLvUp{.Count = count}; });
   alike(9, [](int count) { return ReqCharStatusUp{.EffectType = eEffectType::ET_HitPoint, .UsePoint = count}; });
+  alike(15, [](int count) { return ReqEquipmentLvUp{.ItemType = eItemType::IT_Weapon_Normal_8, .Count = count}; });
   alike(6, [](int count) { return ReqCompanionLvUp{.CompanionType = eCompanionType::CT_Andy, .Count = count}; });
 }
 

@@ -64,6 +64,83 @@ TEST_F(DrawTest, ATranslucentPanelHasRoundCornersAndNoSeams) {
   for (int i = 10; i < 90; ++i) EXPECT_EQ(picture.At(i, i).r, 128) << i;
 }
 
+// An opaque body hides the middle of its shadow only while the shadow is not dropped out from under it.
+TEST_F(DrawTest, AShadowDroppedBelowAnOpaqueBodyShowsBeneathIt) {
+  list.Begin({200, 200});
+  const PanelStyle style{.top = {1, 1, 1, 1},
+                         .bottom = {1, 1, 1, 1},
+                         .radius = 4,
+                         .shadow_blur = 2,
+                         .shadow_drop = 40,
+                         .shadow_color = {1, 0, 0, 1}};
+  DrawPanel(list, {}, {50, 20, 100, 100}, style);
+  const engine::Bitmap picture = Render();
+  EXPECT_EQ(picture.At(100, 70), (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(picture.At(100, 140), (Pixel{255, 0, 0, 255})) << "the middle of the shadow, below the body";
+}
+
+// An opaque panel hides what was drawn before it inside its body, away from its corners; that is left out. What
+// reaches out from under it, and what comes after it, is drawn.
+TEST_F(DrawTest, AnOpaquePanelLeavesOutWhatItHides) {
+  const Sprite square = Sprite::Find("ui_square");
+  const PanelStyle opaque{.top = {0, 0, 1, 1}, .bottom = {0, 0, 1, 1}, .radius = 8};
+  const auto scene = [&](bool with_hidden) {
+    list.Begin({200, 200});
+    if (with_hidden) list.AddSprite(square, {}, {60, 60, 40, 40}, {.tint = {1, 0, 0, 1}});
+    list.AddSprite(square, {}, {10, 90, 60, 20}, {.tint = {0, 1, 0, 1}});
+    DrawPanel(list, {}, {50, 50, 100, 100}, opaque);
+    list.AddSprite(square, {}, {110, 110, 20, 20}, {.tint = {1, 1, 0, 1}});
+    return std::pair(list.vertices().size(), Render());
+  };
+  const auto [with_vertices, with_hidden] = scene(true);
+  const auto [without_vertices, without_hidden] = scene(false);
+  EXPECT_EQ(with_vertices, without_vertices);
+  EXPECT_EQ(with_hidden.pixels, without_hidden.pixels);
+  EXPECT_EQ(with_hidden.At(30, 100), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(with_hidden.At(60, 100), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(with_hidden.At(120, 120), (Pixel{255, 255, 0, 255}));
+}
+
+// Where a quad maps the picture evenly, the clear rows and columns around what it shows are not drawn at all.
+TEST_F(DrawTest, ASpriteLeavesOutItsClearMarginsAndLooksTheSame) {
+  list.Begin({200, 200});
+  const Sprite streak = Sprite::Find("fx_streak");
+  ASSERT_TRUE(streak);
+  const Affine transform = Affine::Moved({100, 100}) * Affine::Turned(17);
+  const Rect rect{-90, -90, 180, 180};
+  struct Case {
+    Rect part;
+    Blend blend;
+  };
+  for (const Case& drawn : {Case{{0, 0, 1, 1}, Blend::Normal}, Case{{0.3f, 0.2f, 0.7f, 0.5f}, Blend::Additive}}) {
+    const DrawList::Quad corners = DrawList::Corners(transform, PartOf(rect, drawn.part));
+    const Color tint{0.5f, 1, 0.8f, 0.9f};
+    list.Begin({200, 200});
+    list.AddSprite(streak, corners, {.tint = tint, .blend = drawn.blend}, drawn.part);
+    const std::vector<DrawList::Vertex> trimmed = list.vertices();
+    const engine::Bitmap picture = Render();
+
+    list.Begin({200, 200});
+    const engine::Atlas::Region whole = list.SpriteRegion(streak, 180, engine::Atlas::Kind::Sprite);
+    ASSERT_EQ(whole.part, (Rect{0, 0, 1, 1}));
+    list.AddTextured(whole.page, corners, PartOf(whole.uv, drawn.part), DrawList::Pack(tint), drawn.blend);
+    const engine::Bitmap expected = Render();
+
+    ASSERT_EQ(trimmed.size(), 4u);
+    const auto area = [](const auto& quad, auto at) {
+      const Vec2 across = at(quad[1]) - at(quad[0]), down = at(quad[3]) - at(quad[0]);
+      return std::abs(across.x * down.y - across.y * down.x);
+    };
+    const float shown = area(trimmed, [](const DrawList::Vertex& vertex) { return vertex.position; });
+    EXPECT_LT(shown, area(corners, [](Vec2 corner) { return corner; }) / 2) << "the streak is thin";
+    for (size_t i = 0; i < expected.pixels.size(); ++i) {
+      const Pixel a = picture.pixels[i], b = expected.pixels[i];
+      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+          << "pixel " << i % 200 << ", " << i / 200;
+    }
+  }
+}
+
 TEST_F(DrawTest, TheAtlasReusesPagesInsteadOfGrowing) {
   int steady_rasterised = 0;
   for (uint32_t frame = 0; frame < 60; ++frame) {

@@ -7,10 +7,12 @@
 #include "engine/animation/figure.h"
 #include "engine/animation/particles.h"
 #include "engine/audio/audio.h"
+#include "engine/draw/offscreen_renderer.h"
 #include "engine/draw/screen.h"
 #include "engine/resources.h"
 #include "engine/scene/engine.h"
 #include "engine/templates/templates.h"
+#include "engine/widgets/canvas.h"
 #include "engine/world/camera.h"
 #include "engine/world/definitions.h"
 #include "engine/world/painter.h"
@@ -52,6 +54,36 @@ TEST_F(WorldTest, CameraMapsTheLaneToTheUpperRightAndBack) {
   EXPECT_GT(point.x, centre.x);
   EXPECT_LT(point.y, centre.y);
   EXPECT_LT(Distance(camera->ToWorld(point, camera->projection().Depth(ahead)), ahead), 0.001f);
+}
+
+// The view starts black and the vignette leaves its middle clear, so neither is drawn where it would change nothing.
+TEST_F(WorldTest, AnEmptyViewDrawsOnlyTheDarkenedRimOfTheVignette) {
+  engine::ResizeScreen({320, 180});
+  Instantiate<Camera>("TestCamera");
+  const DrawList& view = Draw();
+  float filled = 0;
+  for (const DrawList::Batch& batch : view.batches()) {
+    for (int i = 0; i < batch.index_count; i += 3) {
+      const int* corner = &view.indices()[batch.first_index + i];
+      const Vec2 a = view.vertices()[batch.first_vertex + corner[0]].position;
+      const Vec2 b = view.vertices()[batch.first_vertex + corner[1]].position;
+      const Vec2 c = view.vertices()[batch.first_vertex + corner[2]].position;
+      filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+  }
+  EXPECT_LT(filled, 320 * 180 * 0.8f);
+  const engine::Bitmap pieces = engine::OffscreenRenderer().Render(list_);
+
+  DrawList whole;
+  whole.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
+  whole.Begin({320, 180});
+  whole.AddSprite(Sprite::Load("fx_vignette"), {}, {0, 0, 320, 180}, {.tint = {0.08f, 0.04f, 0.2f, 0.5f}});
+  const engine::Bitmap expected = engine::OffscreenRenderer().Render(whole);
+  for (size_t i = 0; i < expected.pixels.size(); ++i) {
+    const engine::Pixel a = pieces.pixels[i], b = expected.pixels[i];
+    ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+        << "pixel " << i % 320 << ", " << i / 320;
+  }
 }
 
 TEST_F(WorldTest, GroundIsDrawnFirstAndThenFarBeforeNear) {

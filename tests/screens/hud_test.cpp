@@ -373,7 +373,10 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
         continue;
       }
       const std::string name = entry->name();
-      if (in_menu && name == "Menu_Button") continue;
+      // In the menu, only its own entries: those of the main screen were tried before it opened.
+      bool in_menu_panel = false;
+      for (Node* up = entry; up; up = up->parent()) in_menu_panel = in_menu_panel || up->name() == "menuPanel";
+      if (in_menu && (name == "Menu_Button" || !in_menu_panel)) continue;
       checked.push_back(name);
       game.PressAt(*drive::Driver::PointOn(*entry), 0);
       game.Step(3);
@@ -381,7 +384,7 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
       game.ClosePopups();
       if (game.screen().Upgrade_UI_Open_Check) game.screen().Close_Upgrade();
       if (in_menu) {
-        game.Tap("Menu_Button");
+        if (!game.screen().MenuManager->Return_MenuStatus()) game.Tap("Menu_Button");
       } else if (game.screen().MenuManager->Return_MenuStatus()) {
         game.screen().MenuManager->CloseMenu();
       }

@@ -106,8 +106,9 @@ TEST(ScenePopupKinds, AskingForOneThatIsNotPlacedIsAFaultThatNamesIt) {
   drive::Driver game({.account = "mid"});
   drive::Enter(game);
   game.Wait(0.5);
-  UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_MERGEALL);
-  EXPECT_THAT(game.TakeFaults(), testing::ElementsAre(testing::HasSubstr("PE_MERGEALL")));
+  UI_POPUPMANAGER_Script::Instance()->On_POPUP(
+      POPUP_ENUM::PE_FAIL);  // the failed stage's panel stands outside the stack
+  EXPECT_THAT(game.TakeFaults(), testing::ElementsAre(testing::HasSubstr("PE_FAIL")));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "drive/driver.h"
 #include "drive/modes.h"
 #include "drive/session.h"
+#include "engine/draw/screen.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/canvas.h"
 #include "server/server.h"
@@ -26,33 +27,8 @@ constexpr double kSettleSeconds = 5;
 constexpr double kPatienceSeconds = 60;
 constexpr int kFramesPerSecond = 60;
 constexpr int kWarmFrames = 120;
+constexpr int kSecondsPerPicture = 60;
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
-
-double CpuSeconds(clockid_t clock) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
-double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
-
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long total_pages = 0, resident_pages = 0;
-  statm >> total_pages >> resident_pages;
-  return static_cast<double>(resident_pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
-}
-
-// A late account's game that has been entered, with nothing over the main screen and the main stage running.
-std::unique_ptr<drive::Driver> EnterLateAccount(const Settings& settings, DateTime start = drive::Options{}.start) {
-  auto driver =
-      std::make_unique<drive::Driver>(drive::Options{.account = "late", .seed = settings.seed, .start = start});
-  drive::Enter(*driver);
-  PopupUIManager::CloseForcePopup();
-  driver->Wait(kSettleSeconds);
-  return driver;
-}
 
 const ModeController* RunningController() {
   const GAMEPLAY_Script* hub = GAMEPLAY_Script::Instance();
@@ -72,14 +48,38 @@ bool Uncovered(const drive::Driver& driver, std::string_view id) {
 
 bool GrowthPanelShown(const drive::Driver& driver) { return Uncovered(driver, "Upgrade_Close_Button_OJ"); }
 
-// The battle is on with the growth panel open, unless the mode offers none, as the arena does.
+double CpuSeconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long total_pages = 0, resident_pages = 0;
+  statm >> total_pages >> resident_pages;
+  return static_cast<double>(resident_pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
+}
+
+std::unique_ptr<drive::Driver> EnterLateAccount(const Settings& settings, DateTime start, Vec2 screen_size) {
+  auto driver = std::make_unique<drive::Driver>(
+      drive::Options{.account = "late", .seed = settings.seed, .start = start, .screen_size = screen_size});
+  drive::Enter(*driver);
+  PopupUIManager::CloseForcePopup();
+  driver->Wait(kSettleSeconds);
+  return driver;
+}
+
 bool InBusyBattle(const drive::Driver& driver, eKlvModeType mode) {
   return Fighting(mode) &&
          (GrowthPanelShown(driver) || (!driver.Find("Open_button_OJ") && !driver.Find("Upgrade_Close_Button_OJ")));
 }
 
-// Starts a run of the mode whenever the game has gone back to another, and opens the growth panel once the battle can
-// be seen.
 void ToBusyBattle(drive::Driver& driver, eKlvModeType mode, int stage) {
   for (int frames_left = static_cast<int>(kPatienceSeconds * kFramesPerSecond); !InBusyBattle(driver, mode);
        --frames_left) {
@@ -94,8 +94,6 @@ void ToBusyBattle(drive::Driver& driver, eKlvModeType mode, int stage) {
   }
 }
 
-}  // namespace
-
 double SimSpeed(const Settings& settings) {
   const auto driver = EnterLateAccount(settings);
   const double game_start = Clock::Now();
@@ -104,12 +102,17 @@ double SimSpeed(const Settings& settings) {
   return (Clock::Now() - game_start) / (ProcessSeconds() - cpu_start);
 }
 
-BusyFrame MeasureBusyFrame(const Settings& settings) {
-  const auto driver = EnterLateAccount(settings);
+eKlvModeType EnterBusyBattle(drive::Driver& driver, const Settings& settings) {
   const eKlvModeType mode = drive::ModeNamed(settings.busy_mode);
   const bool own_main_stage = mode == eKlvModeType::KMT_MainMode && settings.busy_stage <= 0;
-  if (!own_main_stage) drive::StartMode(*driver, mode, settings.busy_stage);
-  ToBusyBattle(*driver, mode, settings.busy_stage);
+  if (!own_main_stage) drive::StartMode(driver, mode, settings.busy_stage);
+  ToBusyBattle(driver, mode, settings.busy_stage);
+  return mode;
+}
+
+BusyFrame MeasureBusyFrame(const Settings& settings) {
+  const auto driver = EnterLateAccount(settings);
+  const eKlvModeType mode = EnterBusyBattle(*driver, settings);
   // Drawn as the window draws, without waiting for pictures being rasterised; what the battle shows first is
   // rasterised before the timing starts.
   DrawList& list = driver->draw_list();
@@ -160,11 +163,14 @@ Memory MeasureMemory(const Settings& settings) {
   // The server's day (UTC+9) changes at 15:00 UTC and a few minutes, here two and a half hours in.
   const DateTime day_change{2025, 3, 12, 15, 0, 0, DateTimeKind::Utc};
   const auto driver = EnterLateAccount(settings, day_change.AddSeconds(-2.5 * settings.hour_seconds));
+  // Drawn once a second; the software picture, whose pages follow the atlas, is made once a minute, and before the
+  // memory is read.
   const auto play_hours = [&](int hours) {
     const auto seconds = static_cast<int64_t>(hours * settings.hour_seconds);
-    for (int64_t second = 0; second < seconds; ++second) {
+    for (int64_t second = 1; second <= seconds; ++second) {
       driver->Step(kFramesPerSecond);
-      driver->Picture();
+      second % kSecondsPerPicture == 0 || second == seconds ? static_cast<void>(driver->Picture())
+                                                            : static_cast<void>(driver->Draw());
     }
   };
   play_hours(1);

@@ -3,7 +3,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "base/date_time.h"
+#include "base/fields.h"
+#include "drive/driver.h"
+#include "engine/draw/screen.h"
+#include "foundation/tables/enums.h"
 
 namespace bench {
 
@@ -24,6 +31,10 @@ struct Settings {
   int busy_stage = 37;
   std::filesystem::path client;
   uint64_t seed = 1;
+  // Real seconds that each scene is shown for in a window, after a few to settle in.
+  double window_seconds = 60;
+  // The display of the window; empty for one of the benchmark's own.
+  std::string display;
 };
 
 struct Memory {
@@ -36,11 +47,52 @@ struct BusyFrame {
   int64_t draw_calls = 0;
 };
 
+// What a scene costs shown in a window at 60 frames a second. CPU time is that of all the process's threads, the
+// graphics driver's among them.
+struct WindowScene {
+  double cpu_ms_per_frame = 0;
+  double cores = 0;
+  double game_thread_cores = 0;
+  double frames_per_second = 0;
+  // Pixels covered by the triangles drawn, counting each layer, over the pixels of the screen.
+  double screens_filled = 0;
+  double rss_mb = 0;
+  // The same process before it opened the window.
+  double headless_rss_mb = 0;
+  FIELDS(cpu_ms_per_frame, cores, game_thread_cores, frames_per_second, screens_filled, rss_mb, headless_rss_mb)
+};
+
+struct WindowFigures {
+  WindowScene main_720p;
+  WindowScene busy_720p;
+  WindowScene main_1080p;
+  FIELDS(main_720p, busy_720p, main_1080p)
+};
+
+// Shared by the measurements.
+double ThreadSeconds();
+double ProcessSeconds();
+double ResidentMegabytes();
+// A late account's game that has been entered, with nothing over the main screen and the main stage running.
+std::unique_ptr<drive::Driver> EnterLateAccount(const Settings& settings, DateTime start = drive::Options{}.start,
+                                                Vec2 screen_size = Screen::kDesignSize);
+// Starts the busiest battle and opens the growth panel over it; gives the battle's mode.
+eKlvModeType EnterBusyBattle(drive::Driver& driver, const Settings& settings);
+// The battle is on with the growth panel open, unless the mode offers none, as the arena does.
+bool InBusyBattle(const drive::Driver& driver, eKlvModeType mode);
+// Starts a run of the mode whenever the game has gone back to another, and opens the growth panel once the battle can
+// be seen.
+void ToBusyBattle(drive::Driver& driver, eKlvModeType mode, int stage);
+
 double SimSpeed(const Settings& settings);
 BusyFrame MeasureBusyFrame(const Settings& settings);
 double StatRebuildMicroseconds(const Settings& settings);
 Memory MeasureMemory(const Settings& settings);
 // Starts the client and times it from the start of the process to its first drawn frame.
 double FirstFrameMilliseconds(const Settings& settings);
+// Each scene in a process of its own, under Xvfb unless a display is given.
+WindowFigures MeasureWindows(const Settings& settings, const std::filesystem::path& benchmark);
+// In this process, on the display that it has: "main" for the main stage, "busy" for the busiest battle.
+WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene, int width, int height);
 
 }  // namespace bench

@@ -1,8 +1,3 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -11,63 +6,26 @@
 #include <vector>
 
 #include "base/files.h"
+#include "bench/child.h"
 #include "bench/figures.h"
-
-extern char** environ;
 
 namespace bench {
 namespace {
 
 using Steady = std::chrono::steady_clock;
 
-// The environment, with SDL told which video driver to use unless the caller chose one.
-std::vector<std::string> ClientEnvironment(const std::string& video) {
-  std::vector<std::string> words;
-  for (char** entry = environ; *entry; ++entry) words.emplace_back(*entry);
-  if (!getenv("SDL_VIDEODRIVER")) words.push_back("SDL_VIDEODRIVER=" + video);
-  if (!getenv("SDL_AUDIODRIVER")) words.emplace_back("SDL_AUDIODRIVER=dummy");
-  return words;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& words) {
-  std::vector<char*> pointers;
-  for (std::string& word : words) pointers.push_back(word.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
 // The time to the first frame, or nothing when the client could not show one.
 std::optional<double> LaunchOnce(const std::filesystem::path& client, const std::string& video) {
   const TemporaryDirectory data;
-  std::vector<std::string> arguments{client.string(), "--data-dir", data.path().string(), "--first-frame"};
-  std::vector<std::string> environment = ClientEnvironment(video);
-  int ends[2];
-  if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, ends[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   const Steady::time_point start = Steady::now();
-  pid_t child = 0;
-  const int failed = posix_spawn(&child, arguments[0].c_str(), &actions, nullptr, Pointers(arguments).data(),
-                                 Pointers(environment).data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(ends[1]);
-  if (failed) {
-    close(ends[0]);
-    throw std::runtime_error("cannot start " + client.string());
-  }
-
+  Child child({client.string(), "--data-dir", data.path().string(), "--first-frame"},
+              {.defaults = {"SDL_VIDEODRIVER=" + video, "SDL_AUDIODRIVER=dummy"}});
   std::string printed;
-  char letter = 0;
-  while (printed.find('\n') == std::string::npos && read(ends[0], &letter, 1) == 1) printed += letter;
+  child.ReadLine(printed);
   const Steady::time_point shown = Steady::now();
-  close(ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (printed != "first frame\n") return std::nullopt;
+  child.ReadAll();
+  child.Wait();
+  if (printed != "first frame") return std::nullopt;
   return std::chrono::duration<double, std::milli>(shown - start).count();
 }
 

@@ -1,7 +1,10 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
+#include <stdexcept>
+#include <utility>
 
 #include "base/fields.h"
 #include "base/json.h"
@@ -17,7 +20,8 @@ struct Figures {
   double stat_rebuild_us = 0;
   double rss_mb = 0;
   double rss_growth_percent = 0;
-  FIELDS(sim_speed, frame_p99_ms, draw_calls, first_frame_ms, stat_rebuild_us, rss_mb, rss_growth_percent)
+  bench::WindowFigures window;
+  FIELDS(sim_speed, frame_p99_ms, draw_calls, first_frame_ms, stat_rebuild_us, rss_mb, rss_growth_percent, window)
 };
 
 // A few seconds of each, to show that the benchmark still works.
@@ -27,11 +31,22 @@ void Shorten(bench::Settings& settings) {
   settings.rebuilds = 5;
   settings.hour_seconds = 5;
   settings.launches = 1;
+  settings.window_seconds = 2;
 }
 
-std::filesystem::path ClientBesideThis() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kalvoran";
+// "1280x720"
+std::pair<int, int> SizeNamed(const std::string& text) {
+  int width = 0, height = 0;
+  char by = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d", &width, &by, &height) != 3 || by != 'x' || width < 1 || height < 1) {
+    throw std::invalid_argument("not a size: " + text);
+  }
+  return {width, height};
 }
+
+std::filesystem::path ExecutableOfThis() { return std::filesystem::read_symlink("/proc/self/exe"); }
+
+std::filesystem::path ClientBesideThis() { return ExecutableOfThis().parent_path() / "kalvoran"; }
 
 }  // namespace
 
@@ -50,13 +65,25 @@ int main(int argc, char** argv) {
   app.add_option("--busy-frames", settings.busy_frames, "Frames timed in the busy battle")->capture_default_str();
   app.add_option("--hour-seconds", settings.hour_seconds, "Game seconds in an hour of the memory run")
       ->capture_default_str();
+  app.add_option("--window-seconds", settings.window_seconds, "Real seconds that each scene is shown in a window")
+      ->capture_default_str();
+  app.add_option("--display", settings.display, "The X display of the windows; by default one of its own under Xvfb");
+  std::string window_scene, window_size = "1280x720";
+  app.add_option("--window-scene", window_scene, "Shows only this scene (main or busy) on the display, and measures it")
+      ->check(CLI::IsMember({"main", "busy"}));
+  app.add_option("--window-size", window_size, "The window's size for --window-scene")->capture_default_str();
   std::vector<std::string> only;
-  app.add_option("--only", only, "Measure only these (sim, frame, first, stats, memory)")
-      ->check(CLI::IsMember({"sim", "frame", "first", "stats", "memory"}));
+  app.add_option("--only", only, "Measure only these (sim, frame, first, stats, memory, window)")
+      ->check(CLI::IsMember({"sim", "frame", "first", "stats", "memory", "window"}));
   CLI11_PARSE(app, argc, argv);
   if (short_form) Shorten(settings);
 
   try {
+    if (!window_scene.empty()) {
+      const auto [width, height] = SizeNamed(window_size);
+      std::cout << ToJson(bench::MeasureWindowScene(settings, window_scene, width, height), 2) << '\n';
+      return 0;
+    }
     const auto wanted = [&](std::string_view name) { return only.empty() || std::ranges::count(only, name) > 0; };
     Figures figures;
     // Memory first, while the heap holds nothing of other games.
@@ -73,6 +100,7 @@ int main(int argc, char** argv) {
     if (wanted("sim")) figures.sim_speed = bench::SimSpeed(settings);
     if (wanted("stats")) figures.stat_rebuild_us = bench::StatRebuildMicroseconds(settings);
     if (wanted("first")) figures.first_frame_ms = bench::FirstFrameMilliseconds(settings);
+    if (wanted("window")) figures.window = bench::MeasureWindows(settings, ExecutableOfThis());
     std::cout << ToJson(figures, 2) << '\n';
     return 0;
   } catch (const std::exception& error) {

@@ -3,9 +3,7 @@
 
 #include "account/ask.h"
 #include "account/data_model_manager.h"
-#include "account/guild/guild_model.h"
 #include "account/model_support.h"
-#include "openers/rewards.h"
 
 using namespace account;
 
@@ -14,12 +12,7 @@ namespace {
 bool IsClaimable(int quest_idx) { return rules::CanClaimQuest(Tables(), Store(), quest_idx); }
 
 void Pay(const rules::Paid& paid) {
-  const bool with_medals = paid.guild_medals > 0;
-  if (!rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, !with_medals);
-  if (with_medals) {
-    openers::Rewards.ShowGuildReward(paid.reward, paid.guild_medals);
-    GuildDataModel::instance().AddMedal(paid.guild_medals);
-  }
+  ShowPaid(paid);
   hooks::hud::Quest_Update();
 }
 

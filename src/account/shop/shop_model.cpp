@@ -60,6 +60,13 @@ TextKey ShortageText(const cShopGoods& goods) {
   }
 }
 
+// An advert buff shows itself on the buff bar; a reward popup would only repeat it.
+bool OnlyBuffs(const RewardData& reward) {
+  const auto is_buff = [](eItemType item) { return rules::BuffRow(Tables(), item) != nullptr; };
+  return reward.ExpReward == 0 && std::ranges::all_of(reward.FinanceRewards, is_buff, &FinanceData::ItemType) &&
+         std::ranges::all_of(reward.ItemRewards, is_buff, &CommonItemData::ItemType);
+}
+
 bool IsSoldOutForNow(const cShopGoods& goods) {
   return goods.GoodsSaleType == GST_Item && (goods.RepurchaseDelaySec > 0 || !rules::IsWithinLimit(Store(), goods, 1) ||
                                              !rules::CanPayFor(Store(), goods, 1));
@@ -97,7 +104,7 @@ void ShopDataModel::Unlock() const {
   if (shop) shop->OnLock(false);
 }
 
-void ShopDataModel::BuyItem(int idx, int amount, Ref<IBuyable> buy) {
+void ShopDataModel::BuyItem(int idx, int amount, Ref<IBuyable> buy, bool skip_advert) {
   if (!buy || isShoping || isAdReward) return;
   const ErrorCode verdict = rules::Check(Asking(), Store(), ReqBuyGoods{idx, amount});
   if (verdict != ErrorCode::Success && verdict != ErrorCode::NotEnoughResource) return ShowToast(kCannotBuy);
@@ -113,7 +120,7 @@ void ShopDataModel::BuyItem(int idx, int amount, Ref<IBuyable> buy) {
     case GST_Free:
       return SendBuyItem();
     case GST_Ads:
-      return PayWithAdvert();
+      return skip_advert ? SendBuyItem() : PayWithAdvert();
     default:
       return Unlock();
   }
@@ -213,7 +220,7 @@ void ShopDataModel::BuyQuietly(const cShopGoods& goods, std::function<void(bool 
 }
 
 void ShopDataModel::TellPurchase(const cShopGoods& goods, int amount, const rules::Paid& paid, bool show) {
-  Store().Show_Paid(paid, show && !rules::IsEmpty(paid.reward));
+  Store().Show_Paid(paid, show && !rules::IsEmpty(paid.reward) && !OnlyBuffs(paid.reward));
   Store().Set_Pass_Status();
   hooks::stats::Get_CostumePossession();
   RefreshBuffStats();
@@ -253,6 +260,8 @@ void ShopDataModel::InitGoodsHistory() {
 }
 
 bool ShopDataModel::IsEnableAdDel() { return rules::SkipsAdverts(Store(), ServerNow()); }
+
+void ShopDataModel::ShowShortage(const cShopGoods* goods) { ShowToast(goods ? ShortageText(*goods) : kCannotBuy); }
 
 bool ShopDataModel::IsBuyAdPackage() {
   const auto packages = Tables().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::GoodsType, GT_Ad_Removal_Package);

@@ -42,8 +42,9 @@ class ShopDataModel : public Tracked {
   // After entering the game: sends the purchase of an advert that was watched while logged out.
   void Enter();
 
-  // Checks the purchase, plays its advert if it has one, sends it and applies it.
-  void BuyItem(int idx, int amount, Ref<IBuyable> buy);
+  // Checks the purchase, plays its advert if it has one, sends it and applies it. A buff's first activation is given
+  // without its advert (`skip_advert`).
+  void BuyItem(int idx, int amount, Ref<IBuyable> buy, bool skip_advert = false);
   // Everything that an accepted purchase changes (see `rules::Purchase`), with the stats and badges that follow from
   // it. For screens that send the request themselves; `show` opens the reward popup.
   void ApplyPurchase(const cShopGoods& goods, int amount, bool show);
@@ -62,6 +63,8 @@ class ShopDataModel : public Tracked {
   // Adverts are skipped, for good or on trial.
   static bool IsEnableAdDel();
   static bool IsBuyAdPackage();
+  // The toast that the player holds too little of the goods' price; unknown goods cannot be bought at all.
+  static void ShowShortage(const cShopGoods* goods);
   // Schedules the end of a running trial.
   void CalcAdBuffTime();
   template <class Listener>

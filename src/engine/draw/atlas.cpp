@@ -30,7 +30,7 @@ uint64_t FamilyOf(const Atlas::Key& key) { return uint64_t{static_cast<uint8_t>(
 
 // Whether `other` shows what `key` asks for at another size: a detail such as an outline grows with the size.
 bool SameButForSize(const Atlas::Key& key, const Atlas::Key& other) {
-  if ((key.detail == 0) != (other.detail == 0)) return false;
+  if ((key.detail == 0) != (other.detail == 0) || key.trimmed != other.trimmed) return false;
   const int64_t apart = int64_t{other.detail} * key.size - int64_t{key.detail} * other.size;
   return std::abs(apart) <= other.size;
 }
@@ -44,7 +44,7 @@ float Apart(int size, int other) {
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {
   const uint64_t packed = uint64_t{key.id} << 32 | uint64_t{key.size} << 16 | key.detail;
-  return packed * 5 + static_cast<uint64_t>(key.kind);
+  return (packed * 5 + static_cast<uint64_t>(key.kind)) * 2 + key.trimmed;
 }
 
 Atlas::Atlas() = default;
@@ -108,7 +108,7 @@ void Atlas::Submit(const Key& key, Rasterise rasterise, int64_t cost) {
         Bitmap framed =
             bitmap.empty() || std::max(bitmap.width, bitmap.height) > kLargestBitmap ? Bitmap{} : WithGutter(bitmap);
         const std::lock_guard lock(inbox->mutex);
-        inbox->done.push_back({order, key, std::move(framed), stamp.offset});
+        inbox->done.push_back({order, key, std::move(framed), stamp.offset, stamp.part});
         --inbox->outstanding;
         inbox->finished.notify_all();
       },
@@ -130,7 +130,7 @@ Atlas::Region Atlas::AwaitOne(const Key& key) {
     finished.erase(found);
   }
   pending_.erase(key);
-  return AddFramed(key, std::move(done.framed), done.offset);
+  return AddFramed(key, std::move(done.framed), done.offset, done.part);
 }
 
 // A stand-in, stretched to the size asked for.
@@ -171,17 +171,19 @@ void Atlas::PlaceFinished() {
   std::ranges::sort(done, {}, &Inbox::Done::order);
   for (Inbox::Done& finished : done) {
     pending_.erase(finished.key);
-    if (!regions_.contains(finished.key)) AddFramed(finished.key, std::move(finished.framed), finished.offset);
+    if (!regions_.contains(finished.key)) {
+      AddFramed(finished.key, std::move(finished.framed), finished.offset, finished.part);
+    }
   }
 }
 
 const Atlas::Region& Atlas::Add(const Key& key, const Stamp& stamp) {
   const Bitmap& bitmap = stamp.bitmap;
   if (bitmap.empty() || std::max(bitmap.width, bitmap.height) > kLargestBitmap) return regions_[key];
-  return AddFramed(key, WithGutter(bitmap), stamp.offset);
+  return AddFramed(key, WithGutter(bitmap), stamp.offset, stamp.part);
 }
 
-const Atlas::Region& Atlas::AddFramed(const Key& key, Bitmap framed, Vec2 offset) {
+const Atlas::Region& Atlas::AddFramed(const Key& key, Bitmap framed, Vec2 offset, const Rect& part) {
   if (framed.empty()) return regions_[key];
   // Placing may empty a page, so the region is made afterwards.
   const Spot spot = Place(framed.width, framed.height);
@@ -189,6 +191,7 @@ const Atlas::Region& Atlas::AddFramed(const Key& key, Bitmap framed, Vec2 offset
   region.page = spot.page;
   region.size = {framed.width - 2.f, framed.height - 2.f};
   region.offset = offset;
+  region.part = part;
   region.uv = {(spot.x + 1.f) / kPageWidth, (spot.y + 1.f) / kPageHeight, region.size.x / kPageWidth,
                region.size.y / kPageHeight};
   families_[FamilyOf(key)].push_back(key);

@@ -20,6 +20,8 @@ namespace engine {
 struct Stamp {
   Bitmap bitmap;
   Vec2 offset{0, 0};
+  // The piece of the whole picture that the bitmap holds, in fractions of it from its top left corner.
+  Rect part{0, 0, 1, 1};
 };
 
 // Packs everything that is drawn (sprites, glyphs, panel corners) into large shared pages, so that a frame needs few
@@ -45,6 +47,8 @@ class Atlas {
     uint32_t id;
     uint16_t size;
     uint16_t detail;
+    // Keeps only the part of the picture that can be seen, and what filtering reaches around it.
+    bool trimmed = false;
 
     bool operator==(const Key&) const = default;
   };
@@ -53,6 +57,8 @@ class Atlas {
     Rect uv{0, 0, 0, 0};
     Vec2 size{0, 0};
     Vec2 offset{0, 0};
+    // The piece of the whole picture that `uv` shows.
+    Rect part{0, 0, 1, 1};
   };
   struct Upload {
     int page;
@@ -124,6 +130,7 @@ class Atlas {
       // With its gutter; empty when there is nothing to place.
       Bitmap framed;
       Vec2 offset;
+      Rect part;
     };
     std::mutex mutex;
     std::condition_variable finished;
@@ -136,7 +143,7 @@ class Atlas {
   void Submit(const Key& key, Rasterise rasterise, int64_t cost);
   Region AwaitOne(const Key& key);
   const Region& Add(const Key& key, const Stamp& stamp);
-  const Region& AddFramed(const Key& key, Bitmap framed, Vec2 offset);
+  const Region& AddFramed(const Key& key, Bitmap framed, Vec2 offset, const Rect& part);
   void PlaceFinished();
   void Forget(int page);
   Spot Place(int width, int height);

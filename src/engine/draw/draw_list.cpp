@@ -16,6 +16,8 @@ constexpr float kLargestSprite = 1024;
 constexpr float kSizesPerOctave = 3;
 // How many batches a draw may pass to join an earlier one of its kind.
 constexpr int kLookBack = 16;
+// Occluders smaller than this share of the screen would cost more to test than the pixels they save.
+constexpr float kSmallestOccluder = 1.f / 16;
 
 // Sprites are rasterised at a few sizes only, so that one that grows or shrinks is not rasterised every frame.
 int RasterSize(float longest_side) {
@@ -29,6 +31,42 @@ void Recolour(engine::Bitmap& bitmap, Atlas::Kind kind) {
     const int grey = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8;
     pixel.r = pixel.g = pixel.b = kind == Atlas::Kind::Grey ? grey : 255;
   }
+}
+
+// Keeps the texels that are not clear and one clear row or column around them, which is all that filtering reads
+// where a pixel is painted at all: a pixel that samples only clear texels is left as it was.
+engine::Stamp Trimmed(engine::Bitmap bitmap) {
+  int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+  for (int y = 0; y < bitmap.height; ++y) {
+    const Pixel* row = &bitmap.At(0, y);
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (row[x].a == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  left = std::max(left - 1, 0), top = std::max(top - 1, 0);
+  right = std::min(right + 1, bitmap.width - 1), bottom = std::min(bottom + 1, bitmap.height - 1);
+  const auto width = static_cast<float>(bitmap.width), height = static_cast<float>(bitmap.height);
+  const Rect part{left / width, top / height, (right + 1 - left) / width, (bottom + 1 - top) / height};
+  if (part == Rect{0, 0, 1, 1}) return {std::move(bitmap)};
+  return {bitmap.Cropped(left, top, right + 1 - left, bottom + 1 - top), {0, 0}, part};
+}
+
+// Whether the two triangles of the quad map the picture alike, so that any piece of it may be drawn alone.
+bool IsParallelogram(const DrawList::Quad& corners) {
+  constexpr float kTolerance = 1e-3f;
+  const Vec2 apart = corners[0] + corners[2] - corners[1] - corners[3];
+  return std::abs(apart.x) <= kTolerance && std::abs(apart.y) <= kTolerance;
+}
+
+// The piece `part` of the parallelogram, in fractions of it.
+DrawList::Quad PieceOf(const DrawList::Quad& corners, const Rect& part) {
+  const Vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
+  const auto at = [&](float x, float y) { return corners[0] + across * x + down * y; };
+  const float right = part.x + part.width, bottom = part.y + part.height;
+  return {at(part.x, part.y), at(right, part.y), at(right, bottom), at(part.x, bottom)};
 }
 
 Rect BoundsOf(const DrawList::Quad& corners) {
@@ -73,6 +111,7 @@ void DrawList::Begin(Vec2 size) {
   clips_.assign(1, {0, 0, size.x, size.y});
   open_.clear();
   runs_.clear();
+  occluders_.clear();
   vertices_.clear();
   indices_.clear();
   assembled_ = false;
@@ -86,9 +125,22 @@ void DrawList::AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& 
   if (!sprite || paint.tint.a <= 0 || part.width <= 0 || part.height <= 0 || !IsVisible(BoundsOf(corners))) return;
   const float side =
       std::max(Distance(corners[0], corners[1]) / part.width, Distance(corners[0], corners[3]) / part.height);
+  // The clear margins of a picture are left out where that changes nothing.
+  const bool trimmed = IsParallelogram(corners);
   const auto add = [&](Atlas::Kind kind, const Color& color) {
-    const Atlas::Region& region = SpriteRegion(sprite, side, kind);
-    if (region.size.x > 0) AddTextured(region.page, corners, PartOf(region.uv, part), Pack(color), paint.blend);
+    const Atlas::Region region = SpriteRegion(sprite, side, kind, trimmed);
+    if (region.size.x <= 0) return;
+    if (region.part == Rect{0, 0, 1, 1}) {
+      AddTextured(region.page, corners, PartOf(region.uv, part), Pack(color), paint.blend);
+      return;
+    }
+    const Rect shown = Intersection(part, region.part);
+    if (shown.width <= 0 || shown.height <= 0) return;
+    const Rect in_part{(shown.x - part.x) / part.width, (shown.y - part.y) / part.height, shown.width / part.width,
+                       shown.height / part.height};
+    const Rect in_region{(shown.x - region.part.x) / region.part.width, (shown.y - region.part.y) / region.part.height,
+                         shown.width / region.part.width, shown.height / region.part.height};
+    AddTextured(region.page, PieceOf(corners, in_part), PartOf(region.uv, in_region), Pack(color), paint.blend);
   };
   if (paint.grey) {
     add(Atlas::Kind::Grey, paint.tint);
@@ -111,8 +163,8 @@ void DrawList::AddRect(const Rect& rect, const Color& top, const Color& bottom) 
 
 void DrawList::AddPolygon(std::span<const Vec2> points, const Color& color, Blend blend) {
   if (points.size() < 3) return;
-  const int batch = BatchFor(kAnyPage, blend, BoundsOf(points, [](Vec2 point) { return point; }));
-  const int base = Continue(batch, points.size(), (points.size() - 2) * 3);
+  const int base = AddRun(kAnyPage, blend, BoundsOf(points, [](Vec2 point) { return point; }), points.size(),
+                          (points.size() - 2) * 3);
   for (const Vec2 point : points) vertices_.push_back({point, Pack(color), Atlas::kWhite});
   for (int i = 2; i < std::ssize(points); ++i) indices_.insert(indices_.end(), {base, base + i - 1, base + i});
 }
@@ -132,15 +184,15 @@ bool DrawList::IsVisible(const Rect& bounds) const {
          bounds.y < clip.y + clip.height && bounds.y + bounds.height > clip.y;
 }
 
-Atlas::Region DrawList::SpriteRegion(Sprite sprite, float longest_side, Atlas::Kind kind) {
+Atlas::Region DrawList::SpriteRegion(Sprite sprite, float longest_side, Atlas::Kind kind, bool trimmed) {
   const engine::Drawing& drawing = *sprite.source()->drawing;
   const int size = std::min(RasterSize(longest_side), drawing.LargestSize());
-  const auto rasterise = [&drawing, size, kind] {
-    engine::Stamp stamp{drawing.Rasterise(size)};
-    Recolour(stamp.bitmap, kind);
-    return stamp;
+  const auto rasterise = [&drawing, size, kind, trimmed] {
+    engine::Bitmap bitmap = drawing.Rasterise(size);
+    Recolour(bitmap, kind);
+    return trimmed ? Trimmed(std::move(bitmap)) : engine::Stamp{std::move(bitmap)};
   };
-  return atlas_.Request({kind, drawing.id(), static_cast<uint16_t>(size), 0}, rasterise, int64_t{size} * size);
+  return atlas_.Request({kind, drawing.id(), static_cast<uint16_t>(size), 0, trimmed}, rasterise, int64_t{size} * size);
 }
 
 void DrawList::AddTextured(int page, const Quad& corners, const Rect& uv, Pixel color, Blend blend) {
@@ -154,8 +206,8 @@ void DrawList::AddTextured(int page, const Quad& corners, const Rect& uv, Pixel 
 }
 
 void DrawList::AddMesh(int page, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend) {
-  const int batch = BatchFor(page, blend, BoundsOf(vertices, [](const Vertex& vertex) { return vertex.position; }));
-  const int base = Continue(batch, vertices.size(), indices.size());
+  const int base = AddRun(page, blend, BoundsOf(vertices, [](const Vertex& vertex) { return vertex.position; }),
+                          vertices.size(), indices.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (const int index : indices) indices_.push_back(base + index);
 }
@@ -172,11 +224,25 @@ Pixel DrawList::Pack(const Color& color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+void DrawList::AddOccluder(const Rect& rect) {
+  // A pixel whose centre lies on the edge may be the occluder's neighbour's.
+  const Rect seen = Intersection(rect, clips_.back());
+  if (seen.width * seen.height < kSmallestOccluder * size_.x * size_.y) return;
+  occluders_.push_back({{seen.x + 1, seen.y + 1, seen.width - 2, seen.height - 2}, static_cast<int>(runs_.size())});
+}
+
 // Walks back from the last batch to the nearest of the draw's kind, as long as nothing in between overlaps the draw.
-int DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
+int DrawList::AddRun(int page, Blend blend, const Rect& bounds, size_t vertex_count, size_t index_count) {
   assembled_ = false;
   const Rect& clip = clips_.back();
   const Rect seen = Intersection(bounds, clip);
+  const auto add = [&](int batch) {
+    runs_.push_back({batch, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size()),
+                     static_cast<int>(vertex_count), static_cast<int>(index_count), seen});
+    open_[batch].vertex_count += static_cast<int>(vertex_count);
+    open_[batch].index_count += static_cast<int>(index_count);
+    return 0;
+  };
   const auto fits = [&](const Open& batch) {
     return batch.blend == blend && batch.clip == clip &&
            (batch.page == page || page == kAnyPage || batch.page == kAnyPage);
@@ -187,33 +253,45 @@ int DrawList::BatchFor(int page, Blend blend, const Rect& bounds) {
     if (fits(batch)) {
       if (batch.page == kAnyPage) batch.page = page;
       batch.bounds = Union(batch.bounds, seen);
-      return index;
+      return add(index);
     }
     if (Touch(batch.bounds, seen)) break;
   }
   open_.push_back({page, blend, clip, seen, 0, 0});
-  return last + 1;
+  return add(last + 1);
 }
 
-int DrawList::Continue(int batch, size_t vertex_count, size_t index_count) {
-  if (runs_.empty() || runs_.back().batch != batch) {
-    runs_.push_back({batch, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size()), 0, 0});
-  }
-  Run& run = runs_.back();
-  const int base = run.vertex_count;
-  run.vertex_count += static_cast<int>(vertex_count);
-  run.index_count += static_cast<int>(index_count);
-  open_[batch].vertex_count += static_cast<int>(vertex_count);
-  open_[batch].index_count += static_cast<int>(index_count);
-  return base;
+bool DrawList::Hidden(int run) const {
+  const Rect& bounds = runs_[run].bounds;
+  return std::ranges::any_of(occluders_, [&](const Occluder& occluder) {
+    const Rect& rect = occluder.rect;
+    return occluder.first_run_after > run && bounds.x >= rect.x && bounds.y >= rect.y &&
+           bounds.x + bounds.width <= rect.x + rect.width && bounds.y + bounds.height <= rect.y + rect.height;
+  });
 }
 
-// Lays each batch's runs one after another, in the order they came.
+// Lays each batch's runs one after another, in the order they came, leaving out those that are hidden and the
+// batches that are left with nothing.
 const DrawList::Output& DrawList::Assembled() const {
   if (assembled_) return output_;
+  std::vector<Open> counted = open_;
+  std::vector<bool> hidden(runs_.size(), false);
+  if (!occluders_.empty()) {
+    for (Open& batch : counted) batch.vertex_count = batch.index_count = 0;
+    for (int i = 0; i < std::ssize(runs_); ++i) {
+      hidden[i] = Hidden(i);
+      if (hidden[i]) continue;
+      counted[runs_[i].batch].vertex_count += runs_[i].vertex_count;
+      counted[runs_[i].batch].index_count += runs_[i].index_count;
+    }
+  }
   output_.batches.clear();
+  shown_batch_.assign(counted.size(), -1);
   int vertex_count = 0, index_count = 0;
-  for (const Open& batch : open_) {
+  for (size_t i = 0; i < counted.size(); ++i) {
+    const Open& batch = counted[i];
+    if (batch.index_count == 0) continue;
+    shown_batch_[i] = static_cast<int>(output_.batches.size());
     output_.batches.push_back({batch.page == kAnyPage ? 0 : batch.page, batch.blend, batch.clip, vertex_count,
                                index_count, batch.index_count});
     vertex_count += batch.vertex_count;
@@ -221,10 +299,12 @@ const DrawList::Output& DrawList::Assembled() const {
   }
   output_.vertices.resize(vertex_count);
   output_.indices.resize(index_count);
-  filled_.assign(open_.size(), {0, 0});
-  for (const Run& run : runs_) {
-    const Batch& batch = output_.batches[run.batch];
-    auto& [vertices_filled, indices_filled] = filled_[run.batch];
+  filled_.assign(output_.batches.size(), {0, 0});
+  for (size_t i = 0; i < runs_.size(); ++i) {
+    const Run& run = runs_[i];
+    if (hidden[i] || shown_batch_[run.batch] < 0) continue;
+    const Batch& batch = output_.batches[shown_batch_[run.batch]];
+    auto& [vertices_filled, indices_filled] = filled_[shown_batch_[run.batch]];
     // Most runs are a single quad, too short for a call to copy them.
     const Vertex* vertex_from = vertices_.data() + run.first_vertex;
     Vertex* vertex_to = output_.vertices.data() + batch.first_vertex + vertices_filled;

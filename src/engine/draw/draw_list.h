@@ -58,6 +58,10 @@ class DrawList {
   // A convex polygon of one colour.
   void AddPolygon(std::span<const Vec2> points, const Color& color, Blend blend = Blend::Normal);
 
+  // Says that everything drawn so far that lies inside the rectangle is hidden by what has just been drawn over it,
+  // which must be opaque there. Such draws are left out.
+  void AddOccluder(const Rect& rect);
+
   // Clips nest: only what lies inside all of them is drawn.
   void PushClip(const Rect& rect);
   void PopClip() { clips_.pop_back(); }
@@ -65,8 +69,9 @@ class DrawList {
 
   // For painters that bring their own geometry.
   engine::Atlas& atlas() { return atlas_; }
-  // While the size asked for is being rasterised, another size of the same drawing, or an empty region.
-  engine::Atlas::Region SpriteRegion(Sprite sprite, float longest_side, engine::Atlas::Kind kind);
+  // While the size asked for is being rasterised, another size of the same drawing, or an empty region. A trimmed
+  // region holds only the part of the picture that is not clear (see Region::part).
+  engine::Atlas::Region SpriteRegion(Sprite sprite, float longest_side, engine::Atlas::Kind kind, bool trimmed = false);
   void AddTextured(int page, const Quad& corners, const Rect& uv, engine::Pixel color, Blend blend = Blend::Normal);
   void AddMesh(int page, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend = Blend::Normal);
   static Quad Corners(const Affine& transform, const Rect& rect);
@@ -91,13 +96,20 @@ class DrawList {
     int vertex_count;
     int index_count;
   };
-  // Draws that follow each other into one batch. Its indices count from its first vertex.
+  // One draw into a batch. Its indices count from its first vertex.
   struct Run {
     int batch;
     int first_vertex;
     int first_index;
     int vertex_count;
     int index_count;
+    // Where it draws, clipped.
+    Rect bounds;
+  };
+  struct Occluder {
+    Rect rect;
+    // It hides only the runs before this one.
+    int first_run_after;
   };
   struct Output {
     std::vector<Vertex> vertices;
@@ -105,11 +117,10 @@ class DrawList {
     std::vector<Batch> batches;
   };
 
-  // The batch that a draw covering `bounds` (before clipping) goes into.
-  int BatchFor(int page, Blend blend, const Rect& bounds);
-  // Counts a draw of this many vertices and indices, to be added at the end, into the batch, and gives the number that
-  // its indices start from.
-  int Continue(int batch, size_t vertex_count, size_t index_count);
+  // The batch that a draw covering `bounds` (before clipping) goes into, where it draws, and the number that its
+  // indices start from, for a draw of this many vertices and indices that is added at the end.
+  int AddRun(int page, Blend blend, const Rect& bounds, size_t vertex_count, size_t index_count);
+  bool Hidden(int run) const;
   const Output& Assembled() const;
 
   engine::Atlas atlas_;
@@ -118,11 +129,13 @@ class DrawList {
   // This frame's batches, and its draws in the order they came.
   std::vector<Open> open_;
   std::vector<Run> runs_;
+  std::vector<Occluder> occluders_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   // The draws gathered by batch.
   mutable Output output_;
   mutable std::vector<std::array<int, 2>> filled_;
+  mutable std::vector<int> shown_batch_;
   mutable bool assembled_ = true;
 };
 

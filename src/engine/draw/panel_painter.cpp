@@ -87,8 +87,9 @@ struct Corner {
   }
 };
 
+// A border, or a shadow that lies under an opaque body, leaves out its middle.
 void AddRounded(DrawList& list, const Affine& transform, float scale, const Rect& rect, const Corner& corner,
-                const Fade& fade) {
+                const Fade& fade, bool hollow = false) {
   if (fade.from.a <= 0 && fade.to.a <= 0) return;
   const Atlas::Key key{Atlas::Kind::Corner, static_cast<uint32_t>(corner.blur), static_cast<uint16_t>(corner.radius),
                        static_cast<uint16_t>(corner.border * kBorderSteps)};
@@ -101,7 +102,7 @@ void AddRounded(DrawList& list, const Affine& transform, float scale, const Rect
                       Cuts(rect.y - spread, rect.height + 2 * spread, extent / scale),
                       {region.uv.x, u, u, region.uv.x},
                       {region.uv.y, v, v, region.uv.y}};
-  AddSlices(list, region.page, transform, slices, fade, corner.border > 0);
+  AddSlices(list, region.page, transform, slices, fade, hollow || corner.border > 0);
 }
 
 // Moves the edges of an upright rectangle onto whole pixels, which keeps thin borders crisp.
@@ -135,9 +136,22 @@ void DrawPanel(DrawList& list, const Affine& transform, const Rect& rect, const 
   const int radius = pixels(std::min({style.radius, body.width / 2, body.height / 2}));
 
   const Color shadow = style.shadow_color * Color{1, 1, 1, tint.a};
-  AddRounded(list, transform, scale, {body.x, body.y + style.shadow_drop, body.width, body.height},
-             {radius, pixels(style.shadow_blur), 0}, {shadow, shadow});
-  AddRounded(list, transform, scale, body, {radius, 0, 0}, {style.top * tint, style.bottom * tint, style.sideways});
+  const Fade fill{style.top * tint, style.bottom * tint, style.sideways};
+  const Corner shadow_corner{radius, pixels(style.shadow_blur), 0};
+  // The middle of the shadow stops short of its edges by the larger of its radius and blur, so an opaque body covers
+  // it unless the drop, and a pixel of soft edge, take it that far.
+  const bool shadow_covered = fill.from.a >= 1 && fill.to.a >= 1 &&
+                              std::abs(style.shadow_drop * scale) + 1 <= std::max(radius, shadow_corner.blur);
+  AddRounded(list, transform, scale, {body.x, body.y + style.shadow_drop, body.width, body.height}, shadow_corner,
+             {shadow, shadow}, shadow_covered);
+  AddRounded(list, transform, scale, body, {radius, 0, 0}, fill);
+  // What lies under an opaque body, away from its rounded corners, need not be drawn.
+  const bool upright = transform.x_axis.y == 0 && transform.y_axis.x == 0;
+  if (fill.from.a >= 1 && fill.to.a >= 1 && upright) {
+    const float rim = radius / scale;
+    list.AddOccluder(transform.Bounds({body.x + rim, body.y, body.width - 2 * rim, body.height}));
+    list.AddOccluder(transform.Bounds({body.x, body.y + rim, body.width, body.height - 2 * rim}));
+  }
   if (style.border <= 0) return;
   const float border =
       std::round(std::clamp<float>(style.border * scale, 1, kLargestCorner) * kBorderSteps) / kBorderSteps;

@@ -1,7 +1,10 @@
 // Opens the social family's screens for the lower layers, for the whole run. The template "Persistent_UI" holds it,
 // since a ban is told in the first scene as well as in the game.
 #include "openers/social.h"
+#include "screens/social/profile.h"
+#include "screens/social/ranking.h"
 #include "screens/social/user_block.h"
+#include "screens/social/user_info.h"
 
 namespace {
 
@@ -9,6 +12,13 @@ class SocialScreens : public Component {
  private:
   void OnCreate() override {
     openers::Social.BlockUser.Bind(this, [](const AccountBlockData& ban) { UserBlockVC::Open(ban); });
+    // The profile, the ranking and other players' info
+    openers::Social.ShowUserInfo.Bind(
+        this, [](const PlayerInfoData& data, int rank) { UserInfoVC::Open(data, rank, false); });
+    openers::Social.Profile.Bind(this, [] { ProfileVC::Open(); });
+    openers::Social.Ranking.Bind(this, [] { RankerUIManager::Open(); });
+    openers::Social.ShowArenaUserInfo.Bind(
+        this, [](const ArenaPlayerInfoData& data, int rank) { UserInfoVC::Open(data, rank, true); });
   }
 };
 

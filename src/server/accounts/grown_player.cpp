@@ -10,6 +10,7 @@
 #include "rules/quest_counting.h"
 #include "rules/record_search.h"
 #include "rules/rewards.h"
+#include "rules/stage_progress.h"
 #include "server/accounts/grown_collections.h"
 #include "server/accounts/new_player.h"
 #include "stats/core/combat_power.h"
@@ -24,6 +25,7 @@ constexpr int kStagesPerExtraRepeat = 25;
 constexpr int kStageOfBestGear = 1000;
 constexpr int kStagesPerItemLevel = 20;
 constexpr int kStagesAhead = 5;
+constexpr int kSweepTicketsHeld = 12;
 
 int StageOf(const rules::Account& player) { return player.MainStageData->MaxClearId; }
 
@@ -140,6 +142,36 @@ std::vector<eCompanionType> RecruitCompanions(const DataTables& tables, rules::A
   return recruited;
 }
 
+// The steps of a dungeon that a hero of this stage has cleared: those made for the stages behind it.
+template <class Row>
+int StepsWithin(const Table<Row>& steps, int stage) {
+  return static_cast<int>(
+      std::ranges::count_if(steps, [stage](const Row& row) { return row.RecommendedStageNumber <= stage; }));
+}
+
+// The stage dungeons that are open are cleared as far as the hero's stage carries, with a few tickets of each to
+// sweep them.
+void ClearDungeons(const DataTables& tables, rules::Account& player) {
+  using enum eKlvModeType;
+  const auto& steps = tables.KlvDungeon_DataTable;
+  const int stage = StageOf(player);
+  const std::pair<eKlvModeType, int> bests[] = {
+      {KMT_VovMineDungeon, StepsWithin(steps.VovMineDungeon, stage)},
+      {KMT_MachineDungeon, StepsWithin(steps.MachineDungeon, stage)},
+      {KMT_PetDungeon, StepsWithin(steps.PetDungeon, stage)},
+      {KMT_ResearchCenterDungeon, StepsWithin(steps.ResearchCenterDungeon, stage)},
+      {KMT_UnjuHeavyIndustryDungeon, StepsWithin(steps.UnjuHeavyIndustryDungeon, stage)}};
+  RewardData tickets;
+  for (const auto& [mode, best] : bests) {
+    const cDungeon* dungeon = tables.Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode);
+    if (!dungeon || stage < dungeon->StageOpenNumber || best < 1) continue;
+    rules::FindOrAdd(player.sDungeonData, &DungeonData::ModeType, mode)->MaxClearId = best;
+    rules::UpdateRecord(player, rules::BestStageRecord(mode), best);
+    if (dungeon->SweepUse) rules::AppendItem(tables, tickets, dungeon->SweepTicket, kSweepTicketsHeld);
+  }
+  rules::CreditReward(tables, player, tickets);
+}
+
 void FormParty(const DataTables& tables, rules::Account& player) {
   const std::vector skills = LearnSkills(tables, player);
   const std::vector companions = RecruitCompanions(tables, player);
@@ -167,6 +199,7 @@ rules::Account GrownPlayer(const DataTables& tables, int stage) {
   RaiseLevel(tables, player);
   BuyUpgradesUpTo(tables, player, GoldPerClear(tables, stage) / 2);
   CollectGear(tables, player);
+  ClearDungeons(tables, player);
   FormParty(tables, player);
   GrowCollections(tables, player);
   return player;

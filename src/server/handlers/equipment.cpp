@@ -1,8 +1,101 @@
 // The requests of gear, rings, costumes, the player's info and the option re-roll.
+#include "rules/equipment.h"
+#include "foundation/tables/game_const.h"
+#include "rules/lookup.h"
+#include "rules/rewards.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
+namespace {
 
-void AddEquipmentHandlers(Router& /*router*/) {}
+template <class Request>
+typename Request::Reply Handle(Context& context, const Request& request) {
+  Require(rules::Apply(context.asking(), context.player(), request));
+  return {};
+}
+
+// One entry of a table of weights, drawn in proportion to them; null when they add up to nothing.
+template <class Row>
+const Row* DrawWeighted(Random& random, const std::vector<const Row*>& rows, int32_t Row::*weight) {
+  int64_t total = 0;
+  for (const Row* row : rows) total += std::max(row->*weight, 0);
+  if (total <= 0) return nullptr;
+  int64_t roll = random.Range(int64_t{0}, total);
+  for (const Row* row : rows) {
+    roll -= std::max(row->*weight, 0);
+    if (roll < 0) return row;
+  }
+  return nullptr;
+}
+
+// A ring that merging rings of the rarity gives: first its merge group, then a ring of that group.
+eItemType DrawMergedRing(const DataTables& tables, Random& random, eEquipmentRarity rarity) {
+  std::vector<const cRingMergeGroupRate*> groups;
+  for (const auto& row : tables.Ring_DataTable.RingMergeGroupRate) {
+    if (row.RingRarity == rarity) groups.push_back(&row);
+  }
+  const auto* group = DrawWeighted(random, groups, &cRingMergeGroupRate::MergeGroupRate);
+  if (!group) return eItemType::IT_None;
+  std::vector<const cRingMergeGetRate*> rings;
+  for (const auto& row : tables.Ring_DataTable.RingMergeGetRate) {
+    if (row.ItemMergeGroupType == group->ItemMergeGroupType) rings.push_back(&row);
+  }
+  const auto* ring = DrawWeighted(random, rings, &cRingMergeGetRate::GetProb);
+  return ring ? ring->ItemType : eItemType::IT_None;
+}
+
+// Draws the rings that `merges` merges of the rarity make, as the reply gives them.
+void DrawMergedRings(Context& context, RewardData& rewards, eEquipmentRarity rarity, int64_t merges) {
+  for (int64_t merge = 0; merge < merges; ++merge) {
+    const eItemType ring = DrawMergedRing(context.tables, context.random, rarity);
+    if (ring == eItemType::IT_None) Require(ErrorCode::InvalidRequest);
+    rules::AppendItem(context.tables, rewards, ring, 1);
+  }
+}
+
+// A merge whose rings the server draws: the checks, the draw, and then the rule with the rings drawn.
+template <class Request, class Draw>
+typename Request::Reply HandleDrawn(Context& context, const Request& request, Draw draw) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  typename Request::Reply reply;
+  draw(reply.Rewards);
+  reply.Rewards = rules::Merged(reply.Rewards);
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
+}
+
+RspRingMerge Handle(Context& context, const ReqRingMerge& request) {
+  return HandleDrawn(context, request, [&](RewardData& rewards) {
+    const eEquipmentRarity rarity = rules::RingRow(context.tables, request.ItemType)->EquipmentRarity;
+    DrawMergedRings(context, rewards, rarity, request.Count);
+  });
+}
+
+RspRingMergeAll Handle(Context& context, const ReqRingMergeAll& request) {
+  return HandleDrawn(context, request, [&](RewardData& rewards) {
+    const auto owned = rules::RingsByRarity(context.tables, context.player());
+    for (const eEquipmentRarity rarity : request.MergeRarity) {
+      DrawMergedRings(context, rewards, rarity, owned.at(rarity) / GameConst::RING_MERGE_COST);
+    }
+  });
+}
+
+}  // namespace
+
+void AddEquipmentHandlers(Router& router) {
+  // Gear: mounting, levels, option slots and ring grades.
+  router.Add<ReqEquipmentMount>(Handle);
+  router.Add<ReqRingMount>(Handle);
+  router.Add<ReqCostumeMount>(Handle);
+  router.Add<ReqEquipmentLvUp>(Handle);
+  router.Add<ReqRingLvUp>(Handle);
+  router.Add<ReqEquipmentSlotLvUp>(Handle);
+  router.Add<ReqRingGradeUp>(Handle);
+  router.Add<ReqEquipmentMerge>(Handle);
+  router.Add<ReqEquipmentMergeAll>(Handle);
+  router.Add<ReqRingMerge>(Handle);
+  router.Add<ReqRingMergeAll>(Handle);
+}
 
 }  // namespace server

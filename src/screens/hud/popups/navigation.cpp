@@ -16,6 +16,7 @@
 #include "screens/hooks.h"
 #include "screens/hud/popups/main_screen.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/widgets/stage_gate.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
 
@@ -57,13 +58,7 @@ const std::map<eNaviPositionType, SummonPage> kSummonPages = {
 bool InMainMode() { return account::Store().NowDungeonModeType == KMT_MainMode; }
 
 // Whether that stage is cleared. If not, a notice names it.
-bool CheckUnlocked(int stage) {
-  if (BestMainStage() >= stage) return true;
-  const cMainStage& row =
-      account::Tables().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber, stage);
-  PopupUIManager::OpenNotice().InitContent(Localize::Format("UI", 514, row.ChapterIDX, row.ChapterStageIDX), false);
-  return false;
-}
+bool CheckUnlocked(int stage) { return screens::CheckStageGate(stage); }
 
 // A page that is still locked gives way to the weapons, once those are open.
 void GoToSummon(SummonPage summon) {

@@ -1,0 +1,44 @@
+// Sweeps: the rewards of a cleared dungeon stage for tickets, without a fight.
+#pragma once
+
+#include <functional>
+
+#include "protocol/messages/ids.h"
+#include "rules/account.h"
+
+inline namespace ServerCore {
+struct ReqDungeonSweep;
+struct RspDungeonSweep;
+}  // namespace ServerCore
+
+inline namespace nDataTables {
+struct cDungeon;
+}  // namespace nDataTables
+
+namespace rules {
+
+struct Asking;
+struct Paid;
+
+// The most runs that one sweep may take.
+inline constexpr int kMostSweepsAtOnce = 10;
+
+// The hero's bonus on the sweeps of one mode; `ET_None` for a mode without one.
+eEffectType SweepBonus(eKlvModeType mode);
+// The factor on what one run pays, from the hero's totals of the bonus of every sweep and of the mode's own, each of
+// which is 1 when the hero has none.
+float SweepMultiplier(eKlvModeType mode, const std::function<float(eEffectType)>& total);
+
+// The mode's lobby row, when it can be swept at all.
+const cDungeon* SweepDungeon(const DataTables& tables, eKlvModeType mode);
+// The stage that a sweep pays for: the best one cleared, 0 when there is none.
+int SweepStage(const Account& account, eKlvModeType mode);
+// The guild medals that one run of the guild boss pays at a step; 0 for every other mode.
+int SweepMedals(const DataTables& tables, eKlvModeType mode, int stage);
+
+// The server draws what the runs pay and names it in its reply.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqDungeonSweep& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqDungeonSweep& request, const RspDungeonSweep& outcome,
+                Paid& paid);
+
+}  // namespace rules

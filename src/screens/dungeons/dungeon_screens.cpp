@@ -1,0 +1,18 @@
+// Opens the dungeon family's screens for the other layers while the game scene lives. The root of
+// "DungeonScenePopups" holds it.
+#include "openers/dungeons.h"
+#include "screens/dungeons/dungeon_sweep.h"
+
+namespace {
+
+class DungeonScreens : public Component {
+ private:
+  void OnCreate() override {
+    // The sweep and the dungeon lobby's panels
+    openers::Dungeons.Sweep.Bind(this, [](eKlvModeType type, int stage) { DungeonSweapUI::Open(type, stage); });
+  }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(DungeonScreens);

@@ -1,0 +1,35 @@
+// Opens the gear family's screens for the rest of the game, for as long as the game scene holds them.
+#include "openers/equipment.h"
+#include "screens/equipment/equipment_popup.h"
+#include "screens/hud/popups/scene_popups.h"
+
+namespace {
+
+using enum POPUP_ENUM;
+
+UI_POPUPMANAGER_Script& Popups() { return *UI_POPUPMANAGER_Script::Instance(); }
+
+class EquipmentScreens : public Component {
+ private:
+  void OnCreate() override {
+    openers::EquipmentOpeners& equipment = openers::Equipment;
+    equipment.Equipment_Popup_Init.Bind(this, [](Delegate_Void close, bool sound) {
+      Popups().On_POPUP(PE_EQUIPMENT, {.close = close, .sound = sound});
+    });
+    equipment.Ring_Merge_Popup_Init.Bind(this,
+                                         [](Delegate_Void close) { Popups().On_POPUP(PE_MERGEALL, {.close = close}); });
+    equipment.My_Info_Panel_Init.Bind(this,
+                                      [](Delegate_Void close) { Popups().On_POPUP(PE_MYINFO, {.close = close}); });
+    equipment.OnNavigation.Bind(this, [](eNaviPositionType target) {
+      Popups().On_POPUP(PE_EQUIPMENT);
+      auto* screen = dynamic_cast<EQUIPMENT_POPUP_Script*>(Popups().Find(PE_EQUIPMENT));
+      if (!screen) return;
+      if (target == eNaviPositionType::QGT_AccessoryMenu) return screen->ShowPlace(1, 5);
+      screen->ShowPlace(0, target == eNaviPositionType::QGT_ArmorMenu ? 1 : 0);
+    });
+  }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(EquipmentScreens);

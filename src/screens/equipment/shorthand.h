@@ -1,0 +1,27 @@
+// Short names for what the gear screens read.
+#pragma once
+
+#include "account/battle_events.h"
+#include "screens/hud/shorthand.h"
+#include "stats/hero.h"
+#include "ui/sound_manager.h"
+
+namespace equipment {
+
+using hud::BestStage;
+using hud::Events;
+using hud::Hub;
+using hud::SetAllActive;
+using hud::Store;
+using hud::Tables;
+using hud::UiText;
+
+// The texts that the gear screens write their numbers with.
+inline constexpr int kNumberText = 239;
+inline constexpr int kPercentText = 268;
+inline constexpr int kLevelText = 289;
+
+inline New_Attribute_Script& Hero() { return New_Attribute_Script::instance(); }
+inline void PlaySound(std::string_view name) { SoundManager::i().Sound_SE_Play(name); }
+
+}  // namespace equipment

@@ -1,0 +1,71 @@
+// The four boosts that a watched advert switches on: experience, gold, attack speed and attack power.
+#pragma once
+
+#include "account/shop/shop_model.h"
+#include "engine/widgets/widgets.h"
+#include "screens/hud/popups/scene_popup.h"
+
+inline namespace nDataTables {
+struct cBuff;
+}
+
+// One boost of the panel.
+class AD_List_Script : public Component {
+ public:
+  WIDGET(Text, Buff_Level);
+  WIDGET(Text, Buff_Exp);
+  WIDGET(Text, Buff_Name);
+  WIDGET(Text, Buff_Description);
+  WIDGET(Text, CurrentBuff_Duration);
+  WIDGET(Text, Buff_Duration);
+  WIDGET(Text, Button_Text);
+  WIDGET(Image, Buff_Img);
+  WIDGET(Image, Buff_Gauge);
+  WIDGET(Node, Buff_Duration_OJ);
+  WIDGET(Node, New_Dot);
+  WIDGET(Node, AD_Package_OJ);
+  WIDGET(Button, Button_OJ);
+
+  eItemType Itemtype = eItemType::IT_None;
+};
+
+namespace shop {
+// A time left in its two largest units: whole hours and minutes, minutes and seconds, or seconds.
+std::string RemainingText(int64_t seconds);
+}  // namespace shop
+
+// The advert buffs, a scene popup. A watched advert is a purchase of the buff's advert goods; the first activation of
+// each buff needs none.
+class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
+ public:
+  void Open(const PopupRequest& request, bool first) override;
+  void UI_Init(Delegate_Void callback, bool newbie);
+
+  void OnClick_AD(int row);
+  void OnClick_FirstAD(int row);
+  void OnClick_Package();
+
+  void OnLock(bool value) override;
+  void OnClose() override {}
+  void OnRespon(bool bought, bool rep) override;
+
+ private:
+  void OnUpdate() override;
+  void ADInfo_Init();
+  void AD_List_Init();
+  // Rebuilds the rows as soon as a shown time runs out.
+  void Bufftime_Operation();
+  void Buy(int row, bool first);
+  void EnableButtons(bool value);
+
+  WIDGET_LIST(AD_List_Script, AD_List);
+  WIDGET(Node, AD_Package_Button);
+  WIDGET(Node, Tutorial_OJ);
+
+  Delegate_Void Del_Void;
+  eItemType Current_Type = eItemType::IT_None;
+  eGoodsType Current_Goods = eGoodsType::GT_None;
+  bool serverDelay = false;  // a purchase waits for its reply
+  bool was_new = false;      // the buff being bought had no record
+  float timer = 0;           // since the countdowns were last drawn
+};

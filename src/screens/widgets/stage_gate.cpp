@@ -1,0 +1,25 @@
+#include "screens/widgets/stage_gate.h"
+
+#include "account/store.h"
+#include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
+#include "ui/popups/notice_popup.h"
+#include "ui/popups/popup_manager.h"
+
+namespace screens {
+namespace {
+
+constexpr int kStageGateText = 514;
+
+}  // namespace
+
+bool CheckStageGate(int stage) {
+  if (Server_Data_Info_Script::instance().MainStageData->MaxClearId >= stage) return true;
+  const cMainStage& row =
+      DataTables::instance().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber, stage);
+  PopupUIManager::OpenNotice().InitContent(Localize::Format("UI", kStageGateText, row.ChapterIDX, row.ChapterStageIDX),
+                                           false);
+  return false;
+}
+
+}  // namespace screens

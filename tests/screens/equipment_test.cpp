@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include "account/hooks.h"
+#include "drive/session.h"
+#include "rules/amounts.h"
+#include "rules/equipment.h"
+#include "rules/record_search.h"
+#include "screens/hud/shorthand.h"
+#include "server/administration.h"
+#include "stats/hero.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using namespace hud;
+using enum eEquipmentSlotType;
+using rules::GearKind;
+
+constexpr eItemType kFirstWeapon = eItemType::IT_Weapon_Normal_8;
+
+struct Gear : drive::Driver {
+  explicit Gear(std::string account = "mid") : Driver({.account = std::move(account)}) {
+    drive::Enter(*this);
+    Open();
+  }
+
+  void Open() {
+    PopupUIManager::CloseForcePopup();
+    Wait(0.3);
+    TapAndWait("Equipment_Button");
+  }
+
+  void TapAndWait(std::string_view path) {
+    Tap(path);
+    drive::AwaitReplies(*this);
+    Wait(0.3);
+  }
+
+  // The cell of a weapon: the group's items are drawn in the order of their numbers.
+  static std::string WeaponCell(eItemType weapon) {
+    return "Main_List[" + std::to_string(static_cast<int>(weapon) - static_cast<int>(kFirstWeapon)) + "]";
+  }
+  static int LevelOf(eItemType item) { return rules::FindGear(Store(), GearKind::Equipment, item)->Level; }
+
+  void ExpectServerAgrees() { EXPECT_EQ(drive::AccountDifferences(*this), std::vector<std::string>()); }
+};
+
+// The weakest owned weapon that is not worn.
+eItemType SpareWeapon() {
+  for (const auto& item : Store().sEquipmentData) {
+    const auto* row = rules::EquipmentRow(Tables(), item->ItemType);
+    if (row && row->ItemGroupType == eItemGroupType::IGT_Weapon && item->ItemType != Store().Equipped(EST_Weapon)) {
+      return item->ItemType;
+    }
+  }
+  return eItemType::IT_None;
+}
+
+TEST(Gear, MountsByHandAndByCombatPowerAndLevelsByTapAndByHold) {
+  Gear game;
+  const eItemType spare = SpareWeapon();
+  ASSERT_NE(spare, eItemType::IT_None);
+
+  game.TapAndWait(Gear::WeaponCell(spare));
+  EXPECT_EQ(game.TextOf("Equipment_Name_Text"), Localize::Format("ITEM", rules::ItemRow(Tables(), spare)->ItemName));
+  game.TapAndWait("Equipment_Equip_Button");
+  EXPECT_EQ(Store().Equipped(EST_Weapon), spare);
+  EXPECT_TRUE(game.Find("Equipment_Block_Button")) << "the worn piece cannot be put on again";
+
+  const eItemType best = New_Attribute_Script::instance().Auto_Equip(eItemGroupType::IGT_Weapon);
+  ASSERT_NE(best, eItemType::IT_None);
+  game.TapAndWait("AutoEquip_Button");
+  EXPECT_EQ(Store().Equipped(EST_Weapon), best);
+  EXPECT_EQ(game.TextOf("Equipment_Name_Text"), Localize::Format("ITEM", rules::ItemRow(Tables(), best)->ItemName));
+
+  const int level = Gear::LevelOf(best);
+  game.TapAndWait("Equip_Level_Page/Upgrade_Button");
+  EXPECT_EQ(Gear::LevelOf(best), level + 1);
+  game.Hold("Equip_Level_Page/Upgrade_Button", 3);
+  drive::AwaitReplies(game);
+  // Half a second before the repeat starts, then a level every twentieth of a second, one frame apart at most.
+  EXPECT_GE(Gear::LevelOf(best), level + 1 + 40);
+  EXPECT_EQ(game.TextOf("Equipment_Level"), "Lv." + std::to_string(Gear::LevelOf(best)));
+  game.ExpectServerAgrees();
+
+  drive::Reenter(game);
+  game.Open();
+  EXPECT_EQ(Store().Equipped(EST_Weapon), best);
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, AHeldLevelUpIsSentBeforeTheGroupChanges) {
+  Gear game;
+  const eItemType worn = Store().Equipped(EST_Weapon);
+  const int level = Gear::LevelOf(worn);
+  bool moved = false;
+  game.before_frame.Add(&game, [&] {
+    if (!moved && Gear::LevelOf(worn) >= level + 3) {
+      moved = true;
+      game.Tap("Vest_Group");
+    }
+  });
+  game.Hold("Equip_Level_Page/Upgrade_Button", 1.5);
+  game.before_frame.Remove(&game);
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(Hub().Selected_ItemGroup, eItemGroupType::IGT_Vest);
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, ARefusedLevelUpShowsItsNoticeAndClosingItRestoresTheServersAccount) {
+  Gear game;
+  const eItemType worn = Store().Equipped(EST_Weapon);
+  const int level = Gear::LevelOf(worn);
+  game.Run("fault refuse EquipmentLvUp\ntap Equip_Level_Page/Upgrade_Button\nwait 0.5");
+  EXPECT_EQ(game.TextOf("descriptionText"), "The request could not be completed.");
+  game.Tap("confirmButton");
+  drive::AwaitReplies(game);
+  game.Wait(1);
+  EXPECT_EQ(Gear::LevelOf(worn), level);
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, PutsOnACostumeAndShowsItsLookInBattle) {
+  Gear game;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    rules::FindOrAddItem(account.sCostumeData, eItemType::IT_Costume_BearPajamas)->Amount = 1;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait("Costume_Tab");
+  game.TapAndWait("Costume_List[1]");
+  game.TapAndWait("Costume_Equip_Button");
+  EXPECT_EQ(Store().Equipped(EST_Costume), eItemType::IT_Costume_BearPajamas);
+  EXPECT_EQ(account::hooks::stats::CostumeType(), eItemType::IT_Costume_BearPajamas)
+      << "the battle shows the look worn";
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, RaisesARingsGradeWithItsCopiesOnceItsLevelsAreFull) {
+  Gear game("late");
+  game.TapAndWait("Ring_Tap_OJ");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  const auto record = rules::FindGear(Store(), GearKind::Ring, ring);
+  const int grade = record->Grade;
+  const int64_t copies = record->Amount;
+  game.Hold("Ring_Level_Page/Upgrade_Button", 3);
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(game.Find("Ring_Level_Page/Material_Button")) << "a ring at its grade's cap offers the grade-up";
+  EXPECT_FALSE(game.Find("Ring_Level_Page/Upgrade_Button"));
+  game.TapAndWait("Ring_Level_Page/Material_Button");
+  EXPECT_EQ(record->Grade, grade + 1);
+  EXPECT_LT(record->Amount, copies);
+  EXPECT_TRUE(rules::FindGear(Store(), GearKind::Ring, ring)) << "a ring whose copies are spent stays owned";
+  EXPECT_TRUE(game.Find("Ring_Level_Page/Upgrade_Button")) << "the higher grade lets the level rise again";
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, OpensAnAncientPiecesOptionSlotWithItsMaterials) {
+  Gear game("late");
+  constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    const auto piece = rules::FindOrAddItem(account.sEquipmentData, kAncient);
+    piece->Amount = 1;
+    piece->Level = 40;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait(Gear::WeaponCell(kAncient));
+  ASSERT_TRUE(game.Find("Equip_Level_Page/Material_Button")) << "the slot waits to be opened";
+  const auto materials = rules::SlotMaterials(Tables(), *rules::FindGear(Store(), GearKind::Equipment, kAncient));
+  std::vector<int64_t> held;
+  for (const ItemCount& material : materials) held.push_back(rules::ItemAmount(Store(), material.Item));
+  game.TapAndWait("Equip_Level_Page/Material_Button");
+  EXPECT_EQ(rules::FindGear(Store(), GearKind::Equipment, kAncient)->SlotLevel, 1);
+  for (size_t index = 0; index < materials.size(); ++index) {
+    EXPECT_EQ(rules::ItemAmount(Store(), materials[index].Item), held[index] - materials[index].Count);
+  }
+  EXPECT_TRUE(game.Find("Equip_Level_Page/Upgrade_Button")) << "the level rises again";
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
+  Gear game;
+  constexpr eItemType kSecond = static_cast<eItemType>(static_cast<int>(kFirstWeapon) + 1);
+  const int cost = rules::EquipmentRow(Tables(), kFirstWeapon)->CostNum;
+  server::EditAccount(game.server(), Store().AccId, [cost](rules::Account& account) {
+    rules::FindOrAddItem(account.sEquipmentData, kFirstWeapon)->Amount = 2 * cost + 1;
+    rules::FindOrAddItem(account.sEquipmentData, kSecond)->Amount = cost - 2;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait(Gear::WeaponCell(kFirstWeapon));
+  game.TapAndWait("Merge_Tab");
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), "2") << "the count starts at the most the copies allow";
+  game.TapAndWait("Merge_More");
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), "2") << "never above what the copies allow";
+  game.TapAndWait("Merge_Less");
+  game.TapAndWait("Merge_Button");
+  const auto copies = [](eItemType item) { return rules::FindGear(Store(), GearKind::Equipment, item)->Amount; };
+  EXPECT_EQ(copies(kFirstWeapon), cost + 1);
+  EXPECT_EQ(copies(kSecond), cost - 1);
+  game.ExpectServerAgrees();
+
+  // The first piece's merge brings the second to its cost, which then merges as well.
+  game.TapAndWait("Merge_All_Button_Equip");
+  EXPECT_EQ(copies(kFirstWeapon), 1);
+  EXPECT_EQ(copies(kSecond), 0) << "a piece whose copies are spent stays owned";
+  EXPECT_GE(copies(static_cast<eItemType>(static_cast<int>(kSecond) + 1)), 1);
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, MergesCopiesOfARingIntoRingsThatTheServerDraws) {
+  Gear game("late");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  server::EditAccount(game.server(), Store().AccId, [ring](rules::Account& account) {
+    rules::FindGear(account, GearKind::Ring, ring)->Amount = 2 * GameConst::RING_MERGE_COST + 1;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait("Ring_Tap_OJ");
+  const auto total = [] {
+    int64_t sum = 0;
+    for (const auto& [rarity, count] : rules::RingsByRarity(Tables(), Store())) sum += count;
+    return sum;
+  };
+  const int64_t before = total();
+  game.TapAndWait("Merge_Tab");
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), "2");
+  game.TapAndWait("Merge_Button");
+  // Two merges take eight copies; the rings drawn may include this one.
+  EXPECT_LE(rules::FindGear(Store(), GearKind::Ring, ring)->Amount, 1 + 2);
+  EXPECT_EQ(total(), before - 2 * (GameConst::RING_MERGE_COST - 1)) << "each merge gives one ring";
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.3);
+  game.ExpectServerAgrees();
+}
+
+TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
+  Gear game("late");
+  game.TapAndWait("Ring_Tap_OJ");
+  const auto owned = [] { return rules::RingsByRarity(Tables(), Store()); };
+  const auto before = owned();
+  game.TapAndWait("Merge_All_Button_Ring");
+  game.TapAndWait("Selection_List[1]/Button_Self");  // Magic
+  game.TapAndWait("Selection_List[0]/Button_Self");  // Normal
+  game.TapAndWait("Selection_List[0]/Button_Self");  // and not Normal after all
+  game.TapAndWait("ApplyButton");
+  const auto after = owned();
+  const auto total = [](const auto& rings) {
+    int64_t sum = 0;
+    for (const auto& [rarity, count] : rings) sum += count;
+    return sum;
+  };
+  const int64_t merges = before.at(eEquipmentRarity::ER_Magic) / GameConst::RING_MERGE_COST;
+  ASSERT_GT(merges, 0);
+  EXPECT_EQ(after.at(eEquipmentRarity::ER_Normal), before.at(eEquipmentRarity::ER_Normal)) << "not picked";
+  EXPECT_EQ(total(after), total(before) - merges * (GameConst::RING_MERGE_COST - 1)) << "each merge makes one ring";
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.3);
+  game.ExpectServerAgrees();
+}
+
+TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  game.Wait(0.3);
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.3);
+  game.Tap("Profile_Card_Button");
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("NickName_Text"), Store().NickName);
+  EXPECT_EQ(game.TextOf("BattlePower_text"),
+            Localize::Format("UI", 25,
+                             BigInteger_Script::BigInteger_Text_1(New_Attribute_Script::instance().PLS_CombatPower)));
+  EXPECT_TRUE(game.Find("Right_Detail_List")) << "the stats come first";
+  game.Tap("Info_Tab_1");
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Find("Ring_List")) << "rings are open on this account";
+  game.Tap("Close");
+  game.Wait(0.5);
+  game.Tap("Profile_Card_Button");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Find("Equipment_List"));
+  EXPECT_FALSE(game.Find("Right_Detail_List"));
+}
+
+// A mount that the server refuses changes nothing.
+TEST(Gear, TheRulesRefuseWhatIsNotOwned) {
+  rules::Account account;
+  const rules::Asking asking{.tables = DataTables::BuiltIn()};
+  EXPECT_EQ(rules::Apply(asking, account, ReqEquipmentMount{kFirstWeapon}), ErrorCode::InvalidRequest);
+  rules::FindOrAddItem(account.sEquipmentData, kFirstWeapon);
+  EXPECT_EQ(rules::Apply(asking, account, ReqRingMount{kFirstWeapon}), ErrorCode::InvalidRequest);
+  EXPECT_EQ(rules::Apply(asking, account, ReqEquipmentMount{kFirstWeapon}), ErrorCode::Success);
+  EXPECT_EQ(account.Equipped(EST_Weapon), kFirstWeapon);
+}
+
+}  // namespace

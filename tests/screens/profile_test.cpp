@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "account/store.h"
+#include "drive/session.h"
+#include "openers/social.h"
+#include "screens/social/profile.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+bool Interactable(drive::Driver& game, std::string_view id) { return game.Get(id).Get<Button>()->interactable(); }
+
+// Each page opens on the worn starting item, which has no quest to claim and cannot be equipped again.
+TEST(Profile, EachPageStartsOnTheWornItemWhichNeedsNoClaim) {
+  drive::Driver game({.account = "new"});
+  drive::Enter(game);
+  openers::Social.Profile();
+  game.Step();
+  ProfileVC& profile = *game.Get("CHANGE_PROFILE_UI_Panel").Get<ProfileVC>();
+  for (const int page : {0, 1, 2}) {
+    SCOPED_TRACE(page);
+    profile.OnClickPanel(page);
+    game.Step();
+    EXPECT_TRUE(game.Find("equipButton"));
+    EXPECT_FALSE(Interactable(game, "equipButton"));
+    EXPECT_FALSE(game.Find("rewardButton"));
+    EXPECT_FALSE(game.Find("rewardRecved"));
+    EXPECT_NE(game.TextOf("conditionText"), "");
+  }
+  // While a claim is under way the tabs do nothing.
+  profile.OnLock(true);
+  profile.OnClickPanel(0);
+  game.Step();
+  EXPECT_TRUE(game.Find("textScroll"));
+  profile.OnLock(false);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "account/store.h"
+#include "drive/session.h"
+#include "foundation/localize.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+// The menu's ranking lists the server's players, and a tap on one of them shows that player's info.
+TEST(Ranking, ARankedPlayerOpensHisInfo) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  game.Tap("Menu_Button");
+  game.Wait(0.5);
+  game.Tap("Rank_Button");
+  game.Until([] { return !Server_Data_Info_Script::instance().sMainRankData.empty(); }, 10, "the ranking");
+  game.Wait(0.5);
+  const auto& ranked = Server_Data_Info_Script::instance().sMainRankData;
+  ASSERT_GT(ranked.size(), 3u);
+  EXPECT_TRUE(game.Find("rankScroll/rankText"));
+  game.Tap("rankScroll/sendButton");
+  game.Until("USER_INFO_UI_Panel", 10);
+  game.Wait(0.3);
+  EXPECT_NE(game.TextOf("USER_INFO_UI_Panel/nickNameText"), "");
+  game.Back();
+  game.Tap("pageButton");
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Find("stageScroll"));
+  EXPECT_FALSE(game.Find("rankScroll"));
+  EXPECT_EQ(game.TextOf("infoButtonText"), Localize::Format("UI", 525));
+  game.Tap("rewardButton");
+  game.Until([] { return Server_Data_Info_Script::instance().MainStageData->IsReceivedDailyReward; }, 10, "the claim");
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Find("RANK_UI_Panel/rewardButton")) << "claimed once a day";
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+}  // namespace
