@@ -44,7 +44,7 @@ const char* GradeSprite(eGuildMemberRankType grade) {
 
 void GuildInfoMemberSlot::InitUI() {
   if (!data) return;
-  nameText->SetText(data->NickName);
+  nameText->SetText(UserDataModel::ConvertName(data->NickName));
   levelText->SetText(Localize::Format("UI", kGuildLevelText, data->Level));
   gradeText->SetText(Localize::Format("UI", kGradeTexts + static_cast<int>(data->MemberGrade)));
   gradeImage->SetSprite(GradeSprite(data->MemberGrade));
