@@ -32,9 +32,11 @@
 #include "rules/dungeons.h"
 #include "rules/equipment.h"
 #include "rules/growth.h"
+#include "rules/pets.h"
 #include "rules/quest_state.h"
 #include "rules/random_options.h"
 #include "rules/shop.h"
+#include "rules/skills.h"
 #include "rules/stage_progress.h"
 #include "rules/summons.h"
 #include "rules/upgrade_dungeon.h"
@@ -540,6 +542,42 @@ const RequestKind kRequests[] = {
     Kind<ReqSetPetDeck>(
         "SetPetDeck",
         [](const Arguments& a) { return ReqSetPetDeck{Decks<PetDeck>(a, Pets(a.account), eItemType::IT_Gold)}; }),
+    // Skills.
+    Kind<ReqGetSkill>("GetSkill",
+                      [](const Arguments& a) {
+                        const auto skill = a.KeyOf(Tables().SkillLevelUp_DataTable.AcquireSkills,
+                                                   &cAcquireSkills::SkillNumberIDX, eSkillNumberIDX::SN_None);
+                        const bool passive = static_cast<int>(skill) > rules::kLastActiveSkill;
+                        return ReqGetSkill{passive != a.Hostile() ? eSkillType::ST_Passive : eSkillType::ST_Active,
+                                           skill};
+                      }),
+    Kind<ReqSkillGradeUp>("SkillGradeUp",
+                          [](const Arguments& a) {
+                            const auto& owned = a.account.sSkillData;
+                            if (a.Hostile() || owned.empty()) return ReqSkillGradeUp{eSkillNumberIDX::SN_None};
+                            return ReqSkillGradeUp{a.random.Pick(owned)->SkillIdx};
+                          }),
+    // Pets.
+    Kind<ReqPetGradeUp>(
+        "PetGradeUp",
+        [](const Arguments& a) {
+          return ReqPetGradeUp{a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ItemType, eItemType::IT_Gold)};
+        },
+        [](const ReqPetGradeUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetPetReward>("GetPetReward",
+                          [](const Arguments& a) {
+                            ReqGetPetReward request;
+                            const auto& steps = Tables().Pet_DataTable.PetSetReward;
+                            const int count = a.Hostile() ? a.random.Range(0, 3) : a.random.Range(1, 3);
+                            for (int i = 0; i < count && !steps.empty(); ++i) {
+                              const cPetSetReward& step = a.random.Pick(steps);
+                              const auto open =
+                                  rules::ClaimablePetRewards(Tables(), a.account, step.PetISetRewardGroupIDX);
+                              request.PetRewardIdx.push_back(!open.empty() && !a.Hostile() ? open.front()
+                                                                                           : step.PetRewardIDX);
+                            }
+                            return request;
+                          }),
     Kind<ReqSetBreakThrough>("SetBreakThrough",
                              [](const Arguments& a) { return ReqSetBreakThrough{a.random.Range(0, 2) == 0}; }),
     Kind<ReqGetAttendanceEventReward>(
