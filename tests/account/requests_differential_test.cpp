@@ -9,6 +9,7 @@
 
 #include "account/ask.h"
 #include "account/data_model_manager.h"
+#include "account/guild/guild_model.h"
 #include "account/random_options.h"
 #include "account/relics.h"
 #include "account/shop/advert_gateway.h"
@@ -268,6 +269,34 @@ RequestKind MountKind(std::string name, Records<EquipItemData> rules::Account::*
   return Kind<Request>(
       std::move(name), [owned](const Arguments& a) { return Request{AnyHeld(a, a.account.*owned)}; },
       [send](const Request& request, Screen&) { (UserDataModel::instance().*send)(request.ItemType); });
+}
+
+// A guild of the server's world, or now and then one that does not exist.
+int AnyGuild(const Arguments& a) {
+  return a.Hostile() ? a.random.Pick(std::vector{-1, 0, 98'765}) : a.random.Range(1, 9);
+}
+
+GuildInfoData NewGuild(const Arguments& a) {
+  GuildInfoData guild{
+      .GuildName = "Band" + std::to_string(a.random.Range(0, 1'000'000)),
+      .Mark = eGuildMarkName::GMN_01,
+      .JoinType = a.random.Pick(std::vector{eGuildJoinType::GJT_JoinFreedom, eGuildJoinType::GJT_JoinApproval}),
+      .LangType = eGuildUserLanguagetype::GULT_Global,
+      .Introduce = "Hello"};
+  if (a.Hostile()) {
+    guild.GuildName = a.random.Pick(std::vector<std::string>{"", "two words", "Emberhold", "abcdefghijklmnop"});
+  }
+  return guild;
+}
+
+// A request waiting to join the player's guild, or one that is not there.
+uint64_t AnyJoinRequest(const Arguments& a) {
+  const auto& waiting = GuildDataModel::instance().requestList;
+  return a.Hostile() || waiting.empty() ? a.random.Range(0, 1'000) : a.random.Pick(waiting)->RequestId;
+}
+
+std::function<void(ErrorCode)> Ignored() {
+  return [](ErrorCode) {};
 }
 
 // A research that the account has and one of its decks, or now and then neither.
@@ -623,6 +652,42 @@ const RequestKind kRequests[] = {
           DataModelManager::Instance().SendUseCoupon(request.CouponStr, nullptr);
         },
         true),
+    Kind<ReqGetMyGuildInfo>(
+        "GetMyGuildInfo", [](const Arguments&) { return ReqGetMyGuildInfo{}; },
+        [](const ReqGetMyGuildInfo&, Screen&) { GuildDataModel::instance().SendMyGuildData(false); }),
+    Kind<ReqGetGuildInfo>(
+        "GetGuildInfo", [](const Arguments& a) { return ReqGetGuildInfo{AnyGuild(a)}; },
+        [](const ReqGetGuildInfo& request, Screen&) { GuildDataModel::instance().SendGuildInfo(request.GuildId); },
+        true),
+    Kind<ReqCreateGuild>(
+        "CreateGuild", [](const Arguments& a) { return ReqCreateGuild{NewGuild(a)}; },
+        [](const ReqCreateGuild& request, Screen&) {
+          GuildDataModel::instance().SendCreateGuild(request.GuildData, Ignored());
+        },
+        true),
+    Kind<ReqGuildJoinRequest>(
+        "GuildJoinRequest", [](const Arguments& a) { return ReqGuildJoinRequest{AnyGuild(a)}; },
+        [](const ReqGuildJoinRequest& request, Screen&) {
+          GuildDataModel::instance().SendJoinGuild(request.GuildId, Ignored());
+        },
+        true),
+    Kind<ReqGuildAttendance>(
+        "GuildAttendance", [](const Arguments&) { return ReqGuildAttendance{}; },
+        [](const ReqGuildAttendance&, Screen&) { GuildDataModel::instance().SendAttandance(); }),
+    Kind<ReqGetGuildJoinRequestList>(
+        "GetGuildJoinRequestList", [](const Arguments&) { return ReqGetGuildJoinRequestList{}; },
+        [](const ReqGetGuildJoinRequestList&, Screen&) { GuildDataModel::instance().SendJoinRequest(nullptr); }),
+    Kind<ReqAcceptGuildJoinRequest>(
+        "AcceptGuildJoinRequest", [](const Arguments& a) { return ReqAcceptGuildJoinRequest{AnyJoinRequest(a)}; },
+        [](const ReqAcceptGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        true),
+    Kind<ReqDeleteGuildJoinRequest>(
+        "DeleteGuildJoinRequest", [](const Arguments& a) { return ReqDeleteGuildJoinRequest{{AnyJoinRequest(a)}}; },
+        [](const ReqDeleteGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        true),
+    Kind<ReqLeaveGuild>(
+        "LeaveGuild", [](const Arguments&) { return ReqLeaveGuild{}; },
+        [](const ReqLeaveGuild&, Screen&) { GuildDataModel::instance().SendLeaveGuild(nullptr); }),
 };
 
 struct Seeded {
