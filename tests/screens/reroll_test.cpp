@@ -86,6 +86,23 @@ TEST(Reroll, ReRollsByTapLocksAndPaysForTheLocks) {
   EXPECT_TRUE(Reroll::Options()[0].IsLocked) << "re-entering changes nothing";
 }
 
+TEST(Reroll, AHoldRepeatsOnlyOnceItHasBegun) {
+  Reroll game;
+  const int64_t before = Store().Get_Currency(kStone);
+  game.Hold("Change_Button", 0.4);
+  drive::AwaitReplies(game);
+  if (game.Find("rightButton")) game.Tap("leftButton");
+  const int64_t after_short = Store().Get_Currency(kStone);
+  EXPECT_GE(before - after_short, 0);
+  const auto cost = *rules::CostOf(Tables(), OptionOwner{.kind = OptionOwnerKind::Equipment, .item = kAncient});
+  EXPECT_LE(before - after_short, cost.change) << "a short press is one tap at most";
+  game.Hold("Change_Button", 1.5);
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  EXPECT_GT(after_short - Store().Get_Currency(kStone), cost.change) << "a long hold re-rolls again and again";
+  game.ExpectServerAgrees();
+}
+
 TEST(Reroll, AutoReRollsUntilTheAimedGradeAppears) {
   Reroll game;
   game.RerollOnce();
