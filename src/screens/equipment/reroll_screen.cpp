@@ -23,8 +23,8 @@ using rules::OptionOwnerKind;
 
 namespace {
 
-constexpr int kBookLabelText = 218;
-constexpr int kStoneLabelText = 224;
+constexpr int kSlotsLabelText = 218;
+constexpr int kOptionsLabelText = 224;
 constexpr int kChosenText = 232;
 constexpr int kAimedTypeText = 521;
 constexpr int kHighGradeWarningText = 522;
@@ -90,8 +90,8 @@ void ENCHANT_POPUP_UI_Panel::UI_Init(Delegate_Void del_void) {
   Random_List.clear();
   Auto_Progress = Auto_Delay = Time_Delay = AutoPopup_On = changing = false;
   EndHold();
-  const bool books = Owner.kind == OptionOwnerKind::Research || Owner.kind == OptionOwnerKind::Costume;
-  Equip_Own_Shift_Text->SetText(UiText(books ? kBookLabelText : kStoneLabelText));
+  const bool slots_label = Owner.kind == OptionOwnerKind::Research || Owner.kind == OptionOwnerKind::Costume;
+  Equip_Own_Shift_Text->SetText(UiText(slots_label ? kSlotsLabelText : kOptionsLabelText));
   Title_Text->SetText(Localize::Format("UI", 11900));
   AutoScript->node()->SetActive(false);
   Hub().Enchant_Progress = true;
