@@ -65,6 +65,27 @@ TEST(RelicScreen, AttemptsTakeCopiesAndRaiseTheLevelOnlyOnSuccess) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// With every relic at Lv.100 the antiquity page opens, and its relics are levelled alike on both sides.
+TEST(RelicScreen, TheAntiquityPageOpensOnceEveryRelicIsAtItsTop) {
+  Relics game;
+  const cRelicDisplay antiquity = *Tables().Relic_DataTable.AntiquityRelicDisplay.begin();
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    for (auto& [relic, level] : account.sRelicData) level = 100;
+    if (auto record = rules::HeldRecord(account, antiquity.ItemType)) record->Amount = 10;
+  });
+  drive::Reenter(game);
+  game.Wait(1);
+  game.ShowTab();
+  game.Run("tap antiquityTab\nwait 0.3");
+  ASSERT_TRUE(game.Find("legendRelicPanel"));
+  const int64_t copies = ItemDataModel::GetItemAmount(antiquity.ItemType);
+  game.Tap("upgradeButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  EXPECT_LT(ItemDataModel::GetItemAmount(antiquity.ItemType), copies);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // At its top a relic's copies are sold all at once, on both sides.
 TEST(RelicScreen, ARelicAtItsTopSellsEveryCopy) {
   Relics game;
