@@ -86,6 +86,20 @@ TEST(RelicScreen, TheAntiquityPageOpensOnceEveryRelicIsAtItsTop) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A held button makes one attempt after another, each once the previous one is answered.
+TEST(RelicScreen, AHoldRepeatsAttemptsThatWaitForTheirReplies) {
+  Relics game;
+  game.Edit(10, 40);
+  game.ShowTab();
+  game.Run("hold upgradeButton 1.5");
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  const int64_t attempts = 40 - game.Copies();
+  EXPECT_GE(attempts, 3);
+  EXPECT_LE(attempts, 7);  // no faster than one every 0.2 s after the first 0.3 s
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // At its top a relic's copies are sold all at once, on both sides.
 TEST(RelicScreen, ARelicAtItsTopSellsEveryCopy) {
   Relics game;

@@ -72,13 +72,8 @@ void RelicSlot::Bind(RelicUIManager& screen, const rules::RelicFamily& family, e
   failedEffect->SetActive(false);
   SellButton(false);
   auto& hold = *upgradeButton->Get<HoldButton>();
-  hold.step = {this, [this] {
-                 if (!isUpgrade) {
-                   PopupUIManager::Notice().Text(kLackText);
-                   return false;
-                 }
-                 return screen_ && screen_->UpgradeRelic(*family_, relic_, index_);
-               }};
+  hold.step = {this, [this] { return Step(); }};
+  hold.finished = {this, [this](int) { sent_in_press_ = false; }};
   const cRelicDisplay* display = Display();
   if (!display) {
     node()->SetActive(false);
@@ -90,6 +85,20 @@ void RelicSlot::Bind(RelicUIManager& screen, const rules::RelicFamily& family, e
   }
   effectText->SetText(screens::EffectName(relic));
   UpdateUI();
+}
+
+// Unlike the growth tabs' holds, this one waits for each reply before its next attempt: the server rolls every one.
+bool RelicSlot::Step() {
+  if (!screen_) return false;
+  if (screen_->Busy(*family_, relic_)) return true;
+  if (!isUpgrade) {
+    // Copies that run out during a hold end it without a word.
+    if (sent_in_press_) return true;
+    PopupUIManager::Notice().Text(kLackText);
+    return false;
+  }
+  sent_in_press_ = screen_->UpgradeRelic(*family_, relic_, index_) || sent_in_press_;
+  return sent_in_press_;
 }
 
 const cRelicDisplay* RelicSlot::Display() const {
@@ -213,9 +222,16 @@ std::vector<Ref<RelicSlot>>& RelicUIManager::SlotsOf(const rules::RelicFamily& f
   return &family == &rules::AntiquityRelics() ? antique_slots_ : slots_;
 }
 
+const std::set<eEffectType>& RelicUIManager::PendingOf(const rules::RelicFamily& family) const {
+  return &family == &rules::AntiquityRelics() ? antique_pending_ : pending_;
+}
+
+bool RelicUIManager::Busy(const rules::RelicFamily& family, eEffectType relic) const {
+  return serverDelay || PendingOf(family).contains(relic);
+}
+
 bool RelicUIManager::UpgradeRelic(const rules::RelicFamily& family, eEffectType relic, int index) {
-  auto& pending = &family == &rules::AntiquityRelics() ? antique_pending_ : pending_;
-  if (serverDelay || pending.contains(relic)) return false;
+  if (Busy(family, relic)) return false;
   const ErrorCode verdict = account::AskRelicLvUp(
       family, relic, [this, self = Ref(this), &family, relic, index](ErrorCode code, bool promoted) {
         if (self) Settled(family, relic, index, code, promoted);
@@ -224,7 +240,7 @@ bool RelicUIManager::UpgradeRelic(const rules::RelicFamily& family, eEffectType 
     PopupUIManager::ErrorNotice(verdict);
     return false;
   }
-  pending.insert(relic);
+  (&family == &rules::AntiquityRelics() ? antique_pending_ : pending_).insert(relic);
   return true;
 }
 

@@ -28,6 +28,8 @@ class RelicSlot : public Component {
 
  private:
   const cRelicDisplay* Display() const;
+  // One step of a tap or a hold of the level-up button.
+  bool Step();
 
   WIDGET(Image, iconImage);
   WIDGET(Image, rarityImage);
@@ -52,6 +54,7 @@ class RelicSlot : public Component {
   int index_ = 0;
   bool isUpgrade = false;
   bool isSell = false;
+  bool sent_in_press_ = false;  // an attempt has been sent since the button was pressed
 };
 
 class RelicUIManager : public BasicUIBase, public IBuyable, public IEvent {
@@ -62,6 +65,8 @@ class RelicUIManager : public BasicUIBase, public IBuyable, public IEvent {
 
   // The rows' actions. A relic whose attempt awaits its reply takes no other.
   bool UpgradeRelic(const rules::RelicFamily& family, eEffectType relic, int index);
+  // A sale runs, or the relic's attempt awaits its reply: a held button waits.
+  bool Busy(const rules::RelicFamily& family, eEffectType relic) const;
   void SellRelic(const rules::RelicFamily& family, eEffectType relic, int index);
 
   void OnLock(bool locked) override;
@@ -76,6 +81,7 @@ class RelicUIManager : public BasicUIBase, public IBuyable, public IEvent {
   void Settled(const rules::RelicFamily& family, eEffectType relic, int index, ErrorCode verdict, bool promoted);
   void RelicResult(bool promoted) const;
   std::vector<Ref<RelicSlot>>& SlotsOf(const rules::RelicFamily& family);
+  const std::set<eEffectType>& PendingOf(const rules::RelicFamily& family) const;
   bool AnyCanRise(const std::vector<Ref<RelicSlot>>& slots) const;
 
   WIDGET(Node, ancientRelicPanel);
