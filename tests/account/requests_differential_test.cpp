@@ -9,6 +9,9 @@
 
 #include "account/ask.h"
 #include "account/data_model_manager.h"
+#include "account/guild/guild_model.h"
+#include "account/random_options.h"
+#include "account/relics.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
@@ -19,17 +22,24 @@
 #include "protocol/game_network.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
+#include "rules/amounts.h"
 #include "rules/calendar.h"
 #include "rules/claims.h"
+#include "rules/collection.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
 #include "rules/differences.h"
 #include "rules/dungeons.h"
 #include "rules/equipment.h"
 #include "rules/growth.h"
+#include "rules/pets.h"
 #include "rules/quest_state.h"
+#include "rules/random_options.h"
 #include "rules/shop.h"
+#include "rules/skills.h"
 #include "rules/stage_progress.h"
+#include "rules/summons.h"
+#include "rules/upgrade_dungeon.h"
 #include "server/administration.h"
 #include "server/test_server.h"
 
@@ -42,7 +52,7 @@ const DataTables& Tables() { return DataTables::instance(); }
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 // Stands in for the screens that ask.
-struct Screen : Tracked, IBuyable, IQuestable, IRewardable {
+struct Screen : Tracked, IBuyable, IQuestable, IRewardable, IEvent {
   void OnLock(bool) override {}
   void OnClose() override {}
   void OnEvent() override {}
@@ -120,6 +130,20 @@ int AnyQuest(const Arguments& arguments) {
   }
   if (!claimable.empty() && arguments.random.Range(0, 3) > 0) return arguments.random.Pick(claimable);
   return arguments.random.Pick(held)->QuestIdx;
+}
+
+// A kind of the request's sort with the item count of one of its present options, or now and then a wrong one.
+template <class Request>
+Request AnySummon(const Arguments& a, bool relic) {
+  std::vector<eSummonSystemType> kinds;
+  for (const eSummonSystemType kind : EnumValues<eSummonSystemType>()) {
+    if (kind != eSummonSystemType::SST_None && rules::IsRelicSummon(kind) == relic) kinds.push_back(kind);
+  }
+  const eSummonSystemType kind = a.Hostile() ? a.random.Pick(EnumValues<eSummonSystemType>()) : a.random.Pick(kinds);
+  const auto record = rules::FindBy(a.account.sSummonData, &SummonSystemData::SummonType, kind);
+  const auto options = rules::SummonOptions(Tables(), kind, record ? record->Level : 1);
+  const int count = a.Hostile() || options.empty() ? a.Count(30) : a.random.Pick(options)->SummonAmount;
+  return Request{.SummonType = kind, .Count = count};
 }
 
 // An owned piece of gear now and then, else any of the kind's table or something that is not gear at all.
@@ -247,7 +271,135 @@ RequestKind MountKind(std::string name, Records<EquipItemData> rules::Account::*
       [send](const Request& request, Screen&) { (UserDataModel::instance().*send)(request.ItemType); });
 }
 
+// A guild of the server's world, or now and then one that does not exist.
+int AnyGuild(const Arguments& a) {
+  return a.Hostile() ? a.random.Pick(std::vector{-1, 0, 98'765}) : a.random.Range(1, 9);
+}
+
+GuildInfoData NewGuild(const Arguments& a) {
+  GuildInfoData guild{
+      .GuildName = "Band" + std::to_string(a.random.Range(0, 1'000'000)),
+      .Mark = eGuildMarkName::GMN_01,
+      .JoinType = a.random.Pick(std::vector{eGuildJoinType::GJT_JoinFreedom, eGuildJoinType::GJT_JoinApproval}),
+      .LangType = eGuildUserLanguagetype::GULT_Global,
+      .Introduce = "Hello"};
+  if (a.Hostile()) {
+    guild.GuildName = a.random.Pick(std::vector<std::string>{"", "two words", "Emberhold", "abcdefghijklmnop"});
+  }
+  return guild;
+}
+
+// A request waiting to join the player's guild, or one that is not there.
+uint64_t AnyJoinRequest(const Arguments& a) {
+  const auto& waiting = GuildDataModel::instance().requestList;
+  return a.Hostile() || waiting.empty() ? a.random.Range(0, 1'000) : a.random.Pick(waiting)->RequestId;
+}
+
+std::function<void(ErrorCode)> Ignored() {
+  return [](ErrorCode) {};
+}
+
+// A research that the account has and one of its decks, or now and then neither.
+ReqResearchOptionChange AnyResearchDeck(const Arguments& arguments) {
+  const auto& held = arguments.account.sResearchData;
+  if (arguments.Hostile() || held.empty()) {
+    return {arguments.random.Pick(EnumValues<eResearchSystemType>()), arguments.random.Pick(std::vector{-1, 0, 5})};
+  }
+  return {arguments.random.Pick(held)->ResearchType, arguments.random.Range(0, static_cast<int>(kOptionDeckCount))};
+}
+
+// The position of an option slot, or one that no owner has.
+int AnySlot(const Arguments& arguments) {
+  return arguments.Hostile() ? arguments.random.Pick(std::vector{-1, 15}) : arguments.random.Range(0, 4);
+}
+
+// A re-roll reaches the account with the options that the server drew; a lock at once. Both are asked by owner, as
+// the re-roll screen asks them.
+template <class Request>
+RequestKind Reroll(std::string name, std::function<Request(const Arguments&)> make) {
+  return Kind<Request>(std::move(name), std::move(make),
+                       [](const Request& request, Screen&) { account::AskReroll(rules::OwnerOf(request)); });
+}
+
+// A relic of the family's table, one the account's map lacks now and then, or none.
+eEffectType AnyRelic(const Arguments& arguments, const rules::RelicFamily& family) {
+  return arguments.KeyOf(family.display(Tables()), &cRelicDisplay::EffectType, eEffectType::ET_None);
+}
+
+template <class Request>
+RequestKind Relic(std::string name, const rules::RelicFamily& family) {
+  return Kind<Request>(
+      std::move(name), [&family](const Arguments& a) { return Request{AnyRelic(a, family)}; },
+      [&family](const Request& request, Screen&) { account::AskRelicLvUp(family, request.EffectType); });
+}
+
+template <class Request>
+RequestKind Lock(std::string name, std::function<Request(const Arguments&)> make) {
+  return Kind<Request>(std::move(name), std::move(make), [](const Request& request, Screen&) {
+    account::AskLock(rules::OwnerOf(request), request.OptionSlotIdx);
+  });
+}
+
 const RequestKind kRequests[] = {
+    Relic<ReqRelicLvUp>("RelicLvUp", rules::Relics()),
+    Kind<ReqUpgradeDungeonItemMount>(
+        "UpgradeDungeonItemMount",
+        [](const Arguments& a) {
+          return ReqUpgradeDungeonItemMount{
+              a.random.Range(0, 3) == 0 ? a.KeyOf(Tables().UpgradeDungeonItem_DataTable.UpgradeDungeonItem,
+                                                  &cUpgradeDungeonItem::UpgradeDungeonItemType, eItemType::IT_Gold)
+                                        : AnyHeld(a, a.account.sUpgradeDungeonItemData)};
+        },
+        [](const ReqUpgradeDungeonItemMount& request, Screen&) { account::AskThenApply(request); }),
+    Relic<ReqAntiquityRelicLvUp>("AntiquityRelicLvUp", rules::AntiquityRelics()),
+    Reroll<ReqEquipmentOptionChange>(
+        "EquipmentOptionChange",
+        [](const Arguments& a) { return ReqEquipmentOptionChange{AnyGear(a, rules::GearKind::Equipment)}; }),
+    Reroll<ReqRingOptionChange>(
+        "RingOptionChange", [](const Arguments& a) { return ReqRingOptionChange{AnyGear(a, rules::GearKind::Ring)}; }),
+    Reroll<ReqCostumeOptionChange>(
+        "CostumeOptionChange",
+        [](const Arguments& a) { return ReqCostumeOptionChange{AnyGear(a, rules::GearKind::Costume)}; }),
+    Reroll<ReqCompanionOptionChange>(
+        "CompanionOptionChange", [](const Arguments& a) { return ReqCompanionOptionChange{AnyCompanion(a, true)}; }),
+    Reroll<ReqPetOptionChange>("PetOptionChange",
+                               [](const Arguments& a) { return ReqPetOptionChange{AnyHeld(a, a.account.sPetData)}; }),
+    Reroll<ReqUpgradeDungeonItemOptionChange>("UpgradeDungeonItemOptionChange",
+                                              [](const Arguments& a) {
+                                                return ReqUpgradeDungeonItemOptionChange{
+                                                    AnyHeld(a, a.account.sUpgradeDungeonItemData)};
+                                              }),
+    Reroll<ReqResearchOptionChange>("ResearchOptionChange", AnyResearchDeck),
+    Lock<ReqEquipmentOptionLock>("EquipmentOptionLock",
+                                 [](const Arguments& a) {
+                                   return ReqEquipmentOptionLock{AnyGear(a, rules::GearKind::Equipment), AnySlot(a)};
+                                 }),
+    Lock<ReqRingOptionLock>("RingOptionLock",
+                            [](const Arguments& a) {
+                              return ReqRingOptionLock{AnyGear(a, rules::GearKind::Ring), AnySlot(a)};
+                            }),
+    Lock<ReqCostumeOptionLock>("CostumeOptionLock",
+                               [](const Arguments& a) {
+                                 return ReqCostumeOptionLock{AnyGear(a, rules::GearKind::Costume), AnySlot(a)};
+                               }),
+    Lock<ReqCompanionOptionLock>("CompanionOptionLock",
+                                 [](const Arguments& a) {
+                                   return ReqCompanionOptionLock{AnyCompanion(a, true), AnySlot(a)};
+                                 }),
+    Lock<ReqPetOptionLock>("PetOptionLock",
+                           [](const Arguments& a) {
+                             return ReqPetOptionLock{AnyHeld(a, a.account.sPetData), AnySlot(a)};
+                           }),
+    Lock<ReqUpgradeDungeonItemOptionLock>(
+        "UpgradeDungeonItemOptionLock",
+        [](const Arguments& a) {
+          return ReqUpgradeDungeonItemOptionLock{AnyHeld(a, a.account.sUpgradeDungeonItemData), AnySlot(a)};
+        }),
+    Lock<ReqResearchOptionLock>("ResearchOptionLock",
+                                [](const Arguments& a) {
+                                  const ReqResearchOptionChange deck = AnyResearchDeck(a);
+                                  return ReqResearchOptionLock{deck.ResearchType, deck.DeckIdx, AnySlot(a)};
+                                }),
     Kind<ReqGrowthStatusUp>(
         "GrowthStatusUp",
         [](const Arguments& a) { return ReqGrowthStatusUp{.EffectType = GoldStat(a), .Count = a.Count(10)}; }),
@@ -265,6 +417,18 @@ const RequestKind kRequests[] = {
         },
         [](const ReqBuyGoods& request, Screen& screen) {
           ShopDataModel::instance().BuyItem(request.GoodsIdx, request.BuyCount, &screen);
+        }),
+    Kind<ReqSummonItem>(
+        "SummonItem", [](const Arguments& a) { return AnySummon<ReqSummonItem>(a, false); },
+        [](const ReqSummonItem& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqSummonRelic>(
+        "SummonRelic", [](const Arguments& a) { return AnySummon<ReqSummonRelic>(a, true); },
+        [](const ReqSummonRelic& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetSummonLvReward>(
+        "GetSummonLvReward",
+        [](const Arguments& a) { return ReqGetSummonLvReward{a.random.Pick(EnumValues<eSummonSystemType>())}; },
+        [](const ReqGetSummonLvReward& request, Screen& screen) {
+          DataModelManager::Instance().SummonReward(request.SummonType, &screen);
         }),
     Mount<ReqEquipmentMount>("EquipmentMount", rules::GearKind::Equipment),
     Mount<ReqRingMount>("RingMount", rules::GearKind::Ring),
@@ -378,6 +542,42 @@ const RequestKind kRequests[] = {
     Kind<ReqSetPetDeck>(
         "SetPetDeck",
         [](const Arguments& a) { return ReqSetPetDeck{Decks<PetDeck>(a, Pets(a.account), eItemType::IT_Gold)}; }),
+    // Skills.
+    Kind<ReqGetSkill>("GetSkill",
+                      [](const Arguments& a) {
+                        const auto skill = a.KeyOf(Tables().SkillLevelUp_DataTable.AcquireSkills,
+                                                   &cAcquireSkills::SkillNumberIDX, eSkillNumberIDX::SN_None);
+                        const bool passive = static_cast<int>(skill) > rules::kLastActiveSkill;
+                        return ReqGetSkill{passive != a.Hostile() ? eSkillType::ST_Passive : eSkillType::ST_Active,
+                                           skill};
+                      }),
+    Kind<ReqSkillGradeUp>("SkillGradeUp",
+                          [](const Arguments& a) {
+                            const auto& owned = a.account.sSkillData;
+                            if (a.Hostile() || owned.empty()) return ReqSkillGradeUp{eSkillNumberIDX::SN_None};
+                            return ReqSkillGradeUp{a.random.Pick(owned)->SkillIdx};
+                          }),
+    // Pets.
+    Kind<ReqPetGradeUp>(
+        "PetGradeUp",
+        [](const Arguments& a) {
+          return ReqPetGradeUp{a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ItemType, eItemType::IT_Gold)};
+        },
+        [](const ReqPetGradeUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetPetReward>("GetPetReward",
+                          [](const Arguments& a) {
+                            ReqGetPetReward request;
+                            const auto& steps = Tables().Pet_DataTable.PetSetReward;
+                            const int count = a.Hostile() ? a.random.Range(0, 3) : a.random.Range(1, 3);
+                            for (int i = 0; i < count && !steps.empty(); ++i) {
+                              const cPetSetReward& step = a.random.Pick(steps);
+                              const auto open =
+                                  rules::ClaimablePetRewards(Tables(), a.account, step.PetISetRewardGroupIDX);
+                              request.PetRewardIdx.push_back(!open.empty() && !a.Hostile() ? open.front()
+                                                                                           : step.PetRewardIDX);
+                            }
+                            return request;
+                          }),
     Kind<ReqSetBreakThrough>("SetBreakThrough",
                              [](const Arguments& a) { return ReqSetBreakThrough{a.random.Range(0, 2) == 0}; }),
     Kind<ReqGetAttendanceEventReward>(
@@ -464,6 +664,42 @@ const RequestKind kRequests[] = {
           DataModelManager::Instance().SendUseCoupon(request.CouponStr, nullptr);
         },
         true),
+    Kind<ReqGetMyGuildInfo>(
+        "GetMyGuildInfo", [](const Arguments&) { return ReqGetMyGuildInfo{}; },
+        [](const ReqGetMyGuildInfo&, Screen&) { GuildDataModel::instance().SendMyGuildData(false); }),
+    Kind<ReqGetGuildInfo>(
+        "GetGuildInfo", [](const Arguments& a) { return ReqGetGuildInfo{AnyGuild(a)}; },
+        [](const ReqGetGuildInfo& request, Screen&) { GuildDataModel::instance().SendGuildInfo(request.GuildId); },
+        true),
+    Kind<ReqCreateGuild>(
+        "CreateGuild", [](const Arguments& a) { return ReqCreateGuild{NewGuild(a)}; },
+        [](const ReqCreateGuild& request, Screen&) {
+          GuildDataModel::instance().SendCreateGuild(request.GuildData, Ignored());
+        },
+        true),
+    Kind<ReqGuildJoinRequest>(
+        "GuildJoinRequest", [](const Arguments& a) { return ReqGuildJoinRequest{AnyGuild(a)}; },
+        [](const ReqGuildJoinRequest& request, Screen&) {
+          GuildDataModel::instance().SendJoinGuild(request.GuildId, Ignored());
+        },
+        true),
+    Kind<ReqGuildAttendance>(
+        "GuildAttendance", [](const Arguments&) { return ReqGuildAttendance{}; },
+        [](const ReqGuildAttendance&, Screen&) { GuildDataModel::instance().SendAttandance(); }),
+    Kind<ReqGetGuildJoinRequestList>(
+        "GetGuildJoinRequestList", [](const Arguments&) { return ReqGetGuildJoinRequestList{}; },
+        [](const ReqGetGuildJoinRequestList&, Screen&) { GuildDataModel::instance().SendJoinRequest(nullptr); }),
+    Kind<ReqAcceptGuildJoinRequest>(
+        "AcceptGuildJoinRequest", [](const Arguments& a) { return ReqAcceptGuildJoinRequest{AnyJoinRequest(a)}; },
+        [](const ReqAcceptGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        true),
+    Kind<ReqDeleteGuildJoinRequest>(
+        "DeleteGuildJoinRequest", [](const Arguments& a) { return ReqDeleteGuildJoinRequest{{AnyJoinRequest(a)}}; },
+        [](const ReqDeleteGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        true),
+    Kind<ReqLeaveGuild>(
+        "LeaveGuild", [](const Arguments&) { return ReqLeaveGuild{}; },
+        [](const ReqLeaveGuild&, Screen&) { GuildDataModel::instance().SendLeaveGuild(nullptr); }),
 };
 
 struct Seeded {
@@ -478,6 +714,9 @@ void PrintTo(const Seeded& seeded, std::ostream* out) {
 class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracked {
  protected:
   RequestsOnBothSides() {
+    // Both sides read one clock here, so the server needs none of the slack it gives a client's clock that runs
+    // ahead; with it, a wait that the client still counts down would already be over for the server.
+    host->conditions.clock_tolerance = {};
     protocol::hooks::popups::ErrorNotice.Bind(this, [this](ErrorCode code) {
       if (code != ErrorCode::Success) refusals.push_back(EnumName(code));
     });
@@ -498,11 +737,21 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
   void Vary(rules::Account& account) {
     for (const eItemType currency :
          {eItemType::IT_Gold, eItemType::IT_Dia, eItemType::IT_ResearchMaterial, eItemType::IT_Growthstone,
-          eItemType::IT_TierGrowthStone01, eItemType::IT_SkillGrowthstone01, eItemType::IT_EnchantStone}) {
+          eItemType::IT_TierGrowthStone01, eItemType::IT_SkillGrowthstone01, eItemType::IT_EnchantStone,
+          eItemType::IT_Conversionstone}) {
       const int64_t scale = int64_t{1} << random.Range(0, 50);
       account.Finance_Client[currency] = random.Range(0, 3) == 0 ? 0 : scale * random.Range(1, 1000);
     }
     account.sCharacterData->Exp = random.Range(0, 3) == 0 ? 0 : int64_t{1} << random.Range(0, 40);
+    // Summon levels with rewards to claim.
+    for (const eSummonSystemType kind : EnumValues<eSummonSystemType>()) {
+      if (kind == eSummonSystemType::SST_None || random.Range(0, 2) == 0) continue;
+      const auto record = rules::SummonRecord(account, kind);
+      const int levels =
+          std::ssize(Tables().Summon_DataTable.SummonLevel.FindAll(&cSummonLevel::SummonSystemType, kind));
+      record->Level = random.Range(1, std::min(levels, 3) + 1);
+      record->Exp = random.Range(0, 50);
+    }
   }
 
   static constexpr int kFrames = 12;
@@ -601,3 +850,78 @@ TEST(HeldSteps, OneRequestOfNChangesTheAccountAsNRequestsOfOne) {
 }
 
 }  // namespace
+
+// Every owner of random options on a grown account: a re-roll fills its open slots, a locked option outlives the
+// next re-roll and raises its price, and both sides end with the same lists.
+TEST(RandomOptionsOnBothSides, EveryOwnerRerollsAndKeepsItsLocks) {
+  server::TestServer host;
+  Engine engine{{.virtual_start = DateTime(2030, 3, 4)}};
+  const uint64_t id = server::SeedAccount(*host.server, "guest", Progress::Late);
+  server::EditAccount(*host.server, id, [](rules::Account& account) {
+    account.Finance_Client[eItemType::IT_Conversionstone] = 1'000'000;
+    // Only ancient pieces have option slots, which their slot upgrade opens.
+    const eItemType ancient = Tables().Equipment_DataTable.AncientEnchantConditionData.begin()->ItemType;
+    rules::FindOrAddItem(account.sEquipmentData, ancient)->SlotLevel = 3;
+    for (const auto& ring : account.sRingData) ring->Grade = 4;  // two slots from grade 4
+    account.CommonItemData.push_back(
+        std::make_shared<CommonItemData>(CommonItemData{.ItemType = eItemType::IT_ResearchBook, .Amount = 1'000}));
+    if (account.sResearchData.empty()) {
+      account.sResearchData.push_back(std::make_shared<ResearchData>(
+          ResearchData{.ResearchType = eResearchSystemType::RST_GuildResearch, .Level = 30}));
+    }
+  });
+  live::Enter(host, engine, 12);
+  using enum rules::OptionOwnerKind;
+  const rules::Account& store = Store();
+  // Of each kind, the owner with the most slots open.
+  std::vector<rules::OptionOwner> owners;
+  const auto widest = [&](std::vector<rules::OptionOwner> held) {
+    ASSERT_FALSE(held.empty());
+    owners.push_back(*std::ranges::max_element(
+        held, {}, [&](const rules::OptionOwner& owner) { return rules::OpenOptionSlots(Tables(), store, owner); }));
+  };
+  const auto items = [](rules::OptionOwnerKind kind, const Records<EquipItemData>& held) {
+    std::vector<rules::OptionOwner> found;
+    for (const auto& item : held) found.push_back({.kind = kind, .item = item->ItemType});
+    return found;
+  };
+  widest(items(Equipment, store.sEquipmentData));
+  widest(items(Ring, store.sRingData));
+  widest(items(Costume, store.sCostumeData));
+  widest(items(Pet, store.sPetData));
+  widest(items(UpgradeDungeonItem, store.sUpgradeDungeonItemData));
+  std::vector<rules::OptionOwner> companions;
+  for (const auto& companion : store.sCompanionData)
+    companions.push_back({.kind = Companion, .companion = companion->Type});
+  widest(companions);
+  widest({{.kind = Research, .research = eResearchSystemType::RST_GuildResearch, .deck = 2}});
+  for (const rules::OptionOwner& owner : owners) {
+    const int open = rules::OpenOptionSlots(Tables(), store, owner);
+    SCOPED_TRACE(testing::Message() << "owner kind " << static_cast<int>(owner.kind) << ", " << open << " slots");
+    EXPECT_GT(open, 1);
+    if (open <= 1) continue;
+    const rules::OptionCost cost = *rules::CostOf(Tables(), owner);
+    std::optional<ErrorCode> settled;
+    ASSERT_EQ(account::AskReroll(owner, [&](ErrorCode verdict, const rules::Paid&) { settled = verdict; }),
+              ErrorCode::Success);
+    EXPECT_EQ(account::RerollsAwaited(owner), 1);
+    EXPECT_EQ(account::AskLock(owner, 0), ErrorCode::InvalidRequest) << "a lock while a re-roll is awaited";
+    live::Run(host, engine, 12);
+    ASSERT_EQ(settled, ErrorCode::Success);
+    EXPECT_EQ(account::RerollsAwaited(owner), 0);
+    ASSERT_EQ(std::ssize(*rules::OptionsOf(store, owner)), open);
+
+    ASSERT_EQ(account::AskLock(owner, 1), ErrorCode::Success);
+    live::Run(host, engine, 12);
+    const OptionEffect locked = (*rules::OptionsOf(store, owner))[1];
+    const int64_t before = rules::ItemAmount(store, cost.currency);
+    ASSERT_EQ(account::AskReroll(owner), ErrorCode::Success);
+    live::Run(host, engine, 12);
+    const auto& options = *rules::OptionsOf(store, owner);
+    EXPECT_TRUE(options[1].IsLocked);
+    EXPECT_EQ(options[1].EffectType, locked.EffectType);
+    EXPECT_EQ(options[1].Value, locked.Value);
+    EXPECT_EQ(before - rules::ItemAmount(store, cost.currency), int64_t{cost.change} + cost.increase);
+  }
+  EXPECT_THAT(rules::ListDifferences(Tables(), Store(), *server::ReadSnapshot(*host.server, Store().AccId)), IsEmpty());
+}

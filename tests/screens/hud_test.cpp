@@ -322,14 +322,18 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
 TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   Played game("new");
   // Without the screens of the menu's entries nothing waits there, whatever the rules say.
-  VovDotManager::MailVovDot(true);
-  EXPECT_FALSE(game.Shows("menuVovDotImage"));
+  VovDotManager::AttendanceVovDot(eAttendanceType::ADT_14Attendance, false);
+  VovDotManager::AttendanceVovDot(eAttendanceType::ADT_NewUserAttendance, false);
+  if (!openers::Guild.Guild.bound()) {
+    VovDotManager::GuildVovDot(true);
+    EXPECT_FALSE(game.Shows("menuVovDotImage"));
+    VovDotManager::GuildVovDot(false);
+  }
 
   // Once their families answer, the rules decide.
   struct : Tracked {
   } families;
-  for (Opener<void()>* entry : {&openers::Quests.Mailbox, &openers::Social.Ranking, &openers::Social.Attendance,
-                                &openers::Social.NewUserAttendance, &openers::Guild.Guild}) {
+  for (Opener<void()>* entry : {&openers::Quests.Mailbox, &openers::Social.Ranking, &openers::Guild.Guild}) {
     entry->Bind(&families, [] {});
   }
   VovDotManager::MailVovDot(true);

@@ -118,6 +118,7 @@ void Tutorial_Script::BindHooks() {
   covering::Reset_Tutorial.Bind(this, &Tutorial_Script::Reset_Tutorial);
   covering::Set_Tutorial.Bind(this, &Tutorial_Script::Set_Tutorial);
   covering::Move_Tutorial.Bind(this, &Tutorial_Script::Move_Tutorial);
+  covering::Exit_Tutorial.Bind(this, &Tutorial_Script::Exit_Tutorial);
   covering::End_Tutorial_Check.Bind(this, &Tutorial_Script::End_Tutorial_Check);
   covering::Running.Bind(this, [this] { return Running() ? CurrentTutorial_num : 0; });
   covering::SetFreezing.Bind(this, [this](bool freezing) { Freezing = freezing; });
