@@ -1,6 +1,7 @@
 // Opens the dungeon family's screens for the other layers while the game scene lives. The root of
 // "DungeonScenePopups" holds it.
 #include "openers/dungeons.h"
+#include "screens/dungeons/dungeon_lobby.h"
 #include "screens/dungeons/dungeon_sweep.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 class DungeonScreens : public Component {
  private:
   void OnCreate() override {
+    openers::Dungeons.Dungeons.Bind(this, [](eKlvModeType type) { DungeonUIManager::Open(type); });
     // The sweep and the dungeon lobby's panels
     openers::Dungeons.Sweep.Bind(this, [](eKlvModeType type, int stage) { DungeonSweapUI::Open(type, stage); });
   }
