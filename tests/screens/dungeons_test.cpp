@@ -7,10 +7,13 @@
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
 #include "openers/dungeons.h"
 #include "rules/amounts.h"
 #include "rules/dungeons.h"
+#include "screens/dungeons/dungeon_info.h"
 #include "screens/dungeons/dungeon_lobby.h"
+#include "screens/hud/stages/stage_info.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -123,6 +126,35 @@ TEST(DungeonLobby, AnEmptyDeckIsOfferedInsteadOfTheRun) {
   game.Wait(0.3);
   EXPECT_TRUE(game.Find("Notice_Popup_UI"));
   EXPECT_EQ(Server_Data_Info_Script::instance().NowDungeonModeType, KMT_MainMode);
+}
+
+TEST(DungeonClearChance, GradesFallAtTheirThresholds) {
+  struct Case {
+    double chance;
+    int grade;
+  };
+  const Case cases[] = {{0, 2},
+                        {GameConst::DIFFICULTY_CRITERIA_BAD - 0.001, 2},
+                        {GameConst::DIFFICULTY_CRITERIA_BAD, 1},
+                        {GameConst::DIFFICULTY_CRITERIA_EASY, 0},
+                        {5, 0}};
+  for (const Case& test : cases) EXPECT_EQ(screens::ClearGrade(test.chance), test.grade) << test.chance;
+}
+
+// The hero's values beside a stage's; a hero far above them is shown a sure clear, at most 100%.
+TEST(DungeonClearChance, ThePopupComparesTheHeroWithTheStage) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  DungeonUIManager::Open(KMT_MachineDungeon);
+  game.Wait(0.3);
+  game.Tap("infoButton");
+  game.Wait(0.3);
+  const int count = rules::DungeonStageCount(DataTables::instance(), KMT_MachineDungeon);
+  const auto* row = RecommendedPowerRow(KMT_MachineDungeon, std::min(Best(KMT_MachineDungeon) + 1, count));
+  ASSERT_TRUE(row);
+  const double chance = std::min(screens::ClearEstimate(*row), 1.0) * 100;
+  EXPECT_EQ(game.TextOf("clearText"), Localize::Format("UI", 355, Format("{0:0.}", chance)));
+  EXPECT_TRUE(game.Find("compareRow"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "screens/dungeons/dungeon_lobby.h"
 
+#include "screens/dungeons/dungeon_info.h"
+#include "screens/hud/stages/stage_info.h"
+
 #include <algorithm>
 
 #include "account/data_model_manager.h"
@@ -8,6 +11,7 @@
 #include "account/model_support.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
+#include "foundation/number_text.h"
 #include "openers/companions.h"
 #include "openers/dungeons.h"
 #include "openers/hud.h"
@@ -24,7 +28,8 @@ REGISTER_COMPONENT(DungeonSlotUI);
 REGISTER_COMPONENT(DungeonInfoManager);
 REGISTER_COMPONENT(DungeonUIManager);
 REGISTER_ACTIONS(&DungeonInfoManager::MoveStage, &DungeonInfoManager::OnClickButton,
-                 &DungeonInfoManager::OnClickAutoEnter, &DungeonInfoManager::OpenCompanionDeck);
+                 &DungeonInfoManager::OnClickAutoEnter, &DungeonInfoManager::OpenCompanionDeck,
+                 &DungeonInfoManager::OpenDungeonInfo);
 REGISTER_ACTIONS(&DungeonUIManager::OpenSkillDeck, &DungeonUIManager::OpenAllFinan);
 
 using enum eKlvModeType;
@@ -47,6 +52,7 @@ constexpr int kClearedText = 53101;
 constexpr int kNextText = 53102;
 constexpr int kSweepText = 53103;
 constexpr int kEnterText = 342;
+constexpr int kPowerText = 351;
 constexpr int kTutorialDungeon = 15;
 constexpr int kTutorialEntry = 16;
 
@@ -169,6 +175,7 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   autoImage->SetActive(DungeonDataModel::instance().GetDungeonAuto(type));
   stageText->SetText(Localize::Format("UI", kStageText, curStage));
   clearText->SetText(Localize::Format("UI", curStage <= best ? kClearedText : kNextText));
+  ShowPower(type, curStage);
   leftArrow->SetActive(CheckStage(true));
   rightArrow->SetActive(CheckStage(false));
   const bool sweeps = rules::SweepDungeon(Tables(), type) != nullptr;
@@ -177,6 +184,21 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   leftButton->node()->SetActive(sweeps);
   SetButtonInteract(best > 0, true);
   UpdateVovDot();
+}
+
+// The stage's recommended power and how hard it is for the hero, where the stage has a recommendation.
+void DungeonInfoManager::ShowPower(eKlvModeType type, int stage) {
+  const cDungeonRecommendedPower* row = RecommendedPowerRow(type, stage);
+  powerObj->SetActive(row != nullptr);
+  if (!row) return;
+  powerText->SetText(
+      Localize::Format("UI", kPowerText, BigInteger_Script::BigInteger_Text_1(row->RecommendedPower_BigInteger())));
+  const int grade = screens::ClearGrade(screens::ClearEstimate(*row));
+  for (size_t i = 0; i < recommandGrade.size(); ++i) recommandGrade[i]->SetActive(static_cast<int>(i) == grade);
+}
+
+void DungeonInfoManager::OpenDungeonInfo() {
+  if (!ServerDelay()) DungeonInfoPopup::Open(curType, curStage);
 }
 
 int DungeonInfoManager::CheckStageButton() {
@@ -288,6 +310,8 @@ void DungeonUIManager::Initialize() {
 void DungeonUIManager::OpenUI() {
   isOpen = true;
   if (!slotUIList.empty()) ShowDungeonInfo(slotUIList.front()->data, 0);
+  // Until a kind is open there is no stage to show.
+  infoUI->node()->SetActive(curDungeon != KMT_None);
   OnRewardUpdate();
   OnEvent();
   PopupUIBase::OpenUI();
@@ -316,6 +340,7 @@ void DungeonUIManager::ShowDungeonInfo(eKlvModeType type, int num) {
   }
   SoundManager::i().Sound_SE_Play(ui::kCloseSound);
   curDungeon = type;
+  infoUI->node()->SetActive(true);
   infoUI->ShowInfoPanel(type);
   MoveMarker(num);
   isOpen = false;

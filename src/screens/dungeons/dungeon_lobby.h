@@ -51,12 +51,14 @@ class DungeonInfoManager : public Component {
   void OnClickButton(bool value);
   void OnClickAutoEnter();
   void OpenCompanionDeck();
+  void OpenDungeonInfo();
   void UpdateVovDot();
 
   int curStage = 1;
   ButtonType stageLimit = ButtonType::Left;
 
  private:
+  void ShowPower(eKlvModeType type, int stage);
   void SetButtonInteract(bool left, bool right);
   void LeftAction();
   void RightAction();
@@ -64,6 +66,9 @@ class DungeonInfoManager : public Component {
 
   WIDGET(Text, stageText);
   WIDGET(Text, clearText);
+  WIDGET(Node, powerObj);
+  WIDGET(Text, powerText);
+  WIDGET_LIST(Node, recommandGrade);
   WIDGET(Node, leftArrow);
   WIDGET(Node, rightArrow);
   WIDGET(Button, leftButton);
