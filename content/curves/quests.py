@@ -6,13 +6,13 @@ import goals
 import scale
 from catalogue import ITEM_TYPES, goods_index
 from content import row, sprite, text, write
-from names import entries
+from names import COMPANIONS, entries
 from payouts import QUEST_BLOCK, Payouts
 
 # Main quests are numbered 1, 10, 20 and so on. The client knows the crystal's tutorial and the last one by number.
 CRYSTAL_QUEST, LAST_MAIN_QUEST = 2570, 22270
 CRYSTAL_STAGE = 90
-# Until this step the chain asks only for stages, upgrades, levels and stat points.
+# Until this step the chain asks only for stages, upgrades, levels and stat points, and for the lessons below.
 BASIC_STEPS = 100
 QUEST_SCREEN_STAGE = 18
 PASS_STEPS = 20
@@ -40,6 +40,26 @@ TECH_ACHIEVEMENTS = entries("""
     ResearchCenterDungeon_MaxClearStage/ResearchCenterDungeon/10/50/Clear Research Center step {0}/연구소 {0}단계 클리어
     UnjuHeavyIndustryDungeon_MaxClearStage/UnjuDungeon/10/50/Clear Unju Industries step {0}/운주 중공업 {0}단계 클리어""")
 ACHIEVEMENT_STEPS = 21
+
+# The companion that the allies' tutorials bring, and the hero's level at which it joins.
+TUTORIAL_COMPANION, TUTORIAL_COMPANION_LEVEL = "CT_Andy", 7
+# Copies of a weapon that one merge takes, as the equipment sheets have it.
+MERGE_COUNT = 5
+
+
+def lesson_steps():
+    """The main quests that teach the gear and the allies, each in place of a side goal, so that the rest of the chain
+    stays as it was. The reward of each is what the next one needs."""
+    andy = COMPANIONS[0]
+    return {
+        60: (goals.weapon_worn(), dict(IT_EnchantStone=40)),
+        70: (goals.weapon_levels(3), {"IT_Weapon_Normal_8": 2 * MERGE_COUNT - 1}),
+        90: (goals.weapon_merges(1), dict(IT_Dia=50)),
+        120: (goals.level(TUTORIAL_COMPANION_LEVEL), dict(IT_Growthstone=100)),
+        130: (goals.companion_joined(TUTORIAL_COMPANION, andy), dict(IT_Dia=100)),
+        150: (goals.companion_level(TUTORIAL_COMPANION, andy, 1), dict(IT_Growthstone=100)),
+        180: (goals.companion_level(TUTORIAL_COMPANION, andy, 5), dict(IT_Dia=100)),
+    }
 
 payouts = Payouts(QUEST_BLOCK, "Quest")
 _quest_ids = itertools.count(100_001)
@@ -95,6 +115,7 @@ def stage_of_step(step):
 def add_main_quests():
     turns = itertools.count()
     ids = [1, *range(10, LAST_MAIN_QUEST + 1, 10)]
+    lessons = lesson_steps()
     for step, quest_id in enumerate(ids):
         stage = stage_of_step(step)
         if quest_id == CRYSTAL_QUEST:
@@ -104,6 +125,7 @@ def add_main_quests():
         else:
             choices = side_goals(stage, step < BASIC_STEPS)
             goal, reward = choices[next(turns) % len(choices)]
+            goal, reward = lessons.get(quest_id, (goal, reward))
         if quest_id == CRYSTAL_QUEST - 10:
             reward = dict(IT_VovCrystalMaterial=100, IT_BlueMaterial=200, IT_GreenMaterial=200, IT_PurpleMaterial=200)
         row("QuestBase", QuestIDX=quest_id, NextIDX=ids[step + 1] if quest_id < LAST_MAIN_QUEST else 0,

@@ -65,7 +65,8 @@ def add_level(name, kind, level, groups):
     key = dict(SummonSystemType=name, SummonLevel=level)
     row("SummonLevel", **key, NeedExp=100 * level**2 if level < kind.levels else 0, AddonDescription=BONUS_TEXT,
         FixRewardIDX=payouts.fixed(IT_Dia=200 * level))
-    for count in BUTTON_COUNTS:
+    # Relics have no hundredfold or threehundredfold summons.
+    for count in BUTTON_COUNTS[:3] if kind.levels == 1 else BUTTON_COUNTS:
         bonus = count // 10 * (level // 2)
         row("SummonBase", **key, ConsumItemType="IT_Dia", ItemAmount=count * kind.price, SummonAmount=count + bonus,
             SummonCountDisplay=LABELS[count, bonus > 0])

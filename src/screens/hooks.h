@@ -13,6 +13,8 @@ inline Hook<void()> Reset_Tutorial{"tutorial.Reset_Tutorial"};
 inline Hook<void()> Set_Tutorial{"tutorial.Set_Tutorial"};
 // A feature screen has reached that step of the running tutorial; it stays while the step is frozen.
 inline Hook<void(int step)> Move_Tutorial{"tutorial.Move_Tutorial"};
+// A feature screen has reached the end of the running tutorial.
+inline Hook<void()> Exit_Tutorial{"tutorial.Exit_Tutorial"};
 inline Hook<void(bool)> SetFreezing{"tutorial.SetFreezing"};
 // After an action that may have achieved the tutorial's quest.
 inline Hook<void()> End_Tutorial_Check{"tutorial.End_Tutorial_Check"};

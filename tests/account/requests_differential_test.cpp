@@ -9,6 +9,8 @@
 
 #include "account/ask.h"
 #include "account/data_model_manager.h"
+#include "account/random_options.h"
+#include "account/relics.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
@@ -19,8 +21,10 @@
 #include "protocol/game_network.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
+#include "rules/amounts.h"
 #include "rules/calendar.h"
 #include "rules/claims.h"
+#include "rules/collection.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
 #include "rules/differences.h"
@@ -28,8 +32,11 @@
 #include "rules/equipment.h"
 #include "rules/growth.h"
 #include "rules/quest_state.h"
+#include "rules/random_options.h"
 #include "rules/shop.h"
 #include "rules/stage_progress.h"
+#include "rules/summons.h"
+#include "rules/upgrade_dungeon.h"
 #include "server/administration.h"
 #include "server/test_server.h"
 
@@ -42,7 +49,7 @@ const DataTables& Tables() { return DataTables::instance(); }
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 // Stands in for the screens that ask.
-struct Screen : Tracked, IBuyable, IQuestable, IRewardable {
+struct Screen : Tracked, IBuyable, IQuestable, IRewardable, IEvent {
   void OnLock(bool) override {}
   void OnClose() override {}
   void OnEvent() override {}
@@ -120,6 +127,20 @@ int AnyQuest(const Arguments& arguments) {
   }
   if (!claimable.empty() && arguments.random.Range(0, 3) > 0) return arguments.random.Pick(claimable);
   return arguments.random.Pick(held)->QuestIdx;
+}
+
+// A kind of the request's sort with the item count of one of its present options, or now and then a wrong one.
+template <class Request>
+Request AnySummon(const Arguments& a, bool relic) {
+  std::vector<eSummonSystemType> kinds;
+  for (const eSummonSystemType kind : EnumValues<eSummonSystemType>()) {
+    if (kind != eSummonSystemType::SST_None && rules::IsRelicSummon(kind) == relic) kinds.push_back(kind);
+  }
+  const eSummonSystemType kind = a.Hostile() ? a.random.Pick(EnumValues<eSummonSystemType>()) : a.random.Pick(kinds);
+  const auto record = rules::FindBy(a.account.sSummonData, &SummonSystemData::SummonType, kind);
+  const auto options = rules::SummonOptions(Tables(), kind, record ? record->Level : 1);
+  const int count = a.Hostile() || options.empty() ? a.Count(30) : a.random.Pick(options)->SummonAmount;
+  return Request{.SummonType = kind, .Count = count};
 }
 
 // An owned piece of gear now and then, else any of the kind's table or something that is not gear at all.
@@ -247,7 +268,107 @@ RequestKind MountKind(std::string name, Records<EquipItemData> rules::Account::*
       [send](const Request& request, Screen&) { (UserDataModel::instance().*send)(request.ItemType); });
 }
 
+// A research that the account has and one of its decks, or now and then neither.
+ReqResearchOptionChange AnyResearchDeck(const Arguments& arguments) {
+  const auto& held = arguments.account.sResearchData;
+  if (arguments.Hostile() || held.empty()) {
+    return {arguments.random.Pick(EnumValues<eResearchSystemType>()), arguments.random.Pick(std::vector{-1, 0, 5})};
+  }
+  return {arguments.random.Pick(held)->ResearchType, arguments.random.Range(0, static_cast<int>(kOptionDeckCount))};
+}
+
+// The position of an option slot, or one that no owner has.
+int AnySlot(const Arguments& arguments) {
+  return arguments.Hostile() ? arguments.random.Pick(std::vector{-1, 15}) : arguments.random.Range(0, 4);
+}
+
+// A re-roll reaches the account with the options that the server drew; a lock at once. Both are asked by owner, as
+// the re-roll screen asks them.
+template <class Request>
+RequestKind Reroll(std::string name, std::function<Request(const Arguments&)> make) {
+  return Kind<Request>(std::move(name), std::move(make),
+                       [](const Request& request, Screen&) { account::AskReroll(rules::OwnerOf(request)); });
+}
+
+// A relic of the family's table, one the account's map lacks now and then, or none.
+eEffectType AnyRelic(const Arguments& arguments, const rules::RelicFamily& family) {
+  return arguments.KeyOf(family.display(Tables()), &cRelicDisplay::EffectType, eEffectType::ET_None);
+}
+
+template <class Request>
+RequestKind Relic(std::string name, const rules::RelicFamily& family) {
+  return Kind<Request>(
+      std::move(name), [&family](const Arguments& a) { return Request{AnyRelic(a, family)}; },
+      [&family](const Request& request, Screen&) { account::AskRelicLvUp(family, request.EffectType); });
+}
+
+template <class Request>
+RequestKind Lock(std::string name, std::function<Request(const Arguments&)> make) {
+  return Kind<Request>(std::move(name), std::move(make), [](const Request& request, Screen&) {
+    account::AskLock(rules::OwnerOf(request), request.OptionSlotIdx);
+  });
+}
+
 const RequestKind kRequests[] = {
+    Relic<ReqRelicLvUp>("RelicLvUp", rules::Relics()),
+    Kind<ReqUpgradeDungeonItemMount>(
+        "UpgradeDungeonItemMount",
+        [](const Arguments& a) {
+          return ReqUpgradeDungeonItemMount{
+              a.random.Range(0, 3) == 0 ? a.KeyOf(Tables().UpgradeDungeonItem_DataTable.UpgradeDungeonItem,
+                                                  &cUpgradeDungeonItem::UpgradeDungeonItemType, eItemType::IT_Gold)
+                                        : AnyHeld(a, a.account.sUpgradeDungeonItemData)};
+        },
+        [](const ReqUpgradeDungeonItemMount& request, Screen&) { account::AskThenApply(request); }),
+    Relic<ReqAntiquityRelicLvUp>("AntiquityRelicLvUp", rules::AntiquityRelics()),
+    Reroll<ReqEquipmentOptionChange>(
+        "EquipmentOptionChange",
+        [](const Arguments& a) { return ReqEquipmentOptionChange{AnyGear(a, rules::GearKind::Equipment)}; }),
+    Reroll<ReqRingOptionChange>(
+        "RingOptionChange", [](const Arguments& a) { return ReqRingOptionChange{AnyGear(a, rules::GearKind::Ring)}; }),
+    Reroll<ReqCostumeOptionChange>(
+        "CostumeOptionChange",
+        [](const Arguments& a) { return ReqCostumeOptionChange{AnyGear(a, rules::GearKind::Costume)}; }),
+    Reroll<ReqCompanionOptionChange>(
+        "CompanionOptionChange", [](const Arguments& a) { return ReqCompanionOptionChange{AnyCompanion(a, true)}; }),
+    Reroll<ReqPetOptionChange>("PetOptionChange",
+                               [](const Arguments& a) { return ReqPetOptionChange{AnyHeld(a, a.account.sPetData)}; }),
+    Reroll<ReqUpgradeDungeonItemOptionChange>("UpgradeDungeonItemOptionChange",
+                                              [](const Arguments& a) {
+                                                return ReqUpgradeDungeonItemOptionChange{
+                                                    AnyHeld(a, a.account.sUpgradeDungeonItemData)};
+                                              }),
+    Reroll<ReqResearchOptionChange>("ResearchOptionChange", AnyResearchDeck),
+    Lock<ReqEquipmentOptionLock>("EquipmentOptionLock",
+                                 [](const Arguments& a) {
+                                   return ReqEquipmentOptionLock{AnyGear(a, rules::GearKind::Equipment), AnySlot(a)};
+                                 }),
+    Lock<ReqRingOptionLock>("RingOptionLock",
+                            [](const Arguments& a) {
+                              return ReqRingOptionLock{AnyGear(a, rules::GearKind::Ring), AnySlot(a)};
+                            }),
+    Lock<ReqCostumeOptionLock>("CostumeOptionLock",
+                               [](const Arguments& a) {
+                                 return ReqCostumeOptionLock{AnyGear(a, rules::GearKind::Costume), AnySlot(a)};
+                               }),
+    Lock<ReqCompanionOptionLock>("CompanionOptionLock",
+                                 [](const Arguments& a) {
+                                   return ReqCompanionOptionLock{AnyCompanion(a, true), AnySlot(a)};
+                                 }),
+    Lock<ReqPetOptionLock>("PetOptionLock",
+                           [](const Arguments& a) {
+                             return ReqPetOptionLock{AnyHeld(a, a.account.sPetData), AnySlot(a)};
+                           }),
+    Lock<ReqUpgradeDungeonItemOptionLock>(
+        "UpgradeDungeonItemOptionLock",
+        [](const Arguments& a) {
+          return ReqUpgradeDungeonItemOptionLock{AnyHeld(a, a.account.sUpgradeDungeonItemData), AnySlot(a)};
+        }),
+    Lock<ReqResearchOptionLock>("ResearchOptionLock",
+                                [](const Arguments& a) {
+                                  const ReqResearchOptionChange deck = AnyResearchDeck(a);
+                                  return ReqResearchOptionLock{deck.ResearchType, deck.DeckIdx, AnySlot(a)};
+                                }),
     Kind<ReqGrowthStatusUp>(
         "GrowthStatusUp",
         [](const Arguments& a) { return ReqGrowthStatusUp{.EffectType = GoldStat(a), .Count = a.Count(10)}; }),
@@ -265,6 +386,18 @@ const RequestKind kRequests[] = {
         },
         [](const ReqBuyGoods& request, Screen& screen) {
           ShopDataModel::instance().BuyItem(request.GoodsIdx, request.BuyCount, &screen);
+        }),
+    Kind<ReqSummonItem>(
+        "SummonItem", [](const Arguments& a) { return AnySummon<ReqSummonItem>(a, false); },
+        [](const ReqSummonItem& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqSummonRelic>(
+        "SummonRelic", [](const Arguments& a) { return AnySummon<ReqSummonRelic>(a, true); },
+        [](const ReqSummonRelic& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetSummonLvReward>(
+        "GetSummonLvReward",
+        [](const Arguments& a) { return ReqGetSummonLvReward{a.random.Pick(EnumValues<eSummonSystemType>())}; },
+        [](const ReqGetSummonLvReward& request, Screen& screen) {
+          DataModelManager::Instance().SummonReward(request.SummonType, &screen);
         }),
     Mount<ReqEquipmentMount>("EquipmentMount", rules::GearKind::Equipment),
     Mount<ReqRingMount>("RingMount", rules::GearKind::Ring),
@@ -486,11 +619,21 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
   void Vary(rules::Account& account) {
     for (const eItemType currency :
          {eItemType::IT_Gold, eItemType::IT_Dia, eItemType::IT_ResearchMaterial, eItemType::IT_Growthstone,
-          eItemType::IT_TierGrowthStone01, eItemType::IT_SkillGrowthstone01, eItemType::IT_EnchantStone}) {
+          eItemType::IT_TierGrowthStone01, eItemType::IT_SkillGrowthstone01, eItemType::IT_EnchantStone,
+          eItemType::IT_Conversionstone}) {
       const int64_t scale = int64_t{1} << random.Range(0, 50);
       account.Finance_Client[currency] = random.Range(0, 3) == 0 ? 0 : scale * random.Range(1, 1000);
     }
     account.sCharacterData->Exp = random.Range(0, 3) == 0 ? 0 : int64_t{1} << random.Range(0, 40);
+    // Summon levels with rewards to claim.
+    for (const eSummonSystemType kind : EnumValues<eSummonSystemType>()) {
+      if (kind == eSummonSystemType::SST_None || random.Range(0, 2) == 0) continue;
+      const auto record = rules::SummonRecord(account, kind);
+      const int levels =
+          std::ssize(Tables().Summon_DataTable.SummonLevel.FindAll(&cSummonLevel::SummonSystemType, kind));
+      record->Level = random.Range(1, std::min(levels, 3) + 1);
+      record->Exp = random.Range(0, 50);
+    }
   }
 
   static constexpr int kFrames = 12;
@@ -589,3 +732,78 @@ TEST(HeldSteps, OneRequestOfNChangesTheAccountAsNRequestsOfOne) {
 }
 
 }  // namespace
+
+// Every owner of random options on a grown account: a re-roll fills its open slots, a locked option outlives the
+// next re-roll and raises its price, and both sides end with the same lists.
+TEST(RandomOptionsOnBothSides, EveryOwnerRerollsAndKeepsItsLocks) {
+  server::TestServer host;
+  Engine engine{{.virtual_start = DateTime(2030, 3, 4)}};
+  const uint64_t id = server::SeedAccount(*host.server, "guest", Progress::Late);
+  server::EditAccount(*host.server, id, [](rules::Account& account) {
+    account.Finance_Client[eItemType::IT_Conversionstone] = 1'000'000;
+    // Only ancient pieces have option slots, which their slot upgrade opens.
+    const eItemType ancient = Tables().Equipment_DataTable.AncientEnchantConditionData.begin()->ItemType;
+    rules::FindOrAddItem(account.sEquipmentData, ancient)->SlotLevel = 3;
+    for (const auto& ring : account.sRingData) ring->Grade = 4;  // two slots from grade 4
+    account.CommonItemData.push_back(
+        std::make_shared<CommonItemData>(CommonItemData{.ItemType = eItemType::IT_ResearchBook, .Amount = 1'000}));
+    if (account.sResearchData.empty()) {
+      account.sResearchData.push_back(std::make_shared<ResearchData>(
+          ResearchData{.ResearchType = eResearchSystemType::RST_GuildResearch, .Level = 30}));
+    }
+  });
+  live::Enter(host, engine, 12);
+  using enum rules::OptionOwnerKind;
+  const rules::Account& store = Store();
+  // Of each kind, the owner with the most slots open.
+  std::vector<rules::OptionOwner> owners;
+  const auto widest = [&](std::vector<rules::OptionOwner> held) {
+    ASSERT_FALSE(held.empty());
+    owners.push_back(*std::ranges::max_element(
+        held, {}, [&](const rules::OptionOwner& owner) { return rules::OpenOptionSlots(Tables(), store, owner); }));
+  };
+  const auto items = [](rules::OptionOwnerKind kind, const Records<EquipItemData>& held) {
+    std::vector<rules::OptionOwner> found;
+    for (const auto& item : held) found.push_back({.kind = kind, .item = item->ItemType});
+    return found;
+  };
+  widest(items(Equipment, store.sEquipmentData));
+  widest(items(Ring, store.sRingData));
+  widest(items(Costume, store.sCostumeData));
+  widest(items(Pet, store.sPetData));
+  widest(items(UpgradeDungeonItem, store.sUpgradeDungeonItemData));
+  std::vector<rules::OptionOwner> companions;
+  for (const auto& companion : store.sCompanionData)
+    companions.push_back({.kind = Companion, .companion = companion->Type});
+  widest(companions);
+  widest({{.kind = Research, .research = eResearchSystemType::RST_GuildResearch, .deck = 2}});
+  for (const rules::OptionOwner& owner : owners) {
+    const int open = rules::OpenOptionSlots(Tables(), store, owner);
+    SCOPED_TRACE(testing::Message() << "owner kind " << static_cast<int>(owner.kind) << ", " << open << " slots");
+    EXPECT_GT(open, 1);
+    if (open <= 1) continue;
+    const rules::OptionCost cost = *rules::CostOf(Tables(), owner);
+    std::optional<ErrorCode> settled;
+    ASSERT_EQ(account::AskReroll(owner, [&](ErrorCode verdict, const rules::Paid&) { settled = verdict; }),
+              ErrorCode::Success);
+    EXPECT_EQ(account::RerollsAwaited(owner), 1);
+    EXPECT_EQ(account::AskLock(owner, 0), ErrorCode::InvalidRequest) << "a lock while a re-roll is awaited";
+    live::Run(host, engine, 12);
+    ASSERT_EQ(settled, ErrorCode::Success);
+    EXPECT_EQ(account::RerollsAwaited(owner), 0);
+    ASSERT_EQ(std::ssize(*rules::OptionsOf(store, owner)), open);
+
+    ASSERT_EQ(account::AskLock(owner, 1), ErrorCode::Success);
+    live::Run(host, engine, 12);
+    const OptionEffect locked = (*rules::OptionsOf(store, owner))[1];
+    const int64_t before = rules::ItemAmount(store, cost.currency);
+    ASSERT_EQ(account::AskReroll(owner), ErrorCode::Success);
+    live::Run(host, engine, 12);
+    const auto& options = *rules::OptionsOf(store, owner);
+    EXPECT_TRUE(options[1].IsLocked);
+    EXPECT_EQ(options[1].EffectType, locked.EffectType);
+    EXPECT_EQ(options[1].Value, locked.Value);
+    EXPECT_EQ(before - rules::ItemAmount(store, cost.currency), int64_t{cost.change} + cost.increase);
+  }
+  EXPECT_THAT(rules::ListDifferences(Tables(), Store(), *server::ReadSnapshot(*host.server, Store().AccId)), IsEmpty());
+}

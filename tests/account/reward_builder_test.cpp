@@ -41,18 +41,24 @@ TEST_F(RewardBuilder, EntriesStayApartUntilTheyAreCombinedAndOrdered) {
 }
 
 TEST_F(RewardBuilder, ASummonLevelRewardIsAskedForOnceAndPaidOnTheReply) {
+  ChangeTables([](DataTables& tables) {
+    for (const int level : {1, 2, 3}) {
+      AddRow(tables.Summon_DataTable.SummonLevel,
+             {.SummonSystemType = eSummonSystemType::SST_Ring, .SummonLevel = level, .NeedExp = 10, .FixRewardIDX = 2});
+    }
+  });
   const auto summon = DataModelManager::GetSummonData(eSummonSystemType::SST_Ring);
   summon->Level = 3;
   Listener screen;
   hub.SummonReward(summon->SummonType, &screen);
   hub.SummonReward(summon->SummonType, &screen);
   RspGetSummonLvReward reply;
-  reply.Rewards.FinanceRewards = {{IT_Dia, 50}};
+  reply.Rewards.FinanceRewards = {{IT_Dia, 3}};
   Answer<ReqGetSummonLvReward>(reply);
 
   EXPECT_TRUE(IsIdle());
   EXPECT_EQ(summon->LevelRewarded, 2);
-  EXPECT_EQ(store.Get_Currency(IT_Dia), 50);
+  EXPECT_EQ(store.Get_Currency(IT_Dia), 3);
   EXPECT_EQ(screen.events, 1);
 }
 

@@ -322,8 +322,11 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
 TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   Played game("new");
   // Without the screens of the menu's entries nothing waits there, whatever the rules say.
-  VovDotManager::MailVovDot(true);
-  EXPECT_FALSE(game.Shows("menuVovDotImage"));
+  if (!openers::Guild.Guild.bound()) {
+    VovDotManager::GuildVovDot(true);
+    EXPECT_FALSE(game.Shows("menuVovDotImage"));
+    VovDotManager::GuildVovDot(false);
+  }
 
   // Once their families answer, the rules decide.
   struct : Tracked {

@@ -4,6 +4,7 @@
 #include "account/hooks.h"
 #include "account/item_model.h"
 #include "account/server_clock.h"
+#include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "drive/session.h"
@@ -11,6 +12,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "openers/shop.h"
+#include "platform/analytics.h"
 #include "rules/lookup.h"
 #include "rules/shop.h"
 #include "screens/shop/ad_buffs.h"
@@ -20,6 +22,7 @@
 #include "screens/shop/offers.h"
 #include "screens/shop/shop_popup.h"
 #include "screens/widgets/purchase_popups.h"
+#include "screens/widgets/shop_goods.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -40,6 +43,11 @@ struct Shopping : drive::Driver {
     ShopVC* popup = ShopVC::Open(shop);
     Wait(0.4);
     return *popup;
+  }
+  ShopVC& Reopen(eShopType shop) {
+    PopupUIManager::CloseForcePopup();
+    Wait(0.4);
+    return Open(shop);
   }
   void Settle() {
     drive::AwaitReplies(*this);
@@ -86,10 +94,84 @@ TEST(Shop, AFreeGoodsIsTakenOnceAndItsCellThenShowsItSoldOut) {
   game.Settle();
   EXPECT_EQ(Shopping::Bought(goods), 1);
   EXPECT_GT(Shopping::Held(IT_Dia), diamonds);
-  PopupUIManager::CloseForcePopup();
-  game.Wait(0.4);
-  game.Open(ST_AdsShop);
+  game.Reopen(ST_AdsShop);
   EXPECT_EQ(game.TextOf("goodsScroll/soldOutText[0]"), Localize::Format("UI", 409));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// Goods sold for an advert are bought once it has played, and then wait their time before they sell again.
+TEST(Shop, AnAdvertGoodsIsBoughtAfterItsAdvertAndThenWaitsBeforeItSellsAgain) {
+  Shopping game;
+  game.Open(ST_AdsShop);
+  const cShopGoods& goods = *rules::GoodsRow(DataTables::instance(), eGoodsType::GT_Ad_Dia);
+  ASSERT_GT(goods.RepurchaseDelaySec, 0);
+  const auto holds_goods = [&](int cell) {
+    Node* node = game.Find(Format("goodsScroll/sendButton[{0}]", cell));
+    while (node && !node->Get<GoodsSlot>()) node = node->parent();
+    return node && node->Get<GoodsSlot>()->data.data == goods.GoodsIDX;
+  };
+  int cell = 0;
+  while (cell < 20 && !holds_goods(cell)) ++cell;
+  ASSERT_LT(cell, 20);
+  const std::string button = Format("goodsScroll/sendButton[{0}]", cell);
+  EXPECT_EQ(game.TextOf(Format("goodsScroll/adCostText[{0}]", cell)), Localize::Format("UI", 58));
+  const int64_t diamonds = Shopping::Held(IT_Dia);
+  const auto advert_ready = [] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); };
+
+  game.Until(advert_ready, 30, "an advert to be ready");
+  game.Tap(button);
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(goods), 1);
+  EXPECT_GT(Shopping::Held(IT_Dia), diamonds);
+  game.Reopen(ST_AdsShop);
+  EXPECT_FALSE(game.Get(button).Get<Button>()->interactable()) << "it waits before it sells again";
+
+  PopupUIManager::CloseForcePopup();
+  game.Wait(goods.RepurchaseDelaySec + 1);
+  game.Open(ST_AdsShop);
+  EXPECT_TRUE(game.Get(button).Get<Button>()->interactable());
+  game.Until(advert_ready, 30, "an advert to be ready");
+  game.Tap(button);
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(goods), 2);
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// On every tab of goods the first goods is bought up to its limit, whatever it is paid with.
+TEST(Shop, TheFirstGoodsOfEveryTabIsBoughtUpToItsLimit) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+    for (const eItemType currency : {IT_Dia, IT_FreeCoin, IT_Mileage}) store.Add_Currency(currency, 10'000'000);
+    account = store.Clone();
+  });
+  int tabs = 0;
+  for (const cShopMapping& tab : DataTables::instance().Shop_DataTable.ShopMapping) {
+    if (!tab.ShopUIUse || tab.ShopUIType) continue;
+    game.Reopen(tab.ShopType);
+    Node* cell = &game.Get("goodsScroll/sendButton[0]");
+    while (cell && !cell->Get<GoodsSlot>()) cell = cell->parent();
+    ASSERT_TRUE(cell) << EnumName(tab.ShopType);
+    const cShopGoods& goods = *rules::GoodsRow(DataTables::instance(), cell->Get<GoodsSlot>()->data.data);
+    for (int bought = 0; bought < std::max(goods.BuyLimitCount, 1) && Shopping::Bought(goods) == bought; ++bought) {
+      if (goods.GoodsSaleType == eGoodsSaleType::GST_Ads) {
+        game.Until([] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); }, 30, "an advert");
+      }
+      game.Reopen(tab.ShopType);
+      game.Tap("goodsScroll/sendButton[0]");
+      game.Wait(0.4);
+      if (game.Find("maxButton")) game.Run("tap maxButton\ntap confirmButton");
+      game.Settle();
+    }
+    if (goods.BuyLimitCount > 0) {
+      EXPECT_EQ(Shopping::Bought(goods), goods.BuyLimitCount) << EnumName(tab.ShopType);
+      EXPECT_FALSE(game.Get("goodsScroll/sendButton[0]").Get<Button>()->interactable()) << EnumName(tab.ShopType);
+    } else {
+      EXPECT_GT(Shopping::Bought(goods), 0) << EnumName(tab.ShopType);
+    }
+    ++tabs;
+  }
+  EXPECT_GE(tabs, 3);
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
@@ -139,6 +221,29 @@ TEST(Shop, AConfirmationThatTheModelRefusesAtOnceCanBeClosed) {
   box->CloseUI();
   game.Wait(0.3);
   EXPECT_FALSE(game.Find("goodsNameText"));
+}
+
+// A tag stays readable over the cover of a cell that cannot be bought, and goes back over the cell once it can.
+TEST(Shop, AGoodsTagLiesAboveTheCoverThatItsCellShows) {
+  Shopping game;
+  game.Open(ST_SpecialShop);
+  Node* cell = &game.Get("goodsScroll/sendButton[0]");
+  while (cell && !cell->Get<GoodsSlot>()) cell = cell->parent();
+  ASSERT_TRUE(cell);
+  GoodsSlot& slot = *cell->Get<GoodsSlot>();
+  const auto cover_of_tags = [&] { return std::string(cell->Find("tagRoot")->parent()->name()); };
+  ShopGoodsData record = slot.data;
+  record.badge = 2;
+  record.level = 100'000;
+  slot.Initialize(record, slot.idx);
+  game.Wait(0.2);
+  EXPECT_EQ(cover_of_tags(), "lockObj");
+  EXPECT_NE(cell->Find("goodsTag")->Get<Image>()->color().r, 1) << "tinted";
+
+  record.level = 0;
+  slot.Initialize(record, slot.idx);
+  EXPECT_EQ(cover_of_tags(), cell->name());
+  EXPECT_EQ(cell->Find("tagRoot")->sibling_index(), 1) << "under the covers";
 }
 
 TEST(Shop, ALockedTabNamesTheStageThatOpensIt) {
@@ -197,6 +302,78 @@ TEST(AdvertBuffs, TheFirstActivationIsFreeAndLaterOnesAskForAnAdvert) {
   EXPECT_EQ(buff->Exp, 1);
   EXPECT_TRUE(game.Find("AD_List[1]/Buff_Duration_OJ")) << "a running buff cannot be watched for";
   EXPECT_EQ(game.TextOf("AD_List[1]/Button_Text"), Localize::Format("UI", 58));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// Each buff is switched on for free once, then for an advert once it has run out, which brings it experience; each
+// purchase is reported.
+TEST(AdvertBuffs, EachBuffIsTakenThenWatchedForAgainAndEveryPurchaseIsReported) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  const auto& events = game.game().services.analytics.events();
+  // Those of the buffs; the advert adds its own.
+  const auto names = [&](platform::AnalyticsService service, size_t from) {
+    std::vector<std::string> sent;
+    for (size_t i = from; i < events.size(); ++i) {
+      const std::string& name = events[i].name;
+      if (events[i].service == service && (name.find("AdBuff") != std::string::npos || name == "ad_click")) {
+        sent.push_back(name);
+      }
+    }
+    return sent;
+  };
+  const std::pair<eItemType, const char*> buffs[] = {{IT_AdBuff01_EXP, "Exp"},
+                                                     {IT_AdBuff02_Gold, "Gold"},
+                                                     {IT_AdBuff03_ATKSpeed, "A_Speed"},
+                                                     {IT_AdBuff04_ATKPower, "Power"}};
+  const char* bought[] = {"Klv_AdBuff01_EXP", "Klv_AdBuff02_Gold", "Klv_AdBuff03_ATKSpeed", "Klv_AdBuff04_ATKPower"};
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  for (int row = 0; row < 4; ++row) {
+    const std::string line = Format("AD_List[{0}]/", row);
+    const size_t before = events.size();
+    game.Tap(line + "Button_OJ");
+    game.Settle();
+    ASSERT_TRUE(DataModelManager::GetBuffItem(buffs[row].first)) << buffs[row].second;
+    EXPECT_EQ(names(platform::AnalyticsService::Primary, before), std::vector<std::string>{bought[row]});
+
+    // The buff has run out on both sides.
+    server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+      DataModelManager::GetBuffItem(buffs[row].first)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+      account = store.Clone();
+    });
+    game.Wait(1.5);
+    ASSERT_FALSE(game.Find(line + "Buff_Duration_OJ"));
+    const size_t watched = events.size();
+    game.Tap(line + "Button_OJ");
+    game.Settle();
+    EXPECT_EQ(DataModelManager::GetBuffItem(buffs[row].first)->Exp, 2) << buffs[row].second;
+    EXPECT_GT(DataModelManager::GetBuffItem(buffs[row].first)->EndTime, UpdateInfo::ServerTime());
+    EXPECT_EQ(names(platform::AnalyticsService::Secondary, watched),
+              (std::vector<std::string>{std::string("AdBuff_") + buffs[row].second, "ad_click"}));
+    EXPECT_EQ(names(platform::AnalyticsService::Primary, watched), std::vector<std::string>{bought[row]});
+  }
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// While the trial of advert removal runs, every buff counts at its top level without adverts.
+TEST(AdvertBuffs, TheTrialShowsEveryBuffAtItsTopLevel) {
+  Shopping game;
+  const cShopGoods& trial = *rules::GoodsRow(DataTables::instance(), eGoodsType::GT_FreeExperience);
+  ShopVC& shop = game.Open(ST_PackageShop);
+  ShopDataModel::instance().BuyItem(trial.GoodsIDX, 1, &shop);
+  game.Settle();
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.4);
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  for (int row = 0; row < 4; ++row) {
+    const std::string line = Format("AD_List[{0}]/", row);
+    EXPECT_EQ(game.TextOf(line + "Buff_Level"), Localize::Format("UI", 27, 10));
+    EXPECT_TRUE(game.Find(line + "Buff_Duration_OJ"));
+    EXPECT_FALSE(game.Find(line + "New_Dot"));
+    EXPECT_FALSE(game.Get(line + "Button_OJ").Get<Button>()->interactable());
+  }
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
@@ -399,10 +576,18 @@ TEST(Offers, PackagesNotBoughtInTheListStayBehindItsIconAndABoughtOneLeavesIt) {
   game.Wait(0.5);
   auto* list = dynamic_cast<NewPackageListVC*>(PopupUIManager::FindOpen("PackageGoods_Popup_UI"));
   ASSERT_TRUE(list);
-  game.Tap("rightButton");
+  EXPECT_EQ(game.TextOf("tabList[1]/sendButton/nameLocalize"), Localize::Format("UI", 775));
+  EXPECT_FALSE(game.Find("tabList[2]")) << "a tab for each package";
+  game.Tap("tabList[1]/sendButton");
   EXPECT_EQ(list->prevTab, 1);
+  EXPECT_EQ(game.TextOf("tabCountText"), "2/2");
+  EXPECT_TRUE(game.Find("tabList[1]/activeObj"));
+  EXPECT_FALSE(game.Find("tabList[0]/activeObj"));
   game.Tap("rightButton");
   EXPECT_EQ(list->prevTab, 0) << "past the last comes the first";
+  game.Tap("leftButton");
+  EXPECT_EQ(list->prevTab, 1) << "before the first comes the last";
+  game.Tap("tabList[0]/sendButton");
   game.Tap("view/buyButton");
   game.Settle();
   EXPECT_EQ(Shopping::Bought(first), 1);
@@ -451,6 +636,44 @@ TEST(Shop, TheDailyLimitComesBackAndAMonthlyPackageMailsItsRewardOnTheNextDay) {
 }  // namespace
 
 namespace {
+
+// The discount counts down on its popup and its icon, and taken in time it removes the adverts and ends for good.
+TEST(Offers, TheAdvertRemovalDiscountIsTakenBeforeItsTimeRunsOut) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+    store.Add_Currency(IT_FreeCoin, 1'000);
+    account = store.Clone();
+  });
+  auto& record = SaveData_Script::Send_Data();
+  record.disAdPState = PackageState::DeActive;
+  PackageMainIconVC::Instance()->EnableLimitIcon(PackageType::AdDiscount);
+  game.Wait(1.5);
+  ASSERT_EQ(record.disAdPState, PackageState::Active);
+  const auto shown = [&] { return game.TextOf("AD_REMOVAL_SALE_POPUP_UI_Panel/timeText"); };
+  const std::string first = shown();
+  EXPECT_EQ(first.substr(0, 2), Localize::Format("UI", 687, 0, "23", "59", "58").substr(0, 2)) << first;
+  EXPECT_NE(first.find("23"), std::string::npos) << first;
+  game.Wait(2.2);
+  EXPECT_NE(shown(), first) << "it counts down";
+
+  game.Back();
+  game.Wait(0.4);
+  ASSERT_FALSE(game.Find("AD_REMOVAL_SALE_POPUP_UI_Panel"));
+  game.Tap("adDiscountIcon");
+  game.Wait(0.5);
+  game.Tap("AD_REMOVAL_SALE_POPUP_UI_Panel/buyButton");
+  game.Settle();
+  EXPECT_EQ(Shopping::Bought(*rules::GoodsRow(DataTables::instance(), ShopDataModel::AD_DISCOUNT_GOODSIDX)), 1);
+  EXPECT_TRUE(store.Return_AD_Package());
+  EXPECT_TRUE(DataModelManager::GetBuffItem(IT_AdBuff01_EXP)->IsUnlimit) << "the buffs stay on for good";
+  EXPECT_EQ(record.disAdPState, PackageState::Done);
+  game.Back();  // the reward
+  game.Wait(0.4);
+  EXPECT_FALSE(game.Find("AD_REMOVAL_SALE_POPUP_UI_Panel"));
+  EXPECT_FALSE(game.Find("adDiscountIcon"));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
 
 // A discount that began while the game was closed runs its full time from its start, and is not lost unseen.
 TEST(Offers, ADiscountThatBeganWhileTheGameWasClosedRunsFromItsStart) {

@@ -4,6 +4,8 @@
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "foundation/save_data.h"
+#include "openers/hud.h"
+#include "rules/account.h"
 #include "rules/quest_state.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
@@ -123,6 +125,122 @@ TEST(Tutorial, TheCrystalQuestEndsAtTheFirstCrystalLevel) {
   EXPECT_TRUE(SaveData_Script::Get_Tutorial(20));
   EXPECT_FALSE(UI_Manager_Script::instance().Tutorial_Progress);
   EXPECT_EQ(game.Advice(), "");
+}
+
+// A new player whose main chain has come to a quest that brings in a feature, played by taps through its tutorial.
+class Lessons : public NewPlayer {
+ public:
+  // Moves the account on to that main quest, with what the quests before it would have left.
+  void StandAt(int quest, const std::function<void(rules::Account&)>& also = {}) {
+    server::EditAccount(server(), hud::Store().AccId, [&](rules::Account& account) {
+      std::erase_if(account.sQuestData->QuestInfo, [](const auto& info) { return info->QuestIdx < 100'000; });
+      account.sQuestData->MainQuestIdx = quest;
+      rules::OpenQuest(account, quest);
+      if (also) also(account);
+    });
+    drive::Reenter(*this);
+    ClosePopups();
+    Until([] { return hud::NoPopupOpen(); }, 10, "the popups of entering to close");
+    // Entering again ends a running tutorial for good; these are to be played.
+    for (auto&& done : SaveData_Script::Send_Data().Tutorial_Check) done = false;
+    UI_Manager_Script::instance().Tutorial_Init();
+    Step(2);
+  }
+
+  // The pointer stands over the node, which a tap reaches; then it is tapped.
+  void Follow(std::string_view path, std::string_view advice) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(Advice(), advice);
+    const Node& pointer = Get("Tutorial/Pointer");
+    const Node& target = Get(path);
+    EXPECT_TRUE(pointer.rect()->ScreenBounds().Contains(target.rect()->ScreenBounds().Center()));
+    EXPECT_TRUE(PointOn(target)) << "covered";
+    TapAndWait(path);
+  }
+
+  // The allies' tutorials lead from the main screen through the gallery to the first companion.
+  void OpenFirstCompanion() {
+    Follow("Companion_Button", "Open Allies to meet your companions.");
+    Follow("Companion_Select_Script/Main_List/Button_React", "Pick your first companion.");
+  }
+
+  void ExpectDone(int tutorial) {
+    EXPECT_TRUE(SaveData_Script::Get_Tutorial(tutorial)) << tutorial;
+    EXPECT_FALSE(UI_Manager_Script::instance().Tutorial_Progress);
+    EXPECT_EQ(Advice(), "");
+  }
+
+  // Leaves the screens and claims the quest, which the server agrees was done.
+  void Claim() {
+    for (int closed = 0; !hud::NoPopupOpen() && closed < 4; ++closed) {
+      Back();
+      Wait(0.5);
+    }
+    TapAndWait("Quest_Reward_Button");
+    Until([] { return hud::NoPopupOpen(); }, 10, "the reward popup to close");
+    drive::AwaitReplies(*this);
+    EXPECT_EQ(drive::AccountDifferences(*this), std::vector<std::string>());
+  }
+};
+
+TEST(Tutorial, TheGearsQuestsLeadToWearingEnchantingAndMergingAWeapon) {
+  Lessons game;
+  game.StandAt(60);
+  ASSERT_EQ(hud::Store().Equipped(eEquipmentSlotType::EST_Weapon), eItemType::IT_None) << "a new hero starts bare";
+  game.Follow("Equipment_Button", "Open Gear to see your weapons.");
+  game.Follow("Equipment_Equip_Button", "Equip it to fight with it!");
+  game.ExpectDone(5);
+  game.Claim();
+
+  EXPECT_EQ(game.Advice(), "Open Gear to see your weapons.") << "the next quest brings the next tutorial";
+  game.Follow("Equipment_Button", "Open Gear to see your weapons.");
+  game.Follow("Equip_Level_Page/Upgrade_Button", "Enchant your weapon with enchant stones.");
+  EXPECT_TRUE(hud::Hub().Tutorial_Progress) << "three enchants are asked for";
+  openers::Hud.ItemExplanation_Popup_Init(eItemType::IT_EnchantStone);
+  game.Step(2);
+  EXPECT_EQ(game.Advice(), "") << "a popup covers the button";
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_EQ(game.Advice(), "Enchant your weapon with enchant stones.");
+  game.Hold("Equip_Level_Page/Upgrade_Button", 1.5);
+  drive::AwaitReplies(game);
+  game.Step(2);
+  game.ExpectDone(11);
+  game.Claim();
+
+  game.StandAt(90);
+  game.Follow("Equipment_Button", "Open Gear to see your weapons.");
+  game.Follow("Merge_All_Button_Equip", "Merge all spare weapons into better ones!");
+  game.ExpectDone(14);
+  game.Claim();
+}
+
+TEST(Tutorial, TheAlliesQuestsLeadToRecruitingTheFirstCompanionAndLevellingIt) {
+  Lessons game;
+  const auto grown = [](rules::Account& account) {
+    account.sCharacterData->Level = 7;
+    account.Finance_Client[eItemType::IT_Growthstone] = 200;
+  };
+  game.StandAt(130, grown);
+  game.OpenFirstCompanion();
+  game.Follow("Acquire_Button_OJ", "Recruit them to fight by your side!");
+  game.ExpectDone(8);
+  game.Claim();
+
+  game.StandAt(150);
+  game.OpenFirstCompanion();
+  game.Follow("Companion_Upgrade_button", "Tap to level up your companion.");
+  game.ExpectDone(9);
+  game.Claim();
+
+  game.StandAt(180);
+  game.OpenFirstCompanion();
+  EXPECT_EQ(game.Advice(), "Hold to level up again and again.");
+  game.Hold("Companion_Upgrade_button", 3);
+  drive::AwaitReplies(game);
+  game.Step(2);
+  game.ExpectDone(10);
+  game.Claim();
 }
 
 }  // namespace

@@ -67,6 +67,22 @@ def armor_worn():
     return _state("ArmorEquip", 1, "ArmorMenu", "Equip a piece of armor", "방어구 장착")
 
 
+def weapon_worn():
+    return _state("WeaponEquip", 1, "WeaponMenu", "Equip a weapon", "무기 장착")
+
+
+def companion_joined(companion, name):
+    english, korean = name
+    return _state("CompanionAchieve", 1, "CompanionMenu", f"Recruit {english}", f"{korean} 영입",
+                  CompanionType=companion)
+
+
+def companion_level(companion, name, number):
+    english, korean = name
+    return _state("CompanionLevelAchieve", number, "CompanionMenu", f"Raise {english} to Lv.{{0}}",
+                  f"{korean} Lv.{{0}} 달성", CompanionType=companion)
+
+
 def android_kills(number):
     return _state("AndroidDungeonKillCount", number, "AndroidDungeon", "Defeat {0} androids in one run",
                   "한 번에 안드로이드 {0}기 처치", KlvModeType="KMT_AndroidDungeon")

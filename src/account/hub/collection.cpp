@@ -16,6 +16,7 @@
 #include "protocol/game_network.h"
 #include "protocol/messages/all.h"
 #include "rules/decks.h"
+#include "rules/summons.h"
 
 namespace hooks = account::hooks;
 
@@ -62,15 +63,11 @@ std::shared_ptr<SummonSystemData> DataModelManager::GetSummonData(eSummonSystemT
 }
 
 std::vector<const cSummonBase*> DataModelManager::GetSummonBase(eSummonSystemType type, int level) {
-  return DataTables::instance().Summon_DataTable.SummonBase.FindAll(&cSummonBase::SummonSystemType, type,
-                                                                    &cSummonBase::SummonLevel, level);
+  return rules::SummonOptions(DataTables::instance(), type, level);
 }
 
-// A level is the position of its row among those of the kind.
 int DataModelManager::GetSummonLevel(eSummonSystemType type, int level) {
-  const auto levels =
-      DataTables::instance().Summon_DataTable.SummonLevel.FindAll(&cSummonLevel::SummonSystemType, type);
-  return IsIndexOf(levels, level - 1LL) ? levels[static_cast<size_t>(level - 1)]->NeedExp : 0;
+  return rules::SummonNeedExp(DataTables::instance(), type, level);
 }
 
 bool DataModelManager::CanSummon(eSummonSystemType type, int idx) {
@@ -87,22 +84,14 @@ bool DataModelManager::CanSummon(eSummonSystemType type, int idx) {
 }
 
 void DataModelManager::SummonReward(eSummonSystemType type, Ref<IEvent> itr) {
-  if (type == eSummonSystemType::SST_None || summonType != eSummonSystemType::SST_None) return;
-  const auto summon = GetSummonData(type);
-  if (summon->LevelRewarded >= summon->Level) return;
-
-  summonType = type;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqGetSummonLvReward{type}, this,
-                                           [this, type, itr](const RspGetSummonLvReward& reply) {
-                                             summonType = eSummonSystemType::SST_None;
-                                             protocol::ShowRefusal(reply);
-                                             if (reply.Error == ErrorCode::Success) {
-                                               ++GetSummonData(type)->LevelRewarded;
-                                               if (!rules::IsEmpty(reply.Rewards))
-                                                 Store().Set_RewardData(reply.Rewards, true);
-                                             }
-                                             if (itr) itr->OnEvent();
-                                           });
+  if (summonType != eSummonSystemType::SST_None) return;
+  const ErrorCode verdict =
+      account::AskThenApply(ReqGetSummonLvReward{type}, [this, itr](ErrorCode result, const rules::Paid& paid) {
+        summonType = eSummonSystemType::SST_None;
+        if (result == ErrorCode::Success) Store().Show_Paid(paid, true);
+        if (itr) itr->OnEvent();
+      });
+  if (verdict == ErrorCode::Success) summonType = type;
 }
 
 std::shared_ptr<EquipItemData> DataModelManager::GetPetData(eItemType type) {

@@ -137,6 +137,9 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Companion(eCompanionType companion
   Right_Taps[1]->SetActive(false);
   OnClick_RightTaps(same && current_type >= 0 ? current_type : kLevelTab);
   Init_Companion_Info();
+  if (current_type != kLevelTab && screens::hooks::tutorial::Running() == kGrowthTutorial) {
+    screens::hooks::tutorial::Pause_Tutorial();
+  }
   ShowTabStones();
   Right_Dot_Check();
 }

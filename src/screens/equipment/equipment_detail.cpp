@@ -81,7 +81,7 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Basic_Info() {
     Equipment_Level->SetText({});
     Equipment_Equip_Button->SetInteractable(false);
     Equipment_Block_Button->SetActive(false);
-    return;
+    return TutorialOnItem();
   }
   if (ring) {
     for (size_t star = 0; star < face.Star_OJ.size(); ++star) {
@@ -91,6 +91,7 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Basic_Info() {
   Equipment_Level->SetText(UiText(kLevelText, Current_Inhand->Level));
   face.Weapon_Amount->SetText(UiText(kNumberText, BigInteger_Script::BigInteger_Text_1(Current_Inhand->Amount)));
   ShowEquipButton(Store().Return_EquipedItem(Selected_ItemGroup));
+  TutorialOnItem();
 }
 
 // The worn item cannot be put on again; a better one than the worn is marked.

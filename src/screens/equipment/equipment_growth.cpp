@@ -317,6 +317,7 @@ void EQUIPMENT_POPUP_Script::SendLevels() {
     held_rings_.Send();
   } else {
     held_equipment_.Send();
+    TutorialAfterLevels();
   }
   AfterLevels(held_item_, held_kind_);
 }

@@ -146,6 +146,7 @@ void EQUIPMENT_POPUP_Script::Merge_All_Result(eItemGroupType group, bool accepte
   if (accepted) {
     PlaySound(kMergeSound);
     screens::Replay(upgrade_Effect.get());
+    if (group == eItemGroupType::IGT_Weapon) TutorialAfterMergeAll();
   }
   Popups().Block_UI_OFF();
   Dot_Init();

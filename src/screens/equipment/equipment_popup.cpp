@@ -5,6 +5,7 @@
 #include "openers/collection.h"
 #include "openers/hud.h"
 #include "screens/equipment/shorthand.h"
+#include "screens/hooks.h"
 #include "screens/hud/currency_bar.h"
 #include "screens/widgets/cost_text.h"
 #include "screens/widgets/stage_gate.h"
@@ -81,6 +82,7 @@ void EQUIPMENT_POPUP_Script::On_Update() {
   Init_Equipment_Upgrade_Tap();
   Update_Merge_Tap();
   Init_Equipment_Enchant_Tap();
+  TutorialOnUpdate();
 }
 
 void EQUIPMENT_POPUP_Script::OnClick_InfoType(int num) {
@@ -123,12 +125,14 @@ void EQUIPMENT_POPUP_Script::OnClick_EquipGroup(int num) {
   for (EQUIPMENT_LIST_Script* cell : Main_List) cell->Click_Img_OJ->SetActive(false);
   Tab_Block_OJ->SetActive(false);
   Equipment_Kind_UI_OJ.at(KindIndex())->SetActive(true);
+  Tutorial_Check();
   Init_EquipmentList();
   ScrollMove();
   eItemType shown = Store().Return_EquipedItem(group);
   if (Kind() == rules::GearKind::Costume) shown = Store().Equipped(Group().slot);
   if (shown == eItemType::IT_None && Main_List.at(0)->node()->active()) shown = Main_List.at(0)->Equipment_ItemType;
   OnClick_Equipment(shown);
+  TutorialAfterGroup();
 }
 
 void EQUIPMENT_POPUP_Script::OnClick_Equipment(eItemType item) {
@@ -161,6 +165,7 @@ void EQUIPMENT_POPUP_Script::OnClick_RightTaps(int type) {
   FlushLevels();
   currentRightTap = type;
   ShowRightPage();
+  TutorialOnRightTab();
 }
 
 // The menu mark of the right-hand tab shown, and its page while the item is owned.
@@ -201,6 +206,7 @@ void EQUIPMENT_POPUP_Script::OnClick_Exit() {
   FlushLevels();
   Effect_Off();
   ScenePopup::OnClick_Exit();
+  if (Hub().Tutorial_Progress) screens::hooks::tutorial::Reset_Tutorial();
 }
 
 // Any scene popup closing, this one included, first ends a press and sends what it took.

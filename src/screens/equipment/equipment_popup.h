@@ -134,6 +134,16 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   void AfterGrowth(rules::GearKind kind);
   void Mount_Success(eItemType item, eItemGroupType group, bool accepted);
 
+  // The tutorials that this screen moves.
+  bool OnWeapons() const;
+  void Tutorial_Check() const;
+  void TutorialAfterGroup() const;
+  void TutorialOnUpdate() const;
+  void TutorialOnItem() const;
+  void TutorialOnRightTab() const;
+  static void TutorialAfterLevels();
+  static void TutorialAfterMergeAll();
+
   rules::GearKind Kind() const;
   const rules::GearSlot& Group() const;
   int KindIndex() const;

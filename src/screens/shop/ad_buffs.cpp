@@ -5,6 +5,7 @@
 #include "account/store.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
+#include "foundation/build_settings.h"
 #include "foundation/hooks.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
@@ -28,12 +29,13 @@ struct BuffTexts {
   int name;
   int description;
   const char* click_event;
+  const char* bought_event;
 };
 constexpr BuffTexts kBuffs[] = {
-    {IT_AdBuff01_EXP, 50, 54, "AdBuff_Exp"},
-    {IT_AdBuff02_Gold, 49, 53, "AdBuff_Gold"},
-    {IT_AdBuff03_ATKSpeed, 52, 55, "AdBuff_A_Speed"},
-    {IT_AdBuff04_ATKPower, 51, 56, "AdBuff_Power"},
+    {IT_AdBuff01_EXP, 50, 54, "AdBuff_Exp", "Klv_AdBuff01_EXP"},
+    {IT_AdBuff02_Gold, 49, 53, "AdBuff_Gold", "Klv_AdBuff02_Gold"},
+    {IT_AdBuff03_ATKSpeed, 52, 55, "AdBuff_A_Speed", "Klv_AdBuff03_ATKSpeed"},
+    {IT_AdBuff04_ATKPower, 51, 56, "AdBuff_Power", "Klv_AdBuff04_ATKPower"},
 };
 
 const BuffTexts* TextsOf(eItemType item) {
@@ -197,6 +199,10 @@ void AD_BUFF_UI_Script::EnableButtons(bool value) {
 
 void AD_BUFF_UI_Script::OnRespon(bool bought, bool) {
   if (bought && was_new) Tutorial_OJ->SetActive(false);
+  const BuffTexts* texts = TextsOf(Current_Type);
+  if (bought && texts && ClientBuildSetting::Instance().buildType != BuildType::Develop) {
+    foundation::hooks::analytics::Firebase_LogEvent(texts->bought_event);
+  }
   if (Del_Void) Del_Void();
   Current_Type = IT_None;
   Current_Goods = eGoodsType::GT_None;

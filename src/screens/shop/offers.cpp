@@ -23,6 +23,7 @@
 REGISTER_COMPONENT(NewPackageIcon);
 REGISTER_COMPONENT(LimitPackageIcon);
 REGISTER_COMPONENT(PackageMainIconVC);
+REGISTER_COMPONENT(NewPackageTabSlot);
 REGISTER_COMPONENT(NewPackageListVC);
 REGISTER_COMPONENT(NewPackageVC);
 REGISTER_COMPONENT(LimitPackageVC);
@@ -35,6 +36,7 @@ using enum PackageType;
 using enum eGoodsSaleType;
 
 constexpr int kDefaultRetention = 86400;
+constexpr int kFirstTabKey = 774;
 constexpr double kListHours = 2;
 
 const DataTables& Tables() { return DataTables::instance(); }
@@ -272,9 +274,17 @@ void PackageMainIconVC::DisableLimitPackage(PackageType type) {
   if (auto* offer = dynamic_cast<LimitPackageVC*>(PopupUIManager::FindOpen(EnumName(popup)))) offer->CloseUI();
 }
 
+void NewPackageTabSlot::InitUI() {
+  for (Localizer* name : nameLocalize) name->SetLocalize("UI", kFirstTabKey + data);
+  SetActive(false);
+}
+
 void NewPackageListVC::Init(const std::vector<int>& list, bool fromIcon, bool) {
   if (list.empty()) return CloseUI();
-  if (!std::exchange(wired, true)) view->SetAction([this](ShopPackageSale) { OnClickBuy(); });
+  if (!std::exchange(wired, true)) {
+    view->SetAction([this](ShopPackageSale) { OnClickBuy(); });
+    for (NewPackageTabSlot* tab : tabList) tab->SetIndexAction([this](int index) { OnClickTab(index); });
+  }
   if (!fromIcon) {
     if (PackageMainIconVC* icons = PackageMainIconVC::Instance()) icons->RefreshPackageList();
   }
@@ -285,6 +295,11 @@ void NewPackageListVC::Init(const std::vector<int>& list, bool fromIcon, bool) {
     if (const cShopGoods* goods = rules::GoodsRow(Tables(), idx)) datas.push_back(shop::MakePackageData(*goods));
   }
   if (datas.empty()) return CloseUI();
+  // A tab for each package, as far as the strip has room; the arrows reach the rest.
+  for (size_t i = 0; i < tabList.size(); ++i) {
+    tabList[i]->node()->SetActive(i < datas.size());
+    if (i < datas.size()) tabList[i]->Initialize(static_cast<int>(i), static_cast<int>(i));
+  }
   packageName->SetText(Localize::Format("UI", 770));
   OnClickTab(0);
 }
@@ -293,6 +308,7 @@ void NewPackageListVC::OnClickTab(int index) {
   if (index < 0 || index >= static_cast<int>(datas.size())) return;
   view->Initialize(datas[index], 0);
   prevTab = index;
+  for (NewPackageTabSlot* tab : tabList) tab->SetActive(tab->data == index);
   tabCountText->SetText(Format("{0}/{1}", index + 1, datas.size()));
   const bool several = datas.size() > 1;
   leftButton->node()->SetActive(several);

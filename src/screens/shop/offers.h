@@ -6,8 +6,10 @@
 
 #include "account/shop/shop_model.h"
 #include "base/named_enum.h"
+#include "foundation/localizer.h"
 #include "screens/shop/package_cells.h"
 #include "ui/popups/popup_base.h"
+#include "ui/slots/button_slots.h"
 
 NAMED_ENUM(PackageType, None = 0, Special = 1, AdDiscount = 2)
 
@@ -88,6 +90,14 @@ class OfferPopup : public PopupUIBase, public IBuyable {
   void OnClose() override {}
 };
 
+// A tab of the list of new packages; its value is the package's place in the list.
+class NewPackageTabSlot : public ButtonSlotUI<int> {
+ private:
+  void InitUI() override;
+
+  WIDGET_LIST(Localizer, nameLocalize);
+};
+
 // "PackageGoods_Popup_UI": the packages that a main quest has opened, one at a time.
 class NewPackageListVC : public OfferPopup {
  public:
@@ -110,6 +120,7 @@ class NewPackageListVC : public OfferPopup {
   WIDGET(Text, tabCountText);
   WIDGET(Button, leftButton);
   WIDGET(Button, rightButton);
+  WIDGET_LIST(NewPackageTabSlot, tabList);
 
   int curIdx = 0;
   bool wired = false;

@@ -89,6 +89,7 @@ void PackageSlot::InitUI() {
           ? Localize::Format("GOODSEXPLAIN", data.explain, data.diaAmount, data.chapterIdx, data.stageIdx, data.amount)
           : std::string());
   for (size_t i = 0; i < goodsTag.size(); ++i) goodsTag[i]->node()->SetActive(data.badge == static_cast<int>(i) + 1);
+  tagSpace->SetActive(data.badge != 0);
   scroll->InitData(data.packageItem, false);
   backImage->node()->SetActive(!data.packageBackImg.empty());
   if (!data.packageBackImg.empty()) backImage->SetSprite(data.packageBackImg);
@@ -143,7 +144,7 @@ void PackageSlot::SetSaleState(bool locked, bool on_sale) {
   lockObj->SetActive(locked);
   SetActive(!locked && !on_sale);
   buyButton->SetInteractable(!isLock);
-  shop::TintTags(goodsTag, isLock);
+  shop::PlaceTags(*tagRoot, goodsTag, *node(), locked ? lockObj.get() : isLock ? activeObj.get() : nullptr);
 }
 
 void PackageSlot::GoodsLock(bool value) {

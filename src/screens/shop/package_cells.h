@@ -54,6 +54,8 @@ class PackageSlot : public ScrollSlot<ShopPackageData> {
   WIDGET(Image, financeImage);
   WIDGET(Image, costumeImage);
   WIDGET(Text, nameText);
+  WIDGET(Node, tagRoot);
+  WIDGET(Node, tagSpace);
   WIDGET_LIST(Image, goodsTag);
   WIDGET(Node, disCountObj);
   WIDGET(Localizer, disCountText);

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "base/strings.h"
+#include "engine/input/pointer.h"
 #include "engine/widgets/attribute_choice.h"
 #include "foundation/debug.h"
 #include "foundation/save_data.h"
@@ -66,6 +67,21 @@ bool InView(const Node& node) {
   return true;
 }
 
+// Whether a press at the middle of the node would reach it, and not something that lies over it.
+bool Uncovered(const Node& node) {
+  const Vec2 middle = node.rect()->ScreenBounds().Center();
+  const Node* hit = Canvas::NodeAt(middle);
+  if (!hit || hit->IsWithin(&node)) return true;
+  const Node* receiver = engine::Pointer::ReceiverAt(middle);
+  return receiver && (receiver->IsWithin(&node) || node.IsWithin(receiver));
+}
+
+// Those whose steps point at the main screen whatever their step, and so hide while anything covers it.
+bool PointsAtMainScreen(int num) {
+  constexpr std::array kOnMainScreen{1, 2, 3, 4, 16, 17, 18, 20};
+  return std::ranges::find(kOnMainScreen, num) != kOnMainScreen.end();
+}
+
 constexpr hud::MainScreen kHud;
 bool GrowthOpen() { return kHud.Upgrade_UI_Open_Check(); }
 bool MenuOpen() { return kHud.Return_MenuStatus(); }
@@ -93,13 +109,16 @@ void Tutorial_Script::BindHooks() {
   Hub().Tutorial_Reconnect.Bind(this, &Tutorial_Script::Exit_Tutorial);
 
   namespace covering = screens::hooks::tutorial;
+  // The first step of every tutorial points at the main screen; the later ones of the others stand on the screen
+  // that covers it, and hide by themselves while their target is covered.
   covering::OnCovered.Bind(this, [this] {
-    if (Running()) Pause_Tutorial();
+    if (Running() && (PointsAtMainScreen(CurrentTutorial_num) || Current_num == 1)) Pause_Tutorial();
   });
   covering::Pause_Tutorial.Bind(this, &Tutorial_Script::Pause_Tutorial);
   covering::Reset_Tutorial.Bind(this, &Tutorial_Script::Reset_Tutorial);
   covering::Set_Tutorial.Bind(this, &Tutorial_Script::Set_Tutorial);
   covering::Move_Tutorial.Bind(this, &Tutorial_Script::Move_Tutorial);
+  covering::Exit_Tutorial.Bind(this, &Tutorial_Script::Exit_Tutorial);
   covering::End_Tutorial_Check.Bind(this, &Tutorial_Script::End_Tutorial_Check);
   covering::Running.Bind(this, [this] { return Running() ? CurrentTutorial_num : 0; });
   covering::SetFreezing.Bind(this, [this](bool freezing) { Freezing = freezing; });
@@ -354,12 +373,15 @@ void TutorialStep::OnEnable() {
 }
 
 Node* TutorialStep::Target() const {
-  Node* canvas = node()->parent();
-  while (canvas && !canvas->Get<Canvas>()) canvas = canvas->parent();
-  if (!canvas) return nullptr;
+  const std::vector<Canvas*> canvases = Canvas::InOrder();
   for (const std::string& path : targets_) {
-    Node* target = canvas->Find(path);
-    if (target && target->active_in_hierarchy() && target->rect() && InView(*target)) return target;
+    for (const Canvas* canvas : canvases | std::views::reverse) {
+      if (node()->IsWithin(canvas->node())) continue;
+      Node* target = canvas->node()->Find(path);
+      if (target && target->active_in_hierarchy() && target->rect() && InView(*target) && Uncovered(*target)) {
+        return target;
+      }
+    }
   }
   return nullptr;
 }

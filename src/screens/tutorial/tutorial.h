@@ -51,9 +51,9 @@ class Tutorial_Script : public Component {
   WIDGET_LIST(Node, Tutorial_Root);
 };
 
-// One step: a pointer and a word of advice over the first of its targets that is on the screen. A target is a path
-// of ids below the main screen's canvas, and alternatives are divided by "|". With no target on the screen, the step
-// waits unseen.
+// One step: a pointer and a word of advice over the first of its targets that is on the screen and that a press
+// would reach. A target is a path of ids on any canvas but the tutorial's own, the topmost first, and alternatives are
+// divided by "|". With no such target, the step waits unseen.
 class TutorialStep : public Component {
  public:
   void Configure(const Attributes& attributes) override;

@@ -32,4 +32,5 @@ void Quest_list_Script::ShowState(State state) const {
   Move_Button->SetActive(state == State::InProgress);
   Reward_Button->SetActive(state == State::Claimable);
   Complete_OJ->SetActive(state == State::Complete);
+  if (ADReward_Button) ADReward_Button->SetActive(state == State::Advert);
 }

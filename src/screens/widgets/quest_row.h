@@ -6,7 +6,8 @@
 // A goal with its progress, its first two rewards and the button that its state calls for. Its template is "QuestRow".
 class Quest_list_Script : public Component {
  public:
-  enum class State { InProgress, Claimable, Complete };
+  // `Advert`: the quest's own reward is taken, and an advert claims the rest.
+  enum class State { InProgress, Claimable, Complete, Advert };
 
   // `explain` is a key of the "QUEST" texts.
   void ShowGoal(int explain, int count, int target) const;
@@ -15,6 +16,7 @@ class Quest_list_Script : public Component {
 
   WIDGET(Button, Move_Button);
   WIDGET(Button, Reward_Button);
+  OPTIONAL_WIDGET(Button, ADReward_Button);
   int QuestIdx = 0;
 
  private:

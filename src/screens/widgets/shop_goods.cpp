@@ -115,8 +115,11 @@ bool IsOnSale(const ShopGoodsData& data, const BuyGoodsHistory& history) {
          UpdateInfo::ServerTime() >= history.RepurchaseTime;
 }
 
-void TintTags(const std::vector<Ref<Image>>& tags, bool dimmed) {
-  for (const Ref<Image>& tag : tags) tag->SetColor(dimmed ? kTagTint : Color{1, 1, 1, 1});
+void PlaceTags(Node& holder, const std::vector<Ref<Image>>& tags, Node& cell, Node* cover) {
+  for (const Ref<Image>& tag : tags) tag->SetColor(cover ? kTagTint : Color{1, 1, 1, 1});
+  if (cover) return holder.SetParent(cover);
+  holder.SetParent(&cell);
+  holder.SetSiblingIndex(1);  // over the card, under the covers
 }
 
 }  // namespace shop
@@ -132,6 +135,7 @@ void GoodsSlot::InitUI() {
   mileageAmount->SetText(std::to_string(data.mileageAmount));
   buyOneImage->SetActive(data.buyOne);
   for (size_t i = 0; i < goodsTag.size(); ++i) goodsTag[i]->node()->SetActive(data.badge == static_cast<int>(i) + 1);
+  tagSpace->SetActive(data.badge != 0);
 
   const std::string name = Localize::Format("GOODS", data.name);
   itemName->node()->SetActive(data.badge != 0);
@@ -174,7 +178,7 @@ void GoodsSlot::SetSaleState(bool locked, bool on_sale) {
   lockObj->SetActive(locked);
   SetActive(!locked && !on_sale);
   SetInteract(open);
-  shop::TintTags(goodsTag, !open);
+  shop::PlaceTags(*tagRoot, goodsTag, *node(), locked ? lockObj.get() : open ? nullptr : activeObj.get());
 }
 
 void ShopGoodsScroll::AddData(std::vector<ShopGoodsData> records) {

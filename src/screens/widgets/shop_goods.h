@@ -71,8 +71,9 @@ std::string LockText(const ShopGoodsData& data);
 bool IsLocked(const ShopGoodsData& data);
 // Not yet bought out, and past the wait after the last purchase.
 bool IsOnSale(const ShopGoodsData& data, const BuyGoodsHistory& history);
-// Tints the goods' tags for a cell that cannot be bought, or gives them their own colours.
-void TintTags(const std::vector<Ref<Image>>& tags, bool dimmed);
+// The goods' tags stay readable over the cover that its cell shows: they move above it, tinted. Without a cover they go
+// back over the cell in their own colours.
+void PlaceTags(Node& holder, const std::vector<Ref<Image>>& tags, Node& cell, Node* cover);
 
 }  // namespace shop
 
@@ -89,6 +90,8 @@ class GoodsSlot : public ScrollButtonSlot<ShopGoodsData> {
   WIDGET(Text, itemLongName);
   WIDGET(Image, goodsImage);
   WIDGET(Image, goodsSmallImage);
+  WIDGET(Node, tagRoot);
+  WIDGET(Node, tagSpace);
   WIDGET_LIST(Image, goodsTag);
   WIDGET(Node, mileageColum);
   WIDGET(Text, mileageAmount);

@@ -2,7 +2,9 @@
 #include "rules/equipment.h"
 #include "foundation/tables/game_const.h"
 #include "rules/lookup.h"
+#include "rules/random_options.h"
 #include "rules/rewards.h"
+#include "rules/upgrade_dungeon.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
@@ -81,6 +83,48 @@ RspRingMergeAll Handle(Context& context, const ReqRingMergeAll& request) {
   });
 }
 
+// The option re-roll screen: re-rolls and locks of every owner of random options.
+
+// The owner's new list: one option a slot that it has open, the locked ones kept, each other slot a rarity drawn by
+// the pool's chances and one of the pool's effects at that rarity's value.
+std::vector<OptionEffect> DrawOptions(Context& context, const rules::OptionOwner& owner) {
+  const auto pool = rules::OptionPool(context.tables, rules::CostOf(context.tables, owner)->pool);
+  std::vector<int> columns;
+  if (!pool.empty()) {
+    const cRandomOptionData& first = *pool.front();
+    const int used = std::clamp(first.RandomAbilityUseNum, 0, static_cast<int>(first.RandomAbility.size()));
+    for (int column = 0; column < used; ++column) {
+      if (first.RandomAbility[column].Type != eEffectType::ET_None) columns.push_back(column);
+    }
+  }
+  if (columns.empty()) Require(ErrorCode::InvalidRequest);
+  const std::vector<OptionEffect>& held = *rules::OptionsOf(context.player(), owner);
+  std::vector<OptionEffect> drawn(rules::OpenOptionSlots(context.tables, context.player(), owner));
+  for (size_t slot = 0; slot < drawn.size(); ++slot) {
+    if (slot < held.size() && held[slot].IsLocked) {
+      drawn[slot] = held[slot];
+      continue;
+    }
+    const cRandomOptionData* rarity = DrawWeighted(context.random, pool, &cRandomOptionData::ConversionProb);
+    if (!rarity) Require(ErrorCode::InvalidRequest);
+    const EffectValue& effect = rarity->RandomAbility[context.random.Pick(columns)];
+    drawn[slot] = {.Idx = static_cast<int>(slot),
+                   .Rarity = rarity->RandomOptionRarity,
+                   .EffectType = effect.Type,
+                   .Value = effect.Value};
+  }
+  return drawn;
+}
+
+template <rules::OptionChangeRequest Request>
+typename Request::Reply HandleReroll(Context& context, const Request& request) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  typename Request::Reply reply;
+  reply.OptionEffect = DrawOptions(context, rules::OwnerOf(request));
+  Require(rules::Apply(context.asking(), context.player(), request, reply));
+  return reply;
+}
+
 }  // namespace
 
 void AddEquipmentHandlers(Router& router) {
@@ -96,6 +140,23 @@ void AddEquipmentHandlers(Router& router) {
   router.Add<ReqEquipmentMergeAll>(Handle);
   router.Add<ReqRingMerge>(Handle);
   router.Add<ReqRingMergeAll>(Handle);
+  // The option re-roll screen.
+  router.Add<ReqEquipmentOptionChange>(HandleReroll);
+  router.Add<ReqRingOptionChange>(HandleReroll);
+  router.Add<ReqCostumeOptionChange>(HandleReroll);
+  router.Add<ReqCompanionOptionChange>(HandleReroll);
+  router.Add<ReqPetOptionChange>(HandleReroll);
+  router.Add<ReqUpgradeDungeonItemOptionChange>(HandleReroll);
+  router.Add<ReqResearchOptionChange>(HandleReroll);
+  router.Add<ReqEquipmentOptionLock>(Handle);
+  router.Add<ReqRingOptionLock>(Handle);
+  router.Add<ReqCostumeOptionLock>(Handle);
+  router.Add<ReqCompanionOptionLock>(Handle);
+  router.Add<ReqPetOptionLock>(Handle);
+  router.Add<ReqUpgradeDungeonItemOptionLock>(Handle);
+  router.Add<ReqResearchOptionLock>(Handle);
+  // The upgrade dungeon's items.
+  router.Add<ReqUpgradeDungeonItemMount>(Handle);
 }
 
 }  // namespace server

@@ -1,0 +1,111 @@
+// "SummonWeapon_Popup_UI": the summon kinds on six tabs, each with its summon level, its level reward and its two
+// summon buttons, which open the result box.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "account/listeners.h"
+#include "engine/widgets/widgets.h"
+#include "screens/widgets/item_slots.h"
+#include "ui/popups/popup_base.h"
+#include "ui/slots/button_slots.h"
+
+inline namespace nDataTables {
+struct cSummonBase;
+}
+
+// Hears of rewards and of changes to the belongings for a summon screen, for as long as the screen lives.
+class SummonWatch : public Tracked, public IUpdatable {
+ public:
+  explicit SummonWatch(std::function<void()> changed) : changed_(std::move(changed)) {}
+  void OnUpdate() override { changed_(); }
+
+ private:
+  std::function<void()> changed_;
+};
+
+// The text of a summon button's count: the option's label, with the bonus of its level where the label takes one.
+std::string SummonCountLabel(const cSummonBase& option, int level_one_amount);
+// "Lv.n" and "exp/need", or "MAX" at the last level.
+void ShowSummonLevel(Text& level, Text& exp, Image& bar, eSummonSystemType kind, int summon_level, int summon_exp);
+
+// One tab's page: its kind is `data`, its tab `idx`. Send buttons: single summon, multiple summon, level reward.
+class SummonWeaponSlotUI : public ButtonSlotUI<eSummonSystemType> {
+ public:
+  void Configure(const Attributes& attributes) override;
+  void UpdateUI() override;
+  // Price texts turn red while the diamonds fall short.
+  void CheckButton();
+  bool GetLock() const { return lockedObj->active(); }
+  // The two summon buttons react, or not.
+  void ButtonLock(bool on);
+  void OpenRatePopup();
+  // The claim of the level reward, which the popup hands in.
+  void OnClickReward();
+  Action rewardAction;
+  bool Claimable() const;
+
+ private:
+  void InitUI() override;
+
+  WIDGET(Text, summonLevelText);
+  WIDGET(Text, summonEXPText);
+  WIDGET(Image, expSlideImage);
+  WIDGET(Node, rewardImage);
+  WIDGET(Button, rewardButton);
+  WIDGET(Node, lockedObj);
+  WIDGET_LIST(Text, costText);
+  WIDGET_LIST(Image, costIcon);
+  WIDGET(Text, buttonText);
+  WIDGET(Text, lockedText);
+
+  int stage = 0;  // the main stage that opens the kind
+  int minAmount = 0;
+};
+
+class SummonWeaponUIManager : public PopupUIBase, public IEvent {
+ public:
+  // Opens the popup on the page of that kind, or on the first one while that kind is locked.
+  static void Open(eSummonSystemType kind);
+
+  void OpenUI() override;
+  void CloseUI() override;
+  void OnEvent() override;
+  // The counters and the price colours of the page shown.
+  void RefreshCounters();
+  void OnLanguage() override { OnEvent(); }
+  void InitUI() override { OnEvent(); }
+
+  void OnClickTab(int i);
+  void OpenSummon(eSummonSystemType kind);
+  void OpenFinance();
+
+ private:
+  static constexpr int kTabs = 6;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void SummonOnce(eSummonSystemType kind, int idx);
+  void SummonAmount(eSummonSystemType kind, int idx);
+  void GetReward(eSummonSystemType kind, int idx);
+  void Summon(eSummonSystemType kind, int option);
+  void CheckRing();
+  void CheckAntiquityRelic();
+  void CheckAntiquityRelicCondition();
+  void ShowTab(int i);
+
+  WIDGET_LIST(SummonWeaponSlotUI, slotUI);
+  WIDGET_LIST(Node, tabMark);
+  WIDGET_LIST(Node, tabDot);
+  WIDGET(Node, ringTab);
+  WIDGET(Node, RelicLock);
+  WIDGET(Node, AntiquityTab);
+  WIDGET(Node, AntiquityRelicLock);
+  WIDGET(ResourceSlot, goldSlot);
+  WIDGET(ResourceSlot, diaSlot);
+
+  int prevTab = 0;
+  bool AntiquityCondition = false;
+  SummonWatch watch{[this] { RefreshCounters(); }};
+};

@@ -1,0 +1,55 @@
+#include "screens/quests/advert_wait.h"
+
+#include <memory>
+
+#include "account/shop/advert_gateway.h"
+#include "account/store.h"
+#include "ui/popups/notice_popup.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
+
+namespace {
+
+constexpr int kNoticeTitle = 10;
+constexpr int kNoAdvertText = 523;
+constexpr double kSendDelay = 0.5;
+
+}  // namespace
+
+bool ShowAdvertFor(Component* owner, AdvertClaim claim) {
+  if (Server_Data_Info_Script::instance().Return_AD_Package()) {
+    claim.released();
+    claim.paid();
+    return true;
+  }
+  if (!AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD)) {
+    claim.released();
+    PopupUIManager::OpenNotice().InitContent(kNoticeTitle, kNoAdvertText);
+    return false;
+  }
+  if (claim.stop_music) SoundManager::i().Sound_BG_ALL_Stop();
+  // The pay-out and the close may come in either order; the claim leaves a moment after the close.
+  auto state = std::make_shared<std::pair<AdvertClaim, bool>>(std::move(claim), false);
+  Ref<Component> keeper = owner;
+  AD_MAX_Script::i().AD_Show(AD_KIND::REWARD, {owner, [state, keeper](AD_RECEIVE_RESULT result) {
+                                                 auto& [advert, paid] = *state;
+                                                 if (result == AD_RECEIVE_RESULT::REWORD) {
+                                                   paid = true;
+                                                   return;
+                                                 }
+                                                 if (!advert.released) return;
+                                                 if (advert.stop_music) {
+                                                   SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1,
+                                                                                   "Sound_MainStage_BGM");
+                                                 }
+                                                 auto release = std::exchange(advert.released, {});
+                                                 const bool send = paid && result == AD_RECEIVE_RESULT::END;
+                                                 const double wait = send ? kSendDelay : advert.release_after;
+                                                 if (!keeper) return;
+                                                 keeper->After(wait, [send, pay = advert.paid, release] {
+                                                   release();
+                                                   if (send) pay();
+                                                 });
+                                               }});
+  return true;
+}

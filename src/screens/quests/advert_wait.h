@@ -1,0 +1,17 @@
+// Watching a rewarded advert for a claim: the quest panel's advert rewards and the roulette's advert spins.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+
+struct AdvertClaim {
+  std::function<void()> paid;      // the advert paid out and closed: send the claim
+  std::function<void()> released;  // however it ended, once: take the screen's lock off
+  bool stop_music = false;         // the music stops while the advert shows, and comes back after
+  double release_after = 0;        // an advert closed unpaid gives the screen back after this many seconds
+};
+
+// Shows the advert, or, for an account that skips adverts, pays at once. False, with the no-advert notice shown, when
+// none is ready; `released` has then run.
+bool ShowAdvertFor(Component* owner, AdvertClaim claim);

@@ -1,0 +1,62 @@
+// The guide quest board: seven days of beginner quests, and the steps that count how many of them are claimed.
+#pragma once
+
+#include "account/listeners.h"
+#include "screens/hud/popups/scene_popup.h"
+#include "screens/widgets/quest_row.h"
+#include "screens/widgets/reward_row.h"
+#include "screens/widgets/widget_pool.h"
+
+inline namespace nDataTables {
+struct cQuestBase;
+}
+
+class GUIDEQUEST_UI_Panel_Script : public ScenePopup, public IQuestable {
+ public:
+  void Open(const PopupRequest& request, bool first) override;
+  void On_Update() override { Init_List(QuestDay_Now); }
+  void InitUI() override { Open({}, false); }
+  void OnLanguage() override { Open({}, false); }
+
+  void OnClick_QuestDay(int num);
+  void OnClick_Decrease_Total_Receive_Count();
+  void OnClick_Increase_Total_Receive_Count();
+  void OnClick_ReceiveTotalReward();
+  void OnClick_AllReward();
+
+  // A claim has been answered, or its lock is to be raised or lowered.
+  void OnEvent() override;
+  void OnLock(bool locked) override { claiming = locked; }
+
+ private:
+  void OnCreate() override;
+  void Init_List(int day);
+  void Init_Total_Reward();
+  void Dot_Check();
+  int OpenDays() const;
+  int FirstClaimableStep() const;
+  void Claim(int quest_idx);
+  void OnClick_Move(eNaviPositionType naviType);
+
+  WIDGET_LIST(Node, Menu_Tap_Select_Img_OJ);
+  WIDGET_LIST(Node, Menu_Dot_OJ);
+  WIDGET_LIST(Text, Days_Shade);
+  WIDGET_LIST(Text, Days_Selected);
+  WIDGET(Node, List_Transform);
+  WIDGET(Button, All_Receive_Button);
+  WIDGET(Node, Accept_Dot);
+  WIDGET(REWARD_LIST_Script, Total_Reward);
+  WIDGET(Text, Total_Text);
+  WIDGET(Text, Total_Now_Text);
+  WIDGET(Image, Total_Slider);
+  WIDGET(Node, Total_Dot);
+  WIDGET(Button, Total_Button);
+  WidgetPool<Quest_list_Script> Quest_List{List_Transform, "QuestRow"};
+
+  int QuestDay_Now = 1;
+  int TotalDay_Now = 1;
+  int claimedQuest = 0;  // the quest of the single claim awaiting its reply
+  std::vector<int> QuestIdx_List;
+  std::vector<const cQuestBase*> TotalDayList;
+  bool claiming = false;
+};

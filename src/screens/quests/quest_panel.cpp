@@ -1,0 +1,214 @@
+#include "screens/quests/quest_panel.h"
+
+#include <algorithm>
+
+#include "account/ask.h"
+#include "account/data_model_manager.h"
+#include "account/store.h"
+#include "engine/widgets/actions.h"
+#include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
+#include "openers/hud.h"
+#include "rules/lookup.h"
+#include "rules/quest_state.h"
+#include "screens/hud/badges.h"
+#include "screens/hud/popups/scene_popups.h"
+#include "screens/quests/advert_wait.h"
+#include "ui/back_key.h"
+#include "ui/sound_manager.h"
+
+REGISTER_COMPONENT(Quest_UI_Panel_Script);
+REGISTER_ACTIONS(&Quest_UI_Panel_Script::OnClick_QuestType, &Quest_UI_Panel_Script::OnClick_AllReward);
+
+namespace {
+
+using enum eQuestStatusType;
+using State = Quest_list_Script::State;
+
+constexpr int kFirstAchievementGroup = 1;
+constexpr double kAdvertRelease = 3;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+const DataTables& Tables() { return DataTables::instance(); }
+bool IsOpen(const cQuestBase& row) { return Store().MainStageData->MaxClearId >= row.OpenStageNumber; }
+// An account that skips adverts takes the advert reward of a daily quest without one.
+bool SkipsAdverts() { return Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff); }
+
+// What a quest's row offers; the advert reward is claimable here only for an account that skips adverts.
+State StateOf(const QuestInfo& info, const cQuestBase& row) {
+  switch (info.State) {
+    case QST_ActiveQuest:
+      return row.QuestGroupType == eQuestGroupType::QGT_RepeatQuest && info.Count >= row.RepeatCount
+                 ? State::Claimable
+                 : State::InProgress;
+    case QST_InactiveQuest:
+      return State::InProgress;
+    case QST_ActiveQuestAchieve:
+      return State::Claimable;
+    case QST_AdsActiveQuestAchieve:
+      if (row.QuestGroupType == eQuestGroupType::QGT_DailyQuest && SkipsAdverts()) return State::Claimable;
+      return row.AdsRewardIDX > 0 ? State::Advert : State::Complete;
+    default:
+      return State::Complete;
+  }
+}
+
+// The step to reach next, or the last one once all are claimed.
+const cAchievementBase* ShownStep(int group) {
+  const int claimed = rules::AchievementStep(Store(), group);
+  const cAchievementBase* next = rules::AchievementRow(Tables(), group, claimed + 1);
+  return next ? next : rules::AchievementRow(Tables(), group, claimed);
+}
+
+std::vector<int> ClaimableGroups() {
+  return rules::ClaimableAchievements(Tables(), Store(), kFirstAchievementGroup,
+                                      GameConst::ACHIEVEMENTS_QUEST_LAST_GROUP_IDX);
+}
+
+}  // namespace
+
+void Quest_UI_Panel_Script::OnCreate() {
+  BackKey::Listen(this, [this] { OnClick_Exit(); });
+}
+
+void Quest_UI_Panel_Script::Open(const PopupRequest&, bool) {
+  QuestType_Now = UI_Manager_Script::instance().Selected_Questtype;
+  Init_Img_OJ(static_cast<int>(QuestType_Now));
+  Init_List(QuestType_Now);
+  Store().Quest_Clear_Check();
+  Store().Achievement_Clear_Check();
+}
+
+void Quest_UI_Panel_Script::OnClick_QuestType(int num) {
+  if (num == static_cast<int>(QuestType_Now) || num < 0 || num > 2) return;
+  SoundManager::i().Sound_SE_Play("Sound_Button_Touch_Opne");
+  Init_Img_OJ(num);
+  Init_List(static_cast<QUEST_TYPE>(num));
+}
+
+void Quest_UI_Panel_Script::Init_Img_OJ(int num) {
+  for (size_t i = 0; i < Menu_Tap_Select_Img_OJ.size(); ++i)
+    Menu_Tap_Select_Img_OJ[i]->SetActive(static_cast<int>(i) == num);
+}
+
+void Quest_UI_Panel_Script::Init_List(QUEST_TYPE type) {
+  QuestType_Now = type;
+  UI_Manager_Script::instance().Selected_Questtype = type;
+  QuestIdx_List.clear();
+  int shown = 0;
+  switch (type) {
+    case QUEST_TYPE::DAILY:
+      shown = FillQuests(eQuestGroupType::QGT_DailyQuest);
+      break;
+    case QUEST_TYPE::REPEAT:
+      shown = FillQuests(eQuestGroupType::QGT_RepeatQuest);
+      break;
+    case QUEST_TYPE::ACHIEVMENT:
+      shown = FillAchievements();
+      break;
+  }
+  Quest_List.HideFrom(shown);
+  Empty_Text->SetActive(shown == 0);
+  All_Receive_Button->SetInteractable(!QuestIdx_List.empty() && !claiming);
+  Dot_Check();
+}
+
+int Quest_UI_Panel_Script::FillQuests(eQuestGroupType group) {
+  int shown = 0;
+  const auto held = Store().sQuestData->QuestInfo;  // a claim may add to the list
+  for (const auto& info : held) {
+    const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+    if (!row || row->QuestGroupType != group || !IsOpen(*row)) continue;
+    const State state = StateOf(*info, *row);
+    if (state == State::Claimable) QuestIdx_List.push_back(info->QuestIdx);
+    Quest_list_Script& view = Quest_List.Show(shown++);
+    view.QuestIdx = info->QuestIdx;
+    view.ShowGoal(row->QuestExplain, info->Count, row->RepeatCount);
+    view.ShowRewards(info->State == QST_AdsActiveQuestAchieve && row->AdsRewardIDX > 0 ? row->AdsRewardIDX
+                                                                                       : row->RewardIDX);
+    view.ShowState(state);
+    view.Move_Button->clicked.Clear();
+    view.Move_Button->clicked.Add(this, [this, target = row->NaviPositionType] { OnClick_Move(target); });
+    view.Reward_Button->clicked.Clear();
+    view.Reward_Button->clicked.Add(this, [this, quest = info->QuestIdx] {
+      if (!claiming) DataModelManager::Instance().SendQuestReward(quest, this);
+    });
+    view.ADReward_Button->clicked.Clear();
+    view.ADReward_Button->clicked.Add(this, [this, quest = info->QuestIdx] { OnClick_ADReward(quest); });
+  }
+  return shown;
+}
+
+int Quest_UI_Panel_Script::FillAchievements() {
+  int shown = 0;
+  for (int group = kFirstAchievementGroup; group <= GameConst::ACHIEVEMENTS_QUEST_LAST_GROUP_IDX; ++group) {
+    const cAchievementBase* step = ShownStep(group);
+    if (!step) continue;
+    const bool done = step->AchievementStep <= rules::AchievementStep(Store(), group);
+    const bool claimable = rules::CanClaimAchievement(Tables(), Store(), group);
+    if (claimable) QuestIdx_List.push_back(group);
+    Quest_list_Script& view = Quest_List.Show(shown++);
+    view.QuestIdx = group;
+    view.ShowGoal(step->QuestExplain, Store().RDT_Check(step->RecordDataUseType), step->PurposeCount);
+    view.ShowRewards(step->RewardIDX);
+    view.ShowState(done ? State::Complete : claimable ? State::Claimable : State::InProgress);
+    view.Move_Button->clicked.Clear();
+    view.Move_Button->clicked.Add(this, [this, target = step->NaviPositionType] { OnClick_Move(target); });
+    view.Reward_Button->clicked.Clear();
+    view.Reward_Button->clicked.Add(this, [this, group] { ClaimAchievements({group}); });
+  }
+  return shown;
+}
+
+// The claim carries its own quest, so that nothing that happens meanwhile changes what is paid.
+void Quest_UI_Panel_Script::OnClick_ADReward(int quest) {
+  if (claiming) return;
+  claiming = true;
+  All_Receive_Button->SetInteractable(false);
+  ShowAdvertFor(this, {.paid = [this, quest] { DataModelManager::Instance().SendQuestReward(quest, this); },
+                       .released = [this] { OnEvent(); },
+                       .release_after = kAdvertRelease});
+}
+
+// The list as it stands is what is sent, and what the reply pays.
+void Quest_UI_Panel_Script::OnClick_AllReward() {
+  if (claiming || QuestIdx_List.empty()) return;
+  if (QuestType_Now == QUEST_TYPE::ACHIEVMENT) return ClaimAchievements(QuestIdx_List);
+  DataModelManager::Instance().SendQuestReward(std::vector<int>(QuestIdx_List), this);
+}
+
+// Each claim carries its own groups, so that a second one in flight pays what it asked for.
+void Quest_UI_Panel_Script::ClaimAchievements(std::vector<int> groups) {
+  if (claiming) return;
+  claiming = true;
+  const ErrorCode verdict = account::AskThenApply(ReqGetAchievementReward{.GroupIdx = std::move(groups)},
+                                                  [panel = Ref(this)](ErrorCode result, const rules::Paid& paid) {
+                                                    if (result == ErrorCode::Success) {
+                                                      Store().Show_Paid(paid, true);
+                                                      Store().Achievement_Clear_Check();
+                                                    }
+                                                    if (!panel) return;
+                                                    panel->claiming = false;
+                                                    panel->Init_List(panel->QuestType_Now);
+                                                  });
+  if (verdict != ErrorCode::Success) claiming = false;
+}
+
+void Quest_UI_Panel_Script::Dot_Check() {
+  Accept_Dot->SetActive(!QuestIdx_List.empty());
+  bool daily = false, repeat = false;
+  for (const auto& info : Store().sQuestData->QuestInfo) {
+    const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+    if (!row || info->Count < row->RepeatCount) continue;
+    daily |= row->QuestGroupType == eQuestGroupType::QGT_DailyQuest && info->State != QST_Questcomplete;
+    repeat |= row->QuestGroupType == eQuestGroupType::QGT_RepeatQuest;
+  }
+  const bool achievements = !ClaimableGroups().empty();
+  const bool dots[] = {daily, repeat, achievements};
+  for (size_t i = 0; i < Menu_Dot_OJ.size() && i < std::size(dots); ++i) Menu_Dot_OJ[i]->SetActive(dots[i]);
+}
+
+void Quest_UI_Panel_Script::OnClick_Move(eNaviPositionType naviType) {
+  OnClick_Exit();
+  openers::Hud.Navigation_Move(naviType);
+}

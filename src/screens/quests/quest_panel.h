@@ -1,0 +1,51 @@
+// The quest panel: daily quests, repeat quests and achievements on three tabs, each claimed singly or all at once.
+#pragma once
+
+#include "account/listeners.h"
+#include "screens/hud/popups/scene_popup.h"
+#include "screens/widgets/quest_row.h"
+#include "screens/widgets/widget_pool.h"
+#include "ui/hub/ui_manager.h"
+
+class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
+ public:
+  void Open(const PopupRequest& request, bool first) override;
+  void On_Update() override { Init_List(QuestType_Now); }
+  void InitUI() override { Init_List(QuestType_Now); }
+  void OnLanguage() override { Init_List(QuestType_Now); }
+
+  void OnClick_QuestType(int num);
+  void OnClick_AllReward();
+  void OnClick_ADReward(int quest);
+
+  // A claim has been answered, or its lock is to be raised or lowered.
+  void OnEvent() override {
+    claiming = false;
+    Init_List(QuestType_Now);
+  }
+  void OnLock(bool locked) override { claiming = locked; }
+
+  QUEST_TYPE shown() const { return QuestType_Now; }
+
+ private:
+  void OnCreate() override;
+  void Init_List(QUEST_TYPE type);
+  int FillQuests(eQuestGroupType group);
+  int FillAchievements();
+  void Init_Img_OJ(int num);
+  void Dot_Check();
+  void OnClick_Move(eNaviPositionType naviType);
+  void ClaimAchievements(std::vector<int> groups);
+
+  WIDGET_LIST(Node, Menu_Tap_Select_Img_OJ);
+  WIDGET_LIST(Node, Menu_Dot_OJ);
+  WIDGET(Button, All_Receive_Button);
+  WIDGET(Node, Accept_Dot);
+  WIDGET(Node, List_Transform);
+  WIDGET(Node, Empty_Text);
+  WidgetPool<Quest_list_Script> Quest_List{List_Transform, "QuestRow"};
+
+  QUEST_TYPE QuestType_Now = QUEST_TYPE::DAILY;
+  std::vector<int> QuestIdx_List;  // what the claim-all button of the tab shown would claim
+  bool claiming = false;
+};

@@ -1,0 +1,73 @@
+// The roulette: one wheel a roulette, with its draws of the day, free, paid or for an advert, and their cool-downs.
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "engine/widgets/widgets.h"
+#include "protocol/messages/ids.h"
+#include "protocol/messages/records/items.h"
+#include "screens/hud/popups/scene_popup.h"
+
+inline namespace nDataTables {
+struct cRouletteDrawData;
+}
+
+class Roulette_List_Script : public Component {
+ public:
+  void Init();
+
+  eItemType Itemtype{};
+  int64_t Amount = 0;
+
+ private:
+  WIDGET(Image, Item_Img);
+  WIDGET(Text, Amount_Text);
+};
+
+class Roulette_Popup_UI_Script : public ScenePopup {
+ public:
+  void Open(const PopupRequest& request, bool first) override;
+  void On_Update() override;
+  void OnLanguage() override { Init_List(Current_List_Num); }
+  void InitUI() override { Init_List(Current_List_Num); }
+
+  void Init_List(int num);
+  void OnClick_Roulette();
+  void OnClick_Exit() override;
+
+  bool spinning() const { return isSpinning; }
+  bool waiting() const { return Network; }
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void Init_Current_Button_Info();
+  void Tab_Dots_Check();
+  void Send_GetRouletteItem();
+  void Receive_GetRouletteItem(const RewardData& rewards, ErrorCode error, int idx);
+  void Spin(const RewardData& prize);
+  Routine SpinRoutine(float target, RewardData prize);
+  const cRouletteDrawData* NextDraw() const;
+
+  WIDGET(Node, spinningRoulette);
+  WIDGET_LIST(Node, RouletteEffect_OJ);
+  WIDGET_LIST(Roulette_List_Script, Roulette_List);
+  WIDGET(Text, Roulette_Title_Text);
+  WIDGET(Text, Roulette_Explain_Text);
+  WIDGET_LIST(Node, Tab_OJ);
+  WIDGET_LIST(Node, Tab_Dots);
+  WIDGET(Text, Remain_Text);
+  WIDGET_LIST(Node, Active_Button_OJ);  // free, advert, paid
+  WIDGET(Node, DeActive_Button_OJ);
+  WIDGET(Text, Time_Text);
+  WIDGET(Image, Cost_Img);
+  WIDGET(Text, Cost_Text);
+
+  float spinDuration = 3;
+  float TotalDuration = 3;
+  int Current_List_Num = 1;
+  float pieceAngle = 45;
+  bool Timer = false;
+  bool Network = false;
+  bool isSpinning = false;
+  int reward_Idx = 0;
+};

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "account/store.h"
+#include "drive/session.h"
+#include "foundation/localize.h"
+#include "rules/amounts.h"
+#include "rules/collection.h"
+#include "rules/summons.h"
+#include "server/administration.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using enum eSummonSystemType;
+using enum eItemType;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+const DataTables& Tables() { return DataTables::instance(); }
+
+struct Summoning : drive::Driver {
+  explicit Summoning(std::string account = "mid") : Driver({.account = std::move(account)}) { drive::Enter(*this); }
+
+  // Changes the server's account and enters the game again with it.
+  void Edit(const std::function<void(rules::Account&)>& edit) {
+    server::EditAccount(server(), Store().AccId, edit);
+    drive::Reenter(*this);
+    Wait(1);
+  }
+  void OpenSummon() {
+    PopupUIManager::CloseForcePopup();
+    Wait(0.3);
+    Run("tap Summon_Button\nwait 0.5");
+  }
+  // Runs one summon of the box, reveal and all.
+  void Summon(std::string_view button) {
+    Tap(button);
+    Wait(4);
+    drive::AwaitReplies(*this);
+  }
+  static SummonSystemData& Record(eSummonSystemType kind) { return *rules::SummonRecord(Store(), kind); }
+  static int Count(eSummonSystemType kind, int option) {
+    return rules::SummonOptions(Tables(), kind, Record(kind).Level).at(static_cast<size_t>(option))->SummonAmount;
+  }
+};
+
+// Every count of every open tab takes its price, gives its items, fills the level bar, and agrees with the server.
+TEST(Summons, EveryTabAndCountChargesGivesAndCountsAlikeOnBothSides) {
+  Summoning game;
+  game.Edit([](rules::Account& account) {
+    account.Finance_Client[IT_Dia] = 1'000'000;
+    account.MainStageData->MaxClearId = 800;
+    for (auto& [relic, level] : account.sRelicData) level = 1;
+  });
+  const std::pair<eSummonSystemType, int> tabs[] = {
+      {SST_Weapon, 0}, {SST_Armor, 1}, {SST_Stone, 2}, {SST_Relic, 3}, {SST_Ring, 4}};
+  for (const auto& [kind, tab] : tabs) {
+    SCOPED_TRACE(EnumName(kind));
+    for (const int option : {0, 1}) {
+      game.OpenSummon();
+      game.Tap(kind == SST_Ring ? std::string("ringTab") : "summonTab" + std::to_string(tab));
+      game.Wait(0.3);
+      const int64_t diamonds = Store().Get_Currency(IT_Dia);
+      const int exp = Summoning::Record(kind).Exp;
+      const int count = Summoning::Count(kind, option);
+      const auto price = rules::SummonOptions(Tables(), kind, Summoning::Record(kind).Level)[option]->ItemAmount;
+      game.Summon("sendButton[" + std::to_string(option) + "]");
+      EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds - price);
+      EXPECT_EQ(Summoning::Record(kind).Exp, exp + count);
+      const int need = rules::SummonNeedExp(Tables(), kind, 1);
+      EXPECT_EQ(game.TextOf("summonExpText"), need > 0 ? Localize::Format("UI", 234, exp + count, need) : "0/0");
+    }
+    // The third option, from the box.
+    const int count = Summoning::Count(kind, 2);
+    const int exp = Summoning::Record(kind).Exp;
+    game.Summon("summonButton[2]");
+    EXPECT_EQ(Summoning::Record(kind).Exp, exp + count);
+    game.Tap("closeButton");
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
+  drive::Reenter(game);
+  game.Wait(1);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A summon that fills the level raises it by one, keeps the surplus, and the reward of the new level is claimed once.
+TEST(Summons, TheLevelRisesOnceAReplyAndItsRewardIsClaimedOnce) {
+  Summoning game;
+  game.Edit([](rules::Account& account) {
+    account.Finance_Client[IT_Dia] = 100'000;
+    rules::SummonRecord(account, SST_Weapon)->Exp = 95;
+  });
+  game.OpenSummon();
+  game.Summon("sendButton[1]");
+  EXPECT_EQ(Summoning::Record(SST_Weapon).Level, 2);
+  EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, 5);
+  EXPECT_EQ(game.TextOf("summonLevelText"), Localize::Format("UI", 27, 2));
+
+  const int64_t diamonds = Store().Get_Currency(IT_Dia);
+  game.Tap("rewardButton");
+  drive::AwaitReplies(game);
+  game.Wait(1);
+  EXPECT_EQ(Summoning::Record(SST_Weapon).LevelRewarded, 2);
+  EXPECT_GT(Store().Get_Currency(IT_Dia), diamonds);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The automatic summon repeats the chosen option until the price can no longer be paid.
+TEST(Summons, TheAutomaticSummonRunsUntilThePriceRunsOut) {
+  Summoning game;
+  const int price = rules::SummonOptions(Tables(), SST_Weapon, 2).at(2)->ItemAmount;
+  game.Edit([price](rules::Account& account) {
+    rules::SummonRecord(account, SST_Weapon)->Level = 2;
+    account.Finance_Client[IT_Dia] = 30 + 2 * price;
+  });
+  game.OpenSummon();
+  game.Summon("sendButton[0]");
+  game.Tap("autoButton");
+  game.Tap("summonButton[2]");
+  game.Wait(12);
+  drive::AwaitReplies(game);
+  EXPECT_LT(Store().Get_Currency(IT_Dia), price);
+  EXPECT_TRUE(game.Find("autoCheckImage")) << "the toggle stays on when the price runs out";
+  EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, Summoning::Count(SST_Weapon, 0) + 2 * Summoning::Count(SST_Weapon, 2));
+  game.Tap("closeButton");
+  EXPECT_FALSE(game.Find("summonButton"));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace
+
+namespace {
+
+// The exchange buys as many as the stones pay for, and the count follows what is left.
+TEST(StoneExchange, TheMostThatTheStonesPayForIsExchangedAlikeOnBothSides) {
+  Summoning game;
+  game.Edit([](rules::Account& account) { account.Finance_Client[IT_TierGrowthStone01] = 25; });
+  game.Run("tap Menu_Button\nwait 0.5\ntap Exchange_Button\nwait 0.6\ntap maxButton");
+  EXPECT_EQ(game.TextOf("countPill/amountText"), "5");
+  game.Tap("plusButton");
+  EXPECT_EQ(game.TextOf("countPill/amountText"), "5") << "no more than the stones pay for";
+  const int64_t next = Store().Get_Currency(IT_TierGrowthStone02);
+  game.Tap("exchangeButton");
+  drive::AwaitReplies(game);
+  game.Wait(1);
+  EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone01), 0);
+  EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone02), next + 5);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace
