@@ -69,6 +69,11 @@ TEST(DungeonLobby, EntersAKindFromTheHudAndComesBackToItOnTheNextStage) {
   game.Tap("slotUIList[1]/sendButton");
   game.Wait(0.2);
   EXPECT_EQ(game.TextOf("stageText"), Localize::Format("UI", 375, before + 1));
+  game.Tap("leftButton");  // the sweep of the best stage
+  game.Wait(0.3);
+  EXPECT_EQ(game.TextOf("nameText"), Localize::Format("UI", 361, before));
+  game.Back();
+  game.Wait(0.3);
   game.Tap("rightButotn");
   game.Until([] { return Server_Data_Info_Script::instance().NowDungeonModeType == KMT_VovMineDungeon; }, 5,
              "the dungeon run");

@@ -4,6 +4,7 @@
 
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "screens/dungeons/dungeon_stages.h"
 #include "screens/hud/shorthand.h"
 #include "screens/hud/stages/stage_info.h"
 #include "stats/hero.h"
@@ -17,29 +18,9 @@ namespace {
 
 constexpr int kChanceText = 355;
 
-template <class Row>
-int RecommendedStage(const Table<Row>& stages, int stage) {
-  const Row* row = stages.Find(&Row::StageNumber, stage);
-  return row ? row->RecommendedStageNumber : 0;
-}
-
 // The main stage that the kind's stage asks to have cleared; 0 for a kind that asks none.
 int RecommendedMainStage(eKlvModeType type, int stage) {
-  const auto& stages = hud::Tables().KlvDungeon_DataTable;
-  switch (type) {
-    case KMT_VovMineDungeon:
-      return RecommendedStage(stages.VovMineDungeon, stage);
-    case KMT_MachineDungeon:
-      return RecommendedStage(stages.MachineDungeon, stage);
-    case KMT_PetDungeon:
-      return RecommendedStage(stages.PetDungeon, stage);
-    case KMT_ResearchCenterDungeon:
-      return RecommendedStage(stages.ResearchCenterDungeon, stage);
-    case KMT_UnjuHeavyIndustryDungeon:
-      return RecommendedStage(stages.UnjuHeavyIndustryDungeon, stage);
-    default:
-      return 0;
-  }
+  return StageField(type, stage, [](const auto& row) { return row.RecommendedStageNumber; });
 }
 
 std::string ChapterText(int stage_number) {

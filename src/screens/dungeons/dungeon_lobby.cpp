@@ -1,6 +1,7 @@
 #include "screens/dungeons/dungeon_lobby.h"
 
 #include "screens/dungeons/dungeon_info.h"
+#include "screens/dungeons/dungeon_stages.h"
 #include "screens/hud/stages/stage_info.h"
 
 #include <algorithm>
@@ -188,6 +189,10 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
 
 // The stage's recommended power and how hard it is for the hero, where the stage has a recommendation.
 void DungeonInfoManager::ShowPower(eKlvModeType type, int stage) {
+  const int first_clear = StageField(type, stage, [](const auto& row) { return row.FirstClearReward; });
+  rewardObj->SetActive(first_clear != 0);
+  sort->SortInit();
+  if (first_clear != 0) sort->SortReward(first_clear, RewardType::Fix, true);
   const cDungeonRecommendedPower* row = RecommendedPowerRow(type, stage);
   powerObj->SetActive(row != nullptr);
   if (!row) return;

@@ -9,6 +9,7 @@
 #include "engine/widgets/widgets.h"
 #include "foundation/localizer.h"
 #include "foundation/tables/enums.h"
+#include "screens/widgets/reward_sort.h"
 #include "screens/widgets/shop_goods.h"
 #include "ui/popups/popup_base.h"
 #include "ui/slots/button_slots.h"
@@ -69,6 +70,8 @@ class DungeonInfoManager : public Component {
   WIDGET(Node, powerObj);
   WIDGET(Text, powerText);
   WIDGET_LIST(Node, recommandGrade);
+  WIDGET(Node, rewardObj);
+  WIDGET(RewardSort, sort);
   WIDGET(Node, leftArrow);
   WIDGET(Node, rightArrow);
   WIDGET(Button, leftButton);
