@@ -85,14 +85,18 @@ TEST(DungeonLobby, EntersAKindFromTheHudAndComesBackToItOnTheNextStage) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
-// The arrows stop at the first stage and at the last one.
+// A tap steps once; a held arrow runs on and stops at the last stage.
 TEST(DungeonLobby, TheArrowsStepWithinTheKindsStages) {
   drive::Driver game({.account = "mid"});
   drive::Enter(game);
   DungeonUIManager::Open(KMT_MachineDungeon);
   game.Wait(0.3);
   const int count = rules::DungeonStageCount(DataTables::instance(), KMT_MachineDungeon);
-  for (int i = 0; i < count + 2 && game.Find("rightArrow"); ++i) game.Tap("rightArrow");
+  const int first = Best(KMT_MachineDungeon) + 1;
+  ASSERT_LT(first + 1, count);
+  game.Tap("rightArrow");
+  EXPECT_EQ(game.TextOf("stageText"), Localize::Format("UI", 375, first + 1));
+  game.Hold("rightArrow", 0.5 + 0.06 * count + 1);
   EXPECT_EQ(game.TextOf("stageText"), Localize::Format("UI", 375, count));
   EXPECT_FALSE(game.Find("rightArrow"));
   game.Tap("leftArrow");

@@ -28,9 +28,8 @@
 REGISTER_COMPONENT(DungeonSlotUI);
 REGISTER_COMPONENT(DungeonInfoManager);
 REGISTER_COMPONENT(DungeonUIManager);
-REGISTER_ACTIONS(&DungeonInfoManager::MoveStage, &DungeonInfoManager::OnClickButton,
-                 &DungeonInfoManager::OnClickAutoEnter, &DungeonInfoManager::OpenCompanionDeck,
-                 &DungeonInfoManager::OpenDungeonInfo);
+REGISTER_ACTIONS(&DungeonInfoManager::OnClickButton, &DungeonInfoManager::OnClickAutoEnter,
+                 &DungeonInfoManager::OpenCompanionDeck, &DungeonInfoManager::OpenDungeonInfo);
 REGISTER_ACTIONS(&DungeonUIManager::OpenSkillDeck, &DungeonUIManager::OpenAllFinan);
 
 using enum eKlvModeType;
@@ -154,6 +153,8 @@ void DungeonSlotUI::UpdateUI() {
 void DungeonInfoManager::Initialize(DungeonUIManager* ui) {
   uiManager = ui;
   curStage = 1;
+  leftArrow->step = {this, [this] { return MoveStage(true); }};
+  rightArrow->step = {this, [this] { return MoveStage(false); }};
   for (const cDungeon& row : Tables().Dungeon_DataTable.Dungeon) ticket.emplace(row.KlvModeType, row.SweepTicket);
   UpdateVovDot();
 }
@@ -177,8 +178,8 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   stageText->SetText(Localize::Format("UI", kStageText, curStage));
   clearText->SetText(Localize::Format("UI", curStage <= best ? kClearedText : kNextText));
   ShowPower(type, curStage);
-  leftArrow->SetActive(CheckStage(true));
-  rightArrow->SetActive(CheckStage(false));
+  leftArrow->node()->SetActive(CheckStage(true));
+  rightArrow->node()->SetActive(CheckStage(false));
   const bool sweeps = rules::SweepDungeon(Tables(), type) != nullptr;
   leftButtonText->SetText(Localize::Format("UI", type == KMT_AndroidDungeon ? kDailyText : kSweepText));
   rightButtonText->SetText(Localize::Format("UI", kEnterText));
@@ -218,11 +219,12 @@ bool DungeonInfoManager::CheckStage(bool left) const {
   return left ? curStage != 1 : curStage != count && curStage < count;
 }
 
-void DungeonInfoManager::MoveStage(bool left) {
-  if (ServerDelay() || !CheckStage(left)) return;
+bool DungeonInfoManager::MoveStage(bool left) {
+  if (ServerDelay() || !CheckStage(left)) return false;
   curStage += left ? -1 : 1;
   CheckStageButton();
   ShowInfo(uiManager->curDungeon);
+  return true;
 }
 
 void DungeonInfoManager::OnClickButton(bool value) {

@@ -13,6 +13,7 @@
 #include "screens/widgets/shop_goods.h"
 #include "ui/popups/popup_base.h"
 #include "ui/slots/button_slots.h"
+#include "ui/widgets/hold_button.h"
 
 class DungeonUIManager;
 
@@ -46,7 +47,8 @@ class DungeonInfoManager : public Component {
   void ShowInfoPanel(eKlvModeType type);
   // Redraws the kind at the stage shown.
   void ShowInfo(eKlvModeType type);
-  void MoveStage(bool left);
+  // True when the stage moved; a held arrow stops at the first or last stage.
+  bool MoveStage(bool left);
   bool CheckStage(bool left) const;
   int CheckStageButton();
   void OnClickButton(bool value);
@@ -72,8 +74,8 @@ class DungeonInfoManager : public Component {
   WIDGET_LIST(Node, recommandGrade);
   WIDGET(Node, rewardObj);
   WIDGET(RewardSort, sort);
-  WIDGET(Node, leftArrow);
-  WIDGET(Node, rightArrow);
+  WIDGET(HoldButton, leftArrow);
+  WIDGET(HoldButton, rightArrow);
   WIDGET(Button, leftButton);
   WIDGET(Button, rightButotn);
   WIDGET(Text, leftButtonText);
