@@ -94,8 +94,10 @@ TEST(DungeonLobby, TheArrowsStepWithinTheKindsStages) {
   const int count = rules::DungeonStageCount(DataTables::instance(), KMT_MachineDungeon);
   const int first = Best(KMT_MachineDungeon) + 1;
   ASSERT_LT(first + 1, count);
+  EXPECT_TRUE(game.Get("rightButotn").Get<Button>()->interactable());
   game.Tap("rightArrow");
   EXPECT_EQ(game.TextOf("stageText"), Localize::Format("UI", 375, first + 1));
+  EXPECT_FALSE(game.Get("rightButotn").Get<Button>()->interactable()) << "only the next stage can be entered";
   game.Hold("rightArrow", 0.5 + 0.06 * count + 1);
   EXPECT_EQ(game.TextOf("stageText"), Localize::Format("UI", 375, count));
   EXPECT_FALSE(game.Find("rightArrow"));

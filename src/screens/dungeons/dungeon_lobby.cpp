@@ -184,7 +184,12 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   leftButtonText->SetText(Localize::Format("UI", type == KMT_AndroidDungeon ? kDailyText : kSweepText));
   rightButtonText->SetText(Localize::Format("UI", kEnterText));
   leftButton->node()->SetActive(sweeps);
-  SetButtonInteract(best > 0, true);
+  // Only the next stage can be entered; the android dungeon, once wholly cleared, replays its last one.
+  const cDungeon* dungeon = DungeonRow(type);
+  const bool open = dungeon && BestStage() >= dungeon->StageOpenNumber;
+  const int count = rules::DungeonStageCount(Tables(), type);
+  const bool replay = type == KMT_AndroidDungeon && best != 0 && curStage == best && best == count;
+  SetButtonInteract(open && best > 0, open && (curStage == best + 1 || replay));
   UpdateVovDot();
 }
 
