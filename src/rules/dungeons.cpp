@@ -31,6 +31,26 @@ float SweepMultiplier(eKlvModeType mode, const std::function<float(eEffectType)>
   return total(eEffectType::ET_DungeonAllSweepRewardIncrease) + total(SweepBonus(mode)) - 1.0f;
 }
 
+int DungeonStageCount(const DataTables& tables, eKlvModeType mode) {
+  const auto& stages = tables.KlvDungeon_DataTable;
+  switch (mode) {
+    case KMT_AndroidDungeon:
+      return static_cast<int>(stages.AndroidDungeon.size());
+    case KMT_VovMineDungeon:
+      return static_cast<int>(stages.VovMineDungeon.size());
+    case KMT_MachineDungeon:
+      return static_cast<int>(stages.MachineDungeon.size());
+    case KMT_PetDungeon:
+      return static_cast<int>(stages.PetDungeon.size());
+    case KMT_ResearchCenterDungeon:
+      return static_cast<int>(stages.ResearchCenterDungeon.size());
+    case KMT_UnjuHeavyIndustryDungeon:
+      return static_cast<int>(stages.UnjuHeavyIndustryDungeon.size());
+    default:
+      return 0;
+  }
+}
+
 const cDungeon* SweepDungeon(const DataTables& tables, eKlvModeType mode) {
   const cDungeon* dungeon = tables.Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode);
   return dungeon && dungeon->SweepUse ? dungeon : nullptr;

@@ -29,6 +29,8 @@ eEffectType SweepBonus(eKlvModeType mode);
 // which is 1 when the hero has none.
 float SweepMultiplier(eKlvModeType mode, const std::function<float(eEffectType)>& total);
 
+// How many stages the mode's own table lists; 0 for a mode without one.
+int DungeonStageCount(const DataTables& tables, eKlvModeType mode);
 // The mode's lobby row, when it can be swept at all.
 const cDungeon* SweepDungeon(const DataTables& tables, eKlvModeType mode);
 // The stage that a sweep pays for: the best one cleared, 0 when there is none.

@@ -2,6 +2,7 @@
 // "DungeonScenePopups" holds it.
 #include "openers/dungeons.h"
 #include "screens/dungeons/arena_lobby.h"
+#include "screens/dungeons/dungeon_lobby.h"
 #include "screens/dungeons/dungeon_sweep.h"
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 class DungeonScreens : public Component {
  private:
   void OnCreate() override {
+    openers::Dungeons.Dungeons.Bind(this, [](eKlvModeType type) { DungeonUIManager::Open(type); });
     // The sweep and the dungeon lobby's panels
     openers::Dungeons.Sweep.Bind(this, [](eKlvModeType type, int stage) { DungeonSweapUI::Open(type, stage); });
     // The arena

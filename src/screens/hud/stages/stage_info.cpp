@@ -20,14 +20,8 @@ double Ratio(double own, const BigInteger& recommended) {
 
 double Term(double ratio, double weight, double limit) { return std::min(ratio * weight, limit); }
 
-}  // namespace
-
-const cMainStageRecommendedPower& screens::RecommendedFor(int stage) {
-  return account::Tables().MainStage_DataTable.MainStageRecommendedPower.FindOrDefault(
-      &cMainStageRecommendedPower::StageNumber, stage);
-}
-
-double screens::ClearEstimate(const cMainStageRecommendedPower& stage) {
+template <class Row>
+double Estimate(const Row& stage) {
   const New_Attribute_Script& hero = New_Attribute_Script::instance();
   const double attack = Ratio(hero.PLS_FinalDamage.ToDouble(), stage.RecommendedFinalDamage_BigInteger());
   const double life = Ratio(hero.PLS_FinalHitPoint.ToDouble(), stage.RecommendedFinalHitPoint_BigInteger());
@@ -47,10 +41,30 @@ double screens::ClearEstimate(const cMainStageRecommendedPower& stage) {
          5;
 }
 
+}  // namespace
+
+const cMainStageRecommendedPower& screens::RecommendedFor(int stage) {
+  return account::Tables().MainStage_DataTable.MainStageRecommendedPower.FindOrDefault(
+      &cMainStageRecommendedPower::StageNumber, stage);
+}
+
+double screens::ClearEstimate(const cMainStageRecommendedPower& stage) { return Estimate(stage); }
+
+double screens::ClearEstimate(const cDungeonRecommendedPower& stage) { return Estimate(stage); }
+
+int screens::ClearGrade(double chance) {
+  if (chance < GameConst::DIFFICULTY_CRITERIA_BAD) return 2;
+  return chance < GameConst::DIFFICULTY_CRITERIA_EASY ? 1 : 0;
+}
+
 void StatComparison::Show(const BigInteger& recommended, const BigInteger& own) {
-  Recommended->SetText(BigInteger_Script::BigInteger_Text_1(recommended));
-  Own->SetText(BigInteger_Script::BigInteger_Text_1(own));
-  Arrow->SetSprite(recommended < own ? "arrow_up" : "arrow_down");
+  Show(BigInteger_Script::BigInteger_Text_1(recommended), BigInteger_Script::BigInteger_Text_1(own), recommended < own);
+}
+
+void StatComparison::Show(const std::string& recommended, const std::string& own, bool met) {
+  Recommended->SetText(recommended);
+  Own->SetText(own);
+  Arrow->SetSprite(met ? "arrow_up" : "arrow_down");
 }
 
 void StageInfo_Popup_UI_Script::UI_Init(int stage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/widgets.h"
+#include "foundation/tables/rows/dungeons.h"
 #include "foundation/tables/rows/stages.h"
 #include "screens/hud/popups/scene_popup.h"
 
@@ -10,6 +11,9 @@ namespace screens {
 const cMainStageRecommendedPower& RecommendedFor(int stage);
 // How likely the hero is to clear a stage, from 0 to 1.44. One who just meets its values gets 0.64.
 double ClearEstimate(const cMainStageRecommendedPower& stage);
+double ClearEstimate(const cDungeonRecommendedPower& stage);
+// 0 easy, 1 normal, 2 hard.
+int ClearGrade(double chance);
 
 }  // namespace screens
 
@@ -17,6 +21,7 @@ double ClearEstimate(const cMainStageRecommendedPower& stage);
 class StatComparison : public Component {
  public:
   void Show(const BigInteger& recommended, const BigInteger& own);
+  void Show(const std::string& recommended, const std::string& own, bool met);
 
  private:
   WIDGET(Text, Recommended);

@@ -1,0 +1,405 @@
+#include "screens/dungeons/dungeon_lobby.h"
+
+#include "screens/dungeons/dungeon_info.h"
+#include "screens/dungeons/dungeon_stages.h"
+#include "screens/hud/stages/stage_info.h"
+
+#include <algorithm>
+
+#include "account/data_model_manager.h"
+#include "account/dungeon_model.h"
+#include "account/item_model.h"
+#include "account/model_support.h"
+#include "engine/widgets/actions.h"
+#include "foundation/localize.h"
+#include "foundation/number_text.h"
+#include "openers/companions.h"
+#include "openers/dungeons.h"
+#include "openers/hud.h"
+#include "rules/dungeons.h"
+#include "screens/hooks.h"
+#include "screens/hud/badges.h"
+#include "screens/hud/shorthand.h"
+#include "ui/hub/ui_manager.h"
+#include "ui/popups/notice_popup.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
+
+REGISTER_COMPONENT(DungeonSlotUI);
+REGISTER_COMPONENT(DungeonInfoManager);
+REGISTER_COMPONENT(DungeonUIManager);
+REGISTER_ACTIONS(&DungeonInfoManager::OnClickButton, &DungeonInfoManager::OnClickAutoEnter,
+                 &DungeonInfoManager::OpenCompanionDeck, &DungeonInfoManager::OpenDungeonInfo);
+REGISTER_ACTIONS(&DungeonUIManager::OpenSkillDeck, &DungeonUIManager::OpenAllFinan);
+
+using enum eKlvModeType;
+using account::ServerNow;
+using hud::BestStage;
+using hud::Hub;
+using hud::Store;
+using hud::Tables;
+
+namespace {
+
+constexpr int kCloseText = 99;
+constexpr int kLockText = 514;
+constexpr int kDailyText = 343;
+constexpr int kDeckTitleText = 10;
+constexpr int kDeckBodyText = 513;
+constexpr int kDeckConfirmText = 512;
+constexpr int kStageText = 375;
+constexpr int kClearedText = 53101;
+constexpr int kNextText = 53102;
+constexpr int kSweepText = 53103;
+constexpr int kEnterText = 342;
+constexpr int kPowerText = 351;
+constexpr int kTutorialDungeon = 15;
+constexpr int kTutorialEntry = 16;
+
+const cDungeon* DungeonRow(eKlvModeType mode) {
+  return Tables().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode);
+}
+
+bool TutorialRunning(int number) { return Hub().Tutorial_Progress && screens::hooks::tutorial::Running() == number; }
+
+// Slots skip the upgrade dungeon and the arena, which have screens of their own.
+eKlvModeType SlotMode(eKlvModeType previous) {
+  const int t = ToInt(previous);
+  return static_cast<eKlvModeType>(t == 0 || t == 6 || t == 8 ? t + 2 : t + 1);
+}
+
+int SlotIndex(eKlvModeType mode) {
+  switch (mode) {
+    case KMT_VovMineDungeon:
+      return 1;
+    case KMT_MachineDungeon:
+      return 2;
+    case KMT_PetDungeon:
+      return 3;
+    case KMT_ResearchCenterDungeon:
+      return 4;
+    case KMT_UnjuHeavyIndustryDungeon:
+      return 5;
+    default:
+      return 0;
+  }
+}
+
+template <class Row>
+int Cleared(const Row& deck) {
+  return static_cast<int>(std::ranges::count_if(deck.Slot, [](auto slot) { return ToInt(slot) != 0; }));
+}
+
+// Preset 0 of both decks must hold something; the notice offers the deck that is empty, companions first.
+bool DecksReady(Component* owner, eKlvModeType mode) {
+  const auto data = DungeonDataModel::GetDungeonData(mode);
+  const bool companions = !data->CompanionDeck.empty() && Cleared(data->CompanionDeck.front()) > 0;
+  const bool skills = !data->SkillDeck.empty() && Cleared(data->SkillDeck.front()) > 0;
+  if (companions && skills) return true;
+  NoticePopup& notice = PopupUIManager::OpenNotice();
+  notice.InitContent(kDeckTitleText, kDeckBodyText);
+  notice.InitButton(kDeckConfirmText);
+  notice.ButtonMode(false);
+  notice.InitAction({owner, [mode, companions] {
+                       if (companions) return openers::Companions.OpenSkillDeck(mode);
+                       openers::Companions.OpenCompanionDeck(mode);
+                     }});
+  return false;
+}
+
+}  // namespace
+
+// ---- slots
+
+void DungeonSlotUI::InitUI() {
+  const cDungeon* row = DungeonRow(data);
+  node()->SetActive(row != nullptr);
+  if (!row) return;
+  const auto& stages = Tables().MainStage_DataTable.MainStage;
+  if (const cMainStage* stage = stages.Find(&cMainStage::StageNumber, row->StageOpenNumber)) {
+    chapterIdx = stage->ChapterIDX;
+    stageIdx = stage->ChapterStageIDX;
+  } else if (stages.size() > 0) {
+    const cMainStage& last = *(stages.end() - 1);
+    chapterIdx = last.ChapterIDX + 1;
+    stageIdx = last.ChapterStageIDX;
+  }
+  for (size_t i = 0; i < 2 && i < dungeonNameText.size(); ++i)
+    dungeonNameText[i]->SetLocalize("NAME", row->DungeonName);
+  for (size_t i = 0; i < 2 && i < explainText.size(); ++i)
+    explainText[i]->SetLocalize("EXPLAIN", row->DungeonRewardExplain);
+  const Sprite icon = UI_Manager_Script::Load(SPRITE_LINK::BASIC, row->DungeonIcon);
+  for (const auto& image : slotIcon) image->SetSprite(icon);
+  lockText->SetLocalize("UI", kLockText, chapterIdx, stageIdx);
+  ticket = row->SweepTicket;
+  stageNum = row->StageOpenNumber;
+  SetVovDot(false);
+  SetActive(false);
+  UpdateUI();
+}
+
+void DungeonSlotUI::UpdateUI() {
+  if (BestStage() < stageNum) {
+    lockObj->SetActive(true);
+    return;
+  }
+  lockObj->SetActive(false);
+  if (ticket != eItemType::IT_None && DungeonDataModel::GetDungeonData(data)->MaxClearId > 0)
+    SetVovDot(ItemDataModel::CompareItemAmount(ticket, 1));
+}
+
+// ---- the info area
+
+void DungeonInfoManager::Initialize(DungeonUIManager* ui) {
+  uiManager = ui;
+  curStage = 1;
+  leftArrow->step = {this, [this] { return MoveStage(true); }};
+  rightArrow->step = {this, [this] { return MoveStage(false); }};
+  for (const cDungeon& row : Tables().Dungeon_DataTable.Dungeon) ticket.emplace(row.KlvModeType, row.SweepTicket);
+  UpdateVovDot();
+}
+
+bool DungeonInfoManager::ServerDelay() const { return uiManager && uiManager->serverDelay; }
+
+void DungeonInfoManager::ShowInfoPanel(eKlvModeType type) {
+  curType = type;
+  curStage = DungeonDataModel::GetDungeonData(type)->MaxClearId + 1;
+  const int count = CheckStageButton();
+  if (count < curStage) curStage = std::max(count, 1);
+  CheckStageButton();
+  ShowInfo(type);
+}
+
+void DungeonInfoManager::ShowInfo(eKlvModeType type) {
+  curType = type;
+  const int best = DungeonDataModel::GetDungeonData(type)->MaxClearId;
+  autoButton->SetActive(type != KMT_AndroidDungeon);
+  autoImage->SetActive(DungeonDataModel::instance().GetDungeonAuto(type));
+  stageText->SetText(Localize::Format("UI", kStageText, curStage));
+  clearText->SetText(Localize::Format("UI", curStage <= best ? kClearedText : kNextText));
+  ShowPower(type, curStage);
+  leftArrow->node()->SetActive(CheckStage(true));
+  rightArrow->node()->SetActive(CheckStage(false));
+  const bool sweeps = rules::SweepDungeon(Tables(), type) != nullptr;
+  leftButtonText->SetText(Localize::Format("UI", type == KMT_AndroidDungeon ? kDailyText : kSweepText));
+  rightButtonText->SetText(Localize::Format("UI", kEnterText));
+  leftButton->node()->SetActive(sweeps);
+  // Only the next stage can be entered; the android dungeon, once wholly cleared, replays its last one.
+  const cDungeon* dungeon = DungeonRow(type);
+  const bool open = dungeon && BestStage() >= dungeon->StageOpenNumber;
+  const int count = rules::DungeonStageCount(Tables(), type);
+  const bool replay = type == KMT_AndroidDungeon && best != 0 && curStage == best && best == count;
+  SetButtonInteract(open && best > 0, open && (curStage == best + 1 || replay));
+  UpdateVovDot();
+}
+
+// The stage's recommended power and how hard it is for the hero, where the stage has a recommendation.
+void DungeonInfoManager::ShowPower(eKlvModeType type, int stage) {
+  const int first_clear = StageField(type, stage, [](const auto& row) { return row.FirstClearReward; });
+  rewardObj->SetActive(first_clear != 0);
+  sort->SortInit();
+  if (first_clear != 0) sort->SortReward(first_clear, RewardType::Fix, true);
+  const cDungeonRecommendedPower* row = RecommendedPowerRow(type, stage);
+  powerObj->SetActive(row != nullptr);
+  if (!row) return;
+  powerText->SetText(
+      Localize::Format("UI", kPowerText, BigInteger_Script::BigInteger_Text_1(row->RecommendedPower_BigInteger())));
+  const int grade = screens::ClearGrade(screens::ClearEstimate(*row));
+  for (size_t i = 0; i < recommandGrade.size(); ++i) recommandGrade[i]->SetActive(static_cast<int>(i) == grade);
+}
+
+void DungeonInfoManager::OpenDungeonInfo() {
+  if (!ServerDelay()) DungeonInfoPopup::Open(curType, curStage);
+}
+
+int DungeonInfoManager::CheckStageButton() {
+  const int count = rules::DungeonStageCount(Tables(), uiManager ? uiManager->curDungeon : curType);
+  stageLimit = curStage == 1 ? ButtonType::Left : curStage < count ? ButtonType::Middle : ButtonType::Right;
+  return count;
+}
+
+bool DungeonInfoManager::CheckStage(bool left) const {
+  const eKlvModeType mode = uiManager ? uiManager->curDungeon : curType;
+  const int count = mode == KMT_PetDungeon ? 0 : rules::DungeonStageCount(Tables(), mode);
+  return left ? curStage != 1 : curStage != count && curStage < count;
+}
+
+bool DungeonInfoManager::MoveStage(bool left) {
+  if (ServerDelay() || !CheckStage(left)) return false;
+  curStage += left ? -1 : 1;
+  CheckStageButton();
+  ShowInfo(uiManager->curDungeon);
+  return true;
+}
+
+void DungeonInfoManager::OnClickButton(bool value) {
+  if (ServerDelay()) return;
+  value ? LeftAction() : RightAction();
+}
+
+void DungeonInfoManager::SetButtonInteract(bool left, bool right) {
+  leftButton->SetInteractable(left);
+  rightButotn->SetInteractable(right);
+}
+
+// The left button sweeps the kind's best stage; the android dungeon's daily reward has its own screen.
+void DungeonInfoManager::LeftAction() {
+  const int best = rules::SweepStage(Store(), curType);
+  if (curType == KMT_AndroidDungeon || best < 1) return;
+  openers::Dungeons.Sweep(curType, best);
+}
+
+void DungeonInfoManager::RightAction() {
+  if (!DecksReady(this, curType)) return;
+  UI_Manager_Script& hub = Hub();
+  if (!hub.Delay_Stage) uiManager->serverDelay = true;
+  hub.EnterDungeon(curType, curStage);
+  if (TutorialRunning(kTutorialEntry)) screens::hooks::tutorial::Pause_Tutorial();
+  if (uiManager) VovDotManager::DungeonVovDot();
+}
+
+void DungeonInfoManager::UpdateVovDot() {
+  const auto android = DungeonDataModel::GetDungeonData(KMT_AndroidDungeon);
+  const bool daily = android->MaxClearId != 0 && ServerNow() >= android->AndroidDailyRewardTime;
+  if (uiManager) uiManager->SlotVovDot(0, DungeonDataModel::instance().isVovDot || daily);
+  bool left = daily;
+  if (curType == KMT_None) {
+    left = false;
+  } else if (curType != KMT_AndroidDungeon) {
+    const auto found = ticket.find(curType);
+    left = DungeonDataModel::GetDungeonData(curType)->MaxClearId >= 1 && found != ticket.end() &&
+           ItemDataModel::CompareItemAmount(found->second, 1);
+  }
+  leftVovDot->SetActive(left);
+}
+
+void DungeonInfoManager::OnClickAutoEnter() {
+  auto& model = DungeonDataModel::instance();
+  const bool value = !model.GetDungeonAuto(curType);
+  model.SetDungeonAuto(curType, value);
+  autoImage->SetActive(value);
+}
+
+void DungeonInfoManager::OpenCompanionDeck() {
+  if (ServerDelay()) return;
+  openers::Companions.OpenCompanionDeck(uiManager->curDungeon);
+}
+
+// ---- the lobby
+
+DungeonUIManager* DungeonUIManager::Open(eKlvModeType type) {
+  auto* lobby = PopupUIManager::OpenUI<DungeonUIManager>(PopupEnum::Dungeon_Popup_UI);
+  if (lobby && type != KMT_None) lobby->OpenDungeon(type);
+  return lobby;
+}
+
+void DungeonUIManager::OnCreate() {
+  PopupUIBase::OnCreate();
+  DataModelManager::Instance().AddUpdateReward(&rewards);
+  DataModelManager::Instance().AddStageClear(this);
+  DungeonDataModel::instance().SetUI(Ref<IDataModel>(this));
+  Initialize();
+}
+
+void DungeonUIManager::OnDestroy() {
+  DataModelManager::Instance().RemoveUpdateReawrd(&rewards);
+  DataModelManager::Instance().RemoveStageClear(this);
+  PopupUIBase::OnDestroy();
+}
+
+void DungeonUIManager::Initialize() {
+  eKlvModeType mode = KMT_None;
+  for (size_t i = 0; i < slotUIList.size(); ++i) {
+    mode = SlotMode(mode);
+    DungeonSlotUI& slot = *slotUIList[i];
+    slot.Initialize(mode, static_cast<int>(i));
+    slot.SetAction([this](eKlvModeType type, int num) { ShowDungeonInfo(type, num); });
+    DungeonDataModel::GetDungeonData(mode);
+  }
+  infoUI->Initialize(this);
+}
+
+void DungeonUIManager::OpenUI() {
+  isOpen = true;
+  if (!slotUIList.empty()) ShowDungeonInfo(slotUIList.front()->data, 0);
+  // Until a kind is open there is no stage to show.
+  infoUI->node()->SetActive(curDungeon != KMT_None);
+  OnRewardUpdate();
+  OnEvent();
+  PopupUIBase::OpenUI();
+}
+
+void DungeonUIManager::MoveMarker(int num) {
+  if (static_cast<size_t>(prevIdx) < slotUIList.size()) slotUIList[prevIdx]->SetActive(false);
+  if (static_cast<size_t>(num) < slotUIList.size()) slotUIList[num]->SetActive(true);
+  prevIdx = num;
+}
+
+void DungeonUIManager::OpenDungeon(eKlvModeType type) {
+  const int slot = SlotIndex(type);
+  curDungeon = static_cast<size_t>(slot) < slotUIList.size() ? slotUIList[slot]->data : KMT_AndroidDungeon;
+  infoUI->ShowInfoPanel(curDungeon);
+  MoveMarker(slot);
+}
+
+void DungeonUIManager::ShowDungeonInfo(eKlvModeType type, int num) {
+  if (serverDelay || (type == curDungeon && !isOpen)) return;
+  if (static_cast<size_t>(num) >= slotUIList.size()) return;
+  const DungeonSlotUI& slot = *slotUIList[num];
+  if (BestStage() < slot.stageNum) {
+    PopupUIManager::Notice().Text("UI", kLockText, slot.chapterIdx, slot.stageIdx);
+    return;
+  }
+  SoundManager::i().Sound_SE_Play(ui::kCloseSound);
+  curDungeon = type;
+  infoUI->node()->SetActive(true);
+  infoUI->ShowInfoPanel(type);
+  MoveMarker(num);
+  isOpen = false;
+  if (TutorialRunning(kTutorialDungeon)) {
+    if (type == KMT_AndroidDungeon) {
+      screens::hooks::tutorial::Move_Tutorial(2);
+    } else {
+      screens::hooks::tutorial::Pause_Tutorial();
+    }
+  }
+}
+
+void DungeonUIManager::OnRewardUpdate() {
+  if (!node()->active_in_hierarchy()) return;
+  const std::pair<Text*, eItemType> counts[] = {{redminText, eItemType::IT_VovMineSweepTicket},
+                                                {petText, eItemType::IT_PetSweepTicket},
+                                                {researchText, eItemType::IT_ResearchCenterSweepTicket},
+                                                {unjuText, eItemType::IT_UnjuHeavyIndustrySweepTicket}};
+  for (size_t i = 0; i < std::size(counts); ++i) {
+    const auto [text, item] = counts[i];
+    text->SetText(std::to_string(ItemDataModel::GetItemAmount(item)));
+    const cItem* row = ItemDataModel::ItemTable(item);
+    if (row && i < ticketImage.size()) ticketImage[i]->SetSprite(row->ItemImg);
+  }
+}
+
+void DungeonUIManager::OnDataUpdate() {
+  if (curDungeon != KMT_None) infoUI->ShowInfo(curDungeon);
+  OnEvent();
+}
+
+void DungeonUIManager::OnEvent() {
+  if (!node()->active_in_hierarchy()) return;
+  for (const auto& slot : slotUIList) slot->UpdateUI();
+}
+
+void DungeonUIManager::UpdateUI() { OnEvent(); }
+
+void DungeonUIManager::CloseUI() {
+  VovDotManager::DungeonVovDot();
+  PopupUIBase::CloseUI();
+}
+
+void DungeonUIManager::SlotVovDot(int idx, bool value) {
+  if (static_cast<size_t>(idx) < slotUIList.size()) slotUIList[idx]->SetVovDot(value);
+}
+
+void DungeonUIManager::OpenSkillDeck() { openers::Companions.OpenCompanionDeck(curDungeon); }
+
+void DungeonUIManager::OpenAllFinan() { openers::Hud.Resource_Popup_Init({}); }
