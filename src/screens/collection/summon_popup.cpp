@@ -158,9 +158,11 @@ void SummonWeaponSlotUI::OpenRatePopup() {
 
 // ---- The popup ----
 
-void SummonWeaponUIManager::Open(eSummonSystemType kind) {
+void SummonWeaponUIManager::Open(eSummonSystemType kind, const Delegate_Void& close) {
   auto* popup = PopupUIManager::OpenUI<SummonWeaponUIManager>(PopupEnum::SummonWeapon_Popup_UI);
-  if (popup && kind != SST_Weapon) popup->OpenSummon(kind);
+  if (!popup) return;
+  if (close) popup->SetCloseAction(close);
+  if (kind != SST_Weapon) popup->OpenSummon(kind);
 }
 
 void SummonWeaponUIManager::OnCreate() {
