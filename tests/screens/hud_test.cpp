@@ -322,6 +322,8 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
 TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   Played game("new");
   // Without the screens of the menu's entries nothing waits there, whatever the rules say.
+  VovDotManager::AttendanceVovDot(eAttendanceType::ADT_14Attendance, false);
+  VovDotManager::AttendanceVovDot(eAttendanceType::ADT_NewUserAttendance, false);
   if (!openers::Guild.Guild.bound()) {
     VovDotManager::GuildVovDot(true);
     EXPECT_FALSE(game.Shows("menuVovDotImage"));
@@ -331,8 +333,7 @@ TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   // Once their families answer, the rules decide.
   struct : Tracked {
   } families;
-  for (Opener<void()>* entry : {&openers::Quests.Mailbox, &openers::Social.Ranking, &openers::Social.Attendance,
-                                &openers::Social.NewUserAttendance, &openers::Guild.Guild}) {
+  for (Opener<void()>* entry : {&openers::Quests.Mailbox, &openers::Social.Ranking, &openers::Guild.Guild}) {
     entry->Bind(&families, [] {});
   }
   VovDotManager::MailVovDot(true);

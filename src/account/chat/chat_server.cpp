@@ -143,6 +143,8 @@ void ChatServer::Send_MoveChannel(int i) {
   if (!CheckServer(ShowsGuild()) || i == curChannel || i == tempChannel) return;
   tempChannel = i;
   Chat().Send(ReqMoveChannel{i}, this, [this, i](const RspMoveChannel& reply) {
+    // Whatever the answer, the same channel may be asked for again.
+    tempChannel = 0;
     if (Succeeded(reply)) {
       curChannel = i;
     } else {

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "account/data_model_manager.h"
+#include "account/store.h"
+#include "drive/session.h"
+#include "protocol/messages/ids.h"
+#include "screens/social/attendance_board.h"
+#include "server/administration.h"
+
+namespace {
+
+using State = AttendanceData::State;
+using enum State;
+
+struct Attendance : testing::Test {
+  Attendance() {
+    drive::Enter(game);
+    // Three days are waiting on the daily board: the second, third and fourth.
+    server::EditAccount(game.server(), Server_Data_Info_Script::instance().AccId, [&](rules::Account& account) {
+      *DataModelManager::GetAttendanceData(eAttendanceType::ADT_14Attendance) = {eAttendanceType::ADT_14Attendance, 4,
+                                                                                 1};
+      account = Server_Data_Info_Script::instance().Clone();
+    });
+    game.Run("tap Menu_Button\ntap attendanceUI\nwait 0.5");
+  }
+
+  std::vector<State> States() {
+    std::vector<State> states;
+    for (const AttendanceSlot* slot : game.Get("slotLine").parent()->GetAllBelow<AttendanceSlot>()) {
+      if (states.size() < 6) states.push_back(slot->data.state);
+    }
+    return states;
+  }
+
+  int64_t Diamonds() { return Server_Data_Info_Script::instance().Get_Currency(eItemType::IT_Dia); }
+
+  drive::Driver game{{.account = "mid"}};
+};
+
+TEST_F(Attendance, AClaimPaysEveryReadyDayInOneRequestAndMarksThemClaimed) {
+  EXPECT_EQ(States(), (std::vector{Receive, Active, Active, Active, InActive, InActive}));
+  game.Run("tap Claim_Button\nwait 1");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(game.server().RequestCount(PacketId::GetAttendanceEventReward), 1);
+  EXPECT_EQ(States(), (std::vector{Receive, Receive, Receive, Receive, InActive, InActive}));
+  EXPECT_TRUE(game.Find("Reward_Popup_UI(Clone)"));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+
+  // Nothing is left to claim, so a second press sends nothing.
+  game.Run("tap Reward_Popup_UI(Clone)\nwait 1\ntap Claim_Button\nwait 1");
+  EXPECT_EQ(game.server().RequestCount(PacketId::GetAttendanceEventReward), 1);
+}
+
+TEST_F(Attendance, ARefusedClaimLeavesTheDaysReadyToClaimAgain) {
+  const int64_t diamonds = Diamonds();
+  game.Run("fault refuse GetAttendanceEventReward\ntap Claim_Button\nwait 1");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(States(), (std::vector{Receive, Active, Active, Active, InActive, InActive}));
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+TEST_F(Attendance, ANewDayShowsAsReadyOnTheOpenBoard) {
+  DataModelManager::Instance().UpdateAttendance();
+  game.Step();
+  EXPECT_EQ(States()[4], Active);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "account/chat/chat_server.h"
+#include "account/data_model_manager.h"
+#include "account/store.h"
+#include "base/strings.h"
+#include "drive/session.h"
+#include "engine/templates/templates.h"
+#include "engine/widgets/text.h"
+#include "foundation/save_data.h"
+#include "screens/social/chat_block.h"
+#include "screens/social/chat_popup.h"
+#include "screens/social/chat_text.h"
+
+namespace {
+
+constexpr uint64_t kOther = 900001;
+
+ChatData LineOf(uint64_t chat_id, uint64_t sender, std::string message, std::string nick = "Rowan") {
+  ChatPlayerData text{.profileIdx = "none",
+                      .profileRarity = "none",
+                      .frameIdx = "none",
+                      .title = 0,
+                      .mainRanking = 3,
+                      .pvpRanking = 0,
+                      .nickName = std::move(nick),
+                      .message = std::move(message)};
+  return ChatData{chat_id, sender, eChatServerType{}, DateTime{}, text};
+}
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+struct Chat : testing::Test {
+  Chat() {
+    drive::Enter(game);
+    popup = ChatingController::Open();
+    game.Step(2);
+  }
+
+  std::vector<std::string> Messages() {
+    std::vector<std::string> shown;
+    for (Node* node : game.Get("scroll").Subtree()) {
+      if (node->name() == "messageText" && node->active_in_hierarchy()) shown.push_back(node->Get<Text>()->text());
+    }
+    return shown;
+  }
+
+  drive::Driver game{{.account = "mid"}};
+  ChatingController* popup = nullptr;
+};
+
+TEST(ChatLine, AMalformedLineIsDroppedWhole) {
+  const char* malformed[] = {"a,b,c,1,2,3,nick,guild,mark", "a,b,c,title,2,3,nick,guild,mark,hello",
+                             "a,b,c,1,x,3,nick,guild,mark,hello", ""};
+  const auto received = [](std::string text) {
+    RspChatRecv chat;
+    chat.Message = std::move(text);
+    return ChatData::ConvertData(chat);
+  };
+  for (const char* text : malformed) EXPECT_FALSE(received(text)) << text;
+  const auto commas = received("a,b,c,1,2,3,nick,guild,mark,one, two, three");
+  ASSERT_TRUE(commas);
+  EXPECT_EQ(commas->Message.message, "one, two, three");
+}
+
+TEST_F(Chat, OtherPlayersTextIsShownAsTyped) {
+  ASSERT_TRUE(popup);
+  const std::string hangul = Repeat("가", 500);
+  struct Case {
+    std::string typed;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"<color=#ff0000>red</color> <size=90>big", "<color=#ff0000>red</color> <size=90>big"},
+      {"<b>unbalanced <color=", "<b>unbalanced <color="},
+      {"bell\a tab\t line\nend", "bell tab lineend"},
+      {"\u202Eevil\u202C mark\u200F", "evil mark"},
+      {hangul, hangul},
+  };
+  uint64_t id = 1;
+  for (const Case& test : cases) popup->OnMessage(LineOf(id++, kOther, test.typed));
+  game.Step(2);
+  const std::vector<std::string> shown = Messages();
+  for (const Case& test : cases) {
+    EXPECT_NE(std::ranges::find(shown, test.shown), shown.end()) << test.typed.substr(0, 40);
+  }
+}
+
+TEST_F(Chat, BlockingASenderTakesHisLinesAwayAndUnblockingBringsThemBack) {
+  popup->OnMessage(LineOf(1, kOther, "from him"));
+  popup->OnMessage(LineOf(2, kOther + 1, "from another"));
+  game.Step(2);
+  ASSERT_EQ(Messages().size(), 2u);
+
+  DataModelManager::Instance().AddChatBlock(BlockData{kOther, "Rowan"});
+  game.Step(2);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"from another"});
+  EXPECT_EQ(SaveData_Script::Send_Data().Chating_Block.size(), 1u);
+
+  DataModelManager::Instance().RemoveChatBlock(BlockData{kOther, "Rowan"});
+  EXPECT_TRUE(SaveData_Script::Send_Data().Chating_Block.empty());
+}
+
+TEST_F(Chat, TheListKeepsTheNewestFortyAndSkipsRepeats) {
+  for (uint64_t id = 1; id <= 41; ++id) popup->OnMessage(LineOf(id, kOther, "line " + std::to_string(id)));
+  popup->OnMessage(LineOf(41, kOther, "again"));
+  auto* scroll = game.Get("scroll").Get<ChatScroll>();
+  ASSERT_EQ(scroll->datas.size(), 40u);
+  EXPECT_EQ(scroll->datas.front().Message.message, "line 2");
+  EXPECT_EQ(scroll->datas.back().Message.message, "line 41");
+}
+
+TEST(ChatCut, ALongLineIsCutBetweenWholeCharacters) {
+  drive::Driver game{{.bare = true}};
+  Text& label = *Instantiate("BlockSlot", nullptr)->GetBelow<Text>();
+  const std::string family = "👨\u200D👩\u200D👧";
+  const std::string texts[] = {Repeat("한", 500), Repeat("😀", 500), Repeat(family, 100), Repeat("e\u0301", 300)};
+  for (const std::string& text : texts) {
+    social::ShowCut(label, text, 300);
+    const std::string& shown = label.text();
+    ASSERT_TRUE(shown.ends_with("..."));
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    EXPECT_TRUE(text.starts_with(kept));
+    EXPECT_LE(label.preferred_width(), 300);
+    // The cut falls where a whole character ends.
+    const std::string rest = text.substr(kept.size());
+    size_t position = 0;
+    const char32_t next = NextCodePoint(rest, position);
+    EXPECT_NE(next, 0x200D);
+    EXPECT_NE(next, 0x0301);
+    EXPECT_FALSE(kept.ends_with("\u200D"));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string TickerText(drive::Driver& game) {
+  return game.TextOf("Lobby_Chat/nameText") + game.TextOf("Lobby_Chat/messageText");
+}
+
+TEST_F(Chat, TheTickerShowsTheNewestLineOfAnUnblockedSender) {
+  popup->CloseUI();
+  auto* ticker = game.Get("Lobby_Chat").Get<LobbyChatingVC>();
+  ticker->OnMessage(LineOf(1, kOther + 1, "older", "Mira"));
+  ticker->OnMessage(LineOf(2, kOther, "<b>new</b>", "Rowan"));
+  game.Step();
+  EXPECT_EQ(TickerText(game), "Rowan :<b>new</b>");
+
+  DataModelManager::Instance().AddChatBlock(BlockData{kOther, "Rowan"});
+  game.Step();
+  EXPECT_EQ(TickerText(game), "Mira :older");
+  DataModelManager::Instance().AddChatBlock(BlockData{kOther + 1, "Mira"});
+  game.Step();
+  EXPECT_EQ(game.TextOf("Lobby_Chat/messageText"), "");
+}
+
+}  // namespace

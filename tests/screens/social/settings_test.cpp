@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "account/store.h"
+#include "base/files.h"
+#include "boot/boot_game.h"
+#include "drive/session.h"
+#include "foundation/localize.h"
+#include "foundation/save_data.h"
+#include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
+#include "screens/social/language_popup.h"
+#include "server/administration.h"
+
+namespace {
+
+SAVE_DATA& Saved() { return SaveData_Script::Save_Data(); }
+
+void OpenSettings(drive::Driver& game) { game.Run("tap Menu_Button\ntap Setting_Button\nwait 0.3"); }
+
+TEST(Settings, EveryChangeIsKeptAcrossARestart) {
+  const TemporaryDirectory installation;
+  SAVE_DATA changed;
+  {
+    BootGame game({.account = "mid", .data_directory = installation.path()});
+    drive::Enter(game);
+    OpenSettings(game);
+    game.Run(
+        "tap vfxSoundImage\ntap OnClickEffect\ntap OnClickDamage\ntap OnClickVibration\ntap PowerTime[3]\n"
+        "tap OnClickTaklBubble[1]\ntap OnClickDungeonIntro[1]\ntap OnClickCamera[0]\ntap OnClickGuild[1]\n"
+        "tap Resolution[1]");
+    changed = Saved();
+    EXPECT_EQ(changed.Sound_SE_Volume, 0);
+    EXPECT_FALSE(changed.Effect_Display);
+    EXPECT_EQ(changed.Power_Saving_Time, GameConst::SLEEP_MODE_15_MIN);
+    EXPECT_FALSE(changed.speechBubble);
+    EXPECT_TRUE(changed.Show_Cammera_Basic);
+    EXPECT_EQ(changed.Screen_Resolution, 1);
+  }
+  BootGame game({.account = "mid", .data_directory = installation.path()});
+  drive::Enter(game);
+  const SAVE_DATA& again = Saved();
+  EXPECT_EQ(again.Sound_SE_Volume, changed.Sound_SE_Volume);
+  EXPECT_EQ(again.Effect_Display, changed.Effect_Display);
+  EXPECT_EQ(again.Damage_Display, changed.Damage_Display);
+  EXPECT_EQ(again.Vibration, changed.Vibration);
+  EXPECT_EQ(again.Power_Saving_Time, changed.Power_Saving_Time);
+  EXPECT_EQ(again.speechBubble, changed.speechBubble);
+  EXPECT_EQ(again.Show_Dungeon_Intro, changed.Show_Dungeon_Intro);
+  EXPECT_EQ(again.Show_Cammera_Basic, changed.Show_Cammera_Basic);
+  EXPECT_EQ(again.Show_Guild_Main, changed.Show_Guild_Main);
+  EXPECT_EQ(again.Screen_Resolution, changed.Screen_Resolution);
+}
+
+TEST(Settings, NotificationsCarryTheNightOnesAndSoundComesBackAtTheFirstRunVolume) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  Saved().Push_Popup = Saved().Night_Push_Popup = true;
+  OpenSettings(game);
+  game.Run("tap OnClickPush");
+  EXPECT_FALSE(Saved().Push_Popup);
+  EXPECT_FALSE(Saved().Night_Push_Popup);
+  EXPECT_FALSE(game.game().services.push.registers_token);
+  game.Run("tap OnClickNightPush");
+  EXPECT_FALSE(Saved().Night_Push_Popup) << "night notifications wait for notifications";
+  game.Run("tap OnClickPush");
+  EXPECT_TRUE(Saved().Night_Push_Popup);
+
+  game.Run("tap bgmSoundImage");
+  EXPECT_EQ(Saved().Sound_BG_Volume, 0);
+  game.Run("tap bgmSoundImage");
+  EXPECT_EQ(Saved().Sound_BG_Volume, DataTables::instance().GameOption_DataTable.SettingInfoList[0].VolumeValue);
+}
+
+TEST(Language, APickIsKeptOnlyOnceConfirmedAndSwitchesTheOpenScreens) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  OpenSettings(game);
+  game.Run("tap Tab_Account\ntap Language_Button\nwait 0.3\ntap Language_Korean\ntap Change_Button\ntap Cancel_Button");
+  EXPECT_EQ(Saved().Language_Index, DeviceLanguage::English);
+  EXPECT_EQ(Localize::curLanguage(), DeviceLanguage::English);
+
+  game.Run("tap Change_Button\ntap Accept_Button\nwait 0.3");
+  EXPECT_EQ(Saved().Language_Index, DeviceLanguage::Korean);
+  EXPECT_EQ(Localize::curLanguage(), DeviceLanguage::Korean);
+  // The settings beneath speak Korean at once.
+  EXPECT_EQ(game.TextOf("curLanguage"), Localize::Format("UI", 121, Localize::Format("NAME", 9002)));
+  game.Run("tap Change_Button");
+  EXPECT_FALSE(game.Find("Accept_Button")) << "the saved language needs no confirmation";
+}
+
+TEST(Leaving, DeletingTheAccountNeedsThePhraseAndEndsAtTheTitle) {
+  BootGame game({.account = "mid"});
+  drive::Enter(game);
+  const uint64_t account = game.store().AccId;
+  const bool first_run = Saved().speechBubble;
+  Saved().speechBubble = !first_run;
+  OpenSettings(game);
+  game.Run("tap Tab_Account\ntap Delete_Button\nwait 0.3\ntap inputText\ntype Delete my accoun");
+  EXPECT_FALSE(game.Find("changeButton"));
+  game.Run("type t");
+  ASSERT_TRUE(game.Find("changeButton"));
+  game.Run("tap changeButton");
+  game.Until([&] { return game.scene() == "0_First_Scene"; }, 10, "the first scene");
+  EXPECT_FALSE(server::ReadSnapshot(game.server(), account));
+  EXPECT_EQ(Saved().loginType, LoginType::None);
+  EXPECT_EQ(Saved().speechBubble, first_run) << "the settings start afresh";
+}
+
+TEST(Leaving, ARefusedDeletionLeavesEverythingAsItWas) {
+  BootGame game({.account = "mid"});
+  drive::Enter(game);
+  const uint64_t account = game.store().AccId;
+  OpenSettings(game);
+  game.Run("tap Tab_Account\ntap Delete_Button\nwait 0.3\ntap inputText\ntype Delete my account");
+  game.Run("fault refuse AccountUnlink\ntap changeButton\nwait 1");
+  EXPECT_EQ(game.scene(), "1_GamePlay_Scene");
+  EXPECT_TRUE(server::ReadSnapshot(game.server(), account));
+  EXPECT_FALSE(game.Find("Delay_UI(Clone)"));
+}
+
+}  // namespace
