@@ -203,6 +203,14 @@ TEST(SummonLinks, TheCompanionPopupsComeBackFromTheExchangeAndTheSummons) {
       }
     }
   }
+  // And the gallery, from its own exchange button.
+  PopupUIManager::CloseForcePopup();
+  UI_POPUPMANAGER_Script::Instance()->All_Close();
+  game.Run("wait 0.3\ntap Companion_Button\nwait 0.5\ntap Companion_Select_Script/Exchange_Button\nwait 0.5");
+  ASSERT_TRUE(PopupUIManager::Contains("Exchange_Popup_UI"));
+  EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+  game.Run("tap Close\nwait 0.5");
+  EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
 }
 
 }  // namespace
