@@ -1,6 +1,7 @@
 // Opens the gear family's screens for the rest of the game, for as long as the game scene holds them.
 #include "openers/equipment.h"
 #include "screens/equipment/equipment_popup.h"
+#include "screens/equipment/reroll_screen.h"
 #include "screens/hud/popups/scene_popups.h"
 
 namespace {
@@ -20,6 +21,16 @@ class EquipmentScreens : public Component {
                                          [](Delegate_Void close) { Popups().On_POPUP(PE_MERGEALL, {.close = close}); });
     equipment.My_Info_Panel_Init.Bind(this,
                                       [](Delegate_Void close) { Popups().On_POPUP(PE_MYINFO, {.close = close}); });
+    // The re-roll screen opens over whichever screen asked for it, so it stands beside them rather than here.
+    reroll_ = Ref(node()->GetBelow<ENCHANT_POPUP_UI_Panel>());
+    equipment.Conversion_Popup_Init.Bind(this, [this](Delegate_Void close) {
+      if (!reroll_) return;
+      reroll_->node()->SetParent(node()->parent());
+      reroll_->UI_Init(std::move(close));
+    });
+    equipment.Conversion_Close.Bind(this, [this] {
+      if (reroll_) reroll_->Force_Exit();
+    });
     equipment.OnNavigation.Bind(this, [](eNaviPositionType target) {
       Popups().On_POPUP(PE_EQUIPMENT);
       auto* screen = dynamic_cast<EQUIPMENT_POPUP_Script*>(Popups().Find(PE_EQUIPMENT));
@@ -28,6 +39,8 @@ class EquipmentScreens : public Component {
       screen->ShowPlace(0, target == eNaviPositionType::QGT_ArmorMenu ? 1 : 0);
     });
   }
+
+  Ref<ENCHANT_POPUP_UI_Panel> reroll_;
 };
 
 }  // namespace
