@@ -43,6 +43,8 @@ ACHIEVEMENT_STEPS = 21
 
 # The companion that the allies' tutorials bring, and the hero's level at which it joins.
 TUTORIAL_COMPANION, TUTORIAL_COMPANION_LEVEL = "CT_Andy", 7
+# The main quest that brings in the summons, the first side goal after their stage.
+SUMMON_LESSON = 380
 # Copies of a weapon that one merge takes, as the equipment sheets have it.
 MERGE_COUNT = 5
 
@@ -59,6 +61,8 @@ def lesson_steps():
         130: (goals.companion_joined(TUTORIAL_COMPANION, andy), dict(IT_Dia=100)),
         150: (goals.companion_level(TUTORIAL_COMPANION, andy, 1), dict(IT_Growthstone=100)),
         180: (goals.companion_level(TUTORIAL_COMPANION, andy, 5), dict(IT_Dia=100)),
+        # The first side goal once the summons open.
+        SUMMON_LESSON: (goals.first_summon("Weapon"), dict(IT_Dia=100)),
     }
 
 payouts = Payouts(QUEST_BLOCK, "Quest")

@@ -200,7 +200,8 @@ TEST(Navigation, ClosesThePopupsAndNamesTheStageThatUnlocksItsTarget) {
   EXPECT_THAT(game.TextOf("descriptionText"), testing::HasSubstr(Format("1-{0}.", GameConst::SHOP_OPEN_STAGE)));
 
   std::vector<eSummonSystemType> opened;
-  openers::Collection.Summon.Bind(&game, [&](eSummonSystemType page) { opened.push_back(page); });
+  openers::Collection.Summon.Bind(&game,
+                                  [&](eSummonSystemType page, const Callback<void()>&) { opened.push_back(page); });
   for (const int best : {0, GameConst::SUMMON_CONTENT_OPEN_STAGE, GameConst::STONE_SUMMON_OPEN_STAGE}) {
     Store().MainStageData->MaxClearId = best;
     openers::Hud.Navigation_Move(eNaviPositionType::QGT_StoneSummonsMenu);

@@ -5,7 +5,9 @@
 #include "foundation/localize.h"
 #include "rules/amounts.h"
 #include "rules/collection.h"
+#include "rules/companions.h"
 #include "rules/summons.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -145,6 +147,70 @@ TEST(StoneExchange, TheMostThatTheStonesPayForIsExchangedAlikeOnBothSides) {
   EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone01), 0);
   EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone02), next + 5);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace
+
+namespace {
+
+bool SceneShows(POPUP_ENUM kind) {
+  const ScenePopup* popup = UI_POPUPMANAGER_Script::Instance()->Find(kind);
+  return popup && popup->node()->active();
+}
+
+// Sent from the gear screen for more weapons, the player finds it again on closing the summons.
+TEST(SummonLinks, TheGearScreenComesBackWhenTheSummonsClose) {
+  Summoning game;
+  game.Run("tap Equipment_Button\nwait 0.5\ntap Summon_Link\nwait 0.5");
+  ASSERT_TRUE(PopupUIManager::Contains("SummonWeapon_Popup_UI"));
+  EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_EQUIPMENT));
+  game.Run("tap Close\nwait 0.5");
+  EXPECT_FALSE(PopupUIManager::Contains("SummonWeapon_Popup_UI"));
+  EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_EQUIPMENT));
+  game.Run("tap Close\nwait 0.5\ntap Equipment_Button\nwait 0.5\ntap Close\nwait 0.5");
+  EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_EQUIPMENT)) << "the way back is taken once";
+}
+
+// The grade-up and skill-up popups send the player to the exchange or the summons, before and after the stones'
+// own summons open, and bring back the companion screen with the popup on the same companion.
+TEST(SummonLinks, TheCompanionPopupsComeBackFromTheExchangeAndTheSummons) {
+  Summoning game;
+  const int stone_stage = GameConst::STONE_SUMMON_OPEN_STAGE;
+  for (const int best : {std::max(GameConst::SHOP_OPEN_STAGE, GameConst::SUMMON_CONTENT_OPEN_STAGE), stone_stage}) {
+    game.Edit([&](rules::Account& account) {
+      account.MainStageData->MaxClearId = best;
+      // At its grade's level cap, where the grade-up opens.
+      CompanionData& first = *account.FindCompanion(Tables().Companion_DataTable.CompanionDisplay[0].CompanionType);
+      first.Level = rules::PromotionRow(Tables(), first.Grade)->MaxLv;
+    });
+    for (const auto& [opener, kind, popup] :
+         {std::tuple{"GradeUp_Button", POPUP_ENUM::PE_COMPANION_GRADE, "Companion_Grade_Script"},
+          std::tuple{"SkillUp_Button", POPUP_ENUM::PE_COMPANION_SKILL, "Companion_Skill_Script"}}) {
+      for (const auto& [link, screen] :
+           {std::pair{"Exchange_Button", "Exchange_Popup_UI"}, std::pair{"Summon_Button", "SummonWeapon_Popup_UI"}}) {
+        const std::string where = std::string(popup) + " " + link + " at stage " + std::to_string(best);
+        PopupUIManager::CloseForcePopup();
+        UI_POPUPMANAGER_Script::Instance()->All_Close();
+        game.Run("wait 0.3\ntap Companion_Button\nwait 0.5\ntap Main_List[0]/Button_React\nwait 0.5");
+        game.Tap(kind == POPUP_ENUM::PE_COMPANION_SKILL ? "Right_Tab_1" : "Right_Tab_0");
+        game.Run(std::string("tap ") + opener + "\nwait 0.3\ntap " + popup + "/" + link + "\nwait 0.5");
+        ASSERT_TRUE(PopupUIManager::Contains(screen)) << where;
+        game.Run("tap Close\nwait 0.5");
+        EXPECT_FALSE(PopupUIManager::Contains(screen)) << where;
+        EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION)) << where;
+        EXPECT_TRUE(SceneShows(kind)) << where;
+        EXPECT_EQ(UI_POPUPMANAGER_Script::Instance()->Return_PopupCount(), 2) << where << ": each once";
+      }
+    }
+  }
+  // And the gallery, from its own exchange button.
+  PopupUIManager::CloseForcePopup();
+  UI_POPUPMANAGER_Script::Instance()->All_Close();
+  game.Run("wait 0.3\ntap Companion_Button\nwait 0.5\ntap Companion_Select_Script/Exchange_Button\nwait 0.5");
+  ASSERT_TRUE(PopupUIManager::Contains("Exchange_Popup_UI"));
+  EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+  game.Run("tap Close\nwait 0.5");
+  EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
 }
 
 }  // namespace

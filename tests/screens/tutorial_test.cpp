@@ -243,4 +243,21 @@ TEST(Tutorial, TheAlliesQuestsLeadToRecruitingTheFirstCompanionAndLevellingIt) {
   game.Claim();
 }
 
+// The summons' quest leads to the first weapon summon, and the reveal's end closes the lesson.
+TEST(Tutorial, TheSummonsQuestLeadsToTheFirstWeaponSummon) {
+  Lessons game;
+  game.StandAt(380, [](rules::Account& account) {
+    account.MainStageData->MaxClearId =
+        std::max(account.MainStageData->MaxClearId, GameConst::SUMMON_CONTENT_OPEN_STAGE);
+    account.Finance_Client[eItemType::IT_Dia] = 100;
+  });
+  game.Follow("Summon_Button", "Open Summon to call new weapons.");
+  game.Follow("sendButton", "Summon a weapon with diamonds!");
+  EXPECT_EQ(game.Advice(), "") << "the summon box covers the popup";
+  game.Wait(4);
+  drive::AwaitReplies(game);
+  game.ExpectDone(12);
+  game.Claim();
+}
+
 }  // namespace

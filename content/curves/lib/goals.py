@@ -92,6 +92,11 @@ def clears(times):
     return _count("MainStage_RepeatClearStage", times, "StageMenu", "Clear stages {0} times", "스테이지 {0}회 클리어")
 
 
+def first_summon(kind):
+    english, korean, screen = SUMMON_NAMES[kind]
+    return _count("SummonCount", 1, screen, f"Summon {english} once", f"{korean} 1회 소환", SummonSystemType=f"SST_{kind}")
+
+
 def summons(kind, times):
     english, korean, screen = SUMMON_NAMES[kind]
     return _count("SummonCount", times, screen, f"Summon {english} {{0}} times", f"{korean} {{0}}회 소환",

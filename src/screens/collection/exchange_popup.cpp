@@ -216,10 +216,7 @@ void StoneExchangeVC::OpenSummon() {
     isEnd = false;
     CloseUI();
   }
-  auto* summon = PopupUIManager::OpenUI<SummonWeaponUIManager>(PopupEnum::SummonWeapon_Popup_UI);
-  if (!summon) return;
-  if (action) summon->SetCloseAction(std::move(action));
-  summon->OpenSummon(kind);
+  SummonWeaponUIManager::Open(kind, action);
 }
 
 void StoneExchangeVC::OpenFinance() {

@@ -158,9 +158,11 @@ void SummonWeaponSlotUI::OpenRatePopup() {
 
 // ---- The popup ----
 
-void SummonWeaponUIManager::Open(eSummonSystemType kind) {
+void SummonWeaponUIManager::Open(eSummonSystemType kind, const Delegate_Void& close) {
   auto* popup = PopupUIManager::OpenUI<SummonWeaponUIManager>(PopupEnum::SummonWeapon_Popup_UI);
-  if (popup && kind != SST_Weapon) popup->OpenSummon(kind);
+  if (!popup) return;
+  if (close) popup->SetCloseAction(close);
+  if (kind != SST_Weapon) popup->OpenSummon(kind);
 }
 
 void SummonWeaponUIManager::OnCreate() {
@@ -253,9 +255,8 @@ void SummonWeaponUIManager::OnClickTab(int i) {
 
 void SummonWeaponUIManager::ShowTab(int i) {
   slotUI[i]->node()->SetActive(true);
-  // The antiquity page lights the relic tab, which leads to it.
-  const int tab = i == kAntiquityTab && AntiquityCondition ? kRelicTab : i;
-  for (size_t t = 0; t < tabMark.size(); ++t) tabMark[t]->SetActive(static_cast<int>(t) == tab);
+  // The page shown lights its own tab, the antiquity one too when the relic tab led there.
+  for (size_t t = 0; t < tabMark.size(); ++t) tabMark[t]->SetActive(static_cast<int>(t) == i);
   slotUI[i]->UpdateUI();
   slotUI[i]->CheckButton();
   prevTab = i;

@@ -66,8 +66,9 @@ class SummonWeaponSlotUI : public ButtonSlotUI<eSummonSystemType> {
 
 class SummonWeaponUIManager : public PopupUIBase, public IEvent {
  public:
-  // Opens the popup on the page of that kind, or on the first one while that kind is locked.
-  static void Open(eSummonSystemType kind);
+  // Opens the popup on the page of that kind, or on the first one while that kind is locked; `close`, when bound,
+  // runs once as the player closes it.
+  static void Open(eSummonSystemType kind, const Delegate_Void& close = {});
 
   void OpenUI() override;
   void CloseUI() override;

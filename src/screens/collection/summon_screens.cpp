@@ -9,9 +9,11 @@ namespace {
 class SummonScreens : public Component {
  private:
   void OnCreate() override {
-    openers::Collection.Summon.Bind(this, [](eSummonSystemType kind) { SummonWeaponUIManager::Open(kind); });
-    openers::Collection.Exchange.Bind(this,
-                                      [] { PopupUIManager::OpenUI<StoneExchangeVC>(PopupEnum::Exchange_Popup_UI); });
+    openers::Collection.Summon.Bind(
+        this, [](eSummonSystemType kind, const Delegate_Void& close) { SummonWeaponUIManager::Open(kind, close); });
+    openers::Collection.Exchange.Bind(this, [](const Delegate_Void& close) {
+      PopupUIManager::OpenPopupAction(EnumName(PopupEnum::Exchange_Popup_UI), close);
+    });
   }
 };
 

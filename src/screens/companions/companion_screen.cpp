@@ -235,14 +235,20 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Acquire() {
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_GradeUp() {
   Effect_Off();
-  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE,
-                     {.close = {this, [this] { On_Update(); }}, .companion = Selected_Companion});
+  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE, {.close = {this, [this] { On_Update(); }},
+                                                      .companion = Selected_Companion,
+                                                      .popup = {this, [this] { Popup_restart(); }}});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_SkillUp() {
   Effect_Off();
-  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL,
-                     {.close = {this, [this] { On_Update(); }}, .companion = Selected_Companion});
+  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL, {.close = {this, [this] { On_Update(); }},
+                                                      .companion = Selected_Companion,
+                                                      .popup = {this, [this] { Popup_restart(); }}});
+}
+
+void COMPANION_POPUP_UI_Panel_Script::Popup_restart() {
+  Reopen(POPUP_ENUM::PE_COMPANION, {.companion = Selected_Companion});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_Profile() {

@@ -55,6 +55,8 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   void Init_Companion_Basic_Info();
   void ShowTabStones() const;
   void Effect_Off() const;
+  // Brings the screen back on its companion after the grade-up or skill-up popup sent the player elsewhere.
+  void Popup_restart();
   std::shared_ptr<CompanionData> Selected() const;
 
   // The level tab.

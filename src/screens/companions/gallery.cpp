@@ -67,4 +67,7 @@ void COMPANION_SELECT_POPUP_UI_Panel_Script::Choose(eCompanionType companion) co
   manager.On_POPUP(POPUP_ENUM::PE_COMPANION, {.companion = companion});
 }
 
-void COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Exchange() const { OpenExchange(); }
+// The gallery comes back when the exchange closes.
+void COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Exchange() const {
+  OpenExchange({this, [] { Reopen(POPUP_ENUM::PE_COMPANION_SELECT, {}); }});
+}

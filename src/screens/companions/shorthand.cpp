@@ -15,10 +15,18 @@ bool StageReached(int stage) {
   return false;
 }
 
-void OpenExchange() {
+void OpenExchange(const Delegate_Void& back) {
   if (!StageReached(GameConst::SHOP_OPEN_STAGE)) return;
   UI_POPUPMANAGER_Script::Instance()->All_Close();
-  openers::Collection.Exchange();
+  openers::Collection.Exchange(back);
+}
+
+void Reopen(POPUP_ENUM kind, const PopupRequest& request) {
+  UI_POPUPMANAGER_Script& manager = *UI_POPUPMANAGER_Script::Instance();
+  ScenePopup* popup = manager.Find(kind);
+  if (!popup) return;
+  if (popup->node()->active()) return popup->Open(request, false);
+  manager.On_POPUP(kind, request);
 }
 
 void TutorialAt(std::initializer_list<int> tutorials, int step) {

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "screens/hud/popups/scene_popup.h"
 #include "screens/hud/shorthand.h"
 #include "screens/widgets/cost_text.h"
 #include "stats/hero.h"
@@ -47,8 +48,10 @@ inline constexpr int kGrowthTutorial = 10;
 
 // Whether the best main stage has reached `stage`; if not, a notice names it.
 bool StageReached(int stage);
-// Closes every popup for the stone exchange, once its stage is cleared.
-void OpenExchange();
+// Closes every popup for the stone exchange, once its stage is cleared; `back` runs when the exchange closes.
+void OpenExchange(const Delegate_Void& back);
+// Brings a companion popup back after a detour through another screen: opens it, or redraws it if it still shows.
+void Reopen(POPUP_ENUM kind, const PopupRequest& request);
 
 // Tells a running tutorial that the companion screens have come to `step` of those `tutorials`, and pauses any
 // other; nothing while none runs.

@@ -46,6 +46,7 @@ void COMPANION_UPGRADE_POPUP_Script::Configure(const Attributes& attributes) {
 }
 
 void COMPANION_UPGRADE_POPUP_Script::Open(const PopupRequest& request, bool /*first*/) {
+  request_ = request;
   companion_ = request.companion;
   UI_Init();
 }
@@ -163,15 +164,25 @@ void COMPANION_UPGRADE_POPUP_Script::OnClick_CurrencyInfo() const {
   if (terms_) openers::Hud.ItemExplanation_Popup_Init(terms_->stone);
 }
 
-void COMPANION_UPGRADE_POPUP_Script::OnClick_Exchange() const { OpenExchange(); }
+void COMPANION_UPGRADE_POPUP_Script::OnClick_Exchange() {
+  OpenExchange({this, [this] { Popup_restart(); }});
+}
 
 // The stones' own summons once they are open, before that the weapons' over this popup.
-void COMPANION_UPGRADE_POPUP_Script::OnClick_Summon() const {
+void COMPANION_UPGRADE_POPUP_Script::OnClick_Summon() {
+  const Delegate_Void back{this, [this] { Popup_restart(); }};
   if (Store().MainStageData->MaxClearId >= GameConst::STONE_SUMMON_OPEN_STAGE) {
     UI_POPUPMANAGER_Script::Instance()->All_Close();
-    return openers::Collection.Summon(eSummonSystemType::SST_Stone);
+    return openers::Collection.Summon(eSummonSystemType::SST_Stone, back);
   }
-  if (StageReached(GameConst::SUMMON_CONTENT_OPEN_STAGE)) openers::Collection.Summon(eSummonSystemType::SST_Weapon);
+  if (StageReached(GameConst::SUMMON_CONTENT_OPEN_STAGE))
+    openers::Collection.Summon(eSummonSystemType::SST_Weapon, back);
+}
+
+void COMPANION_UPGRADE_POPUP_Script::Popup_restart() {
+  const PopupRequest request = request_;
+  request.popup();
+  Reopen(kind, request);
 }
 
 void COMPANION_UPGRADE_POPUP_Script::OnClick_Exit() {

@@ -17,12 +17,14 @@ class COMPANION_UPGRADE_POPUP_Script : public ScenePopup {
   void OnClick_Upgrade();
   void OnClick_CurrencyInfo() const;
   // Where more stones are to be had.
-  void OnClick_Exchange() const;
-  void OnClick_Summon() const;
+  void OnClick_Exchange();
+  void OnClick_Summon();
 
  private:
   void UI_Init();
   void Currency_Init() const;
+  // The close action of the exchange and the summons: the companion screen, then this popup, come back.
+  void Popup_restart();
   // After the server's answer to a roll from step `before`.
   void Settle(int before);
   void Effect_Off();
@@ -46,6 +48,8 @@ class COMPANION_UPGRADE_POPUP_Script : public ScenePopup {
 
   rules::CompanionRoll roll_ = rules::CompanionRoll::Grade;
   eCompanionType companion_{};
+  // How the companion screen opened this popup, to open it the same way on the way back.
+  PopupRequest request_;
   // The terms of the step on show; nothing at the last one.
   std::optional<rules::RollTerms> terms_;
   bool Effect = false;

@@ -3,6 +3,7 @@
 
 #include "engine/widgets/actions.h"
 #include "openers/collection.h"
+#include "openers/equipment.h"
 #include "openers/hud.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hooks.h"
@@ -216,7 +217,9 @@ void EQUIPMENT_POPUP_Script::OnClick_Summon_Popup() {
   FlushLevels();
   if (!screens::CheckStageGate(GameConst::SUMMON_CONTENT_OPEN_STAGE)) return;
   OnClick_Exit();
-  openers::Collection.Summon(eSummonSystemType::SST_Weapon);
+  // The screen comes back, as the player left it, when the summons close.
+  openers::Collection.Summon(eSummonSystemType::SST_Weapon,
+                             {this, [] { openers::Equipment.Equipment_Popup_Init({}, true); }});
 }
 
 void EQUIPMENT_POPUP_Script::OnClick_Lack() const { screens::ShowShortageToast(); }

@@ -49,7 +49,7 @@ const std::map<std::string, void (*)(), std::less<>> kScreens = {
     {"ATTENDANCE_UI_Panel", [] { openers::Social.Attendance(); }},
     {"NEW_USER_ATTENDANCE_UI_Panel", [] { openers::Social.NewUserAttendance(); }},
     {"MAIL_UI_Panel", [] { openers::Quests.Mailbox(); }},
-    {"Exchange_Popup_UI", [] { openers::Collection.Exchange(); }},
+    {"Exchange_Popup_UI", [] { openers::Collection.Exchange({}); }},
     {"PASS_UI_Panel", [] { openers::Shop.Pass(); }},
     {"MonthlyPackageShop_Popup_UI", [] { openers::Shop.MonthlyPackages(); }},
     {"EVENT_UI_Panel", [] { openers::Shop.Events(); }},
@@ -95,7 +95,7 @@ void MainMenuManager::OpenShop() const {
 }
 
 void MainMenuManager::OpenSummon() const {
-  if (MayOpenAfter(GameConst::SUMMON_CONTENT_OPEN_STAGE)) openers::Collection.Summon(eSummonSystemType::SST_Weapon);
+  if (MayOpenAfter(GameConst::SUMMON_CONTENT_OPEN_STAGE)) openers::Collection.Summon(eSummonSystemType::SST_Weapon, {});
 }
 
 void MainMenuManager::OpenPet() const {

@@ -63,9 +63,9 @@ bool CheckUnlocked(int stage) { return screens::CheckStageGate(stage); }
 // A page that is still locked gives way to the weapons, once those are open.
 void GoToSummon(SummonPage summon) {
   if (BestMainStage() < summon.open_stage && BestMainStage() >= GameConst::SUMMON_CONTENT_OPEN_STAGE) {
-    openers::Collection.Summon(SST_Weapon);
+    openers::Collection.Summon(SST_Weapon, {});
   } else if (CheckUnlocked(summon.open_stage)) {
-    openers::Collection.Summon(summon.page);
+    openers::Collection.Summon(summon.page, {});
   }
 }
 
@@ -123,7 +123,7 @@ void GoToScreen(eNaviPositionType target) {
       if (CheckUnlocked(GameConst::SHOP_OPEN_STAGE)) openers::Shop.Shop(eShopType::ST_PackageShop);
       break;
     case QGT_Exchange:
-      if (CheckUnlocked(GameConst::SHOP_OPEN_STAGE)) openers::Collection.Exchange();
+      if (CheckUnlocked(GameConst::SHOP_OPEN_STAGE)) openers::Collection.Exchange({});
       break;
     case QGT_ADMenu:
       return openers::Shop.AD_Buff_Popup_Init({});

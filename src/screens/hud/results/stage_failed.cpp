@@ -63,7 +63,7 @@ void STAGE_FAILED_UI_Panel::OnClick_PetUpgrade() const {
 }
 
 void STAGE_FAILED_UI_Panel::OnClick_Summon() const {
-  if (IsOpen(kSummon)) openers::Collection.Summon(eSummonSystemType::SST_Weapon);
+  if (IsOpen(kSummon)) openers::Collection.Summon(eSummonSystemType::SST_Weapon, {});
 }
 
 void STAGE_FAILED_UI_Panel::OnClick_Exit() const {
