@@ -154,7 +154,7 @@ RspGuildAttendance Handle(Context& context, const ReqGuildAttendance&) {
   StoredGuild* guild = OwnGuild(context);
   Require(guild != nullptr);
   const auto me = rules::FindBy(guild->members, &GuildMember::AccId, context.account().id);
-  Require(context.now + Context::kClockTolerance >= me->NextAttendanceTime);
+  Require(context.now + context.conditions.clock_tolerance >= me->NextAttendanceTime);
   rules::Paid paid;
   Require(rules::PayGuildAttendance(context.tables, context.player(), guild->info.Level, paid));
   me->NextAttendanceTime = context.now.Date().AddDays(1);
