@@ -22,6 +22,7 @@
 #include "rules/decks.h"
 #include "rules/pets.h"
 #include "screens/collection/pet_sets.h"
+#include "screens/hooks.h"
 #include "screens/hud/badges.h"
 #include "screens/widgets/item_display.h"
 #include "stats/hero.h"
@@ -53,6 +54,17 @@ constexpr int kShortText = 273;
 constexpr int kUpperStarsFrom = 6;
 constexpr int kMergeOwnText = 292;
 constexpr int kMergeGetText = 327;
+
+namespace tutorial = screens::hooks::tutorial;
+
+// The pet tutorial: a pet on show, then the equip of one that is owned.
+constexpr int kPetTutorial = 19;
+bool PetTutorialRuns() { return tutorial::Running() == kPetTutorial; }
+
+// The detail leads the tutorial only while the pet screen is the one popup up.
+void PetTutorialStep(int step) {
+  if (PetTutorialRuns() && PopupUIManager::GetPopupCount() == 1) tutorial::Move_Tutorial(step);
+}
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
@@ -310,6 +322,7 @@ void PetInfoUI::InitData() {
     const auto* where = Tables().Pet_DataTable.PetAcquisitionInfor.Find(&cPetAcquisitionInfor::ItemType, pet);
     lockText->SetText(Localize::Format("UI", kWhereText, where ? where->Chapter : 0, where ? where->ChapterStage : 0));
   }
+  PetTutorialStep(owned ? 3 : 2);
   const bool can_upgrade = owned && rules::CanRaisePet(Tables(), Store(), pet);
   upgradeButton->SetInteractable(can_upgrade);
   upgradeVovDot->SetActive(can_upgrade);
@@ -406,8 +419,16 @@ void PetUIManager::Initialize() {
   firstInit = true;
 }
 
+void PetInfoUI::SetContent(bool value) const {
+  content->SetActive(value);
+  if (value || !PetTutorialRuns()) return;
+  tutorial::Pause_Tutorial();
+  tutorial::SetFreezing(true);
+}
+
 void PetUIManager::ToggleData(int pet) {
   const bool pets = pet != 0;
+  if (pets && PetTutorialRuns()) tutorial::SetFreezing(false);
   petPanel->SetActive(pets);
   petButton->SetActive(pets);
   setPanel->SetActive(!pets);
@@ -479,4 +500,7 @@ void PetUIManager::Equip() const {
   deckUI->UpdateVovDot();
 }
 
-void PetUIManager::OpenDungeonUI() const { openers::Dungeons.Dungeons(eKlvModeType::KMT_PetDungeon); }
+void PetUIManager::OpenDungeonUI() const {
+  openers::Dungeons.Dungeons(eKlvModeType::KMT_PetDungeon);
+  if (PetTutorialRuns()) tutorial::Pause_Tutorial();
+}

@@ -77,7 +77,7 @@ class PetInfoUI : public Component {
  public:
   void Initialize(PetUIManager* screen) { ui = screen; }
   void UpdateData(bool reset);
-  void SetContent(bool value) const { content->SetActive(value); }
+  void SetContent(bool value) const;
   void OnClickUpgrade();
   void EquipPet() const;
   // The grade-up page (0) or the piece merge (1); a pet not owned has only the first.

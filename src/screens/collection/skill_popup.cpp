@@ -18,6 +18,7 @@
 #include "rules/amounts.h"
 #include "rules/lookup.h"
 #include "rules/skills.h"
+#include "screens/hooks.h"
 #include "screens/widgets/reward_row.h"
 #include "stats/hero.h"
 #include "stats/rebuilds.h"
@@ -40,6 +41,18 @@ constexpr int kOwnedEffectText = 268;
 constexpr int kAmountText = 234;
 constexpr int kShortText = 273;
 constexpr int kStageLockText = 514;
+
+namespace tutorial = screens::hooks::tutorial;
+
+// The skill tutorials: acquiring the first active skill (two of them), and putting one in the deck.
+constexpr int kAcquireTutorial = 6;
+constexpr int kSecondAcquireTutorial = 13;
+constexpr int kEquipTutorial = 7;
+
+bool AcquireTutorialRuns() {
+  const int running = tutorial::Running();
+  return running == kAcquireTutorial || running == kSecondAcquireTutorial;
+}
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
@@ -214,11 +227,15 @@ void SkillInfoUI::Button(bool equip, bool acquire, bool applied, bool lock, bool
   applideButton->SetActive(applied);
   lockButotn->SetActive(lock);
   acquireVovDotObj->SetActive(badge);
+  if (tutorial::Running() == kEquipTutorial) equip ? tutorial::Move_Tutorial(2) : tutorial::Pause_Tutorial();
 }
 
 void SkillInfoUI::SkillEquip() const {
   if (!uiManager || !uiManager->curSlot) return;
   openers::Companions.OpenMainSkillDeck(uiManager->curSlot->data.skillIdx);
+  if (tutorial::Running() != kEquipTutorial) return;
+  tutorial::Move_Tutorial(3);
+  tutorial::SetFreezing(true);
 }
 
 void SkillInfoUI::SkillAcquire() {
@@ -264,6 +281,7 @@ void SkillInfoUI::Settled(eSkillNumberIDX skill, ErrorCode verdict, bool acquire
   }
   if (uiManager) uiManager->UpdateSkillUI();
   account::hooks::badges::SkillVovDot();
+  if (acquired) tutorial::End_Tutorial_Check();
 }
 
 // ---- the popup
@@ -362,8 +380,10 @@ void SkillUIManager::ClickSlotUI(SkillSlotData data, int num) {
   nonSelectText->SetActive(false);
   if (curState == UIManagerState::Deck) infoUI->Close();
   if (curState == UIManagerState::Info) infoUI->Open();
-  if (data.type != eSkillType::ST_Active) return;
-  for (int i = 0; i < std::ssize(activeSlotUIList); ++i) activeSlotUIList[static_cast<size_t>(i)]->Checked(i == num);
+  if (data.type == eSkillType::ST_Active) {
+    for (int i = 0; i < std::ssize(activeSlotUIList); ++i) activeSlotUIList[static_cast<size_t>(i)]->Checked(i == num);
+  }
+  if (AcquireTutorialRuns()) num == 0 ? tutorial::Move_Tutorial(2) : tutorial::Pause_Tutorial();
 }
 
 void SkillUIManager::ClickInfoUI(SkillSlotData data, int num) {
@@ -371,6 +391,7 @@ void SkillUIManager::ClickInfoUI(SkillSlotData data, int num) {
   infoUI->OnClick(eSkillType::ST_Passive);
   infoUI->Open();
   nonSelectText->SetActive(false);
+  if (tutorial::Running() != 0) tutorial::Pause_Tutorial();
   if (data.type != eSkillType::ST_Passive) return;
   for (int i = 0; i < std::ssize(passiveSlotUIList); ++i) passiveSlotUIList[static_cast<size_t>(i)]->Checked(i == num);
 }

@@ -16,6 +16,7 @@
 #include "foundation/tables/data_tables.h"
 #include "protocol/messages/companions.h"
 #include "rules/decks.h"
+#include "screens/hooks.h"
 #include "screens/hud/main_screen_calls.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
@@ -33,6 +34,8 @@ Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
 
 constexpr std::string_view kSlotTemplate = "DeckEditorSlot";
+// The skill tutorial that leads from the skill screen into this editor.
+constexpr int kSkillEquipTutorial = 7;
 constexpr std::string_view kEquipSound = "Sound_Equip";
 
 // Titles: the main layout's name, the explanation, the notice that the item is not owned.
@@ -366,7 +369,11 @@ void DeckController::OpenUI() {
   deckUI->CloseSlot();
 }
 
-void DeckController::CloseUI() { PopupUIBase::CloseUI(); }
+void DeckController::CloseUI() {
+  // The skill tutorial held its deck step while the editor was up; the skill screen may move it again.
+  if (screens::hooks::tutorial::Running() == kSkillEquipTutorial) screens::hooks::tutorial::SetFreezing(false);
+  PopupUIBase::CloseUI();
+}
 
 // The account under the editor has been replaced: everything is drawn again from the new one.
 void DeckController::InitUI() {

@@ -16,6 +16,7 @@
 #include "protocol/messages/companions.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
+#include "screens/hooks.h"
 #include "stats/hero.h"
 #include "stats/rebuilds.h"
 #include "ui/popups/popup_manager.h"
@@ -137,6 +138,7 @@ void Settle(const DeckChange& change, const std::vector<Deck>& sent, const RspEr
   if (reply.Error == ErrorCode::Success) {
     entry->accepted = sent;
     Confirmed(change);
+    screens::hooks::tutorial::End_Tutorial_Check();
   } else if (entry->pending == 0) {
     ReplaceInStore(change.mode, entry->accepted);
     PopupUIManager::ErrorNotice(reply.Error);

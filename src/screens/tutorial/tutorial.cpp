@@ -31,6 +31,7 @@ using Tab = hud::GrowthTab;
 constexpr int kCrystalQuest = 2570;
 // The first main quest is never ended by its achievement, but by its claim on the quest bar.
 constexpr int kFirstQuest = 1;
+constexpr int kPetTutorial = 19;
 
 // Those that point at the main screen's bottom right, where the menu panel opens.
 bool HidesUnderMenu(int num) {
@@ -209,7 +210,10 @@ void Tutorial_Script::Set_Tutorial() {
 }
 
 void Tutorial_Script::Move_Tutorial(int num) {
-  if (!Running() || Freezing) return;
+  if (!Running()) return;
+  // The pet detail freezes its tutorial when it hides; showing a pet again is what brings it back.
+  if (CurrentTutorial_num == kPetTutorial && (num == 2 || num == 3) && num != Current_num) Freezing = false;
+  if (Freezing) return;
   Current_num = num;
   Set_Tutorial();
 }
