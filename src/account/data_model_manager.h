@@ -128,6 +128,10 @@ class DataModelManager : public Component {
   void RemoveArenaUI() { arenaUI = nullptr; }
   void UpdateArenaUI();
   bool CanBattlePointReward(int idx);
+  // The claims of the season's point rewards and of the last season's tier reward. `settled` hears the server's
+  // verdict once the reward, if any, has been credited and shown; `NotFound` has locked the arena by then.
+  void GetArenaBattlePointReward(int idx, std::function<void(ErrorCode)> settled);
+  void GetPrevArenaTierReward(std::function<void(ErrorCode)> settled);
   // True when the tier changed.
   bool AddBattlePoint(int point);
   // When the settlement that follows the season ends.

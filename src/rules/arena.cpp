@@ -3,6 +3,8 @@
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
 #include "rules/quest_counting.h"
+#include "rules/record_search.h"
+#include "rules/request.h"
 
 namespace rules {
 
@@ -17,6 +19,35 @@ int ArenaPointsFor(const DataTables& tables, eArenaDifficultyLevelType difficult
   const auto& row =
       tables.Arena_DataTable.BattlePointGet.FindOrDefault(&cBattlePointGet::ArenaDifficultyLevelType, difficulty);
   return row.StartBattlePoint + (won ? row.WinBattlePoint : 0);
+}
+
+eArenaTierType ArenaTierOf(const DataTables& tables, int points) {
+  const cTier* tier =
+      tables.Arena_DataTable.Tier.FindInRangeOrLast(&cTier::BattlePointMin, &cTier::BattlePointMax, points);
+  return tier ? tier->ArenaTierType : eArenaTierType{};
+}
+
+ErrorCode ClaimArenaBattlePointReward(const DataTables& tables, Account& account, const ArenaRewards& arena, int idx,
+                                      Paid& paid) {
+  const cBattlePointReward* row = tables.Arena_DataTable.BattlePointReward.Find(&cBattlePointReward::IDX, idx);
+  if (!row || arena.battle_point < row->BattlePoint) return ErrorCode::InvalidRequest;
+  const auto entry = FindOrAdd(arena.claimed, &ArenaBattlePointRewardData::Idx, idx);
+  if (entry->IsReceived) return ErrorCode::InvalidRequest;
+  entry->IsReceived = true;
+  paid.reward = FixReward(tables, row->FixRewardIDX);
+  paid.credited = CreditReward(tables, account, paid.reward);
+  return ErrorCode::Success;
+}
+
+ErrorCode ClaimPrevArenaTierReward(const DataTables& tables, Account& account, const ArenaPrevSeason& season,
+                                   Paid& paid) {
+  if (season.received || season.battle_point == 0) return ErrorCode::InvalidRequest;
+  const cTierReward* row = tables.Arena_DataTable.TierReward.Find(&cTierReward::ArenaTierType, season.tier);
+  if (!row) return ErrorCode::InvalidRequest;
+  season.received = true;
+  paid.reward = FixReward(tables, row->FixRewardIDX);
+  paid.credited = CreditReward(tables, account, paid.reward);
+  return ErrorCode::Success;
 }
 
 }  // namespace rules

@@ -621,6 +621,18 @@ const RequestKind kRequests[] = {
           return ReqDungeonSweep{mode, a.Count(rules::kMostSweepsAtOnce)};
         },
         [](const ReqDungeonSweep& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetArenaBattlePointReward>(
+        "GetArenaBattlePointReward",
+        [](const Arguments& a) {
+          const auto& rewards = Tables().Arena_DataTable.BattlePointReward;
+          return ReqGetArenaBattlePointReward{a.KeyOf(rewards, &cBattlePointReward::IDX, 4'242)};
+        },
+        [](const ReqGetArenaBattlePointReward& request, Screen&) {
+          DataModelManager::Instance().GetArenaBattlePointReward(request.Idx, {});
+        }),
+    Kind<ReqGetPrevArenaTierReward>(
+        "GetPrevArenaTierReward", [](const Arguments&) { return ReqGetPrevArenaTierReward{}; },
+        [](const ReqGetPrevArenaTierReward&, Screen&) { DataModelManager::Instance().GetPrevArenaTierReward({}); }),
     Kind<ReqGetRouletteItem>(
         "GetRouletteItem",
         [](const Arguments& a) {

@@ -3,9 +3,13 @@
 
 #include "account/data_model_manager.h"
 #include "account/model_support.h"
+#include "base/format.h"
+#include "foundation/debug.h"
 #include "openers/social.h"
 #include "protocol/messages/players.h"
 #include "rules/amounts.h"
+#include "rules/arena.h"
+#include "rules/request.h"
 
 using namespace account;
 
@@ -32,13 +36,15 @@ MVCData::ArenaInfo::ArenaInfo(const RspGetArenaInfo& reply)
       bPrevTierRewardReceived(reply.bPrevTierRewardReceived),
       EndTime(reply.EndTime),
       curArenaTier(TierOf(reply.AccumulateBattlePoint)),
-      prevArenaTier(TierOf(reply.PrevAccumulateBattlePoint)) {}
-
-eArenaTierType MVCData::ArenaInfo::TierOf(int points) {
-  const cTier* tier =
-      Tables().Arena_DataTable.Tier.FindInRangeOrLast(&cTier::BattlePointMin, &cTier::BattlePointMax, points);
-  return tier ? tier->ArenaTierType : eArenaTierType{};
+      prevArenaTier(TierOf(reply.PrevAccumulateBattlePoint)) {
+  // Only the season just before the present one offers its tier's reward.
+  if (SeasonNum - PrevSeasonNum != 1) {
+    PrevBattlePoint = 0;
+    bPrevTierRewardReceived = false;
+  }
 }
+
+eArenaTierType MVCData::ArenaInfo::TierOf(int points) { return rules::ArenaTierOf(Tables(), points); }
 
 // While the server settles a season, it answers this and the ranking with `NotFound`.
 void DataModelManager::UpdateArenaInfo() {
@@ -159,4 +165,38 @@ bool DataModelManager::AddBattlePoint(int point) {
   }
   const eArenaTierType tier = MVCData::ArenaInfo::TierOf(total);
   return std::exchange(arenaInfo->curArenaTier, tier) != tier;
+}
+
+void DataModelManager::GetArenaBattlePointReward(int idx, std::function<void(ErrorCode)> settled) {
+  Game().Send(ReqGetArenaBattlePointReward{idx}, this, [this, idx, settled](const RspGetArenaBattlePointReward& reply) {
+    Debug::Log(Format("GetArenaBattlePointReward : {0}", static_cast<int>(reply.Error)));
+    if (reply.Error == ErrorCode::NotFound) ArenaLock(true);
+    if (reply.Error == ErrorCode::Success && arenaInfo) {
+      rules::Paid paid;
+      const rules::ArenaRewards rewards{arenaInfo->BattlePoint, arenaInfo->BattlePointReward};
+      if (rules::ClaimArenaBattlePointReward(Tables(), Store(), rewards, idx, paid) == ErrorCode::Success) {
+        ShowPaid(paid);
+      }
+    }
+    if (settled) settled(reply.Error);
+  });
+}
+
+// `InvalidRequest` means that the server has paid it before; any other refusal leaves it to be claimed again.
+void DataModelManager::GetPrevArenaTierReward(std::function<void(ErrorCode)> settled) {
+  Game().Send(ReqGetPrevArenaTierReward{}, this, [this, settled](const RspGetPrevArenaTierReward& reply) {
+    Debug::Log(Format("GetPrevArenaTierReward : {0}", static_cast<int>(reply.Error)));
+    if (reply.Error == ErrorCode::NotFound) ArenaLock(true);
+    if (arenaInfo) {
+      rules::Paid paid;
+      const rules::ArenaPrevSeason season{arenaInfo->PrevBattlePoint, arenaInfo->prevArenaTier,
+                                          arenaInfo->bPrevTierRewardReceived};
+      if (reply.Error == ErrorCode::Success &&
+          rules::ClaimPrevArenaTierReward(Tables(), Store(), season, paid) == ErrorCode::Success) {
+        ShowPaid(paid);
+      }
+      if (reply.Error == ErrorCode::InvalidRequest) arenaInfo->bPrevTierRewardReceived = true;
+    }
+    if (settled) settled(reply.Error);
+  });
 }

@@ -1,6 +1,7 @@
 // Opens the dungeon family's screens for the other layers while the game scene lives. The root of
 // "DungeonScenePopups" holds it.
 #include "openers/dungeons.h"
+#include "screens/dungeons/arena_lobby.h"
 #include "screens/dungeons/dungeon_sweep.h"
 
 namespace {
@@ -10,6 +11,8 @@ class DungeonScreens : public Component {
   void OnCreate() override {
     // The sweep and the dungeon lobby's panels
     openers::Dungeons.Sweep.Bind(this, [](eKlvModeType type, int stage) { DungeonSweapUI::Open(type, stage); });
+    // The arena
+    openers::Dungeons.Arena.Bind(this, [] { ArenaController::Open(); });
   }
 };
 

@@ -7,6 +7,7 @@
 #include "screens/hooks.h"
 #include "screens/hud/hooks.h"
 #include "ui/hooks.h"
+#include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(UPGRADE_R_UI_Script);
 REGISTER_ACTIONS(&UPGRADE_R_UI_Script::OnClick_MenuShift);
@@ -41,6 +42,7 @@ void UPGRADE_R_UI_Script::UI_Init() {
   hud::hooks::growth::Language_Reset.Bind(this, &UPGRADE_R_UI_Script::Redraw);
   ui::hooks::hud::Growth_Dot_Check.Bind(this, &UPGRADE_R_UI_Script::Dot_Check);
   screens::hooks::growth::Menu_Tap_Button_Init.Bind(this, [this](int tab, bool) { Menu_Tap_Button_Init(tab); });
+  screens::hooks::growth::SetDot.Bind(this, [this](int tab, bool on) { SetDot(static_cast<Tab>(tab), on); });
   screens::hooks::growth::Reveal_Stat.Bind(this, [this](eEffectType stat) {
     if (current_index == kGold) Gold_Tab->Reveal(stat);
     if (current_index == kLevel) Level_Tab->Reveal(stat);
@@ -81,8 +83,7 @@ void UPGRADE_R_UI_Script::ShowComingTabs() const {
       Tables()
           .Dungeon_DataTable.Dungeon.FindOrDefault(&cDungeon::KlvModeType, eKlvModeType::KMT_UpgradeDungeon)
           .StageOpenNumber;
-  for (const auto& [tab, stage] :
-       {std::pair{kUpgradeItems, promotion}, std::pair{kRelics, GameConst::RELIC_OPEN_STAGE}}) {
+  for (const auto& [tab, stage] : {std::pair{kUpgradeItems, promotion}}) {
     Text* words = Upgrade_Kind_UI_OJ[tab]->Find<Text>("Block_Text");
     if (!words) continue;
     words->SetText(hud::BestStage() < stage ? StageText("UI", kLockedText, stage) : UiText(kComingText));
@@ -94,6 +95,7 @@ void UPGRADE_R_UI_Script::Dot_Check() const {
   Level_Tab->Refresh();
   Crystal_Tab->On_Update();
   Tech_Tab->Refresh();
+  PopupUIManager::UpdateRelicUI();
 }
 
 void UPGRADE_R_UI_Script::SetDot(Tab tab, bool on) const {

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "account/item_model.h"
+#include "account/store.h"
+#include "drive/session.h"
+#include "rules/amounts.h"
+#include "rules/relics.h"
+#include "screens/hud/main_ui.h"
+#include "server/administration.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+const DataTables& Tables() { return DataTables::instance(); }
+
+struct Relics : drive::Driver {
+  Relics() : Driver({.account = "late"}) { drive::Enter(*this); }
+
+  const cRelicDisplay& First() const { return *Tables().Relic_DataTable.RelicDisplay.begin(); }
+  int Level() const { return rules::RelicLevel(Store(), rules::Relics(), First().EffectType); }
+  int64_t Copies() const { return ItemDataModel::GetItemAmount(First().ItemType); }
+
+  // Sets the first relic's level and copies on the server, and enters the game again with them.
+  void Edit(int level, int64_t copies) {
+    const cRelicDisplay relic = First();
+    server::EditAccount(server(), Store().AccId, [&](rules::Account& account) {
+      account.sRelicData[relic.EffectType] = level;
+      if (auto record = rules::HeldRecord(account, relic.ItemType)) record->Amount = copies;
+    });
+    drive::Reenter(*this);
+    Wait(1);
+  }
+  void ShowTab() {
+    PopupUIManager::CloseForcePopup();
+    Wait(0.5);
+    if (!MAIN_R_UI_Script::Instance()->Upgrade_UI_Open_Check) Run("tap Open_button_OJ\nwait 0.6");
+    Run("tap Growth_Tab_4\nwait 0.3");
+  }
+};
+
+// Every answered attempt takes one copy; only a success raises the level. Both sides agree, also after re-entering.
+TEST(RelicScreen, AttemptsTakeCopiesAndRaiseTheLevelOnlyOnSuccess) {
+  Relics game;
+  game.Edit(90, 60);
+  game.ShowTab();
+  bool succeeded = false;
+  bool failed = false;
+  for (int tap = 0; tap < 50 && !(succeeded && failed); ++tap) {
+    const int level = game.Level();
+    const int64_t copies = game.Copies();
+    game.Tap("upgradeButton");
+    drive::AwaitReplies(game);
+    game.Wait(0.3);
+    EXPECT_EQ(game.Copies(), copies - 1);
+    const int risen = game.Level() - level;
+    ASSERT_TRUE(risen == 0 || risen == 1);
+    (risen ? succeeded : failed) = true;
+  }
+  EXPECT_TRUE(succeeded);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  drive::Reenter(game);
+  game.Wait(1);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// With every relic at Lv.100 the antiquity page opens, and its relics are levelled alike on both sides.
+TEST(RelicScreen, TheAntiquityPageOpensOnceEveryRelicIsAtItsTop) {
+  Relics game;
+  const cRelicDisplay antiquity = *Tables().Relic_DataTable.AntiquityRelicDisplay.begin();
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    for (auto& [relic, level] : account.sRelicData) level = 100;
+    if (auto record = rules::HeldRecord(account, antiquity.ItemType)) record->Amount = 10;
+  });
+  drive::Reenter(game);
+  game.Wait(1);
+  game.ShowTab();
+  game.Run("tap antiquityTab\nwait 0.3");
+  ASSERT_TRUE(game.Find("legendRelicPanel"));
+  const int64_t copies = ItemDataModel::GetItemAmount(antiquity.ItemType);
+  game.Tap("upgradeButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  EXPECT_LT(ItemDataModel::GetItemAmount(antiquity.ItemType), copies);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A held button makes one attempt after another, each once the previous one is answered.
+TEST(RelicScreen, AHoldRepeatsAttemptsThatWaitForTheirReplies) {
+  Relics game;
+  game.Edit(10, 40);
+  game.ShowTab();
+  game.Run("hold upgradeButton 1.5");
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  const int64_t attempts = 40 - game.Copies();
+  EXPECT_GE(attempts, 3);
+  EXPECT_LE(attempts, 7);  // no faster than one every 0.2 s after the first 0.3 s
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// At its top a relic's copies are sold all at once, on both sides.
+TEST(RelicScreen, ARelicAtItsTopSellsEveryCopy) {
+  Relics game;
+  game.Edit(game.First().MaxLv, 5);
+  game.ShowTab();
+  game.Tap("sellButton");
+  drive::AwaitReplies(game);
+  game.Wait(1);
+  EXPECT_EQ(game.Copies(), 0);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace
