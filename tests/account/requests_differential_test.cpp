@@ -289,6 +289,17 @@ GuildInfoData NewGuild(const Arguments& a) {
   return guild;
 }
 
+// The player's guild with other settings, now and then ones that are refused.
+GuildInfoData NewSettings(const Arguments& a) {
+  GuildInfoData guild = GuildDataModel::instance().InfoDeepCopy();
+  guild.Mark = a.random.Pick(std::vector{eGuildMarkName::GMN_01, eGuildMarkName::GMN_03});
+  guild.JoinType = a.random.Pick(std::vector{eGuildJoinType::GJT_JoinFreedom, eGuildJoinType::GJT_JoinCannot});
+  guild.RequiredLevel = a.random.Range(0, 500);
+  guild.Notice = "Notice" + std::to_string(a.random.Range(0, 100));
+  if (a.Hostile()) guild.RequiredLevel = 30'000;
+  return guild;
+}
+
 // A request waiting to join the player's guild, or one that is not there.
 uint64_t AnyJoinRequest(const Arguments& a) {
   const auto& waiting = GuildDataModel::instance().requestList;
@@ -696,6 +707,12 @@ const RequestKind kRequests[] = {
     Kind<ReqDeleteGuildJoinRequest>(
         "DeleteGuildJoinRequest", [](const Arguments& a) { return ReqDeleteGuildJoinRequest{{AnyJoinRequest(a)}}; },
         [](const ReqDeleteGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        true),
+    Kind<ReqUpdateGuildInfo>(
+        "UpdateGuildInfo", [](const Arguments& a) { return ReqUpdateGuildInfo{NewSettings(a)}; },
+        [](const ReqUpdateGuildInfo& request, Screen&) {
+          GuildDataModel::instance().SendGuildSettings(request.GuildData, Ignored());
+        },
         true),
     Kind<ReqLeaveGuild>(
         "LeaveGuild", [](const Arguments&) { return ReqLeaveGuild{}; },

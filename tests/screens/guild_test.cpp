@@ -4,6 +4,7 @@
 #include "account/model_support.h"
 #include "account/store.h"
 #include "drive/session.h"
+#include "foundation/localize.h"
 #include "rules/amounts.h"
 #include "rules/rewards.h"
 #include "server/administration.h"
@@ -129,6 +130,46 @@ TEST(Guild, TakesAnApplicantThroughItsMaster) {
   EXPECT_EQ(Guild().memberList.size(), 2u);
   EXPECT_EQ(Guild().info->MemberCount, 2);
   EXPECT_TRUE(game.Showing("GuildAwaitingApproval_Popup_UI/voidPanel"));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, KeepsItsOfficersSettingsAsTheyCloseThem) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  const GuildInfoData founded = *Guild().info;
+  game.Tap("guildPage/managerTab[1]");
+  ASSERT_TRUE(game.Showing("GuildManagement_Popup_UI"));
+  EXPECT_EQ(game.TextOf("GuildManagement_Popup_UI/reqLevel"), Localize::Format("UI", 588));
+  game.Tap("GuildManagement_Popup_UI/Close");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().info->RequiredLevel, founded.RequiredLevel) << "opening changes nothing";
+  EXPECT_EQ(Guild().info->Mark, founded.Mark);
+
+  game.Tap("guildPage/managerTab[1]");
+  game.Tap("GuildManagement_Popup_UI/levelPrev");  // from no level round to a typed one
+  ASSERT_TRUE(game.Showing("GuildManagement_Popup_UI/inputLevel"));
+  game.Tap("GuildManagement_Popup_UI/inputLevel");
+  game.Type("30000");
+  EXPECT_EQ(game.TextOf("GuildManagement_Popup_UI/inputLevel"), "25000");
+  game.Tap("GuildManagement_Popup_UI/levelNext");  // and on round to no level, and the first row's
+  game.Tap("GuildManagement_Popup_UI/levelNext");
+  const int first = DataTables::instance().GuildSystemTable.Guild_PlayerLevelSetting[1].PlayerLevel;
+  EXPECT_EQ(game.TextOf("GuildManagement_Popup_UI/reqLevel"), Localize::Format("UI", 239, first));
+  game.Tap("GuildManagement_Popup_UI/noti");
+  game.Type("Raid at nine");
+  game.Tap("GuildManagement_Popup_UI/joinTypeNext");
+  game.Tap("GuildManagement_Popup_UI/Close");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().info->Notice, "Raid at nine");
+  EXPECT_EQ(Guild().info->RequiredLevel, first);
+  EXPECT_EQ(Guild().info->JoinType, eGuildJoinType::GJT_JoinApproval);
+  EXPECT_EQ(game.TextOf("guildPage/guildNotice"), "Raid at nine");
+
+  drive::Reenter(game);  // the server kept the same
+  EXPECT_EQ(Guild().info->Notice, "Raid at nine");
+  EXPECT_EQ(Guild().info->RequiredLevel, first);
+  EXPECT_EQ(Guild().info->JoinType, eGuildJoinType::GJT_JoinApproval);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 

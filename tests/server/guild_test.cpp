@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "account/chat/chat_line.h"
@@ -110,6 +112,40 @@ TEST_F(Guilds, AreFoundedForTheirPriceUnderANameOfTheirOwn) {
   host.utc_now = host.utc_now.AddDays(1);
   EXPECT_EQ(game->Ask(ReqCreateGuild{NewGuild("Lanterns")}).Error, Success);
   EXPECT_EQ(game->Ask(ReqCreateGuild{NewGuild("Poorer")}).Error, InvalidRequest);
+}
+
+TEST_F(Guilds, TakeTheirOwnSettingsFromTheirOfficersOnly) {
+  ASSERT_EQ(game->Ask(ReqCreateGuild{NewGuild("Lanterns")}).Error, Success);
+  GuildInfoData sent = *game->Ask(ReqGetMyGuildInfo{}).GuildData;
+  sent.GuildName = "Renamed";  // not a setting: kept as it was
+  sent.Medal = 99;
+  sent.Mark = eGuildMarkName::GMN_01;
+  sent.JoinType = eGuildJoinType::GJT_JoinCannot;
+  sent.RequiredLevel = 300;
+  sent.Notice = "Raid at nine";
+  EXPECT_EQ(game->Ask(ReqUpdateGuildInfo{sent}).Error, Success);
+  const auto kept = game->Ask(ReqGetMyGuildInfo{}).GuildData;
+  EXPECT_EQ(kept->GuildName, "Lanterns");
+  EXPECT_EQ(kept->Medal, 0);
+  EXPECT_EQ(kept->Mark, eGuildMarkName::GMN_01);
+  EXPECT_EQ(kept->JoinType, eGuildJoinType::GJT_JoinCannot);
+  EXPECT_EQ(kept->RequiredLevel, 300);
+  EXPECT_EQ(kept->Notice, "Raid at nine");
+
+  const std::vector<std::function<void(GuildInfoData&)>> refusals{
+      [](auto& g) { g.RequiredLevel = 25'001; }, [](auto& g) { g.Notice = std::string(51, 'a'); },
+      [](auto& g) { g.Introduce = std::string(71, 'a'); }, [](auto& g) { g.JoinType = eGuildJoinType{}; }};
+  for (const auto& refusal : refusals) {
+    GuildInfoData refused = sent;
+    refusal(refused);
+    EXPECT_EQ(game->Ask(ReqUpdateGuildInfo{refused}).Error, InvalidRequest);
+  }
+  EXPECT_EQ(game->Ask(ReqGetMyGuildInfo{}).GuildData->Notice, "Raid at nine");
+
+  ASSERT_EQ(game->Ask(ReqLeaveGuild{}).Error, Success);
+  host.utc_now = host.utc_now.AddDays(1);
+  ASSERT_NE(game->Ask(ReqGuildJoinRequest{IdOf("Emberhold")}).GuildData, nullptr);
+  EXPECT_EQ(game->Ask(ReqUpdateGuildInfo{sent}).Error, InvalidRequest) << "an ordinary member";
 }
 
 TEST_F(Guilds, TakeMadeUpApplicantsThroughTheirOfficersOnly) {

@@ -110,6 +110,8 @@ class GuildDataModel : public Tracked {
   // checks that the account can make come first, and nothing is sent unless they pass.
   ErrorCode SendCreateGuild(const GuildInfoData& guild, std::function<void(ErrorCode)> done);
   ErrorCode SendJoinGuild(int guildId, std::function<void(ErrorCode)> done);
+  // An officer's change of the guild's own settings; on success `info` becomes `settings`.
+  void SendGuildSettings(const GuildInfoData& settings, std::function<void(ErrorCode)> done);
 
   // For screens, after their own requests have succeeded.
   void JoinGuild(const RspGuildJoinRequest& data);

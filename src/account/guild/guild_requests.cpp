@@ -234,6 +234,16 @@ ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::funct
   return ErrorCode::Success;
 }
 
+void GuildDataModel::SendGuildSettings(const GuildInfoData& settings, std::function<void(ErrorCode)> done) {
+  Game().Send(ReqUpdateGuildInfo{settings}, this, [this, settings, done](const RspUpdateGuildInfo& reply) {
+    if (reply.Error == ErrorCode::Success && info) {
+      info = std::make_shared<GuildInfoData>(settings);
+      UpdateUI();
+    }
+    if (done) done(reply.Error);
+  });
+}
+
 ErrorCode GuildDataModel::SendJoinGuild(int guildId, std::function<void(ErrorCode)> done) {
   const ReqGuildJoinRequest request{guildId};
   if (const ErrorCode verdict = rules::Check(account::Asking(), Store(), request); verdict != ErrorCode::Success) {

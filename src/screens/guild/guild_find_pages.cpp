@@ -1,6 +1,7 @@
 #include "screens/guild/guild_find_pages.h"
 
 #include "screens/guild/guild_notices.h"
+#include "screens/guild/guild_setting_choices.h"
 
 #include <algorithm>
 
@@ -41,18 +42,11 @@ constexpr int kRefreshMinutes = 3;
 constexpr int kSearchLeast = 2;  // characters
 constexpr int kGuildLevelText = 27;
 constexpr int kMembersText = 234;
-constexpr int kLevelText = 239;
-constexpr int kNoLevelText = 588;
-constexpr int kLengthText = 52900;
 constexpr int kDiamondsShort = 399;
 
 NEW_GAME_NETWORK_Script& Game() { return NEW_GAME_NETWORK_Script::Instance(); }
 
 void Toast(std::string_view table, int key) { PopupUIManager::Notice().Text(table, key); }
-
-std::string Counted(const std::string& text, int most) {
-  return Localize::Format("UI", kLengthText, Utf16Length(text), most);
-}
 
 }  // namespace
 
@@ -283,32 +277,20 @@ void GuildCreatePage::SelectMark(eGuildMarkName mark, int idx) {
 void GuildCreatePage::CheckTypeButton() { selectType->SetText(GuildDataModel::GuildJoinType(info.JoinType)); }
 
 void GuildCreatePage::CheckLevelButton() {
-  const auto& levels = DataTables::instance().GuildSystemTable.Guild_PlayerLevelSetting;
-  inputLevel->node()->SetActive(levelIdx == maxLevel && maxLevel > 0);
-  selectLevel->node()->SetActive(!inputLevel->node()->active());
-  if (levelIdx == 0) {
-    info.RequiredLevel = 0;
-    selectLevel->SetText(Localize::Format("UI", kNoLevelText));
-  } else if (levelIdx < maxLevel) {
-    info.RequiredLevel = levels[levelIdx].PlayerLevel;
-    selectLevel->SetText(Localize::Format("UI", kLevelText, info.RequiredLevel));
+  if (const auto level = ShowLevelChoice(levelIdx, maxLevel, *selectLevel, *inputLevel)) {
+    info.RequiredLevel = *level;
   } else {
     InputLevel(inputLevel->text());
   }
 }
 
 void GuildCreatePage::OnClickJoinType(int left) {
-  int type = static_cast<int>(info.JoinType) + (left ? -1 : 1);
-  if (type < 1) type = 3;
-  if (type > 3) type = 1;
-  info.JoinType = static_cast<eGuildJoinType>(type);
+  info.JoinType = StepJoinType(info.JoinType, left != 0);
   CheckTypeButton();
 }
 
 void GuildCreatePage::OnClickLevel(int left) {
-  levelIdx += left ? -1 : 1;
-  if (levelIdx < 0) levelIdx = maxLevel;
-  if (levelIdx > maxLevel) levelIdx = 0;
+  levelIdx = StepLevelChoice(levelIdx, maxLevel, left != 0);
   CheckLevelButton();
 }
 
@@ -323,18 +305,7 @@ void GuildCreatePage::InputIntroduce(const std::string& text) {
 }
 
 void GuildCreatePage::InputLevel(const std::string& text) {
-  std::string digits;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') digits += c;
-  }
-  int64_t value = 0;
-  for (const char c : digits) value = std::min<int64_t>(value * 10 + (c - '0'), int64_t{1} << 40);
-  if (value > GameConst::GUILD_JOIN_LIMIT_PLAYER_LEVEL_MAX) {
-    value = GameConst::GUILD_JOIN_LIMIT_PLAYER_LEVEL_MAX;
-    digits = std::to_string(value);
-  }
-  if (digits != text) inputLevel->SetText(digits);
-  info.RequiredLevel = static_cast<int>(value);
+  info.RequiredLevel = ReadTypedLevel(text, *inputLevel).value_or(0);
 }
 
 bool GuildCreatePage::CalcGuilData() const {

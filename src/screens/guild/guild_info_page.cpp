@@ -10,7 +10,8 @@
 
 REGISTER_COMPONENT(GuildInfoPage);
 REGISTER_COMPONENT(GuildLeaveVC);
-REGISTER_ACTIONS(&GuildInfoPage::OnClickLeave, &GuildInfoPage::OpenRequest, &GuildLeaveVC::OnClickLeave);
+REGISTER_ACTIONS(&GuildInfoPage::OnClickLeave, &GuildInfoPage::OpenRequest, &GuildInfoPage::OpenManagement,
+                 &GuildLeaveVC::OnClickLeave);
 
 namespace {
 
@@ -73,6 +74,10 @@ void GuildInfoPage::OpenRequest() {
   if (auto* popup = PopupUIManager::OpenUI<GuildJoinRequestVC>(PopupEnum::GuildAwaitingApproval_Popup_UI)) {
     popup->Init(this);
   }
+}
+
+void GuildInfoPage::OpenManagement() {
+  if (Model().IsOfficer() && !Busy()) PopupUIManager::OpenPopup(PopupEnum::GuildManagement_Popup_UI);
 }
 
 void GuildInfoPage::OpenUserInfo(const GuildMemberEntry& member) {

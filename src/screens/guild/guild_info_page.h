@@ -15,6 +15,7 @@ class GuildInfoPage : public GuildPage, public IEvent {
   void OnClickLeave();
   // For the master and the deputy.
   void OpenRequest();
+  void OpenManagement();
 
  private:
   void OpenUserInfo(const GuildMemberEntry& member);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/strings.h"
+#include "foundation/tables/game_const.h"
 #include "protocol/messages/guild.h"
 #include "rules/guild.h"
 #include "rules/record_search.h"
@@ -208,6 +210,21 @@ RspDeleteGuildJoinRequest Handle(Context& context, const ReqDeleteGuildJoinReque
   return {};
 }
 
+// Takes the guild's own settings from the record sent; its name, language and standing stay the server's.
+RspUpdateGuildInfo Handle(Context& context, const ReqUpdateGuildInfo& request) {
+  StoredGuild& guild = OfficersGuild(context);
+  GuildInfoData info = guild.info;
+  info.Mark = request.GuildData.Mark;
+  info.JoinType = request.GuildData.JoinType;
+  info.RequiredLevel = request.GuildData.RequiredLevel;
+  info.Notice = request.GuildData.Notice;
+  info.Introduce = request.GuildData.Introduce;
+  Require(rules::IsGuildSettingValid(context.tables, info) &&
+          Utf16Length(info.Notice) <= GameConst::GUILD_NOTIFICATION_MAX_TEXT_COUNT);
+  guild.info = std::move(info);
+  return {};
+}
+
 RspGetRecommendGuildList Handle(Context& context, const ReqGetRecommendGuildList& request) {
   SeedGuildWorld(context.store, context.now);
   std::vector<const StoredGuild*> open;
@@ -242,6 +259,7 @@ void AddGuildHandlers(Router& router) {
   router.Add<ReqGetGuildJoinRequestList>(Handle);
   router.Add<ReqAcceptGuildJoinRequest>(Handle);
   router.Add<ReqDeleteGuildJoinRequest>(Handle);
+  router.Add<ReqUpdateGuildInfo>(Handle);
   router.Add<ReqGetRecommendGuildList>(Handle);
   router.Add<ReqSearchGuild>(Handle);
 }
