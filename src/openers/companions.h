@@ -18,6 +18,12 @@ struct CompanionOpeners {
   Opener<void(eKlvModeType)> OpenSkillDeck{"companions.OpenSkillDeck"};
   // The HUD's Allies button outside the main mode, and an empty companion slot: the companion deck of that mode.
   Opener<void(eKlvModeType)> OpenCompanionDeck{"companions.OpenCompanionDeck"};
+  // The skill screen's equip button: the main stage's skill deck, with that skill waiting for its slot.
+  Opener<void(eSkillNumberIDX)> OpenMainSkillDeck{"companions.OpenMainSkillDeck"};
+  // The pet screen and its detail: the pet deck of the main stage, with that pet (if any) waiting for its slot.
+  Opener<void(eItemType)> OpenMainPetDeck{"companions.OpenMainPetDeck"};
+  // The allies' screens and the skill screen on the first dungeon, the dungeon lobby on its own: every dungeon's decks.
+  Opener<void(eKlvModeType)> OpenAllDecks{"companions.OpenAllDecks"};
 };
 
 inline CompanionOpeners Companions;

@@ -1,5 +1,6 @@
 #include "server/administration.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/reflection.h"
@@ -8,6 +9,7 @@
 #include "server/accounts/grown_player.h"
 #include "server/accounts/new_player.h"
 #include "server/accounts/player.h"
+#include "server/play/guilds.h"
 #include "server/play/mailbox.h"
 
 namespace server {
@@ -71,7 +73,20 @@ void BlockAccount(Server& server, uint64_t account_id, eUserBlockType reason, Da
 }
 
 void SetGuild(Server& server, uint64_t account_id, int guild_id) {
-  Existing(server, account_id).guild_id = guild_id;
+  Account& account = Existing(server, account_id);
+  SeedGuildWorld(server.store, server.Now());
+  StoredGuild* guild = EditGuild(server.store, guild_id);
+  if (!guild) throw std::invalid_argument("no guild " + std::to_string(guild_id));
+  const auto own = [&](const auto& member) { return member->AccId == account_id; };
+  if (std::ranges::none_of(guild->members, own)) {
+    AddMember(*guild, {.AccId = account_id,
+                       .MemberGrade = eGuildMemberRankType::GMRT_R3,
+                       .NickName = account.nickname,
+                       .Level = account.snapshot.CharacterData->Level,
+                       .JoinTime = server.Now(),
+                       .RecentTime = server.Now()});
+  }
+  account.guild_id = guild_id;
   server.store.Commit();
 }
 

@@ -23,9 +23,8 @@ std::optional<RspEnterGame> ReadSnapshot(Server& server, uint64_t account_id);
 
 // These throw when there is no such account. A client sees an edit when it next enters the game.
 void EditAccount(Server& server, uint64_t account_id, const std::function<void(rules::Account&)>& edit);
-void BlockAccount(Server& server, uint64_t account_id, eUserBlockType reason,
-                  DateTime until = DateTime::Max());  // The server keeps no guilds; being counted as a member only lets
-                                                      // the account fight the guild boss.
+void BlockAccount(Server& server, uint64_t account_id, eUserBlockType reason, DateTime until = DateTime::Max());
+// Makes the account an ordinary member of that guild of the server's world, which lets it fight the guild boss.
 void SetGuild(Server& server, uint64_t account_id, int guild_id);
 
 // Posts a mail and tells the account's client of it.

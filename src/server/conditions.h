@@ -29,6 +29,8 @@ struct Conditions {
   std::vector<HotTimeScheduleData> hot_times{};
   // A win by a hero far weaker than the stage recommends is not believed.
   bool refuses_overwhelmed_wins = true;
+  // How far a client's clock may run ahead of the server's in a check of a waiting time.
+  TimeSpan clock_tolerance{5 * TimeSpan::kTicksPerSecond};
   std::vector<Coupon> coupons{{"WELCOME", 901}, {"KALVORAN", 902, 50}, {"PIONEER", 903, 0, DateTime(2020, 1, 1)}};
 };
 

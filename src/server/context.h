@@ -84,11 +84,8 @@ struct Context {
   void Finish();
   // What the rules of the requests read beside the account.
   rules::Asking asking() {
-    return {.tables = tables, .now = now, .lenience = kClockTolerance, .in_guild = account().guild_id != 0};
+    return {.tables = tables, .now = now, .lenience = conditions.clock_tolerance, .in_guild = account().guild_id != 0};
   }
-
-  // A client's clock may run this far ahead of the server's.
-  static constexpr TimeSpan kClockTolerance{5 * TimeSpan::kTicksPerSecond};
 
   Store& store;
   Session session;

@@ -9,6 +9,7 @@
 
 #include "account/ask.h"
 #include "account/data_model_manager.h"
+#include "account/guild/guild_model.h"
 #include "account/random_options.h"
 #include "account/relics.h"
 #include "account/shop/advert_gateway.h"
@@ -31,9 +32,11 @@
 #include "rules/dungeons.h"
 #include "rules/equipment.h"
 #include "rules/growth.h"
+#include "rules/pets.h"
 #include "rules/quest_state.h"
 #include "rules/random_options.h"
 #include "rules/shop.h"
+#include "rules/skills.h"
 #include "rules/stage_progress.h"
 #include "rules/summons.h"
 #include "rules/upgrade_dungeon.h"
@@ -266,6 +269,34 @@ RequestKind MountKind(std::string name, Records<EquipItemData> rules::Account::*
   return Kind<Request>(
       std::move(name), [owned](const Arguments& a) { return Request{AnyHeld(a, a.account.*owned)}; },
       [send](const Request& request, Screen&) { (UserDataModel::instance().*send)(request.ItemType); });
+}
+
+// A guild of the server's world, or now and then one that does not exist.
+int AnyGuild(const Arguments& a) {
+  return a.Hostile() ? a.random.Pick(std::vector{-1, 0, 98'765}) : a.random.Range(1, 9);
+}
+
+GuildInfoData NewGuild(const Arguments& a) {
+  GuildInfoData guild{
+      .GuildName = "Band" + std::to_string(a.random.Range(0, 1'000'000)),
+      .Mark = eGuildMarkName::GMN_01,
+      .JoinType = a.random.Pick(std::vector{eGuildJoinType::GJT_JoinFreedom, eGuildJoinType::GJT_JoinApproval}),
+      .LangType = eGuildUserLanguagetype::GULT_Global,
+      .Introduce = "Hello"};
+  if (a.Hostile()) {
+    guild.GuildName = a.random.Pick(std::vector<std::string>{"", "two words", "Emberhold", "abcdefghijklmnop"});
+  }
+  return guild;
+}
+
+// A request waiting to join the player's guild, or one that is not there.
+uint64_t AnyJoinRequest(const Arguments& a) {
+  const auto& waiting = GuildDataModel::instance().requestList;
+  return a.Hostile() || waiting.empty() ? a.random.Range(0, 1'000) : a.random.Pick(waiting)->RequestId;
+}
+
+std::function<void(ErrorCode)> Ignored() {
+  return [](ErrorCode) {};
 }
 
 // A research that the account has and one of its decks, or now and then neither.
@@ -511,6 +542,42 @@ const RequestKind kRequests[] = {
     Kind<ReqSetPetDeck>(
         "SetPetDeck",
         [](const Arguments& a) { return ReqSetPetDeck{Decks<PetDeck>(a, Pets(a.account), eItemType::IT_Gold)}; }),
+    // Skills.
+    Kind<ReqGetSkill>("GetSkill",
+                      [](const Arguments& a) {
+                        const auto skill = a.KeyOf(Tables().SkillLevelUp_DataTable.AcquireSkills,
+                                                   &cAcquireSkills::SkillNumberIDX, eSkillNumberIDX::SN_None);
+                        const bool passive = static_cast<int>(skill) > rules::kLastActiveSkill;
+                        return ReqGetSkill{passive != a.Hostile() ? eSkillType::ST_Passive : eSkillType::ST_Active,
+                                           skill};
+                      }),
+    Kind<ReqSkillGradeUp>("SkillGradeUp",
+                          [](const Arguments& a) {
+                            const auto& owned = a.account.sSkillData;
+                            if (a.Hostile() || owned.empty()) return ReqSkillGradeUp{eSkillNumberIDX::SN_None};
+                            return ReqSkillGradeUp{a.random.Pick(owned)->SkillIdx};
+                          }),
+    // Pets.
+    Kind<ReqPetGradeUp>(
+        "PetGradeUp",
+        [](const Arguments& a) {
+          return ReqPetGradeUp{a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ItemType, eItemType::IT_Gold)};
+        },
+        [](const ReqPetGradeUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqGetPetReward>("GetPetReward",
+                          [](const Arguments& a) {
+                            ReqGetPetReward request;
+                            const auto& steps = Tables().Pet_DataTable.PetSetReward;
+                            const int count = a.Hostile() ? a.random.Range(0, 3) : a.random.Range(1, 3);
+                            for (int i = 0; i < count && !steps.empty(); ++i) {
+                              const cPetSetReward& step = a.random.Pick(steps);
+                              const auto open =
+                                  rules::ClaimablePetRewards(Tables(), a.account, step.PetISetRewardGroupIDX);
+                              request.PetRewardIdx.push_back(!open.empty() && !a.Hostile() ? open.front()
+                                                                                           : step.PetRewardIDX);
+                            }
+                            return request;
+                          }),
     Kind<ReqSetBreakThrough>("SetBreakThrough",
                              [](const Arguments& a) { return ReqSetBreakThrough{a.random.Range(0, 2) == 0}; }),
     Kind<ReqGetAttendanceEventReward>(
@@ -585,6 +652,42 @@ const RequestKind kRequests[] = {
           DataModelManager::Instance().SendUseCoupon(request.CouponStr, nullptr);
         },
         true),
+    Kind<ReqGetMyGuildInfo>(
+        "GetMyGuildInfo", [](const Arguments&) { return ReqGetMyGuildInfo{}; },
+        [](const ReqGetMyGuildInfo&, Screen&) { GuildDataModel::instance().SendMyGuildData(false); }),
+    Kind<ReqGetGuildInfo>(
+        "GetGuildInfo", [](const Arguments& a) { return ReqGetGuildInfo{AnyGuild(a)}; },
+        [](const ReqGetGuildInfo& request, Screen&) { GuildDataModel::instance().SendGuildInfo(request.GuildId); },
+        true),
+    Kind<ReqCreateGuild>(
+        "CreateGuild", [](const Arguments& a) { return ReqCreateGuild{NewGuild(a)}; },
+        [](const ReqCreateGuild& request, Screen&) {
+          GuildDataModel::instance().SendCreateGuild(request.GuildData, Ignored());
+        },
+        true),
+    Kind<ReqGuildJoinRequest>(
+        "GuildJoinRequest", [](const Arguments& a) { return ReqGuildJoinRequest{AnyGuild(a)}; },
+        [](const ReqGuildJoinRequest& request, Screen&) {
+          GuildDataModel::instance().SendJoinGuild(request.GuildId, Ignored());
+        },
+        true),
+    Kind<ReqGuildAttendance>(
+        "GuildAttendance", [](const Arguments&) { return ReqGuildAttendance{}; },
+        [](const ReqGuildAttendance&, Screen&) { GuildDataModel::instance().SendAttandance(); }),
+    Kind<ReqGetGuildJoinRequestList>(
+        "GetGuildJoinRequestList", [](const Arguments&) { return ReqGetGuildJoinRequestList{}; },
+        [](const ReqGetGuildJoinRequestList&, Screen&) { GuildDataModel::instance().SendJoinRequest(nullptr); }),
+    Kind<ReqAcceptGuildJoinRequest>(
+        "AcceptGuildJoinRequest", [](const Arguments& a) { return ReqAcceptGuildJoinRequest{AnyJoinRequest(a)}; },
+        [](const ReqAcceptGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        true),
+    Kind<ReqDeleteGuildJoinRequest>(
+        "DeleteGuildJoinRequest", [](const Arguments& a) { return ReqDeleteGuildJoinRequest{{AnyJoinRequest(a)}}; },
+        [](const ReqDeleteGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        true),
+    Kind<ReqLeaveGuild>(
+        "LeaveGuild", [](const Arguments&) { return ReqLeaveGuild{}; },
+        [](const ReqLeaveGuild&, Screen&) { GuildDataModel::instance().SendLeaveGuild(nullptr); }),
 };
 
 struct Seeded {
@@ -599,6 +702,9 @@ void PrintTo(const Seeded& seeded, std::ostream* out) {
 class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracked {
  protected:
   RequestsOnBothSides() {
+    // Both sides read one clock here, so the server needs none of the slack it gives a client's clock that runs
+    // ahead; with it, a wait that the client still counts down would already be over for the server.
+    host->conditions.clock_tolerance = {};
     protocol::hooks::popups::ErrorNotice.Bind(this, [this](ErrorCode code) {
       if (code != ErrorCode::Success) refusals.push_back(EnumName(code));
     });

@@ -5,6 +5,7 @@
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "rules/amounts.h"
+#include "rules/guild.h"
 #include "rules/shop.h"
 
 using namespace account;
@@ -208,12 +209,7 @@ std::string GuildDataModel::GuildJoinType(eGuildJoinType type) {
   }
 }
 
-int GuildDataModel::GuildMember(int level) {
-  const auto& levels = Tables().GuildSystemTable.Guild_Level;
-  const cGuild_Level* row = levels.Find(&cGuild_Level::GuildLevel, level);
-  if (!row) row = levels.First();
-  return row ? row->GuildMemberMax : 0;
-}
+int GuildDataModel::GuildMember(int level) { return rules::GuildMemberMax(Tables(), level); }
 
 std::shared_ptr<ServerCore::GuildMember> GuildDataModel::ConvertData(const GuildMemberMedalRankData& row) {
   return std::make_shared<ServerCore::GuildMember>(ServerCore::GuildMember{

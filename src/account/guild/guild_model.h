@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "account/listeners.h"
@@ -8,6 +9,7 @@
 #include "base/ref.h"
 #include "base/run_local.h"
 #include "engine/draw/sprite.h"
+#include "protocol/messages/ids.h"
 #include "protocol/messages/records.h"
 
 inline namespace ServerCore {
@@ -79,6 +81,8 @@ class GuildDataModel : public Tracked {
   void UpdateDungeonData();
   void InitLottoData();
 
+  // In a guild as its master or its deputy.
+  bool IsOfficer() const;
   // Sets the main menu's badge from all the pages.
   void VovDot() const;
   // `change` also sets the main menu's badge to the result.
@@ -102,6 +106,10 @@ class GuildDataModel : public Tracked {
   void SendComment(const std::string& text);
   // Without `itr` the list's arrival sets the badges.
   void SendJoinRequest(Ref<IEvent> itr);
+  // Founding and joining; `done` hears the verdict, Success also when an application waits for approval. The
+  // checks that the account can make come first, and nothing is sent unless they pass.
+  ErrorCode SendCreateGuild(const GuildInfoData& guild, std::function<void(ErrorCode)> done);
+  ErrorCode SendJoinGuild(int guildId, std::function<void(ErrorCode)> done);
 
   // For screens, after their own requests have succeeded.
   void JoinGuild(const RspGuildJoinRequest& data);
@@ -149,7 +157,6 @@ class GuildDataModel : public Tracked {
 
  private:
   void GuildSeasonCalc();
-  bool IsOfficer() const;
   void AskForApplicants();
   bool HasDot(GuildPageType page) const;
 

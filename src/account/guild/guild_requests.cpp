@@ -1,4 +1,5 @@
 // The guild model's requests, and what their replies change. A refusal shows nothing.
+#include "account/ask.h"
 #include "account/chat/chat_server.h"
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
@@ -7,6 +8,7 @@
 #include "openers/guild.h"
 #include "protocol/messages/guild.h"
 #include "rules/calendar.h"
+#include "rules/guild.h"
 
 using namespace account;
 
@@ -187,24 +189,61 @@ void GuildDataModel::RecvAttendance() {
       Tables().GuildSystemTable.Guild_AttendanceReward.FindOrDefault(&cGuild_AttendanceReward::GuildLevel, info->Level);
   detail->Exp += row.GuildExpReward;
   member->NextAttendanceTime = ServerNow().Date().AddDays(1);
-  RewardGetter reward;
-  reward.AddReward(row.FixRewardIDX);
-  reward.ApplyData(true);
+  rules::Paid paid;
+  if (rules::PayGuildAttendance(Tables(), Store(), info->Level, paid) == ErrorCode::Success) {
+    hooks::hud::Quest_Update();
+    Store().Show_Paid(paid, true);
+  }
   UpdateUI();
 }
 
 void GuildDataModel::SendLeaveGuild(Ref<IEnable> itr) {
-  if (isDelay || CalcServer()) return;
+  if (isDelay || CalcServer() || !isGuild) return;
   isDelay = true;
   if (itr) itr->OnEnabled(true);
-  Game().Send(ReqLeaveGuild{}, this, [this, itr](const RspLeaveGuild& reply) {
+  account::AskThenApply(ReqLeaveGuild{}, [this, itr](ErrorCode verdict, const rules::Paid&) {
     isDelay = false;
-    if (Succeeded(reply)) {
+    if (verdict == ErrorCode::Success) {
       LeaveGuild();
       UpdateUI();
     }
     if (itr) itr->OnEnabled(false);
   });
+}
+
+ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::function<void(ErrorCode)> done) {
+  const ReqCreateGuild request{guild};
+  rules::Account trial = Store().Clone();
+  if (const ErrorCode verdict = rules::Apply(account::Asking(), trial, request); verdict != ErrorCode::Success) {
+    return verdict;
+  }
+  Game().Send(request, this, [this, request, done](const RspCreateGuild& reply) {
+    ErrorCode verdict = reply.Error;
+    if (verdict == ErrorCode::Success && !reply.GuildData) verdict = ErrorCode::FailedDeserialize;
+    if (verdict == ErrorCode::Success) verdict = account::ApplyOnly(request);
+    if (verdict == ErrorCode::Success) {
+      Adopt(reply.GuildData, reply.GuildDetail, reply.GuildMember, nullptr);
+      SendMyGuildMember();
+      DataModelManager::Instance().SendResearch(eResearchSystemType::RST_GuildResearch);
+      ChatServer::Instance().SendGuildLogin();
+      PublishMembership();
+      UpdateUI();
+    }
+    if (done) done(verdict);
+  });
+  return ErrorCode::Success;
+}
+
+ErrorCode GuildDataModel::SendJoinGuild(int guildId, std::function<void(ErrorCode)> done) {
+  const ReqGuildJoinRequest request{guildId};
+  if (const ErrorCode verdict = rules::Check(account::Asking(), Store(), request); verdict != ErrorCode::Success) {
+    return verdict;
+  }
+  Game().Send(request, this, [this, done](const RspGuildJoinRequest& reply) {
+    if (Succeeded(reply)) JoinGuild(reply);
+    if (done) done(reply.Error);
+  });
+  return ErrorCode::Success;
 }
 
 void GuildDataModel::SendComment(const std::string& text) {
@@ -243,6 +282,7 @@ void GuildDataModel::AddMember(const GuildJoinRequest& request) {
       .JoinTime = ServerNow(),
       .RecentTime = request.RequestTime,
   }));
+  if (info) info->MemberCount = static_cast<int>(memberList.size());
   UpdateUI();
 }
 
@@ -250,5 +290,6 @@ void GuildDataModel::DeportAccId(uint64_t accId) {
   EraseAccount(memberList, accId);
   EraseAccount(diaRank, accId);
   EraseAccount(medalRank, accId);
+  if (info) info->MemberCount = static_cast<int>(memberList.size());
   UpdateUI();
 }

@@ -221,6 +221,8 @@ void VovDotManager::RemovePetGet(eItemType pet) {
   if (Instance()) Instance()->petAlready.insert(pet);
 }
 
+bool VovDotManager::PetSeen(eItemType pet) { return !Instance() || Instance()->petAlready.contains(pet); }
+
 void VovDotManager::InitPetGet() {
   for (const auto& pet : Store().sPetData) {
     if (pet->Amount != 0) RemovePetGet(pet->ItemType);

@@ -54,6 +54,8 @@ class VovDotManager : public Component {
   // One pet, or every pet that is owned, has been seen and is no longer new.
   static void RemovePetGet(eItemType pet);
   static void InitPetGet();
+  // Whether the pet has been seen since it was gained; every pet counts as seen outside the game scene.
+  static bool PetSeen(eItemType pet);
 
   static void StageStart(eKlvModeType mode);
   static void StageClear();

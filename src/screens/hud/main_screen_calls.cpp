@@ -50,4 +50,8 @@ void MainScreen::CloseMenu() const {
   if (const MAIN_R_UI_Script* hud = Hud()) hud->MenuManager->CloseMenu();
 }
 
+void MainScreen::Skill_Deck_Change(int idx) const {
+  if (MAIN_R_UI_Script* hud = Hud()) hud->OnClick_Skill_Deck_Change(idx);
+}
+
 }  // namespace hud

@@ -29,6 +29,8 @@ class MainScreen {
 
   // The main screen's own hints give way while a tutorial shows a step, and come back once it has ended.
   void ShowHints() const;
+  // Selects a skill preset of the main stage, as the main screen's own preset tabs do.
+  void Skill_Deck_Change(int idx) const;
 };
 
 }  // namespace hud

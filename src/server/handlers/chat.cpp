@@ -12,6 +12,7 @@
 #include "server/accounts/profiles.h"
 #include "server/handlers/handlers.h"
 #include "server/play/days.h"
+#include "server/play/guilds.h"
 
 namespace server {
 namespace {
@@ -98,9 +99,15 @@ std::optional<std::string> InTheSpeakersName(Context& context, const Account& sp
   line->mainRanking = StageRankOf(context.store, speaker.id);
   line->pvpRanking = ArenaRankOf(context.store, speaker.id, ArenaSeason(context.now));
   line->nickName = speaker.nickname;
-  // The server keeps no guilds, so it knows of no guild name or mark to show.
   line->guildName = ChatPlayerData{}.guildName;
   line->guildIdx = ChatPlayerData{}.guildIdx;
+  if (const StoredGuild* guild = speaker.guild_id != 0 ? context.store.Read<StoredGuild>(speaker.guild_id) : nullptr) {
+    line->guildName = guild->info.GuildName;
+    const auto& marks = context.tables.GuildSystemTable.Guild_Mark;
+    if (const cGuild_Mark* mark = marks.Find(&cGuild_Mark::GuildMarkName, guild->info.Mark)) {
+      line->guildIdx = mark->GuildMarkimage;
+    }
+  }
   return line->Serialize();
 }
 

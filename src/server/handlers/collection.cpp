@@ -1,7 +1,12 @@
 // The requests of pets, skills, relics, summons and the stone exchange.
-#include "protocol/messages/shop.h"
+#include <algorithm>
 
+#include "foundation/tables/data_tables.h"
+#include "protocol/messages/companions.h"
+#include "protocol/messages/shop.h"
+#include "rules/pets.h"
 #include "rules/relics.h"
+#include "rules/skills.h"
 #include "rules/summons.h"
 #include "server/handlers/handlers.h"
 
@@ -40,6 +45,67 @@ typename Request::Reply HandleRelicAttempt(Context& context, const Request& requ
   return reply;
 }
 
+// Skills and pets: learnt and raised by the shared rule.
+template <class Request>
+typename Request::Reply HandleByRule(Context& context, const Request& request) {
+  Require(rules::Apply(context.asking(), context.player(), request));
+  return {};
+}
+
+template <class Row>
+const Row* DrawByWeight(Random& random, const std::vector<const Row*>& rows, int32_t Row::*weight) {
+  int64_t total = 0;
+  for (const Row* row : rows) total += std::max(0, row->*weight);
+  if (total <= 0) return rows.empty() ? nullptr : rows.front();
+  int64_t roll = random.Range(int64_t{0}, total);
+  for (const Row* row : rows) {
+    roll -= std::max(0, row->*weight);
+    if (roll < 0) return row;
+  }
+  return rows.back();
+}
+
+// Each merge draws a merge group for the pieces' rarity, then a piece of that group.
+void DrawMerges(Context& context, eEquipmentRarity rarity, int merges, eItemType fallback, RewardData& reward) {
+  const auto& pets = context.tables.Pet_DataTable;
+  std::vector<const cPetMergeGroupRate*> groups;
+  for (const auto& row : pets.PetMergeGroupRate) {
+    if (row.PetRarity == rarity) groups.push_back(&row);
+  }
+  for (int merge = 0; merge < merges; ++merge) {
+    const auto* group = DrawByWeight(context.random, groups, &cPetMergeGroupRate::MergeGroupRate);
+    std::vector<const cPetMergeGetRate*> pieces;
+    for (const auto& row : pets.PetMergeGetRate) {
+      if (group && row.ItemMergeGroupType == group->ItemMergeGroupType) pieces.push_back(&row);
+    }
+    const auto* piece = DrawByWeight(context.random, pieces, &cPetMergeGetRate::GetProb);
+    reward.ItemRewards.push_back({piece ? piece->ItemType : fallback, 1});
+  }
+}
+
+RspPetPieceMerge HandlePieceMerge(Context& context, const ReqPetPieceMerge& request) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  RspPetPieceMerge reply;
+  const eEquipmentRarity rarity = rules::PetOfPiece(context.tables, request.ItemType)->EquipmentRarity;
+  DrawMerges(context, rarity, request.Count, request.ItemType, reply.Rewards);
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
+}
+
+RspPetPieceMergeAll HandlePieceMergeAll(Context& context, const ReqPetPieceMergeAll& request) {
+  Require(rules::Check(context.asking(), context.player(), request));
+  RspPetPieceMergeAll reply;
+  for (const eEquipmentRarity rarity : request.MergeRarity) {
+    const auto pieces = rules::PiecesOfRarity(context.tables, rarity);
+    DrawMerges(context, rarity, rules::MergesOfRarity(context.tables, context.player(), rarity),
+               pieces.empty() ? eItemType::IT_None : pieces.front(), reply.Rewards);
+  }
+  rules::Paid paid;
+  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  return reply;
+}
+
 }  // namespace
 
 void AddCollectionHandlers(Router& router) {
@@ -54,6 +120,19 @@ void AddCollectionHandlers(Router& router) {
   });
   router.Add<ReqAntiquityRelicLvUp>([](Context& context, const ReqAntiquityRelicLvUp& request) {
     return HandleRelicAttempt(context, request, rules::AntiquityRelics());
+  });
+
+  // Skills.
+  router.Add<ReqGetSkill>(HandleByRule<ReqGetSkill>);
+  router.Add<ReqSkillGradeUp>(HandleByRule<ReqSkillGradeUp>);
+  // Pets.
+  router.Add<ReqPetGradeUp>(HandleByRule<ReqPetGradeUp>);
+  router.Add<ReqPetPieceMerge>(HandlePieceMerge);
+  router.Add<ReqPetPieceMergeAll>(HandlePieceMergeAll);
+  router.Add<ReqGetPetReward>([](Context& context, const ReqGetPetReward& request) {
+    rules::Paid paid;
+    Require(rules::Apply(context.asking(), context.player(), request, paid));
+    return RspGetPetReward{};
   });
 }
 

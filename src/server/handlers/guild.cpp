@@ -1,17 +1,249 @@
-// Guild membership.
+// Guild membership: the player's guild, finding one, founding, joining and leaving.
+
+#include <algorithm>
 
 #include "protocol/messages/guild.h"
-
+#include "rules/guild.h"
+#include "rules/record_search.h"
+#include "rules/request.h"
+#include "server/accounts/profiles.h"
 #include "server/handlers/handlers.h"
+#include "server/play/guilds.h"
 
 namespace server {
 namespace {
 
-// A reply without records tells the client that the account is in no guild.
-RspGetMyGuildInfo Handle(Context&, const ReqGetMyGuildInfo&) { return {}; }
+constexpr size_t kListed = 10;
+
+std::shared_ptr<GuildInfoData> Public(const StoredGuild& guild) { return std::make_shared<GuildInfoData>(guild.info); }
+
+// The player's guild; null when the player is in none, and then the account says so too.
+StoredGuild* OwnGuild(Context& context) {
+  StoredGuild* guild = EditGuild(context.store, context.account().guild_id);
+  if (guild && std::ranges::find(guild->members, context.account().id, [](const auto& m) { return m->AccId; }) ==
+                   guild->members.end()) {
+    guild = nullptr;
+  }
+  if (!guild && context.account().guild_id != 0) context.account().guild_id = 0;
+  return guild;
+}
+
+std::shared_ptr<GuildBossDungeon> OwnBossRecord(Context& context) {
+  const Account& account = context.account();
+  return std::make_shared<GuildBossDungeon>(
+      GuildBossDungeon{.AccId = account.id, .TotalDamage = account.guild_boss_damage.ToString()});
+}
+
+GuildMember NewMember(Context& context, eGuildMemberRankType grade) {
+  const Profile* profile = FindProfile(context.store, context.account().id);
+  return {.AccId = context.account().id,
+          .MemberGrade = grade,
+          .NickName = profile ? profile->info.NickName : context.account().nickname,
+          .Level = context.player().sCharacterData->Level,
+          .JoinTime = context.now,
+          .RecentTime = context.now,
+          .IsLive = true};
+}
+
+bool IsFull(Context& context, const StoredGuild& guild) {
+  return guild.info.MemberCount >= rules::GuildMemberMax(context.tables, guild.info.Level);
+}
+
+// Guilds that an applicant may ask to join, the most medals first.
+Records<GuildInfoData> Listed(std::vector<const StoredGuild*> guilds) {
+  std::ranges::stable_sort(guilds, std::greater{}, [](const StoredGuild* guild) { return guild->info.Medal; });
+  Records<GuildInfoData> listed;
+  for (const StoredGuild* guild : guilds) {
+    if (listed.size() == kListed) break;
+    listed.push_back(Public(*guild));
+  }
+  return listed;
+}
+
+RspGetMyGuildInfo Handle(Context& context, const ReqGetMyGuildInfo&) {
+  SeedGuildWorld(context.store, context.now);
+  const StoredGuild* guild = OwnGuild(context);
+  if (!guild) return {};
+  return {{}, Public(*guild), std::make_shared<GuildDetail>(guild->detail), guild->members, OwnBossRecord(context)};
+}
+
+RspGetGuildMemberRanking Handle(Context& context, const ReqGetGuildMemberRanking&) {
+  const StoredGuild* guild = OwnGuild(context);
+  Require(guild != nullptr);
+  RspGetGuildMemberRanking reply;
+  for (const auto& member : guild->members) {
+    reply.MedalRanking.push_back(
+        std::make_shared<GuildMemberMedalRankData>(GuildMemberMedalRankData{.AccId = member->AccId,
+                                                                            .PrimePoint = member->Medal,
+                                                                            .NickName = member->NickName,
+                                                                            .Level = member->Level,
+                                                                            .ProfileFrame = member->ProfileFrame,
+                                                                            .ProfileImage = member->ProfileImage}));
+    reply.DiaRanking.push_back(
+        std::make_shared<GuildMemberDiaRankData>(GuildMemberDiaRankData{.AccId = member->AccId,
+                                                                        .PrimePoint = member->Dia,
+                                                                        .NickName = member->NickName,
+                                                                        .Level = member->Level,
+                                                                        .ProfileFrame = member->ProfileFrame,
+                                                                        .ProfileImage = member->ProfileImage}));
+  }
+  reply.BossDungeon.push_back(OwnBossRecord(context));
+  return reply;
+}
+
+RspGetGuildInfo Handle(Context& context, const ReqGetGuildInfo& request) {
+  SeedGuildWorld(context.store, context.now);
+  const StoredGuild* guild = EditGuild(context.store, request.GuildId);
+  Require(guild != nullptr, ErrorCode::NotFound);
+  return {{}, Public(*guild), guild->members};
+}
+
+RspCreateGuild Handle(Context& context, const ReqCreateGuild& request) {
+  SeedGuildWorld(context.store, context.now);
+  OwnGuild(context);
+  Require(rules::Apply(context.asking(), context.player(), request));
+  for (const StoredGuild* other : AllGuilds(context.store)) {
+    Require(!SameGuildName(other->info.GuildName, request.GuildData.GuildName), ErrorCode::DuplicatedOrFatal);
+  }
+  GuildInfoData info = request.GuildData;
+  info.Level = 1;
+  info.Medal = info.Rank = info.PrevRank = 0;
+  info.Notice.clear();
+  StoredGuild& guild = AddGuild(context.store, std::move(info), context.now);
+  AddMember(guild, NewMember(context, eGuildMemberRankType::GMRT_R1));
+  context.account().guild_id = guild.info.GuildId;
+  return {{}, Public(guild), std::make_shared<GuildDetail>(guild.detail), guild.members};
+}
+
+RspGuildJoinRequest Handle(Context& context, const ReqGuildJoinRequest& request) {
+  SeedGuildWorld(context.store, context.now);
+  OwnGuild(context);
+  Require(rules::Check(context.asking(), context.player(), request));
+  StoredGuild* guild = EditGuild(context.store, request.GuildId);
+  Require(guild != nullptr && guild->info.JoinType != eGuildJoinType::GJT_JoinCannot && !IsFull(context, *guild) &&
+          context.player().sCharacterData->Level >= guild->info.RequiredLevel);
+  const uint64_t id = context.account().id;
+  if (guild->info.JoinType == eGuildJoinType::GJT_JoinApproval) {
+    if (std::ranges::find(guild->requests, id, [](const auto& r) { return r->AccId; }) == guild->requests.end()) {
+      const GuildMember applicant = NewMember(context, eGuildMemberRankType::GMRT_R3);
+      guild->requests.push_back(
+          std::make_shared<GuildJoinRequest>(GuildJoinRequest{.RequestId = context.store.NextNumber("guild_request"),
+                                                              .AccId = id,
+                                                              .NickName = applicant.NickName,
+                                                              .Level = applicant.Level,
+                                                              .RequestTime = context.now}));
+    }
+    return {};
+  }
+  AddMember(*guild, NewMember(context, eGuildMemberRankType::GMRT_R3));
+  context.account().guild_id = guild->info.GuildId;
+  return {{}, Public(*guild), std::make_shared<GuildDetail>(guild->detail), guild->members, OwnBossRecord(context)};
+}
+
+RspLeaveGuild Handle(Context& context, const ReqLeaveGuild& request) {
+  StoredGuild* guild = OwnGuild(context);
+  Require(guild != nullptr);
+  Require(rules::Apply(context.asking(), context.player(), request));
+  RemoveMember(*guild, context.account().id);
+  if (guild->members.empty()) EraseGuild(context.store, guild->info.GuildId);
+  context.account().guild_id = 0;
+  return {};
+}
+
+RspGuildAttendance Handle(Context& context, const ReqGuildAttendance&) {
+  StoredGuild* guild = OwnGuild(context);
+  Require(guild != nullptr);
+  const auto me = rules::FindBy(guild->members, &GuildMember::AccId, context.account().id);
+  Require(context.now + context.conditions.clock_tolerance >= me->NextAttendanceTime);
+  rules::Paid paid;
+  Require(rules::PayGuildAttendance(context.tables, context.player(), guild->info.Level, paid));
+  me->NextAttendanceTime = context.now.Date().AddDays(1);
+  guild->detail.Exp += context.tables.GuildSystemTable.Guild_AttendanceReward
+                           .FindOrDefault(&cGuild_AttendanceReward::GuildLevel, guild->info.Level)
+                           .GuildExpReward;
+  return {};
+}
+
+// The player's guild, of which the player is the master or the deputy.
+StoredGuild& OfficersGuild(Context& context) {
+  StoredGuild* guild = OwnGuild(context);
+  Require(guild != nullptr);
+  const auto me = rules::FindBy(guild->members, &GuildMember::AccId, context.account().id);
+  Require(me->MemberGrade == eGuildMemberRankType::GMRT_R1 || me->MemberGrade == eGuildMemberRankType::GMRT_R2);
+  return *guild;
+}
+
+RspGetGuildJoinRequestList Handle(Context& context, const ReqGetGuildJoinRequestList&) {
+  StoredGuild& guild = OfficersGuild(context);
+  ArriveApplicants(context.store, guild, context.now);
+  return {{}, guild.requests};
+}
+
+RspAcceptGuildJoinRequest Handle(Context& context, const ReqAcceptGuildJoinRequest& request) {
+  StoredGuild& guild = OfficersGuild(context);
+  const auto found = rules::FindBy(guild.requests, &GuildJoinRequest::RequestId, request.RequestId);
+  Require(found != nullptr && !IsFull(context, guild));
+  if (found->AccId < kMadeUpPlayers) {
+    Account* applicant = context.store.Edit<Account>(found->AccId);
+    Require(applicant != nullptr && applicant->guild_id == 0);
+    applicant->guild_id = guild.info.GuildId;
+  }
+  AddMember(guild, {.AccId = found->AccId,
+                    .MemberGrade = eGuildMemberRankType::GMRT_R3,
+                    .NickName = found->NickName,
+                    .Level = found->Level,
+                    .ProfileFrame = found->ProfileFrame,
+                    .ProfileImage = found->ProfileImage,
+                    .JoinTime = context.now,
+                    .RecentTime = found->RequestTime});
+  std::erase(guild.requests, found);
+  return {};
+}
+
+RspDeleteGuildJoinRequest Handle(Context& context, const ReqDeleteGuildJoinRequest& request) {
+  StoredGuild& guild = OfficersGuild(context);
+  std::erase_if(guild.requests, [&](const auto& waiting) {
+    return std::ranges::find(request.RequestId, waiting->RequestId) != request.RequestId.end();
+  });
+  return {};
+}
+
+RspGetRecommendGuildList Handle(Context& context, const ReqGetRecommendGuildList& request) {
+  SeedGuildWorld(context.store, context.now);
+  std::vector<const StoredGuild*> open;
+  for (const StoredGuild* guild : AllGuilds(context.store)) {
+    if (guild->info.LangType == request.LangType && guild->info.JoinType != eGuildJoinType::GJT_JoinCannot &&
+        !IsFull(context, *guild)) {
+      open.push_back(guild);
+    }
+  }
+  return {{}, Listed(std::move(open))};
+}
+
+RspSearchGuild Handle(Context& context, const ReqSearchGuild& request) {
+  SeedGuildWorld(context.store, context.now);
+  std::vector<const StoredGuild*> found;
+  for (const StoredGuild* guild : AllGuilds(context.store)) {
+    if (GuildNameContains(guild->info.GuildName, request.GuildName)) found.push_back(guild);
+  }
+  return {{}, Listed(std::move(found))};
+}
 
 }  // namespace
 
-void AddGuildHandlers(Router& router) { router.Add<ReqGetMyGuildInfo>(Handle); }
+void AddGuildHandlers(Router& router) {
+  router.Add<ReqGetMyGuildInfo>(Handle);
+  router.Add<ReqGetGuildMemberRanking>(Handle);
+  router.Add<ReqGetGuildInfo>(Handle);
+  router.Add<ReqCreateGuild>(Handle);
+  router.Add<ReqGuildJoinRequest>(Handle);
+  router.Add<ReqLeaveGuild>(Handle);
+  router.Add<ReqGuildAttendance>(Handle);
+  router.Add<ReqGetGuildJoinRequestList>(Handle);
+  router.Add<ReqAcceptGuildJoinRequest>(Handle);
+  router.Add<ReqDeleteGuildJoinRequest>(Handle);
+  router.Add<ReqGetRecommendGuildList>(Handle);
+  router.Add<ReqSearchGuild>(Handle);
+}
 
 }  // namespace server

@@ -1,0 +1,43 @@
+// Founding, joining and leaving a guild: what they ask of the player's own account.
+#pragma once
+
+#include "protocol/messages/ids.h"
+#include "rules/account.h"
+
+inline namespace ServerCore {
+struct GuildInfoData;
+struct ReqCreateGuild;
+struct ReqGuildJoinRequest;
+struct ReqLeaveGuild;
+}  // namespace ServerCore
+
+namespace rules {
+
+struct Asking;
+
+// A guild's name is one word of 1 to 12 characters; its introduction at most 70.
+bool IsGuildNameValid(const std::string& name);
+// What a new guild's own settings must hold.
+bool IsGuildSettingValid(const DataTables& tables, const GuildInfoData& guild);
+
+// Outside a guild, past the guild's stage and the wait after leaving one.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGuildJoinRequest& request);
+// The same, with settings that are acceptable and the price in diamonds, which it takes.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqCreateGuild& request);
+// Starts the wait before another guild may be joined.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqLeaveGuild& request);
+
+}  // namespace rules
+
+namespace rules {
+
+struct Paid;
+
+// How many members a guild of that level may have; the first level's count for an unknown level.
+int GuildMemberMax(const DataTables& tables, int level);
+
+// The day's attendance of a member of a guild of that level: credits its reward. The server, which keeps the members,
+// says whether it is due; the guild's experience is the guild's own.
+ErrorCode PayGuildAttendance(const DataTables& tables, Account& account, int guild_level, Paid& paid);
+
+}  // namespace rules

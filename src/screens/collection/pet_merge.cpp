@@ -1,0 +1,93 @@
+#include "screens/collection/pet_merge.h"
+
+#include <algorithm>
+
+#include "account/ask.h"
+#include "account/item_model.h"
+#include "account/store.h"
+#include "engine/widgets/actions.h"
+#include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
+#include "openers/rewards.h"
+#include "protocol/messages/companions.h"
+#include "rules/amounts.h"
+#include "rules/pets.h"
+#include "ui/popups/popup_manager.h"
+
+REGISTER_COMPONENT(PetMergeSlotUI);
+REGISTER_COMPONENT(PetMergeUI);
+REGISTER_ACTIONS(&PetMergeUI::OnClickMerge, &PetMergeUI::Toggle);
+
+namespace {
+
+constexpr int kCountText = 321;
+constexpr int kTotalText = 57049;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+const DataTables& Tables() { return DataTables::instance(); }
+
+}  // namespace
+
+void PetMergeSlotUI::InitUI() {
+  checkObj->SetActive(false);
+  int64_t pieces = 0;
+  for (const eItemType piece : rules::PiecesOfRarity(Tables(), data)) pieces += rules::ItemAmount(Store(), piece);
+  resultCount = rules::MergesOfRarity(Tables(), Store(), data);
+  const cPetBase* first = Tables().Pet_DataTable.PetBase.Find(&cPetBase::EquipmentRarity, data);
+  const cItem* item = first ? ItemDataModel::ItemTable(first->ItemType) : nullptr;
+  gradeText->SetText(item ? Localize::Format("ETC", static_cast<int>(item->ItemRarity)) : "");
+  countText->SetText(
+      Localize::Format("UI", kCountText, pieces, resultCount * GameConst::PET_PIECE_MERGE_COST, resultCount));
+  button->SetInteractable(resultCount >= 1);
+  onObj->SetActive(resultCount >= 1);
+}
+
+void PetMergeSlotUI::ToggleAction() { checkObj->SetActive(resultCount != 0 && !checkObj->active()); }
+
+void PetMergeUI::OpenUI() {
+  PopupUIBase::OpenUI();
+  sendRarity.clear();
+  for (int i = 0; i < std::ssize(toggleList); ++i) {
+    toggleList[static_cast<size_t>(i)]->Initialize(static_cast<eEquipmentRarity>(i + 1), i);
+  }
+  UpdateInit();
+}
+
+void PetMergeUI::UpdateInit() {
+  int total = 0;
+  for (const Ref<PetMergeSlotUI>& toggle : toggleList) total += toggle->GetCount();
+  totalText->SetText(Localize::Format("UI", kTotalText, total));
+  mergeButton->SetInteractable(!sendRarity.empty() && !serverDelay);
+}
+
+void PetMergeUI::Toggle(int slot) {
+  if (slot < 0 || slot >= std::ssize(toggleList)) return;
+  PetMergeSlotUI& toggle = *toggleList[static_cast<size_t>(slot)];
+  toggle.ToggleAction();
+  const eEquipmentRarity rarity = toggle.data;
+  std::erase(sendRarity, rarity);
+  if (toggle.ToggleEnable()) sendRarity.push_back(rarity);
+  UpdateInit();
+}
+
+// The pieces go, and the drawn ones come, once the server agrees, for the rarities that were sent.
+void PetMergeUI::OnClickMerge() {
+  if (serverDelay || sendRarity.empty()) return;
+  const ErrorCode verdict = account::AskThenApply(
+      ReqPetPieceMergeAll{sendRarity}, [popup = Ref(this)](ErrorCode result, const rules::Paid& paid) {
+        if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
+        if (!popup) return;
+        popup->serverDelay = false;
+        popup->sendRarity.clear();
+        for (const Ref<PetMergeSlotUI>& toggle : popup->toggleList) toggle->UpdateUI();
+        popup->UpdateInit();
+      });
+  if (verdict != ErrorCode::Success) return;
+  serverDelay = true;
+  mergeButton->SetInteractable(false);
+}
+
+void PetMergeUI::CloseUI() {
+  if (!serverDelay) PopupUIBase::CloseUI();
+}

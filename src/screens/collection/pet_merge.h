@@ -1,0 +1,45 @@
+// "MERGE_PET_POPUP_UI_Panel": the merges that the pieces of each pet rarity allow, and merging every piece of the
+// rarities chosen at once.
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/widgets.h"
+#include "foundation/tables/enums.h"
+#include "ui/popups/popup_base.h"
+#include "ui/slots/button_slots.h"
+
+class PetMergeSlotUI : public ButtonSlotUI<eEquipmentRarity> {
+ public:
+  void UpdateUI() override { InitUI(); }
+  void ToggleAction();
+  bool ToggleEnable() const { return checkObj->active(); }
+  int GetCount() const { return resultCount; }
+
+ protected:
+  void InitUI() override;
+
+ private:
+  WIDGET(Text, gradeText);
+  WIDGET(Text, countText);
+  WIDGET(Node, checkObj);
+  WIDGET(Node, onObj);
+  WIDGET(Button, button);
+  int resultCount = 0;
+};
+
+class PetMergeUI : public PopupUIBase {
+ public:
+  void OpenUI() override;
+  void CloseUI() override;
+  void OnClickMerge();
+  void Toggle(int slot);
+
+ private:
+  void UpdateInit();
+
+  WIDGET(Text, totalText);
+  WIDGET(Button, mergeButton);
+  WIDGET_LIST(PetMergeSlotUI, toggleList);
+  std::vector<eEquipmentRarity> sendRarity;  // in the order chosen
+};

@@ -1,0 +1,482 @@
+#include "screens/collection/pet_screen.h"
+
+#include <algorithm>
+
+#include "account/ask.h"
+#include "account/battle_events.h"
+#include "account/data_model_manager.h"
+#include "account/item_model.h"
+#include "account/store.h"
+#include "engine/templates/templates.h"
+#include "engine/widgets/actions.h"
+#include "foundation/localize.h"
+#include "foundation/number_text.h"
+#include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
+#include "openers/companions.h"
+#include "openers/dungeons.h"
+#include "openers/equipment.h"
+#include "openers/rewards.h"
+#include "protocol/messages/companions.h"
+#include "rules/amounts.h"
+#include "rules/decks.h"
+#include "rules/pets.h"
+#include "screens/collection/pet_sets.h"
+#include "screens/hud/badges.h"
+#include "screens/widgets/item_display.h"
+#include "stats/hero.h"
+#include "stats/rebuilds.h"
+#include "ui/hub/ui_manager.h"
+#include "ui/popups/notice_popup.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
+#include "ui/ui_loader.h"
+
+REGISTER_COMPONENT(PetSlotUI);
+REGISTER_COMPONENT(PetDeckSlotUI);
+REGISTER_COMPONENT(PetDeckUI);
+REGISTER_COMPONENT(PetInfoUI);
+REGISTER_COMPONENT(PetUIManager);
+REGISTER_ACTIONS(&PetUIManager::ToggleData, &PetUIManager::ShowPage, &PetUIManager::MergeCount,
+                 &PetUIManager::OnClickMerge, &PetUIManager::OpenOptionPopup, &PetUIManager::MergeAll,
+                 &PetUIManager::Equip, &PetUIManager::AutoEquip, &PetUIManager::SwitchPetIdx,
+                 &PetUIManager::OnClickUpgrade, &PetUIManager::EquipPet, &PetUIManager::OpenDungeonUI);
+
+namespace {
+
+constexpr std::string_view kSlotTemplate = "PetSlot";
+constexpr std::string_view kEmptyFrame = "item_back_Normal";
+constexpr int kPieceText = 239;
+constexpr int kWhereText = 446;
+constexpr int kAmountText = 234;
+constexpr int kShortText = 273;
+constexpr int kUpperStarsFrom = 6;
+constexpr int kMergeOwnText = 292;
+constexpr int kMergeGetText = 327;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+const DataTables& Tables() { return DataTables::instance(); }
+
+// Six stars, then six upper ones.
+void ShowPetStars(const Node& stars, const Node& upper, int grade) {
+  for (int i = 0; i < stars.child_count(); ++i) stars.child(i)->SetActive(i < grade);
+  for (int i = 0; i < upper.child_count(); ++i) upper.child(i)->SetActive(i + kUpperStarsFrom < grade);
+}
+
+int64_t Pieces(eItemType piece) { return rules::ItemAmount(Store(), piece); }
+
+// A read that adds nothing: a pet the account lacks is a blank record.
+std::shared_ptr<EquipItemData> PetRecord(eItemType pet) {
+  if (auto owned = Store().FindPet(pet)) return owned;
+  auto blank = std::make_shared<EquipItemData>();
+  blank->ItemType = pet;
+  return blank;
+}
+
+const std::vector<eItemType>& ActivePreset() {
+  static const std::vector<eItemType> kEmpty(kDeckSlotCount);
+  const auto& player = *Store().sPlayerData;
+  const int idx = player.PetDeckIdx;
+  return idx >= 0 && idx < std::ssize(player.PetDeck) ? player.PetDeck[static_cast<size_t>(idx)].Slot : kEmpty;
+}
+
+void Replay(Node& effect) {
+  effect.SetActive(false);
+  effect.SetActive(true);
+}
+
+}  // namespace
+
+// ---- the grid
+
+void PetSlotUI::InitUI() {
+  iconImage->SetSprite(data.icon);
+  if (Image* lock = lockImage->Get<Image>()) lock->SetSprite(data.icon);
+  backImage->SetSprite(UILoader::LoadRarityImage(data.rarity));
+  UpdateUI();
+}
+
+void PetSlotUI::UpdateUI() {
+  if (!node()->active()) return;
+  const auto record = PetRecord(data.data);
+  const int64_t pieces = Pieces(data.piece);
+  countText->SetText(pieces > 0 ? std::to_string(pieces) : "");
+  ShowPetStars(*starObjs, *RedstarObjs, record->Grade);
+  const bool owned = record->Amount >= 1;
+  lockImage->SetActive(!owned);
+  if (!owned) {
+    SetVovDot(false);
+    equipObj->SetActive(false);
+    return;
+  }
+  equipObj->SetActive(std::ranges::count(ActivePreset(), data.data) > 0);
+  SetVovDot(!VovDotManager::PetSeen(data.data) || rules::CanRaisePet(Tables(), Store(), data.data));
+}
+
+// ---- the deck panel
+
+void PetDeckSlotUI::Draw(eItemType pet) {
+  const auto owned = pet == eItemType::IT_None ? nullptr : Store().FindPet(pet);
+  const cItem* row = owned ? ItemDataModel::ItemTable(pet) : nullptr;
+  for (int i = 0; i < startParent->child_count(); ++i) startParent->child(i)->SetActive(row && i < owned->Grade);
+  if (!row) {
+    iconImage->node()->SetActive(false);
+    colorImage->SetSprite(kEmptyFrame);
+    return;
+  }
+  screens::DrawItem(*row, *iconImage, *colorImage);
+  iconImage->node()->SetActive(true);
+}
+
+void PetDeckUI::UpdateDeckList() {
+  const int idx = Store().sPlayerData->PetDeckIdx;
+  if (idx != prevIdx) {
+    for (int i = 0; i < std::ssize(deckIdx); ++i) deckIdx[static_cast<size_t>(i)]->SetActive(i == idx);
+    prevIdx = idx;
+  }
+  const auto& preset = ActivePreset();
+  for (size_t i = 0; i < deckSlot.size(); ++i) deckSlot[i]->Draw(i < preset.size() ? preset[i] : eItemType::IT_None);
+}
+
+void PetDeckUI::SwitchPetIdx(int idx) {
+  if (idx == prevIdx) return;
+  DataModelManager::SendPetDeck(idx);
+  UpdateDeckList();
+  UpdateVovDot();
+  if (ui) ui->ScrollUpdate();
+}
+
+void PetDeckUI::UpdateRecommand() {
+  recommandDeck = New_Attribute_Script::instance().Auto_Pet();
+  recommandDeck->resize(kDeckSlotCount, eItemType::IT_None);
+  UpdateVovDot();
+}
+
+void PetDeckUI::UpdateVovDot() const {
+  if (ui) ui->AutoVovDot(recommandDeck && *recommandDeck != ActivePreset());
+}
+
+// The recommended pets take their places in the active preset; an empty place of the recommendation leaves the
+// preset's pet where it is. A refusal opens the error notice, whose closing brings the server's decks back.
+void PetDeckUI::RecommandDeck() {
+  if (!recommandDeck) {
+    if (ui) ui->AutoVovDot(false);
+    return;
+  }
+  const auto& active = ActivePreset();
+  if (*recommandDeck == active) return;
+  std::vector<PetDeck> presets = Store().sPlayerData->PetDeck;
+  const int idx = Store().sPlayerData->PetDeckIdx;
+  if (idx < 0 || idx >= std::ssize(presets)) return;
+  auto& slots = presets[static_cast<size_t>(idx)].Slot;
+  for (size_t i = 0; i < slots.size() && i < recommandDeck->size(); ++i) {
+    if (Store().FindPet((*recommandDeck)[i])) slots[i] = (*recommandDeck)[i];
+  }
+  if (std::ranges::all_of(slots, [](eItemType pet) { return pet == eItemType::IT_None; })) return;
+  const ReqSetPetDeck request{presets};
+  if (account::ApplyOnly(request) != ErrorCode::Success) return;
+  NEW_GAME_NETWORK_Script::Instance().Send(request, this, [this](const RspSetPetDeck& reply) {
+    if (reply.Error != ErrorCode::Success) return PopupUIManager::ErrorNotice(reply.Error);
+    DelegateManager_Script::instance().OnChange_PetDeck();
+    stats::AfterPetDeck(New_Attribute_Script::instance());
+    if (ui) ui->UpdateUI();
+    UpdateVovDot();
+  });
+  UpdateDeckList();
+  if (ui) ui->ScrollUpdate();
+}
+
+// ---- the detail panel
+
+void PetInfoUI::UpdateData(bool reset) {
+  if (!ui || ui->curPet == eItemType::IT_None) return;
+  InitData();
+  ToggleData(reset ? 0 : curPage);
+  if (reset) upgradeEffect->SetActive(false);
+}
+
+void PetInfoUI::ToggleData(int page) {
+  if (!ui || ui->curPet == eItemType::IT_None) return;
+  if (PetRecord(ui->curPet)->Amount < 1) page = 0;
+  curPage = page;
+  upgrade->SetActive(page == 0);
+  upgradeButton->node()->SetActive(page == 0);
+  merge->SetActive(page == 1);
+  option->SetActive(page == 2);
+  for (int i = 0; i < std::ssize(enableImage); ++i) enableImage[static_cast<size_t>(i)]->SetActive(i == page);
+  if (page == 1) {
+    firstShowMerge = true;
+    MergeInit();
+  } else if (page == 2) {
+    OptionInit();
+  } else {
+    UpgradeInit();
+  }
+}
+
+void PetInfoUI::MergeInit() {
+  constexpr int kCost = GameConst::PET_PIECE_MERGE_COST;
+  const cPetBase* first = rules::PetGradeRow(Tables(), ui->curPet, 0);
+  const eItemType piece = first ? first->ConsumItemType : eItemType::IT_None;
+  const int64_t pieces = Pieces(piece);
+  mergeIconImage->SetSprite(iconImage->sprite());
+  if (firstShowMerge) {
+    consume = static_cast<int>(std::min<int64_t>(pieces / kCost, 99));
+    firstShowMerge = false;
+  }
+  consume = static_cast<int>(std::clamp<int64_t>(consume, 0, pieces / kCost));
+  mergeOwnText->SetText(
+      Localize::Format("UI", kMergeOwnText, BigInteger_Script::BigInteger_Text_1(BigInteger(pieces)), consume * kCost));
+  getCountText->SetText(Localize::Format("UI", kMergeGetText, consume));
+  mergeConsumeText->SetText(std::to_string(consume));
+  mergeButton->SetInteractable(consume > 0 && !ui->serverDelay);
+}
+
+// The options that the pet's grade opens; those not rolled yet show as empty, without adding them to the account.
+void PetInfoUI::OptionInit() {
+  constexpr int kClosedText = 542;
+  for (int j = 0; j < std::ssize(optionList); ++j) optionList[static_cast<size_t>(j)]->Init_No_Data(kClosedText + j, 0);
+  const auto record = PetRecord(ui->curPet);
+  const cPetBase* row = rules::PetGradeRow(Tables(), ui->curPet, std::max(record->Grade, 0));
+  if (!row || record->Amount < 1) return;
+  std::vector<OptionEffect> options = record->OptionEffect;
+  while (std::ssize(options) < row->OptionSlotCount) options.emplace_back();
+  for (size_t k = 0; k < options.size() && k < optionList.size(); ++k) {
+    optionList[k]->Option = options[k];
+    optionList[k]->Init_Listing();
+  }
+  const bool empty =
+      std::ranges::any_of(options, [](const OptionEffect& o) { return o.EffectType == eEffectType::ET_None; });
+  optionVovDot->SetActive(!options.empty() && empty);
+  if (buttonVovDots.size() >= 3) buttonVovDots[2]->SetActive(!options.empty() && empty);
+  optionButton->SetInteractable(!options.empty());
+}
+
+void PetInfoUI::OpenOptionPopup() {
+  if (!ui || PetRecord(ui->curPet)->Amount < 1) return;
+  UI_Manager_Script::instance().OptionChange_Type = OPTION_CHANGE_TYPE::PET;
+  UI_Manager_Script::instance().Selected_Pettype = ui->curPet;
+  openers::Equipment.Conversion_Popup_Init({this, [this] { OptionInit(); }});
+}
+
+void PetInfoUI::MergeCount(int minus) {
+  consume += minus != 0 ? -1 : 1;
+  MergeInit();
+}
+
+// The pieces go and the drawn ones come once the server agrees.
+void PetInfoUI::OnClickMerge() {
+  if (!ui || ui->serverDelay || consume <= 0) return;
+  const cPetBase* first = rules::PetGradeRow(Tables(), ui->curPet, 0);
+  if (!first) return;
+  const eItemType pet = ui->curPet;
+  const ErrorCode verdict =
+      account::AskThenApply(ReqPetPieceMerge{first->ConsumItemType, consume},
+                            [screen = Ref(ui), info = Ref(this), pet](ErrorCode result, const rules::Paid& paid) {
+                              if (!screen) return;
+                              screen->serverDelay = false;
+                              if (result == ErrorCode::Success) {
+                                if (!paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
+                                if (info && screen->curPet == pet) {
+                                  Replay(*info->mergeEffect);
+                                  SoundManager::i().Sound_SE_Play("Sound_Pet_Merge");
+                                }
+                                if (info) info->firstShowMerge = true;
+                              }
+                              screen->UpdateUI();
+                            });
+  if (verdict != ErrorCode::Success) return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
+  ui->serverDelay = true;
+  mergeButton->SetInteractable(false);
+}
+
+void PetInfoUI::InitData() {
+  const eItemType pet = ui->curPet;
+  const auto record = PetRecord(pet);
+  const int grade = std::max(record->Grade, 0);
+  const cPetBase* row = rules::PetGradeRow(Tables(), pet, grade);
+  if (const cItem* item = ItemDataModel::ItemTable(pet)) {
+    screens::DrawItem(*item, *iconImage, *colorImage);
+    nameText->SetText(Localize::Format("ITEM", item->ItemName));
+    rarityText->SetText(Localize::Format("ETC", static_cast<int>(item->ItemRarity)));
+  }
+  if (row) rarityImage->SetColor(UILoader::LoadRarityColorByRarity(row->EquipmentRarity));
+  const int64_t pieces = row ? Pieces(row->ConsumItemType) : 0;
+  countText->SetText(pieces >= 1 ? Localize::Format("UI", kPieceText, pieces) : "");
+  ShowPetStars(*starList, *redstarList, record->Grade);
+  const bool owned = record->Amount >= 1;
+  lockObj->SetActive(!owned);
+  if (!owned) {
+    const auto* where = Tables().Pet_DataTable.PetAcquisitionInfor.Find(&cPetAcquisitionInfor::ItemType, pet);
+    lockText->SetText(Localize::Format("UI", kWhereText, where ? where->Chapter : 0, where ? where->ChapterStage : 0));
+  }
+  const bool can_upgrade = owned && rules::CanRaisePet(Tables(), Store(), pet);
+  upgradeButton->SetInteractable(can_upgrade);
+  upgradeVovDot->SetActive(can_upgrade);
+  const bool can_merge = owned && row && Pieces(row->ConsumItemType) >= GameConst::PET_PIECE_MERGE_COST;
+  mergeVovDot->SetActive(can_merge);
+  if (buttonVovDots.size() >= 2) {
+    buttonVovDots[0]->SetActive(can_upgrade);
+    buttonVovDots[1]->SetActive(can_merge);
+  }
+}
+
+void PetInfoUI::UpgradeInit() {
+  const eItemType pet = ui->curPet;
+  const auto record = PetRecord(pet);
+  const int grade = record->Grade;
+  const cPetBase* row = rules::PetGradeRow(Tables(), pet, std::max(grade, 0));
+  const cPetBase* next = rules::PetGradeRow(Tables(), pet, grade + 1);
+  if (!next) next = row;
+  for (size_t i = 0; i < effectList.size(); ++i) {
+    const EffectValue current = row && grade >= 0 ? row->MT_GradeAbility[i] : EffectValue{};
+    const EffectValue coming = next && grade >= 0 ? next->MT_GradeAbility[i] : EffectValue{};
+    effectList[i]->Show_Effect(current.Type != eEffectType::ET_None ? current.Type : coming.Type, true);
+    effectList[i]->Set_CurrentValue(current.Value);
+    effectList[i]->Set_NextValue(coming.Value);
+  }
+  materialImage->SetSprite(iconImage->sprite());
+  const int cost = row ? row->GradeUpPetPieceCost : 0;
+  const int64_t pieces = row ? Pieces(row->ConsumItemType) : 0;
+  std::string held = std::to_string(pieces);
+  if (pieces < cost) held = "<color=vov>" + held + "</color>";
+  materialCountText->SetText(Localize::Format("UI", kAmountText, held, cost));
+  maxGradeUPObj->SetActive(grade >= rules::TopPetGrade(Tables(), pet) && upgrade->active());
+}
+
+// The grade rises when the server agrees; the button waits until then.
+void PetInfoUI::OnClickUpgrade() {
+  if (!ui || ui->serverDelay) return;
+  const eItemType pet = ui->curPet;
+  const ErrorCode verdict = account::AskThenApply(
+      ReqPetGradeUp{pet}, [screen = Ref(ui), info = Ref(this), pet](ErrorCode result, const rules::Paid&) {
+        if (!screen) return;
+        screen->serverDelay = false;
+        if (result == ErrorCode::Success) {
+          if (New_Attribute_Script::instance().Check_Petdeck(pet))
+            stats::AfterPetDeck(New_Attribute_Script::instance());
+          if (screen->curPet == pet && info) {
+            Replay(*info->upgradeEffect);
+            SoundManager::i().Sound_SE_Play("Sound_Pet_LevelUp");
+          }
+          screen->Recommand();
+        }
+        screen->UpdateUI();
+      });
+  if (verdict != ErrorCode::Success) return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
+  ui->serverDelay = true;
+  upgradeButton->SetInteractable(false);
+}
+
+void PetInfoUI::EquipPet() const {
+  if (ui) openers::Companions.OpenMainPetDeck(ui->curPet);
+}
+
+// ---- the screen
+
+PetUIManager* PetUIManager::Open() { return PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel); }
+
+void PetUIManager::OnCreate() {
+  infoUI->Initialize(this);
+  deckUI->Init(this);
+  Initialize();
+}
+
+void PetUIManager::Initialize() {
+  for (const cPetBase& row : Tables().Pet_DataTable.PetBase) {
+    if (row.PetGradeLevel != 0) continue;
+    const cItem* item = ItemDataModel::ItemTable(row.ItemType);
+    PetEntry entry{row.ItemType, row.ConsumItemType, item ? item->ItemImg : "",
+                   UILoader::RarityString(row.EquipmentRarity)};
+    auto* slot = Instantiate(kSlotTemplate, petGrid.get())->Get<PetSlotUI>();
+    slot->Initialize(entry, static_cast<int>(slots_.size()));
+    slot->SetAction([this](PetEntry value, int) { ShowPetInfo(value.data); });
+    slots_.emplace_back(slot);
+  }
+  std::vector<int> set_ids;
+  for (const auto& row : Tables().Pet_DataTable.PetSetRewardGroup) {
+    if (std::ranges::count(set_ids, row.PetISetRewardGroupIDX) == 0) set_ids.push_back(row.PetISetRewardGroupIDX);
+  }
+  for (const int id : set_ids) {
+    auto* row = Instantiate("PetSetSlot", setList.get())->Get<PetSetSlotUI>();
+    row->Initialize(id, static_cast<int>(sets_.size()));
+    sets_.emplace_back(row);
+  }
+  DataModelManager::Instance().SetPetUI(Ref<IListVovDot>(this));
+  firstInit = true;
+}
+
+void PetUIManager::ToggleData(int pet) {
+  const bool pets = pet != 0;
+  petPanel->SetActive(pets);
+  petButton->SetActive(pets);
+  setPanel->SetActive(!pets);
+  setButton->SetActive(!pets);
+  if (!pets) {
+    for (const Ref<PetSetSlotUI>& row : sets_) row->UpdateUI();
+    effectUI->CalcText();
+  }
+}
+
+void PetUIManager::OnVovDot(int, bool) { UpdateUI(); }
+
+void PetUIManager::OpenUI() {
+  PopupUIBase::OpenUI();
+  ToggleData(1);
+  deckUI->UpdateRecommand();
+  petDungeonButton->node()->SetActive(Store().NowDungeonModeType == eKlvModeType::KMT_MainMode);
+  petScroll->SetNormalizedPosition({0, 1});
+  if (!slots_.empty()) ShowPetInfo(slots_.front()->data.data);
+  UpdateUI();
+}
+
+void PetUIManager::CloseUI() {
+  VovDotManager::InitPetGet();
+  VovDotManager::PetVovDot();
+  PopupUIBase::CloseUI();
+}
+
+void PetUIManager::UpdateUI() {
+  if (!firstInit) return;
+  infoUI->UpdateData(false);
+  deckUI->UpdateDeckList();
+  ScrollUpdate();
+  petVovDot->SetActive(std::ranges::any_of(
+      slots_, [](const Ref<PetSlotUI>& slot) { return rules::CanRaisePet(Tables(), Store(), slot->data.data); }));
+  bool claimable = false;
+  for (const Ref<PetSetSlotUI>& row : sets_) {
+    row->UpdateUI();
+    claimable = claimable || row->canReward;
+  }
+  setVovDot->SetActive(claimable);
+  goldText->UpdateUI();
+  diaText->UpdateUI();
+  deckUI->UpdateVovDot();
+}
+
+void PetUIManager::ShowPetInfo(eItemType pet) {
+  if (pet == eItemType::IT_None) return;
+  curPet = pet;
+  if (PetRecord(pet)->Amount > 0) VovDotManager::RemovePetGet(pet);
+  infoUI->SetContent(true);
+  infoUI->UpdateData(true);
+  for (const Ref<PetSlotUI>& slot : slots_) slot->SetActive(slot->data.data == pet);
+  ScrollUpdate();
+  UI_Manager_Script::instance().Selected_Pettype = pet;
+}
+
+void PetUIManager::ScrollUpdate() const {
+  for (const Ref<PetSlotUI>& slot : slots_) slot->UpdateUI();
+}
+
+void PetUIManager::MergeAll() const {
+  if (serverDelay) return;
+  PopupUIManager::OpenPopup(PopupEnum::MERGE_PET_POPUP_UI_Panel);
+}
+
+void PetUIManager::Equip() const {
+  openers::Companions.OpenMainPetDeck(eItemType::IT_None);
+  deckUI->UpdateVovDot();
+}
+
+void PetUIManager::OpenDungeonUI() const { openers::Dungeons.Dungeons(eKlvModeType::KMT_PetDungeon); }

@@ -1,0 +1,152 @@
+#include "screens/companions/deck_all.h"
+
+#include <algorithm>
+
+#include "account/data_model_manager.h"
+#include "account/store.h"
+#include "engine/templates/templates.h"
+#include "engine/widgets/actions.h"
+#include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
+#include "ui/popups/notice_popup.h"
+#include "ui/popups/popup_manager.h"
+
+REGISTER_COMPONENT_AS(decks::DeckDungeonSlot, "DeckDungeonSlot");
+REGISTER_COMPONENT_AS(decks::DeckManager, "DeckManager");
+REGISTER_ACTIONS(&decks::DeckManager::OpenCopyPanel, &decks::DeckManager::OnClickCopy,
+                 &decks::DeckManager::OnClickMainCopy);
+
+namespace decks {
+namespace {
+
+constexpr std::string_view kSlotTemplate = "DeckDungeonSlot";
+constexpr int kCopyCompanions = 790;
+constexpr int kCopySkills = 791;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+const DataTables& Tables() { return DataTables::instance(); }
+
+// The dungeons whose decks the popup edits, in table order.
+std::vector<const cDungeon*> DungeonRows() {
+  using enum eKlvModeType;
+  std::vector<const cDungeon*> rows;
+  for (const cDungeon& row : Tables().Dungeon_DataTable.Dungeon) {
+    const eKlvModeType mode = row.KlvModeType;
+    if (mode != KMT_None && mode != KMT_MainMode && mode != KMT_UpgradeDungeon && mode != KMT_Arena &&
+        mode != KMT_GuildBossDungeon) {
+      rows.push_back(&row);
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+void DeckDungeonSlot::InitUI() {
+  const cDungeon* row = Tables().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, data);
+  if (!row) return node()->SetActive(false);
+  lockStage = row->StageOpenNumber;
+  if (iconImage) iconImage->SetSprite(row->DungeonIcon);
+  dungeonName->SetText(Localize::Format("NAME", row->DungeonName));
+  explain->SetText(Localize::Format("EXPLAIN", row->DungeonRewardExplain));
+  lockLocal->SetText(StageLockText(lockStage));
+  UpdateUI();
+}
+
+void DeckDungeonSlot::UpdateUI() { lockObj->SetActive(Store().MainStageData->MaxClearId < lockStage); }
+
+DeckManager* DeckManager::Open(eKlvModeType mode) {
+  auto* popup = PopupUIManager::OpenUI<DeckManager>(PopupEnum::DeckAll_Popup_UI);
+  if (popup) popup->OpenDeck(mode);
+  return popup;
+}
+
+void DeckManager::OnCreate() {
+  DataModelManager::Instance().AddStageClear(this);
+  const std::vector<const cDungeon*> rows = DungeonRows();
+  while (slotList.size() < rows.size()) {
+    slotList.emplace_back(Instantiate(kSlotTemplate, scroll->content()->node())->Get<DeckDungeonSlot>());
+  }
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    DeckDungeonSlot& slot = *slotList[static_cast<size_t>(i)];
+    slot.Initialize(rows[static_cast<size_t>(i)]->KlvModeType, i);
+    slot.SetAction([this](eKlvModeType mode, int idx) { OnClickDungeon(mode, idx); });
+  }
+}
+
+void DeckManager::OnDestroy() { DataModelManager::Instance().RemoveStageClear(this); }
+
+void DeckManager::OpenUI() {
+  PopupUIBase::OpenUI();
+  ChangeType(true);
+  scroll->SetNormalizedPosition({0, 1});
+  deckControl->CloseNotice();
+  OnEvent();
+}
+
+void DeckManager::Mark(int idx) {
+  if (prevIdx >= 0 && prevIdx < std::ssize(slotList)) slotList[static_cast<size_t>(prevIdx)]->SetActive(false);
+  prevIdx = idx;
+  if (idx >= 0 && idx < std::ssize(slotList)) slotList[static_cast<size_t>(idx)]->SetActive(true);
+}
+
+void DeckManager::OpenDeck(eKlvModeType mode) {
+  curMode = mode;
+  const auto found =
+      std::ranges::find_if(slotList, [&](const Ref<DeckDungeonSlot>& slot) { return slot->data == mode; });
+  if (found == slotList.end()) {
+    curMode = eKlvModeType::KMT_AndroidDungeon;
+    return;
+  }
+  Mark(static_cast<int>(found - slotList.begin()));
+  deckControl->OpenDeck(mode, DeckType::Companion);
+  ChangeType(true);
+}
+
+void DeckManager::OnClickDungeon(eKlvModeType mode, int idx) {
+  if (mode == eKlvModeType::KMT_None) return;
+  const DeckDungeonSlot& slot = *slotList.at(static_cast<size_t>(idx));
+  if (slot.GetLock()) return PopupUIManager::Notice().Text(StageLockText(slot.lockStage));
+  curMode = mode;
+  Mark(idx);
+  deckControl->OpenDeck(mode, DeckType::Companion);
+  ChangeType(true);
+}
+
+void DeckManager::ChangeType(bool companion) const {
+  copyText->SetText(Localize::Format("UI", companion ? kCopyCompanions : kCopySkills));
+  copyPanel->SetActive(false);
+}
+
+void DeckManager::OpenCopyPanel() const {
+  if (copyPanel->active()) return copyPanel->SetActive(false);
+  const bool companions = deckControl->CurType() == DeckType::Companion;
+  copyText->SetText(Localize::Format("UI", companions ? kCopyCompanions : kCopySkills));
+  const auto empty = [](const auto& deck) {
+    return std::ranges::all_of(deck.Slot, [](auto key) { return key == decltype(key){}; });
+  };
+  for (size_t j = 0; j < copyButotn.size(); ++j) {
+    bool blank = true;
+    if (companions) {
+      const auto& presets = CompanionPresets(eKlvModeType::KMT_MainMode);
+      blank = j >= presets.size() || empty(presets[j]);
+    } else {
+      const auto& presets = SkillPresets(eKlvModeType::KMT_MainMode);
+      blank = j >= presets.size() || empty(presets[j]);
+    }
+    copyButotn[j]->SetInteractable(!blank);
+    if (j < copyEnable.size()) copyEnable[j]->SetActive(!blank);
+  }
+  copyPanel->SetActive(true);
+}
+
+void DeckManager::OnClickCopy(int idx) const { deckControl->CopyDeck(eKlvModeType::KMT_MainMode, idx); }
+
+void DeckManager::OnClickMainCopy() const { deckControl->CopyDeck(eKlvModeType::KMT_MainMode, -1); }
+
+void DeckManager::OnEvent() {
+  if (!node()->active()) return;
+  for (const Ref<DeckDungeonSlot>& slot : slotList) slot->UpdateUI();
+}
+
+}  // namespace decks

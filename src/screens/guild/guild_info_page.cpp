@@ -1,0 +1,112 @@
+#include "screens/guild/guild_info_page.h"
+
+#include "account/chat/chat_line.h"
+#include "account/user/user_model.h"
+#include "base/strings.h"
+#include "engine/widgets/actions.h"
+#include "foundation/localize.h"
+#include "screens/guild/guild_join_requests.h"
+#include "ui/popups/popup_manager.h"
+
+REGISTER_COMPONENT(GuildInfoPage);
+REGISTER_COMPONENT(GuildLeaveVC);
+REGISTER_ACTIONS(&GuildInfoPage::OnClickLeave, &GuildInfoPage::OpenRequest, &GuildLeaveVC::OnClickLeave);
+
+namespace {
+
+constexpr int kGuildLevelText = 27;
+constexpr int kLevelText = 239;
+constexpr int kNoLevelText = 588;
+constexpr int kRankText = 693;
+constexpr int kMembersText = 234;
+constexpr int kLeaveAsMember = 597;
+constexpr int kLeaveAsMaster = 598;
+constexpr int kLeaveAsDeputy = 599;
+constexpr int kLeaveAlone = 602;
+constexpr int kLeaveWithoutDeputy = 55;
+
+GuildDataModel& Model() { return GuildDataModel::instance(); }
+
+}  // namespace
+
+void GuildInfoPage::InitPage(IPageable* itr) {
+  GuildPage::InitPage(itr);
+  scroll->SetAction(
+      ScrollButtonSlot<GuildMemberEntry>::Action([this](GuildMemberEntry member, int) { OpenUserInfo(member); }));
+}
+
+void GuildInfoPage::OpenPage() {
+  GuildPage::OpenPage();
+  Model().SendAttandance();
+  if (Model().IsOfficer() && Model().info->JoinType == eGuildJoinType::GJT_JoinApproval) Model().SendJoinRequest(this);
+  UpdatePage();
+}
+
+void GuildInfoPage::UpdatePage() {
+  const GuildDataModel& model = Model();
+  if (!model.info) return;
+  const GuildInfoData& info = *model.info;
+  guildName->SetText(info.GuildName);
+  guildMark->SetSprite(GuildDataModel::GuildMark(info.Mark));
+  guildLevel->SetText(Localize::Format("UI", kGuildLevelText, info.Level));
+  guildNotice->SetText(CensorMessage(info.Notice));
+  guildIntroduce->SetText(CensorMessage(info.Introduce));
+  joinType->SetText(GuildDataModel::GuildJoinType(info.JoinType));
+  reqLevel->SetText(info.RequiredLevel != 0 ? Localize::Format("UI", kLevelText, info.RequiredLevel)
+                                            : Localize::Format("UI", kNoLevelText));
+  guildRank->SetText(Localize::Format("UI", kRankText, info.Rank));
+  guildMember->SetText(Localize::Format("UI", kMembersText, info.MemberCount, GuildDataModel::GuildMember(info.Level)));
+  scroll->InitData(std::vector<GuildMemberEntry>(model.memberList.begin(), model.memberList.end()));
+  for (Node* each : managerTab) each->SetActive(model.IsOfficer());
+  OnEvent();
+}
+
+// The badges of what an officer can answer: the join requests.
+void GuildInfoPage::OnEvent() {
+  const bool requests = Model().IsOfficer() && !Model().requestList.empty();
+  requestVovDot->SetActive(requests);
+  if (vovDot) vovDot->SetActive(requests);
+}
+
+void GuildInfoPage::OpenRequest() {
+  if (!Model().IsOfficer() || Busy()) return;
+  if (auto* popup = PopupUIManager::OpenUI<GuildJoinRequestVC>(PopupEnum::GuildAwaitingApproval_Popup_UI)) {
+    popup->Init(this);
+  }
+}
+
+void GuildInfoPage::OpenUserInfo(const GuildMemberEntry& member) {
+  if (member && !Busy()) UserDataModel::instance().GetUserInfo(member->AccId, -1);
+}
+
+void GuildInfoPage::OnClickLeave() {
+  if (!Busy()) PopupUIManager::OpenPopup(PopupEnum::LeaveGuild_Popup_UI);
+}
+
+void GuildLeaveVC::OpenUI() {
+  PopupUIBase::OpenUI();
+  const GuildDataModel& model = Model();
+  const eGuildMemberRankType grade = model.member ? model.member->MemberGrade : eGuildMemberRankType::GMRT_R3;
+  std::string text;
+  if (grade == eGuildMemberRankType::GMRT_R2) {
+    text = Localize::Format("UI", kLeaveAsDeputy);
+  } else if (grade == eGuildMemberRankType::GMRT_R1 && model.memberList.size() < 2) {
+    text = Localize::Format("UI", kLeaveAlone);
+  } else if (grade == eGuildMemberRankType::GMRT_R1) {
+    const bool deputy = std::ranges::any_of(
+        model.memberList, [](const auto& member) { return member->MemberGrade == eGuildMemberRankType::GMRT_R2; });
+    text = deputy ? Localize::Format("UI", kLeaveAsMaster) : Localize::Format("ERROR", kLeaveWithoutDeputy);
+  } else {
+    text = Localize::Format("UI", kLeaveAsMember);
+  }
+  contentText->SetText(ReplaceAll(text, "\\n", "\n"));
+}
+
+void GuildLeaveVC::OnClickLeave() {
+  if (!serverDelay) Model().SendLeaveGuild(this);
+}
+
+void GuildLeaveVC::OnEnabled(bool enabled) {
+  serverDelay = enabled;
+  if (!enabled) CloseUI();
+}

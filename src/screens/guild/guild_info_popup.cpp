@@ -1,0 +1,113 @@
+#include "screens/guild/guild_info_popup.h"
+
+#include "screens/guild/guild_notices.h"
+
+#include "account/guild/guild_model.h"
+#include "account/model_support.h"
+#include "account/store.h"
+#include "account/user/user_model.h"
+#include "engine/widgets/actions.h"
+#include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
+#include "ui/popups/notice_popup.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/toast.h"
+
+REGISTER_COMPONENT(GuildInfoMemberSlot);
+REGISTER_COMPONENT(GuildInfoMemberScroll);
+REGISTER_COMPONENT(GuildInfoVC);
+REGISTER_ACTIONS(&GuildInfoVC::OnClickJoin);
+
+namespace {
+
+constexpr int kGuildLevelText = 27;
+constexpr int kMembersText = 234;
+constexpr int kLevelText = 239;
+constexpr int kNoLevelText = 588;
+constexpr int kRankText = 693;
+constexpr int kWaitOverText = 885;
+constexpr int kGradeTexts = 52910;  // + the rank
+
+const char* GradeSprite(eGuildMemberRankType grade) {
+  switch (grade) {
+    case eGuildMemberRankType::GMRT_R1:
+      return "emoji:👑";
+    case eGuildMemberRankType::GMRT_R2:
+      return "emoji:🎖";
+    default:
+      return "emoji:🛡";
+  }
+}
+
+}  // namespace
+
+void GuildInfoMemberSlot::InitUI() {
+  if (!data) return;
+  nameText->SetText(UserDataModel::ConvertName(data->NickName));
+  levelText->SetText(Localize::Format("UI", kGuildLevelText, data->Level));
+  gradeText->SetText(Localize::Format("UI", kGradeTexts + static_cast<int>(data->MemberGrade)));
+  gradeImage->SetSprite(GradeSprite(data->MemberGrade));
+}
+
+GuildInfoVC* GuildInfoVC::Open(const GuildInfoData& data, const Records<GuildMember>& members) {
+  GuildInfoVC* popup = PopupUIManager::OpenUI<GuildInfoVC>(PopupEnum::GuildInformation_Popup_UI);
+  if (popup) popup->InputData(data, members);
+  return popup;
+}
+
+void GuildInfoVC::OnCreate() {
+  scroll->SetAction(
+      ScrollButtonSlot<GuildMemberEntry>::Action([this](GuildMemberEntry member, int) { OpenUserInfo(member); }));
+}
+
+void GuildInfoVC::InputData(const GuildInfoData& data, const Records<GuildMember>& members) {
+  InitGuildInfo(data);
+  id = data.GuildId;
+  scroll->InitData(std::vector<GuildMemberEntry>(members.begin(), members.end()));
+  scroll->ScrollIndex(0);
+}
+
+void GuildInfoVC::InitGuildInfo(const GuildInfoData& data) {
+  curRank->SetText(Localize::Format("UI", kRankText, data.Rank));
+  prevRank->SetText(Localize::Format("UI", kRankText, data.PrevRank));
+  guildName->SetText(UserDataModel::ConvertName(data.GuildName));
+  guildLevel->SetText(Localize::Format("UI", kGuildLevelText, data.Level));
+  guildMark->SetSprite(GuildDataModel::GuildMark(data.Mark));
+  introduce->SetText(data.Introduce);
+  joinType->SetText(GuildDataModel::GuildJoinType(data.JoinType));
+  reqLevel->SetText(data.RequiredLevel == 0 ? Localize::Format("UI", kNoLevelText)
+                                            : Localize::Format("UI", kLevelText, data.RequiredLevel));
+  const int cap = GuildDataModel::GuildMember(data.Level);
+  memberCount->SetText(Localize::Format("UI", kMembersText, data.MemberCount, cap));
+  joinButton->SetActive(data.JoinType != eGuildJoinType::GJT_JoinCannot && data.MemberCount < cap &&
+                        !GuildDataModel::instance().isGuild &&
+                        Server_Data_Info_Script::instance().sCharacterData->Level >= data.RequiredLevel);
+}
+
+void GuildInfoVC::OpenUserInfo(const GuildMemberEntry& member) {
+  if (member && !serverDelay) UserDataModel::instance().GetUserInfo(member->AccId, -1);
+}
+
+void GuildInfoVC::OnClickJoin() {
+  if (serverDelay || GuildDataModel::instance().isGuild) return;
+  if (!GuildStageReached()) return;
+  serverDelay = true;
+  const ErrorCode verdict =
+      GuildDataModel::instance().SendJoinGuild(id, [popup = Ref<GuildInfoVC>(this)](ErrorCode result) {
+        if (popup) popup->RecvJoin(result);
+      });
+  if (verdict != ErrorCode::Success) RecvJoin(verdict);
+}
+
+void GuildInfoVC::RecvJoin(ErrorCode verdict) {
+  serverDelay = false;
+  if (verdict == ErrorCode::Restriction) {
+    const TimeSpan wait = Server_Data_Info_Script::instance().sPlayerData->GuildJoinableTime - account::ServerNow();
+    if (wait.ticks <= 0) return PopupUIManager::Notice().Text(kWaitOverText);
+    return ShowRejoinWait(wait);
+  }
+  if (verdict == ErrorCode::InvalidRequest) return PopupUIManager::Notice().Text("ERROR", 30);
+  if (verdict != ErrorCode::Success) return PopupUIManager::Notice().Text("ERROR", 44);
+  if (GuildDataModel::instance().isGuild) CloseUI();
+}

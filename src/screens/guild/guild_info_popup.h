@@ -1,0 +1,49 @@
+// "GuildInformation_Popup_UI": another guild as the server sent it, its members, and the way to ask to join.
+#pragma once
+
+#include "engine/widgets/widgets.h"
+#include "protocol/messages/guild.h"
+#include "ui/lists/infinite_scroll.h"
+#include "ui/popups/popup_base.h"
+
+using GuildMemberEntry = std::shared_ptr<GuildMember>;
+
+// A member of a guild: name, level and rank.
+class GuildInfoMemberSlot : public ScrollButtonSlot<GuildMemberEntry> {
+ private:
+  void InitUI() override;
+
+  WIDGET(Text, nameText);
+  WIDGET(Text, levelText);
+  WIDGET(Text, gradeText);
+  WIDGET(Image, gradeImage);
+};
+
+class GuildInfoMemberScroll : public mirel::InfiniteScroll<GuildMemberEntry> {};
+
+class GuildInfoVC : public PopupUIBase {
+ public:
+  static GuildInfoVC* Open(const GuildInfoData& data, const Records<GuildMember>& members);
+
+  void InputData(const GuildInfoData& data, const Records<GuildMember>& members);
+  void OnClickJoin();
+
+ private:
+  void OnCreate() override;
+  void InitGuildInfo(const GuildInfoData& data);
+  void OpenUserInfo(const GuildMemberEntry& member);
+  void RecvJoin(ErrorCode verdict);
+
+  WIDGET(Text, guildName);
+  WIDGET(Text, guildLevel);
+  WIDGET(Text, introduce);
+  WIDGET(Text, joinType);
+  WIDGET(Text, reqLevel);
+  WIDGET(Text, memberCount);
+  WIDGET(Text, curRank);
+  WIDGET(Text, prevRank);
+  WIDGET(Image, guildMark);
+  WIDGET(Node, joinButton);
+  WIDGET(GuildInfoMemberScroll, scroll);
+  int id = 0;
+};

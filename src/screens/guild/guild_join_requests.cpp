@@ -1,0 +1,103 @@
+#include "screens/guild/guild_join_requests.h"
+
+#include <algorithm>
+
+#include "account/user/user_model.h"
+#include "foundation/localize.h"
+#include "protocol/game_network.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/toast.h"
+
+REGISTER_COMPONENT(GuildRequestSlot);
+REGISTER_COMPONENT(GuildJoinReqScroll);
+REGISTER_COMPONENT(GuildJoinRequestVC);
+
+namespace {
+
+constexpr int kLevelText = 27;
+
+GuildDataModel& Model() { return GuildDataModel::instance(); }
+
+}  // namespace
+
+void GuildRequestSlot::InitUI() {
+  if (!data) return;
+  nickName->SetText(UserDataModel::ConvertName(data->NickName));
+  level->SetText(Localize::Format("UI", kLevelText, data->Level));
+}
+
+void GuildJoinReqScroll::RemoveData(uint64_t reqId) {
+  std::erase_if(datas, [reqId](const JoinRequestEntry& entry) { return entry && entry->RequestId == reqId; });
+  InitView();
+}
+
+void GuildJoinRequestVC::OnCreate() {
+  using Action = ScrollButtonSlot<JoinRequestEntry>::Action;
+  scroll->SetAction(std::vector<Action>{[this](JoinRequestEntry req, int) { SendAcceptReq(req); },
+                                        [this](JoinRequestEntry req, int) { SendCancel(req); }});
+}
+
+void GuildJoinRequestVC::Init(GuildPage* info_page) { page = info_page; }
+
+void GuildJoinRequestVC::OpenUI() {
+  PopupUIBase::OpenUI();
+  maxAmount = Model().info ? GuildDataModel::GuildMember(Model().info->Level) : 0;
+  scroll->InitData(std::vector<JoinRequestEntry>(Model().requestList.begin(), Model().requestList.end()));
+  scroll->ScrollIndex(0);
+  voidPanel->SetActive(scroll->datas.empty());
+}
+
+void GuildJoinRequestVC::SendAcceptReq(const JoinRequestEntry& req) {
+  if (!req || serverDelay || Model().CalcServer()) return;
+  if (static_cast<int>(Model().memberList.size()) >= maxAmount) return PopupUIManager::Notice().Text("ERROR", 25);
+  serverDelay = true;
+  target = req;
+  id = req->RequestId;
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqAcceptGuildJoinRequest{id}, this,
+                                           [this](const RspAcceptGuildJoinRequest& reply) { RecvAccept(reply.Error); });
+}
+
+void GuildJoinRequestVC::RecvAccept(ErrorCode error) {
+  if (error == ErrorCode::Success || error == ErrorCode::InvalidRequest) {
+    std::erase_if(Model().requestList, [this](const auto& entry) { return entry->RequestId == id; });
+    scroll->RemoveData(id);
+  }
+  if (error == ErrorCode::InvalidRequest) {
+    PopupUIManager::Notice().Text("ERROR", 24);
+  } else if (error != ErrorCode::Success) {
+    PopupUIManager::Notice().Text("ERROR", 26);
+  } else if (target) {
+    Model().AddMember(*target);
+    Model().UpdateUI();
+  }
+  Answered();
+}
+
+void GuildJoinRequestVC::SendCancel(const JoinRequestEntry& req) {
+  if (!req || serverDelay || Model().CalcServer()) return;
+  serverDelay = true;
+  id = req->RequestId;
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqDeleteGuildJoinRequest{{id}}, this,
+                                           [this](const RspDeleteGuildJoinRequest& reply) { RecvCancel(reply.Error); });
+}
+
+// A request that could not be declined stays in the list.
+void GuildJoinRequestVC::RecvCancel(ErrorCode error) {
+  if (error == ErrorCode::Success || error == ErrorCode::InvalidRequest) {
+    std::erase_if(Model().requestList, [this](const auto& entry) { return entry->RequestId == id; });
+    scroll->RemoveData(id);
+  }
+  Answered();
+}
+
+void GuildJoinRequestVC::Answered() {
+  voidPanel->SetActive(scroll->datas.empty());
+  if (page) page->UpdatePage();
+  Model().VovDot();
+  serverDelay = false;
+}
+
+void GuildJoinRequestVC::CloseUI() {
+  PopupUIBase::CloseUI();
+  if (!serverDelay) target.reset();
+}

@@ -1,0 +1,32 @@
+#include "screens/guild/guild_notices.h"
+
+#include "account/store.h"
+#include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
+#include "ui/popups/notice_popup.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/toast.h"
+
+namespace {
+
+constexpr int kOpensAt = 514;
+constexpr int kWaitText = 28;
+
+}  // namespace
+
+bool GuildStageReached() {
+  if (Server_Data_Info_Script::instance().MainStageData->MaxClearId >= GameConst::GUILD_CREATE_STAGE_NUMBER) {
+    return true;
+  }
+  const cMainStage* row = DataTables::instance().MainStage_DataTable.MainStage.Find(
+      &cMainStage::StageNumber, GameConst::GUILD_CREATE_STAGE_NUMBER);
+  PopupUIManager::Notice().Text("UI", kOpensAt, row ? row->ChapterIDX : 0, row ? row->ChapterStageIDX : 0);
+  return false;
+}
+
+void ShowRejoinWait(TimeSpan wait) {
+  constexpr int64_t kMinute = TimeSpan::kTicksPerSecond * 60;
+  const int64_t minutes = (wait.ticks + kMinute - 1) / kMinute;  // a part of a minute counts as one
+  PopupUIManager::OpenNotice().InitContent(Localize::Format("ERROR", kWaitText, minutes / 60, minutes % 60));
+}

@@ -1,0 +1,9 @@
+// What the guild's screens tell a player who may not found or join a guild yet.
+#pragma once
+
+#include "base/date_time.h"
+
+// True once the guild's stage has been cleared; otherwise a toast says where it is.
+bool GuildStageReached();
+// The dialog of the whole hours and minutes that remain of the wait after leaving a guild.
+void ShowRejoinWait(TimeSpan wait);

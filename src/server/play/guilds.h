@@ -1,0 +1,51 @@
+// The guilds that the server keeps: the player's own and a world of made-up ones beside them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "protocol/messages/records.h"
+#include "server/storage/store.h"
+
+namespace server {
+
+// One guild, stored under its id. New fields go last.
+struct StoredGuild {
+  static constexpr char kKind[] = "guild";
+
+  GuildInfoData info;
+  GuildDetail detail;
+  Records<GuildMember> members;  // `info.MemberCount` is their number
+  Records<GuildJoinRequest> requests;
+  DateTime next_applicant;  // when a made-up player next asks to join; never yet while unset
+
+  FIELDS(info, detail, members, requests, next_applicant)
+};
+
+// Made-up players have ids from here on, above those of any real account.
+inline constexpr uint64_t kMadeUpPlayers = uint64_t{1} << 48;
+
+// Makes the made-up guilds once, on the first use of a server's data.
+void SeedGuildWorld(Store& store, DateTime now);
+
+// Null when there is none.
+StoredGuild* EditGuild(Store& store, int guild_id);
+std::vector<const StoredGuild*> AllGuilds(Store& store);
+// Makes a guild with the next id.
+StoredGuild& AddGuild(Store& store, GuildInfoData info, DateTime now);
+void EraseGuild(Store& store, int guild_id);
+
+// Compares names as a player would read them: letters of either case alike.
+bool SameGuildName(const std::string& a, const std::string& b);
+bool GuildNameContains(const std::string& name, const std::string& part);
+
+// Made-up players ask to join a guild by approval at a steady pace, while few requests wait.
+void ArriveApplicants(Store& store, StoredGuild& guild, DateTime now);
+
+// Adds a member and counts it. Returns the new record.
+GuildMember& AddMember(StoredGuild& guild, GuildMember member);
+// Removes a member and counts the rest; a leaving master hands the guild to the deputy, or else to the member
+// with the most medals.
+void RemoveMember(StoredGuild& guild, uint64_t account_id);
+
+}  // namespace server

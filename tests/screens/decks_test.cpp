@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "account/dungeon_model.h"
+#include "account/store.h"
+#include "drive/session.h"
+#include "screens/companions/deck_all.h"
+#include "screens/companions/deck_editor.h"
+#include "screens/companions/deck_model.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+using namespace decks;
+using enum eSkillNumberIDX;
+using Slots = std::vector<eSkillNumberIDX>;
+
+TEST(DeckEdit, PlacesMovesSwapsAndRemoves) {
+  const auto first_three = [](int slot) { return slot < 3; };
+  struct Case {
+    const char* what;
+    Slots before;
+    eSkillNumberIDX item;
+    int target;
+    bool equip;
+    Slots after;  // empty: nothing changes
+  };
+  const eSkillNumberIDX a = SN_Luna_Slash, b = SN_Swift_Slash, c = SN_Chain_Blast, d = SN_Impact_Smash;
+  const Case cases[] = {
+      {"the first open empty slot", {a, SN_None, b, SN_None, SN_None}, c, -1, true, {a, c, b, SN_None, SN_None}},
+      {"no open slot is left", {a, b, c, SN_None, SN_None}, d, -1, true, {}},
+      {"already in the chosen slot", {a, b, c, SN_None, SN_None}, b, 1, true, {}},
+      {"a move onto an occupied slot swaps", {a, b, c, d, SN_None}, b, 3, true, {a, d, c, b, SN_None}},
+      {"a move onto an empty slot leaves its own",
+       {a, b, c, SN_None, SN_None},
+       b,
+       4,
+       true,
+       {a, SN_None, c, SN_None, b}},
+      {"a newcomer replaces the occupant", {a, b, c, SN_None, SN_None}, d, 0, true, {d, b, c, SN_None, SN_None}},
+      {"removed", {a, b, c, SN_None, SN_None}, b, 0, false, {a, SN_None, c, SN_None, SN_None}},
+      {"removing what is not there", {a, b, c, SN_None, SN_None}, d, 0, false, {}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Slots slots = test.before;
+    const bool changed = EditSlots(slots, test.item, test.target, test.equip, first_three);
+    EXPECT_EQ(changed, !test.after.empty());
+    EXPECT_EQ(slots, test.after.empty() ? test.before : test.after);
+  }
+}
+
+struct Decks : testing::Test {
+  Decks() { drive::Enter(driver); }
+
+  static Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+  static Slots MainSkills() {
+    const auto& main = *Store().MainStageData;
+    return main.SkillDeck.at(static_cast<size_t>(main.SkillDeckIdx)).Slot;
+  }
+  void ExpectAgreement() { EXPECT_EQ(drive::AccountDifferences(driver), std::vector<std::string>{}); }
+
+  drive::Driver driver{{.account = "mid"}};
+};
+
+TEST_F(Decks, AnEmptySkillSlotOpensTheEditorWhoseTapsChangeTheMainDeck) {
+  const Slots before = MainSkills();
+  ASSERT_NE(before[0], SN_None);
+  driver.Tap("Skill_Slot[4]");
+  driver.Wait(0.5);
+  ASSERT_TRUE(driver.Find("DeckMain_PopupUI"));
+
+  driver.Tap("equipSlot[0]");
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(MainSkills()[0], SN_None);
+
+  auto* editor = PopupUIManager::OpenUI<DeckController>(PopupEnum::DeckMain_PopupUI);
+  ASSERT_TRUE(editor);
+  editor->SendSkillDeck(before[0], 2, eKlvModeType::KMT_MainMode, true);
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(MainSkills()[2], before[0]);
+  EXPECT_EQ(MainSkills()[0], SN_None) << "the third slot's skill is gone, having been replaced";
+  ExpectAgreement();
+
+  drive::Reenter(driver);
+  EXPECT_EQ(MainSkills()[2], before[0]);
+}
+
+TEST_F(Decks, ARefusalPutsBackWhatTheServerHoldsAndALaterAcceptedListStands) {
+  const Slots before = MainSkills();
+  auto* editor = DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Skill);
+  ASSERT_TRUE(editor);
+
+  driver.Run("fault refuse SetSkillDeck");
+  editor->SendSkillDeck(before[1], 0, eKlvModeType::KMT_MainMode, false);
+  EXPECT_EQ(MainSkills()[1], SN_None) << "applied at once";
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(MainSkills(), before);
+  EXPECT_TRUE(driver.Find("Notice_Popup_UI"));
+  ExpectAgreement();
+
+  // Two changes on their way, of which the first is refused: the second carries both, and stands.
+  driver.Run("fault refuse SetSkillDeck");
+  editor = DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Skill);
+  editor->SendSkillDeck(before[1], 0, eKlvModeType::KMT_MainMode, false);
+  editor->SendSkillDeck(before[2], 0, eKlvModeType::KMT_MainMode, false);
+  EXPECT_EQ(PendingDeckRequests(DeckType::Skill, eKlvModeType::KMT_MainMode), 2);
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(MainSkills()[1], SN_None);
+  EXPECT_EQ(MainSkills()[2], SN_None);
+  ExpectAgreement();
+}
+
+TEST_F(Decks, ThePresetTabsSwitchEachKindAndTheBattleTakesTheNewSkills) {
+  auto* editor = DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Companion);
+  ASSERT_TRUE(editor);
+  editor->OnClickChangeDeck(2);
+  EXPECT_EQ(Store().MainStageData->CompanionDeckIdx, 2);
+  editor->OpenDeck(eKlvModeType::KMT_MainMode, DeckType::Pet);
+  editor->OnClickChangeDeck(1);
+  EXPECT_EQ(Store().sPlayerData->PetDeckIdx, 1);
+  editor->OpenDeck(eKlvModeType::KMT_MainMode, DeckType::Skill);
+  editor->OnClickChangeDeck(1);
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(Store().MainStageData->SkillDeckIdx, 1);
+  EXPECT_EQ(editor->CurDeckIdx(), 1);
+  ExpectAgreement();
+
+  // An empty preset: the battle's skill bar follows what is put into it, once the server agrees.
+  const auto owned = Store().sSkillData.front()->SkillIdx;
+  editor->SendSkillDeck(owned, 0, eKlvModeType::KMT_MainMode, true);
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(MainSkills()[0], owned);
+  EXPECT_TRUE(driver.Find("Skill_Slot/Filled")) << "the HUD's deck bar shows the skill";
+  ExpectAgreement();
+}
+
+TEST_F(Decks, TheMiniEditorEditsADungeonsCompanionsAndCopiesTheMainPreset) {
+  const eKlvModeType mode = eKlvModeType::KMT_AndroidDungeon;
+  auto* editor = DeckController::Open(mode, DeckType::Companion);
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(driver.Find("DeckMini_Popup_UI"));
+  const auto& owned = Store().sCompanionData;
+  ASSERT_FALSE(owned.empty());
+  const eCompanionType ally = owned.front()->Type;
+  editor->SendCompanionDeck(ally, -1, mode, false);
+  editor->SendCompanionDeck(ally, 4, mode, true);
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(CompanionPresets(mode).front().Slot[4], ally);
+
+  editor->OnClickDeck(0);
+  EXPECT_EQ(editor->CurType(), DeckType::Skill);
+  editor->CopyDeck(eKlvModeType::KMT_MainMode, -1);
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(SkillPresets(mode).front().Slot, MainSkills());
+  ExpectAgreement();
+}
+
+TEST_F(Decks, ThePetDeckTakesAnOwnedPet) {
+  auto* editor = DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Pet);
+  ASSERT_TRUE(editor);
+  const auto pet = std::ranges::find_if(Store().sPetData, [](const auto& owned) { return owned->Amount > 0; });
+  ASSERT_NE(pet, Store().sPetData.end());
+  const eItemType type = (*pet)->ItemType;
+  editor->SendPetDeck(type, -1, false);
+  drive::AwaitReplies(driver);
+  editor->SendPetDeck(type, 4, true);
+  drive::AwaitReplies(driver);
+  const auto& presets = PetPresets();
+  EXPECT_EQ(presets.at(static_cast<size_t>(Store().sPlayerData->PetDeckIdx)).Slot[4], type);
+  ExpectAgreement();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Decks, TheAllDecksPopupOpensOnADungeonAndCopiesAMainPresetIntoIt) {
+  const eKlvModeType mode = eKlvModeType::KMT_PetDungeon;
+  DeckManager* all = DeckManager::Open(mode);
+  ASSERT_TRUE(all);
+  driver.Step();
+  ASSERT_TRUE(driver.Find("DeckAll_Popup_UI"));
+  EXPECT_EQ(all->curMode, mode);
+  EXPECT_EQ(driver.TextOf("deckName"), DungeonDataModel::DungeonName(mode));
+
+  driver.Tap("Copy_Button");
+  EXPECT_TRUE(driver.Find("copyPanel"));
+  driver.Tap("Copy_Button");
+  EXPECT_FALSE(driver.Find("copyPanel")) << "a second press closes it";
+
+  driver.Tap("Skill_Tab");
+  driver.Tap("Copy_Button");
+  driver.Tap("copyButotn[0]");
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(SkillPresets(mode).front().Slot, Store().MainStageData->SkillDeck.front().Slot);
+  ExpectAgreement();
+}
+
+}  // namespace

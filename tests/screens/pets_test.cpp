@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "account/store.h"
+#include "drive/session.h"
+#include "foundation/tables/data_tables.h"
+#include "rules/amounts.h"
+#include "rules/pets.h"
+#include "screens/collection/pet_screen.h"
+#include "server/administration.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+
+struct Pets : testing::Test {
+  Pets() {
+    drive::Enter(driver);
+    driver.Tap("Pet_Button");
+    driver.Wait(0.3);
+  }
+  void ExpectAgreement() { EXPECT_EQ(drive::AccountDifferences(driver), std::vector<std::string>{}); }
+
+  drive::Driver driver{{.account = "mid"}};
+};
+
+TEST_F(Pets, AGradeUpWaitsForTheServerAndChargesThePieces) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  const eItemType pet = screen->curPet;
+  ASSERT_TRUE(rules::CanRaisePet(DataTables::instance(), Store(), pet));
+  const int grade = Store().FindPet(pet)->Grade;
+  const cPetBase& row = *rules::PetGradeRow(DataTables::instance(), pet, grade);
+  const int64_t pieces = rules::ItemAmount(Store(), row.ConsumItemType);
+
+  driver.Tap("upgradeButton");
+  EXPECT_EQ(Store().FindPet(pet)->Grade, grade) << "nothing changes before the reply";
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(Store().FindPet(pet)->Grade, grade + 1);
+  EXPECT_EQ(rules::ItemAmount(Store(), row.ConsumItemType), pieces - row.GradeUpPetPieceCost);
+  ExpectAgreement();
+}
+
+TEST_F(Pets, TheRecommendedPetsFillTheActivePresetAndTheEditorOpensOnThePets) {
+  driver.Tap("AutoEquip");
+  drive::AwaitReplies(driver);
+  EXPECT_FALSE(driver.Find("autoDeckVovDot")) << "the preset is the recommended one";
+  ExpectAgreement();
+
+  driver.Tap("equipButton");
+  driver.Wait(0.3);
+  EXPECT_TRUE(driver.Find("DeckMain_PopupUI"));
+}
+
+TEST_F(Pets, PiecesMergeIntoDrawnPiecesOnceTheServerAgrees) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  const eItemType piece = rules::PetGradeRow(DataTables::instance(), screen->curPet, 0)->ConsumItemType;
+  const int64_t pieces = rules::ItemAmount(Store(), piece);
+  ASSERT_GE(pieces, 8);
+  driver.Tap("Merge_Tab");
+  const int merges = static_cast<int>(pieces / 4);
+  for (int i = 1; i < merges; ++i) driver.Tap("MergeCount");  // down to one merge
+  driver.Tap("mergeButton");
+  drive::AwaitReplies(driver);
+  EXPECT_GE(rules::ItemAmount(Store(), piece), pieces - 4) << "four pieces went, and one may have come back";
+  EXPECT_LE(rules::ItemAmount(Store(), piece), pieces - 3);
+  ExpectAgreement();
+}
+
+TEST_F(Pets, MergeAllDrainsTheChosenRaritiesOnly) {
+  const DataTables& tables = DataTables::instance();
+  const int normal = rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal);
+  const int magic = rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Magic);
+  ASSERT_GT(normal, 0);
+  ASSERT_GT(magic, 0);
+  driver.Tap("MergeAll_Button");
+  driver.Tap("button[0]");  // Normal, chosen
+  driver.Tap("button[1]");  // Magic, chosen
+  driver.Tap("button[1]");  // and left again
+  driver.Tap("mergeButton");
+  drive::AwaitReplies(driver);
+  EXPECT_LT(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal), normal);
+  EXPECT_GE(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Magic), magic) << "left alone, or fed";
+  ExpectAgreement();
+}
+
+TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
+  std::vector<eItemType> members;
+  for (const auto& row : DataTables::instance().Pet_DataTable.PetSetGroup) {
+    if (row.SetItemGroup == 1) members.push_back(row.ItemType);
+  }
+  ASSERT_FALSE(members.empty());
+  ASSERT_LE(members.size(), kDeckSlotCount);
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    auto& preset = account.sPlayerData->PetDeck.at(static_cast<size_t>(account.sPlayerData->PetDeckIdx));
+    std::ranges::fill(preset.Slot, eItemType::IT_None);
+    for (size_t i = 0; i < members.size(); ++i) {
+      preset.Slot[i] = members[i];
+      if (auto pet = account.FindPet(members[i])) pet->Grade = 3 + static_cast<int>(i % 2);
+    }
+  });
+  drive::Reenter(driver);
+  driver.Tap("Pet_Button");
+  driver.Tap("Set_Tab");
+  EXPECT_FALSE(driver.Find("voidObj"));
+  EXPECT_TRUE(driver.Find("effectUI/content/EffectRow"));
+}
+
+TEST_F(Pets, ASetsRewardIsClaimedOnceAndPaidEvenWhenItsPopupHasClosed) {
+  driver.Tap("Set_Tab");
+  driver.Tap("Rewards_Button");
+  ASSERT_TRUE(driver.Find("PetSetReward_Popup_UI"));
+  const size_t claimed = Store().sPetRewardData.size();
+  const int64_t diamonds = Store().Get_Currency(eItemType::IT_Dia);
+  driver.Tap("allButton");
+  driver.Back();  // the popup goes before the reply comes
+  drive::AwaitReplies(driver);
+  EXPECT_GT(Store().sPetRewardData.size(), claimed);
+  EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), diamonds);
+  ExpectAgreement();
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "account/store.h"
+#include "drive/session.h"
+#include "foundation/tables/data_tables.h"
+#include "rules/skills.h"
+#include "screens/collection/skill_popup.h"
+#include "server/administration.h"
+#include "ui/popups/popup_manager.h"
+
+namespace {
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+
+struct Skills : testing::Test {
+  Skills() {
+    drive::Enter(driver);
+    driver.Tap("Skill_Button");
+    driver.Wait(0.3);
+  }
+  void ExpectAgreement() { EXPECT_EQ(drive::AccountDifferences(driver), std::vector<std::string>{}); }
+
+  drive::Driver driver{{.account = "mid"}};
+};
+
+TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
+  auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(popup->curSlot);
+  EXPECT_EQ(popup->curSlot->slotID, 0) << "the first active skill is selected";
+
+  driver.Tap("SkillSlot[1]");
+  const eSkillNumberIDX skill = popup->curSlot->data.skillIdx;
+  const auto owned = Store().FindSkill(skill);
+  ASSERT_TRUE(owned);
+  ASSERT_TRUE(rules::CanRaiseSkill(DataTables::instance(), Store(), skill));
+  const int grade = owned->Grade;
+  driver.Tap("upgradeButton");
+  driver.Tap("upgradeButton");
+  EXPECT_EQ(Store().FindSkill(skill)->Grade, grade + 2) << "applied at once, one grade a tap";
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(Store().FindSkill(skill)->Grade, grade + 2);
+  ExpectAgreement();
+}
+
+TEST_F(Skills, AnOpenSkillIsLearntOnce) {
+  auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  ASSERT_TRUE(popup);
+  // The account forgets its last passive skill, which stays open to it.
+  ASSERT_FALSE(Store().sSkillData.empty());
+  const std::optional<eSkillNumberIDX> open = Store().sSkillData.back()->SkillIdx;
+  ASSERT_GT(static_cast<int>(*open), rules::kLastActiveSkill);
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    std::erase_if(account.sSkillData, [&](const auto& skill) { return skill->SkillIdx == *open; });
+  });
+  drive::Reenter(driver);
+  popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  ASSERT_TRUE(popup);
+  popup->ChangePanel(1);
+  const size_t before = Store().sSkillData.size();
+  for (int i = 0; i < 40 && popup->curSlot->data.skillIdx != *open; ++i) {
+    driver.Tap("SkillSlot[" + std::to_string(i) + "]");
+  }
+  ASSERT_EQ(popup->curSlot->data.skillIdx, *open);
+  ASSERT_FALSE(popup->curSlot->data.isOwned);
+  ASSERT_FALSE(popup->curSlot->data.isLocked);
+  driver.Tap("acquireButton");
+  EXPECT_FALSE(driver.Find("acquireButton"));
+  EXPECT_TRUE(driver.Find("applideButton")) << "a passive skill is always on";
+  popup->SkillAcquire();
+  EXPECT_EQ(Store().sSkillData.size(), before + 1) << "an owned skill is not learnt again";
+  drive::AwaitReplies(driver);
+  ExpectAgreement();
+}
+
+}  // namespace
