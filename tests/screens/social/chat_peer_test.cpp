@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kGuild = 77;
+// The first of the guilds that the server starts with.
+constexpr int kGuild = 1;
 
 // One connection of the second player. The driver settles it with the game's own, as it shares the game's services.
 class Wire {
@@ -105,7 +106,7 @@ struct ChatWithAPeer : testing::Test {
     game.Until("Chating_Popup_UI");
   }
 
-  // The server keeps no guilds, so the game is told of one that both players are counted in.
+  // Both players join one guild on the server, and the game takes it over as if it had asked.
   void JoinGuildWithThePeer() {
     server::SetGuild(game.server(), Server_Data_Info_Script::instance().AccId, kGuild);
     server::SetGuild(game.server(), peer->id, kGuild);
