@@ -30,6 +30,7 @@ void SignIn::WithProvider(Provider provider, Completion done) { SignInAs(Identit
 
 void SignIn::Link(Provider provider, Completion done) {
   main_queue_.Post([this, identity = IdentityOf(provider), done = std::move(done)] {
+    if (stalls) return;
     const std::string user = CurrentUser();
     const bool taken = users_.Contains(identity) && users_.GetString(identity) != user;
     if (refuses || user.empty() || taken) return done(std::nullopt);
@@ -43,6 +44,7 @@ std::string SignIn::CurrentUser() const { return users_.GetString(kCurrentUser);
 
 void SignIn::SignInAs(const std::string& identity, Completion done) {
   main_queue_.Post([this, identity, done = std::move(done)] {
+    if (stalls) return;
     if (refuses) return done(std::nullopt);
     if (!users_.Contains(identity)) users_.SetString(identity, NewUserId());
     users_.SetString(kCurrentUser, users_.GetString(identity));

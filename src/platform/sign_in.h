@@ -29,6 +29,7 @@ class SignIn {
   std::string CurrentUser() const;
 
   bool refuses = false;  // makes every request fail
+  bool stalls = false;   // leaves every request unanswered
 
  private:
   void SignInAs(const std::string& identity, Completion done);

@@ -71,6 +71,28 @@ TEST(Settings, NotificationsCarryTheNightOnesAndSoundComesBackAtTheFirstRunVolum
   EXPECT_EQ(Saved().Sound_BG_Volume, DataTables::instance().GameOption_DataTable.SettingInfoList[0].VolumeValue);
 }
 
+TEST(Settings, LinkingGivesUpAfterFifteenSecondsWithoutAnAnswerAndHidesOnceDone) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  OpenSettings(game);
+  game.Run("tap Tab_Account");
+  game.game().services.sign_in.stalls = true;
+  game.Tap("loginGoogle");
+  game.Wait(14);
+  EXPECT_TRUE(game.Find("Delay_UI"));
+  EXPECT_FALSE(game.Find("NOTICE_MESSAGE_UI_Panel"));
+  game.Wait(1.5);
+  EXPECT_FALSE(game.Find("Delay_UI"));
+  EXPECT_EQ(game.TextOf("NOTICE_MESSAGE_UI_Panel/contentText"), Localize::Format("ERROR", 8));
+  EXPECT_TRUE(game.Find("linkButton"));
+
+  game.game().services.sign_in.stalls = false;
+  game.Tap("loginGoogle");
+  game.Wait(1);
+  EXPECT_FALSE(game.Find("Delay_UI"));
+  EXPECT_FALSE(game.Find("linkButton"));
+}
+
 TEST(Language, APickIsKeptOnlyOnceConfirmedAndSwitchesTheOpenScreens) {
   drive::Driver game({.account = "mid"});
   drive::Enter(game);

@@ -1,0 +1,245 @@
+// Two players on one server: the game under test, played by taps, and a second player who speaks the wire protocol.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "account/chat/chat_line.h"
+#include "account/chat/chat_server.h"
+#include "account/guild/guild_model.h"
+#include "account/store.h"
+#include "base/message_pack.h"
+#include "base/strings.h"
+#include "drive/session.h"
+#include "engine/widgets/text.h"
+#include "foundation/save_data.h"
+#include "foundation/tables/game_const.h"
+#include "protocol/frame_reader.h"
+#include "protocol/messages/account.h"
+#include "protocol/messages/chat.h"
+#include "protocol/packet.h"
+#include "screens/social/chat_popup.h"
+#include "server/administration.h"
+#include "server/server.h"
+
+namespace {
+
+// The first of the guilds that the server starts with.
+constexpr int kGuild = 1;
+
+// One connection of the second player. The driver settles it with the game's own, as it shares the game's services.
+class Wire {
+ public:
+  Wire(drive::Driver& game, uint16_t port) : game_(game) {
+    game.game().services.tcp.Connect({"127.0.0.1"}, port, [link = link_](std::error_code, auto socket) {
+      link->socket = socket;
+      Read(link);
+    });
+    game.Step();
+  }
+
+  template <class Request>
+  typename Request::Reply Ask(const Request& request) {
+    link_->socket->Send(Packet::MakePacket({static_cast<int>(Request::kId), ++tid_}, request));
+    game_.Until([&] { return Answered(tid_); }, 5, "a reply to the second player");
+    for (auto frame = link_->frames.begin(); frame != link_->frames.end(); ++frame) {
+      if (frame->Header.tid != tid_) continue;
+      auto reply = FromMessagePack<typename Request::Reply>(frame->Body);
+      link_->frames.erase(frame);
+      return reply;
+    }
+    throw drive::Failure("no reply");
+  }
+
+ private:
+  struct Link {
+    std::shared_ptr<platform::TcpSocket> socket;
+    FrameReader reader;
+    std::deque<RecvPacket> frames;
+  };
+
+  bool Answered(int tid) const {
+    return std::ranges::any_of(link_->frames, [tid](const RecvPacket& frame) { return frame.Header.tid == tid; });
+  }
+
+  static void Read(const std::shared_ptr<Link>& link) {
+    link->socket->Receive(link->reader.Space(), [link](std::error_code error, size_t byte_count) {
+      if (error) return link->socket->Close();
+      link->reader.OnReceived(byte_count, [&](RecvPacket frame) { link->frames.push_back(std::move(frame)); });
+      Read(link);
+    });
+  }
+
+  drive::Driver& game_;
+  std::shared_ptr<Link> link_ = std::make_shared<Link>();
+  int tid_ = 0;
+};
+
+// The second player: logged into the game and seated in the normal chat.
+struct Peer {
+  explicit Peer(drive::Driver& game)
+      : game_wire(game, game.server().game_port()), chat(game, game.server().chat_port()) {
+    id = server::SeedAccount(game.server(), "second-player", server::Progress::Mid);
+    EXPECT_EQ(game_wire.Ask(ReqLogin{"second-player"}).AccId, id);
+    EXPECT_EQ(game_wire.Ask(ReqEnterGame{}).Error, ErrorCode::Success);
+    EXPECT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Global, id, 1, 0}).Error, ErrorCode::Success);
+  }
+
+  void JoinGuild(int guild_id) {
+    EXPECT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 1, guild_id}).Error, ErrorCode::Success);
+  }
+
+  ErrorCode Say(std::string words, eChatServerType server = eChatServerType::CST_Global) {
+    return chat.Ask(ReqChatSend{server, ChatPlayerData{.message = std::move(words)}.Serialize()}).Error;
+  }
+
+  Wire game_wire;
+  Wire chat;
+  uint64_t id = 0;
+};
+
+struct ChatWithAPeer : testing::Test {
+  ChatWithAPeer() {
+    drive::Enter(game);
+    peer.emplace(game);
+    game.Tap("Lobby_Chat");
+    game.Until("Chating_Popup_UI");
+  }
+
+  // Both players join one guild on the server, and the game takes it over as if it had asked.
+  void JoinGuildWithThePeer() {
+    server::SetGuild(game.server(), Server_Data_Info_Script::instance().AccId, kGuild);
+    server::SetGuild(game.server(), peer->id, kGuild);
+    auto own = std::make_shared<ServerCore::GuildMember>();
+    own->AccId = Server_Data_Info_Script::instance().AccId;
+    GuildDataModel::instance().Adopt(std::make_shared<GuildInfoData>(GuildInfoData{.GuildId = kGuild}), nullptr, {own},
+                                     nullptr);
+    ChatServer::Instance().SendGuildLogin();
+    peer->JoinGuild(kGuild);
+    game.Step(5);
+  }
+
+  std::vector<std::string> Shown() {
+    std::vector<std::string> shown;
+    for (Node* node : game.Get("scroll").Subtree()) {
+      if (node->name() == "messageText" && node->active_in_hierarchy()) shown.push_back(node->Get<Text>()->text());
+    }
+    return shown;
+  }
+  bool Shows(std::string_view words) {
+    const auto shown = Shown();
+    return std::ranges::find(shown, words) != shown.end();
+  }
+  void SeeLine(std::string_view words) {
+    game.Until([&] { return Shows(words); }, 5, "the line \"" + std::string(words) + "\"");
+  }
+
+  // The path of the info button on the slot of the line with these words.
+  std::string SlotOf(std::string_view words) {
+    int index = 0;
+    for (Node* node : game.Get("scroll").Subtree()) {
+      if (node->name() != "messageText" || !node->active_in_hierarchy()) continue;
+      if (node->Get<Text>()->text() == words) return "scroll/infoButton[" + std::to_string(index) + "]";
+      ++index;
+    }
+    throw drive::Failure("no line " + std::string(words));
+  }
+
+  void Send(std::string_view words) {
+    game.Tap("inputField");
+    game.Type(words);
+    game.Tap("Send_Button");
+    game.Step(2);
+  }
+
+  drive::Driver game{{.account = "mid"}};
+  std::optional<Peer> peer;
+};
+
+TEST_F(ChatWithAPeer, LinesCrossBetweenThePlayersAndTheFilterMasksWords) {
+  ASSERT_EQ(peer->Say("hello from the other side"), ErrorCode::Success);
+  SeeLine("hello from the other side");
+  ASSERT_EQ(peer->Say("what the fuck"), ErrorCode::Success);
+  SeeLine("what the ****");
+
+  Send("hi there");
+  SeeLine("hi there");
+  EXPECT_EQ(game.Get("inputField").Get<TextInput>()->text(), "");
+}
+
+TEST_F(ChatWithAPeer, GuildLinesStayOnTheGuildTab) {
+  JoinGuildWithThePeer();
+  game.Tap("guildPanel");
+  game.Step(5);
+  ASSERT_EQ(peer->Say("guild only", eChatServerType::CST_Guild), ErrorCode::Success);
+  SeeLine("guild only");
+  Send("to my guild");
+  SeeLine("to my guild");
+
+  game.Tap("Tab_All");
+  game.Step(5);
+  EXPECT_FALSE(Shows("guild only"));
+  EXPECT_FALSE(Shows("to my guild"));
+}
+
+TEST_F(ChatWithAPeer, RepeatingOneselfBlocksSendingAndTheServerLimitsABurst) {
+  for (int sent = 1; sent < GameConst::CHAT_ABUSE_LIMIT_COUNT; ++sent) Send("buy gold");
+  EXPECT_FALSE(game.Find("Notice_Popup_UI"));
+  Send("buy gold");
+  EXPECT_TRUE(game.Find("Notice_Popup_UI"));
+
+  // Five lines at once go out, then two a second.
+  for (int line = 0; line < 5; ++line) EXPECT_EQ(peer->Say("burst " + std::to_string(line)), ErrorCode::Success);
+  EXPECT_EQ(peer->Say("one too many"), ErrorCode::Restriction);
+  game.Wait(1);
+  EXPECT_EQ(peer->Say("after a second"), ErrorCode::Success);
+  EXPECT_EQ(peer->Say("and another"), ErrorCode::Success);
+  EXPECT_EQ(peer->Say("but not a third"), ErrorCode::Restriction);
+}
+
+TEST_F(ChatWithAPeer, ALineOpensItsSenderWhoCanBeReportedBlockedAndUnblocked) {
+  ASSERT_EQ(peer->Say("look at me"), ErrorCode::Success);
+  SeeLine("look at me");
+
+  game.Tap(SlotOf("look at me"));
+  game.Until("Chating_UserChoose_Popup_UI");
+  game.Tap("Info_Button");
+  game.Until("USER_INFO_UI_Panel");
+  game.Back();
+  game.Step(10);
+  EXPECT_FALSE(game.Find("USER_INFO_UI_Panel"));
+
+  // Back on the choice of what to do with him. One report starts a wait that holds back the next.
+  game.Tap("ReportLine_Button");
+  game.Step(10);
+  EXPECT_EQ(game.server().RequestCount(ChatPacketId::ChatReport), 1);
+  game.Tap("ReportUser_Button");
+  game.Step(5);
+  EXPECT_EQ(game.server().RequestCount(PacketId::CheatReport), 0);
+  SaveData_Script::Save_Data().Report_Time = DateTime{};
+  game.Tap("ReportUser_Button");
+  game.Step(10);
+  EXPECT_EQ(game.server().RequestCount(PacketId::CheatReport), 1);
+
+  game.Tap("BlockUser_Button");
+  game.Step(5);
+  EXPECT_FALSE(Shows("look at me"));
+  ASSERT_EQ(peer->Say("still here"), ErrorCode::Success);
+  game.Step(10);
+  EXPECT_FALSE(Shows("still here"));
+
+  game.Tap("Block_Button");
+  game.Until("Chating_Blocklist_Popup_UI");
+  game.Tap("Chating_Blocklist_Popup_UI/sendButton");
+  game.Step(5);
+  EXPECT_TRUE(SaveData_Script::Send_Data().Chating_Block.empty());
+  game.Tap("Chating_Blocklist_Popup_UI/Close");
+  game.Step(5);
+  // What he said before the block comes back; what he said during it was never taken in.
+  SeeLine("look at me");
+  EXPECT_FALSE(Shows("still here"));
+  ASSERT_EQ(peer->Say("heard again"), ErrorCode::Success);
+  SeeLine("heard again");
+}
+
+}  // namespace
