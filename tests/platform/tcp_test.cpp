@@ -35,6 +35,9 @@ int ConnectTo(uint16_t port) {
 // Once the process is out of descriptors, a waiting connection cannot be taken, and trying again at once would
 // keep a core busy until one is free.
 TEST(Tcp, AnAcceptorOutOfDescriptorsWaitsForOneInsteadOfSpinning) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers check memory through descriptors of their own, which this test uses up";
+#endif
   TcpService service;
   std::mutex mutex;
   std::vector<std::shared_ptr<TcpSocket>> accepted;

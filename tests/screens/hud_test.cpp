@@ -381,8 +381,11 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
       bool in_menu_panel = false;
       for (Node* up = entry; up; up = up->parent()) in_menu_panel = in_menu_panel || up->name() == "menuPanel";
       if (in_menu && (name == "Menu_Button" || !in_menu_panel)) continue;
+      // What an earlier entry opened and closed may have moved this one out of reach.
+      const std::optional<Vec2> point = drive::Driver::PointOn(*entry);
+      if (!point) continue;
       checked.push_back(name);
-      game.PressAt(*drive::Driver::PointOn(*entry), 0);
+      game.PressAt(*point, 0);
       game.Step(3);
       EXPECT_TRUE(opened()) << name << " shows a badge and opens nothing";
       game.ClosePopups();
@@ -397,6 +400,7 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
     return checked;
   };
   EXPECT_FALSE(check(false).empty());
+  game.ClosePopups();  // an offer may have come up meanwhile
   game.Tap("Menu_Button");
   game.Wait(1);
   check(true);

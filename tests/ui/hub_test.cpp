@@ -129,6 +129,7 @@ TEST_F(Holding, TheFirstRepeatedStepComesOneIntervalAfterTheRepeatBegins) {
     if (gold != before) stepped_on.push_back(frame);
   }
   EXPECT_EQ(stepped_on, (std::vector{18, 20, 22, 24}));
+  button->OnRelease();
 }
 
 TEST_F(Holding, RunningOutReportsOnceEvenIfThatHidesTheButton) {

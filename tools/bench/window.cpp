@@ -151,12 +151,15 @@ WindowFigures MeasureWindows(const Settings& settings, const std::filesystem::pa
   std::string display = settings.display;
   if (display.empty()) display = own.emplace().name();
   const auto measure = [&](std::string_view scene, int width, int height) {
-    Child child(
-        {benchmark.string(), "--window-scene", std::string(scene), "--window-size",
-         std::to_string(width) + "x" + std::to_string(height), "--window-seconds",
-         std::to_string(settings.window_seconds), "--seed", std::to_string(settings.seed), "--busy-mode",
-         settings.busy_mode, "--busy-stage", std::to_string(settings.busy_stage)},
-        {.overrides = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, .errors_shown = true});
+    Child child({benchmark.string(), "--window-scene", std::string(scene), "--window-size",
+                 std::to_string(width) + "x" + std::to_string(height), "--window-seconds",
+                 std::to_string(settings.window_seconds), "--seed", std::to_string(settings.seed), "--busy-mode",
+                 settings.busy_mode, "--busy-stage", std::to_string(settings.busy_stage)},
+                {.overrides = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                               // The system's GL driver keeps a few allocations until the process ends, which a leak
+                               // check in a sanitized build would take for ours.
+                               "LSAN_OPTIONS=detect_leaks=0", "ASAN_OPTIONS=detect_leaks=0"},
+                 .errors_shown = true});
     const std::string printed = child.ReadAll();
     const std::optional<WindowScene> figures = child.Wait() == 0 ? FromJson<WindowScene>(printed) : std::nullopt;
     if (!figures) throw std::runtime_error("the window could not be measured: " + std::string(scene));
