@@ -139,13 +139,19 @@ TEST(Connections, OneAddressMayOpenOnlySoManyAndASilentOneIsClosed) {
     options.idle_timeout = std::chrono::seconds(1);
     options.connections_per_address = 3;
   });
+  const auto opened = std::chrono::steady_clock::now();
   std::vector<std::unique_ptr<TestConnection>> connections;
   for (int count = 0; count < 4; ++count) connections.push_back(std::make_unique<TestConnection>(host));
+  // The refused one is closed by the server at once, but its end reaches this side on the socket's own thread.
+  const auto refused_by = opened + std::chrono::milliseconds(300);
+  while (!connections[3]->IsClosed() && std::chrono::steady_clock::now() < refused_by) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   std::vector<bool> closed;
   for (const auto& connection : connections) closed.push_back(connection->IsClosed());
   EXPECT_THAT(closed, testing::ElementsAre(false, false, false, true));
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  std::this_thread::sleep_until(opened + std::chrono::milliseconds(600));
   EXPECT_EQ(connections[0]->Ask(ReqPing{7}).tick, 7);
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
   EXPECT_TRUE(connections[1]->IsClosed());

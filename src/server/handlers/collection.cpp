@@ -16,13 +16,10 @@ namespace {
 // Summons: the server draws, and the shared rule settles the price, the reward and the summon level.
 template <class Request>
 typename Request::Reply HandleSummon(Context& context, const Request& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  typename Request::Reply reply;
-  reply.Rewards =
-      rules::DrawSummon(context.tables, context.player(), request.SummonType, request.Count, context.random);
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
-  return reply;
+  return ApplyDecided(context, request, [&](typename Request::Reply& reply) {
+    reply.Rewards =
+        rules::DrawSummon(context.tables, context.player(), request.SummonType, request.Count, context.random);
+  });
 }
 
 RspGetSummonLvReward HandleLevelReward(Context& context, const ReqGetSummonLvReward& request) {
@@ -36,13 +33,11 @@ RspGetSummonLvReward HandleLevelReward(Context& context, const ReqGetSummonLvRew
 // Relics and antiquity relics: the server rolls each attempt against its level's chance, in percent.
 template <class Request>
 typename Request::Reply HandleRelicAttempt(Context& context, const Request& request, const rules::RelicFamily& family) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  const cRelicLevelup& attempt = *rules::NextRelicAttempt(context.tables, context.player(), family, request.EffectType);
-  typename Request::Reply reply;
-  reply.IsPromoted = context.random.Range(0, 100) < attempt.LevelUpProb;
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
-  return reply;
+  return ApplyDecided(context, request, [&](typename Request::Reply& reply) {
+    const cRelicLevelup& attempt =
+        *rules::NextRelicAttempt(context.tables, context.player(), family, request.EffectType);
+    reply.IsPromoted = context.random.Range(0, 100) < attempt.LevelUpProb;
+  });
 }
 
 // Skills and pets: learnt and raised by the shared rule.
@@ -84,13 +79,10 @@ void DrawMerges(Context& context, eEquipmentRarity rarity, int merges, eItemType
 }
 
 RspPetPieceMerge HandlePieceMerge(Context& context, const ReqPetPieceMerge& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  RspPetPieceMerge reply;
-  const eEquipmentRarity rarity = rules::PetOfPiece(context.tables, request.ItemType)->EquipmentRarity;
-  DrawMerges(context, rarity, request.Count, request.ItemType, reply.Rewards);
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
-  return reply;
+  return ApplyDecided(context, request, [&](RspPetPieceMerge& reply) {
+    const eEquipmentRarity rarity = rules::PetOfPiece(context.tables, request.ItemType)->EquipmentRarity;
+    DrawMerges(context, rarity, request.Count, request.ItemType, reply.Rewards);
+  });
 }
 
 RspPetPieceMergeAll HandlePieceMergeAll(Context& context, const ReqPetPieceMergeAll& request) {

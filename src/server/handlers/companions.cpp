@@ -22,13 +22,11 @@ RspGetCompanionProfileReward Handle(Context& context, const ReqGetCompanionProfi
 // The grade and the skill level rise by the server's draw on the chance and the bonus of the step.
 template <class Request>
 typename Request::Reply Roll(Context& context, const Request& request, rules::CompanionRoll roll) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  const auto companion = context.player().FindCompanion(request.CompanionType);
-  const rules::RollTerms terms = *rules::RollTermsOf(context.tables, *companion, roll);
-  typename Request::Reply reply;
-  reply.IsPromoted = rules::RollSucceeds(terms, context.random.Range(0, rules::kRollScale));
-  Require(rules::Apply(context.asking(), context.player(), request, reply));
-  return reply;
+  return ApplyDecided(context, request, [&](typename Request::Reply& reply) {
+    const auto companion = context.player().FindCompanion(request.CompanionType);
+    const rules::RollTerms terms = *rules::RollTermsOf(context.tables, *companion, roll);
+    reply.IsPromoted = rules::RollSucceeds(terms, context.random.Range(0, rules::kRollScale));
+  });
 }
 
 }  // namespace

@@ -78,13 +78,10 @@ RewardData SweepReward(Context& context, eKlvModeType mode, int stage, int runs)
 }
 
 RspDungeonSweep Handle(Context& context, const ReqDungeonSweep& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  RspDungeonSweep reply;
-  reply.Rewards =
-      SweepReward(context, request.ModeType, rules::SweepStage(context.player(), request.ModeType), request.Count);
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
-  return reply;
+  return ApplyDecided(context, request, [&](RspDungeonSweep& reply) {
+    reply.Rewards =
+        SweepReward(context, request.ModeType, rules::SweepStage(context.player(), request.ModeType), request.Count);
+  });
 }
 
 }  // namespace

@@ -58,13 +58,10 @@ void DrawMergedRings(Context& context, RewardData& rewards, eEquipmentRarity rar
 // A merge whose rings the server draws: the checks, the draw, and then the rule with the rings drawn.
 template <class Request, class Draw>
 typename Request::Reply HandleDrawn(Context& context, const Request& request, Draw draw) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  typename Request::Reply reply;
-  draw(reply.Rewards);
-  reply.Rewards = rules::Merged(reply.Rewards);
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
-  return reply;
+  return ApplyDecided(context, request, [&](typename Request::Reply& reply) {
+    draw(reply.Rewards);
+    reply.Rewards = rules::Merged(reply.Rewards);
+  });
 }
 
 RspRingMerge Handle(Context& context, const ReqRingMerge& request) {
@@ -118,11 +115,9 @@ std::vector<OptionEffect> DrawOptions(Context& context, const rules::OptionOwner
 
 template <rules::OptionChangeRequest Request>
 typename Request::Reply HandleReroll(Context& context, const Request& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  typename Request::Reply reply;
-  reply.OptionEffect = DrawOptions(context, rules::OwnerOf(request));
-  Require(rules::Apply(context.asking(), context.player(), request, reply));
-  return reply;
+  return ApplyDecided(context, request, [&](typename Request::Reply& reply) {
+    reply.OptionEffect = DrawOptions(context, rules::OwnerOf(request));
+  });
 }
 
 }  // namespace

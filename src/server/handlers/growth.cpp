@@ -26,11 +26,9 @@ bool DrawVovSuccess(Context& context) {
 }
 
 RspVurAvuriCrystalLvUp Handle(Context& context, const ReqVurAvuriCrystalLvUp& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  RspVurAvuriCrystalLvUp reply;
-  reply.IsPromoted = request.CrystalType != eCrystalType::PCT_VovCrystal || DrawVovSuccess(context);
-  Require(rules::Apply(context.asking(), context.player(), request, reply));
-  return reply;
+  return ApplyDecided(context, request, [&](RspVurAvuriCrystalLvUp& reply) {
+    reply.IsPromoted = request.CrystalType != eCrystalType::PCT_VovCrystal || DrawVovSuccess(context);
+  });
 }
 
 }  // namespace

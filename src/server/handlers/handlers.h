@@ -1,8 +1,26 @@
 #pragma once
 
+#include "rules/request.h"
+#include "server/context.h"
 #include "server/router.h"
 
 namespace server {
+
+// A request whose outcome the server decides: the rule's checks, then `decide` fills in the reply (a draw, the
+// mails that can be paid), then the rule makes the change with that reply. The rule is found beside its request.
+template <class Request, class Decide>
+typename Request::Reply ApplyDecided(Context& context, const Request& request, Decide decide) {
+  Require(Check(context.asking(), context.player(), request));
+  typename Request::Reply reply;
+  decide(reply);
+  if constexpr (requires(rules::Paid paid) { Apply(context.asking(), context.player(), request, reply, paid); }) {
+    rules::Paid paid;
+    Require(Apply(context.asking(), context.player(), request, reply, paid));
+  } else {
+    Require(Apply(context.asking(), context.player(), request, reply));
+  }
+  return reply;
+}
 
 // One function a topic, each in its own file of this folder. Each screen family has its entry, in which it adds the
 // requests that it brings.

@@ -20,12 +20,9 @@ RspGetMailList Handle(Context& context, const ReqGetMailList&) {
 
 // Pays the mails that can be paid and names them; one that has just expired does not hold up the others.
 RspGetMailReward Handle(Context& context, const ReqGetMailReward& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  RspGetMailReward reply;
-  reply.MailIdList = rules::PayableMail(context.player(), request.MailIdList, context.now);
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
-  return reply;
+  return ApplyDecided(context, request, [&](RspGetMailReward& reply) {
+    reply.MailIdList = rules::PayableMail(context.player(), request.MailIdList, context.now);
+  });
 }
 
 RspConsumeCoupon Handle(Context& context, const ReqConsumeCoupon& request) {
