@@ -306,6 +306,12 @@ uint64_t AnyJoinRequest(const Arguments& a) {
   return a.Hostile() || waiting.empty() ? a.random.Range(0, 1'000) : a.random.Pick(waiting)->RequestId;
 }
 
+// A member of the player's guild, or now and then an account that is not one.
+uint64_t AnyMember(const Arguments& a) {
+  const auto& members = GuildDataModel::instance().memberList;
+  return a.Hostile() || members.empty() ? a.random.Range(0, 1'000) : a.random.Pick(members)->AccId;
+}
+
 std::function<void(ErrorCode)> Ignored() {
   return [](ErrorCode) {};
 }
@@ -712,6 +718,50 @@ const RequestKind kRequests[] = {
         "UpdateGuildInfo", [](const Arguments& a) { return ReqUpdateGuildInfo{NewSettings(a)}; },
         [](const ReqUpdateGuildInfo& request, Screen&) {
           GuildDataModel::instance().SendGuildSettings(request.GuildData, Ignored());
+        },
+        true),
+    Kind<ReqUpdateGuildName>(
+        "UpdateGuildName",
+        [](const Arguments& a) {
+          return ReqUpdateGuildName{a.Hostile() ? "no name here"
+                                                : "Band" + std::to_string(a.random.Range(0, 1'000'000))};
+        },
+        [](const ReqUpdateGuildName& request, Screen&) {
+          GuildDataModel::instance().SendGuildName(request.GuildName, Ignored());
+        },
+        true),
+    Kind<ReqGuildLvUp>(
+        "GuildLvUp", [](const Arguments&) { return ReqGuildLvUp{}; },
+        [](const ReqGuildLvUp&, Screen&) { GuildDataModel::instance().SendLevelUp(Ignored()); }, true),
+    Kind<ReqGuildMemberPromotion>(
+        "GuildMemberPromotion", [](const Arguments& a) { return ReqGuildMemberPromotion{AnyMember(a)}; },
+        [](const ReqGuildMemberPromotion& request, Screen&) {
+          GuildDataModel::instance().SendPromotion(request.AccId, Ignored());
+        },
+        true),
+    Kind<ReqGuildMemberRelegation>(
+        "GuildMemberRelegation", [](const Arguments&) { return ReqGuildMemberRelegation{}; },
+        [](const ReqGuildMemberRelegation&, Screen&) { GuildDataModel::instance().SendRelegation(Ignored()); }, true),
+    Kind<ReqChangeGuildMaster>(
+        "ChangeGuildMaster", [](const Arguments& a) { return ReqChangeGuildMaster{AnyMember(a)}; },
+        [](const ReqChangeGuildMaster& request, Screen&) {
+          GuildDataModel::instance().SendChangeMaster(request.AccId, Ignored());
+        },
+        true),
+    Kind<ReqBanishGuildMember>(
+        "BanishGuildMember", [](const Arguments& a) { return ReqBanishGuildMember{AnyMember(a)}; },
+        [](const ReqBanishGuildMember& request, Screen&) {
+          GuildDataModel::instance().SendBanish(request.AccId, Ignored());
+        },
+        true),
+    Kind<ReqUpdateGuildMemberComment>(
+        "UpdateGuildMemberComment",
+        [](const Arguments& a) {
+          return ReqUpdateGuildMemberComment{a.Hostile() ? std::string(40, 'x')
+                                                         : "Hello" + std::to_string(a.random.Range(0, 100))};
+        },
+        [](const ReqUpdateGuildMemberComment& request, Screen&) {
+          GuildDataModel::instance().SendComment(request.Comment);
         },
         true),
     Kind<ReqLeaveGuild>(

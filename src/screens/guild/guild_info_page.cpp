@@ -5,13 +5,18 @@
 #include "base/strings.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
 #include "screens/guild/guild_join_requests.h"
+#include "screens/guild/guild_level_popups.h"
+#include "screens/guild/guild_member_popups.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/toast.h"
 
 REGISTER_COMPONENT(GuildInfoPage);
 REGISTER_COMPONENT(GuildLeaveVC);
 REGISTER_ACTIONS(&GuildInfoPage::OnClickLeave, &GuildInfoPage::OpenRequest, &GuildInfoPage::OpenManagement,
-                 &GuildLeaveVC::OnClickLeave);
+                 &GuildInfoPage::OpenGuildName, &GuildInfoPage::OnClicLevelUp, &GuildInfoPage::OpenLevelEffect,
+                 &GuildInfoPage::OpenDelegation, &GuildLeaveVC::OnClickLeave);
 
 namespace {
 
@@ -25,6 +30,7 @@ constexpr int kLeaveAsMaster = 598;
 constexpr int kLeaveAsDeputy = 599;
 constexpr int kLeaveAlone = 602;
 constexpr int kLeaveWithoutDeputy = 55;
+constexpr int kExpText = 52990;
 
 GuildDataModel& Model() { return GuildDataModel::instance(); }
 
@@ -32,8 +38,9 @@ GuildDataModel& Model() { return GuildDataModel::instance(); }
 
 void GuildInfoPage::InitPage(IPageable* itr) {
   GuildPage::InitPage(itr);
-  scroll->SetAction(
-      ScrollButtonSlot<GuildMemberEntry>::Action([this](GuildMemberEntry member, int) { OpenUserInfo(member); }));
+  using Action = ScrollButtonSlot<GuildMemberEntry>::Action;
+  scroll->SetAction(std::vector<Action>{[this](GuildMemberEntry member, int) { OpenUserInfo(member); },
+                                        [this](GuildMemberEntry member, int) { OpenDeport(member); }});
 }
 
 void GuildInfoPage::OpenPage() {
@@ -50,6 +57,9 @@ void GuildInfoPage::UpdatePage() {
   guildName->SetText(info.GuildName);
   guildMark->SetSprite(GuildDataModel::GuildMark(info.Mark));
   guildLevel->SetText(Localize::Format("UI", kGuildLevelText, info.Level));
+  const auto& level =
+      DataTables::instance().GuildSystemTable.Guild_Level.FindOrDefault(&cGuild_Level::GuildLevel, info.Level);
+  guildExp->SetText(Localize::Format("UI", kExpText, model.detail ? model.detail->Exp : 0, level.GuildExp));
   guildNotice->SetText(CensorMessage(info.Notice));
   guildIntroduce->SetText(CensorMessage(info.Introduce));
   joinType->SetText(GuildDataModel::GuildJoinType(info.JoinType));
@@ -59,6 +69,8 @@ void GuildInfoPage::UpdatePage() {
   guildMember->SetText(Localize::Format("UI", kMembersText, info.MemberCount, GuildDataModel::GuildMember(info.Level)));
   scroll->InitData(std::vector<GuildMemberEntry>(model.memberList.begin(), model.memberList.end()));
   for (Node* each : managerTab) each->SetActive(model.IsOfficer());
+  const bool master = model.member && model.member->MemberGrade == eGuildMemberRankType::GMRT_R1;
+  for (Node* each : leaderTab) each->SetActive(master);
   OnEvent();
 }
 
@@ -78,6 +90,47 @@ void GuildInfoPage::OpenRequest() {
 
 void GuildInfoPage::OpenManagement() {
   if (Model().IsOfficer() && !Busy()) PopupUIManager::OpenPopup(PopupEnum::GuildManagement_Popup_UI);
+}
+
+void GuildInfoPage::OpenGuildName() {
+  if (Model().IsOfficer() && !Busy()) PopupUIManager::OpenPopup(PopupEnum::CHANGE_GUILDNAME_UI_Panel);
+}
+
+void GuildInfoPage::OpenLevelEffect() {
+  if (!Busy()) PopupUIManager::OpenPopup(PopupEnum::GuildLevelEffect_Popup_UI);
+}
+
+void GuildInfoPage::OpenDelegation(int leader) {
+  const GuildDataModel& model = Model();
+  if (Busy() || !model.member || model.member->MemberGrade != eGuildMemberRankType::GMRT_R1) return;
+  if (auto* popup = PopupUIManager::OpenUI<GuildDelegationVC>(PopupEnum::GuildDelegation_Popup_UI)) {
+    popup->OpenType(leader != 0);
+  }
+}
+
+void GuildInfoPage::OpenDeport(const GuildMemberEntry& member) {
+  if (!member || Busy()) return;
+  if (auto* popup = PopupUIManager::OpenUI<GuildDeportVC>(PopupEnum::GuildMemeberDeportation_Popup_UI)) {
+    popup->Init(member);
+  }
+}
+
+void GuildInfoPage::OnClicLevelUp() {
+  if (Busy() || !Model().IsOfficer() || Model().CalcServer()) return;
+  Delay(true);
+  Model().SendLevelUp([view = Ref(this), prev = Model().info->Level](ErrorCode error) {
+    if (view) view->RecvLevelUp(error, prev);
+  });
+}
+
+void GuildInfoPage::RecvLevelUp(ErrorCode error, int prev) {
+  Delay(false);
+  if (error == ErrorCode::InvalidRequest) return PopupUIManager::Notice().Text("ERROR", 39);
+  if (error != ErrorCode::Success) return PopupUIManager::Notice().Text("ERROR", 35);
+  if (auto* popup = PopupUIManager::OpenUI<GuildLevelUPVC>(PopupEnum::GuildLevelUp_Popup_UI)) {
+    popup->LevelUP(prev, prev + 1);
+  }
+  Model().UpdateUI();
 }
 
 void GuildInfoPage::OpenUserInfo(const GuildMemberEntry& member) {

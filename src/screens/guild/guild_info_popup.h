@@ -10,9 +10,10 @@ using GuildMemberEntry = std::shared_ptr<GuildMember>;
 
 // A member of a guild: name, level and rank.
 class GuildInfoMemberSlot : public ScrollButtonSlot<GuildMemberEntry> {
- private:
+ protected:
   void InitUI() override;
 
+ private:
   WIDGET(Text, nameText);
   WIDGET(Text, levelText);
   WIDGET(Text, gradeText);

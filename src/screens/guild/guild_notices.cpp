@@ -25,8 +25,10 @@ bool GuildStageReached() {
   return false;
 }
 
-void ShowRejoinWait(TimeSpan wait) {
+void ShowRejoinWait(TimeSpan wait) { ShowWait("ERROR", kWaitText, wait); }
+
+void ShowWait(const char* table, int key, TimeSpan wait) {
   constexpr int64_t kMinute = TimeSpan::kTicksPerSecond * 60;
-  const int64_t minutes = (wait.ticks + kMinute - 1) / kMinute;  // a part of a minute counts as one
-  PopupUIManager::OpenNotice().InitContent(Localize::Format("ERROR", kWaitText, minutes / 60, minutes % 60));
+  const int64_t minutes = (wait.ticks + kMinute - 1) / kMinute;
+  PopupUIManager::OpenNotice().InitContent(Localize::Format(table, key, minutes / 60, minutes % 60));
 }

@@ -7,3 +7,5 @@
 bool GuildStageReached();
 // The dialog of the whole hours and minutes that remain of the wait after leaving a guild.
 void ShowRejoinWait(TimeSpan wait);
+// The same for any text that takes the hours and the minutes, a part of a minute counting as one.
+void ShowWait(const char* table, int key, TimeSpan wait);
