@@ -764,6 +764,22 @@ const RequestKind kRequests[] = {
           GuildDataModel::instance().SendComment(request.Comment);
         },
         true),
+    Kind<ReqGetGuildRanking>(
+        "GetGuildRanking", [](const Arguments&) { return ReqGetGuildRanking{}; },
+        [](const ReqGetGuildRanking&, Screen&) { GuildDataModel::instance().SendCurRank(); }),
+    Kind<ReqGetPrevGuildRanking>(
+        "GetPrevGuildRanking", [](const Arguments&) { return ReqGetPrevGuildRanking{}; },
+        [](const ReqGetPrevGuildRanking&, Screen&) { GuildDataModel::instance().SendPrevRank(); }),
+    Kind<ReqGetGuildMedalReward>(
+        "GetGuildMedalReward", [](const Arguments&) { return ReqGetGuildMedalReward{}; },
+        [](const ReqGetGuildMedalReward&, Screen&) { GuildDataModel::instance().SendGuildMedalReward(Ignored()); },
+        true),
+    Kind<ReqGetGuildMemberMedalReward>(
+        "GetGuildMemberMedalReward", [](const Arguments&) { return ReqGetGuildMemberMedalReward{}; },
+        [](const ReqGetGuildMemberMedalReward&, Screen&) {
+          GuildDataModel::instance().SendGuildMemberMedalReward(Ignored());
+        },
+        true),
     Kind<ReqLeaveGuild>(
         "LeaveGuild", [](const Arguments&) { return ReqLeaveGuild{}; },
         [](const ReqLeaveGuild&, Screen&) { GuildDataModel::instance().SendLeaveGuild(nullptr); }),

@@ -8,8 +8,11 @@
 #include "protocol/game_network.h"
 #include "protocol/messages/guild.h"
 #include "rules/amounts.h"
+#include "rules/calendar.h"
+#include "rules/guild_season.h"
 #include "rules/rewards.h"
 #include "server/administration.h"
+#include "server/guild/season.h"
 
 namespace {
 
@@ -89,7 +92,7 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   ASSERT_TRUE(game.Showing("Reward_Popup_UI")) << "and is paid the day's attendance";
   game.CloseReward();
   EXPECT_GT(Guild().member->NextAttendanceTime, account::ServerNow());
-  EXPECT_FALSE(game.Showing("pageTab[1]")) << "and no tabs for finding a guild";
+  EXPECT_NE(game.TextOf("pageTab[1]"), Localize::Format("UI", 52903)) << "and no tabs for finding a guild";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 
   game.Tap("guildPage/Leave_Button");
@@ -364,6 +367,65 @@ TEST(Guild, RefusesTheLeadersActionsToOthers) {
   EXPECT_EQ(Guild().memberList.size(), members);
   EXPECT_EQ(Guild().info->GuildName, info.GuildName);
   EXPECT_EQ(Guild().member->MemberGrade, eGuildMemberRankType::GMRT_R3);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
+  GuildScreens game;
+  FoundWithMembers(game);
+  const int guild = Guild().info->GuildId;
+  const uint64_t me = Store().AccId;
+  server::EditGuild(game.server(), guild, [&](server::StoredGuild& stored) {
+    int medals = 300;
+    for (const auto& member : stored.members) {
+      member->Medal = medals;
+      stored.info.Medal += medals;
+      medals /= 2;
+      if (member->AccId == me) member->JoinTime = member->JoinTime.AddDays(-10);  // a member since last season
+    }
+  });
+  server::SettleGuildSeason(game.server().store, rules::GuildSeasonEnd(game.server().Now()).AddMinutes(1));
+  const server::GuildStanding* standing = server::LastStanding(game.server().store, guild);
+  ASSERT_NE(standing, nullptr);
+  const int rank = standing->rank;
+  drive::Reenter(game);
+  game.OpenGuild();
+  ASSERT_EQ(Guild().prevMyRank, 1);
+  EXPECT_TRUE(game.Showing("guildPage/memberRewardVovDot"));
+
+  game.Tap("pageTab[1]");  // the rankings
+  drive::AwaitReplies(game);
+  game.Tap("guildPage/Previous_Tab");
+  EXPECT_EQ(game.TextOf("guildPage/prevRank"), Localize::Format("UI", 685, std::to_string(rank)));
+  game.Tap("guildPage/Current_Tab");
+  const int64_t before = Diamonds();
+  game.Tap("guildPage/rankRewardBtn");
+  drive::AwaitReplies(game);
+  const auto& tables = DataTables::instance();
+  const auto diamonds_of = [&](int reward) {
+    int64_t diamonds = 0;
+    for (const FinanceData& entry : rules::FixReward(tables, reward).FinanceRewards) {
+      if (entry.ItemType == eItemType::IT_Dia) diamonds += entry.Amount;
+    }
+    return diamonds;
+  };
+  EXPECT_EQ(Diamonds(), before + diamonds_of(rules::GuildRankingRewardRow(tables, rank)->FixRewardIDX));
+  game.CloseReward();
+
+  game.Tap("pageTab[0]");
+  game.Tap("guildPage/Member_Rank_Button");
+  game.Tap("GuildMemberRank_Popup_UI/Member_Reward_Button");
+  drive::AwaitReplies(game);
+  EXPECT_TRUE(Guild().myMedalRank->IsGetMemberReward);
+  game.CloseReward();
+  EXPECT_FALSE(game.Showing("GuildMemberRank_Popup_UI/buttonObj"));
+  const int64_t paid = Diamonds();
+
+  drive::Reenter(game);
+  game.OpenGuild();
+  EXPECT_FALSE(Guild().CanClaimGuildReward()) << "each is paid once";
+  EXPECT_FALSE(Guild().CanClaimMemberReward());
+  EXPECT_EQ(Diamonds(), paid);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 

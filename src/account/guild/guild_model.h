@@ -122,6 +122,13 @@ class GuildDataModel : public Tracked {
   void SendChangeMaster(uint64_t accId, std::function<void(ErrorCode)> done);
   void SendBanish(uint64_t accId, std::function<void(ErrorCode)> done);
 
+  // The last season's rewards, of the guild's rank and of the player's place among its members. `done` hears the
+  // verdict, and what was paid is shown.
+  bool CanClaimGuildReward() const;
+  bool CanClaimMemberReward() const;
+  void SendGuildMedalReward(std::function<void(ErrorCode)> done);
+  void SendGuildMemberMedalReward(std::function<void(ErrorCode)> done);
+
   // For screens, after their own requests have succeeded.
   void JoinGuild(const RspGuildJoinRequest& data);
   void AddMember(const GuildJoinRequest& request);

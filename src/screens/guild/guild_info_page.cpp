@@ -9,6 +9,8 @@
 #include "screens/guild/guild_join_requests.h"
 #include "screens/guild/guild_level_popups.h"
 #include "screens/guild/guild_member_popups.h"
+#include "screens/guild/guild_notices.h"
+#include "screens/guild/guild_rank_page.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
 
@@ -16,14 +18,13 @@ REGISTER_COMPONENT(GuildInfoPage);
 REGISTER_COMPONENT(GuildLeaveVC);
 REGISTER_ACTIONS(&GuildInfoPage::OnClickLeave, &GuildInfoPage::OpenRequest, &GuildInfoPage::OpenManagement,
                  &GuildInfoPage::OpenGuildName, &GuildInfoPage::OnClicLevelUp, &GuildInfoPage::OpenLevelEffect,
-                 &GuildInfoPage::OpenDelegation, &GuildLeaveVC::OnClickLeave);
+                 &GuildInfoPage::OpenDelegation, &GuildInfoPage::OpenMemberRankPopup, &GuildLeaveVC::OnClickLeave);
 
 namespace {
 
 constexpr int kGuildLevelText = 27;
 constexpr int kLevelText = 239;
 constexpr int kNoLevelText = 588;
-constexpr int kRankText = 693;
 constexpr int kMembersText = 234;
 constexpr int kLeaveAsMember = 597;
 constexpr int kLeaveAsMaster = 598;
@@ -65,7 +66,7 @@ void GuildInfoPage::UpdatePage() {
   joinType->SetText(GuildDataModel::GuildJoinType(info.JoinType));
   reqLevel->SetText(info.RequiredLevel != 0 ? Localize::Format("UI", kLevelText, info.RequiredLevel)
                                             : Localize::Format("UI", kNoLevelText));
-  guildRank->SetText(Localize::Format("UI", kRankText, info.Rank));
+  guildRank->SetText(GuildRankOf(info.Rank));
   guildMember->SetText(Localize::Format("UI", kMembersText, info.MemberCount, GuildDataModel::GuildMember(info.Level)));
   scroll->InitData(std::vector<GuildMemberEntry>(model.memberList.begin(), model.memberList.end()));
   for (Node* each : managerTab) each->SetActive(model.IsOfficer());
@@ -74,11 +75,22 @@ void GuildInfoPage::UpdatePage() {
   OnEvent();
 }
 
-// The badges of what an officer can answer: the join requests.
+// The badges of the member reward of the last season, and of what an officer can answer: the join requests.
 void GuildInfoPage::OnEvent() {
-  const bool requests = Model().IsOfficer() && !Model().requestList.empty();
+  const GuildDataModel& model = Model();
+  if (!model.member) return;
+  const bool reward = model.CanClaimMemberReward();
+  const bool requests = model.IsOfficer() && !model.requestList.empty();
+  memberRewardVovDot->SetActive(reward);
   requestVovDot->SetActive(requests);
-  if (vovDot) vovDot->SetActive(requests);
+  if (vovDot) vovDot->SetActive(reward || requests);
+}
+
+void GuildInfoPage::OpenMemberRankPopup(int rank) {
+  if (Busy()) return;
+  if (auto* popup = PopupUIManager::OpenUI<GuildMemberRankRewardVC>(PopupEnum::GuildMemberRank_Popup_UI)) {
+    popup->OnClickTab(rank);
+  }
 }
 
 void GuildInfoPage::OpenRequest() {

@@ -21,6 +21,8 @@ class GuildInfoPage : public GuildPage, public IEvent {
   void OpenLevelEffect();
   // For the master: 1 hands the guild over, 0 appoints or dismisses the deputy.
   void OpenDelegation(int leader);
+  // 1 on the ranking's tab, 0 on the rewards'.
+  void OpenMemberRankPopup(int rank);
 
  private:
   void OpenUserInfo(const GuildMemberEntry& member);
@@ -39,6 +41,7 @@ class GuildInfoPage : public GuildPage, public IEvent {
   WIDGET(Text, guildExp);
   WIDGET(GuildInfoMemberScroll, scroll);
   WIDGET(Node, requestVovDot);
+  WIDGET(Node, memberRewardVovDot);
   WIDGET_LIST(Node, managerTab);  // shown to the master and the deputy
   WIDGET_LIST(Node, leaderTab);   // shown to the master
 };

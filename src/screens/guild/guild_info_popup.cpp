@@ -25,7 +25,6 @@ constexpr int kGuildLevelText = 27;
 constexpr int kMembersText = 234;
 constexpr int kLevelText = 239;
 constexpr int kNoLevelText = 588;
-constexpr int kRankText = 693;
 constexpr int kWaitOverText = 885;
 constexpr int kGradeTexts = 52910;  // + the rank
 
@@ -69,8 +68,8 @@ void GuildInfoVC::InputData(const GuildInfoData& data, const Records<GuildMember
 }
 
 void GuildInfoVC::InitGuildInfo(const GuildInfoData& data) {
-  curRank->SetText(Localize::Format("UI", kRankText, data.Rank));
-  prevRank->SetText(Localize::Format("UI", kRankText, data.PrevRank));
+  curRank->SetText(GuildRankOf(data.Rank));
+  prevRank->SetText(GuildRankOf(data.PrevRank));
   guildName->SetText(UserDataModel::ConvertName(data.GuildName));
   guildLevel->SetText(Localize::Format("UI", kGuildLevelText, data.Level));
   guildMark->SetSprite(GuildDataModel::GuildMark(data.Mark));

@@ -1,6 +1,8 @@
 // What the guild's screens tell a player who may not found or join a guild yet.
 #pragma once
 
+#include <string>
+
 #include "base/date_time.h"
 
 // True once the guild's stage has been cleared; otherwise a toast says where it is.
@@ -9,3 +11,5 @@ bool GuildStageReached();
 void ShowRejoinWait(TimeSpan wait);
 // The same for any text that takes the hours and the minutes, a part of a minute counting as one.
 void ShowWait(const char* table, int key, TimeSpan wait);
+// "Rank {0}" of a guild's rank, and a word of its own for a guild that has none.
+std::string GuildRankOf(int rank);

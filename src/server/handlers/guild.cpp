@@ -9,6 +9,7 @@
 #include "rules/record_search.h"
 #include "rules/request.h"
 #include "server/accounts/profiles.h"
+#include "server/guild/season.h"
 #include "server/handlers/guild_members.h"
 #include "server/handlers/handlers.h"
 #include "server/play/guild_days.h"
@@ -58,6 +59,7 @@ RspGetMyGuildInfo Handle(Context& context, const ReqGetMyGuildInfo&) {
   StoredGuild* guild = OwnGuild(context);
   if (!guild) return {};
   CountGuildDay(context.store, *guild, context.now);
+  guild->info.Rank = CurrentGuildRank(context.store, guild->info.GuildId);
   return {{}, Public(*guild), std::make_shared<GuildDetail>(guild->detail), guild->members, OwnBossRecord(context)};
 }
 
@@ -65,14 +67,10 @@ RspGetGuildMemberRanking Handle(Context& context, const ReqGetGuildMemberRanking
   const StoredGuild* guild = OwnGuild(context);
   Require(guild != nullptr);
   RspGetGuildMemberRanking reply;
+  if (const GuildStanding* standing = LastStanding(context.store, guild->info.GuildId)) {
+    reply.MedalRanking = standing->members;  // the last season's, which decide its rewards
+  }
   for (const auto& member : guild->members) {
-    reply.MedalRanking.push_back(
-        std::make_shared<GuildMemberMedalRankData>(GuildMemberMedalRankData{.AccId = member->AccId,
-                                                                            .PrimePoint = member->Medal,
-                                                                            .NickName = member->NickName,
-                                                                            .Level = member->Level,
-                                                                            .ProfileFrame = member->ProfileFrame,
-                                                                            .ProfileImage = member->ProfileImage}));
     reply.DiaRanking.push_back(
         std::make_shared<GuildMemberDiaRankData>(GuildMemberDiaRankData{.AccId = member->AccId,
                                                                         .PrimePoint = member->Dia,

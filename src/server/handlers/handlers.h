@@ -44,6 +44,7 @@ void AddQuestHandlers(Router& router);
 void AddDungeonHandlers(Router& router);
 void AddGuildHandlers(Router& router);
 void AddGuildManagementHandlers(Router& router);
+void AddGuildSeasonHandlers(Router& router);
 void AddShopHandlers(Router& router);
 void AddSocialHandlers(Router& router);
 
@@ -67,6 +68,7 @@ inline void AddAllHandlers(Router& router) {
   AddDungeonHandlers(router);
   AddGuildHandlers(router);
   AddGuildManagementHandlers(router);
+  AddGuildSeasonHandlers(router);
   AddShopHandlers(router);
   AddSocialHandlers(router);
 }
