@@ -104,6 +104,7 @@ RspCreateGuild Handle(Context& context, const ReqCreateGuild& request) {
   StoredGuild& guild = AddGuild(context.store, std::move(info), context.now);
   AddMember(guild, NewMember(context, eGuildMemberRankType::GMRT_R1));
   context.account().guild_id = guild.info.GuildId;
+  guild.info.Rank = CurrentGuildRank(context.store, guild.info.GuildId);
   return {{}, Public(guild), std::make_shared<GuildDetail>(guild.detail), guild.members};
 }
 
