@@ -11,6 +11,7 @@
 #include "rules/calendar.h"
 #include "rules/guild_season.h"
 #include "rules/rewards.h"
+#include "screens/guild/guild_info_popup.h"
 #include "server/administration.h"
 #include "server/guild/season.h"
 
@@ -427,6 +428,27 @@ TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
   EXPECT_FALSE(Guild().CanClaimMemberReward());
   EXPECT_EQ(Diamonds(), paid);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, SaysWhenEachMemberWasLastSeen) {
+  drive::Driver texts({.bare = true});
+  const DateTime now{2030, 3, 4, 12, 0, 0};
+  const struct {
+    TimeSpan ago;
+    bool online;
+    int key;
+    int shown;
+  } cases[] = {{TimeSpan::FromHours(8 * 24), false, 895, 7},
+               {TimeSpan::FromHours(26), false, 592, 1},
+               {TimeSpan::FromHours(3), false, 593, 3},
+               {TimeSpan::FromHours(10.0 / 60), false, 594, 10},
+               {TimeSpan::FromHours(30), true, 695, 0}};
+  for (const auto& each : cases) {
+    const GuildMember member{.RecentTime = now - each.ago, .IsLive = each.online};
+    const std::string expected =
+        each.online ? Localize::Format("UI", each.key) : Localize::Format("UI", each.key, each.shown);
+    EXPECT_EQ(GuildMemberState(member, now), expected) << each.key;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "screens/guild/guild_info_popup.h"
 
+#include <algorithm>
+
 #include "screens/guild/guild_notices.h"
 
 #include "account/guild/guild_model.h"
@@ -41,11 +43,23 @@ const char* GradeSprite(eGuildMemberRankType grade) {
 
 }  // namespace
 
+std::string GuildMemberState(const GuildMember& member, DateTime now) {
+  constexpr int kOnline = 695, kDays = 592, kHours = 593, kMinutes = 594, kWeekOrMore = 895, kWeek = 7;
+  if (member.IsLive) return Localize::Format("UI", kOnline);
+  const TimeSpan since = now - member.RecentTime;
+  if (since.Days() >= kWeek) return Localize::Format("UI", kWeekOrMore, kWeek);
+  if (since.Days() >= 1) return Localize::Format("UI", kDays, since.Days());
+  const int hours = static_cast<int>(since.ticks / TimeSpan::kTicksPerHour);
+  if (hours >= 1) return Localize::Format("UI", kHours, hours);
+  return Localize::Format("UI", kMinutes, std::max(0, static_cast<int>(since.ticks / TimeSpan::kTicksPerMinute)));
+}
+
 void GuildInfoMemberSlot::InitUI() {
   if (!data) return;
+  if (state) state->SetText(GuildMemberState(*data, account::ServerNow()));
   nameText->SetText(UserDataModel::ConvertName(data->NickName));
   levelText->SetText(Localize::Format("UI", kGuildLevelText, data->Level));
-  gradeText->SetText(Localize::Format("UI", kGradeTexts + static_cast<int>(data->MemberGrade)));
+  if (gradeText) gradeText->SetText(Localize::Format("UI", kGradeTexts + static_cast<int>(data->MemberGrade)));
   gradeImage->SetSprite(GradeSprite(data->MemberGrade));
 }
 
