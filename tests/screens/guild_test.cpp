@@ -451,4 +451,18 @@ TEST(Guild, SaysWhenEachMemberWasLastSeen) {
   }
 }
 
+TEST(Guild, KeepsAMembersOwnWord) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Tap("guildPage/toolButton");
+  game.Type("Raid at nine");
+  game.Press(InputKey::Enter);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().member->MemberComment, "Raid at nine");
+  drive::Reenter(game);
+  EXPECT_EQ(Guild().member->MemberComment, "Raid at nine") << "the server kept it";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 }  // namespace

@@ -110,6 +110,9 @@ void PlayHour(Store& store, const DataTables& tables, DateTime hour) {
 }
 
 void AdvanceTo(Store& store, const DataTables& tables, DateTime until) {
+  // Most calls come within the hour, and touch nothing.
+  const auto* seen = store.Read<GuildWorldClock>("world");
+  if (seen && seen->advanced != DateTime{} && until < seen->advanced.AddHours(1)) return;
   GuildWorldClock& clock = store.EditOrCreate<GuildWorldClock>("world");
   if (clock.advanced == DateTime{}) clock.advanced = until.Date().AddHours(until.Hour());
   int hours = 0;
@@ -118,13 +121,16 @@ void AdvanceTo(Store& store, const DataTables& tables, DateTime until) {
   clock.advanced = next.AddHours(-1);
   if (next <= until) clock.advanced = until.Date().AddHours(until.Hour());  // a long pause is not played in full
   if (hours == 0) return;
-  for (const GuildMedalRankingData& row : CurrentGuildRanking(store))
+  for (const GuildMedalRankingData& row : CurrentGuildRanking(store)) {
     EditGuild(store, row.GuildId)->info.Rank = row.Rank;
+  }
 }
 
 }  // namespace
 
 bool SettleGuildSeason(Store& store, DateTime now, const std::function<void(int)>& settled) {
+  const auto* seen = store.Read<GuildSeasonState>("season");
+  if (seen && seen->current_end != DateTime{} && now < seen->current_end && seen->waiting.empty()) return false;
   if (State(store).current_end == DateTime{}) {
     State(store).current_end = rules::GuildSeasonEnd(now);
     store.Commit();
