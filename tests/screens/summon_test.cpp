@@ -45,21 +45,21 @@ struct Summoning : drive::Driver {
   }
 };
 
-// Every count of every open tab takes its price, gives its items, fills the level bar, and agrees with the server.
-TEST(Summons, EveryTabAndCountChargesGivesAndCountsAlikeOnBothSides) {
-  Summoning game;
+// Every count of every tab takes its price, gives its items, fills the level bar, and agrees with the server. The
+// antiquity page takes the relic tab's place once every relic is at its top.
+void SummonOnEveryTab(const std::string& account) {
+  SCOPED_TRACE(account);
+  Summoning game(account);
   game.Edit([](rules::Account& account) {
     account.Finance_Client[IT_Dia] = 1'000'000;
     account.MainStageData->MaxClearId = 800;
     for (auto& [relic, level] : account.sRelicData) level = 1;
   });
-  const std::pair<eSummonSystemType, int> tabs[] = {
-      {SST_Weapon, 0}, {SST_Armor, 1}, {SST_Stone, 2}, {SST_Relic, 3}, {SST_Ring, 4}};
-  for (const auto& [kind, tab] : tabs) {
+  const auto summon_on = [&](eSummonSystemType kind, const std::string& tab) {
     SCOPED_TRACE(EnumName(kind));
     for (const int option : {0, 1}) {
       game.OpenSummon();
-      game.Tap(kind == SST_Ring ? std::string("ringTab") : "summonTab" + std::to_string(tab));
+      game.Tap(tab);
       game.Wait(0.3);
       const int64_t diamonds = Store().Get_Currency(IT_Dia);
       const int exp = Summoning::Record(kind).Exp;
@@ -78,10 +78,24 @@ TEST(Summons, EveryTabAndCountChargesGivesAndCountsAlikeOnBothSides) {
     EXPECT_EQ(Summoning::Record(kind).Exp, exp + count);
     game.Tap("closeButton");
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-  }
+  };
+  const std::pair<eSummonSystemType, int> tabs[] = {
+      {SST_Weapon, 0}, {SST_Armor, 1}, {SST_Stone, 2}, {SST_Relic, 3}, {SST_Ring, 4}};
+  for (const auto& [kind, tab] : tabs)
+    summon_on(kind, kind == SST_Ring ? "ringTab" : "summonTab" + std::to_string(tab));
+
+  game.Edit([](rules::Account& account) {
+    for (auto& [relic, level] : account.sRelicData) level = 100;
+  });
+  summon_on(SST_AntiquityRelic, "AntiquityTab");
+
   drive::Reenter(game);
   game.Wait(1);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Summons, EveryTabAndCountChargesGivesAndCountsAlikeOnBothSides) {
+  for (const char* account : {"new", "mid"}) SummonOnEveryTab(account);
 }
 
 // A summon that fills the level raises it by one, keeps the surplus, and the reward of the new level is claimed once.

@@ -415,6 +415,7 @@ void PetUIManager::Initialize() {
     row->Initialize(id, static_cast<int>(sets_.size()));
     sets_.emplace_back(row);
   }
+  pieceCaculate.Initialize();
   DataModelManager::Instance().SetPetUI(Ref<IListVovDot>(this));
   firstInit = true;
 }
@@ -470,6 +471,7 @@ void PetUIManager::UpdateUI() {
     claimable = claimable || row->canReward;
   }
   setVovDot->SetActive(claimable);
+  mergeVovDot->SetActive(pieceCaculate.CheckMerge());
   goldText->UpdateUI();
   diaText->UpdateUI();
   deckUI->UpdateVovDot();
