@@ -112,6 +112,7 @@ class PetInfoUI : public Component {
   WIDGET(Image, materialImage);
   WIDGET(Text, materialCountText);
   WIDGET(Button, upgradeButton);
+  WIDGET(Button, equipButton);
   WIDGET(Node, upgradeVovDot);
   WIDGET(Node, upgradeEffect);
   WIDGET(Node, merge);
