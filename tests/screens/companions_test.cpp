@@ -2,6 +2,7 @@
 
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
+#include "foundation/localize.h"
 #include "rules/companions.h"
 #include "screens/companions/gallery.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -264,6 +265,30 @@ TEST(AllyGallery, TheDecksButtonLeadsToEveryDungeonsDecksAndBack) {
   EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
   game.Run("tap Companion_Select_Script/Close\nwait 0.5\ntap Companion_Button\nwait 0.5\ntap Close\nwait 0.5");
   EXPECT_EQ(UI_POPUPMANAGER_Script::Instance()->Return_PopupCount(), 0) << "the way back is taken once";
+}
+
+}  // namespace
+
+namespace {
+
+// The companion screen's decks and exchange buttons bring it back on the same companion.
+TEST(Allies, TheDecksAndTheExchangeComeBackToTheCompanionShown) {
+  Allies game;
+  for (const auto& [button, popup] :
+       {std::pair{"Deck_Button", "DeckAll_Popup_UI"}, std::pair{"Exchange_Button", "Exchange_Popup_UI"}}) {
+    SCOPED_TRACE(button);
+    PopupUIManager::CloseForcePopup();
+    UI_POPUPMANAGER_Script::Instance()->All_Close();
+    game.Wait(0.3);
+    game.Open(1);
+    game.Run(std::string("tap Companion_Script/") + button + "\nwait 0.5");
+    ASSERT_TRUE(PopupUIManager::Contains(popup));
+    EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_COMPANION));
+    game.Run("tap Close\nwait 0.5");
+    EXPECT_FALSE(PopupUIManager::Contains(popup));
+    ASSERT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION));
+    EXPECT_EQ(game.TextOf("Companion_Name_Text"), Localize::Format("NAME", DisplayAt(1).CompanionName));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "screens/companions/gallery.h"
 
-#include "openers/companions.h"
 #include "rules/companions.h"
 #include "screens/companions/shorthand.h"
 #include "screens/companions/skill_texts.h"
@@ -76,11 +75,7 @@ void COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Exchange() const {
 
 // The gallery comes back when the decks close.
 void COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Deck_Setting() {
-  const cDungeon* first = Tables().Dungeon_DataTable.Dungeon.First();
-  if (!StageReached(first ? first->StageOpenNumber : 0)) return;
-  openers::Companions.OpenAllDecks(eKlvModeType::KMT_AndroidDungeon,
-                                   {this, [] { Reopen(POPUP_ENUM::PE_COMPANION_SELECT, {}); }});
-  OnClick_Exit();
+  if (OpenAllDecks({this, [] { Reopen(POPUP_ENUM::PE_COMPANION_SELECT, {}); }})) OnClick_Exit();
 }
 
 bool COMPANION_SELECT_POPUP_UI_Panel_Script::InStrip(float left, float right, float strip_left, float strip_right) {
