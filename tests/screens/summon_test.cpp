@@ -19,6 +19,11 @@ using enum eItemType;
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
 
+// A new account has not yet cleared the stage that opens the summons.
+void OpenSummons(rules::Account& account) {
+  account.MainStageData->MaxClearId = std::max(account.MainStageData->MaxClearId, GameConst::SUMMON_CONTENT_OPEN_STAGE);
+}
+
 struct Summoning : drive::Driver {
   explicit Summoning(std::string account = "mid") : Driver({.account = std::move(account)}) { drive::Enter(*this); }
 
@@ -100,46 +105,54 @@ TEST(Summons, EveryTabAndCountChargesGivesAndCountsAlikeOnBothSides) {
 
 // A summon that fills the level raises it by one, keeps the surplus, and the reward of the new level is claimed once.
 TEST(Summons, TheLevelRisesOnceAReplyAndItsRewardIsClaimedOnce) {
-  Summoning game;
-  game.Edit([](rules::Account& account) {
-    account.Finance_Client[IT_Dia] = 100'000;
-    rules::SummonRecord(account, SST_Weapon)->Exp = 95;
-  });
-  game.OpenSummon();
-  game.Summon("sendButton[1]");
-  EXPECT_EQ(Summoning::Record(SST_Weapon).Level, 2);
-  EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, 5);
-  EXPECT_EQ(game.TextOf("summonLevelText"), Localize::Format("UI", 27, 2));
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Summoning game(account_kind);
+    game.Edit([](rules::Account& account) {
+      OpenSummons(account);
+      account.Finance_Client[IT_Dia] = 100'000;
+      rules::SummonRecord(account, SST_Weapon)->Exp = 95;
+    });
+    game.OpenSummon();
+    game.Summon("sendButton[1]");
+    EXPECT_EQ(Summoning::Record(SST_Weapon).Level, 2);
+    EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, 5);
+    EXPECT_EQ(game.TextOf("summonLevelText"), Localize::Format("UI", 27, 2));
 
-  const int64_t diamonds = Store().Get_Currency(IT_Dia);
-  game.Tap("rewardButton");
-  drive::AwaitReplies(game);
-  game.Wait(1);
-  EXPECT_EQ(Summoning::Record(SST_Weapon).LevelRewarded, 2);
-  EXPECT_GT(Store().Get_Currency(IT_Dia), diamonds);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    const int64_t diamonds = Store().Get_Currency(IT_Dia);
+    game.Tap("rewardButton");
+    drive::AwaitReplies(game);
+    game.Wait(1);
+    EXPECT_EQ(Summoning::Record(SST_Weapon).LevelRewarded, 2);
+    EXPECT_GT(Store().Get_Currency(IT_Dia), diamonds);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 // The automatic summon repeats the chosen option until the price can no longer be paid.
 TEST(Summons, TheAutomaticSummonRunsUntilThePriceRunsOut) {
-  Summoning game;
-  const int price = rules::SummonOptions(Tables(), SST_Weapon, 2).at(2)->ItemAmount;
-  game.Edit([price](rules::Account& account) {
-    rules::SummonRecord(account, SST_Weapon)->Level = 2;
-    account.Finance_Client[IT_Dia] = 30 + 2 * price;
-  });
-  game.OpenSummon();
-  game.Summon("sendButton[0]");
-  game.Tap("autoButton");
-  game.Tap("summonButton[2]");
-  game.Wait(12);
-  drive::AwaitReplies(game);
-  EXPECT_LT(Store().Get_Currency(IT_Dia), price);
-  EXPECT_TRUE(game.Find("autoCheckImage")) << "the toggle stays on when the price runs out";
-  EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, Summoning::Count(SST_Weapon, 0) + 2 * Summoning::Count(SST_Weapon, 2));
-  game.Tap("closeButton");
-  EXPECT_FALSE(game.Find("summonButton"));
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Summoning game(account_kind);
+    const int price = rules::SummonOptions(Tables(), SST_Weapon, 2).at(2)->ItemAmount;
+    game.Edit([price](rules::Account& account) {
+      OpenSummons(account);
+      rules::SummonRecord(account, SST_Weapon)->Level = 2;
+      account.Finance_Client[IT_Dia] = 30 + 2 * price;
+    });
+    game.OpenSummon();
+    game.Summon("sendButton[0]");
+    game.Tap("autoButton");
+    game.Tap("summonButton[2]");
+    game.Wait(12);
+    drive::AwaitReplies(game);
+    EXPECT_LT(Store().Get_Currency(IT_Dia), price);
+    EXPECT_TRUE(game.Find("autoCheckImage")) << "the toggle stays on when the price runs out";
+    EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, Summoning::Count(SST_Weapon, 0) + 2 * Summoning::Count(SST_Weapon, 2));
+    game.Tap("closeButton");
+    EXPECT_FALSE(game.Find("summonButton"));
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 }  // namespace
