@@ -14,8 +14,16 @@ using enum eQuestStatusType;
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
 
+constexpr int kOpensEverything = 300;
+
 struct Questing : drive::Driver {
-  Questing() : Driver({.account = "mid"}) { drive::Enter(*this); }
+  explicit Questing(std::string account = "mid") : Driver({.account = std::move(account)}) {
+    drive::Enter(*this);
+    // A new account has yet to reach the roulette and the advert mails.
+    if (options().account == "new") {
+      Edit([](rules::Account& account) { account.MainStageData->MaxClearId = kOpensEverything; });
+    }
+  }
 
   void Edit(const std::function<void(rules::Account&)>& edit) {
     server::EditAccount(server(), Store().AccId, edit);
@@ -100,28 +108,31 @@ namespace {
 // One mail singly, then everything at once, advert mails included: every mail is claimed, the mailbox stays locked
 // until the last purchase has paid out, and the client and the server agree.
 TEST(Mailbox, ClaimsOneThenAllWithTheAdvertMailsAlikeOnBothSides) {
-  Questing game;
-  game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
-  const int64_t diamonds = Store().Get_Currency(eItemType::IT_Dia);
-  game.Claim("rewardBtn");
-  EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), diamonds);
-  ASSERT_TRUE(game.Find("adBtn"));
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Questing game(account_kind);
+    game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
+    const int64_t diamonds = Store().Get_Currency(eItemType::IT_Dia);
+    game.Claim("rewardBtn");
+    EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), diamonds);
+    ASSERT_TRUE(game.Find("adBtn"));
 
-  const int64_t before_all = Store().Get_Currency(eItemType::IT_Dia);
-  game.Tap("acceptAllButton");
-  game.Step(2);
-  EXPECT_FALSE(game.Find("acceptAllButton")->Get<Button>()->interactable()) << "locked while the claim runs";
-  drive::AwaitReplies(game);
-  game.Wait(0.5);
-  EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), before_all);
-  EXPECT_TRUE(game.Find("Reward_Popup_UI")) << "one reward popup with everything";
-  game.Run("tap Reward_Popup_UI\nwait 0.3\ntap Reward_Popup_UI\nwait 0.3");
-  EXPECT_FALSE(game.Find("rewardBtn"));
-  EXPECT_FALSE(game.Find("adBtn"));
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-  drive::Reenter(game);
-  game.Wait(1);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    const int64_t before_all = Store().Get_Currency(eItemType::IT_Dia);
+    game.Tap("acceptAllButton");
+    game.Step(2);
+    EXPECT_FALSE(game.Find("acceptAllButton")->Get<Button>()->interactable()) << "locked while the claim runs";
+    drive::AwaitReplies(game);
+    game.Wait(0.5);
+    EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), before_all);
+    EXPECT_TRUE(game.Find("Reward_Popup_UI")) << "one reward popup with everything";
+    game.Run("tap Reward_Popup_UI\nwait 0.3\ntap Reward_Popup_UI\nwait 0.3");
+    EXPECT_FALSE(game.Find("rewardBtn"));
+    EXPECT_FALSE(game.Find("adBtn"));
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    drive::Reenter(game);
+    game.Wait(1);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 }  // namespace
@@ -130,16 +141,19 @@ namespace {
 
 // A spin stops on the prize's segment, counts the draw, waits out its cool-down, and agrees with the server.
 TEST(Roulette, SpinsToItsPrizeAndWaitsOutTheCoolDown) {
-  Questing game;
-  game.Run("tap Roulette_Button\nwait 0.8");
-  const int draws = Store().sRoulettes.at(0)->DrawCount;
-  game.Tap("Active_Button_OJ");
-  drive::AwaitReplies(game);
-  game.Wait(5);
-  EXPECT_EQ(Store().sRoulettes.at(0)->DrawCount, draws + 1);
-  EXPECT_TRUE(game.Find("DeActive_Button_OJ")) << "the cool-down follows the draw";
-  EXPECT_FALSE(game.Find("Active_Button_OJ"));
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Questing game(account_kind);
+    game.Run("tap Roulette_Button\nwait 0.8");
+    const int draws = Store().sRoulettes.at(0)->DrawCount;
+    game.Tap("Active_Button_OJ");
+    drive::AwaitReplies(game);
+    game.Wait(5);
+    EXPECT_EQ(Store().sRoulettes.at(0)->DrawCount, draws + 1);
+    EXPECT_TRUE(game.Find("DeActive_Button_OJ")) << "the cool-down follows the draw";
+    EXPECT_FALSE(game.Find("Active_Button_OJ"));
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 }  // namespace
@@ -178,28 +192,31 @@ namespace {
 
 // A daily quest whose own reward is taken offers its advert reward; the advert pays it out once, and both sides agree.
 TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
-  Questing game;
-  int quest = 0;
-  game.Edit([&](rules::Account& account) {
-    for (const auto& info : account.sQuestData->QuestInfo) {
-      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
-      if (!quest && row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest && row->AdsRewardIDX > 0) {
-        quest = info->QuestIdx;
-        info->State = QST_AdsActiveQuestAchieve;
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Questing game(account_kind);
+    int quest = 0;
+    game.Edit([&](rules::Account& account) {
+      for (const auto& info : account.sQuestData->QuestInfo) {
+        const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+        if (!quest && row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest && row->AdsRewardIDX > 0) {
+          quest = info->QuestIdx;
+          info->State = QST_AdsActiveQuestAchieve;
+        }
       }
-    }
-  });
-  ASSERT_NE(quest, 0);
-  ASSERT_FALSE(Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff))
-      << "an account that skips adverts claims without one";
-  ASSERT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve);
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
-  game.Tap("ADReward_Button");
-  game.Wait(2);
-  drive::AwaitReplies(game);
-  game.Wait(0.5);
-  EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    });
+    ASSERT_NE(quest, 0);
+    ASSERT_FALSE(Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff))
+        << "an account that skips adverts claims without one";
+    ASSERT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve);
+    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    game.Tap("ADReward_Button");
+    game.Wait(2);
+    drive::AwaitReplies(game);
+    game.Wait(0.5);
+    EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 }  // namespace
