@@ -4,6 +4,7 @@
 #include "drive/session.h"
 #include "engine/widgets/button.h"
 #include "rules/lookup.h"
+#include "rules/quest_counting.h"
 #include "rules/quest_state.h"
 #include "server/administration.h"
 
@@ -55,50 +56,56 @@ struct Questing : drive::Driver {
 // A daily quest singly, the rest at once, a repeat quest for each whole target it holds, and the achievements:
 // the client and the server pay alike, and entering again changes nothing.
 TEST(QuestPanel, ClaimsSinglyAndAllAtOnceAlikeOnBothSides) {
-  Questing game;
-  int repeat_idx = 0, target = 0;
-  for (const cQuestBase& row : Tables().Quest_DataTable.QuestBase) {
-    if (row.QuestGroupType == eQuestGroupType::QGT_RepeatQuest && row.RepeatCount > 1) {
-      repeat_idx = row.QuestIDX;
-      target = row.RepeatCount;
-      break;
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Questing game(account_kind);
+    int repeat_idx = 0, target = 0;
+    for (const cQuestBase& row : Tables().Quest_DataTable.QuestBase) {
+      if (row.QuestGroupType == eQuestGroupType::QGT_RepeatQuest && row.RepeatCount > 1) {
+        repeat_idx = row.QuestIDX;
+        target = row.RepeatCount;
+        break;
+      }
     }
-  }
-  ASSERT_NE(repeat_idx, 0);
-  game.Edit([&](rules::Account& account) {
-    for (const auto& info : account.sQuestData->QuestInfo) {
-      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
-      if (row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest) info->State = QST_ActiveQuestAchieve;
+    ASSERT_NE(repeat_idx, 0);
+    game.Edit([&](rules::Account& account) {
+      for (const auto& info : account.sQuestData->QuestInfo) {
+        const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+        if (row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest) info->State = QST_ActiveQuestAchieve;
+      }
+      rules::OpenQuest(account, repeat_idx);
+      account.FindQuest(repeat_idx)->Count = 3 * target + 1;
+      // The first achievement's next step reached.
+      const cAchievementBase* next = rules::AchievementRow(Tables(), 1, rules::AchievementStep(account, 1) + 1);
+      if (next) rules::UpdateRecord(account, next->RecordDataUseType, next->PurposeCount);
+    });
+    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    const int achieved = Questing::Achieved();
+    ASSERT_GE(achieved, 2);
+    game.Claim("Reward_Button");
+    EXPECT_EQ(Questing::Achieved(), achieved - 1);
+    game.Claim("All_Receive_Button");
+    EXPECT_EQ(Questing::Achieved(), 0);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+
+    game.Run("tap Quest_Tab_1\nwait 0.2");
+    game.Claim("Reward_Button");
+    EXPECT_EQ(Store().FindQuest(repeat_idx)->Count, 1) << "paid three times, the rest kept";
+
+    game.Run("tap Quest_Tab_2\nwait 0.2");
+    const std::vector<int> groups = rules::ClaimableAchievements(Tables(), Store(), 1, 12);
+    ASSERT_FALSE(groups.empty());
+    std::vector<int> steps;
+    for (const int group : groups) steps.push_back(rules::AchievementStep(Store(), group));
+    game.Claim("All_Receive_Button");
+    for (size_t i = 0; i < groups.size(); ++i) {
+      EXPECT_EQ(rules::AchievementStep(Store(), groups[i]), steps[i] + 1) << "one step a claim";
     }
-    rules::OpenQuest(account, repeat_idx);
-    account.FindQuest(repeat_idx)->Count = 3 * target + 1;
-  });
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
-  const int achieved = Questing::Achieved();
-  ASSERT_GE(achieved, 2);
-  game.Claim("Reward_Button");
-  EXPECT_EQ(Questing::Achieved(), achieved - 1);
-  game.Claim("All_Receive_Button");
-  EXPECT_EQ(Questing::Achieved(), 0);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-
-  game.Run("tap Quest_Tab_1\nwait 0.2");
-  game.Claim("Reward_Button");
-  EXPECT_EQ(Store().FindQuest(repeat_idx)->Count, 1) << "paid three times, the rest kept";
-
-  game.Run("tap Quest_Tab_2\nwait 0.2");
-  const std::vector<int> groups = rules::ClaimableAchievements(Tables(), Store(), 1, 12);
-  ASSERT_FALSE(groups.empty());
-  std::vector<int> steps;
-  for (const int group : groups) steps.push_back(rules::AchievementStep(Store(), group));
-  game.Claim("All_Receive_Button");
-  for (size_t i = 0; i < groups.size(); ++i) {
-    EXPECT_EQ(rules::AchievementStep(Store(), groups[i]), steps[i] + 1) << "one step a claim";
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    drive::Reenter(game);
+    game.Wait(1);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-  drive::Reenter(game);
-  game.Wait(1);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 }  // namespace
@@ -162,28 +169,41 @@ namespace {
 
 // A day's quests claimed singly and all at once fill the steps, whose reward is claimed in turn; both sides agree.
 TEST(GuideBoard, ClaimsTheDayAndThenItsStepAlikeOnBothSides) {
-  Questing game;
-  game.Run("tap GuideQuest_OJ\nwait 0.8\ntap Guide_Day_1\nwait 0.2");
-  const auto claimed_guides = [] {
-    int claimed = 0;
-    for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
-      const auto held = Store().FindQuest(guide.QuestIDX);
-      claimed += held && held->State == QST_Questcomplete;
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Questing game(account_kind);
+    // Every quest of the first day done.
+    game.Edit([](rules::Account& account) {
+      for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+        if (guide.GuideQuestDays != 1) continue;
+        rules::OpenQuest(account, guide.QuestIDX);
+        if (auto quest = account.FindQuest(guide.QuestIDX); quest->State != QST_Questcomplete) {
+          quest->State = QST_ActiveQuestAchieve;
+        }
+      }
+    });
+    game.Run("tap GuideQuest_OJ\nwait 0.8\ntap Guide_Day_1\nwait 0.2");
+    const auto claimed_guides = [] {
+      int claimed = 0;
+      for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+        const auto held = Store().FindQuest(guide.QuestIDX);
+        claimed += held && held->State == QST_Questcomplete;
+      }
+      return claimed;
+    };
+    const int before = claimed_guides();
+    game.Claim("Reward_Button");
+    EXPECT_EQ(claimed_guides(), before + 1);
+    game.Claim("All_Receive_Button");
+    EXPECT_GT(claimed_guides(), before + 1);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    if (game.Find("Total_Dot")) {
+      const int steps = claimed_guides();
+      game.Claim("Total_Button");
+      EXPECT_EQ(claimed_guides(), steps + 1) << "the step is claimed";
     }
-    return claimed;
-  };
-  const int before = claimed_guides();
-  game.Claim("Reward_Button");
-  EXPECT_EQ(claimed_guides(), before + 1);
-  game.Claim("All_Receive_Button");
-  EXPECT_GT(claimed_guides(), before + 1);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-  if (game.Find("Total_Dot")) {
-    const int steps = claimed_guides();
-    game.Claim("Total_Button");
-    EXPECT_EQ(claimed_guides(), steps + 1) << "the step is claimed";
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 }  // namespace
