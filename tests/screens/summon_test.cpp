@@ -161,19 +161,25 @@ namespace {
 
 // The exchange buys as many as the stones pay for, and the count follows what is left.
 TEST(StoneExchange, TheMostThatTheStonesPayForIsExchangedAlikeOnBothSides) {
-  Summoning game;
-  game.Edit([](rules::Account& account) { account.Finance_Client[IT_TierGrowthStone01] = 25; });
-  game.Run("tap Menu_Button\nwait 0.5\ntap Exchange_Button\nwait 0.6\ntap maxButton");
-  EXPECT_EQ(game.TextOf("countPill/amountText"), "5");
-  game.Tap("plusButton");
-  EXPECT_EQ(game.TextOf("countPill/amountText"), "5") << "no more than the stones pay for";
-  const int64_t next = Store().Get_Currency(IT_TierGrowthStone02);
-  game.Tap("exchangeButton");
-  drive::AwaitReplies(game);
-  game.Wait(1);
-  EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone01), 0);
-  EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone02), next + 5);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Summoning game(account_kind);
+    game.Edit([](rules::Account& account) {
+      account.MainStageData->MaxClearId = std::max(account.MainStageData->MaxClearId, GameConst::SHOP_OPEN_STAGE);
+      account.Finance_Client[IT_TierGrowthStone01] = 25;
+    });
+    game.Run("tap Menu_Button\nwait 0.5\ntap Exchange_Button\nwait 0.6\ntap maxButton");
+    EXPECT_EQ(game.TextOf("countPill/amountText"), "5");
+    game.Tap("plusButton");
+    EXPECT_EQ(game.TextOf("countPill/amountText"), "5") << "no more than the stones pay for";
+    const int64_t next = Store().Get_Currency(IT_TierGrowthStone02);
+    game.Tap("exchangeButton");
+    drive::AwaitReplies(game);
+    game.Wait(1);
+    EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone01), 0);
+    EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone02), next + 5);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 }  // namespace
