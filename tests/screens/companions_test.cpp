@@ -9,6 +9,7 @@
 #include "screens/hud/screen_links.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -242,6 +243,14 @@ TEST(AllyGallery, TheGlowsFollowTheScroll) {
   const std::vector<bool> at_end = glows();
   EXPECT_FALSE(at_end.front()) << "scrolled off on the left";
   EXPECT_TRUE(at_end.back());
+
+  // No glow while a dungeon's unlock is announced, and they come back with the next frame after it.
+  UI_Manager_Script::instance().DungeonOpen_progress = true;
+  game.Step();
+  EXPECT_FALSE(glows().back());
+  UI_Manager_Script::instance().DungeonOpen_progress = false;
+  game.Step();
+  EXPECT_EQ(glows(), at_end);
 }
 
 // The decks button opens every dungeon's decks once the first dungeon is open, and brings the gallery back.
