@@ -118,7 +118,7 @@ void RelicSlot::UpdateUI() {
   curValue->SetText(screens::EffectValueText(relic_, row->AbilityValue));
   nextValue->SetText(screens::NextEffectValueText(relic_, (next ? next : row)->AbilityValue));
   relicAmountText->SetText(screens::CostText(owned, row->ConsumableItemCount));
-  upgradePercentText->SetText(Localize::Format("UI", kChanceText, row->LevelUpProb));
+  upgradePercentText->SetText(Localize::Format("UI", kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
 
   const bool top = level >= display->MaxLv;
   isUpgrade = !top && owned >= row->ConsumableItemCount;
