@@ -245,6 +245,9 @@ TEST(Reroll, ReRollsEveryOwnerWhereItOpensAndRebuildsItsStats) {
     ASSERT_EQ(owner.kind, each.kind);
     const int open = rules::OpenOptionSlots(Tables(), Store(), owner);
     ASSERT_GT(open, 0);
+    if (owner.kind == OptionOwnerKind::Ring) {
+      EXPECT_EQ(game.TextOf("Enchant_List[2]/Unable_Text"), "Opens at grade 6") << "a slot not open says when it opens";
+    }
 
     const auto reroll = [&] {
       game.Tap("Change_Button");
@@ -274,6 +277,10 @@ TEST(Reroll, ReRollsEveryOwnerWhereItOpensAndRebuildsItsStats) {
     game.Back();
     game.Wait(0.3);
     EXPECT_FALSE(game.Find("Change_Button")) << "the back key closes the screen";
+    if (!each.taps.empty()) {
+      EXPECT_TRUE(game.Find(owner.kind == OptionOwnerKind::Pet ? "Option_Tab" : "Costume_Tab"))
+          << "and leaves the screen that opened it";
+    }
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
     const std::vector<OptionEffect> options = *rules::OptionsOf(Store(), owner);
     drive::Reenter(game);

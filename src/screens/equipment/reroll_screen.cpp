@@ -349,7 +349,7 @@ void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
     }
     line.Current_Effect->SetText(
         std::apply([&](auto... each) { return UiText(flat ? kFlatValuesText : kPercentValuesText, each...); }, values));
-    line.Next_Effect->SetText({});
+    line.Next_Effect->SetActive(false);
   }
 }
 
