@@ -8,6 +8,7 @@
 #include "rules/random_options.h"
 #include "rules/record_search.h"
 #include "screens/equipment/reroll_screen.h"
+#include "screens/hooks.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
 #include "stats/hero.h"
@@ -288,6 +289,34 @@ TEST(Reroll, ReRollsEveryOwnerWhereItOpensAndRebuildsItsStats) {
     EXPECT_EQ(rules::OptionsOf(Store(), owner)->size(), options.size()) << "re-entering changes nothing";
     EXPECT_TRUE(rules::OptionsOf(Store(), owner)->front().IsLocked);
   }
+}
+
+// The guided tutorial of re-rolling: the Options tab moves it to its second step, another tab pauses it, and closing
+// frees it and moves it on by the growth panel's tab.
+TEST(Reroll, MovesItsTutorialFromItsTabsAndItsClose) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  PopupUIManager::CloseForcePopup();
+  game.Run(
+      "wait 0.3\ntap Companion_Button\nwait 0.5\ntap Main_List[0]/Button_React\nwait 0.5\ntap Right_Tab_2\nwait 0.3");
+  struct Spy : Tracked {
+    std::vector<std::string> calls;
+  } spy;
+  namespace tutorial = screens::hooks::tutorial;
+  tutorial::Running.Bind(&spy, [] { return 17; });
+  tutorial::Move_Tutorial.Bind(&spy, [&](int step) { spy.calls.push_back("move " + std::to_string(step)); });
+  tutorial::Pause_Tutorial.Bind(&spy, [&] { spy.calls.push_back("pause"); });
+  tutorial::SetFreezing.Bind(&spy, [&](bool frozen) { spy.calls.push_back(frozen ? "freeze" : "free"); });
+  game.Run("tap Conversion_Button\nwait 0.3");
+  EXPECT_EQ(spy.calls, std::vector<std::string>{"move 2"});
+  spy.calls.clear();
+  game.Run("tap Tab_Imgs[1]\nwait 0.2");
+  EXPECT_EQ(spy.calls, std::vector<std::string>{"pause"});
+  spy.calls.clear();
+  game.Run("tap Reroll_Close\nwait 0.3");
+  ASSERT_GE(spy.calls.size(), 2u);
+  EXPECT_EQ(spy.calls[0], "free");
+  EXPECT_EQ(spy.calls[1], "move 2") << "the growth panel is not on its promotion tab";
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void OrderFault(Driver& driver, Arguments& arguments) {
   }
 }
 
-// Makes the server's account own a piece of gear at a level and slot level, then enters again.
+// Makes the server's account own a piece of gear at a level, slot level and grade, then enters again.
 void SetUpGear(Driver& driver, Arguments& arguments) {
   const std::string name = arguments.Word();
   const auto item = ParseEnum<eItemType>(name);
@@ -93,12 +93,14 @@ void SetUpGear(Driver& driver, Arguments& arguments) {
   if (!slot) throw Failure("no piece of gear is called " + name);
   const int level = static_cast<int>(arguments.Number());
   const int slot_level = static_cast<int>(arguments.Number(0));
+  const int grade = static_cast<int>(arguments.Number(0));
   AwaitReplies(driver);
   server::EditAccount(driver.server(), Server_Data_Info_Script::instance().AccId, [&](rules::Account& account) {
     const auto piece = rules::FindOrAddItem(rules::OwnedGear(account, slot->kind), *item);
     piece->Amount = std::max<int64_t>(piece->Amount, 1);
     piece->Level = level;
     piece->SlotLevel = slot_level;
+    piece->Grade = grade;
   });
   Reenter(driver);
 }
@@ -108,7 +110,7 @@ const Command kTitle{"title", [](Driver& driver, Arguments&) { BootToTitle(drive
 const Command kEnter{"enter", [](Driver& driver, Arguments&) { Enter(driver); }};
 const Command kReenter{"reenter", [](Driver& driver, Arguments&) { Reenter(driver); }};
 const Command kAccountCommand{"account", PrintAccount};
-const Command kGear{"gear ITEM LEVEL [SLOT_LEVEL]", SetUpGear};
+const Command kGear{"gear ITEM LEVEL [SLOT_LEVEL [GRADE]]", SetUpGear};
 const Command kFault{
     "fault cut | restart | delay MESSAGE [SECONDS] | drop MESSAGE | garble MESSAGE | "
     "misnumber MESSAGE | refuse MESSAGE [CODE]",

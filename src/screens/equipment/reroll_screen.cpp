@@ -10,6 +10,7 @@
 #include "rules/lookup.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hooks.h"
+#include "screens/hud/popups/main_screen.h"
 #include "screens/widgets/cost_text.h"
 #include "screens/widgets/effect_text.h"
 #include "stats/rebuilds.h"
@@ -239,6 +240,7 @@ void ENCHANT_POPUP_UI_Panel::UI_Init(Delegate_Void del_void) {
   }
   AutoScript->node()->SetActive(false);
   Hub().Enchant_Progress = true;
+  UI_Manager_Script::DisturbEffect_OFF();
   node()->SetActive(true);
   node()->MoveToLast();
   OnClick_Tab(0);
@@ -538,6 +540,7 @@ void ENCHANT_POPUP_UI_Panel::Close() {
   node()->SetActive(false);
   Hub().Enchant_Progress = false;
   if (Del_Void) Del_Void();
+  screens::RestoreEffectsIfUncovered();
 }
 
 void ENCHANT_POPUP_UI_Panel::Tutorial_On_Tab(int num) const {
