@@ -319,4 +319,27 @@ TEST(Reroll, MovesItsTutorialFromItsTabsAndItsClose) {
   EXPECT_EQ(spy.calls[1], "move 2") << "the growth panel is not on its promotion tab";
 }
 
+// The own effect is earned once every option of the piece is Legend or better; until then its cover shows.
+TEST(Reroll, TheOwnEffectIsCoveredUntilEveryOptionIsOfHighGrade) {
+  for (const int lowest : {6, 4}) {
+    SCOPED_TRACE(lowest);
+    drive::Driver game({.account = "late"});
+    drive::Enter(game);
+    server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+      const auto piece = rules::FindOrAddItem(account.sEquipmentData, kAncient);
+      piece->Amount = 1;
+      piece->Level = 40;
+      piece->SlotLevel = 10;
+      piece->OptionEffect.assign(4, {.Rarity = 6, .EffectType = eEffectType::ET_AttackPowerAmplifyx6, .Value = 0.1f});
+      piece->OptionEffect.back().Rarity = lowest;
+    });
+    drive::Reenter(game);
+    PopupUIManager::CloseForcePopup();
+    game.Run("wait 0.3\ntap Equipment_Button\nwait 0.3\ntap Main_List[" + std::to_string(kWeaponCell) +
+             "]\nwait 0.3\ntap Option_Tab\nwait 0.3\ntap Option_Page/Conversion_Button\nwait 0.3");
+    ASSERT_TRUE(game.Find("Own_Effect_Main_OJ"));
+    EXPECT_EQ(game.Find("OwnEffect_Block_Img_OJ") != nullptr, lowest < 5);
+  }
+}
+
 }  // namespace
