@@ -49,9 +49,9 @@ constexpr int kFlatValuesText = 237;
 constexpr int kPercentValuesText = 511;
 constexpr int kMaxChosen = 4;
 constexpr float kHoldStart = 0.5f;
-// The tutorial of re-rolling options: step 2 is the Options tab, step 3 the growth panel's tab of gear.
+// The tutorial of re-rolling options: step 2 is the Options tab, step 3 the growth panel's Promotion tab.
 constexpr int kRerollTutorial = 17;
-constexpr int kGearGrowthTab = 2;
+constexpr int kPromotionGrowthTab = 2;
 
 namespace tutorial = screens::hooks::tutorial;
 
@@ -551,7 +551,7 @@ void ENCHANT_POPUP_UI_Panel::Tutorial_On_Tab(int num) const {
 void ENCHANT_POPUP_UI_Panel::Tutorial_On_Close() const {
   if (tutorial::Running() != kRerollTutorial) return;
   tutorial::SetFreezing(false);
-  tutorial::Move_Tutorial(screens::hooks::growth::Current_Tab() == kGearGrowthTab ? 3 : 2);
+  tutorial::Move_Tutorial(screens::hooks::growth::Current_Tab() == kPromotionGrowthTab ? 3 : 2);
 }
 
 void AUTO_CHANGE_SETTING_POPUP_Script::OnCreate() {
