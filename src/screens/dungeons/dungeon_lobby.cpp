@@ -1,5 +1,6 @@
 #include "screens/dungeons/dungeon_lobby.h"
 
+#include "screens/dungeons/deck_check.h"
 #include "screens/dungeons/dungeon_info.h"
 #include "screens/dungeons/dungeon_stages.h"
 #include "screens/hud/stages/stage_info.h"
@@ -44,9 +45,6 @@ namespace {
 constexpr int kCloseText = 99;
 constexpr int kLockText = 514;
 constexpr int kDailyText = 343;
-constexpr int kDeckTitleText = 10;
-constexpr int kDeckBodyText = 513;
-constexpr int kDeckConfirmText = 512;
 constexpr int kStageText = 375;
 constexpr int kClearedText = 53101;
 constexpr int kNextText = 53102;
@@ -85,26 +83,10 @@ int SlotIndex(eKlvModeType mode) {
   }
 }
 
-template <class Row>
-int Cleared(const Row& deck) {
-  return static_cast<int>(std::ranges::count_if(deck.Slot, [](auto slot) { return ToInt(slot) != 0; }));
-}
-
-// Preset 0 of both decks must hold something; the notice offers the deck that is empty, companions first.
+// Preset 0 of both decks must hold something.
 bool DecksReady(Component* owner, eKlvModeType mode) {
   const auto data = DungeonDataModel::GetDungeonData(mode);
-  const bool companions = !data->CompanionDeck.empty() && Cleared(data->CompanionDeck.front()) > 0;
-  const bool skills = !data->SkillDeck.empty() && Cleared(data->SkillDeck.front()) > 0;
-  if (companions && skills) return true;
-  NoticePopup& notice = PopupUIManager::OpenNotice();
-  notice.InitContent(kDeckTitleText, kDeckBodyText);
-  notice.InitButton(kDeckConfirmText);
-  notice.ButtonMode(false);
-  notice.InitAction({owner, [mode, companions] {
-                       if (companions) return openers::Companions.OpenSkillDeck(mode);
-                       openers::Companions.OpenCompanionDeck(mode);
-                     }});
-  return false;
+  return screens::DecksReady(owner, mode, data->CompanionDeck, data->SkillDeck);
 }
 
 }  // namespace
