@@ -335,6 +335,8 @@ void ArenaMatchVC::StartFight(eArenaDifficultyLevelType type) {
   Server_Data_Info_Script& store = Store();
   const bool computer = isAiEnemy.ValueOr(type);
   const auto opponent = OpponentOf(type);
+  // The arena counts the hero by its own rules; that is no change of power to announce, going or coming back.
+  New_Attribute_Script::instance().PLS_PreviousCombatPower = 0;
   if (computer) {
     AI_Attribute_Script::instance().Get_AI_IDX(false, arenaIdx);
   } else if (opponent) {

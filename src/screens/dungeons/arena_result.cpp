@@ -9,6 +9,7 @@
 #include "foundation/tables/data_tables.h"
 #include "rules/arena.h"
 #include "screens/dungeons/arena_battle.h"
+#include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -60,6 +61,7 @@ void ArenaResultVC::OpenResult(eArenaDifficultyLevelType difficulty, bool win) {
   defeatObj->SetActive(!win);
   acpPoint->SetText(Format("+{0}", gained));
   curPoint->SetText(std::to_string(info ? info->AccumulateBattlePoint : 0));
+  New_Attribute_Script::instance().PLS_PreviousCombatPower = 0;
   models.UpdateArenaUI();
   models.UpdateArenaRank(kRankingRows);
   models.UpdateArenaUser();
