@@ -12,6 +12,7 @@
 #include "server/account.h"
 #include "server/administration.h"
 #include "server/server.h"
+#include "ui/hub/ui_manager.h"
 
 namespace {
 
@@ -141,6 +142,30 @@ TEST(ArenaOpponents, TheStepIsTheLastHardOpponentNoStrongerThanTheHero) {
   const std::pair<int, int> cases[] = {{50, 0}, {100, 0}, {250, 2}, {299, 2}, {1'000, 2}};
   for (const auto& [power, step] : cases) EXPECT_EQ(ArenaMatchVC::StepOf(hard, power), step) << power;
   EXPECT_EQ(ArenaMatchVC::StepOf({}, 500), 0);
+}
+
+// The stats sum each effect over the tier items owned, a ratio shown as a percentage.
+TEST(ArenaLobby, TheStatsSumTheTierItemsOwned) {
+  drive::Driver game({.account = "late"});
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  const auto& items = DataTables::instance().Arena_DataTable.TierItem;
+  ASSERT_GE(items.size(), 2);
+  auto& owned = Server_Data_Info_Script::instance().arenaTierData;
+  owned.clear();
+  for (int i = 0; i < 2; ++i) {
+    auto item = std::make_shared<EquipItemData>();
+    item->ItemType = items.At(i)->ArenaTierItemType;
+    owned.push_back(std::move(item));
+  }
+  game.Tap("infoButton");
+  game.Until("PVP_STATS_UI_Panel", 5);
+  const EffectValue& first = items.At(0)->Owned_BasicAbility[0];
+  ASSERT_FALSE(UI_Manager_Script::Effect_EnumChecker(first.Type));
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%.2f%%",
+                100 * (static_cast<double>(first.Value) + items.At(1)->Owned_BasicAbility[0].Value));
+  EXPECT_EQ(game.TextOf("valueText"), expected);
 }
 
 TEST(ArenaLobby, StaysLockedBeforeItsStage) {
