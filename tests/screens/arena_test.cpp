@@ -135,6 +135,20 @@ TEST(ArenaBattle, NoTicketStartsNothing) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// An arena deck with nothing in it offers that deck in place of the fight, companions first.
+TEST(ArenaBattle, AnEmptyDeckOffersItsEditorInsteadOfAFight) {
+  drive::Driver game({.account = "late"});
+  OpenOpponents(game);
+  auto& decks = DataModelManager::Instance().arenaInfo->CompanionDeck;
+  ASSERT_FALSE(decks.empty());
+  std::ranges::fill(decks.front().Slot, eCompanionType::CT_None);
+  const int starts = game.server().RequestCount(PacketId::ArenaBattleStart);
+  game.Tap("battleBtn/sendButton");
+  game.Until("Notice_Popup_UI", 5);
+  game.Wait(0.5);
+  EXPECT_EQ(game.server().RequestCount(PacketId::ArenaBattleStart), starts);
+}
+
 // The hero's power step is the last hard opponent in table order that he is at least as strong as, else the first.
 TEST(ArenaOpponents, TheStepIsTheLastHardOpponentNoStrongerThanTheHero) {
   const std::vector<ArenaMatchVC::Data> hard{

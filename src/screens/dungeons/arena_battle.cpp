@@ -295,7 +295,7 @@ void ArenaMatchVC::EnterBattle(eArenaDifficultyLevelType type, int idx) {
   if (!info) return;
   // The leader's own slot holds nobody to fight.
   if (!OpponentOf(type) || arena::ShowsFirstRank(type)) return;
-  if (!screens::DecksReady(this, eKlvModeType::KMT_Arena, info->CompanionDeck, info->SkillDeck)) return;
+  if (!dungeons::DecksReady(this, eKlvModeType::KMT_Arena, info->CompanionDeck, info->SkillDeck)) return;
   arenaIdx = idx;
   EnterArena(type);
 }

@@ -1,16 +1,20 @@
-// The check that a battle's decks hold something, before a dungeon or the arena is entered.
+// Before a dungeon or a duel is entered: preset 0 of its companion and skill decks must each hold something.
 #pragma once
 
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "foundation/tables/enums.h"
 #include "protocol/messages/records/items.h"
 
-namespace screens {
+class Component;
 
-// The first preset of both decks must hold something. Otherwise the notice offers the deck to fill, companions first,
-// and this gives false.
-bool DecksReady(Component* owner, eKlvModeType mode, const std::vector<CompanionDeck>& companions,
-                const std::vector<SkillDeck>& skills);
+namespace dungeons {
 
-}  // namespace screens
+// True when both decks of `mode` are ready. Otherwise the notice offers the empty one, companions first, and the
+// deck editor opens from it; `owner` holds the notice's action.
+bool DecksReady(Component* owner, eKlvModeType mode);
+// The same for decks that the mode keeps elsewhere, such as the arena's.
+bool DecksReady(Component* owner, eKlvModeType mode, const std::vector<CompanionDeck>& companion_decks,
+                const std::vector<SkillDeck>& skill_decks);
+
+}  // namespace dungeons

@@ -22,7 +22,6 @@
 #include "screens/hud/badges.h"
 #include "screens/hud/shorthand.h"
 #include "ui/hub/ui_manager.h"
-#include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
 
@@ -81,12 +80,6 @@ int SlotIndex(eKlvModeType mode) {
     default:
       return 0;
   }
-}
-
-// Preset 0 of both decks must hold something.
-bool DecksReady(Component* owner, eKlvModeType mode) {
-  const auto data = DungeonDataModel::GetDungeonData(mode);
-  return screens::DecksReady(owner, mode, data->CompanionDeck, data->SkillDeck);
 }
 
 }  // namespace
@@ -232,7 +225,7 @@ void DungeonInfoManager::LeftAction() {
 }
 
 void DungeonInfoManager::RightAction() {
-  if (!DecksReady(this, curType)) return;
+  if (!dungeons::DecksReady(this, curType)) return;
   UI_Manager_Script& hub = Hub();
   if (!hub.Delay_Stage) uiManager->serverDelay = true;
   hub.EnterDungeon(curType, curStage);
