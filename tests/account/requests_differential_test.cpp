@@ -12,6 +12,7 @@
 #include "account/guild/guild_model.h"
 #include "account/random_options.h"
 #include "account/relics.h"
+#include "account/requests.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
@@ -357,6 +358,11 @@ RequestKind Lock(std::string name, std::function<Request(const Arguments&)> make
   });
 }
 
+// An arena difficulty, or now and then one that the arena lacks.
+eArenaDifficultyLevelType AnyDifficulty(const Arguments& arguments) {
+  return static_cast<eArenaDifficultyLevelType>(arguments.random.Range(arguments.Hostile() ? 0 : 1, 4));
+}
+
 const RequestKind kRequests[] = {
     Relic<ReqRelicLvUp>("RelicLvUp", rules::Relics()),
     Kind<ReqUpgradeDungeonItemMount>(
@@ -635,6 +641,21 @@ const RequestKind kRequests[] = {
         },
         [](const ReqGetArenaBattlePointReward& request, Screen&) {
           DataModelManager::Instance().GetArenaBattlePointReward(request.Idx, {});
+        }),
+    Kind<ReqArenaBattleStart>(
+        "ArenaBattleStart", [](const Arguments& a) { return ReqArenaBattleStart{AnyDifficulty(a)}; },
+        [](const ReqArenaBattleStart& request, Screen& screen) {
+          Store().sArenaDifficultyLevelType = request.DifficultyType;
+          Network_Example_Script::Send_ArenaStart({&screen, [](const RspArenaBattleStart&) {}});
+        }),
+    Kind<ReqArenaBattleResult>(
+        "ArenaBattleResult",
+        [](const Arguments& a) {
+          return ReqArenaBattleResult{AnyDifficulty(a), a.random.Range(0, 2) == 0};
+        },
+        [](const ReqArenaBattleResult& request, Screen&) {
+          Store().sArenaDifficultyLevelType = request.DifficultyType;
+          Network_Example_Script::Send_ArenaResult(request.bWin);
         }),
     Kind<ReqGetPrevArenaTierReward>(
         "GetPrevArenaTierReward", [](const Arguments&) { return ReqGetPrevArenaTierReward{}; },
