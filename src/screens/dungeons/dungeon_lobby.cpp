@@ -400,6 +400,9 @@ void DungeonUIManager::SlotVovDot(int idx, bool value) {
   if (static_cast<size_t>(idx) < slotUIList.size()) slotUIList[idx]->SetVovDot(value);
 }
 
-void DungeonUIManager::OpenSkillDeck() { openers::Companions.OpenCompanionDeck(curDungeon); }
+void DungeonUIManager::OpenSkillDeck() {
+  openers::Companions.OpenCompanionDeck(curDungeon);
+  if (TutorialRunning(kTutorialDungeon)) screens::hooks::tutorial::Exit_Tutorial();
+}
 
 void DungeonUIManager::OpenAllFinan() { openers::Hud.Resource_Popup_Init({}); }
