@@ -77,9 +77,9 @@ def lesson_steps():
         # The first side goals once the android dungeon and the upgrade dungeon open.
         860: (goals.android_kills(10), dict(IT_Dia=100)),
         1000: (goals.upgrade_dungeon_cleared(), dict(IT_Conversionstone=100)),
-        1010: (goals.option_rerolls(1), dict(IT_Dia=100)),
+        1010: (goals.option_reroll(), dict(IT_Dia=100)),
         # Those once the relics and the pets open; the stage goal before each brings what they need.
-        3220: (goals.relic_levels(1), dict(IT_Dia=100)),
+        3220: (goals.relic_upgrade(), dict(IT_Dia=100)),
         3770: (goals.pet_worn(), dict(IT_Dia=100)),
     }
 

@@ -116,14 +116,13 @@ class Pupil : public drive::Driver {
   // A screen over a paused tutorial that asks something of the player: a notice is confirmed, and an empty deck
   // takes the first of what can fill it.
   bool AnswerWhatCovers() {
-    if (!Running()) return false;
     if (Find("confirmButton")) {
       Tap("confirmButton");
       Wait(0.5);
       return true;
     }
     const Node* grid = Find("scroll");
-    if (!grid || !Find("equipSlot") || filled_ > 12) return false;
+    if (!grid || !Find("equipSlot") || filled_ > 30) return false;
     std::vector<const Node*> slots;
     for (const Node* slot : grid->Subtree()) {
       const Node* icon = slot->Find("iconImage");
@@ -145,6 +144,16 @@ class Pupil : public drive::Driver {
   // While a tutorial runs, only what uncovers its pointer and claims its quest; otherwise a round of play, which
   // stops as soon as a tutorial starts.
   void Round() {
+    // A goal in a dungeon: its lobby is reached by the quest's go-to, and entered.
+    const cQuestBase* quest = rules::QuestRow(DataTables::instance(), Store().sQuestData->MainQuestIdx);
+    const auto info = quest ? Store().FindQuest(quest->QuestIDX) : nullptr;
+    const bool dungeon = quest && quest->UserActionType == eUserActionType::UAT_AndroidDungeonKillCount && info &&
+                         info->State == eQuestStatusType::QST_ActiveQuest;
+    if (dungeon && !Running() && InMainMode() && Find("rightButotn")) {
+      Tap("rightButotn");
+      drive::AwaitReplies(*this);
+      return Wait(1);
+    }
     for (int closed = 0; !NoPopupOpen() && closed < 8; ++closed) {
       Back();
       Wait(0.3);
@@ -169,6 +178,10 @@ class Pupil : public drive::Driver {
       return Wait(1);
     }
     if (Running() || !InMainMode()) return Wait(2);
+    if (dungeon && Find("Quest_Navi_Button")) {
+      Tap("Quest_Navi_Button");
+      return Wait(1);
+    }
     const std::vector<std::function<void()>> actions{
         [&] {
           if (Screen().Upgrade_UI_Open_Check) return;

@@ -7,7 +7,9 @@
 #include "openers/hud.h"
 #include "rules/account.h"
 #include "rules/quest_state.h"
+#include "screens/hooks.h"
 #include "screens/hud/shorthand.h"
+#include "screens/tutorial/tutorial.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -326,6 +328,25 @@ TEST(Tutorial, ThePetsQuestLeadsToEquippingTheFirstPet) {
   game.TapAndWait("equipSlot");
   game.ExpectDone(19);
   game.Claim();
+}
+
+// The upgrade dungeon's options: the promotion tab leads on to the item's options only while its panel shows an item
+// that is owned, and otherwise hides the tutorial.
+TEST(Tutorial, TheOptionsTutorialWaitsOnThePromotionTabForAnOwnedItem) {
+  Lessons game;
+  game.StandAt(1010, [](rules::Account& account) { account.MainStageData->MaxClearId = 35; });
+  const auto& overlay = *game.Get("Tutorial").Get<Tutorial_Script>();
+  ASSERT_EQ(overlay.CurrentTutorial_num, 17);
+  game.Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
+  game.Wait(1);
+  game.Follow("Growth_Tab_2", "Open the Promotion tab.");
+  EXPECT_TRUE(overlay.Pause) << "no owned item is on show";
+  screens::hooks::tutorial::SetOption(true);
+  game.TapAndWait("Growth_Tab_0");
+  EXPECT_EQ(overlay.Current_num, 2);
+  game.TapAndWait("Growth_Tab_2");
+  EXPECT_EQ(overlay.Current_num, 3);
+  EXPECT_FALSE(overlay.Pause);
 }
 
 }  // namespace

@@ -105,13 +105,13 @@ def upgrade_dungeon_cleared():
                   KlvModeType="KMT_UpgradeDungeon")
 
 
-def option_rerolls(times):
-    return _count("RandomOptionConversion", times, "UpgradeMenu", "Re-roll random options {0} time(s)",
-                  "랜덤 옵션 {0}회 변경")
+def option_reroll():
+    return _count("RandomOptionConversion", 1, "UpgradeMenu", "Re-roll an item's random options",
+                  "아이템의 랜덤 옵션 변경")
 
 
-def relic_levels(times):
-    return _count("RelicLevelCount", times, "RelicMenu", "Upgrade relics {0} time(s)", "유물 {0}회 강화")
+def relic_upgrade():
+    return _count("RelicLevelCount", 1, "RelicMenu", "Upgrade a relic", "유물 1회 강화")
 
 
 def pet_worn():

@@ -283,6 +283,7 @@ void DungeonInfoManager::OnClickAutoEnter() {
 void DungeonInfoManager::OpenCompanionDeck() {
   if (ServerDelay()) return;
   openers::Companions.OpenCompanionDeck(uiManager->curDungeon);
+  if (TutorialRunning(kTutorialDungeon)) screens::hooks::tutorial::Exit_Tutorial();
 }
 
 // ---- the lobby
