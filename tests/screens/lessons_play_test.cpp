@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "account/dungeon_model.h"
 #include "drive/session.h"
@@ -79,17 +80,31 @@ class Pupil : public drive::Driver {
     last_ = now;
     if (now == 0) return;
     started.push_back(now);
-    if (!Pointer() || std::ranges::find(kUnderMenu, now) == std::end(kUnderMenu) || !Find("Menu_Button")) return;
-    Tap("Menu_Button");
-    Step(3);
-    if (Pointer()) faults.push_back("tutorial " + std::to_string(now) + " stayed over the menu");
+  }
+
+  // The first time that a tutorial's step shows over the main screen alone: a screen over it hides the step, and so
+  // does the menu for those that the menu hides, and closing them brings the step back.
+  void CheckCovers(int tutorial) {
+    if (covers_checked_.contains(tutorial) || !InMainMode() || !NoPopupOpen() || Screen().Upgrade_UI_Open_Check) return;
+    covers_checked_.insert(tutorial);
+    Covered("Profile_Card_Button", "the player's profile");
+    if (std::ranges::find(kUnderMenu, tutorial) != std::end(kUnderMenu)) Covered("Menu_Button", "the menu");
+  }
+
+  void Covered(std::string_view button, std::string_view what) {
+    const std::string tutorial = "tutorial " + std::to_string(Running());
+    Tap(button);
+    Wait(0.5);
+    if (Pointer()) faults.push_back(tutorial + " stayed over " + std::string(what));
     Back();
-    Step(3);
-    if (!Pointer()) faults.push_back("tutorial " + std::to_string(now) + " did not come back after the menu");
+    Wait(0.5);
+    if (!Pointer()) faults.push_back(tutorial + " did not come back after " + std::string(what));
   }
 
   // Taps what the pointer stands over; one that a tap does not move on is held, as a player would try.
   bool FollowPointer() {
+    if (!Pointer()) return false;
+    CheckCovers(Running());
     const Node* pointer = Pointer();
     if (!pointer) return false;
     const Vec2 middle = pointer->rect()->ScreenBounds().Center();
@@ -174,6 +189,8 @@ class Pupil : public drive::Driver {
     }
     // A tutorial that hides under the growth panel shows again once the panel is closed.
     if (Running() && Screen().Upgrade_UI_Open_Check && Find("Upgrade_Close_Button_OJ")) {
+      Wait(1);  // the panel may still be sliding in, with the step's target
+      if (Pointer()) return;
       Tap("Upgrade_Close_Button_OJ");
       return Wait(1);
     }
@@ -245,6 +262,7 @@ class Pupil : public drive::Driver {
   int filled_ = 0;
   int tries_ = 0;
   bool backwards_ = false;
+  std::set<int> covers_checked_;
   std::pair<int, int> tried_{};
 };
 
@@ -258,7 +276,7 @@ TEST(Lessons, ANewPlayerFollowsEveryTutorialOfTheMainQuestsInTurnByTapsAlone) {
         << "tutorial " << tutorial << " never started; the main quest is " << Store().sQuestData->MainQuestIdx
         << ", the best stage " << Store().MainStageData->MaxClearId << ", the hero's level "
         << Store().sCharacterData->Level << ", running " << player.Running() << "; "
-        << testing::PrintToString(player.faults);
+        << testing::PrintToString(player.started) << " " << testing::PrintToString(player.faults.front());
   }
   std::printf("tutorial 16 started at %.0f s of play, on stage %d\n", player.Seconds(),
               Store().MainStageData->MaxClearId);
