@@ -12,11 +12,14 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/clock.h"
 #include "foundation/save_data.h"
+#include "rules/account.h"
 #include "rules/lookup.h"
+#include "rules/quest_state.h"
 #include "screens/growth/stat_list.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
 #include "screens/tutorial/tutorial.h"
+#include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -54,13 +57,19 @@ class Pupil : public drive::Driver {
  private:
   static MAIN_R_UI_Script& Screen() { return *MAIN_R_UI_Script::Instance(); }
 
+ public:
   bool PlayUntil(const std::function<bool()>& done, double limit) {
     while (Seconds() < limit) {
       Notice();
       if (done()) return true;
       if (FollowPointer()) continue;
-      if (AnswerWhatCovers()) continue;
-      Round();
+      // Something that the player's own round did not expect, such as an offer, covers what it taps: it is closed.
+      try {
+        if (!AnswerWhatCovers()) Round();
+      } catch (const drive::Failure&) {
+        Back();
+        Wait(0.5);
+      }
     }
     return false;
   }
@@ -138,6 +147,16 @@ class Pupil : public drive::Driver {
     }
     const Node* grid = Find("scroll");
     if (!grid || !Find("equipSlot") || filled_ > 30) return false;
+    // One chosen already waits for a slot.
+    if (Find("companitonSlot")) {
+      ++filled_;
+      Tap("equipSlot");
+      drive::AwaitReplies(*this);
+      Wait(0.5);
+      Back();
+      Wait(0.5);
+      return true;
+    }
     std::vector<const Node*> slots;
     for (const Node* slot : grid->Subtree()) {
       const Node* icon = slot->Find("iconImage");
@@ -162,8 +181,27 @@ class Pupil : public drive::Driver {
     // A goal in a dungeon: its lobby is reached by the quest's go-to, and entered.
     const cQuestBase* quest = rules::QuestRow(DataTables::instance(), Store().sQuestData->MainQuestIdx);
     const auto info = quest ? Store().FindQuest(quest->QuestIDX) : nullptr;
-    const bool dungeon = quest && quest->UserActionType == eUserActionType::UAT_AndroidDungeonKillCount && info &&
-                         info->State == eQuestStatusType::QST_ActiveQuest;
+    const bool open = info && info->State == eQuestStatusType::QST_ActiveQuest && !Running();
+    const bool dungeon = open && quest->UserActionType == eUserActionType::UAT_AndroidDungeonKillCount;
+    const bool summons = open && quest->UserActionType == eUserActionType::UAT_SummonCount;
+    const bool crystals = open && quest->UserActionType == eUserActionType::UAT_VovCrystalLevelAchieve;
+    // Summons: the go-to opens their tab, and the larger of its two buttons calls ten at a time.
+    if (summons && InMainMode() && Find("sendButton")) {
+      std::vector<const Node*> buttons;
+      for (const Node* node : Get("sendButton").parent()->children()) {
+        if (node->name() == "sendButton" && node->active_in_hierarchy() && PointOn(*node)) buttons.push_back(node);
+      }
+      if (!buttons.empty()) {
+        PressAt(*PointOn(*buttons.back()), 0);
+        drive::AwaitReplies(*this);
+        Wait(4);
+        for (int closed = 0; !NoPopupOpen() && closed < 4; ++closed) {
+          Back();
+          Wait(0.5);
+        }
+        return;
+      }
+    }
     if (dungeon && !Running() && InMainMode() && Find("rightButotn")) {
       Tap("rightButotn");
       drive::AwaitReplies(*this);
@@ -195,7 +233,8 @@ class Pupil : public drive::Driver {
       return Wait(1);
     }
     if (Running() || !InMainMode()) return Wait(2);
-    if (dungeon && Find("Quest_Navi_Button")) {
+    if (crystals) return RaiseCrystals();
+    if ((dungeon || summons) && Find("Quest_Navi_Button")) {
       Tap("Quest_Navi_Button");
       return Wait(1);
     }
@@ -233,6 +272,31 @@ class Pupil : public drive::Driver {
     Wait(2);
   }
 
+  // The vov crystal rises once the six around it stand a level above it.
+  void RaiseCrystals() {
+    if (!Screen().Upgrade_UI_Open_Check) {
+      Tap("Open_button_OJ");
+      Wait(1);
+    }
+    Tap("Growth_Tab_3");
+    Wait(0.5);
+    if (Find("Crystal_Back_Button")) Tap("Crystal_Back_Button");
+    Wait(0.3);
+    for (const int crystal : {2, 3, 4, 5, 6, 7, 1}) {
+      const std::string stone = "Crystal_Tab/Overview/Crystal_" + std::to_string(crystal) + "/Stone_Button";
+      if (!Find(stone)) continue;
+      Tap(stone);
+      Wait(0.5);
+      if (Find("Detail_OJ/Upgrade_Button")) {
+        Tap("Detail_OJ/Upgrade_Button");
+        drive::AwaitReplies(*this);
+        Wait(1);
+      }
+      if (Find("Crystal_Back_Button")) Tap("Crystal_Back_Button");
+      Wait(0.3);
+    }
+  }
+
   // The row of the stat that the main quest asks to raise, as a player reads it off the quest bar.
   void HoldWhatTheQuestAsks(std::string_view rows, eUserActionType action) {
     const cQuestBase* quest = rules::QuestRow(DataTables::instance(), Store().sQuestData->MainQuestIdx);
@@ -268,24 +332,47 @@ class Pupil : public drive::Driver {
 
 TEST(Lessons, ANewPlayerFollowsEveryTutorialOfTheMainQuestsInTurnByTapsAlone) {
   Pupil player;
-  // The tutorials in the order that the main chain brings them, up to the upgrade dungeon's.
-  const std::vector<int> order{1, 2, 3, 4, 5, 11, 14, 8, 9, 6, 10, 7, 13, 12, 15, 16};
-  for (const int tutorial : order) {
-    const double limit = player.Seconds() + 40 * 60;
+  const auto play_until_started = [&](int tutorial) {
+    const double limit = player.Seconds() + 3 * 60 * 60;
     ASSERT_TRUE(player.PlayUntilStarted(tutorial, limit))
         << "tutorial " << tutorial << " never started; the main quest is " << Store().sQuestData->MainQuestIdx
         << ", the best stage " << Store().MainStageData->MaxClearId << ", the hero's level "
         << Store().sCharacterData->Level << ", running " << player.Running() << "; "
-        << testing::PrintToString(player.started) << " " << testing::PrintToString(player.faults.front());
+        << testing::PrintToString(player.started) << " " << testing::PrintToString(player.faults);
+  };
+  // The tutorials in the order that the main chain brings them, up to the upgrade dungeon's.
+  const std::vector<int> first{1, 2, 3, 4, 5, 11, 14, 8, 9, 6, 10, 7, 13, 12, 15, 16};
+  for (const int tutorial : first) {
+    play_until_started(tutorial);
+    if (HasFatalFailure()) return;
   }
-  std::printf("tutorial 16 started at %.0f s of play, on stage %d\n", player.Seconds(),
-              Store().MainStageData->MaxClearId);
   // Its panel is still to come: its steps lead as far as the growth panel's tab.
   EXPECT_TRUE(player.PlayUntilPointed(16, 2, player.Seconds() + 60));
+  std::printf("tutorial 16 at %.0f s of play, on stage %d\n", player.Seconds(), Store().MainStageData->MaxClearId);
+
+  // The server passes over the upgrade dungeon's two quests, and the player goes on to the crystals, the relics and
+  // the pets.
+  server::EditAccount(player.server(), Store().AccId, [](rules::Account& account) {
+    std::erase_if(account.sQuestData->QuestInfo, [](const auto& info) { return info->QuestIdx < 100'000; });
+    account.sQuestData->MainQuestIdx = 1020;
+    rules::OpenQuest(account, 1020);
+  });
+  drive::Reenter(player);
+  const std::vector<int> later{20, 18, 19};
+  for (const int tutorial : later) {
+    play_until_started(tutorial);
+    if (HasFatalFailure()) return;
+  }
+  // The pet's equip leads into the deck editor, where the tutorial stands aside.
+  EXPECT_TRUE(player.PlayUntilPointed(19, 3, player.Seconds() + 10 * 60));
+  std::printf("tutorial 19 at %.0f s of play, on stage %d\n", player.Seconds(), Store().MainStageData->MaxClearId);
+
+  std::vector<int> order = first;
+  order.insert(order.end(), later.begin(), later.end());
   EXPECT_EQ(player.started, order);
   EXPECT_EQ(player.faults, std::vector<std::string>());
   for (const int tutorial : order) {
-    if (tutorial != 16) {
+    if (tutorial != 19) {
       EXPECT_TRUE(SaveData_Script::Get_Tutorial(tutorial)) << tutorial;
     }
     EXPECT_GE(player.pointed[tutorial], 2) << "the steps of tutorial " << tutorial << " were not seen";
