@@ -7,7 +7,9 @@
 #include "openers/hud.h"
 #include "rules/account.h"
 #include "rules/quest_state.h"
+#include "screens/hooks.h"
 #include "screens/hud/shorthand.h"
+#include "screens/tutorial/tutorial.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -134,9 +136,9 @@ class Lessons : public NewPlayer {
   void StandAt(int quest, const std::function<void(rules::Account&)>& also = {}) {
     server::EditAccount(server(), hud::Store().AccId, [&](rules::Account& account) {
       std::erase_if(account.sQuestData->QuestInfo, [](const auto& info) { return info->QuestIdx < 100'000; });
+      if (also) also(account);
       account.sQuestData->MainQuestIdx = quest;
       rules::OpenQuest(account, quest);
-      if (also) also(account);
     });
     drive::Reenter(*this);
     ClosePopups();
@@ -180,6 +182,12 @@ class Lessons : public NewPlayer {
     Until([] { return hud::NoPopupOpen(); }, 10, "the reward popup to close");
     drive::AwaitReplies(*this);
     EXPECT_EQ(drive::AccountDifferences(*this), std::vector<std::string>());
+  }
+
+  // Past the stage where the bar shows other finished quests first: claims them until the main quest comes back.
+  void ClaimUntilATutorialStarts() {
+    for (int claimed = 0; !UI_Manager_Script::instance().Tutorial_Progress && claimed < 30; ++claimed) Claim();
+    EXPECT_TRUE(UI_Manager_Script::instance().Tutorial_Progress);
   }
 };
 
@@ -258,6 +266,87 @@ TEST(Tutorial, TheSummonsQuestLeadsToTheFirstWeaponSummon) {
   drive::AwaitReplies(game);
   game.ExpectDone(12);
   game.Claim();
+}
+
+// The skills' quests: the first skill is learnt at its level, put in the deck and raised a grade, each from the
+// first slot of the skill screen.
+TEST(Tutorial, TheSkillsQuestsLeadToLearningEquippingAndRaisingTheFirstSkill) {
+  Lessons game;
+  ASSERT_TRUE(hud::Store().sSkillData.empty()) << "a new hero has no skill yet";
+  game.StandAt(160, [](rules::Account& account) { account.sCharacterData->Level = 7; });
+  game.Follow("Skill_Button", "Open Skills to learn your first skill.");
+  game.Follow("acquireButton", "Learn it to use it in battle!");
+  game.ExpectDone(6);
+  game.Claim();
+
+  EXPECT_EQ(game.Advice(), "") << "the next main quest has no tutorial";
+  game.StandAt(200);
+  game.Follow("Skill_Button", "Open Skills to set up your skill deck.");
+  game.Follow("equipButton", "Equip the skill that you learnt.");
+  game.Follow("equipSlot", "Tap a slot to put it in your deck.");
+  game.ExpectDone(7);
+  game.Claim();
+  EXPECT_EQ(hud::Store().MainStageData->SkillDeck.front().Slot.front(), eSkillNumberIDX::SN_Luna_Slash);
+
+  game.StandAt(230);
+  game.Follow("Skill_Button", "Open Skills to make your skill stronger.");
+  game.Follow("upgradeButton", "Raise its grade with skill cards and stones.");
+  game.ExpectDone(13);
+  game.Claim();
+}
+
+// The stage goals before the relics' and the pets' quests bring the first relic's copies and the first pet.
+TEST(Tutorial, TheRelicsQuestLeadsThroughTheGrowthPanelToTheFirstRelic) {
+  Lessons game;
+  game.StandAt(3210, [](rules::Account& account) { account.MainStageData->MaxClearId = GameConst::RELIC_OPEN_STAGE; });
+  game.ClaimUntilATutorialStarts();
+  game.Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
+  game.Wait(1);
+  game.Follow("Growth_Tab_4", "Open the Relics tab.");
+  game.Follow("ancientRows/upgradeButton", "Upgrade a relic with its copies.");
+  game.ExpectDone(18);
+  game.Claim();
+}
+
+// The pet tutorial points at the pet dungeon while the first pet is not owned, and at its equip once it is.
+TEST(Tutorial, ThePetsQuestLeadsToEquippingTheFirstPet) {
+  Lessons game;
+  const auto opened = [](rules::Account& account) {
+    account.MainStageData->MaxClearId = GameConst::PET_SYSTEM_OPEN_STAGE;
+  };
+  game.StandAt(3770, opened);
+  game.Follow("Pet_Button", "Open Pets to meet your first pet.");
+  EXPECT_EQ(game.Advice(), "Find pets in the Pet Dungeon.");
+  game.Back();
+  game.Wait(0.5);
+
+  game.StandAt(3760, opened);
+  game.ClaimUntilATutorialStarts();
+  game.Follow("Pet_Button", "Open Pets to meet your first pet.");
+  game.Follow("equipButton", "Equip your pet to fight by your side!");
+  EXPECT_EQ(game.Advice(), "") << "the deck editor covers the screen";
+  game.TapAndWait("equipSlot");
+  game.ExpectDone(19);
+  game.Claim();
+}
+
+// The upgrade dungeon's options: the promotion tab leads on to the item's options only while its panel shows an item
+// that is owned, and otherwise hides the tutorial.
+TEST(Tutorial, TheOptionsTutorialWaitsOnThePromotionTabForAnOwnedItem) {
+  Lessons game;
+  game.StandAt(1010, [](rules::Account& account) { account.MainStageData->MaxClearId = 35; });
+  const auto& overlay = *game.Get("Tutorial").Get<Tutorial_Script>();
+  ASSERT_EQ(overlay.CurrentTutorial_num, 17);
+  game.Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
+  game.Wait(1);
+  game.Follow("Growth_Tab_2", "Open the Promotion tab.");
+  EXPECT_TRUE(overlay.Pause) << "no owned item is on show";
+  screens::hooks::tutorial::SetOption(true);
+  game.TapAndWait("Growth_Tab_0");
+  EXPECT_EQ(overlay.Current_num, 2);
+  game.TapAndWait("Growth_Tab_2");
+  EXPECT_EQ(overlay.Current_num, 3);
+  EXPECT_FALSE(overlay.Pause);
 }
 
 }  // namespace

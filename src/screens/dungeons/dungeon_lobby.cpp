@@ -258,6 +258,7 @@ void DungeonInfoManager::OnClickAutoEnter() {
 void DungeonInfoManager::OpenCompanionDeck() {
   if (ServerDelay()) return;
   openers::Companions.OpenCompanionDeck(uiManager->curDungeon);
+  if (TutorialRunning(kTutorialDungeon)) screens::hooks::tutorial::Exit_Tutorial();
 }
 
 // ---- the lobby
@@ -375,6 +376,9 @@ void DungeonUIManager::SlotVovDot(int idx, bool value) {
   if (static_cast<size_t>(idx) < slotUIList.size()) slotUIList[idx]->SetVovDot(value);
 }
 
-void DungeonUIManager::OpenSkillDeck() { openers::Companions.OpenCompanionDeck(curDungeon); }
+void DungeonUIManager::OpenSkillDeck() {
+  openers::Companions.OpenCompanionDeck(curDungeon);
+  if (TutorialRunning(kTutorialDungeon)) screens::hooks::tutorial::Exit_Tutorial();
+}
 
 void DungeonUIManager::OpenAllFinan() { openers::Hud.Resource_Popup_Init({}); }
