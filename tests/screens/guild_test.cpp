@@ -87,7 +87,7 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   ASSERT_TRUE(game.Showing("Reward_Popup_UI")) << "and is paid the day's attendance";
   game.CloseReward();
   EXPECT_GT(Guild().member->NextAttendanceTime, account::ServerNow());
-  EXPECT_FALSE(game.Showing("pageTab[1]")) << "and no tabs for finding a guild";
+  EXPECT_NE(game.TextOf("pageTab[1]"), Localize::Format("UI", 52903)) << "and no tabs for finding a guild";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 
   game.Tap("guildPage/Leave_Button");

@@ -10,6 +10,7 @@
 #include "rules/request.h"
 #include "server/accounts/profiles.h"
 #include "server/handlers/handlers.h"
+#include "server/play/guild_content.h"
 #include "server/play/guilds.h"
 
 namespace server {
@@ -31,9 +32,7 @@ StoredGuild* OwnGuild(Context& context) {
 }
 
 std::shared_ptr<GuildBossDungeon> OwnBossRecord(Context& context) {
-  const Account& account = context.account();
-  return std::make_shared<GuildBossDungeon>(
-      GuildBossDungeon{.AccId = account.id, .TotalDamage = account.guild_boss_damage.ToString()});
+  return std::make_shared<GuildBossDungeon>(BossRecord(context.store, context.tables, context.account()));
 }
 
 GuildMember NewMember(Context& context, eGuildMemberRankType grade) {
@@ -64,13 +63,14 @@ Records<GuildInfoData> Listed(std::vector<const StoredGuild*> guilds) {
 
 RspGetMyGuildInfo Handle(Context& context, const ReqGetMyGuildInfo&) {
   SeedGuildWorld(context.store, context.now);
-  const StoredGuild* guild = OwnGuild(context);
+  StoredGuild* guild = OwnGuild(context);
   if (!guild) return {};
+  TodaysDraws(context.store, context.tables, *guild, context.now);
   return {{}, Public(*guild), std::make_shared<GuildDetail>(guild->detail), guild->members, OwnBossRecord(context)};
 }
 
 RspGetGuildMemberRanking Handle(Context& context, const ReqGetGuildMemberRanking&) {
-  const StoredGuild* guild = OwnGuild(context);
+  StoredGuild* guild = OwnGuild(context);
   Require(guild != nullptr);
   RspGetGuildMemberRanking reply;
   for (const auto& member : guild->members) {
@@ -89,7 +89,8 @@ RspGetGuildMemberRanking Handle(Context& context, const ReqGetGuildMemberRanking
                                                                         .ProfileFrame = member->ProfileFrame,
                                                                         .ProfileImage = member->ProfileImage}));
   }
-  reply.BossDungeon.push_back(OwnBossRecord(context));
+  ShowDraws(TodaysDraws(context.store, context.tables, *guild, context.now), reply.DiaRanking);
+  reply.BossDungeon = MemberBossRecords(context.store, context.tables, *guild, context.account());
   return reply;
 }
 
