@@ -2,12 +2,17 @@
 
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
+#include "account/model_support.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "drive/session.h"
+#include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
 #include "rules/research.h"
+#include "rules/stage_progress.h"
+#include "screens/guild/guild_dungeon_page.h"
+#include "screens/guild/guild_mission_shop_pages.h"
 #include "server/administration.h"
 #include "server/play/guild_content.h"
 
@@ -70,6 +75,21 @@ struct GuildContentScreens : drive::Driver {
   }
 };
 
+TEST(GuildContent, AStepGaugeShowsHundredthsAboveOnePercent) {
+  const struct {
+    double damage, target;
+    float shown;
+  } cases[] = {{0, 8, 0}, {0.079, 8, 0}, {0.0801, 8, 0.01f}, {1, 8, 0.12f}, {3, 8, 0.38f}, {8, 8, 1}, {9, 8, 1}};
+  for (const auto& [damage, target, shown] : cases) {
+    EXPECT_FLOAT_EQ(GuildDungeonStepRewardVC::Percent(damage, target), shown) << damage << " of " << target;
+  }
+}
+
+TEST(GuildContent, TheMissionsCountDownInBareTimeUnderADay) {
+  EXPECT_EQ(GuildMissionPage::Countdown(TimeSpan::FromSeconds(5 * 3600 + 7 * 60 + 9)), "05:07:09");
+  EXPECT_EQ(GuildMissionPage::Countdown(TimeSpan::FromSeconds(86400 + 61)), "1d 00:01:01");
+}
+
 TEST(GuildContent, TheBossPaysItsReachedStepsOnceAndOpensItsSweep) {
   GuildContentScreens game;
   game.TapAndWait("pageTab[2]");
@@ -97,6 +117,24 @@ TEST(GuildContent, TheBossPaysItsReachedStepsOnceAndOpensItsSweep) {
   EXPECT_FALSE(game.Showing("guildPage/rewardVovDot"));
   game.TapAndWait("guildPage/sweepButton");
   EXPECT_TRUE(game.Showing("DungeonSweap_Popup_UI")) << "a reached step can be swept";
+}
+
+TEST(GuildContent, TheBossIsFoughtFromItsPageWhichItsEndOpensAgain) {
+  GuildContentScreens game;
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  const BigInteger before = BigNumberOf(Guild().bossDungeon->TotalDamage);
+  game.TapAndWait("pageTab[2]");
+  game.Tap("guildPage/enterButton");
+  game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon; }, 10, "the boss");
+  EXPECT_EQ(Store().NowDungeonID, 3) << "the attempt starts at the best step reached";
+  game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode; }, 400, "the attempt to end");
+  drive::AwaitReplies(game);
+  game.Until("guildPage/enterButton", 30);
+  EXPECT_GE(BigNumberOf(Guild().bossDungeon->TotalDamage), before);
+  EXPECT_EQ(Guild().bossDungeon->MaxStep,
+            rules::GuildBossStepsPassed(Tables(), BigNumberOf(Guild().bossDungeon->TotalDamage)));
+  EXPECT_EQ(game.ServerRecord().guild_boss_damage, BigNumberOf(Guild().bossDungeon->TotalDamage));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
