@@ -767,8 +767,12 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
                        {.EndTime = expired ? host.utc_now.AddDays(-1) : host.utc_now.AddDays(7),
                         .ItemRewards = {{eItemType::IT_Gold, random.Range(1, 1'000)}}});
     }
+    // Half of them belong to a guild of the server's world, whose research, boss and draw they can use.
+    const bool member = random.Range(0, 2) == 0;
+    if (member) server::SetGuild(*host.server, id, 1);
     live::Enter(host, engine, kFrames);
     AD_MAX_Script::i().ADMAX_Init();  // goods sold for an advert are bought once it has played
+    if (member) GuildDataModel::instance().SendMyGuildData(false);
     Run();
   }
 
