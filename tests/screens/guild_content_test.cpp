@@ -9,6 +9,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
+#include "rules/record_search.h"
 #include "rules/research.h"
 #include "rules/stage_progress.h"
 #include "screens/guild/guild_dungeon_page.h"
@@ -31,6 +32,11 @@ struct GuildContentScreens : drive::Driver {
   GuildContentScreens() : Driver({.account = "mid"}) {
     drive::Enter(*this);
     server::SetGuild(server(), Store().AccId, 1);
+    server::EditAccount(server(), Store().AccId, [](rules::Account& account) {
+      rules::FindOrAdd(account.sDungeonData, &DungeonData::ModeType, eKlvModeType::KMT_GuildBossDungeon)->MaxClearId =
+          3;
+      rules::AddCurrency(account, eItemType::IT_GuildBossSweepTicket, 5);
+    });
     server().store.Edit<server::Account>(Store().AccId)->guild_boss_damage =
         Tables().KlvDungeon_DataTable.GuildBossRecommendedPower[2].StepDamage_BigInteger();
     server().store.Commit();
@@ -116,7 +122,12 @@ TEST(GuildContent, TheBossPaysItsReachedStepsOnceAndOpensItsSweep) {
   game.TapAndWait("pageTab[2]");
   EXPECT_FALSE(game.Showing("guildPage/rewardVovDot"));
   game.TapAndWait("guildPage/sweepButton");
-  EXPECT_TRUE(game.Showing("DungeonSweap_Popup_UI")) << "a reached step can be swept";
+  ASSERT_TRUE(game.Showing("DungeonSweap_Popup_UI")) << "a reached step can be swept";
+  const int before_sweep = Guild().member->Medal;
+  game.TapAndWait("DungeonSweap_Popup_UI/leftButton");
+  EXPECT_GT(Guild().member->Medal, before_sweep) << "a sweep brings medals";
+  EXPECT_EQ(game.ServerMedals(), Guild().member->Medal);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 TEST(GuildContent, TheBossIsFoughtFromItsPageWhichItsEndOpensAgain) {

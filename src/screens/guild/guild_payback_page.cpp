@@ -154,6 +154,8 @@ void GuildPaybackPage::CheckButton() {
   const bool can = listed && !model.myDiaRank->IsGetMemberReward &&
                    model.detail->DiaPayback >= GameConst::GUILD_DRAW_ACTIVATION_DIA_COST;
   lottoButton->SetActive(can);
+  drawnObj->SetActive(listed && model.myDiaRank->IsGetMemberReward &&
+                      model.detail->DiaPayback >= GameConst::GUILD_DRAW_ACTIVATION_DIA_COST);
   if (vovDot) vovDot->SetActive(can);
 }
 
