@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "account/chat/chat_line.h"
@@ -11,6 +12,7 @@
 #include "rules/amounts.h"
 #include "rules/lookup.h"
 #include "rules/quest_state.h"
+#include "rules/relics.h"
 #include "rules/rewards.h"
 #include "rules/shop.h"
 #include "server/administration.h"
@@ -377,4 +379,37 @@ TEST_F(Handlers, ChatTakesOnlyAFewLinesASecondFromOnePlayer) {
 }
 
 }  // namespace
+// A relic's attempts succeed about as often as the chances of the levels they start from, out of ten million.
+TEST_F(Handlers, RelicAttemptsSucceedAsOftenAsTheirChances) {
+  Enter(Progress::Late);
+  const cRelicDisplay& relic = *tables.Relic_DataTable.RelicDisplay.begin();
+  EditAccount(*host.server, id, [&](rules::Account& account) {
+    account.sRelicData[relic.EffectType] = 0;
+    account.CommonItemData.push_back(
+        std::make_shared<CommonItemData>(CommonItemData{.ItemType = relic.ItemType, .Amount = 0}));
+    for (const auto& held : account.CommonItemData) {
+      if (held->ItemType == relic.ItemType) held->Amount = 1'000;
+    }
+  });
+  double expected = 0;
+  int successes = 0;
+  int attempts = 0;
+  for (int level = 0; level < relic.MaxLv && attempts < 400; ++attempts) {
+    const cRelicLevelup* row = tables.Relic_DataTable.RelicLevelup.Find(&cRelicLevelup::EffectType, relic.EffectType,
+                                                                        &cRelicLevelup::RelicLv, level);
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(row->LevelUpProb, 0);
+    ASSERT_LE(row->LevelUpProb, rules::kRelicChanceScale);
+    expected += static_cast<double>(row->LevelUpProb) / rules::kRelicChanceScale;
+    const RspRelicLvUp reply = game.Ask(ReqRelicLvUp{relic.EffectType});
+    ASSERT_EQ(reply.Error, Success);
+    if (reply.IsPromoted) {
+      ++successes;
+      ++level;
+    }
+  }
+  EXPECT_GT(attempts, relic.MaxLv) << "some attempts fail";
+  EXPECT_NEAR(successes, expected, 4 * std::sqrt(expected));
+}
+
 }  // namespace server
