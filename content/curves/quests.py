@@ -173,6 +173,17 @@ def add_daily_and_repeat_quests():
         quest("RepeatQuest", "RepeatQuest", goal, dict(IT_Dia=50), OpenStageNumber=QUEST_SCREEN_STAGE)
 
 
+def add_guild_quests():
+    """The guild's missions: daily, each paying guild medals beside its items."""
+    missions = [(goals.login(), 10, dict(IT_GuildCoin=50)), (goals.minutes_played(10), 20, dict(IT_GuildCoin=100)),
+                (goals.clears(20), 20, dict(IT_GuildCoin=100)), (goals.research_levels(1), 30, dict(IT_ResearchBook=5)),
+                (goals.minutes_played(30), 40, dict(IT_GuildCoin=200, IT_Dia=50))]
+    for (goal, medals, reward), colour in zip(missions, ["#9bf07f", "#7fd0ff", "#7fd0ff", "#d7a0ff", "#ffe37d"]):
+        mission = quest("DailyQuest", "GuildQuest", goal, reward, GuildMedalPointReward=medals,
+                        OpenStageNumber=scale.GUILD.opens)
+        row("GaugeColor", QuestIDX=mission, RarityColorCode=colour)
+
+
 def add_guide():
     per_day = 5
     for day in range(1, GUIDE_DAYS + 1):
@@ -243,4 +254,5 @@ add_guide()
 add_passes()
 add_honours()
 add_achievements()
+add_guild_quests()
 write()

@@ -154,6 +154,10 @@ def minutes_played(minutes):
     return _count("PlayTime", minutes, "None", "Play for {0} minutes", "{0}분 플레이")
 
 
+def research_levels(times):
+    return _count("ResearchLvUp", times, "None", "Raise research {0} times", "연구 {0}회 레벨 업")
+
+
 def adverts(times):
     return _count("ViewAdsCount", times, "ADMenu", "Watch {0} ads", "광고 {0}회 시청")
 
