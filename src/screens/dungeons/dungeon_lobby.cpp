@@ -1,5 +1,6 @@
 #include "screens/dungeons/dungeon_lobby.h"
 
+#include "screens/dungeons/deck_check.h"
 #include "screens/dungeons/dungeon_info.h"
 #include "screens/dungeons/dungeon_stages.h"
 #include "screens/hud/stages/stage_info.h"
@@ -21,7 +22,6 @@
 #include "screens/hud/badges.h"
 #include "screens/hud/shorthand.h"
 #include "ui/hub/ui_manager.h"
-#include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
 
@@ -44,9 +44,6 @@ namespace {
 constexpr int kCloseText = 99;
 constexpr int kLockText = 514;
 constexpr int kDailyText = 343;
-constexpr int kDeckTitleText = 10;
-constexpr int kDeckBodyText = 513;
-constexpr int kDeckConfirmText = 512;
 constexpr int kStageText = 375;
 constexpr int kClearedText = 53101;
 constexpr int kNextText = 53102;
@@ -83,28 +80,6 @@ int SlotIndex(eKlvModeType mode) {
     default:
       return 0;
   }
-}
-
-template <class Row>
-int Cleared(const Row& deck) {
-  return static_cast<int>(std::ranges::count_if(deck.Slot, [](auto slot) { return ToInt(slot) != 0; }));
-}
-
-// Preset 0 of both decks must hold something; the notice offers the deck that is empty, companions first.
-bool DecksReady(Component* owner, eKlvModeType mode) {
-  const auto data = DungeonDataModel::GetDungeonData(mode);
-  const bool companions = !data->CompanionDeck.empty() && Cleared(data->CompanionDeck.front()) > 0;
-  const bool skills = !data->SkillDeck.empty() && Cleared(data->SkillDeck.front()) > 0;
-  if (companions && skills) return true;
-  NoticePopup& notice = PopupUIManager::OpenNotice();
-  notice.InitContent(kDeckTitleText, kDeckBodyText);
-  notice.InitButton(kDeckConfirmText);
-  notice.ButtonMode(false);
-  notice.InitAction({owner, [mode, companions] {
-                       if (companions) return openers::Companions.OpenSkillDeck(mode);
-                       openers::Companions.OpenCompanionDeck(mode);
-                     }});
-  return false;
 }
 
 }  // namespace
@@ -183,13 +158,17 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   const bool sweeps = rules::SweepDungeon(Tables(), type) != nullptr;
   leftButtonText->SetText(Localize::Format("UI", type == KMT_AndroidDungeon ? kDailyText : kSweepText));
   rightButtonText->SetText(Localize::Format("UI", kEnterText));
-  leftButton->node()->SetActive(sweeps);
+  const bool android = type == KMT_AndroidDungeon;
+  leftButton->node()->SetActive(sweeps || android);
+  androidInfo->node()->SetActive(android);
+  android ? androidInfo->ShowInfo(curStage) : androidInfo->HideInfo();
   // Only the next stage can be entered; the android dungeon, once wholly cleared, replays its last one.
   const cDungeon* dungeon = DungeonRow(type);
   const bool open = dungeon && BestStage() >= dungeon->StageOpenNumber;
   const int count = rules::DungeonStageCount(Tables(), type);
   const bool replay = type == KMT_AndroidDungeon && best != 0 && curStage == best && best == count;
-  SetButtonInteract(open && best > 0, open && (curStage == best + 1 || replay));
+  // The daily reward's screen opens at any time, and says when it is due.
+  SetButtonInteract(android || (open && best > 0), open && (curStage == best + 1 || replay));
   UpdateVovDot();
 }
 
@@ -244,13 +223,17 @@ void DungeonInfoManager::SetButtonInteract(bool left, bool right) {
 
 // The left button sweeps the kind's best stage; the android dungeon's daily reward has its own screen.
 void DungeonInfoManager::LeftAction() {
+  if (curType == KMT_AndroidDungeon) {
+    DungeonDailyRewardUI::Open();
+    return;
+  }
   const int best = rules::SweepStage(Store(), curType);
-  if (curType == KMT_AndroidDungeon || best < 1) return;
+  if (best < 1) return;
   openers::Dungeons.Sweep(curType, best);
 }
 
 void DungeonInfoManager::RightAction() {
-  if (!DecksReady(this, curType)) return;
+  if (!dungeons::DecksReady(this, curType)) return;
   UI_Manager_Script& hub = Hub();
   if (!hub.Delay_Stage) uiManager->serverDelay = true;
   hub.EnterDungeon(curType, curStage);

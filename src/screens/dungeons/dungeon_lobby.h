@@ -9,6 +9,7 @@
 #include "engine/widgets/widgets.h"
 #include "foundation/localizer.h"
 #include "foundation/tables/enums.h"
+#include "screens/dungeons/android_dungeon.h"
 #include "screens/widgets/reward_sort.h"
 #include "screens/widgets/shop_goods.h"
 #include "ui/popups/popup_base.h"
@@ -83,6 +84,7 @@ class DungeonInfoManager : public Component {
   WIDGET(Node, autoButton);
   WIDGET(Node, autoImage);
   WIDGET(Node, leftVovDot);
+  WIDGET(DungeonAndroidInfoUI, androidInfo);
 
   DungeonUIManager* uiManager = nullptr;
   eKlvModeType curType = eKlvModeType::KMT_None;

@@ -4,6 +4,7 @@
 #include "screens/dungeons/arena_lobby.h"
 #include "screens/dungeons/dungeon_lobby.h"
 #include "screens/dungeons/dungeon_sweep.h"
+#include "screens/dungeons/upgrade_dungeon.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ class DungeonScreens : public Component {
     openers::Dungeons.Sweep.Bind(this, [](eKlvModeType type, int stage) { DungeonSweapUI::Open(type, stage); });
     // The arena
     openers::Dungeons.Arena.Bind(this, [] { ArenaController::Open(); });
+    // The upgrade dungeon, which the growth panel holds
+    openers::Dungeons.UpgradeSuccess.Bind(this, [] { UpgradeDungeonUIManager::UpgradeSuccess(); });
   }
 };
 

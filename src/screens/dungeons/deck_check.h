@@ -1,0 +1,14 @@
+// Before a dungeon or a duel is entered: preset 0 of its companion and skill decks must each hold something.
+#pragma once
+
+#include "foundation/tables/enums.h"
+
+class Component;
+
+namespace dungeons {
+
+// True when both decks of `mode` are ready. Otherwise the notice offers the empty one, companions first, and the
+// deck editor opens from it; `owner` holds the notice's action.
+bool DecksReady(Component* owner, eKlvModeType mode);
+
+}  // namespace dungeons
