@@ -102,6 +102,17 @@ TEST(UpgradeDungeon, ALostDuelKeepsTheLadderAndAWonOneGivesTheRankToWear) {
   EXPECT_EQ(Worn(), next);
   EXPECT_TRUE(game.Find("bodyObj/equipObj"));
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+
+  // Its options are re-rolled on the option screen, which the Options button opens on this rank.
+  game.Tap("changeButton");
+  game.Wait(0.3);
+  game.Tap("Change_Button");
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  if (game.Find("rightButton")) game.Tap("rightButton");
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(rules::FindItem(Store().sUpgradeDungeonItemData, next)->OptionEffect.empty());
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
   drive::Reenter(game);
   game.Wait(1);
   EXPECT_EQ(Worn(), next);

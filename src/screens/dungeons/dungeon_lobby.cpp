@@ -30,7 +30,7 @@ REGISTER_COMPONENT(DungeonInfoManager);
 REGISTER_COMPONENT(DungeonUIManager);
 REGISTER_ACTIONS(&DungeonInfoManager::OnClickButton, &DungeonInfoManager::OnClickAutoEnter,
                  &DungeonInfoManager::OpenCompanionDeck, &DungeonInfoManager::OpenDungeonInfo);
-REGISTER_ACTIONS(&DungeonUIManager::OpenSkillDeck, &DungeonUIManager::OpenAllFinan);
+REGISTER_ACTIONS(&DungeonUIManager::OpenSkillDeck, &DungeonUIManager::OpenAllDecks, &DungeonUIManager::OpenAllFinan);
 
 using enum eKlvModeType;
 using account::ServerNow;
@@ -131,7 +131,15 @@ void DungeonInfoManager::Initialize(DungeonUIManager* ui) {
   leftArrow->step = {this, [this] { return MoveStage(true); }};
   rightArrow->step = {this, [this] { return MoveStage(false); }};
   for (const cDungeon& row : Tables().Dungeon_DataTable.Dungeon) ticket.emplace(row.KlvModeType, row.SweepTicket);
+  petInfo->Initialize(this);
   UpdateVovDot();
+}
+
+void DungeonInfoManager::SetStage(int stage) {
+  if (ServerDelay()) return;
+  curStage = stage;
+  CheckStageButton();
+  ShowInfo(curType);
 }
 
 bool DungeonInfoManager::ServerDelay() const { return uiManager && uiManager->serverDelay; }
@@ -169,6 +177,15 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   const bool replay = type == KMT_AndroidDungeon && best != 0 && curStage == best && best == count;
   // The daily reward's screen opens at any time, and says when it is due.
   SetButtonInteract(android || (open && best > 0), open && (curStage == best + 1 || replay));
+  // Past stages show whether their first-clear reward is taken, and the last one whether the kind is done.
+  const bool past = open && best > 0 && curStage != best + 1;
+  receiveReward->SetActive(past && best >= curStage);
+  allClear->SetActive(past && best >= curStage && curStage >= count);
+  // The pet dungeon's chapters and stage buttons stand in for the arrows.
+  stageObj->SetActive(type != KMT_PetDungeon);
+  petInfo->node()->SetActive(type == KMT_PetDungeon);
+  if (type == KMT_PetDungeon) petInfo->ShowInfo(curStage);
+  if (dungeon) bannerImage->SetSprite(dungeon->DungeonOpenImage);
   UpdateVovDot();
 }
 
@@ -199,7 +216,9 @@ int DungeonInfoManager::CheckStageButton() {
 
 bool DungeonInfoManager::CheckStage(bool left) const {
   const eKlvModeType mode = uiManager ? uiManager->curDungeon : curType;
-  const int count = mode == KMT_PetDungeon ? 0 : rules::DungeonStageCount(Tables(), mode);
+  // The pet dungeon's stage buttons take the arrows' place.
+  if (mode == KMT_PetDungeon) return false;
+  const int count = rules::DungeonStageCount(Tables(), mode);
   return left ? curStage != 1 : curStage != count && curStage < count;
 }
 
@@ -384,5 +403,9 @@ void DungeonUIManager::SlotVovDot(int idx, bool value) {
 }
 
 void DungeonUIManager::OpenSkillDeck() { openers::Companions.OpenCompanionDeck(curDungeon); }
+
+void DungeonUIManager::OpenAllDecks() {
+  if (!serverDelay) openers::Companions.OpenAllDecks(curDungeon);
+}
 
 void DungeonUIManager::OpenAllFinan() { openers::Hud.Resource_Popup_Init({}); }
