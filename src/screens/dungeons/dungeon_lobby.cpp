@@ -52,6 +52,8 @@ constexpr int kEnterText = 342;
 constexpr int kPowerText = 351;
 constexpr int kTutorialDungeon = 15;
 constexpr int kTutorialEntry = 16;
+constexpr float kArrowSeconds = 0.06f;
+constexpr float kAndroidArrowSeconds = 0.05f;
 
 const cDungeon* DungeonRow(eKlvModeType mode) {
   return Tables().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode);
@@ -169,6 +171,9 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   const bool android = type == KMT_AndroidDungeon;
   leftButton->node()->SetActive(sweeps || android);
   androidInfo->node()->SetActive(android);
+  // The android dungeon's steps pass a little faster under a held arrow.
+  for (HoldButton* arrow : {leftArrow.get(), rightArrow.get()})
+    arrow->SetInterval(android ? kAndroidArrowSeconds : kArrowSeconds);
   android ? androidInfo->ShowInfo(curStage) : androidInfo->HideInfo();
   // Only the next stage can be entered; the android dungeon, once wholly cleared, replays its last one.
   const cDungeon* dungeon = DungeonRow(type);
