@@ -42,6 +42,9 @@ struct AndroidFactory : drive::Driver {
 // The daily reward is claimed once, pays alike on both sides, and is next due at the server's midnight.
 TEST(AndroidDungeon, TheDailyRewardPaysOnceAndIsNextDueAtMidnight) {
   AndroidFactory game(3, 0, 1);
+  // The reminder shows, and not again before the server's next midnight.
+  EXPECT_TRUE(game.Find("popupObj"));
+  EXPECT_EQ(SaveData_Script::Save_Data().AndroidPopup, UpdateInfo::ServerTime().Date().AddDays(1));
   const int64_t gold = Store().Get_Currency(eItemType::IT_Gold);
   game.Tap("leftButton");
   game.Wait(1.2);

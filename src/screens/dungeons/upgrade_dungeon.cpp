@@ -135,6 +135,8 @@ void UpgradeDungeonUIManager::OnCreate() {
 void UpgradeDungeonUIManager::OnDestroy() { DataModelManager::Instance().RemoveStageClear(this); }
 
 void UpgradeDungeonUIManager::Initialize() {
+  // Before the game is entered there is no account to show; entering it again comes back here.
+  if (!Store().MainStageData) return;
   const auto& items = Tables().UpgradeDungeonItem_DataTable.UpgradeDungeonItem;
   maxAmount = static_cast<int>(items.size());
   while (std::ssize(slotUIList) < maxAmount)
@@ -165,6 +167,7 @@ void UpgradeDungeonUIManager::Initialize() {
 
 void UpgradeDungeonUIManager::InitUI() {
   serverDelay = false;
+  if (slotUIList.empty()) return Initialize();
   for (const auto& slot : slotUIList) slot->Initialize(slot->data, slot->slotNum);
   UpdateUI(false);
 }
@@ -249,6 +252,7 @@ void UpgradeDungeonUIManager::Tutorial(bool owned) {
 }
 
 void UpgradeDungeonUIManager::UpdateUI(bool) {
+  if (!Store().MainStageData || slotUIList.empty()) return;
   const bool locked = Locked();
   lockTab->SetActive(locked);
   bodyObj->SetActive(!locked);
