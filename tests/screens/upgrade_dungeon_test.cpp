@@ -149,4 +149,33 @@ TEST(UpgradeDungeon, ALockedRankNamesItsGateOrTheRankBelow) {
   EXPECT_EQ(lock_text(gated), Localize::Format("UI", 487, gate.ChapterIDX, gate.ChapterStageIDX));
 }
 
+// The option bonus of a rank opens once every one of its options is of grade 5 or higher.
+TEST(UpgradeDungeon, TheOptionBonusPageOpensOnlyWithEveryOptionHigh) {
+  Promotion game;
+  const eItemType first = Rank(1);
+  const auto give = [&](std::vector<int> rarities) {
+    server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+      auto& options = rules::FindOrAddItem(account.sUpgradeDungeonItemData, first)->OptionEffect;
+      options.clear();
+      for (const int rarity : rarities)
+        options.push_back({.Rarity = rarity, .EffectType = eEffectType::ET_AttackPowerAmplifyx6, .Value = 0.1f});
+    });
+    drive::Reenter(game);
+    game.Wait(1);
+    game.ShowTab();
+    game.Tap("slotParent/UpgradeDungeonSlot[0]/sendButton");
+    game.Wait(0.2);
+  };
+  give({5, 5, 6, 5});
+  ASSERT_TRUE(game.Find("ownPanel"));
+  game.Tap("ownPanel");
+  game.Wait(0.2);
+  EXPECT_TRUE(game.Find("ownInfo"));
+  EXPECT_FALSE(game.Find("equipInfo"));
+  give({5, 4});
+  EXPECT_FALSE(game.Find("ownPanel"));
+  give({});
+  EXPECT_FALSE(game.Find("ownPanel"));
+}
+
 }  // namespace

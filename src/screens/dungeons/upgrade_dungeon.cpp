@@ -206,6 +206,7 @@ void UpgradeDungeonUIManager::SelectItem(eItemType type, int num) {
   ShowProgress(stage->StageNumber, stage->StageEntryConditions, owned != nullptr, *gate);
   curStage = num + 1;
   for (const auto& slot : slotUIList) slot->Check(slot->slotNum == num);
+  if (num < std::ssize(slotUIList)) slotScroll->Reveal(*slotUIList[num]->node()->rect());
   Tutorial(owned != nullptr);
 }
 

@@ -91,6 +91,7 @@ class UpgradeDungeonUIManager : public BasicUIBase, public IEvent {
   WIDGET(Button, equipButton);
   WIDGET(Node, upgradeEffect);
   WIDGET(Node, slotParent);
+  WIDGET(ScrollView, slotScroll);
 
   std::vector<Ref<UpgradeDungeonSlotUI>> slotUIList;
   int maxAmount = 0;
