@@ -11,6 +11,7 @@
 #include "rules/record_search.h"
 #include "screens/hud/main_ui.h"
 #include "server/administration.h"
+#include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -113,6 +114,13 @@ TEST(UpgradeDungeon, ALostDuelKeepsTheLadderAndAWonOneGivesTheRankToWear) {
   drive::AwaitReplies(game);
   EXPECT_FALSE(rules::FindItem(Store().sUpgradeDungeonItemData, next)->OptionEffect.empty());
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+  // Closing the option screen brings the hero's stats up to date with the new options.
+  game.Tap("Reroll_Close");
+  game.Wait(0.3);
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  const stats::Finals partial = hero;
+  hero.All_Status_Set();
+  EXPECT_TRUE(partial.PLS_StatusData == hero.PLS_StatusData);
   drive::Reenter(game);
   game.Wait(1);
   EXPECT_EQ(Worn(), next);

@@ -326,7 +326,11 @@ void UpgradeDungeonUIManager::ChangeOption() {
   UI_Manager_Script& hub = Hub();
   hub.OptionChange_Type = OPTION_CHANGE_TYPE::PROMOTION;
   hub.Selected_Promotiontype = curItem;
-  openers::Equipment.Conversion_Popup_Init({this, [this] { UpdateUI(false); }});
+  // The rank's options count in the hero's stats whether it is worn or only owned.
+  openers::Equipment.Conversion_Popup_Init({this, [this] {
+                                              stats::AfterUpgradeItem(New_Attribute_Script::instance());
+                                              UpdateUI(false);
+                                            }});
   if (TutorialRunning(kPromotionTutorial)) {
     tutorialAtOptions = true;
     screens::hooks::tutorial::Move_Tutorial(4);
