@@ -99,6 +99,9 @@ TEST(AndroidDungeon, TheKillRewardsThatTheRecordReachesAreClaimedTogether) {
   EXPECT_GT(claimed, 0);
   EXPECT_FALSE(game.Get("allClearButton").Get<Button>()->interactable());
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+  drive::Reenter(game);
+  game.Wait(1);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
 }  // namespace
