@@ -635,6 +635,9 @@ const RequestKind kRequests[] = {
           return ReqDungeonSweep{mode, a.Count(rules::kMostSweepsAtOnce)};
         },
         [](const ReqDungeonSweep& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqAndroidDailyReward>(
+        "AndroidDailyReward", [](const Arguments&) { return ReqAndroidDailyReward{}; },
+        [](const ReqAndroidDailyReward& request, Screen&) { account::AskThenApply(request); }),
     Kind<ReqGetArenaBattlePointReward>(
         "GetArenaBattlePointReward",
         [](const Arguments& a) {
