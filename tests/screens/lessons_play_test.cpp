@@ -346,7 +346,7 @@ TEST(Lessons, ANewPlayerFollowsEveryTutorialOfTheMainQuestsInTurnByTapsAlone) {
     play_until_started(tutorial);
     if (HasFatalFailure()) return;
   }
-  // Its panel is still to come: its steps lead as far as the growth panel's tab.
+  // Its steps lead as far as the growth panel's tab here; the duel itself is left to the player.
   EXPECT_TRUE(player.PlayUntilPointed(16, 2, player.Seconds() + 60));
   std::printf("tutorial 16 at %.0f s of play, on stage %d\n", player.Seconds(), Store().MainStageData->MaxClearId);
 
