@@ -341,12 +341,29 @@ TEST(Tutorial, TheOptionsTutorialWaitsOnThePromotionTabForAnOwnedItem) {
   game.Wait(1);
   game.Follow("Growth_Tab_2", "Open the Promotion tab.");
   EXPECT_TRUE(overlay.Pause) << "no owned item is on show";
-  screens::hooks::tutorial::SetOption(true);
+
+  // Once the first rank is owned, the panel shows it and the tutorial leads on to its options.
+  game.StandAt(1010, [](rules::Account& account) {
+    account.MainStageData->MaxClearId = 35;
+    account.Finance_Client[eItemType::IT_Conversionstone] = 1'000;
+    const eItemType first =
+        DataTables::instance().UpgradeDungeonItem_DataTable.UpgradeDungeonItem.At(0)->UpgradeDungeonItemType;
+    account.sUpgradeDungeonItemData.push_back(std::make_shared<EquipItemData>(EquipItemData{{first, 1}}));
+  });
+  ASSERT_EQ(overlay.CurrentTutorial_num, 17);
+  game.Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
+  game.Wait(1);
   game.TapAndWait("Growth_Tab_0");
   EXPECT_EQ(overlay.Current_num, 2);
   game.TapAndWait("Growth_Tab_2");
   EXPECT_EQ(overlay.Current_num, 3);
   EXPECT_FALSE(overlay.Pause);
+  game.Follow("changeButton", "Change the options of the item that you won.");
+  game.Follow("Change_Button", "Tap to re-roll its options!");
+  game.ExpectDone(17);
+  game.Back();  // the re-roll screen
+  game.Wait(0.5);
+  game.Claim();
 }
 
 }  // namespace

@@ -241,6 +241,8 @@ void UpgradeDungeonUIManager::ShowProgress(int stage, int entry, bool owned, con
 void UpgradeDungeonUIManager::Tutorial(bool owned) {
   if (!TutorialRunning(kPromotionTutorial)) return;
   namespace tutorial = screens::hooks::tutorial;
+  // The tutorial reads this flag itself when the growth panel changes tab.
+  tutorial::SetOption(owned);
   if (owned) {
     if (tutorialAtOptions) return;
     tutorial::SetFreezing(false);
