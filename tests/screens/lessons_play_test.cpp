@@ -366,15 +366,17 @@ TEST(Lessons, ANewPlayerFollowsEveryTutorialOfTheMainQuestsInTurnByTapsAlone) {
   // The pet's equip leads into the deck editor, where the tutorial stands aside.
   EXPECT_TRUE(player.PlayUntilPointed(19, 3, player.Seconds() + 10 * 60));
   std::printf("tutorial 19 at %.0f s of play, on stage %d\n", player.Seconds(), Store().MainStageData->MaxClearId);
+  // Its last step is the pet's equip, which opens the deck editor: the pet goes into the first slot.
+  player.Tap("equipSlot");
+  drive::AwaitReplies(player);
+  player.Wait(0.5);
 
   std::vector<int> order = first;
   order.insert(order.end(), later.begin(), later.end());
   EXPECT_EQ(player.started, order);
   EXPECT_EQ(player.faults, std::vector<std::string>());
   for (const int tutorial : order) {
-    if (tutorial != 19) {
-      EXPECT_TRUE(SaveData_Script::Get_Tutorial(tutorial)) << tutorial;
-    }
+    EXPECT_TRUE(SaveData_Script::Get_Tutorial(tutorial)) << tutorial;
     EXPECT_GE(player.pointed[tutorial], 2) << "the steps of tutorial " << tutorial << " were not seen";
   }
   drive::AwaitReplies(player);
