@@ -330,6 +330,19 @@ TEST(Tutorial, ThePetsQuestLeadsToEquippingTheFirstPet) {
   game.Claim();
 }
 
+// The upgrade dungeon's deck: the promotion tab leads to the panel's deck button, whose editor ends the tutorial.
+TEST(Tutorial, TheUpgradeDungeonsDeckTutorialEndsInItsDeckEditor) {
+  Lessons game;
+  game.StandAt(1000, [](rules::Account& account) { account.MainStageData->MaxClearId = 35; });
+  const auto& overlay = *game.Get("Tutorial").Get<Tutorial_Script>();
+  ASSERT_EQ(overlay.CurrentTutorial_num, 16);
+  game.Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
+  game.Wait(1);
+  game.Follow("Growth_Tab_2", "Open the Promotion tab.");
+  game.Follow("deckSettingButton", "Set up the team that fights in the Upgrade Dungeon.");
+  game.ExpectDone(16);
+}
+
 // The upgrade dungeon's options: the promotion tab leads on to the item's options only while its panel shows an item
 // that is owned, and otherwise hides the tutorial.
 TEST(Tutorial, TheOptionsTutorialWaitsOnThePromotionTabForAnOwnedItem) {
