@@ -166,10 +166,23 @@ class Lessons : public NewPlayer {
     Follow("Companion_Select_Script/Main_List/Button_React", "Pick your first companion.");
   }
 
+  // The growth tutorials' first two steps: the Growth button, then the tab.
+  void OpenGrowthTab(int tab, std::string_view advice) {
+    Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
+    Wait(1);
+    Follow("Growth_Tab_" + std::to_string(tab), advice);
+  }
+
   void ExpectDone(int tutorial) {
     EXPECT_TRUE(SaveData_Script::Get_Tutorial(tutorial)) << tutorial;
     EXPECT_FALSE(UI_Manager_Script::instance().Tutorial_Progress);
     EXPECT_EQ(Advice(), "");
+  }
+
+  // The tutorial has ended and is recorded, and its quest is claimed.
+  void Finish(int tutorial) {
+    ExpectDone(tutorial);
+    Claim();
   }
 
   // Leaves the screens and claims the quest, which the server agrees was done.
@@ -197,8 +210,7 @@ TEST(Tutorial, TheGearsQuestsLeadToWearingEnchantingAndMergingAWeapon) {
   ASSERT_EQ(hud::Store().Equipped(eEquipmentSlotType::EST_Weapon), eItemType::IT_None) << "a new hero starts bare";
   game.Follow("Equipment_Button", "Open Gear to see your weapons.");
   game.Follow("Equipment_Equip_Button", "Equip it to fight with it!");
-  game.ExpectDone(5);
-  game.Claim();
+  game.Finish(5);
 
   EXPECT_EQ(game.Advice(), "Open Gear to see your weapons.") << "the next quest brings the next tutorial";
   game.Follow("Equipment_Button", "Open Gear to see your weapons.");
@@ -213,14 +225,12 @@ TEST(Tutorial, TheGearsQuestsLeadToWearingEnchantingAndMergingAWeapon) {
   game.Hold("Equip_Level_Page/Upgrade_Button", 1.5);
   drive::AwaitReplies(game);
   game.Step(2);
-  game.ExpectDone(11);
-  game.Claim();
+  game.Finish(11);
 
   game.StandAt(90);
   game.Follow("Equipment_Button", "Open Gear to see your weapons.");
   game.Follow("Merge_All_Button_Equip", "Merge all spare weapons into better ones!");
-  game.ExpectDone(14);
-  game.Claim();
+  game.Finish(14);
 }
 
 TEST(Tutorial, TheAlliesQuestsLeadToRecruitingTheFirstCompanionAndLevellingIt) {
@@ -232,14 +242,12 @@ TEST(Tutorial, TheAlliesQuestsLeadToRecruitingTheFirstCompanionAndLevellingIt) {
   game.StandAt(130, grown);
   game.OpenFirstCompanion();
   game.Follow("Acquire_Button_OJ", "Recruit them to fight by your side!");
-  game.ExpectDone(8);
-  game.Claim();
+  game.Finish(8);
 
   game.StandAt(150);
   game.OpenFirstCompanion();
   game.Follow("Companion_Upgrade_button", "Tap to level up your companion.");
-  game.ExpectDone(9);
-  game.Claim();
+  game.Finish(9);
 
   game.StandAt(180);
   game.OpenFirstCompanion();
@@ -247,8 +255,7 @@ TEST(Tutorial, TheAlliesQuestsLeadToRecruitingTheFirstCompanionAndLevellingIt) {
   game.Hold("Companion_Upgrade_button", 3);
   drive::AwaitReplies(game);
   game.Step(2);
-  game.ExpectDone(10);
-  game.Claim();
+  game.Finish(10);
 }
 
 // The summons' quest leads to the first weapon summon, and the reveal's end closes the lesson.
@@ -264,8 +271,7 @@ TEST(Tutorial, TheSummonsQuestLeadsToTheFirstWeaponSummon) {
   EXPECT_EQ(game.Advice(), "") << "the summon box covers the popup";
   game.Wait(4);
   drive::AwaitReplies(game);
-  game.ExpectDone(12);
-  game.Claim();
+  game.Finish(12);
 }
 
 // The skills' quests: the first skill is learnt at its level, put in the deck and raised a grade, each from the
@@ -276,23 +282,20 @@ TEST(Tutorial, TheSkillsQuestsLeadToLearningEquippingAndRaisingTheFirstSkill) {
   game.StandAt(160, [](rules::Account& account) { account.sCharacterData->Level = 7; });
   game.Follow("Skill_Button", "Open Skills to learn your first skill.");
   game.Follow("acquireButton", "Learn it to use it in battle!");
-  game.ExpectDone(6);
-  game.Claim();
+  game.Finish(6);
 
   EXPECT_EQ(game.Advice(), "") << "the next main quest has no tutorial";
   game.StandAt(200);
   game.Follow("Skill_Button", "Open Skills to set up your skill deck.");
   game.Follow("equipButton", "Equip the skill that you learnt.");
   game.Follow("equipSlot", "Tap a slot to put it in your deck.");
-  game.ExpectDone(7);
-  game.Claim();
+  game.Finish(7);
   EXPECT_EQ(hud::Store().MainStageData->SkillDeck.front().Slot.front(), eSkillNumberIDX::SN_Luna_Slash);
 
   game.StandAt(230);
   game.Follow("Skill_Button", "Open Skills to make your skill stronger.");
   game.Follow("upgradeButton", "Raise its grade with skill cards and stones.");
-  game.ExpectDone(13);
-  game.Claim();
+  game.Finish(13);
 }
 
 // The stage goals before the relics' and the pets' quests bring the first relic's copies and the first pet.
@@ -300,12 +303,9 @@ TEST(Tutorial, TheRelicsQuestLeadsThroughTheGrowthPanelToTheFirstRelic) {
   Lessons game;
   game.StandAt(3210, [](rules::Account& account) { account.MainStageData->MaxClearId = GameConst::RELIC_OPEN_STAGE; });
   game.ClaimUntilATutorialStarts();
-  game.Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
-  game.Wait(1);
-  game.Follow("Growth_Tab_4", "Open the Relics tab.");
+  game.OpenGrowthTab(4, "Open the Relics tab.");
   game.Follow("ancientRows/upgradeButton", "Upgrade a relic with its copies.");
-  game.ExpectDone(18);
-  game.Claim();
+  game.Finish(18);
 }
 
 // The pet tutorial points at the pet dungeon while the first pet is not owned, and at its equip once it is.
@@ -326,8 +326,7 @@ TEST(Tutorial, ThePetsQuestLeadsToEquippingTheFirstPet) {
   game.Follow("equipButton", "Equip your pet to fight by your side!");
   EXPECT_EQ(game.Advice(), "") << "the deck editor covers the screen";
   game.TapAndWait("equipSlot");
-  game.ExpectDone(19);
-  game.Claim();
+  game.Finish(19);
 }
 
 // The upgrade dungeon's deck: the promotion tab leads to the panel's deck button, whose editor ends the tutorial.
@@ -336,9 +335,7 @@ TEST(Tutorial, TheUpgradeDungeonsDeckTutorialEndsInItsDeckEditor) {
   game.StandAt(1000, [](rules::Account& account) { account.MainStageData->MaxClearId = 35; });
   const auto& overlay = *game.Get("Tutorial").Get<Tutorial_Script>();
   ASSERT_EQ(overlay.CurrentTutorial_num, 16);
-  game.Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
-  game.Wait(1);
-  game.Follow("Growth_Tab_2", "Open the Promotion tab.");
+  game.OpenGrowthTab(2, "Open the Promotion tab.");
   game.Follow("deckSettingButton", "Set up the team that fights in the Upgrade Dungeon.");
   game.ExpectDone(16);
 }
@@ -350,9 +347,7 @@ TEST(Tutorial, TheOptionsTutorialWaitsOnThePromotionTabForAnOwnedItem) {
   game.StandAt(1010, [](rules::Account& account) { account.MainStageData->MaxClearId = 35; });
   const auto& overlay = *game.Get("Tutorial").Get<Tutorial_Script>();
   ASSERT_EQ(overlay.CurrentTutorial_num, 17);
-  game.Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
-  game.Wait(1);
-  game.Follow("Growth_Tab_2", "Open the Promotion tab.");
+  game.OpenGrowthTab(2, "Open the Promotion tab.");
   EXPECT_TRUE(overlay.Pause) << "no owned item is on show";
 
   // Once the first rank is owned, the panel shows it and the tutorial leads on to its options.

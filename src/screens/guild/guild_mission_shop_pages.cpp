@@ -29,7 +29,6 @@ constexpr int kDaysText = 687;
 constexpr char kNoGaugeColour[] = "#00ff00";
 
 GuildDataModel& Model() { return GuildDataModel::instance(); }
-std::string Grouped(int64_t value) { return String_Script::Format(STRING_FORMAT::INTEGER_1, value); }
 
 // The shortage toast of a price item.
 int ShortOf(eItemType item) {
@@ -80,16 +79,17 @@ void GuildMissionPage::InitPage(IPageable* itr) {
                          .strIdx = quest.QuestExplain,
                          .targetValue = quest.RepeatCount};
     if (quest.GuildMedalPointReward > 0) {
-      row.reward.push_back(
-          {GuildDataModel::GUILD_MEDAL_IMAGE, ItemDataModel::NORMAL_RARITY(), Grouped(quest.GuildMedalPointReward)});
+      row.reward.push_back({GuildDataModel::GUILD_MEDAL_IMAGE, ItemDataModel::NORMAL_RARITY(),
+                            String_Script::Grouped(quest.GuildMedalPointReward)});
     }
     const RewardData reward = rules::FixReward(Tables(), quest.RewardIDX);
     for (const FinanceData& entry : reward.FinanceRewards) {
       const cItem* item = ItemDataModel::ItemTable(entry.ItemType);
       if (!item) continue;
       const bool plain = entry.ItemType == eItemType::IT_Dia || entry.ItemType == eItemType::IT_FreeCoin;
-      row.reward.push_back({item->ItemImg, item->ItemBackGroundColorCode,
-                            plain ? Grouped(entry.Amount) : BigInteger_Script::BigInteger_Text_1(entry.Amount)});
+      row.reward.push_back(
+          {item->ItemImg, item->ItemBackGroundColorCode,
+           plain ? String_Script::Grouped(entry.Amount) : BigInteger_Script::BigInteger_Text_1(entry.Amount)});
     }
     for (const CommonItemData& entry : reward.ItemRewards) {
       if (const cItem* item = ItemDataModel::ItemTable(entry.ItemType)) {

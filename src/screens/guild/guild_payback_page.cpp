@@ -34,7 +34,6 @@ constexpr int kShareText = 724;
 constexpr int kDrawFailedText = 4;
 
 GuildDataModel& Model() { return GuildDataModel::instance(); }
-std::string Grouped(int64_t value) { return String_Script::Format(STRING_FORMAT::INTEGER_1, value); }
 
 const cGuild_DiaDrawReward* PrizeRow(int tier) {
   return DataTables::instance().GuildSystemTable.Guild_DiaDrawReward.Find(&cGuild_DiaDrawReward::RewardIDX, tier);
@@ -52,7 +51,7 @@ void GuildDiaRankSlot::InitUI() {
   }
   nickName->SetText(UserDataModel::ConvertName(data.nickName));
   level->SetText(Localize::Format("UI", kLevelText, data.level));
-  diaAmount->SetText(Grouped(data.paybackDia));
+  diaAmount->SetText(String_Script::Grouped(data.paybackDia));
   guildMaster->SetActive(data.grade == eGuildMemberRankType::GMRT_R1);
   subMaster->SetActive(data.grade == eGuildMemberRankType::GMRT_R2);
 }
@@ -72,7 +71,7 @@ void GuildLotterySlot::UpdateUI() {
   lottery->SetActive(mine);
   cover->SetActive(winners && !mine && count >= prize->RewardCount);
   ratio->SetText(Localize::Format("UI", kShareText, prize->DiaProvideRatio * 100.0f));
-  diaAmount->SetText(Grouped(rules::DrawPrize(prize->DiaProvideRatio, model.detail->DiaPayback)));
+  diaAmount->SetText(String_Script::Grouped(rules::DrawPrize(prize->DiaProvideRatio, model.detail->DiaPayback)));
 }
 
 void GuildPaybackPage::InitPage(IPageable* itr) {
@@ -107,7 +106,7 @@ void GuildPaybackPage::UpdatePage() {
   const GuildDataModel& model = Model();
   if (!model.isGuild) return;
   lockObj->SetActive(model.detail->DiaPayback < GameConst::GUILD_DRAW_ACTIVATION_DIA_COST);
-  diaAmount->SetText(Grouped(model.detail->DiaPayback));
+  diaAmount->SetText(String_Script::Grouped(model.detail->DiaPayback));
   CalcRank();
   CalcLottery();
   CheckButton();
