@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "base/named_enum.h"
 #include "base/strings.h"
@@ -17,12 +18,14 @@
 #include "foundation/tables/game_const.h"
 #include "openers/hud.h"
 #include "rules/lookup.h"
+#include "rules/record_search.h"
 #include "screens/hud/main_menu.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/popups/item_popups.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/quest_bar.h"
 #include "screens/widgets/stage_gate.h"
+#include "server/administration.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -85,7 +88,8 @@ struct Stop {
 
 class Tour : public drive::Driver {
  public:
-  explicit Tour(std::string account) : Driver({.account = std::move(account)}) {
+  explicit Tour(std::string account, DeviceLanguage language = DeviceLanguage::English)
+      : Driver({.account = std::move(account), .language = language}) {
     drive::Enter(*this);
     Wait(1);
     ComeBack();
@@ -126,6 +130,11 @@ class Tour : public drive::Driver {
   }
 
   void Expect(const Sight& expected, std::string_view where) {
+    drive::ReadVisibleTexts();  // a text key without its text is a fault
+    for (const std::string& fault : TakeFaults()) ADD_FAILURE() << where << ": " << fault;
+    for (std::string_view line : Split(drive::DescribeVisibleNodes(), '\n')) {
+      if (line.ends_with("[overflows]")) ADD_FAILURE() << where << ": " << line;
+    }
     if (!expected.screen.empty()) {
       EXPECT_THAT(Showing(), testing::Contains(expected.screen)) << where;
     }
@@ -327,8 +336,13 @@ void GoTo(Tour& game, std::string_view path, eNaviPositionType target) {
 }
 
 TEST(Tour, EveryEntryOfTheMainScreenAndTheMenuOpensItsScreenOrShowsItsLock) {
-  for (const char* account : {"new", "mid", "late"}) {
-    Tour game(account);
+  const std::pair<const char*, DeviceLanguage> players[] = {{"new", DeviceLanguage::English},
+                                                            {"mid", DeviceLanguage::English},
+                                                            {"late", DeviceLanguage::English},
+                                                            {"new", DeviceLanguage::Korean},
+                                                            {"late", DeviceLanguage::Korean}};
+  for (const auto& [account, language] : players) {
+    Tour game(account, language);
     int opened = 0;
     int locked = 0;
     for (const Stop& stop : MainEntries()) (game.Visit(stop) ? opened : locked)++;
@@ -373,6 +387,48 @@ TEST(Tour, TheLinksBetweenFamiliesOpenTheirScreens) {
   EXPECT_THAT(game.TakeFaults(), IsEmpty());
 }
 
+// The re-roll screen from the owners that need something first: a weapon with its option slots open, rings of the
+// grade that opens one, a costume, a promotion rank and a place in a guild with its research.
+TEST(Tour, EveryOwnerOfOptionsOpensTheReRollScreen) {
+  constexpr eItemType kWeapon = eItemType::IT_Weapon_Ancient_4;
+  const int weapon_cell = static_cast<int>(kWeapon) - static_cast<int>(eItemType::IT_Weapon_Normal_8);
+  const eItemType rank =
+      DataTables::instance().UpgradeDungeonItem_DataTable.UpgradeDungeonItem.First()->UpgradeDungeonItemType;
+  Tour game("late");
+  server::EditAccount(game.server(), account::Store().AccId, [&](rules::Account& account) {
+    const auto weapon = rules::FindOrAddItem(account.sEquipmentData, kWeapon);
+    weapon->Amount = 1;
+    weapon->SlotLevel = 10;
+    for (const auto& ring : account.sRingData) ring->Grade = 4;
+    rules::FindOrAddItem(account.sCostumeData, eItemType::IT_Costume_BearPajamas)->Amount = 1;
+    rules::FindOrAddItem(account.sUpgradeDungeonItemData, rank)->Amount = 1;
+    rules::FindOrAdd(account.sResearchData, &ResearchData::ResearchType, eResearchSystemType::RST_GuildResearch)
+        ->Level = 30;
+  });
+  server::SetGuild(game.server(), account::Store().AccId, 1);
+  drive::Reenter(game);
+  GuildDataModel::instance().SendMyGuildData(false);
+  drive::AwaitReplies(game);
+  game.ComeBack("entering again");
+  // The guild pays the day's attendance at its first opening.
+  game.TapAndWait("Menu_Button");
+  game.TapAndWait("Guild_Button");
+  for (int tap = 0; tap < 5 && game.Find("Reward_Popup_UI"); ++tap) game.TapAndWait("Reward_Popup_UI");
+  game.ComeBack("the guild");
+  const Sight reroll{"", "", "Change_Button"};
+  const std::vector<Stop> owners = {
+      {{"Equipment_Button", "Main_List[" + std::to_string(weapon_cell) + "]", "Option_Tab",
+        "Option_Page/Conversion_Button"},
+       reroll},
+      {{"Equipment_Button", "Ring_Tap_OJ", "Option_Tab", "Option_Page/Conversion_Button"}, reroll},
+      {{"Equipment_Button", "Costume_Tab", "Costume_List[1]", "Costume_Enchant_Button"}, reroll},
+      {{"Open_button_OJ", "Growth_Tab_2", "slotParent/UpgradeDungeonSlot[0]/sendButton", "changeButton"}, reroll},
+      {{"Menu_Button", "Guild_Button", "pageTab[3]", "guildPage/optionButton"}, reroll},
+  };
+  for (const Stop& owner : owners) game.Visit(owner);
+  EXPECT_THAT(game.TakeFaults(), IsEmpty());
+}
+
 // The shortcuts of the screens: the quest bar's go-to, an item's sources, the offers' and the advert screens' package
 // buttons, the stage-failed panel's growth shortcuts.
 TEST(Tour, TheScreensShortcutsLeadWhereTheySay) {
@@ -394,6 +450,12 @@ TEST(Tour, TheScreensShortcutsLeadWhereTheySay) {
         const std::string line = "Navi_Button[" + std::to_string(i) + "]";
         GoTo(game, line, game.Get(line).GetAbove<ItemExplanation_Assist_Script>()->destination);
       }
+    }
+
+    // An empty slot of the decks opens their editor; a new account's slots are all empty.
+    if (std::string_view(account) == "new") {
+      game.Visit({{"Skill_Slot[4]"}, {"DeckMain_PopupUI"}});
+      game.Visit({{"Friend_Slot[4]"}, {"DeckMain_PopupUI"}, [] { return LevelGate(7); }});
     }
 
     GoTo(game, "Buff_Button", eNaviPositionType::QGT_ADMenu);
