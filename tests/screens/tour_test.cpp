@@ -377,6 +377,9 @@ TEST(Tour, TheLinksBetweenFamiliesOpenTheirScreens) {
       {{"Dungeon_Button", "allDeckButton"}, every_deck},
       {{"Menu_Button", "Arena_Button", "companionDeckButton"}, mode_deck},
       {{"Menu_Button", "Arena_Button", "skillDeckButton"}, mode_deck},
+      {{"Menu_Button", "Arena_Button", "enterButton", "ARENA_OPPONENT_SELECTION_UI_Panel/companionDeckButton"},
+       mode_deck},
+      {{"Menu_Button", "Arena_Button", "enterButton", "ARENA_OPPONENT_SELECTION_UI_Panel/skillDeckButton"}, mode_deck},
       {{"Menu_Button", "Rank_Button", "rankUI[0]"}, player},
       {{"Menu_Button", "Arena_Button", "rankScroll/sendButton"}, player},
       {{"Menu_Button", "Guild_Button", "guildPage/guildName", "GuildInformation_Popup_UI/nameText"}, player},
@@ -388,7 +391,8 @@ TEST(Tour, TheLinksBetweenFamiliesOpenTheirScreens) {
 }
 
 // The re-roll screen from the owners that need something first: a weapon with its option slots open, rings of the
-// grade that opens one, a costume, a promotion rank and a place in a guild with its research.
+// grade that opens one, a costume, a promotion rank and a place in a guild with its research; and the guild boss's
+// deck.
 TEST(Tour, EveryOwnerOfOptionsOpensTheReRollScreen) {
   constexpr eItemType kWeapon = eItemType::IT_Weapon_Ancient_4;
   const int weapon_cell = static_cast<int>(kWeapon) - static_cast<int>(eItemType::IT_Weapon_Normal_8);
@@ -424,6 +428,7 @@ TEST(Tour, EveryOwnerOfOptionsOpensTheReRollScreen) {
       {{"Equipment_Button", "Costume_Tab", "Costume_List[1]", "Costume_Enchant_Button"}, reroll},
       {{"Open_button_OJ", "Growth_Tab_2", "slotParent/UpgradeDungeonSlot[0]/sendButton", "changeButton"}, reroll},
       {{"Menu_Button", "Guild_Button", "pageTab[3]", "guildPage/optionButton"}, reroll},
+      {{"Menu_Button", "Guild_Button", "pageTab[2]", "guildPage/bossDeckButton"}, {"DeckMini_Popup_UI"}},
   };
   for (const Stop& owner : owners) game.Visit(owner);
   EXPECT_THAT(game.TakeFaults(), IsEmpty());
