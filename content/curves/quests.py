@@ -231,8 +231,11 @@ def add_honours():
             quest("Normal", f"{group}Quest", goal((step + 1) * stride), {item: 1}, ItemType=item)
     for step in range(1, 21):
         quest("Normal", "AndroidDungeonKillQuest", goals.android_kills(50 * step), dict(IT_Dia=200 + 50 * step))
+    # The arena's points quests hand out its tier items in order.
     for step in range(1, 11):
-        quest("Normal", "ArenaBattlePointQuest", goals.arena_points(100 * step * step), dict(IT_Dia=300 * step))
+        tier_item = ITEM_TYPES[3500 + step]
+        quest("Normal", "ArenaBattlePointQuest", goals.arena_points(100 * step * step),
+              {tier_item: 1, "IT_Dia": 300 * step})
 
 
 def add_achievements():
