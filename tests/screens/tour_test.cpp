@@ -112,12 +112,14 @@ class Tour : public drive::Driver {
     }
   }
 
-  // Taps its way to a stop and sees what opens. True when it opened the feature, false when it showed the lock.
-  bool Visit(const Stop& stop) {
+  enum class Seen { Opened, Locked, Absent };
+
+  // Taps its way to a stop and sees what opens: the feature, its lock, or nothing for an entry not shown.
+  Seen Visit(const Stop& stop) {
     const std::string where = Join(stop.taps, " > ");
     SCOPED_TRACE(options().account + ": " + where);
     ComeBack("an offer that came up meanwhile");
-    if (stop.if_shown && !Find(stop.taps.front())) return true;
+    if (stop.if_shown && !Find(stop.taps.front())) return Seen::Absent;
     const std::optional<Sight> lock = stop.lock ? stop.lock() : std::nullopt;
     const std::string& screen = (lock ? *lock : stop.open).screen;
     for (const std::string& path : stop.taps) TapAndWait(path, IsOffer(screen));
@@ -126,7 +128,7 @@ class Tour : public drive::Driver {
     Wait(0.4);
     ComeBack(where);
     Wait(0.2);
-    return !lock;
+    return lock ? Seen::Locked : Seen::Opened;
   }
 
   void Expect(const Sight& expected, std::string_view where) {
@@ -219,6 +221,9 @@ std::vector<Stop> MainEntries() {
       {{"Equipment_Button"}, {"PE_EQUIPMENT"}},
       {{"Open_button_OJ"}, {"growth"}},
       {{"Menu_Button"}, {"menu"}},
+      {{"Gold_Set"}, {"ItemExplanation_Popup_UI"}},
+      {{"Dia_Set"}, {"ItemExplanation_Popup_UI"}},
+      {{"Top_UI_Script/button"}, {"RESOURCE_POPUP_UI_Panel"}},
       {{"eventImage"}, {"EVENT_UI_Panel"}},
       {{"eventShopImage"}, {"EVENT_SHOP_UI_Panel"}},
       {{"guildUI"},
@@ -345,7 +350,11 @@ TEST(Tour, EveryEntryOfTheMainScreenAndTheMenuOpensItsScreenOrShowsItsLock) {
     Tour game(account, language);
     int opened = 0;
     int locked = 0;
-    for (const Stop& stop : MainEntries()) (game.Visit(stop) ? opened : locked)++;
+    for (const Stop& stop : MainEntries()) {
+      const Tour::Seen seen = game.Visit(stop);
+      opened += seen == Tour::Seen::Opened;
+      locked += seen == Tour::Seen::Locked;
+    }
     EXPECT_THAT(game.TakeFaults(), IsEmpty());
     EXPECT_EQ(game.Run("hooks"), "") << "nothing is left unanswered";
     std::cout << account << ": " << opened << " opened, " << locked << " locked\n";
