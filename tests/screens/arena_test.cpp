@@ -194,6 +194,12 @@ TEST(ArenaBattle, AWonAndALostFightFromTheMenuAndTheirRewards) {
   EXPECT_TRUE(partial.PLS_StatusData == hero.PLS_StatusData);
   game.Back();  // the reward
   game.Wait(0.3);
+  // Every tier item has its quest, and the points it needs.
+  for (const Node* slot : game.Get("itemContent").children()) {
+    const ArenaTierSlot& tier = *slot->Get<ArenaTierSlot>();
+    EXPECT_GE(tier.questIdx, 0) << EnumName(tier.data);
+    EXPECT_GT(tier.point, 0) << EnumName(tier.data);
+  }
 
   // The first reward of the season's points, which the fights have passed.
   const auto received = [](const auto& arena) {
