@@ -22,6 +22,7 @@
 #include "rules/guild_season.h"
 #include "server/administration.h"
 #include "server/guild/season.h"
+#include "server/settled_guilds.h"
 #include "server/test_server.h"
 
 namespace server {
@@ -147,6 +148,19 @@ int64_t DiamondsOf(const DataTables& tables, int reward) {
   return diamonds;
 }
 
+// Logs in and enters the game as the seeded player; gives its diamonds.
+int64_t EnterAsTheGuest(Connection& game) {
+  game.Ask(ReqLogin{.Uid = "guest"});
+  const auto entered = game.Ask(ReqEnterGame{});
+  EXPECT_EQ(entered.Error, ErrorCode::Success);
+  return rules::Currency(rules::Account(entered), eItemType::IT_Dia);
+}
+
+void ExpectBothRewardsRefused(Connection& game, const char* why) {
+  EXPECT_EQ(game.Ask(ReqGetGuildMedalReward{}).Error, ErrorCode::InvalidRequest) << why;
+  EXPECT_EQ(game.Ask(ReqGetGuildMemberMedalReward{}).Error, ErrorCode::InvalidRequest) << why;
+}
+
 void CopyFolder(const fs::path& from, const fs::path& to) {
   fs::remove_all(to);
   fs::copy(from, to, fs::copy_options::recursive);
@@ -210,47 +224,30 @@ TEST(GuildSettlement, KilledInTheMiddlePaysEachGuildOnceWhenStartedAgain) {
 
   // Started again, it settles the rest, and the player's rewards are paid once.
   int64_t diamonds_before = 0;
-  int64_t diamonds_after = 0;
   {
     ServerProcess server(data);
     Connection game(server.game_port);
-    game.Ask(ReqLogin{.Uid = "guest"});
-    const auto entered = game.Ask(ReqEnterGame{});
-    ASSERT_EQ(entered.Error, Success);
-    diamonds_before = rules::Currency(rules::Account(entered), eItemType::IT_Dia);
+    diamonds_before = EnterAsTheGuest(game);
     const auto previous = game.Ask(ReqGetPrevGuildRanking{});
     ASSERT_NE(previous.PrevMyGuildRankingData, nullptr);
     EXPECT_EQ(previous.PrevMyGuildRankingData->Rank, 1);
     EXPECT_EQ(game.Ask(ReqGetGuildMedalReward{}).Error, Success);
     EXPECT_EQ(game.Ask(ReqGetGuildMemberMedalReward{}).Error, Success);
-    EXPECT_EQ(game.Ask(ReqGetGuildMedalReward{}).Error, InvalidRequest) << "each is paid once";
-    EXPECT_EQ(game.Ask(ReqGetGuildMemberMedalReward{}).Error, InvalidRequest);
+    ExpectBothRewardsRefused(game, "each is paid once");
     server.End(SIGKILL);  // what was paid is kept all the same
   }
+  int64_t diamonds_after = 0;
   {
     ServerProcess server(data);
     Connection game(server.game_port);
-    game.Ask(ReqLogin{.Uid = "guest"});
-    const auto entered = game.Ask(ReqEnterGame{});
-    ASSERT_EQ(entered.Error, Success);
-    diamonds_after = rules::Currency(rules::Account(entered), eItemType::IT_Dia);
-    EXPECT_EQ(game.Ask(ReqGetGuildMedalReward{}).Error, InvalidRequest) << "nor after another start";
-    EXPECT_EQ(game.Ask(ReqGetGuildMemberMedalReward{}).Error, InvalidRequest);
+    diamonds_after = EnterAsTheGuest(game);
+    ExpectBothRewardsRefused(game, "nor after another start");
     server.End(SIGTERM);
   }
 
   Store kept(data / "accounts.sqlite");
-  const std::vector<GuildMedalRankingData> ranking = PreviousGuildRanking(kept);
-  ASSERT_EQ(ranking.size(), progress.guilds);
-  for (const GuildMedalRankingData& row : ranking) {
-    const GuildStanding* standing = LastStanding(kept, row.GuildId);
-    ASSERT_NE(standing, nullptr) << row.GuildName;
-    EXPECT_EQ(standing->season_end, end);
-    EXPECT_EQ(standing->rank, row.Rank);
-    int medals = 0;
-    for (const auto& member : standing->members) medals += member->PrimePoint;
-    EXPECT_EQ(medals, row.PrimePoint) << row.GuildName << " was settled once, on its medals of the season";
-  }
+  ASSERT_EQ(PreviousGuildRanking(kept).size(), progress.guilds);
+  ExpectEachGuildSettledOnce(kept, end);
   const GuildStanding* mine = LastStanding(kept, kGuild);
   ASSERT_NE(mine, nullptr);
   const auto& tables = DataTables::BuiltIn();
