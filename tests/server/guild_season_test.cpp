@@ -156,7 +156,9 @@ TEST_F(GuildSeason, SettlesEachGuildOnceThoughTheServerDiesInTheMiddle) {
   ASSERT_GT(ranking.size(), 2u);
   ExpectEachGuildSettledOnce(host->store, end);
   for (const GuildMedalRankingData& row : ranking) {
-    EXPECT_EQ(EditGuild(host->store, row.GuildId)->info.Medal, 0) << "the next season starts from nothing";
+    const StoredGuild* guild = EditGuild(host->store, row.GuildId);
+    EXPECT_EQ(guild->info.Medal, 0) << "the next season starts from nothing";
+    EXPECT_EQ(guild->detail.DiaPayback, 0) << "and so does the payback";
   }
 
   Enter();
