@@ -56,6 +56,7 @@ class Pupil : public drive::Driver {
   std::map<int, std::set<int>> seen;   // the steps of each tutorial that pointed at something that a tap reaches
   std::map<int, int> steps;            // how many steps each tutorial has
   std::map<int, double> began, ended;  // seconds of play
+  std::set<int> covered;               // the tutorials whose step was seen to hide under a cover and come back
   int duels = 0;
 
   int LastSeen(int tutorial) { return seen[tutorial].empty() ? 0 : *seen[tutorial].rbegin(); }
@@ -107,8 +108,8 @@ class Pupil : public drive::Driver {
   // The first time that a tutorial's step shows over the main screen alone: a screen over it hides the step, and so
   // does the menu for those that the menu hides, and closing them brings the step back.
   void CheckCovers(int tutorial) {
-    if (covers_checked_.contains(tutorial) || !InMainMode() || !NoPopupOpen() || Screen().Upgrade_UI_Open_Check) return;
-    covers_checked_.insert(tutorial);
+    if (covered.contains(tutorial) || !InMainMode() || !NoPopupOpen()) return;
+    covered.insert(tutorial);
     Covered("Profile_Card_Button", "the player's profile");
     if (std::ranges::find(kUnderMenu, tutorial) != std::end(kUnderMenu)) Covered("Menu_Button", "the menu");
   }
@@ -392,7 +393,6 @@ class Pupil : public drive::Driver {
   int filled_ = 0;
   int tries_ = 0;
   bool backwards_ = false;
-  std::set<int> covers_checked_;
   std::pair<int, int> tried_{};
 };
 
@@ -435,6 +435,7 @@ TEST(Lessons, ANewPlayerFollowsEveryTutorialOfTheMainQuestsInTurnByTapsAlone) {
   EXPECT_EQ(player.faults, std::vector<std::string>());
   for (const int tutorial : order) {
     EXPECT_TRUE(SaveData_Script::Get_Tutorial(tutorial)) << tutorial;
+    EXPECT_TRUE(player.covered.contains(tutorial)) << "tutorial " << tutorial << " was never seen under a cover";
     EXPECT_EQ(player.LastSeen(tutorial), player.steps[tutorial])
         << "the last step of tutorial " << tutorial << " was not seen";
   }
