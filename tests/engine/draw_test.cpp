@@ -402,6 +402,43 @@ TEST_F(DrawTest, JoiningEarlierBatchesNeverChangesThePicture) {
   EXPECT_EQ(differing, 0);
 }
 
+// A window's quick filtering covers the same pixels as the exact one and strays from it by a shade at most, on
+// turned, stretched, tinted, shaded, translucent, added and clipped pictures.
+TEST(QuickFilteringTest, PaintsThePictureThatExactFilteringPaints) {
+  const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
+    DrawList list;
+    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
+    list.Begin({200, 200});
+    const auto picture = [&](uint32_t id, int side, Pixel pixel) {
+      return list.atlas().Get({engine::Atlas::Kind::Sprite, id, 0, 0}, [&] {
+        engine::Bitmap bitmap(side, side, pixel);
+        for (int y = 0; y < side; ++y) bitmap.At(y, y) = bitmap.At(side - 1 - y, y) = {0, 0, 0, 255};
+        for (int x = 0; x < side; ++x) bitmap.At(x, side / 3) = {255, 0, 0, 0};
+        return engine::Stamp{bitmap};
+      });
+    };
+    const engine::Atlas::Region small = picture(1, 16, {255, 200, 0, 200}), large = picture(2, 100, {0, 128, 255, 255});
+    list.AddRect({0, 0, 200, 200}, {0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.3f, 0.1f, 0.6f});
+    list.AddTextured(large.page, DrawList::Corners(Affine::Turned(17), {20, -10, 170, 150}), large.uv,
+                     DrawList::Pack({1, 1, 1, 0.8f}));
+    list.AddTextured(small.page, DrawList::Corners({}, {5, 120, 190, 70}), small.uv, DrawList::Pack({1, 1, 1, 1}));
+    DrawScene(list, {small, large}, false);
+    return engine::OffscreenRenderer().Render(list, filtering);
+  };
+  const engine::Bitmap exact = paint(engine::OffscreenRenderer::Filtering::Exact);
+  const engine::Bitmap quick = paint(engine::OffscreenRenderer::Filtering::Quick);
+  ASSERT_EQ(exact.pixels.size(), quick.pixels.size());
+  int most = 0, differing = 0;
+  for (size_t i = 0; i < exact.pixels.size(); ++i) {
+    const Pixel a = exact.pixels[i], b = quick.pixels[i];
+    const int apart = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    most = std::max(most, apart);
+    differing += apart > 0;
+  }
+  EXPECT_LE(most, 3);
+  EXPECT_GT(differing, 0) << "the two must really be painted apart";
+}
+
 TEST_F(DrawTest, ADrawPassesOnlyWhatItDoesNotOverlap) {
   const Sprite square = Sprite::Find("ui_square");
   const auto rect = [&](float x, const Color& colour) {

@@ -1,9 +1,14 @@
 #include "engine/draw/offscreen_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <thread>
 #include <tuple>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -13,7 +18,7 @@ using Vertex = DrawList::Vertex;
 // Positions are rounded to this fraction of a pixel, so that neighbouring triangles agree exactly on their edge.
 constexpr int64_t kSubpixels = 256;
 constexpr float kFarthest = 1e6f;
-// The rows are dealt out in turn to a few threads, so that each gets its share of the busy parts of the picture.
+// Bands of rows are dealt out in turn to a few threads, so that each gets its share of the busy parts of the picture.
 // Pictures smaller than two threads' worth of rows are painted at once.
 constexpr int kLeastRowsEach = 64;
 constexpr int kMostThreads = 8;
@@ -22,10 +27,33 @@ constexpr int kMostThreads = 8;
 using Lanes = float __attribute__((vector_size(16)));
 using WholeLanes = int32_t __attribute__((vector_size(16)));
 
+#ifdef __SSE2__
+[[gnu::always_inline]] inline Lanes LanesOf(const Pixel& pixel) {
+  const auto word = std::bit_cast<uint32_t>(pixel);
+  const __m128i zero = _mm_setzero_si128();
+  return reinterpret_cast<Lanes>(
+      _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero), zero)));
+}
+
+// Rounded down to whole channels; alpha stays as it was.
+[[gnu::always_inline]] inline void StoreColour(Pixel& target, Lanes sum) {
+  const __m128i whole = _mm_cvttps_epi32(reinterpret_cast<__m128>(sum));
+  const auto bytes = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(whole, whole), whole)));
+  target = std::bit_cast<Pixel>((std::bit_cast<uint32_t>(target) & 0xff000000u) | (bytes & 0x00ffffffu));
+}
+#else
 [[gnu::always_inline]] inline Lanes LanesOf(const Pixel& pixel) {
   return Lanes{static_cast<float>(pixel.r), static_cast<float>(pixel.g), static_cast<float>(pixel.b),
                static_cast<float>(pixel.a)};
 }
+
+[[gnu::always_inline]] inline void StoreColour(Pixel& target, Lanes sum) {
+  const WholeLanes channels = __builtin_convertvector(sum, WholeLanes);
+  target.r = static_cast<uint8_t>(channels[0]);
+  target.g = static_cast<uint8_t>(channels[1]);
+  target.b = static_cast<uint8_t>(channels[2]);
+}
+#endif
 
 struct Point {
   int64_t x;
@@ -72,6 +100,13 @@ struct Gradient {
   Value At(float weight_b, float weight_c) const { return at_a + towards_b * weight_b + towards_c * weight_c; }
 };
 
+// The weights of a triangle's second and third corners at a row's first pixel, times twice its area, and how they
+// change from one pixel to the next.
+struct RowWeights {
+  int64_t to_b, to_c, step_b, step_c;
+  float per_area;
+};
+
 class Triangle {
  public:
   Triangle(const TiledPage& page, Blend blend, const Vertex& a, const Vertex& b, const Vertex& c)
@@ -82,6 +117,117 @@ class Triangle {
         color_(LanesOf(a.color), LanesOf(b.color), LanesOf(c.color)) {
     // A texel that is the same all over the triangle, as for plain colour, is sampled once.
     if (a.uv == b.uv && a.uv == c.uv) constant_ = Sample(page, a.uv.x, a.uv.y, texel_) ? 1 : 0;
+    if (constant_ == 0) plain_ = Plain::Unseen;
+    one_colour_ = a.color == b.color && a.color == c.color;
+    // With one colour as well, each pixel gets the same share of it, added as Paint adds it.
+    if (constant_ == 1 && one_colour_) {
+      const Lanes color = LanesOf(a.color);
+      const float alpha = texel_[3] * color[3] * (1.f / 255);
+      plain_ = alpha > 0 ? Plain::Blended : Plain::Unseen;
+      if (alpha > 0) {
+        kept_ = additive_ ? 1 : 1 - alpha;
+        added_ = texel_ * color * alpha;
+        if (kept_ == 0) {
+          plain_ = Plain::Opaque;
+          Lanes sum = added_ + 0.5f;
+          sum = sum > 255 ? Lanes{} + 255 : sum;
+          const WholeLanes channels = __builtin_convertvector(sum, WholeLanes);
+          opaque_ = {static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]),
+                     static_cast<uint8_t>(channels[2]), 0};
+        }
+      }
+    }
+  }
+
+  // Of one texel and one colour: nothing shows, it covers what is below, or it is blended the same everywhere.
+  enum class Plain : uint8_t { No, Unseen, Opaque, Blended };
+  Plain plain() const { return plain_; }
+
+  // Paints pixels [first, last) of a row, all of which the triangle covers; only for a plain triangle.
+  void PaintPlain(Pixel* first, Pixel* last) const {
+    if (plain_ == Plain::Opaque) {
+      for (Pixel* pixel = first; pixel < last; ++pixel)
+        pixel->r = opaque_.r, pixel->g = opaque_.g, pixel->b = opaque_.b;
+      return;
+    }
+    for (Pixel* pixel = first; pixel < last; ++pixel) Store(*pixel, LanesOf(*pixel) * kept_ + added_ + 0.5f);
+  }
+
+  bool varies() const { return constant_ < 0; }
+
+#ifdef __SSE2__
+  // Paints `count` pixels of a row from `first` on, all of which the triangle covers, with the texel's position
+  // stepped in fixed point from one pixel to the next and filtered in 1/256ths: a little less exact than Paint, which
+  // works it out anew at each pixel, and several times quicker. `weights` steps the corners' weights of the pixels.
+  void PaintQuick(Pixel* pixel, int count, RowWeights weights) const {
+    constexpr float kOne = 1 << 16;
+    const auto texel_x = [&](float weight_b, float weight_c) {
+      return u_.At(weight_b, weight_c) * Atlas::kPageWidth - 0.5f;
+    };
+    const auto texel_y = [&](float weight_b, float weight_c) {
+      return v_.At(weight_b, weight_c) * Atlas::kPageHeight - 0.5f;
+    };
+    const float first_b = weights.to_b * weights.per_area, first_c = weights.to_c * weights.per_area;
+    const float last_b = (weights.to_b + weights.step_b * (count - 1)) * weights.per_area;
+    const float last_c = (weights.to_c + weights.step_c * (count - 1)) * weights.per_area;
+    const float first_x = texel_x(first_b, first_c), first_y = texel_y(first_b, first_c);
+    const float steps = static_cast<float>(std::max(count - 1, 1));
+    const auto fixed = [&](float value) {
+      return static_cast<int32_t>(
+          std::lround(std::clamp(value, -float{Atlas::kPageWidth}, float{Atlas::kPageWidth}) * kOne));
+    };
+    int32_t x = fixed(first_x), y = fixed(first_y);
+    const int32_t step_x = fixed((texel_x(last_b, last_c) - first_x) / steps);
+    const int32_t step_y = fixed((texel_y(last_b, last_c) - first_y) / steps);
+    const int most_left = Atlas::kPageWidth - 2, most_top = std::max(page_.height() - 2, 0);
+    const __m128i zero = _mm_setzero_si128();
+    Lanes color = color_.at_a;
+    for (int i = 0; i < count;
+         ++i, ++pixel, x += step_x, y += step_y, weights.to_b += weights.step_b, weights.to_c += weights.step_c) {
+      const int left = std::clamp(x >> 16, 0, most_left), top = std::clamp(y >> 16, 0, most_top);
+      const int across = std::clamp((x - (left << 16)) >> 8, 0, 256), down = std::clamp((y - (top << 16)) >> 8, 0, 256);
+      const Pixel* square[4];
+      page_.Square(left, top, square);
+      if ((square[0]->a | square[1]->a | square[2]->a | square[3]->a) == 0) continue;
+      const auto word = [&](int corner) { return _mm_cvtsi32_si128(std::bit_cast<int>(*square[corner])); };
+      const __m128i upper = _mm_unpacklo_epi8(_mm_unpacklo_epi32(word(0), word(1)), zero);
+      const __m128i lower = _mm_unpacklo_epi8(_mm_unpacklo_epi32(word(2), word(3)), zero);
+      // Each sum stays within 255 * 256, which sixteen bits hold.
+      const __m128i between =
+          _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(256 - down))),
+                                       _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(down)))),
+                         8);
+      const short right_weight = static_cast<short>(across), left_weight = static_cast<short>(256 - across);
+      const __m128i sides =
+          _mm_mullo_epi16(between, _mm_set_epi16(right_weight, right_weight, right_weight, right_weight, left_weight,
+                                                 left_weight, left_weight, left_weight));
+      const __m128i filtered = _mm_add_epi16(sides, _mm_srli_si128(sides, 8));
+      const Lanes texel =
+          reinterpret_cast<Lanes>(_mm_cvtepi32_ps(_mm_unpacklo_epi16(filtered, zero))) * (1.f / (255 * 256));
+      if (texel[3] <= 0) continue;
+      if (!one_colour_) color = color_.At(weights.to_b * weights.per_area, weights.to_c * weights.per_area);
+      const float alpha = texel[3] * color[3] * (1.f / 255);
+      if (alpha <= 0) continue;
+      const float kept = additive_ ? 1 : 1 - alpha;
+      Store(*pixel, LanesOf(*pixel) * kept + texel * color * alpha + 0.5f);
+    }
+  }
+#endif
+
+  // As PaintQuick for one texel whose colour changes across the triangle: the colour is stepped along the row.
+  void ShadeQuick(Pixel* pixel, int count, RowWeights weights) const {
+    if (constant_ == 0 || texel_[3] <= 0) return;
+    const float first_b = weights.to_b * weights.per_area, first_c = weights.to_c * weights.per_area;
+    const float last_b = (weights.to_b + weights.step_b * (count - 1)) * weights.per_area;
+    const float last_c = (weights.to_c + weights.step_c * (count - 1)) * weights.per_area;
+    Lanes color = color_.At(first_b, first_c);
+    const Lanes step = (color_.At(last_b, last_c) - color) / static_cast<float>(std::max(count - 1, 1));
+    for (const Pixel* end = pixel + count; pixel < end; ++pixel, color += step) {
+      const float alpha = texel_[3] * color[3] * (1.f / 255);
+      if (alpha <= 0) continue;
+      const float kept = additive_ ? 1 : 1 - alpha;
+      Store(*pixel, LanesOf(*pixel) * kept + texel_ * color * alpha + 0.5f);
+    }
   }
 
   [[gnu::always_inline]] void Paint(Pixel& target, float weight_b, float weight_c) const {
@@ -94,15 +240,14 @@ class Triangle {
     const float alpha = texel[3] * color[3] * (1.f / 255);
     if (alpha <= 0) return;
     const float kept = additive_ ? 1 : 1 - alpha;
-    Lanes sum = LanesOf(target) * kept + texel * color * alpha + 0.5f;
-    sum = sum > 255 ? Lanes{} + 255 : sum;
-    const WholeLanes channels = __builtin_convertvector(sum, WholeLanes);
-    target.r = static_cast<uint8_t>(channels[0]);
-    target.g = static_cast<uint8_t>(channels[1]);
-    target.b = static_cast<uint8_t>(channels[2]);
+    Store(target, LanesOf(target) * kept + texel * color * alpha + 0.5f);
   }
 
  private:
+  [[gnu::always_inline]] static void Store(Pixel& target, Lanes sum) {
+    StoreColour(target, sum > 255 ? Lanes{} + 255 : sum);
+  }
+
   const TiledPage& page_;
   bool additive_;
   // -1 while the texel varies, else whether the one texel shows at all.
@@ -110,6 +255,11 @@ class Triangle {
   Lanes texel_{};
   Gradient<float> u_, v_;
   Gradient<Lanes> color_;
+  bool one_colour_ = false;
+  Plain plain_ = Plain::No;
+  float kept_ = 1;
+  Lanes added_{};
+  Pixel opaque_;
 };
 
 // Narrows [first, last) towards the pixels of the row whose centres lie on the inner side of the edge. It keeps a pixel
@@ -130,19 +280,30 @@ void NarrowSpan(Point from, Point to, int64_t least, int64_t centre_y, int& firs
   }
 }
 
-// Every `step`th row from `first` on.
+// The rows of every `count`th band of kBandRows from band `index` on. Bands keep a small triangle to one thread or
+// two, each of which works out its sides and texels anew.
 struct Rows {
-  int first;
-  int step;
+  static constexpr int kBandRows = 16;
+
+  int index;
+  int count;
+
+  // The first row of these at or below `row`.
+  int From(int row) const {
+    const int band = row / kBandRows, ahead = (index - band % count + count) % count;
+    return ahead == 0 ? row : (band + ahead) * kBandRows;
+  }
+  // The row after `row` among these.
+  int After(int row) const { return (row + 1) % kBandRows != 0 ? row + 1 : row + 1 + (count - 1) * kBandRows; }
 };
 
 // Paints the part of the triangle that lies in the rows.
 void FillTriangle(Bitmap& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex* first,
-                  const Vertex* second, const Vertex* third, Rows rows) {
+                  const Vertex* second, const Vertex* third, Rows rows, bool quick) {
   Point a = Fixed(first->position), b = Fixed(second->position), c = Fixed(third->position);
   const auto [min_y, max_y] = std::minmax({a.y, b.y, c.y});
   const int64_t first_row = std::max<int64_t>({static_cast<int64_t>(batch.clip.y), min_y / kSubpixels, 0});
-  const int top = static_cast<int>(first_row + (rows.first - first_row % rows.step + rows.step) % rows.step);
+  const int top = rows.From(static_cast<int>(first_row));
   const int bottom = std::min<int64_t>(batch.clip.y + batch.clip.height, max_y / kSubpixels + 1);
   if (top >= bottom) return;
   if (Side(a, b, c) < 0) {
@@ -158,10 +319,12 @@ void FillTriangle(Bitmap& target, const TiledPage& page, const DrawList::Batch& 
   const int64_t least_a = LeastInside(b, c), least_b = LeastInside(c, a), least_c = LeastInside(a, b);
   const float per_area = 1.f / area;
   const Triangle triangle(page, batch.blend, *first, *second, *third);
+  if (triangle.plain() == Triangle::Plain::Unseen) return;
+  const bool plain = triangle.plain() != Triangle::Plain::No;
   // How the sides change from one pixel to the next along a row.
   const int64_t step_a = -(c.y - b.y) * kSubpixels, step_b = -(a.y - c.y) * kSubpixels;
 
-  for (int y = top; y < bottom; y += rows.step) {
+  for (int y = top; y < bottom; y = rows.After(y)) {
     const int64_t centre_y = y * kSubpixels + kSubpixels / 2;
     int span_begin = left, span_end = right;
     for (const auto& [from, to, least] : {std::tuple{b, c, least_a}, {c, a, least_b}, {a, b, least_c}}) {
@@ -171,28 +334,48 @@ void FillTriangle(Bitmap& target, const TiledPage& page, const DrawList::Batch& 
     const Point start{span_begin * kSubpixels + kSubpixels / 2, centre_y};
     int64_t to_a = Side(b, c, start), to_b = Side(c, a, start);
     Pixel* pixel = &target.At(span_begin, y);
-    for (int x = span_begin; x < span_end; ++x, ++pixel, to_a += step_a, to_b += step_b) {
-      const int64_t to_c = area - to_a - to_b;
-      if (to_a < least_a || to_b < least_b || to_c < least_c) continue;
-      triangle.Paint(*pixel, to_b * per_area, to_c * per_area);
+    // The exact test narrows the span from either end; what lies between is inside.
+    for (; span_begin < span_end; ++span_begin, ++pixel, to_a += step_a, to_b += step_b) {
+      if (to_a >= least_a && to_b >= least_b && area - to_a - to_b >= least_c) break;
+    }
+    int64_t last_a = to_a + step_a * (span_end - 1 - span_begin), last_b = to_b + step_b * (span_end - 1 - span_begin);
+    for (; span_end > span_begin; --span_end, last_a -= step_a, last_b -= step_b) {
+      if (last_a >= least_a && last_b >= least_b && area - last_a - last_b >= least_c) break;
+    }
+    const int count = span_end - span_begin;
+    if (count <= 0) continue;
+    if (plain) {
+      triangle.PaintPlain(pixel, pixel + count);
+      continue;
+    }
+#ifdef __SSE2__
+    if (quick) {
+      const RowWeights weights{to_b, area - to_a - to_b, step_b, -step_a - step_b, per_area};
+      triangle.varies() ? triangle.PaintQuick(pixel, count, weights) : triangle.ShadeQuick(pixel, count, weights);
+      continue;
+    }
+#endif
+    for (const Pixel* end = pixel + count; pixel < end; ++pixel, to_a += step_a, to_b += step_b) {
+      triangle.Paint(*pixel, to_b * per_area, (area - to_a - to_b) * per_area);
     }
   }
 }
 
-void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list, Rows rows) {
+void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list, Rows rows, bool quick) {
   for (const DrawList::Batch& batch : list.batches()) {
     const Vertex* vertices = &list.vertices()[batch.first_vertex];
     const int* index = &list.indices()[batch.first_index];
     for (const int* end = index + batch.index_count; index < end; index += 3) {
       FillTriangle(target, pages[batch.page], batch, vertices + index[0], vertices + index[1], vertices + index[2],
-                   rows);
+                   rows, quick);
     }
   }
 }
 
 }  // namespace
 
-Bitmap OffscreenRenderer::Render(DrawList& list) {
+Bitmap OffscreenRenderer::Render(DrawList& list, Filtering filtering, const RowsPainted& painted) {
+  const bool quick = filtering == Filtering::Quick;
   for (const Atlas::Upload& upload : list.atlas().TakeUploads()) Store(upload);
   pages_.resize(list.atlas().page_count());
 
@@ -203,12 +386,21 @@ Bitmap OffscreenRenderer::Render(DrawList& list) {
   // the number of threads.
   const int threads = std::clamp(target.height / kLeastRowsEach, 1,
                                  std::min<int>(kMostThreads, std::max(1u, std::thread::hardware_concurrency())));
+  // A window's picture is painted wholly beside the game's thread, which only waits for it, as it would for a
+  // graphics card.
+  const int own_rows = quick ? 0 : 1;
+  const auto paint = [&](Rows rows) {
+    PaintRows(target, pages_, list, rows, quick);
+    if (!painted) return;
+    for (int top = rows.From(0); top < target.height; top = rows.From(top + Rows::kBandRows)) {
+      painted(target, top, std::min(top + Rows::kBandRows, target.height));
+    }
+  };
   {
     std::vector<std::jthread> workers;
-    for (int thread = 1; thread < threads; ++thread) {
-      workers.emplace_back([&, thread] { PaintRows(target, pages_, list, {thread, threads}); });
-    }
-    PaintRows(target, pages_, list, {0, threads});
+    for (int thread = own_rows; thread < threads; ++thread)
+      workers.emplace_back([&, thread] { paint({thread, threads}); });
+    if (own_rows > 0) paint({0, threads});
   }
   return target;
 }

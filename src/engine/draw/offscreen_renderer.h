@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,7 +53,14 @@ class TiledPage {
 // window. It must see every frame of the list it serves, because it keeps that list's atlas pages.
 class OffscreenRenderer {
  public:
-  Bitmap Render(DrawList& list);
+  // Exact filtering gives the same picture on every machine, for pictures that are saved and compared; quick
+  // filtering, for a window, may differ from it by a shade here and there and takes a fraction of the time.
+  enum class Filtering { Exact, Quick };
+
+  // Told on a painting thread of rows [top, bottom) of the picture once they are finished.
+  using RowsPainted = std::function<void(const Bitmap& picture, int top, int bottom)>;
+
+  Bitmap Render(DrawList& list, Filtering filtering = Filtering::Exact, const RowsPainted& painted = {});
 
  private:
   void Store(const Atlas::Upload& upload);
