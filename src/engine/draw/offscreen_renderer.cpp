@@ -173,21 +173,46 @@ class Triangle {
     const float first_x = texel_x(first_b, first_c), first_y = texel_y(first_b, first_c);
     const float steps = static_cast<float>(std::max(count - 1, 1));
     const auto fixed = [&](float value) {
-      return static_cast<int32_t>(
-          std::lround(std::clamp(value, -float{Atlas::kPageWidth}, float{Atlas::kPageWidth}) * kOne));
+      return std::llround(std::clamp(value, -float{Atlas::kPageWidth}, float{Atlas::kPageWidth}) * kOne);
     };
-    int32_t x = fixed(first_x), y = fixed(first_y);
-    const int32_t step_x = fixed((texel_x(last_b, last_c) - first_x) / steps);
-    const int32_t step_y = fixed((texel_y(last_b, last_c) - first_y) / steps);
-    const int most_left = Atlas::kPageWidth - 2, most_top = std::max(page_.height() - 2, 0);
+    const QuickRow row{fixed(first_x),
+                       fixed(first_y),
+                       fixed((texel_x(last_b, last_c) - first_x) / steps),
+                       fixed((texel_y(last_b, last_c) - first_y) / steps),
+                       Atlas::kPageWidth - 2,
+                       std::max(page_.height() - 2, 0)};
+    // A row that stays inside the page needs no clamping, since its positions lie on a line.
+    const auto inside = [&](int64_t from, int64_t step, int most) {
+      const int64_t to = from + step * (count - 1), limit = int64_t{most + 1} << 16;
+      return from >= 0 && to >= 0 && from < limit && to < limit;
+    };
+    if (inside(row.x, row.step_x, row.most_left) && inside(row.y, row.step_y, row.most_top)) {
+      PaintQuickRow<false>(pixel, count, row, weights);
+    } else {
+      PaintQuickRow<true>(pixel, count, row, weights);
+    }
+  }
+
+  struct QuickRow {
+    // Positions in texels and 1/65536ths of one.
+    int64_t x, y, step_x, step_y;
+    int most_left, most_top;
+  };
+
+  template <bool kClamped>
+  void PaintQuickRow(Pixel* pixel, int count, QuickRow row, RowWeights weights) const {
     const __m128i zero = _mm_setzero_si128();
     Lanes color = color_.at_a;
-    for (int i = 0; i < count;
-         ++i, ++pixel, x += step_x, y += step_y, weights.to_b += weights.step_b, weights.to_c += weights.step_c) {
-      const int left = std::clamp(x >> 16, 0, most_left), top = std::clamp(y >> 16, 0, most_top);
-      const int across = std::clamp((x - (left << 16)) >> 8, 0, 256), down = std::clamp((y - (top << 16)) >> 8, 0, 256);
+    for (int i = 0; i < count; ++i, ++pixel, row.x += row.step_x, row.y += row.step_y, weights.to_b += weights.step_b,
+             weights.to_c += weights.step_c) {
+      int64_t left = row.x >> 16, top = row.y >> 16, across = (row.x >> 8) & 255, down = (row.y >> 8) & 255;
+      if constexpr (kClamped) {
+        left = std::clamp<int64_t>(left, 0, row.most_left), top = std::clamp<int64_t>(top, 0, row.most_top);
+        across = std::clamp<int64_t>((row.x - (left << 16)) >> 8, 0, 256);
+        down = std::clamp<int64_t>((row.y - (top << 16)) >> 8, 0, 256);
+      }
       const Pixel* square[4];
-      page_.Square(left, top, square);
+      page_.Square(static_cast<int>(left), static_cast<int>(top), square);
       if ((square[0]->a | square[1]->a | square[2]->a | square[3]->a) == 0) continue;
       const auto word = [&](int corner) { return _mm_cvtsi32_si128(std::bit_cast<int>(*square[corner])); };
       const __m128i upper = _mm_unpacklo_epi8(_mm_unpacklo_epi32(word(0), word(1)), zero);
