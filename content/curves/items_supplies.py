@@ -8,7 +8,7 @@ from names import RARITIES, RARITY_WORDS, RING_COLOURS, bilingual, entries
 CURRENCIES = """
     1/💎//0/Diamond/다이아/Buys summons and shop goods./소환과 상점에서 사용합니다.
     2/🪙//0/Gold/골드/Buys stat upgrades./능력치 강화에 사용합니다.
-    3/🔮//2/Conversion Stone/변환석/Re-rolls random options./랜덤 옵션 변경에 사용합니다.
+    3/conversion_stone/#CF94FF/2/Conversion Stone/변환석/Re-rolls random options./랜덤 옵션 변경에 사용합니다.
     4/gem/#FFA94D/1/Enchant Stone/강화석/Raises the level of equipment and rings./장비와 반지 강화에 사용합니다.
     5/gem/#6FE39A/1/Growth Stone/성장석/Raises the level of companions./동료 레벨업에 사용합니다.
     18/🎖//4/Mileage/마일리지/Spent in the mileage shop./마일리지 상점에서 사용합니다.
@@ -27,7 +27,7 @@ TICKETS = """
     504/ticket/#FFB05C/2/Unju Industries Ticket/운주 중공업 소탕권/Sweeps Unju Industries once./운주 중공업을 1회 소탕합니다.
     505/ticket/#FFD166/3/Arena Ticket/아레나 입장권/Admits you to one arena battle./아레나에 1회 입장합니다.
     506/ticket/#CF94FF/3/Guild Boss Ticket/길드 보스 소탕권/Sweeps the guild boss once./길드 보스를 1회 소탕합니다.
-    507/📘//3/Research Book/연구서/Re-rolls guild research options./길드 연구 옵션 변경에 사용합니다.
+    507/research_book/#6FB9FF/3/Research Book/연구서/Re-rolls guild research options./길드 연구 옵션 변경에 사용합니다.
     5501/⚔//3/Blade Token/블레이드 토큰/Spent in the event shop./이벤트 상점에서 사용합니다.
     5502/🌸//3/Cherry Blossom/벚꽃/Spent in the spring event shop./봄 이벤트 상점에서 사용합니다.
     5503/🍉//3/Watermelon/수박/Spent in the summer event shop./여름 이벤트 상점에서 사용합니다."""

@@ -3,7 +3,7 @@
 from catalogue import ITEM_TYPES, rarity_of, relic_price
 from content import row, write
 from names import RARITY_WORDS
-from scale import ANTIQUITIES, GREAT_RELICS, RELICS
+from scale import ANTIQUITIES, CERTAIN, GREAT_RELICS, RELICS
 
 TOP_LEVEL = 100
 # In item order: the stat under which the account keeps the relic, and its value at the top level.
@@ -33,7 +33,7 @@ def add_relics(kind, first_item, stats):
             RelicExchangeDiaAmount=relic_price(first_item + order), OderID=order + 1)
         for level in range(TOP_LEVEL + 1):
             row(f"{kind}Levelup", EffectType=effect, RelicLv=level, AbilityValue=round(best * level / TOP_LEVEL, 4),
-                ConsumableItem=item, ConsumableItemCount=1, LevelUpProb=100 - level * 4 // 5)
+                ConsumableItem=item, ConsumableItemCount=1, LevelUpProb=CERTAIN * (100 - level * 4 // 5) // 100)
 
 
 add_relics("Relic", 551, RELIC_STATS)

@@ -132,8 +132,8 @@ class DataModelManager : public Component {
   // verdict once the reward, if any, has been credited and shown; `NotFound` has locked the arena by then.
   void GetArenaBattlePointReward(int idx, std::function<void(ErrorCode)> settled);
   void GetPrevArenaTierReward(std::function<void(ErrorCode)> settled);
-  // True when the tier changed.
-  bool AddBattlePoint(int point);
+  // Pays a battle's result, which the server has taken, as it does. True when the tier changed.
+  bool AddBattlePoint(eArenaDifficultyLevelType difficulty, bool won);
   // When the settlement that follows the season ends.
   DateTime arenaCalcTime() const;
 

@@ -9,11 +9,13 @@
 #include "account/store.h"
 #include "account/ui_state.h"
 #include "account/user/user_model.h"
+#include "base/run_local.h"
 #include "engine/scene/clock.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "openers/dungeons.h"
 #include "protocol/game_network.h"
+#include "rules/arena.h"
 #include "rules/calendar.h"
 #include "rules/decks.h"
 #include "rules/quest_state.h"
@@ -26,6 +28,12 @@ namespace hooks = account::hooks;
 namespace {
 
 using enum eKlvModeType;
+
+// The arena battle that the server has started and whose result is still to be reported: the only one it takes a
+// result of.
+struct ArenaBattleDue {
+  std::optional<eArenaDifficultyLevelType> difficulty;
+};
 
 constexpr int kStageRefusedText = 39;
 constexpr int kDungeonRefusedText = 498;
@@ -174,10 +182,22 @@ void Network_Example_Script::Receive_DungeonClear(const ReqDungeonClear& request
 }
 
 void Network_Example_Script::Send_ArenaStart(Handler<RspArenaBattleStart> handler) {
-  if (handler) SendFor(ReqArenaBattleStart{Store().sArenaDifficultyLevelType}, handler);
+  if (!handler) return;
+  const ReqArenaBattleStart request{Store().sArenaDifficultyLevelType};
+  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, handler](const RspArenaBattleStart& reply) {
+    if (reply.Error == ErrorCode::Success) {
+      RunLocal<ArenaBattleDue>().difficulty = request.DifficultyType;
+      rules::Paid unused;
+      if (account::detail::ApplyRule(request, reply, unused) == ErrorCode::Success) hooks::hud::Quest_Update();
+    }
+    handler(reply);
+  });
 }
 
 void Network_Example_Script::Send_ArenaResult(bool win) {
+  auto& due = RunLocal<ArenaBattleDue>().difficulty;
+  if (due != Store().sArenaDifficultyLevelType) return;
+  due.reset();
   if (const auto& arena = DataModelManager::Instance().arenaInfo) arena->bNeedReMatching = true;
   SharedUiState::instance().Delay_Stage = true;
   Report(ReqArenaBattleResult{Store().sArenaDifficultyLevelType, win}, Receive_ArenaResult);
@@ -187,6 +207,7 @@ void Network_Example_Script::Receive_ArenaResult(const ReqArenaBattleResult& req
                                                  const RspArenaBattleResult& reply) {
   SharedUiState::instance().Delay_Stage = false;
   if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
+  DataModelManager::Instance().AddBattlePoint(request.DifficultyType, request.bWin);
   openers::Dungeons.OpenArenaResult(request.DifficultyType, request.bWin);
 }
 

@@ -30,9 +30,10 @@ class Network_Example_Script {
   static void Send_DungeonClear(int kill_count, int streak, const std::string& power, bool overwhelming);
   static void Send_DungeonClear(const std::string& total_damage, const std::string& power, bool overwhelming);
 
-  // Sends nothing without a handler.
+  // Sends nothing without a handler. Once the server agrees, the ticket is taken as it takes it.
   static void Send_ArenaStart(Handler<RspArenaBattleStart> handler = {});
-  // Sets `Delay_Stage` until the reply, which opens the result.
+  // Only for the battle that the server started last. Sets `Delay_Stage` until the reply, which pays the result and
+  // opens it.
   static void Send_ArenaResult(bool win);
 
   static void Send_MainRanking(int high, int low, Handler<RspGetMainStageRanking> handler);

@@ -23,7 +23,8 @@ struct CompanionOpeners {
   // The pet screen and its detail: the pet deck of the main stage, with that pet (if any) waiting for its slot.
   Opener<void(eItemType)> OpenMainPetDeck{"companions.OpenMainPetDeck"};
   // The allies' screens and the skill screen on the first dungeon, the dungeon lobby on its own: every dungeon's decks.
-  Opener<void(eKlvModeType)> OpenAllDecks{"companions.OpenAllDecks"};
+  // `close` runs once when the player closes them, to bring the screen that asked back.
+  Opener<void(eKlvModeType, Callback<void()> close)> OpenAllDecks{"companions.OpenAllDecks"};
 };
 
 inline CompanionOpeners Companions;

@@ -15,6 +15,19 @@ bool StartArenaBattle(const DataTables& tables, Account& account) {
   return true;
 }
 
+ErrorCode Check(const Asking& asking, const Account& account, const ReqArenaBattleStart& request) {
+  const auto& points = asking.tables.Arena_DataTable.BattlePointGet;
+  if (!points.Find(&cBattlePointGet::ArenaDifficultyLevelType, request.DifficultyType)) {
+    return ErrorCode::InvalidRequest;
+  }
+  return ItemAmount(account, eItemType::IT_ArenaEntryTicket) >= 1 ? ErrorCode::Success : ErrorCode::NotEnoughResource;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqArenaBattleStart& request) {
+  if (const ErrorCode refusal = Check(asking, account, request); refusal != ErrorCode::Success) return refusal;
+  return StartArenaBattle(asking.tables, account) ? ErrorCode::Success : ErrorCode::NotEnoughResource;
+}
+
 int ArenaPointsFor(const DataTables& tables, eArenaDifficultyLevelType difficulty, bool won) {
   const auto& row =
       tables.Arena_DataTable.BattlePointGet.FindOrDefault(&cBattlePointGet::ArenaDifficultyLevelType, difficulty);
@@ -25,6 +38,19 @@ eArenaTierType ArenaTierOf(const DataTables& tables, int points) {
   const cTier* tier =
       tables.Arena_DataTable.Tier.FindInRangeOrLast(&cTier::BattlePointMin, &cTier::BattlePointMax, points);
   return tier ? tier->ArenaTierType : eArenaTierType{};
+}
+
+int ApplyArenaResult(const DataTables& tables, Account& account, const ArenaPoints& arena,
+                     eArenaDifficultyLevelType difficulty, bool won) {
+  const int points = ArenaPointsFor(tables, difficulty, won);
+  AddSaturating(arena.battle_point, points);
+  AddSaturating(arena.accumulated, points);
+  if (points > 0) {
+    UpdateRecord(account, eRecordDataType::RDT_Arena_MaxBattlePoint, arena.accumulated);
+    CountAction(tables, account, Action::ArenaPoints, {.amount = points});
+    CountAction(tables, account, Action::ArenaTier);
+  }
+  return points;
 }
 
 ErrorCode ClaimArenaBattlePointReward(const DataTables& tables, Account& account, const ArenaRewards& arena, int idx,

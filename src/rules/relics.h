@@ -8,6 +8,10 @@
 
 namespace rules {
 
+// An attempt's chance is out of this, and shown in whole percent.
+inline constexpr int kRelicChanceScale = 10'000'000;
+inline constexpr int kRelicChancePerPercent = kRelicChanceScale / 100;
+
 // What tells the two families of relics apart.
 struct RelicFamily {
   const Table<cRelicDisplay>& (*display)(const DataTables& tables);

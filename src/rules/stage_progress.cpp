@@ -37,8 +37,10 @@ void FallBack(Account& account, const cMainStage& stage, MainStageOutcome& outco
   if (progress.IsBreakThrough && progress.MaxClearId >= GameConst::OFFLINE_REWARD_START_STAGE) {
     outcome.break_through = false;
   }
+  // Only the stage to play next moves: no request tells the server of a loss, so the stage played last follows
+  // when the next run starts, on both sides at once.
   const bool in_reach = stage.FailBackStage > progress.MaxClearId - kFallBackReach;
-  MoveTo(account, in_reach ? stage.FailBackStage : stage.StageNumber);
+  account.NowDungeonID = in_reach ? stage.FailBackStage : stage.StageNumber;
 }
 
 void BreakThrough(const DataTables& tables, Account& account, MainStageOutcome& outcome) {

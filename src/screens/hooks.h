@@ -29,6 +29,8 @@ inline Hook<void(int tab, bool sound)> Menu_Tap_Button_Init{"growth.Menu_Tap_But
 inline Hook<void(eEffectType)> Reveal_Stat{"growth.Reveal_Stat"};
 // Switches a tab's badge: the tabs that other families place in the panel report theirs.
 inline Hook<void(int tab, bool on)> SetDot{"growth.SetDot"};
+// The tab that the panel shows, or -1.
+inline Hook<int()> Current_Tab{"growth.Current_Tab"};
 }  // namespace screens::hooks::growth
 
 // Answered by `GamePassController`.

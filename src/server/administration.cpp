@@ -90,6 +90,13 @@ void SetGuild(Server& server, uint64_t account_id, int guild_id) {
   server.store.Commit();
 }
 
+void EditGuild(Server& server, int guild_id, const std::function<void(StoredGuild&)>& edit) {
+  StoredGuild* guild = EditGuild(server.store, guild_id);
+  if (!guild) throw std::invalid_argument("no guild " + std::to_string(guild_id));
+  edit(*guild);
+  server.store.Commit();
+}
+
 void SendMail(Server& server, uint64_t account_id, const MailData& mail) {
   EditAccount(server, account_id, [&](rules::Account& player) { PostMail(server.store, player, mail, server.Now()); });
   server.Send(NewMailNotice(account_id));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/named_enum.h"
+#include "server/play/guilds.h"
 #include "server/server.h"
 
 // What an operator, a test or the driver does to accounts from outside the protocol. Each change is committed.
@@ -26,6 +27,8 @@ void EditAccount(Server& server, uint64_t account_id, const std::function<void(r
 void BlockAccount(Server& server, uint64_t account_id, eUserBlockType reason, DateTime until = DateTime::Max());
 // Makes the account an ordinary member of that guild of the server's world, which lets it fight the guild boss.
 void SetGuild(Server& server, uint64_t account_id, int guild_id);
+// Changes a guild's records as they are stored, and commits them.
+void EditGuild(Server& server, int guild_id, const std::function<void(StoredGuild&)>& edit);
 
 // Posts a mail and tells the account's client of it.
 void SendMail(Server& server, uint64_t account_id, const MailData& mail);

@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "base/log.h"
+#include "foundation/tables/data_tables.h"
 #include "server/accounts/profiles.h"
 #include "server/boot_files.h"
+#include "server/guild/season.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
@@ -57,6 +59,7 @@ bool Server::Poll() {
     }
     if (kind == Inbox::Kind::Ended) connection->Close();
   }
+  AdvanceGuildWorld(store, DataTables::BuiltIn(), Now());
   const bool closed_idle = CloseIdle();
   bool worked = !arrivals.empty() || closed_idle;
   std::erase_if(connections_, [this](const auto& connection) {

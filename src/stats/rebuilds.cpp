@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "account/store.h"
+#include "rules/decks.h"
 #include "stats/hero.h"
 
 namespace stats {
@@ -45,6 +47,33 @@ void AfterEquipment(Hero& hero, eEquipmentSlotType slot) {
 void AfterRing(Hero& hero, eEquipmentSlotType slot) {
   hero.Get_SlotData(slot);
   Rebuild(hero, {&Hero::Get_OptionPossesionData, &Hero::Get_RingPossession, &Hero::Get_RingSet_Effect_Data});
+}
+
+void AfterRandomOptions(Hero& hero, const rules::OptionOwner& owner) {
+  using enum rules::OptionOwnerKind;
+  switch (owner.kind) {
+    case Equipment:
+    case Ring:
+      hero.Get_SlotData(rules::SlotOfGroup(Server_Data_Info_Script::ItemGroup_Check(owner.item)));
+      break;
+    case Costume:
+      hero.Add_OptionData();
+      hero.Get_CostumePossession();
+      break;
+    case Companion:
+      hero.GetCompanionSetting();
+      break;
+    case Pet:
+      hero.GetPetDeckSetting();
+      break;
+    case UpgradeDungeonItem:
+      hero.Get_UpgradeItemData();
+      break;
+    case Research:
+      hero.Get_GuildReaserchOptionSlotData();
+      break;
+  }
+  Rebuild(hero, {&Hero::Get_OptionPossesionData});
 }
 
 }  // namespace stats

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/tables/enums.h"
+#include "rules/random_options.h"
 
 class New_Attribute_Script;
 
@@ -23,5 +24,7 @@ void AfterPetDeck(New_Attribute_Script& hero);
 void AfterGuild(New_Attribute_Script& hero);
 void AfterBuffs(New_Attribute_Script& hero);
 void AfterCostumes(New_Attribute_Script& hero);
+// The random options of an owner re-rolled, with the effect that they may earn it.
+void AfterRandomOptions(New_Attribute_Script& hero, const rules::OptionOwner& owner);
 
 }  // namespace stats

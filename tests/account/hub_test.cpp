@@ -93,7 +93,13 @@ TEST_F(RunReports, NoBattleWaitsForAReportThatIsUnsentRefusedOrLost) {
   // The refused clear had been counted here, so the account is loaded again.
   Answer<ReqEnterGame>(snapshot);
 
+  // A result is reported only for the battle that the server started.
   Network_Example_Script::Send_ArenaResult(true);
+  EXPECT_FALSE(DelayStage());
+  Network_Example_Script::Send_ArenaStart({this, [](const RspArenaBattleStart&) {}});
+  Answer<ReqArenaBattleStart>();
+  Network_Example_Script::Send_ArenaResult(true);
+  EXPECT_TRUE(DelayStage());
   Refuse<ReqArenaBattleResult>();
   EXPECT_FALSE(DelayStage());
 

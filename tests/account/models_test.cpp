@@ -3,6 +3,7 @@
 #include "account/server_clock.h"
 #include "account/user/user_model.h"
 #include "openers/rewards.h"
+#include "rules/arena.h"
 #include "scripted_game.h"
 
 namespace {
@@ -154,8 +155,15 @@ TEST_F(Arena, ASettlingServerLocksItUntilTheRetrySucceeds) {
   Run(2);
   Answer<ReqGetArenaInfo>();
   EXPECT_TRUE(hub.CanUseArena());
-  EXPECT_FALSE(hub.AddBattlePoint(99));
-  EXPECT_TRUE(hub.AddBattlePoint(500));
+  // A win pays its points on both totals, and names the tier of the new total.
+  const MVCData::ArenaInfo before = *hub.arenaInfo;
+  const int after = before.AccumulateBattlePoint +
+                    rules::ArenaPointsFor(DataTables::instance(), eArenaDifficultyLevelType::ADLT_Hell, true);
+  const eArenaTierType tier = rules::ArenaTierOf(DataTables::instance(), after);
+  EXPECT_EQ(hub.AddBattlePoint(eArenaDifficultyLevelType::ADLT_Hell, true), tier != before.curArenaTier);
+  EXPECT_EQ(hub.arenaInfo->AccumulateBattlePoint, after);
+  EXPECT_EQ(hub.arenaInfo->BattlePoint - before.BattlePoint, after - before.AccumulateBattlePoint);
+  EXPECT_EQ(hub.arenaInfo->curArenaTier, tier);
 }
 
 TEST_F(Players, NamesLoseTheirSuffixMark) {

@@ -12,6 +12,7 @@
 #include "account/guild/guild_model.h"
 #include "account/random_options.h"
 #include "account/relics.h"
+#include "account/requests.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
@@ -306,6 +307,12 @@ uint64_t AnyJoinRequest(const Arguments& a) {
   return a.Hostile() || waiting.empty() ? a.random.Range(0, 1'000) : a.random.Pick(waiting)->RequestId;
 }
 
+// A member of the player's guild, or now and then an account that is not one.
+uint64_t AnyMember(const Arguments& a) {
+  const auto& members = GuildDataModel::instance().memberList;
+  return a.Hostile() || members.empty() ? a.random.Range(0, 1'000) : a.random.Pick(members)->AccId;
+}
+
 std::function<void(ErrorCode)> Ignored() {
   return [](ErrorCode) {};
 }
@@ -349,6 +356,11 @@ RequestKind Lock(std::string name, std::function<Request(const Arguments&)> make
   return Kind<Request>(std::move(name), std::move(make), [](const Request& request, Screen&) {
     account::AskLock(rules::OwnerOf(request), request.OptionSlotIdx);
   });
+}
+
+// An arena difficulty, or now and then one that the arena lacks.
+eArenaDifficultyLevelType AnyDifficulty(const Arguments& arguments) {
+  return static_cast<eArenaDifficultyLevelType>(arguments.random.Range(arguments.Hostile() ? 0 : 1, 4));
 }
 
 const RequestKind kRequests[] = {
@@ -630,6 +642,21 @@ const RequestKind kRequests[] = {
         [](const ReqGetArenaBattlePointReward& request, Screen&) {
           DataModelManager::Instance().GetArenaBattlePointReward(request.Idx, {});
         }),
+    Kind<ReqArenaBattleStart>(
+        "ArenaBattleStart", [](const Arguments& a) { return ReqArenaBattleStart{AnyDifficulty(a)}; },
+        [](const ReqArenaBattleStart& request, Screen& screen) {
+          Store().sArenaDifficultyLevelType = request.DifficultyType;
+          Network_Example_Script::Send_ArenaStart({&screen, [](const RspArenaBattleStart&) {}});
+        }),
+    Kind<ReqArenaBattleResult>(
+        "ArenaBattleResult",
+        [](const Arguments& a) {
+          return ReqArenaBattleResult{AnyDifficulty(a), a.random.Range(0, 2) == 0};
+        },
+        [](const ReqArenaBattleResult& request, Screen&) {
+          Store().sArenaDifficultyLevelType = request.DifficultyType;
+          Network_Example_Script::Send_ArenaResult(request.bWin);
+        }),
     Kind<ReqGetPrevArenaTierReward>(
         "GetPrevArenaTierReward", [](const Arguments&) { return ReqGetPrevArenaTierReward{}; },
         [](const ReqGetPrevArenaTierReward&, Screen&) { DataModelManager::Instance().GetPrevArenaTierReward({}); }),
@@ -712,6 +739,66 @@ const RequestKind kRequests[] = {
         "UpdateGuildInfo", [](const Arguments& a) { return ReqUpdateGuildInfo{NewSettings(a)}; },
         [](const ReqUpdateGuildInfo& request, Screen&) {
           GuildDataModel::instance().SendGuildSettings(request.GuildData, Ignored());
+        },
+        true),
+    Kind<ReqUpdateGuildName>(
+        "UpdateGuildName",
+        [](const Arguments& a) {
+          return ReqUpdateGuildName{a.Hostile() ? "no name here"
+                                                : "Band" + std::to_string(a.random.Range(0, 1'000'000))};
+        },
+        [](const ReqUpdateGuildName& request, Screen&) {
+          GuildDataModel::instance().SendGuildName(request.GuildName, Ignored());
+        },
+        true),
+    Kind<ReqGuildLvUp>(
+        "GuildLvUp", [](const Arguments&) { return ReqGuildLvUp{}; },
+        [](const ReqGuildLvUp&, Screen&) { GuildDataModel::instance().SendLevelUp(Ignored()); }, true),
+    Kind<ReqGuildMemberPromotion>(
+        "GuildMemberPromotion", [](const Arguments& a) { return ReqGuildMemberPromotion{AnyMember(a)}; },
+        [](const ReqGuildMemberPromotion& request, Screen&) {
+          GuildDataModel::instance().SendPromotion(request.AccId, Ignored());
+        },
+        true),
+    Kind<ReqGuildMemberRelegation>(
+        "GuildMemberRelegation", [](const Arguments&) { return ReqGuildMemberRelegation{}; },
+        [](const ReqGuildMemberRelegation&, Screen&) { GuildDataModel::instance().SendRelegation(Ignored()); }, true),
+    Kind<ReqChangeGuildMaster>(
+        "ChangeGuildMaster", [](const Arguments& a) { return ReqChangeGuildMaster{AnyMember(a)}; },
+        [](const ReqChangeGuildMaster& request, Screen&) {
+          GuildDataModel::instance().SendChangeMaster(request.AccId, Ignored());
+        },
+        true),
+    Kind<ReqBanishGuildMember>(
+        "BanishGuildMember", [](const Arguments& a) { return ReqBanishGuildMember{AnyMember(a)}; },
+        [](const ReqBanishGuildMember& request, Screen&) {
+          GuildDataModel::instance().SendBanish(request.AccId, Ignored());
+        },
+        true),
+    Kind<ReqUpdateGuildMemberComment>(
+        "UpdateGuildMemberComment",
+        [](const Arguments& a) {
+          return ReqUpdateGuildMemberComment{a.Hostile() ? std::string(40, 'x')
+                                                         : "Hello" + std::to_string(a.random.Range(0, 100))};
+        },
+        [](const ReqUpdateGuildMemberComment& request, Screen&) {
+          GuildDataModel::instance().SendComment(request.Comment);
+        },
+        true),
+    Kind<ReqGetGuildRanking>(
+        "GetGuildRanking", [](const Arguments&) { return ReqGetGuildRanking{}; },
+        [](const ReqGetGuildRanking&, Screen&) { GuildDataModel::instance().SendCurRank(); }),
+    Kind<ReqGetPrevGuildRanking>(
+        "GetPrevGuildRanking", [](const Arguments&) { return ReqGetPrevGuildRanking{}; },
+        [](const ReqGetPrevGuildRanking&, Screen&) { GuildDataModel::instance().SendPrevRank(); }),
+    Kind<ReqGetGuildMedalReward>(
+        "GetGuildMedalReward", [](const Arguments&) { return ReqGetGuildMedalReward{}; },
+        [](const ReqGetGuildMedalReward&, Screen&) { GuildDataModel::instance().SendGuildMedalReward(Ignored()); },
+        true),
+    Kind<ReqGetGuildMemberMedalReward>(
+        "GetGuildMemberMedalReward", [](const Arguments&) { return ReqGetGuildMemberMedalReward{}; },
+        [](const ReqGetGuildMemberMedalReward&, Screen&) {
+          GuildDataModel::instance().SendGuildMemberMedalReward(Ignored());
         },
         true),
     Kind<ReqLeaveGuild>(

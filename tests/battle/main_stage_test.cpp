@@ -95,6 +95,9 @@ TEST(MainStage, AFallenHeroDropsBackAndClosingThePanelRestartsAtOnce) {
 
   BattleGame::Slay(*game.hero().My_Common_Script);
   game.UntilState(GAME_OVER, 1);
+  // No request tells the server of the loss: until the next run starts, both keep the stage that was lost.
+  EXPECT_EQ(Server_Data_Info_Script::instance().MainStageData->LastPlayId, 9);
+  EXPECT_EQ(game.ServerAccount().MainStageData->LastPlayId, 9);
   game.events().OFF_Death_Popup();
   game.Step();
   EXPECT_EQ(game.controller().state(), GAME_PLAY);

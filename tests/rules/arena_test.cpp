@@ -1,6 +1,8 @@
 #include "rules/arena.h"
 
 #include "rules/amounts.h"
+#include "rules/quest_counting.h"
+#include "rules/record_search.h"
 #include "rules/request.h"
 #include "small_world.h"
 
@@ -56,6 +58,35 @@ TEST_F(ArenaRewards, TheLastSeasonsTierRewardIsPaidOnceAndOnlyAfterFighting) {
   EXPECT_EQ(ItemAmount(account, IT_Dia), 3);
   EXPECT_EQ(ClaimPrevArenaTierReward(tables, account, {40, ATT_Tier2, received}, paid), ErrorCode::InvalidRequest);
   EXPECT_EQ(ItemAmount(account, IT_Dia), 3);
+}
+
+// A defeat pays the points for taking part and a win those of the win on top, on both totals; the best total is kept.
+TEST_F(ArenaRewards, AResultPaysItsPointsOnBothTotalsAndKeepsTheBest) {
+  tables.Arena_DataTable.BattlePointGet.Assign({{eArenaDifficultyLevelType::ADLT_Hell, 20, 5, 0}});
+  int season = 10;
+  int accumulated = 90;
+  EXPECT_EQ(ApplyArenaResult(tables, account, {season, accumulated}, eArenaDifficultyLevelType::ADLT_Hell, false), 5);
+  EXPECT_EQ(ApplyArenaResult(tables, account, {season, accumulated}, eArenaDifficultyLevelType::ADLT_Hell, true), 25);
+  EXPECT_EQ(season, 40);
+  EXPECT_EQ(accumulated, 120);
+  EXPECT_EQ(ArenaTierOf(tables, accumulated), ATT_Tier2);
+  EXPECT_EQ(RecordCount(account, eRecordDataType::RDT_Arena_MaxBattlePoint), 120);
+  EXPECT_EQ(ApplyArenaResult(tables, account, {season, accumulated}, eArenaDifficultyLevelType::ADLT_Normal, true), 0);
+  EXPECT_EQ(accumulated, 120);
+}
+
+// A battle takes one ticket, of a difficulty that the arena has.
+TEST_F(ArenaRewards, ABattleStartTakesATicket) {
+  tables.Arena_DataTable.BattlePointGet.Assign({{eArenaDifficultyLevelType::ADLT_Hard, 17, 3, 0}});
+  const Asking asking{tables};
+  EXPECT_EQ(Apply(asking, account, ReqArenaBattleStart{eArenaDifficultyLevelType::ADLT_Hard}),
+            ErrorCode::NotEnoughResource);
+  FindOrAddItem(account.CommonItemData, IT_ArenaEntryTicket)->Amount = 1;
+  EXPECT_EQ(Apply(asking, account, ReqArenaBattleStart{eArenaDifficultyLevelType::ADLT_Hell}),
+            ErrorCode::InvalidRequest);
+  EXPECT_EQ(Apply(asking, account, ReqArenaBattleStart{eArenaDifficultyLevelType::ADLT_Hard}), ErrorCode::Success);
+  EXPECT_EQ(ItemAmount(account, IT_ArenaEntryTicket), 0);
+  EXPECT_EQ(RecordCount(account, eRecordDataType::RDT_Arena_MaxPlayCount), 1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class RelicAttempts : public testing::Test {
                          .RelicLv = level,
                          .ConsumableItem = eItemType::IT_Relic_Normal_1,
                          .ConsumableItemCount = 2,
-                         .LevelUpProb = 50});
+                         .LevelUpProb = 5'000'000});
       }
     }
     account.sRelicData[ET_GoldDropIncrease] = 0;

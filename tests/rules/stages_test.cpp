@@ -41,6 +41,10 @@ TEST_F(Stages, AMainStageRunLeadsToTheNextOne) {
     StartRun(account, KMT_MainMode, c.stage);
     const MainStageOutcome outcome = FinishMainStage(tables, account, c.cleared);
     EXPECT_EQ(account.NowDungeonID, c.next);
+    // The server hears of no loss: the stage played last stays the one whose start it saw.
+    if (!c.cleared) {
+      EXPECT_EQ(account.MainStageData->LastPlayId, c.stage);
+    }
     EXPECT_EQ(account.MainStageData->MaxClearId, c.new_best);
     EXPECT_EQ(outcome.break_through, c.switches);
     EXPECT_EQ(first_clears->Count, c.new_best > c.best ? 1 : 0);

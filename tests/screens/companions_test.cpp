@@ -2,10 +2,15 @@
 
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
+#include "foundation/localize.h"
 #include "rules/companions.h"
+#include "screens/companions/gallery.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/hud/screen_links.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
+#include "ui/hub/ui_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -15,6 +20,10 @@ using enum eItemType;
 
 const cCompanionDisplay& DisplayAt(size_t place) { return Tables().Companion_DataTable.CompanionDisplay[place]; }
 const CompanionData* Owned(eCompanionType type) { return Store().FindCompanion(type).get(); }
+bool SceneShows(POPUP_ENUM kind) {
+  const ScenePopup* popup = UI_POPUPMANAGER_Script::Instance()->Find(kind);
+  return popup && popup->node()->active();
+}
 bool Showing(drive::Driver& game, std::string_view path) {
   const Node* node = game.Find(path);
   return node && node->active_in_hierarchy();
@@ -191,6 +200,104 @@ TEST(Allies, ANewPlayerHearsOfTheFirstAllyOnceOnReachingItsLevel) {
   EXPECT_FALSE(Showing(game, "Companion_Img_1")) << "once only";
   drive::AwaitReplies(game);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AllyGallery, AGlowShowsOnlyWhileItsCardIsWhollyInViewOrCutByAQuarterAtMostOnTheLeft) {
+  struct Case {
+    float left, right;
+    bool shows;
+  };
+  // A strip from 100 to 500.
+  for (const Case& test : {Case{100, 200, true}, Case{75, 175, true}, Case{74, 174, false}, Case{400, 500, true},
+                           Case{401, 501, false}, Case{-300, -200, false}, Case{600, 700, false}}) {
+    EXPECT_EQ(COMPANION_SELECT_POPUP_UI_Panel_Script::InStrip(test.left, test.right, 100, 500), test.shows)
+        << test.left << " to " << test.right;
+  }
+}
+
+// On a new account at a high level and stage every ally can join, so every card has the available look.
+TEST(AllyGallery, TheGlowsFollowTheScroll) {
+  Allies game("new");
+  game.Edit([](rules::Account& account) {
+    account.MainStageData->MaxClearId = 1'000;
+    account.sCharacterData->Level = 500;
+  });
+  game.Run("tap Companion_Button\nwait 0.5");
+  const auto glows = [&] {
+    std::vector<bool> shown;
+    for (size_t place = 0; place < Tables().Companion_DataTable.CompanionDisplay.size(); ++place) {
+      shown.push_back(Showing(game, "Main_List[" + std::to_string(place) + "]/Available_Effect"));
+    }
+    return shown;
+  };
+  const std::vector<bool> at_start = glows();
+  ASSERT_TRUE(Showing(game, "Main_List[0]/Available_Text"));
+  EXPECT_TRUE(at_start.front());
+  EXPECT_FALSE(at_start.back()) << "off the right edge";
+  game.Find("Companion_Select_Script/Scroll")->Get<ScrollView>()->SetOffset({-1e6F, 0});
+  game.Wait(0.2);
+  const std::vector<bool> at_end = glows();
+  EXPECT_FALSE(at_end.front()) << "scrolled off on the left";
+  EXPECT_TRUE(at_end.back());
+
+  // No glow while a dungeon's unlock is announced, and they come back with the next frame after it.
+  UI_Manager_Script::instance().DungeonOpen_progress = true;
+  game.Step();
+  EXPECT_FALSE(glows().back());
+  UI_Manager_Script::instance().DungeonOpen_progress = false;
+  game.Step();
+  EXPECT_EQ(glows(), at_end);
+}
+
+// The decks button opens every dungeon's decks once the first dungeon is open, and brings the gallery back.
+TEST(AllyGallery, TheDecksButtonLeadsToEveryDungeonsDecksAndBack) {
+  Allies game;
+  const int gate = Tables().Dungeon_DataTable.Dungeon.First()->StageOpenNumber;
+  game.Edit([&](rules::Account& account) { account.MainStageData->MaxClearId = gate - 1; });
+  game.Run("tap Companion_Button\nwait 0.5\ntap Companion_Select_Script/Deck_Button\nwait 0.3");
+  EXPECT_FALSE(PopupUIManager::Contains("DeckAll_Popup_UI")) << "below its stage";
+  EXPECT_EQ(game.TextOf("descriptionText"), hud::StageLockText(gate));
+  EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+
+  PopupUIManager::CloseForcePopup();
+  UI_POPUPMANAGER_Script::Instance()->All_Close();
+  game.Edit([&](rules::Account& account) { account.MainStageData->MaxClearId = gate; });
+  game.Run("tap Companion_Button\nwait 0.5\ntap Companion_Select_Script/Deck_Button\nwait 0.5");
+  ASSERT_TRUE(PopupUIManager::Contains("DeckAll_Popup_UI"));
+  EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+  game.Run("tap Close\nwait 0.5");
+  EXPECT_FALSE(PopupUIManager::Contains("DeckAll_Popup_UI"));
+  EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+  game.Run("tap Companion_Select_Script/Close\nwait 0.5\ntap Companion_Button\nwait 0.5\ntap Close\nwait 0.5");
+  EXPECT_EQ(UI_POPUPMANAGER_Script::Instance()->Return_PopupCount(), 0) << "the way back is taken once";
+}
+
+}  // namespace
+
+namespace {
+
+// The companion screen's decks and exchange buttons bring it back on the same companion.
+TEST(Allies, TheDecksAndTheExchangeComeBackToTheCompanionShown) {
+  Allies game;
+  for (const auto& [button, popup] :
+       {std::pair{"Deck_Button", "DeckAll_Popup_UI"}, std::pair{"Exchange_Button", "Exchange_Popup_UI"}}) {
+    SCOPED_TRACE(button);
+    PopupUIManager::CloseForcePopup();
+    UI_POPUPMANAGER_Script::Instance()->All_Close();
+    game.Wait(0.3);
+    game.Open(1);
+    game.Run(std::string("tap Companion_Script/") + button + "\nwait 0.5");
+    ASSERT_TRUE(PopupUIManager::Contains(popup));
+    EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_COMPANION));
+    game.Run("tap Close\nwait 0.5");
+    EXPECT_FALSE(PopupUIManager::Contains(popup));
+    ASSERT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION));
+    EXPECT_EQ(game.TextOf("Companion_Name_Text"), Localize::Format("NAME", DisplayAt(1).CompanionName));
+  }
 }
 
 }  // namespace

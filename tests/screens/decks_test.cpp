@@ -8,6 +8,7 @@
 #include "screens/companions/deck_all.h"
 #include "screens/companions/deck_editor.h"
 #include "screens/companions/deck_model.h"
+#include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -196,6 +197,26 @@ TEST_F(Decks, TheAllDecksPopupOpensOnADungeonAndCopiesAMainPresetIntoIt) {
   drive::AwaitReplies(driver);
   EXPECT_EQ(SkillPresets(mode).front().Slot, Store().MainStageData->SkillDeck.front().Slot);
   ExpectAgreement();
+}
+
+}  // namespace
+
+namespace {
+
+// A preset that was never saved holds no slots at all: the editor shows it empty, not the deck shown before it.
+TEST_F(Decks, APresetWithoutSlotsShowsEmptySlots) {
+  server::EditAccount(driver.server(), Store().AccId,
+                      [](rules::Account& account) { account.MainStageData->SkillDeck.at(2).Slot.clear(); });
+  drive::Reenter(driver);
+  auto* editor = DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Skill);
+  ASSERT_TRUE(editor);
+  driver.Step();
+  ASSERT_NE(MainSkills()[0], SN_None);
+  EXPECT_TRUE(driver.Find("equipSlot[0]/iconImage"));
+  editor->OnClickChangeDeck(2);
+  drive::AwaitReplies(driver);
+  driver.Step();
+  EXPECT_FALSE(driver.Find("equipSlot[0]/iconImage"));
 }
 
 }  // namespace

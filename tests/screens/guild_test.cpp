@@ -5,9 +5,15 @@
 #include "account/store.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
+#include "protocol/game_network.h"
+#include "protocol/messages/guild.h"
 #include "rules/amounts.h"
+#include "rules/calendar.h"
+#include "rules/guild_season.h"
 #include "rules/rewards.h"
+#include "screens/guild/guild_info_popup.h"
 #include "server/administration.h"
+#include "server/guild/season.h"
 
 namespace {
 
@@ -87,7 +93,7 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   ASSERT_TRUE(game.Showing("Reward_Popup_UI")) << "and is paid the day's attendance";
   game.CloseReward();
   EXPECT_GT(Guild().member->NextAttendanceTime, account::ServerNow());
-  EXPECT_FALSE(game.Showing("pageTab[1]")) << "and no tabs for finding a guild";
+  EXPECT_NE(game.TextOf("pageTab[1]"), Localize::Format("UI", 52903)) << "and no tabs for finding a guild";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 
   game.Tap("guildPage/Leave_Button");
@@ -124,7 +130,7 @@ TEST(Guild, TakesAnApplicantThroughItsMaster) {
   game.Found("Lanterns", true);
   game.CloseReward();
   ASSERT_TRUE(game.Showing("guildPage/requestVovDot")) << "a made-up player has asked to join";
-  game.Tap("guildPage/managerTab");
+  game.Tap("guildPage/Request_Button");
   game.Tap("GuildAwaitingApproval_Popup_UI/sendButton");  // accept
   drive::AwaitReplies(game);
   EXPECT_EQ(Guild().memberList.size(), 2u);
@@ -138,7 +144,7 @@ TEST(Guild, KeepsItsOfficersSettingsAsTheyCloseThem) {
   game.Found("Lanterns");
   game.CloseReward();
   const GuildInfoData founded = *Guild().info;
-  game.Tap("guildPage/managerTab[1]");
+  game.Tap("guildPage/Settings_Button");
   ASSERT_TRUE(game.Showing("GuildManagement_Popup_UI"));
   EXPECT_EQ(game.TextOf("GuildManagement_Popup_UI/reqLevel"), Localize::Format("UI", 588));
   game.Tap("GuildManagement_Popup_UI/Close");
@@ -146,7 +152,7 @@ TEST(Guild, KeepsItsOfficersSettingsAsTheyCloseThem) {
   EXPECT_EQ(Guild().info->RequiredLevel, founded.RequiredLevel) << "opening changes nothing";
   EXPECT_EQ(Guild().info->Mark, founded.Mark);
 
-  game.Tap("guildPage/managerTab[1]");
+  game.Tap("guildPage/Settings_Button");
   game.Tap("GuildManagement_Popup_UI/levelPrev");  // from no level round to a typed one
   ASSERT_TRUE(game.Showing("GuildManagement_Popup_UI/inputLevel"));
   game.Tap("GuildManagement_Popup_UI/inputLevel");
@@ -170,6 +176,292 @@ TEST(Guild, KeepsItsOfficersSettingsAsTheyCloseThem) {
   EXPECT_EQ(Guild().info->Notice, "Raid at nine");
   EXPECT_EQ(Guild().info->RequiredLevel, first);
   EXPECT_EQ(Guild().info->JoinType, eGuildJoinType::GJT_JoinApproval);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The master's guild with two made-up members, who joined before the player's eyes.
+void FoundWithMembers(GuildScreens& game) {
+  game.Found("Lanterns");
+  game.CloseReward();
+  server::EditGuild(game.server(), Guild().info->GuildId, [](server::StoredGuild& stored) {
+    for (uint64_t id : {server::kMadeUpPlayers + 900, server::kMadeUpPlayers + 901}) {
+      server::AddMember(
+          stored,
+          {.AccId = id, .MemberGrade = eGuildMemberRankType::GMRT_R3, .NickName = "Made" + std::to_string(id % 1000)});
+    }
+  });
+  drive::Reenter(game);
+  game.OpenGuild();
+  ASSERT_EQ(Guild().memberList.size(), 3u);
+}
+
+eGuildMemberRankType GradeOf(size_t member) { return Guild().memberList.at(member)->MemberGrade; }
+
+// What the server answers to a request put to it directly.
+template <class Request>
+ErrorCode Answer(GuildScreens& game, const Request& request) {
+  ErrorCode answer = ErrorCode::Success;
+  NEW_GAME_NETWORK_Script::Instance().Send(request,
+                                           [&answer](const typename Request::Reply& reply) { answer = reply.Error; });
+  drive::AwaitReplies(game);
+  return answer;
+}
+
+// Taps the button of the popup's row that shows that member.
+void TapRowOf(GuildScreens& game, std::string_view popup, size_t member) {
+  const std::string name = Guild().memberList.at(member)->NickName;
+  for (Node* node : game.Get(popup).Subtree()) {
+    if (node->name() != "nameText" || !node->active_in_hierarchy() || node->Get<Text>()->text() != name) continue;
+    for (Node* row = node->parent(); row; row = row->parent()) {
+      for (Node* button : row->Subtree()) {
+        if (button->name() != "sendButton" || !button->active_in_hierarchy()) continue;
+        const auto point = drive::Driver::PointOn(*button);
+        ASSERT_TRUE(point) << name << "'s button is covered";
+        return game.PressAt(*point, 0);
+      }
+    }
+  }
+  FAIL() << "no row of " << name;
+}
+
+void Rename(GuildScreens& game, std::string_view name) {
+  game.Tap("guildPage/Rename_Button");
+  game.Tap("CHANGE_GUILDNAME_UI_Panel/nameText");
+  game.Type(name);
+  game.Tap("CHANGE_GUILDNAME_UI_Panel/confirm");
+  drive::AwaitReplies(game);
+}
+
+TEST(Guild, IsRenamedForItsPriceOnceAWeek) {
+  GuildScreens game;
+  game.Edit([](rules::Account& account) { account.Finance_Client[eItemType::IT_Dia] = 12'000; });
+  game.Found("Lanterns");
+  game.CloseReward();
+  const int64_t before = Diamonds();
+  Rename(game, "Emberhold");
+  EXPECT_EQ(Guild().info->GuildName, "Lanterns") << "another guild bears that name";
+  EXPECT_EQ(Diamonds(), before);
+  game.Tap("Notice_Popup_UI/confirmButton");
+  game.Tap("CHANGE_GUILDNAME_UI_Panel/Close");
+
+  Rename(game, "Lampwick");
+  EXPECT_EQ(Guild().info->GuildName, "Lampwick");
+  EXPECT_EQ(Diamonds(), before - 1'000);
+  EXPECT_EQ(game.TextOf("guildPage/guildName"), "Lampwick");
+  game.Tap("Notice_Popup_UI/confirmButton");
+
+  Rename(game, "Wickfire");
+  EXPECT_EQ(Guild().info->GuildName, "Lampwick") << "a week must pass";
+  EXPECT_EQ(Diamonds(), before - 1'000);
+  EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 714, 168, 0));
+
+  drive::Reenter(game);
+  EXPECT_EQ(Guild().info->GuildName, "Lampwick");
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, LevelsUpOnItsExperience) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Tap("guildPage/LevelUp_Button");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().info->Level, 1) << "one attendance is not enough";
+
+  const int guild = Guild().info->GuildId;
+  const int needed = DataTables::instance().GuildSystemTable.Guild_Level[0].GuildExp;
+  server::EditGuild(game.server(), guild, [&](server::StoredGuild& stored) { stored.detail.Exp = needed + 7; });
+  drive::Reenter(game);
+  game.OpenGuild();
+  game.Tap("guildPage/LevelUp_Button");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().info->Level, 2);
+  EXPECT_EQ(Guild().detail->Exp, 7);
+  EXPECT_TRUE(game.Showing("GuildLevelUp_Popup_UI"));
+  EXPECT_EQ(game.TextOf("GuildLevelUp_Popup_UI/nextLevel"), "2");
+  game.Tap("GuildLevelUp_Popup_UI/confirm");
+
+  drive::Reenter(game);
+  EXPECT_EQ(Guild().info->Level, 2);
+  EXPECT_EQ(Guild().detail->Exp, 7);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
+  GuildScreens game;
+  FoundWithMembers(game);
+  const char* kPopup = "GuildDelegation_Popup_UI";
+  game.Tap("guildPage/Deputy_Button");
+  TapRowOf(game, kPopup, 1);  // appoints
+  drive::AwaitReplies(game);
+  EXPECT_EQ(GradeOf(1), eGuildMemberRankType::GMRT_R2);
+  EXPECT_EQ(Answer(game, ReqGuildMemberPromotion{Guild().memberList[2]->AccId}), ErrorCode::InvalidRequest)
+      << "one deputy at a time";
+  TapRowOf(game, kPopup, 1);  // dismisses
+  drive::AwaitReplies(game);
+  EXPECT_EQ(GradeOf(1), eGuildMemberRankType::GMRT_R3);
+  TapRowOf(game, kPopup, 2);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(GradeOf(2), eGuildMemberRankType::GMRT_R2);
+  game.Tap("GuildDelegation_Popup_UI/Close");
+
+  game.Tap("guildPage/HandOver_Button");
+  TapRowOf(game, kPopup, 2);  // to the deputy
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().member->MemberGrade, eGuildMemberRankType::GMRT_R2) << "the old master takes the deputy's place";
+  EXPECT_EQ(GradeOf(2), eGuildMemberRankType::GMRT_R1);
+  EXPECT_FALSE(game.Showing("GuildDelegation_Popup_UI"));
+  EXPECT_FALSE(game.Showing("guildPage/HandOver_Button"));
+
+  drive::Reenter(game);
+  EXPECT_EQ(Guild().member->MemberGrade, eGuildMemberRankType::GMRT_R2);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, BanishesFiveADay) {
+  GuildScreens game;
+  FoundWithMembers(game);
+  game.Tap("guildPage/kickButotn/sendButton");
+  game.Tap("GuildMemeberDeportation_Popup_UI/confrimButton");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().memberList.size(), 2u);
+  EXPECT_EQ(Guild().info->MemberCount, 2);
+  EXPECT_EQ(Guild().detail->BanishCount, 1);
+
+  server::EditGuild(game.server(), Guild().info->GuildId,
+                    [](server::StoredGuild& stored) { stored.detail.BanishCount = 5; });
+  drive::Reenter(game);
+  game.OpenGuild();
+  game.Tap("guildPage/kickButotn/sendButton");
+  game.Tap("GuildMemeberDeportation_Popup_UI/confrimButton");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().memberList.size(), 2u) << "the sixth of the day waits for tomorrow";
+
+  drive::Reenter(game);
+  EXPECT_EQ(Guild().info->MemberCount, 2);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, RefusesTheLeadersActionsToOthers) {
+  GuildScreens game;
+  const uint64_t stranger = server::kMadeUpPlayers + 2;  // a member of the first guild of the world
+  EXPECT_EQ(Answer(game, ReqBanishGuildMember{stranger}), ErrorCode::InvalidRequest) << "outside a guild";
+  EXPECT_EQ(Answer(game, ReqGuildLvUp{}), ErrorCode::InvalidRequest);
+
+  server::SetGuild(game.server(), Store().AccId, 1);
+  Guild().SendMyGuildData(false);
+  drive::AwaitReplies(game);
+  game.OpenGuild();
+  ASSERT_TRUE(Guild().isGuild);
+  EXPECT_FALSE(game.Showing("guildPage/LevelUp_Button"));
+  EXPECT_FALSE(game.Showing("guildPage/kickButotn"));
+  const GuildInfoData info = *Guild().info;
+  const size_t members = Guild().memberList.size();
+  for (ErrorCode answer :
+       {Answer(game, ReqBanishGuildMember{stranger}), Answer(game, ReqGuildMemberPromotion{stranger}),
+        Answer(game, ReqGuildMemberRelegation{}), Answer(game, ReqChangeGuildMaster{Store().AccId}),
+        Answer(game, ReqGuildLvUp{}), Answer(game, ReqUpdateGuildName{"Mine"}), Answer(game, ReqUpdateGuildInfo{info}),
+        Answer(game, ReqAcceptGuildJoinRequest{1})}) {
+    EXPECT_EQ(answer, ErrorCode::InvalidRequest);
+  }
+  drive::Reenter(game);
+  EXPECT_EQ(Guild().memberList.size(), members);
+  EXPECT_EQ(Guild().info->GuildName, info.GuildName);
+  EXPECT_EQ(Guild().member->MemberGrade, eGuildMemberRankType::GMRT_R3);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
+  GuildScreens game;
+  FoundWithMembers(game);
+  const int guild = Guild().info->GuildId;
+  const uint64_t me = Store().AccId;
+  server::EditGuild(game.server(), guild, [&](server::StoredGuild& stored) {
+    int medals = 300;
+    for (const auto& member : stored.members) {
+      member->Medal = medals;
+      stored.info.Medal += medals;
+      medals /= 2;
+      if (member->AccId == me) member->JoinTime = member->JoinTime.AddDays(-10);  // a member since last season
+    }
+  });
+  server::SettleGuildSeason(game.server().store, rules::GuildSeasonEnd(game.server().Now()).AddMinutes(1));
+  const server::GuildStanding* standing = server::LastStanding(game.server().store, guild);
+  ASSERT_NE(standing, nullptr);
+  const int rank = standing->rank;
+  drive::Reenter(game);
+  game.OpenGuild();
+  ASSERT_EQ(Guild().prevMyRank, 1);
+  EXPECT_TRUE(game.Showing("guildPage/memberRewardVovDot"));
+
+  game.Tap("pageTab[1]");  // the rankings
+  drive::AwaitReplies(game);
+  game.Tap("guildPage/Previous_Tab");
+  EXPECT_EQ(game.TextOf("guildPage/prevRank"), Localize::Format("UI", 685, std::to_string(rank)));
+  game.Tap("guildPage/Current_Tab");
+  const int64_t before = Diamonds();
+  game.Tap("guildPage/rankRewardBtn");
+  drive::AwaitReplies(game);
+  const auto& tables = DataTables::instance();
+  const auto diamonds_of = [&](int reward) {
+    int64_t diamonds = 0;
+    for (const FinanceData& entry : rules::FixReward(tables, reward).FinanceRewards) {
+      if (entry.ItemType == eItemType::IT_Dia) diamonds += entry.Amount;
+    }
+    return diamonds;
+  };
+  EXPECT_EQ(Diamonds(), before + diamonds_of(rules::GuildRankingRewardRow(tables, rank)->FixRewardIDX));
+  game.CloseReward();
+
+  game.Tap("pageTab[0]");
+  game.Tap("guildPage/Member_Rank_Button");
+  game.Tap("GuildMemberRank_Popup_UI/Member_Reward_Button");
+  drive::AwaitReplies(game);
+  EXPECT_TRUE(Guild().myMedalRank->IsGetMemberReward);
+  game.CloseReward();
+  EXPECT_FALSE(game.Showing("GuildMemberRank_Popup_UI/buttonObj"));
+  const int64_t paid = Diamonds();
+
+  drive::Reenter(game);
+  game.OpenGuild();
+  EXPECT_FALSE(Guild().CanClaimGuildReward()) << "each is paid once";
+  EXPECT_FALSE(Guild().CanClaimMemberReward());
+  EXPECT_EQ(Diamonds(), paid);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, SaysWhenEachMemberWasLastSeen) {
+  drive::Driver texts({.bare = true});
+  const DateTime now{2030, 3, 4, 12, 0, 0};
+  const struct {
+    TimeSpan ago;
+    bool online;
+    int key;
+    int shown;
+  } cases[] = {{TimeSpan::FromHours(8 * 24), false, 895, 7},
+               {TimeSpan::FromHours(26), false, 592, 1},
+               {TimeSpan::FromHours(3), false, 593, 3},
+               {TimeSpan::FromHours(10.0 / 60), false, 594, 10},
+               {TimeSpan::FromHours(30), true, 695, 0}};
+  for (const auto& each : cases) {
+    const GuildMember member{.RecentTime = now - each.ago, .IsLive = each.online};
+    const std::string expected =
+        each.online ? Localize::Format("UI", each.key) : Localize::Format("UI", each.key, each.shown);
+    EXPECT_EQ(GuildMemberState(member, now), expected) << each.key;
+  }
+}
+
+TEST(Guild, KeepsAMembersOwnWord) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Tap("guildPage/toolButton");
+  game.Type("Raid at nine");
+  game.Press(InputKey::Enter);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().member->MemberComment, "Raid at nine");
+  drive::Reenter(game);
+  EXPECT_EQ(Guild().member->MemberComment, "Raid at nine") << "the server kept it";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 

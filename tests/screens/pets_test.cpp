@@ -5,6 +5,7 @@
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
 #include "rules/pets.h"
+#include "rules/record_search.h"
 #include "screens/collection/pet_screen.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
@@ -119,6 +120,31 @@ TEST_F(Pets, ASetsRewardIsClaimedOnceAndPaidEvenWhenItsPopupHasClosed) {
   EXPECT_GT(Store().sPetRewardData.size(), claimed);
   EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), diamonds);
   ExpectAgreement();
+}
+
+}  // namespace
+
+namespace {
+
+// The merge-all button's badge adds up the pieces of each merge group: three of a group are not enough, four
+// spread over two pets of the group are, and pieces of two groups never add up together.
+TEST_F(Pets, TheMergeBadgeAddsUpThePiecesOfEachMergeGroup) {
+  using enum eItemType;
+  const auto hold = [&](std::initializer_list<std::pair<eItemType, int64_t>> pieces) {
+    server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+      for (const auto& row : DataTables::instance().Pet_DataTable.PetMergeGetRate) {
+        if (auto record = rules::HeldRecord(account, row.ItemType)) record->Amount = 0;
+      }
+      for (const auto& [piece, amount] : pieces) rules::FindOrAddItem(account.CommonItemData, piece)->Amount = amount;
+    });
+    drive::Reenter(driver);
+    driver.Run("tap Pet_Button\nwait 0.3");
+    return driver.Find("MergeAll_Button/mergeVovDot") != nullptr;
+  };
+  ASSERT_EQ(GameConst::PET_PIECE_MERGE_COST, 4);
+  EXPECT_FALSE(hold({{IT_PetPiece_Normal_1, 2}, {IT_PetPiece_Normal_2, 1}, {IT_PetPiece_Magic_1, 1}}));
+  EXPECT_TRUE(hold({{IT_PetPiece_Normal_1, 2}, {IT_PetPiece_Normal_2, 2}}));
+  EXPECT_TRUE(hold({{IT_PetPiece_Magic_3, 4}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "drive/session.h"
 #include "engine/widgets/button.h"
 #include "rules/lookup.h"
+#include "rules/quest_counting.h"
 #include "rules/quest_state.h"
 #include "server/administration.h"
 
@@ -14,8 +15,16 @@ using enum eQuestStatusType;
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
 
+constexpr int kOpensEverything = 300;
+
 struct Questing : drive::Driver {
-  Questing() : Driver({.account = "mid"}) { drive::Enter(*this); }
+  explicit Questing(std::string account = "mid") : Driver({.account = std::move(account)}) {
+    drive::Enter(*this);
+    // A new account has yet to reach the roulette and the advert mails.
+    if (options().account == "new") {
+      Edit([](rules::Account& account) { account.MainStageData->MaxClearId = kOpensEverything; });
+    }
+  }
 
   void Edit(const std::function<void(rules::Account&)>& edit) {
     server::EditAccount(server(), Store().AccId, edit);
@@ -47,50 +56,56 @@ struct Questing : drive::Driver {
 // A daily quest singly, the rest at once, a repeat quest for each whole target it holds, and the achievements:
 // the client and the server pay alike, and entering again changes nothing.
 TEST(QuestPanel, ClaimsSinglyAndAllAtOnceAlikeOnBothSides) {
-  Questing game;
-  int repeat_idx = 0, target = 0;
-  for (const cQuestBase& row : Tables().Quest_DataTable.QuestBase) {
-    if (row.QuestGroupType == eQuestGroupType::QGT_RepeatQuest && row.RepeatCount > 1) {
-      repeat_idx = row.QuestIDX;
-      target = row.RepeatCount;
-      break;
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Questing game(account_kind);
+    int repeat_idx = 0, target = 0;
+    for (const cQuestBase& row : Tables().Quest_DataTable.QuestBase) {
+      if (row.QuestGroupType == eQuestGroupType::QGT_RepeatQuest && row.RepeatCount > 1) {
+        repeat_idx = row.QuestIDX;
+        target = row.RepeatCount;
+        break;
+      }
     }
-  }
-  ASSERT_NE(repeat_idx, 0);
-  game.Edit([&](rules::Account& account) {
-    for (const auto& info : account.sQuestData->QuestInfo) {
-      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
-      if (row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest) info->State = QST_ActiveQuestAchieve;
+    ASSERT_NE(repeat_idx, 0);
+    game.Edit([&](rules::Account& account) {
+      for (const auto& info : account.sQuestData->QuestInfo) {
+        const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+        if (row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest) info->State = QST_ActiveQuestAchieve;
+      }
+      rules::OpenQuest(account, repeat_idx);
+      account.FindQuest(repeat_idx)->Count = 3 * target + 1;
+      // The first achievement's next step reached.
+      const cAchievementBase* next = rules::AchievementRow(Tables(), 1, rules::AchievementStep(account, 1) + 1);
+      if (next) rules::UpdateRecord(account, next->RecordDataUseType, next->PurposeCount);
+    });
+    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    const int achieved = Questing::Achieved();
+    ASSERT_GE(achieved, 2);
+    game.Claim("Reward_Button");
+    EXPECT_EQ(Questing::Achieved(), achieved - 1);
+    game.Claim("All_Receive_Button");
+    EXPECT_EQ(Questing::Achieved(), 0);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+
+    game.Run("tap Quest_Tab_1\nwait 0.2");
+    game.Claim("Reward_Button");
+    EXPECT_EQ(Store().FindQuest(repeat_idx)->Count, 1) << "paid three times, the rest kept";
+
+    game.Run("tap Quest_Tab_2\nwait 0.2");
+    const std::vector<int> groups = rules::ClaimableAchievements(Tables(), Store(), 1, 12);
+    ASSERT_FALSE(groups.empty());
+    std::vector<int> steps;
+    for (const int group : groups) steps.push_back(rules::AchievementStep(Store(), group));
+    game.Claim("All_Receive_Button");
+    for (size_t i = 0; i < groups.size(); ++i) {
+      EXPECT_EQ(rules::AchievementStep(Store(), groups[i]), steps[i] + 1) << "one step a claim";
     }
-    rules::OpenQuest(account, repeat_idx);
-    account.FindQuest(repeat_idx)->Count = 3 * target + 1;
-  });
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
-  const int achieved = Questing::Achieved();
-  ASSERT_GE(achieved, 2);
-  game.Claim("Reward_Button");
-  EXPECT_EQ(Questing::Achieved(), achieved - 1);
-  game.Claim("All_Receive_Button");
-  EXPECT_EQ(Questing::Achieved(), 0);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-
-  game.Run("tap Quest_Tab_1\nwait 0.2");
-  game.Claim("Reward_Button");
-  EXPECT_EQ(Store().FindQuest(repeat_idx)->Count, 1) << "paid three times, the rest kept";
-
-  game.Run("tap Quest_Tab_2\nwait 0.2");
-  const std::vector<int> groups = rules::ClaimableAchievements(Tables(), Store(), 1, 12);
-  ASSERT_FALSE(groups.empty());
-  std::vector<int> steps;
-  for (const int group : groups) steps.push_back(rules::AchievementStep(Store(), group));
-  game.Claim("All_Receive_Button");
-  for (size_t i = 0; i < groups.size(); ++i) {
-    EXPECT_EQ(rules::AchievementStep(Store(), groups[i]), steps[i] + 1) << "one step a claim";
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    drive::Reenter(game);
+    game.Wait(1);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-  drive::Reenter(game);
-  game.Wait(1);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 }  // namespace
@@ -100,28 +115,31 @@ namespace {
 // One mail singly, then everything at once, advert mails included: every mail is claimed, the mailbox stays locked
 // until the last purchase has paid out, and the client and the server agree.
 TEST(Mailbox, ClaimsOneThenAllWithTheAdvertMailsAlikeOnBothSides) {
-  Questing game;
-  game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
-  const int64_t diamonds = Store().Get_Currency(eItemType::IT_Dia);
-  game.Claim("rewardBtn");
-  EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), diamonds);
-  ASSERT_TRUE(game.Find("adBtn"));
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Questing game(account_kind);
+    game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
+    const int64_t diamonds = Store().Get_Currency(eItemType::IT_Dia);
+    game.Claim("rewardBtn");
+    EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), diamonds);
+    ASSERT_TRUE(game.Find("adBtn"));
 
-  const int64_t before_all = Store().Get_Currency(eItemType::IT_Dia);
-  game.Tap("acceptAllButton");
-  game.Step(2);
-  EXPECT_FALSE(game.Find("acceptAllButton")->Get<Button>()->interactable()) << "locked while the claim runs";
-  drive::AwaitReplies(game);
-  game.Wait(0.5);
-  EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), before_all);
-  EXPECT_TRUE(game.Find("Reward_Popup_UI")) << "one reward popup with everything";
-  game.Run("tap Reward_Popup_UI\nwait 0.3\ntap Reward_Popup_UI\nwait 0.3");
-  EXPECT_FALSE(game.Find("rewardBtn"));
-  EXPECT_FALSE(game.Find("adBtn"));
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-  drive::Reenter(game);
-  game.Wait(1);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    const int64_t before_all = Store().Get_Currency(eItemType::IT_Dia);
+    game.Tap("acceptAllButton");
+    game.Step(2);
+    EXPECT_FALSE(game.Find("acceptAllButton")->Get<Button>()->interactable()) << "locked while the claim runs";
+    drive::AwaitReplies(game);
+    game.Wait(0.5);
+    EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), before_all);
+    EXPECT_TRUE(game.Find("Reward_Popup_UI")) << "one reward popup with everything";
+    game.Run("tap Reward_Popup_UI\nwait 0.3\ntap Reward_Popup_UI\nwait 0.3");
+    EXPECT_FALSE(game.Find("rewardBtn"));
+    EXPECT_FALSE(game.Find("adBtn"));
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    drive::Reenter(game);
+    game.Wait(1);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 }  // namespace
@@ -130,16 +148,19 @@ namespace {
 
 // A spin stops on the prize's segment, counts the draw, waits out its cool-down, and agrees with the server.
 TEST(Roulette, SpinsToItsPrizeAndWaitsOutTheCoolDown) {
-  Questing game;
-  game.Run("tap Roulette_Button\nwait 0.8");
-  const int draws = Store().sRoulettes.at(0)->DrawCount;
-  game.Tap("Active_Button_OJ");
-  drive::AwaitReplies(game);
-  game.Wait(5);
-  EXPECT_EQ(Store().sRoulettes.at(0)->DrawCount, draws + 1);
-  EXPECT_TRUE(game.Find("DeActive_Button_OJ")) << "the cool-down follows the draw";
-  EXPECT_FALSE(game.Find("Active_Button_OJ"));
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Questing game(account_kind);
+    game.Run("tap Roulette_Button\nwait 0.8");
+    const int draws = Store().sRoulettes.at(0)->DrawCount;
+    game.Tap("Active_Button_OJ");
+    drive::AwaitReplies(game);
+    game.Wait(5);
+    EXPECT_EQ(Store().sRoulettes.at(0)->DrawCount, draws + 1);
+    EXPECT_TRUE(game.Find("DeActive_Button_OJ")) << "the cool-down follows the draw";
+    EXPECT_FALSE(game.Find("Active_Button_OJ"));
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 }  // namespace
@@ -148,28 +169,41 @@ namespace {
 
 // A day's quests claimed singly and all at once fill the steps, whose reward is claimed in turn; both sides agree.
 TEST(GuideBoard, ClaimsTheDayAndThenItsStepAlikeOnBothSides) {
-  Questing game;
-  game.Run("tap GuideQuest_OJ\nwait 0.8\ntap Guide_Day_1\nwait 0.2");
-  const auto claimed_guides = [] {
-    int claimed = 0;
-    for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
-      const auto held = Store().FindQuest(guide.QuestIDX);
-      claimed += held && held->State == QST_Questcomplete;
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Questing game(account_kind);
+    // Every quest of the first day done.
+    game.Edit([](rules::Account& account) {
+      for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+        if (guide.GuideQuestDays != 1) continue;
+        rules::OpenQuest(account, guide.QuestIDX);
+        if (auto quest = account.FindQuest(guide.QuestIDX); quest->State != QST_Questcomplete) {
+          quest->State = QST_ActiveQuestAchieve;
+        }
+      }
+    });
+    game.Run("tap GuideQuest_OJ\nwait 0.8\ntap Guide_Day_1\nwait 0.2");
+    const auto claimed_guides = [] {
+      int claimed = 0;
+      for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+        const auto held = Store().FindQuest(guide.QuestIDX);
+        claimed += held && held->State == QST_Questcomplete;
+      }
+      return claimed;
+    };
+    const int before = claimed_guides();
+    game.Claim("Reward_Button");
+    EXPECT_EQ(claimed_guides(), before + 1);
+    game.Claim("All_Receive_Button");
+    EXPECT_GT(claimed_guides(), before + 1);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    if (game.Find("Total_Dot")) {
+      const int steps = claimed_guides();
+      game.Claim("Total_Button");
+      EXPECT_EQ(claimed_guides(), steps + 1) << "the step is claimed";
     }
-    return claimed;
-  };
-  const int before = claimed_guides();
-  game.Claim("Reward_Button");
-  EXPECT_EQ(claimed_guides(), before + 1);
-  game.Claim("All_Receive_Button");
-  EXPECT_GT(claimed_guides(), before + 1);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-  if (game.Find("Total_Dot")) {
-    const int steps = claimed_guides();
-    game.Claim("Total_Button");
-    EXPECT_EQ(claimed_guides(), steps + 1) << "the step is claimed";
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 }  // namespace
@@ -178,28 +212,31 @@ namespace {
 
 // A daily quest whose own reward is taken offers its advert reward; the advert pays it out once, and both sides agree.
 TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
-  Questing game;
-  int quest = 0;
-  game.Edit([&](rules::Account& account) {
-    for (const auto& info : account.sQuestData->QuestInfo) {
-      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
-      if (!quest && row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest && row->AdsRewardIDX > 0) {
-        quest = info->QuestIdx;
-        info->State = QST_AdsActiveQuestAchieve;
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Questing game(account_kind);
+    int quest = 0;
+    game.Edit([&](rules::Account& account) {
+      for (const auto& info : account.sQuestData->QuestInfo) {
+        const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+        if (!quest && row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest && row->AdsRewardIDX > 0) {
+          quest = info->QuestIdx;
+          info->State = QST_AdsActiveQuestAchieve;
+        }
       }
-    }
-  });
-  ASSERT_NE(quest, 0);
-  ASSERT_FALSE(Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff))
-      << "an account that skips adverts claims without one";
-  ASSERT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve);
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
-  game.Tap("ADReward_Button");
-  game.Wait(2);
-  drive::AwaitReplies(game);
-  game.Wait(0.5);
-  EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    });
+    ASSERT_NE(quest, 0);
+    ASSERT_FALSE(Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff))
+        << "an account that skips adverts claims without one";
+    ASSERT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve);
+    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    game.Tap("ADReward_Button");
+    game.Wait(2);
+    drive::AwaitReplies(game);
+    game.Wait(0.5);
+    EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 }  // namespace

@@ -55,10 +55,16 @@ TEST(RelicScreen, AttemptsTakeCopiesAndRaiseTheLevelOnlyOnSuccess) {
     EXPECT_EQ(game.Copies(), copies - 1);
     const int risen = game.Level() - level;
     ASSERT_TRUE(risen == 0 || risen == 1);
+    EXPECT_TRUE(game.Find(risen ? "resultList/success" : "resultList/fail")) << "the card of the outcome shows";
     (risen ? succeeded : failed) = true;
   }
   EXPECT_TRUE(succeeded);
   EXPECT_TRUE(failed);
+  game.Wait(1.5);
+  EXPECT_FALSE(game.Find("resultList")) << "the cards fade away after their stay";
+  game.Run("tap relicInfoButton\nwait 0.4");
+  EXPECT_TRUE(game.Find("RelicInfo_Popup_UI(Clone)/Close")) << "the information popup";
+  game.Run("tap RelicInfo_Popup_UI(Clone)/Close\nwait 0.3");
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   drive::Reenter(game);
   game.Wait(1);

@@ -2,12 +2,16 @@
 
 #include "account/random_options.h"
 #include "drive/session.h"
+#include "openers/equipment.h"
 #include "rules/amounts.h"
 #include "rules/companions.h"
 #include "rules/random_options.h"
 #include "rules/record_search.h"
+#include "screens/equipment/reroll_screen.h"
+#include "screens/hooks.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
+#include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -148,6 +152,194 @@ TEST(Reroll, ReRollsACompanionFromItsScreen) {
   game.Tap("Reroll_Close");
   game.Wait(0.3);
   EXPECT_FALSE(game.Find("Change_Button")) << "closing runs the companion screen's refresh and hides the re-roll";
+}
+
+// The owners whose screens open the re-roll by taps, and those whose screens come later, through the opener.
+struct OwnerCase {
+  OptionOwnerKind kind;
+  const char* name;
+  std::function<void(rules::Account&)> grow;
+  std::string taps;
+  std::function<void()> open;
+};
+
+int TopPetGrade(eItemType pet) {
+  int top = 0;
+  for (const cPetBase& row : Tables().Pet_DataTable.PetBase) {
+    if (row.ItemType == pet) top = std::max(top, row.PetGradeLevel);
+  }
+  return top;
+}
+
+const OwnerCase kOwners[] = {
+    {OptionOwnerKind::Ring,
+     "ring",
+     [](rules::Account& account) {
+       for (const auto& ring : account.sRingData) ring->Grade = 4;
+     },
+     "tap Equipment_Button\nwait 0.3\ntap Ring_Tap_OJ\nwait 0.3\ntap Option_Tab\nwait 0.3\ntap "
+     "Option_Page/Conversion_Button",
+     {}},
+    {OptionOwnerKind::Costume,
+     "costume",
+     [](rules::Account& account) {
+       rules::FindOrAddItem(account.sCostumeData, eItemType::IT_Costume_BearPajamas)->Amount = 1;
+     },
+     "tap Equipment_Button\nwait 0.3\ntap Costume_Tab\nwait 0.3\ntap Costume_List[1]\nwait 0.3\ntap "
+     "Costume_Enchant_Button",
+     {}},
+    {OptionOwnerKind::Pet,
+     "pet",
+     [](rules::Account& account) {
+       for (const auto& pet : account.sPetData) pet->Grade = TopPetGrade(pet->ItemType);
+     },
+     "tap Pet_Button\nwait 0.3\ntap Option_Tab\nwait 0.3\ntap optionButton",
+     {}},
+    {OptionOwnerKind::UpgradeDungeonItem,
+     "upgrade-dungeon item",
+     {},
+     {},
+     [] {
+       Hub().OptionChange_Type = OPTION_CHANGE_TYPE::PROMOTION;
+       Hub().Selected_Promotiontype = Store().sUpgradeDungeonItemData.front()->ItemType;
+       openers::Equipment.Conversion_Popup_Init({});
+     }},
+    {OptionOwnerKind::Research,
+     "guild research",
+     [](rules::Account& account) {
+       account.CommonItemData.push_back(
+           std::make_shared<CommonItemData>(CommonItemData{.ItemType = eItemType::IT_ResearchBook, .Amount = 1'000}));
+       if (account.sResearchData.empty()) {
+         account.sResearchData.push_back(std::make_shared<ResearchData>(
+             ResearchData{.ResearchType = eResearchSystemType::RST_GuildResearch, .Level = 30}));
+       }
+     },
+     {},
+     [] {
+       Hub().OptionChange_Type = OPTION_CHANGE_TYPE::RESEARCH;
+       Hub().Selected_Research = eResearchSystemType::RST_GuildResearch;
+       Hub().Selected_ResearchIDX = 0;
+       openers::Equipment.Conversion_Popup_Init({});
+     }},
+};
+
+// Each owner is re-rolled and locked from where it opens; the hero's stats follow as a full rebuild would have them,
+// the back key closes the screen, and both sides agree before and after re-entering.
+TEST(Reroll, ReRollsEveryOwnerWhereItOpensAndRebuildsItsStats) {
+  for (const OwnerCase& each : kOwners) {
+    SCOPED_TRACE(each.name);
+    drive::Driver game({.account = "late"});
+    drive::Enter(game);
+    server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+      if (each.grow) each.grow(account);
+      rules::AddCurrency(account, kStone, 1'000'000);
+    });
+    drive::Reenter(game);
+    PopupUIManager::CloseForcePopup();
+    game.Wait(0.3);
+    if (each.open) each.open();
+    if (!each.taps.empty()) game.Run(each.taps);
+    game.Wait(0.3);
+    Node* change = game.Find("Change_Button");
+    ASSERT_TRUE(change) << "the re-roll screen is open";
+    const OptionOwner owner = change->GetAbove<ENCHANT_POPUP_UI_Panel>()->Shown_Owner();
+    ASSERT_EQ(owner.kind, each.kind);
+    const int open = rules::OpenOptionSlots(Tables(), Store(), owner);
+    ASSERT_GT(open, 0);
+    if (owner.kind == OptionOwnerKind::Ring) {
+      EXPECT_EQ(game.TextOf("Enchant_List[2]/Unable_Text"), "Opens at grade 6") << "a slot not open says when it opens";
+    }
+
+    const auto reroll = [&] {
+      game.Tap("Change_Button");
+      drive::AwaitReplies(game);
+      game.Wait(0.3);
+      if (game.Find("rightButton")) {
+        game.Tap("rightButton");
+        drive::AwaitReplies(game);
+        game.Wait(0.3);
+      }
+    };
+    reroll();
+    ASSERT_EQ(std::ssize(*rules::OptionsOf(Store(), owner)), open) << "one option a slot";
+    game.Tap("Enchant_List[0]/ButtonEvents");
+    drive::AwaitReplies(game);
+    const OptionEffect kept = rules::OptionsOf(Store(), owner)->front();
+    ASSERT_TRUE(kept.IsLocked);
+    if (open > 1) reroll();
+    const OptionEffect after = rules::OptionsOf(Store(), owner)->front();
+    EXPECT_TRUE(after.IsLocked && after.EffectType == kept.EffectType && after.Value == kept.Value);
+
+    New_Attribute_Script& hero = New_Attribute_Script::instance();
+    const BigInteger power = hero.PLS_CombatPower;
+    hero.All_Status_Set();
+    EXPECT_EQ(power, hero.PLS_CombatPower) << "the result step rebuilt what the options change";
+
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_FALSE(game.Find("Change_Button")) << "the back key closes the screen";
+    if (!each.taps.empty()) {
+      EXPECT_TRUE(game.Find(owner.kind == OptionOwnerKind::Pet ? "Option_Tab" : "Costume_Tab"))
+          << "and leaves the screen that opened it";
+    }
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    const std::vector<OptionEffect> options = *rules::OptionsOf(Store(), owner);
+    drive::Reenter(game);
+    ASSERT_NE(rules::OptionsOf(Store(), owner), nullptr);
+    EXPECT_EQ(rules::OptionsOf(Store(), owner)->size(), options.size()) << "re-entering changes nothing";
+    EXPECT_TRUE(rules::OptionsOf(Store(), owner)->front().IsLocked);
+  }
+}
+
+// The guided tutorial of re-rolling: the Options tab moves it to its second step, another tab pauses it, and closing
+// frees it and moves it on by the growth panel's tab.
+TEST(Reroll, MovesItsTutorialFromItsTabsAndItsClose) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  PopupUIManager::CloseForcePopup();
+  game.Run(
+      "wait 0.3\ntap Companion_Button\nwait 0.5\ntap Main_List[0]/Button_React\nwait 0.5\ntap Right_Tab_2\nwait 0.3");
+  struct Spy : Tracked {
+    std::vector<std::string> calls;
+  } spy;
+  namespace tutorial = screens::hooks::tutorial;
+  tutorial::Running.Bind(&spy, [] { return 17; });
+  tutorial::Move_Tutorial.Bind(&spy, [&](int step) { spy.calls.push_back("move " + std::to_string(step)); });
+  tutorial::Pause_Tutorial.Bind(&spy, [&] { spy.calls.push_back("pause"); });
+  tutorial::SetFreezing.Bind(&spy, [&](bool frozen) { spy.calls.push_back(frozen ? "freeze" : "free"); });
+  game.Run("tap Conversion_Button\nwait 0.3");
+  EXPECT_EQ(spy.calls, std::vector<std::string>{"move 2"});
+  spy.calls.clear();
+  game.Run("tap Tab_Imgs[1]\nwait 0.2");
+  EXPECT_EQ(spy.calls, std::vector<std::string>{"pause"});
+  spy.calls.clear();
+  game.Run("tap Reroll_Close\nwait 0.3");
+  ASSERT_GE(spy.calls.size(), 2u);
+  EXPECT_EQ(spy.calls[0], "free");
+  EXPECT_EQ(spy.calls[1], "move 2") << "the growth panel is not on its promotion tab";
+}
+
+// The own effect is earned once every option of the piece is Legend or better; until then its cover shows.
+TEST(Reroll, TheOwnEffectIsCoveredUntilEveryOptionIsOfHighGrade) {
+  for (const int lowest : {6, 4}) {
+    SCOPED_TRACE(lowest);
+    drive::Driver game({.account = "late"});
+    drive::Enter(game);
+    server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+      const auto piece = rules::FindOrAddItem(account.sEquipmentData, kAncient);
+      piece->Amount = 1;
+      piece->Level = 40;
+      piece->SlotLevel = 10;
+      piece->OptionEffect.assign(4, {.Rarity = 6, .EffectType = eEffectType::ET_AttackPowerAmplifyx6, .Value = 0.1f});
+      piece->OptionEffect.back().Rarity = lowest;
+    });
+    drive::Reenter(game);
+    PopupUIManager::CloseForcePopup();
+    game.Run("wait 0.3\ntap Equipment_Button\nwait 0.3\ntap Main_List[" + std::to_string(kWeaponCell) +
+             "]\nwait 0.3\ntap Option_Tab\nwait 0.3\ntap Option_Page/Conversion_Button\nwait 0.3");
+    ASSERT_TRUE(game.Find("Own_Effect_Main_OJ"));
+    EXPECT_EQ(game.Find("OwnEffect_Block_Img_OJ") != nullptr, lowest < 5);
+  }
 }
 
 }  // namespace

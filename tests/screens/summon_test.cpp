@@ -19,6 +19,11 @@ using enum eItemType;
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
 
+// A new account has not yet cleared the stage that opens the summons.
+void OpenSummons(rules::Account& account) {
+  account.MainStageData->MaxClearId = std::max(account.MainStageData->MaxClearId, GameConst::SUMMON_CONTENT_OPEN_STAGE);
+}
+
 struct Summoning : drive::Driver {
   explicit Summoning(std::string account = "mid") : Driver({.account = std::move(account)}) { drive::Enter(*this); }
 
@@ -45,21 +50,21 @@ struct Summoning : drive::Driver {
   }
 };
 
-// Every count of every open tab takes its price, gives its items, fills the level bar, and agrees with the server.
-TEST(Summons, EveryTabAndCountChargesGivesAndCountsAlikeOnBothSides) {
-  Summoning game;
+// Every count of every tab takes its price, gives its items, fills the level bar, and agrees with the server. The
+// antiquity page takes the relic tab's place once every relic is at its top.
+void SummonOnEveryTab(const std::string& account) {
+  SCOPED_TRACE(account);
+  Summoning game(account);
   game.Edit([](rules::Account& account) {
     account.Finance_Client[IT_Dia] = 1'000'000;
     account.MainStageData->MaxClearId = 800;
     for (auto& [relic, level] : account.sRelicData) level = 1;
   });
-  const std::pair<eSummonSystemType, int> tabs[] = {
-      {SST_Weapon, 0}, {SST_Armor, 1}, {SST_Stone, 2}, {SST_Relic, 3}, {SST_Ring, 4}};
-  for (const auto& [kind, tab] : tabs) {
+  const auto summon_on = [&](eSummonSystemType kind, const std::string& tab) {
     SCOPED_TRACE(EnumName(kind));
     for (const int option : {0, 1}) {
       game.OpenSummon();
-      game.Tap(kind == SST_Ring ? std::string("ringTab") : "summonTab" + std::to_string(tab));
+      game.Tap(tab);
       game.Wait(0.3);
       const int64_t diamonds = Store().Get_Currency(IT_Dia);
       const int exp = Summoning::Record(kind).Exp;
@@ -78,54 +83,76 @@ TEST(Summons, EveryTabAndCountChargesGivesAndCountsAlikeOnBothSides) {
     EXPECT_EQ(Summoning::Record(kind).Exp, exp + count);
     game.Tap("closeButton");
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-  }
+  };
+  const std::pair<eSummonSystemType, int> tabs[] = {
+      {SST_Weapon, 0}, {SST_Armor, 1}, {SST_Stone, 2}, {SST_Relic, 3}, {SST_Ring, 4}};
+  for (const auto& [kind, tab] : tabs)
+    summon_on(kind, kind == SST_Ring ? "ringTab" : "summonTab" + std::to_string(tab));
+
+  game.Edit([](rules::Account& account) {
+    for (auto& [relic, level] : account.sRelicData) level = 100;
+  });
+  summon_on(SST_AntiquityRelic, "AntiquityTab");
+
   drive::Reenter(game);
   game.Wait(1);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+TEST(Summons, EveryTabAndCountChargesGivesAndCountsAlikeOnBothSides) {
+  for (const char* account : {"new", "mid"}) SummonOnEveryTab(account);
+}
+
 // A summon that fills the level raises it by one, keeps the surplus, and the reward of the new level is claimed once.
 TEST(Summons, TheLevelRisesOnceAReplyAndItsRewardIsClaimedOnce) {
-  Summoning game;
-  game.Edit([](rules::Account& account) {
-    account.Finance_Client[IT_Dia] = 100'000;
-    rules::SummonRecord(account, SST_Weapon)->Exp = 95;
-  });
-  game.OpenSummon();
-  game.Summon("sendButton[1]");
-  EXPECT_EQ(Summoning::Record(SST_Weapon).Level, 2);
-  EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, 5);
-  EXPECT_EQ(game.TextOf("summonLevelText"), Localize::Format("UI", 27, 2));
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Summoning game(account_kind);
+    game.Edit([](rules::Account& account) {
+      OpenSummons(account);
+      account.Finance_Client[IT_Dia] = 100'000;
+      rules::SummonRecord(account, SST_Weapon)->Exp = 95;
+    });
+    game.OpenSummon();
+    game.Summon("sendButton[1]");
+    EXPECT_EQ(Summoning::Record(SST_Weapon).Level, 2);
+    EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, 5);
+    EXPECT_EQ(game.TextOf("summonLevelText"), Localize::Format("UI", 27, 2));
 
-  const int64_t diamonds = Store().Get_Currency(IT_Dia);
-  game.Tap("rewardButton");
-  drive::AwaitReplies(game);
-  game.Wait(1);
-  EXPECT_EQ(Summoning::Record(SST_Weapon).LevelRewarded, 2);
-  EXPECT_GT(Store().Get_Currency(IT_Dia), diamonds);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+    const int64_t diamonds = Store().Get_Currency(IT_Dia);
+    game.Tap("rewardButton");
+    drive::AwaitReplies(game);
+    game.Wait(1);
+    EXPECT_EQ(Summoning::Record(SST_Weapon).LevelRewarded, 2);
+    EXPECT_GT(Store().Get_Currency(IT_Dia), diamonds);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 // The automatic summon repeats the chosen option until the price can no longer be paid.
 TEST(Summons, TheAutomaticSummonRunsUntilThePriceRunsOut) {
-  Summoning game;
-  const int price = rules::SummonOptions(Tables(), SST_Weapon, 2).at(2)->ItemAmount;
-  game.Edit([price](rules::Account& account) {
-    rules::SummonRecord(account, SST_Weapon)->Level = 2;
-    account.Finance_Client[IT_Dia] = 30 + 2 * price;
-  });
-  game.OpenSummon();
-  game.Summon("sendButton[0]");
-  game.Tap("autoButton");
-  game.Tap("summonButton[2]");
-  game.Wait(12);
-  drive::AwaitReplies(game);
-  EXPECT_LT(Store().Get_Currency(IT_Dia), price);
-  EXPECT_TRUE(game.Find("autoCheckImage")) << "the toggle stays on when the price runs out";
-  EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, Summoning::Count(SST_Weapon, 0) + 2 * Summoning::Count(SST_Weapon, 2));
-  game.Tap("closeButton");
-  EXPECT_FALSE(game.Find("summonButton"));
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Summoning game(account_kind);
+    const int price = rules::SummonOptions(Tables(), SST_Weapon, 2).at(2)->ItemAmount;
+    game.Edit([price](rules::Account& account) {
+      OpenSummons(account);
+      rules::SummonRecord(account, SST_Weapon)->Level = 2;
+      account.Finance_Client[IT_Dia] = 30 + 2 * price;
+    });
+    game.OpenSummon();
+    game.Summon("sendButton[0]");
+    game.Tap("autoButton");
+    game.Tap("summonButton[2]");
+    game.Wait(12);
+    drive::AwaitReplies(game);
+    EXPECT_LT(Store().Get_Currency(IT_Dia), price);
+    EXPECT_TRUE(game.Find("autoCheckImage")) << "the toggle stays on when the price runs out";
+    EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, Summoning::Count(SST_Weapon, 0) + 2 * Summoning::Count(SST_Weapon, 2));
+    game.Tap("closeButton");
+    EXPECT_FALSE(game.Find("summonButton"));
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 }  // namespace
@@ -134,19 +161,25 @@ namespace {
 
 // The exchange buys as many as the stones pay for, and the count follows what is left.
 TEST(StoneExchange, TheMostThatTheStonesPayForIsExchangedAlikeOnBothSides) {
-  Summoning game;
-  game.Edit([](rules::Account& account) { account.Finance_Client[IT_TierGrowthStone01] = 25; });
-  game.Run("tap Menu_Button\nwait 0.5\ntap Exchange_Button\nwait 0.6\ntap maxButton");
-  EXPECT_EQ(game.TextOf("countPill/amountText"), "5");
-  game.Tap("plusButton");
-  EXPECT_EQ(game.TextOf("countPill/amountText"), "5") << "no more than the stones pay for";
-  const int64_t next = Store().Get_Currency(IT_TierGrowthStone02);
-  game.Tap("exchangeButton");
-  drive::AwaitReplies(game);
-  game.Wait(1);
-  EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone01), 0);
-  EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone02), next + 5);
-  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Summoning game(account_kind);
+    game.Edit([](rules::Account& account) {
+      account.MainStageData->MaxClearId = std::max(account.MainStageData->MaxClearId, GameConst::SHOP_OPEN_STAGE);
+      account.Finance_Client[IT_TierGrowthStone01] = 25;
+    });
+    game.Run("tap Menu_Button\nwait 0.5\ntap Exchange_Button\nwait 0.6\ntap maxButton");
+    EXPECT_EQ(game.TextOf("countPill/amountText"), "5");
+    game.Tap("plusButton");
+    EXPECT_EQ(game.TextOf("countPill/amountText"), "5") << "no more than the stones pay for";
+    const int64_t next = Store().Get_Currency(IT_TierGrowthStone02);
+    game.Tap("exchangeButton");
+    drive::AwaitReplies(game);
+    game.Wait(1);
+    EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone01), 0);
+    EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone02), next + 5);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
 }
 
 }  // namespace

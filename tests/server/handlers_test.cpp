@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "account/chat/chat_line.h"
@@ -9,8 +10,11 @@
 #include "base/strings.h"
 #include "protocol/messages/all.h"
 #include "rules/amounts.h"
+#include "rules/arena.h"
 #include "rules/lookup.h"
 #include "rules/quest_state.h"
+#include "rules/record_search.h"
+#include "rules/relics.h"
 #include "rules/rewards.h"
 #include "rules/shop.h"
 #include "server/administration.h"
@@ -97,6 +101,42 @@ TEST_F(Handlers, AWinIsBelievedOnlyOfARunThatCouldHaveBeenWon) {
   EditAccount(*host.server, id, [](rules::Account& player) { player.MainStageData->MaxClearId = 600; });
   game.Ask(ReqEnterGame{});
   EXPECT_EQ(win(601), InvalidRequest);
+}
+
+// An arena result counts once and only for the battle started last, its wins keep the pace of fights, and the offers
+// are other players or none.
+TEST_F(Handlers, AnArenaResultCountsOnlyForTheBattleStartedLast) {
+  using enum eArenaDifficultyLevelType;
+  Enter(Progress::Late);
+  EditAccount(*host.server, id, [](rules::Account& player) {
+    rules::FindOrAddItem(player.CommonItemData, IT_ArenaEntryTicket)->Amount = 200;
+  });
+  game.Ask(ReqEnterGame{});
+  const auto points = [&] { return game.Ask(ReqGetArenaInfo{}).AccumulateBattlePoint; };
+  const int before = points();
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest);
+  EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hell, true}).Error, InvalidRequest);
+  EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, Success);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest);
+  EXPECT_EQ(points(), before + rules::ArenaPointsFor(tables, ADLT_Hard, true));
+
+  const auto fight = [&](eArenaDifficultyLevelType difficulty) {
+    game.Ask(ReqArenaBattleStart{difficulty});
+    return game.Ask(ReqArenaBattleResult{difficulty, true}).Error;
+  };
+  int won = 0;
+  while (won < 150 && fight(ADLT_Hell) == Success) ++won;
+  EXPECT_LT(won, 150) << "wins that come faster than fights are refused";
+  EXPECT_EQ(fight(ADLT_Normal), Success) << "the easiest opponent is settled without a fight";
+
+  const auto offers = game.Ask(ReqGetArenaMatchingInfo{});
+  EXPECT_EQ(offers.Error, Success);
+  EXPECT_EQ(offers.ArenaMatchingData.size(), 3u);
+  for (const auto& [difficulty, player] : offers.ArenaMatchingData) {
+    EXPECT_TRUE(!player || player->AccId != id) << EnumName(difficulty);
+  }
 }
 
 // An android run's kills stop at the kill count that ends the step it reached.
@@ -377,4 +417,37 @@ TEST_F(Handlers, ChatTakesOnlyAFewLinesASecondFromOnePlayer) {
 }
 
 }  // namespace
+// A relic's attempts succeed about as often as the chances of the levels they start from, out of ten million.
+TEST_F(Handlers, RelicAttemptsSucceedAsOftenAsTheirChances) {
+  Enter(Progress::Late);
+  const cRelicDisplay& relic = *tables.Relic_DataTable.RelicDisplay.begin();
+  EditAccount(*host.server, id, [&](rules::Account& account) {
+    account.sRelicData[relic.EffectType] = 0;
+    account.CommonItemData.push_back(
+        std::make_shared<CommonItemData>(CommonItemData{.ItemType = relic.ItemType, .Amount = 0}));
+    for (const auto& held : account.CommonItemData) {
+      if (held->ItemType == relic.ItemType) held->Amount = 1'000;
+    }
+  });
+  double expected = 0;
+  int successes = 0;
+  int attempts = 0;
+  for (int level = 0; level < relic.MaxLv && attempts < 400; ++attempts) {
+    const cRelicLevelup* row = tables.Relic_DataTable.RelicLevelup.Find(&cRelicLevelup::EffectType, relic.EffectType,
+                                                                        &cRelicLevelup::RelicLv, level);
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(row->LevelUpProb, 0);
+    ASSERT_LE(row->LevelUpProb, rules::kRelicChanceScale);
+    expected += static_cast<double>(row->LevelUpProb) / rules::kRelicChanceScale;
+    const RspRelicLvUp reply = game.Ask(ReqRelicLvUp{relic.EffectType});
+    ASSERT_EQ(reply.Error, Success);
+    if (reply.IsPromoted) {
+      ++successes;
+      ++level;
+    }
+  }
+  EXPECT_GT(attempts, relic.MaxLv) << "some attempts fail";
+  EXPECT_NEAR(successes, expected, 4 * std::sqrt(expected));
+}
+
 }  // namespace server

@@ -36,6 +36,33 @@ eEquipmentSlotType Mount(const Records<EquipItemData>& owned, New_Attribute_Scri
   return slot;
 }
 
+// New options of grade 4 to 6 for a random owner of any kind, as a re-roll gives them, and the owner.
+rules::OptionOwner Reroll(rules::Account& account, Random& random) {
+  using enum rules::OptionOwnerKind;
+  const auto kind = random.Pick(std::vector{Equipment, Ring, Costume, Companion, Pet, UpgradeDungeonItem});
+  rules::OptionOwner owner{.kind = kind};
+  std::vector<OptionEffect>* options = nullptr;
+  if (kind == Companion) {
+    const auto& companion = random.Pick(account.sCompanionData);
+    owner.companion = companion->Type;
+    options = &companion->OptionEffect;
+  } else {
+    const Records<EquipItemData>& held = kind == Equipment ? account.sEquipmentData
+                                         : kind == Ring    ? account.sRingData
+                                         : kind == Costume ? account.sCostumeData
+                                         : kind == Pet     ? account.sPetData
+                                                           : account.sUpgradeDungeonItemData;
+    if (held.empty()) return owner;
+    const auto& item = random.Pick(held);
+    owner.item = item->ItemType;
+    options = &item->OptionEffect;
+  }
+  options->assign(
+      random.Range(1, 5),
+      {.Rarity = random.Range(4, 7), .EffectType = eEffectType::ET_AttackPowerAmplifyx6, .Value = random.NextFloat()});
+  return owner;
+}
+
 // One kind of change to the account, followed by the rebuild that the screens run for it.
 const Change kChanges[] = {
     [](auto& account, auto& hero, auto& random) {
@@ -78,6 +105,7 @@ const Change kChanges[] = {
       account.sPlayerData->PetDeck[0].Slot[random.Range(0, 5)] = random.Pick(account.sPetData)->ItemType;
       stats::AfterPetDeck(hero);
     },
+    [](auto& account, auto& hero, auto& random) { stats::AfterRandomOptions(hero, Reroll(account, random)); },
     [](auto&, auto& hero, auto& random) {
       GuildDataModel& guild = GuildDataModel::instance();
       guild.isGuild = !guild.isGuild;

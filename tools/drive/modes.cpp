@@ -1,6 +1,7 @@
 #include "drive/modes.h"
 
 #include "account/battle_events.h"
+#include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/requests.h"
 #include "account/store.h"
@@ -53,14 +54,19 @@ void JoinGuild(Driver& driver) {
   if (!best) best = std::make_shared<GuildBossDungeon>(GuildBossDungeon{.AccId = Store().AccId, .TotalDamage = "0"});
 }
 
+// The result pays the season's points on both sides, so the client must hold its arena record first.
 void AnnounceArenaBattle(Driver& driver, int opponent) {
+  DataModelManager& models = DataModelManager::Instance();
+  if (!models.arenaInfo) {
+    models.UpdateArenaInfo();
+    driver.Until([&] { return models.arenaInfo != nullptr; }, kPatienceSeconds, "the arena's record");
+  }
   const auto answer = std::make_shared<std::optional<ErrorCode>>();
   Store().sArenaDifficultyLevelType = eArenaDifficultyLevelType::ADLT_Hard;
   Network_Example_Script::Send_ArenaStart(
       {&driver, [answer](const RspArenaBattleStart& reply) { *answer = reply.Error; }});
   driver.Until([&] { return answer->has_value(); }, kPatienceSeconds, "the arena to answer");
-  if (*answer != ErrorCode::Success || !rules::StartArenaBattle(DataTables::instance(), Store()))
-    throw Failure("the arena refuses the battle");
+  if (*answer != ErrorCode::Success) throw Failure("the arena refuses the battle");
   AI_Attribute_Script::instance().Get_AI_IDX(false, opponent);
 }
 

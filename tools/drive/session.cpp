@@ -11,6 +11,8 @@
 #include "protocol/game_network.h"
 #include "protocol/messages/account.h"
 #include "rules/differences.h"
+#include "rules/equipment.h"
+#include "rules/record_search.h"
 #include "server/administration.h"
 #include "server/server.h"
 
@@ -83,11 +85,32 @@ void OrderFault(Driver& driver, Arguments& arguments) {
   }
 }
 
+// Makes the server's account own a piece of gear at a level, slot level and grade, then enters again.
+void SetUpGear(Driver& driver, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const auto item = ParseEnum<eItemType>(name);
+  const rules::GearSlot* slot = item ? rules::GearSlotOf(Server_Data_Info_Script::ItemGroup_Check(*item)) : nullptr;
+  if (!slot) throw Failure("no piece of gear is called " + name);
+  const int level = static_cast<int>(arguments.Number());
+  const int slot_level = static_cast<int>(arguments.Number(0));
+  const int grade = static_cast<int>(arguments.Number(0));
+  AwaitReplies(driver);
+  server::EditAccount(driver.server(), Server_Data_Info_Script::instance().AccId, [&](rules::Account& account) {
+    const auto piece = rules::FindOrAddItem(rules::OwnedGear(account, slot->kind), *item);
+    piece->Amount = std::max<int64_t>(piece->Amount, 1);
+    piece->Level = level;
+    piece->SlotLevel = slot_level;
+    piece->Grade = grade;
+  });
+  Reenter(driver);
+}
+
 const Preparation kAccount{SeedGuest};
 const Command kTitle{"title", [](Driver& driver, Arguments&) { BootToTitle(driver); }};
 const Command kEnter{"enter", [](Driver& driver, Arguments&) { Enter(driver); }};
 const Command kReenter{"reenter", [](Driver& driver, Arguments&) { Reenter(driver); }};
 const Command kAccountCommand{"account", PrintAccount};
+const Command kGear{"gear ITEM LEVEL [SLOT_LEVEL [GRADE]]", SetUpGear};
 const Command kFault{
     "fault cut | restart | delay MESSAGE [SECONDS] | drop MESSAGE | garble MESSAGE | "
     "misnumber MESSAGE | refuse MESSAGE [CODE]",

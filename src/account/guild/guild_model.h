@@ -113,6 +113,22 @@ class GuildDataModel : public Tracked {
   // An officer's change of the guild's own settings; on success `info` becomes `settings`.
   void SendGuildSettings(const GuildInfoData& settings, std::function<void(ErrorCode)> done);
 
+  // The running of the guild. `done` hears the verdict; on Success the guild here has changed as the server's has.
+  // Those that give a verdict send nothing unless the checks that the client can make pass.
+  void SendLevelUp(std::function<void(ErrorCode)> done);
+  ErrorCode SendGuildName(const std::string& name, std::function<void(ErrorCode)> done);
+  void SendPromotion(uint64_t accId, std::function<void(ErrorCode)> done);
+  void SendRelegation(std::function<void(ErrorCode)> done);
+  void SendChangeMaster(uint64_t accId, std::function<void(ErrorCode)> done);
+  void SendBanish(uint64_t accId, std::function<void(ErrorCode)> done);
+
+  // The last season's rewards, of the guild's rank and of the player's place among its members. `done` hears the
+  // verdict, and what was paid is shown.
+  bool CanClaimGuildReward() const;
+  bool CanClaimMemberReward() const;
+  void SendGuildMedalReward(std::function<void(ErrorCode)> done);
+  void SendGuildMemberMedalReward(std::function<void(ErrorCode)> done);
+
   // For screens, after their own requests have succeeded.
   void JoinGuild(const RspGuildJoinRequest& data);
   void AddMember(const GuildJoinRequest& request);

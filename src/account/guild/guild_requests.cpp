@@ -256,13 +256,6 @@ ErrorCode GuildDataModel::SendJoinGuild(int guildId, std::function<void(ErrorCod
   return ErrorCode::Success;
 }
 
-void GuildDataModel::SendComment(const std::string& text) {
-  if (CalcServer()) return;
-  Game().Send(ReqUpdateGuildMemberComment{text}, this, [this, text](const RspUpdateGuildMemberComment& reply) {
-    if (Succeeded(reply) && member) member->MemberComment = text;
-  });
-}
-
 void GuildDataModel::SendJoinRequest(Ref<IEvent> itr) {
   if (!IsOfficer() || DeviceNow() < requestTime || CalcServer()) return;
   requestTime = DeviceNow().AddMinutes(kRereadMinutes);

@@ -152,17 +152,14 @@ bool DataModelManager::CanBattlePointReward(int idx) {
   return !entry->IsReceived && row && arenaInfo->BattlePoint >= row->BattlePoint;
 }
 
-bool DataModelManager::AddBattlePoint(int point) {
+bool DataModelManager::AddBattlePoint(eArenaDifficultyLevelType difficulty, bool won) {
   if (!arenaInfo) return false;
-  rules::AddSaturating(arenaInfo->BattlePoint, point);
-  rules::AddSaturating(arenaInfo->AccumulateBattlePoint, point);
+  rules::ApplyArenaResult(Tables(), Store(), {arenaInfo->BattlePoint, arenaInfo->AccumulateBattlePoint}, difficulty,
+                          won);
+  Store().UAT_Check();
+  hooks::hud::Quest_Update();
   const int total = arenaInfo->AccumulateBattlePoint;
   Store().playerArenaRankData->PrimePoint = total;
-  if (point > 0) {
-    Store().RDT_Set(eRecordDataType::RDT_Arena_MaxBattlePoint, total);
-    Store().UAT_ArenaPointAchieve(point);
-    Store().UAT_ArenaTierAchieve();
-  }
   const eArenaTierType tier = MVCData::ArenaInfo::TierOf(total);
   return std::exchange(arenaInfo->curArenaTier, tier) != tier;
 }

@@ -29,6 +29,26 @@ const DataTables& Tables() { return DataTables::instance(); }
 
 }  // namespace
 
+void PetPieceCaculate::Initialize() {
+  mergeList.clear();
+  for (const eItemMergeGroupType group : EnumValues<eItemMergeGroupType>()) {
+    if (group == eItemMergeGroupType::IMGT_None) continue;
+    MergeRarity& rarity = mergeList.emplace_back();
+    for (const cPetMergeGetRate* row :
+         Tables().Pet_DataTable.PetMergeGetRate.FindAll(&cPetMergeGetRate::ItemMergeGroupType, group)) {
+      rarity.pieceList.push_back(row->ItemType);
+    }
+  }
+}
+
+bool PetPieceCaculate::CheckMerge() const {
+  return std::ranges::any_of(mergeList, [](const MergeRarity& rarity) {
+    int64_t sum = 0;
+    for (const eItemType piece : rarity.pieceList) sum += rules::ItemAmount(Store(), piece);
+    return sum >= GameConst::PET_PIECE_MERGE_COST;
+  });
+}
+
 void PetMergeSlotUI::InitUI() {
   checkObj->SetActive(false);
   int64_t pieces = 0;

@@ -9,6 +9,20 @@
 #include "ui/popups/popup_base.h"
 #include "ui/slots/button_slots.h"
 
+// The pet screen's merge badge: whether the pieces that some merge group can give, added up, pay for one merge. The
+// groups are read from the table once.
+class PetPieceCaculate {
+ public:
+  void Initialize();
+  bool CheckMerge() const;
+
+ private:
+  struct MergeRarity {
+    std::vector<eItemType> pieceList;  // a piece listed twice counts twice
+  };
+  std::vector<MergeRarity> mergeList;  // in group order
+};
+
 class PetMergeSlotUI : public ButtonSlotUI<eEquipmentRarity> {
  public:
   void UpdateUI() override { InitUI(); }

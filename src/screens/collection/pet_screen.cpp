@@ -318,6 +318,7 @@ void PetInfoUI::InitData() {
   ShowPetStars(*starList, *redstarList, record->Grade);
   const bool owned = record->Amount >= 1;
   lockObj->SetActive(!owned);
+  equipButton->SetInteractable(owned);  // only an owned pet can join the deck
   if (!owned) {
     const auto* where = Tables().Pet_DataTable.PetAcquisitionInfor.Find(&cPetAcquisitionInfor::ItemType, pet);
     lockText->SetText(Localize::Format("UI", kWhereText, where ? where->Chapter : 0, where ? where->ChapterStage : 0));
@@ -415,6 +416,7 @@ void PetUIManager::Initialize() {
     row->Initialize(id, static_cast<int>(sets_.size()));
     sets_.emplace_back(row);
   }
+  pieceCaculate.Initialize();
   DataModelManager::Instance().SetPetUI(Ref<IListVovDot>(this));
   firstInit = true;
 }
@@ -470,6 +472,7 @@ void PetUIManager::UpdateUI() {
     claimable = claimable || row->canReward;
   }
   setVovDot->SetActive(claimable);
+  mergeVovDot->SetActive(pieceCaculate.CheckMerge());
   goldText->UpdateUI();
   diaText->UpdateUI();
   deckUI->UpdateVovDot();

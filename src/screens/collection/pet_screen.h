@@ -9,6 +9,7 @@
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/enums.h"
 #include "protocol/messages/ids.h"
+#include "screens/collection/pet_merge.h"
 #include "screens/collection/pet_sets.h"
 #include "screens/widgets/effect_rows.h"
 #include "screens/widgets/item_slots.h"
@@ -111,6 +112,7 @@ class PetInfoUI : public Component {
   WIDGET(Image, materialImage);
   WIDGET(Text, materialCountText);
   WIDGET(Button, upgradeButton);
+  WIDGET(Button, equipButton);
   WIDGET(Node, upgradeVovDot);
   WIDGET(Node, upgradeEffect);
   WIDGET(Node, merge);
@@ -175,6 +177,7 @@ class PetUIManager : public PopupUIBase, public IListVovDot {
   WIDGET(Node, petGrid);
   WIDGET(Node, petVovDot);
   WIDGET(Node, autoDeckVovDot);
+  WIDGET(Node, mergeVovDot);
   WIDGET(Button, petDungeonButton);
   WIDGET(ResourceSlot, goldText);
   WIDGET(ResourceSlot, diaText);
@@ -188,5 +191,6 @@ class PetUIManager : public PopupUIBase, public IListVovDot {
   std::vector<Ref<PetSetSlotUI>> sets_;
 
   std::vector<Ref<PetSlotUI>> slots_;
+  PetPieceCaculate pieceCaculate;
   bool firstInit = false;
 };

@@ -6,8 +6,11 @@
 #include "account/item_model.h"
 #include "account/relics.h"
 #include "account/store.h"
+#include "engine/scene/clock.h"
+#include "engine/templates/attributes.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
+#include "engine/widgets/group.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
@@ -24,7 +27,8 @@
 
 REGISTER_COMPONENT(RelicSlot);
 REGISTER_COMPONENT(RelicUIManager);
-REGISTER_ACTIONS(&RelicSlot::OnClickSell, &RelicUIManager::OnClickTap);
+REGISTER_COMPONENT(RelicResultVC);
+REGISTER_ACTIONS(&RelicSlot::OnClickSell, &RelicUIManager::OnClickTap, &RelicUIManager::OnClickRelicInfo);
 
 namespace {
 
@@ -118,7 +122,7 @@ void RelicSlot::UpdateUI() {
   curValue->SetText(screens::EffectValueText(relic_, row->AbilityValue));
   nextValue->SetText(screens::NextEffectValueText(relic_, (next ? next : row)->AbilityValue));
   relicAmountText->SetText(screens::CostText(owned, row->ConsumableItemCount));
-  upgradePercentText->SetText(Localize::Format("UI", kChanceText, row->LevelUpProb));
+  upgradePercentText->SetText(Localize::Format("UI", kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
 
   const bool top = level >= display->MaxLv;
   isUpgrade = !top && owned >= row->ConsumableItemCount;
@@ -179,7 +183,7 @@ void RelicUIManager::InitUI() {
 
 void RelicUIManager::OnClickTap(bool antiquity) {
   ShowingRelic = antiquity;
-  for (const Ref<Node>& result : resultList) result->SetActive(false);
+  for (const Ref<RelicResultVC>& result : resultList) result->Off();
   ancientOnImage->SetActive(!ShowingRelic);
   legenOnImage->SetActive(ShowingRelic);
   UpdateUI(false);
@@ -265,12 +269,50 @@ void RelicUIManager::Settled(const rules::RelicFamily& family, eEffectType relic
 
 void RelicUIManager::RelicResult(bool promoted) const {
   if (resultList.empty()) return;
-  Node* result = resultList[resultIdx % resultList.size()].get();
+  RelicResultVC& result = *resultList[resultIdx % resultList.size()];
   const_cast<RelicUIManager*>(this)->resultIdx = (resultIdx + 1) % resultList.size();
-  result->MoveToLast();
-  if (Node* success = result->Find<Node>("success")) success->SetActive(promoted);
-  if (Node* fail = result->Find<Node>("fail")) fail->SetActive(!promoted);
-  screens::Replay(result);
+  result.Result(promoted);
+}
+
+void RelicUIManager::OnClickRelicInfo() { PopupUIManager::OpenPopup(PopupEnum::RelicInfo_Popup_UI); }
+
+namespace {
+
+// The first stage springs the card up, the second swells and fades it after its stay.
+constexpr float kRiseSeconds = 0.25f;
+constexpr float kFadeSeconds = 0.35f;
+
+}  // namespace
+
+void RelicResultVC::Configure(const Attributes& attributes) { time = attributes.GetFloat("time", time); }
+
+void RelicResultVC::Result(bool promoted) {
+  node()->MoveToLast();
+  success->SetActive(promoted);
+  fail->SetActive(!promoted);
+  elapsed_ = 0;
+  node()->SetActive(true);
+  Show(0.5f, 0);
+}
+
+void RelicResultVC::Off() { node()->SetActive(false); }
+
+void RelicResultVC::OnUpdate() {
+  elapsed_ += Clock::RealDelta();
+  const float fade_start = kRiseSeconds + time;
+  if (elapsed_ < kRiseSeconds) {
+    const float progress = elapsed_ / kRiseSeconds;
+    return Show(Lerp(0.5f, 1.f, Eased(Ease::OutBack, progress)), Eased(Ease::OutCubic, progress));
+  }
+  if (elapsed_ < fade_start) return Show(1, 1);
+  const float progress = std::min((elapsed_ - fade_start) / kFadeSeconds, 1.f);
+  Show(Lerp(1.f, 1.2f, Eased(Ease::OutCubic, progress)), 1 - Eased(Ease::InQuad, progress));
+  if (progress >= 1) Off();
+}
+
+void RelicResultVC::Show(float scale, float alpha) const {
+  node()->local_scale = {scale, scale, 1};
+  node()->GetOrAdd<Group>()->SetAlpha(alpha);
 }
 
 void RelicUIManager::SellRelic(const rules::RelicFamily& family, eEffectType relic, int index) {

@@ -57,9 +57,28 @@ class RelicSlot : public Component {
   bool sent_in_press_ = false;  // an attempt has been sent since the button was pressed
 };
 
+// One result of an attempt, in two stages: the card springs up with its success or failure, stays `time` seconds,
+// then swells and fades away.
+class RelicResultVC : public Component {
+ public:
+  void Configure(const Attributes& attributes) override;
+  void Result(bool promoted);
+  void Off();
+
+ private:
+  void OnUpdate() override;
+  void Show(float scale, float alpha) const;
+
+  WIDGET(Node, success);
+  WIDGET(Node, fail);
+  float time = 0.6f;
+  float elapsed_ = 0;
+};
+
 class RelicUIManager : public BasicUIBase, public IBuyable, public IEvent {
  public:
   void OnClickTap(bool antiquity);
+  void OnClickRelicInfo();
   void UpdateUI(bool first) override;
   void InitUI() override;
 
@@ -94,7 +113,7 @@ class RelicUIManager : public BasicUIBase, public IBuyable, public IEvent {
   WIDGET(Node, legenOnImage);
   WIDGET(Node, ancientvovDotObj);
   WIDGET(Node, legendvovDotObj);
-  WIDGET_LIST(Node, resultList);
+  WIDGET_LIST(RelicResultVC, resultList);
 
   bool ShowingRelic = false;
   bool legendAvailable = false;

@@ -437,7 +437,7 @@ void SkillUIManager::OpenDeckSetting() const {
       Tables().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, eKlvModeType::KMT_AndroidDungeon);
   const int open = android ? android->StageOpenNumber : 0;
   if (Store().MainStageData->MaxClearId >= open)
-    return openers::Companions.OpenAllDecks(eKlvModeType::KMT_AndroidDungeon);
+    return openers::Companions.OpenAllDecks(eKlvModeType::KMT_AndroidDungeon, {});
   const cMainStage* stage = rules::MainStageRow(Tables(), open);
   PopupUIManager::Notice().Text(
       Localize::Format("UI", kStageLockText, stage ? stage->ChapterIDX : 0, stage ? stage->ChapterStageIDX : 0));

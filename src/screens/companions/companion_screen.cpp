@@ -20,7 +20,9 @@ REGISTER_ACTIONS(&COMPANION_POPUP_UI_Panel_Script::OnClick_RightTaps, &COMPANION
                  &COMPANION_POPUP_UI_Panel_Script::OnClick_SkillStoneExplain_Popup,
                  &COMPANION_POPUP_UI_Panel_Script::OnClick_ConversionPopup,
                  &COMPANION_POPUP_UI_Panel_Script::OnClick_Equip_Companion,
-                 &COMPANION_POPUP_UI_Panel_Script::OnClick_Profile, &COMPANION_POPUP_UI_Panel_Script::OnClick_GradeInfo,
+                 &COMPANION_POPUP_UI_Panel_Script::OnClick_Deck_Setting,
+                 &COMPANION_POPUP_UI_Panel_Script::OnClick_Exchange, &COMPANION_POPUP_UI_Panel_Script::OnClick_Profile,
+                 &COMPANION_POPUP_UI_Panel_Script::OnClick_GradeInfo,
                  &COMPANION_POPUP_UI_Panel_Script::Onclick_SkillDetail,
                  &COMPANION_POPUP_UI_Panel_Script::OnClick_Attribute_Bonus_Detail);
 
@@ -249,6 +251,16 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_SkillUp() {
 
 void COMPANION_POPUP_UI_Panel_Script::Popup_restart() {
   Reopen(POPUP_ENUM::PE_COMPANION, {.companion = Selected_Companion});
+}
+
+// Both bring the screen back on the same companion when they close.
+void COMPANION_POPUP_UI_Panel_Script::OnClick_Deck_Setting() {
+  if (OpenAllDecks({this, [this] { Popup_restart(); }})) OnClick_Exit();
+}
+
+void COMPANION_POPUP_UI_Panel_Script::OnClick_Exchange() {
+  Effect_Off();
+  OpenExchange({this, [this] { Popup_restart(); }});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_Profile() {

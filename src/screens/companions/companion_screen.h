@@ -39,6 +39,8 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   void OnClick_SkillStoneExplain_Popup() const;
   void OnClick_ConversionPopup();
   void OnClick_Equip_Companion();
+  void OnClick_Deck_Setting();
+  void OnClick_Exchange();
   void OnClick_Profile();
   void OnClick_GradeInfo();
   void Onclick_SkillDetail();

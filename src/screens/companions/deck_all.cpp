@@ -55,8 +55,8 @@ void DeckDungeonSlot::InitUI() {
 
 void DeckDungeonSlot::UpdateUI() { lockObj->SetActive(Store().MainStageData->MaxClearId < lockStage); }
 
-DeckManager* DeckManager::Open(eKlvModeType mode) {
-  auto* popup = PopupUIManager::OpenUI<DeckManager>(PopupEnum::DeckAll_Popup_UI);
+DeckManager* DeckManager::Open(eKlvModeType mode, Delegate_Void close) {
+  auto* popup = PopupUIManager::OpenUI<DeckManager>(EnumName(PopupEnum::DeckAll_Popup_UI), std::move(close));
   if (popup) popup->OpenDeck(mode);
   return popup;
 }

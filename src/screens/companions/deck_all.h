@@ -29,8 +29,8 @@ class DeckDungeonSlot : public IconButton<eKlvModeType> {
 
 class DeckManager : public PopupUIBase, public IEvent {
  public:
-  // Opens the popup on a dungeon's decks; null when it cannot be opened.
-  static DeckManager* Open(eKlvModeType mode);
+  // Opens the popup on a dungeon's decks, with `close` to run when it closes; null when it cannot be opened.
+  static DeckManager* Open(eKlvModeType mode, Delegate_Void close = {});
 
   void OpenUI() override;
   void OpenDeck(eKlvModeType mode);

@@ -194,8 +194,9 @@ void DeckBase::EquipDeckInit(const std::vector<Key>& slots) {
                                                                               : mode_name);
   }
   if (deckExplain) deckExplain->SetText(Localize::Format("UI", texts.explain));
-  for (int i = 0; i < std::ssize(equipSlot) && i < std::ssize(slots); ++i) {
-    equipSlot[i]->Initialize(SlotOf(slots[static_cast<size_t>(i)]), i);
+  // A preset that was never saved has no slots yet: its slots are drawn empty.
+  for (int i = 0; i < std::ssize(equipSlot); ++i) {
+    equipSlot[i]->Initialize(SlotOf(i < std::ssize(slots) ? slots[static_cast<size_t>(i)] : Key{}), i);
   }
 }
 

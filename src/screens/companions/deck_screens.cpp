@@ -26,7 +26,8 @@ class DeckScreens : public Component {
     companions.OpenCompanionDeck.Bind(this, [](eKlvModeType mode) { DeckController::Open(mode, DeckType::Companion); });
     companions.OpenMainSkillDeck.Bind(this, [](eSkillNumberIDX skill) { OpenMainDeck(DeckType::Skill, skill); });
     companions.OpenMainPetDeck.Bind(this, [](eItemType pet) { OpenMainDeck(DeckType::Pet, pet); });
-    companions.OpenAllDecks.Bind(this, [](eKlvModeType mode) { decks::DeckManager::Open(mode); });
+    companions.OpenAllDecks.Bind(
+        this, [](eKlvModeType mode, const Delegate_Void& close) { decks::DeckManager::Open(mode, close); });
   }
 };
 

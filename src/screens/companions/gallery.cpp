@@ -7,7 +7,8 @@
 
 REGISTER_COMPONENT(Companion_select_list_Script);
 REGISTER_COMPONENT(COMPANION_SELECT_POPUP_UI_Panel_Script);
-REGISTER_ACTIONS(&COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Exchange);
+REGISTER_ACTIONS(&COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Exchange,
+                 &COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Deck_Setting);
 
 using namespace companions;
 
@@ -48,8 +49,8 @@ void COMPANION_SELECT_POPUP_UI_Panel_Script::ShowCondition(Companion_select_list
   entry.Dot->SetActive(chances.any());
   entry.Companion_Img->SetGrey(!companion);
   entry.Available_Text->SetActive(chances.acquire);
-  entry.Available_Effect->SetActive(chances.acquire);
   entry.Limitation_OJ->SetActive(!companion && !chances.acquire);
+  entry.Available = chances.acquire;
   entry.Companion_Level->SetText(companion ? LevelText(companion->Level) : std::string{});
   entry.Companion_Grade->Show(companion ? companion->Grade : 1);
   if (companion || chances.acquire) return;
@@ -70,4 +71,26 @@ void COMPANION_SELECT_POPUP_UI_Panel_Script::Choose(eCompanionType companion) co
 // The gallery comes back when the exchange closes.
 void COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Exchange() const {
   OpenExchange({this, [] { Reopen(POPUP_ENUM::PE_COMPANION_SELECT, {}); }});
+}
+
+// The gallery comes back when the decks close.
+void COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Deck_Setting() {
+  if (OpenAllDecks({this, [] { Reopen(POPUP_ENUM::PE_COMPANION_SELECT, {}); }})) OnClick_Exit();
+}
+
+bool COMPANION_SELECT_POPUP_UI_Panel_Script::InStrip(float left, float right, float strip_left, float strip_right) {
+  return right <= strip_right && left + (right - left) / 4 >= strip_left;
+}
+
+void COMPANION_SELECT_POPUP_UI_Panel_Script::UpdatePosition() const {
+  const float strip_left = -Scroll->offset().x;
+  const float strip_right = strip_left + Scroll->viewport()->width();
+  const bool announcing = UI_Manager_Script::instance().DungeonOpen_progress;
+  for (const Ref<Companion_select_list_Script>& entry : Main_List) {
+    if (!entry->node()->active()) continue;
+    const UiRect& card = *entry->node()->rect();
+    const float left = card.TopLeft().x;
+    const bool shows = entry->Available && !announcing && InStrip(left, left + card.width(), strip_left, strip_right);
+    if (entry->Available_Effect->active() != shows) entry->Available_Effect->SetActive(shows);
+  }
 }

@@ -22,6 +22,7 @@ class Companion_select_list_Script : public Component {
   WIDGET(Button, Button_React);
   WIDGET(Node, Dot);
   eCompanionType CompanionType{};
+  bool Available = false;  // the glow may show only while it is set
 };
 
 class COMPANION_SELECT_POPUP_UI_Panel_Script : public ScenePopup {
@@ -30,12 +31,21 @@ class COMPANION_SELECT_POPUP_UI_Panel_Script : public ScenePopup {
   void On_Update() override;
   void OnLanguage() override { Init_Companion_List(); }
   void OnClick_Exchange() const;
+  void OnClick_Deck_Setting();
+
+  // Whether a card from `left` to `right` along the list keeps its glow in a strip from `strip_left` to
+  // `strip_right`: all of it inside on the right, at most a quarter cut off on the left.
+  static bool InStrip(float left, float right, float strip_left, float strip_right);
 
  private:
+  void OnUpdate() override { UpdatePosition(); }
   void Init_Companion_List();
+  // Shows the glows of the available cards that lie in the visible part of the list.
+  void UpdatePosition() const;
   void ShowCondition(Companion_select_list_Script& entry) const;
   void Choose(eCompanionType companion) const;
 
   WIDGET_LIST(Companion_select_list_Script, Main_List);
+  WIDGET(ScrollView, Scroll);
   WIDGET(TOP_UI_Script, Top_UI_Script);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "openers/collection.h"
+#include "openers/companions.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/screen_links.h"
@@ -19,6 +20,13 @@ void OpenExchange(const Delegate_Void& back) {
   if (!StageReached(GameConst::SHOP_OPEN_STAGE)) return;
   UI_POPUPMANAGER_Script::Instance()->All_Close();
   openers::Collection.Exchange(back);
+}
+
+bool OpenAllDecks(const Delegate_Void& back) {
+  const cDungeon* first = Tables().Dungeon_DataTable.Dungeon.First();
+  if (!StageReached(first ? first->StageOpenNumber : 0)) return false;
+  openers::Companions.OpenAllDecks(eKlvModeType::KMT_AndroidDungeon, back);
+  return true;
 }
 
 void Reopen(POPUP_ENUM kind, const PopupRequest& request) {

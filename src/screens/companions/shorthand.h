@@ -50,6 +50,9 @@ inline constexpr int kGrowthTutorial = 10;
 bool StageReached(int stage);
 // Closes every popup for the stone exchange, once its stage is cleared; `back` runs when the exchange closes.
 void OpenExchange(const Delegate_Void& back);
+// Every dungeon's decks on the first dungeon, once that dungeon is open; `back` runs when they close. False, after a
+// notice of the stage that opens them, while it is not cleared.
+bool OpenAllDecks(const Delegate_Void& back);
 // Brings a companion popup back after a detour through another screen: opens it, or redraws it if it still shows.
 void Reopen(POPUP_ENUM kind, const PopupRequest& request);
 

@@ -19,6 +19,8 @@
 #include "rules/arena.h"
 #include "rules/record_search.h"
 #include "rules/request.h"
+#include "screens/dungeons/arena_battle.h"
+#include "screens/dungeons/arena_result.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -34,13 +36,15 @@ REGISTER_COMPONENT(ArenaController);
 REGISTER_COMPONENT(ArenaHelpUI);
 REGISTER_ACTIONS(&ArenaController::OnClickTab, &ArenaController::OnClickRewardTab, &ArenaController::OpenDeck,
                  &ArenaController::OpenFinance, &ArenaController::OnClickHelp, &ArenaController::OnClickItemReward,
-                 &ArenaController::OnClickTierReward, &ArenaHelpUI::OnClickTab);
+                 &ArenaController::OnClickEnter, &ArenaController::OnClickInfo, &ArenaController::OnClickTierReward,
+                 &ArenaHelpUI::OnClickTab);
 
 using enum eQuestStatusType;
 
 namespace {
 
 constexpr int kLevelText = 27;
+constexpr int kNoTicketText = 38;
 constexpr int kSeasonText = 453;
 constexpr int kRemainText = 454;
 constexpr int kSeasonPointText = 479;
@@ -48,7 +52,7 @@ constexpr int kEffectText = 53200;
 constexpr int kMostRankShown = 4999;
 constexpr int kMedalRanks = 3;
 constexpr int kSlotsPerRow = 5;
-constexpr float kRowHeight = 114;
+constexpr float kRowHeight = 122;
 constexpr float kRowGap = 8;
 constexpr const char* kBeyondRanks = "+5000";
 
@@ -60,14 +64,8 @@ std::string UiText(int key, const auto&... args) { return Localize::Format("UI",
 
 const cTier* TierRow(eArenaTierType tier) { return Tables().Arena_DataTable.Tier.Find(&cTier::ArenaTierType, tier); }
 
-std::string TierName(const cTier& row) { return Localize::Format("NAME", std::atoi(row.TierName.c_str())); }
-
-void ShowTier(eArenaTierType tier, Image& icon, Text* name) {
-  const cTier* row = TierRow(tier);
-  if (!row) return;
-  icon.SetSprite(row->TierIcon);
-  if (name) name->SetText(TierName(*row));
-}
+using arena::ShowTier;
+using arena::TierName;
 
 eQuestStatusType QuestState(int quest) {
   const auto held = DataModelManager::GetQuestData(quest);
@@ -476,6 +474,18 @@ void ArenaController::OpenFinance() {
 
 void ArenaController::OnClickHelp() {
   if (!serverDelay) PopupUIManager::OpenUI<ArenaHelpUI>(PopupEnum::ARENA_HELP_UI_Panel);
+}
+
+void ArenaController::OnClickEnter() {
+  if (serverDelay) return;
+  if (!ItemDataModel::CompareItemAmount(eItemType::IT_ArenaEntryTicket, 1)) {
+    return PopupUIManager::Notice().Text("ERROR", kNoTicketText);
+  }
+  if (Models().CanUseArena()) ArenaMatchVC::Open();
+}
+
+void ArenaController::OnClickInfo() {
+  if (!serverDelay) PopupUIManager::OpenUI<ArenaStatsVC>(PopupEnum::PVP_STATS_UI_Panel);
 }
 
 void ArenaHelpUI::OpenUI() {

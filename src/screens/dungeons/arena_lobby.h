@@ -92,6 +92,8 @@ class ArenaController : public PopupUIBase, public IQuestable, public IArenaUI {
   void OpenDeck(bool companion);
   void OpenFinance();
   void OnClickHelp();
+  void OnClickEnter();
+  void OnClickInfo();
   void OnClickItemReward();
   void OnClickTierReward();
 

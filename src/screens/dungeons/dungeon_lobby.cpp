@@ -1,5 +1,6 @@
 #include "screens/dungeons/dungeon_lobby.h"
 
+#include "screens/dungeons/deck_check.h"
 #include "screens/dungeons/dungeon_info.h"
 #include "screens/dungeons/dungeon_stages.h"
 #include "screens/hud/stages/stage_info.h"
@@ -21,7 +22,6 @@
 #include "screens/hud/badges.h"
 #include "screens/hud/shorthand.h"
 #include "ui/hub/ui_manager.h"
-#include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
 
@@ -44,9 +44,6 @@ namespace {
 constexpr int kCloseText = 99;
 constexpr int kLockText = 514;
 constexpr int kDailyText = 343;
-constexpr int kDeckTitleText = 10;
-constexpr int kDeckBodyText = 513;
-constexpr int kDeckConfirmText = 512;
 constexpr int kStageText = 375;
 constexpr int kClearedText = 53101;
 constexpr int kNextText = 53102;
@@ -83,28 +80,6 @@ int SlotIndex(eKlvModeType mode) {
     default:
       return 0;
   }
-}
-
-template <class Row>
-int Cleared(const Row& deck) {
-  return static_cast<int>(std::ranges::count_if(deck.Slot, [](auto slot) { return ToInt(slot) != 0; }));
-}
-
-// Preset 0 of both decks must hold something; the notice offers the deck that is empty, companions first.
-bool DecksReady(Component* owner, eKlvModeType mode) {
-  const auto data = DungeonDataModel::GetDungeonData(mode);
-  const bool companions = !data->CompanionDeck.empty() && Cleared(data->CompanionDeck.front()) > 0;
-  const bool skills = !data->SkillDeck.empty() && Cleared(data->SkillDeck.front()) > 0;
-  if (companions && skills) return true;
-  NoticePopup& notice = PopupUIManager::OpenNotice();
-  notice.InitContent(kDeckTitleText, kDeckBodyText);
-  notice.InitButton(kDeckConfirmText);
-  notice.ButtonMode(false);
-  notice.InitAction({owner, [mode, companions] {
-                       if (companions) return openers::Companions.OpenSkillDeck(mode);
-                       openers::Companions.OpenCompanionDeck(mode);
-                     }});
-  return false;
 }
 
 }  // namespace
@@ -250,7 +225,7 @@ void DungeonInfoManager::LeftAction() {
 }
 
 void DungeonInfoManager::RightAction() {
-  if (!DecksReady(this, curType)) return;
+  if (!dungeons::DecksReady(this, curType)) return;
   UI_Manager_Script& hub = Hub();
   if (!hub.Delay_Stage) uiManager->serverDelay = true;
   hub.EnterDungeon(curType, curStage);

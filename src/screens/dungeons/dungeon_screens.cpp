@@ -2,6 +2,7 @@
 // "DungeonScenePopups" holds it.
 #include "openers/dungeons.h"
 #include "screens/dungeons/arena_lobby.h"
+#include "screens/dungeons/arena_result.h"
 #include "screens/dungeons/dungeon_lobby.h"
 #include "screens/dungeons/dungeon_sweep.h"
 
@@ -15,6 +16,8 @@ class DungeonScreens : public Component {
     openers::Dungeons.Sweep.Bind(this, [](eKlvModeType type, int stage) { DungeonSweapUI::Open(type, stage); });
     // The arena
     openers::Dungeons.Arena.Bind(this, [] { ArenaController::Open(); });
+    openers::Dungeons.OpenArenaResult.Bind(
+        this, [](eArenaDifficultyLevelType difficulty, bool win) { ArenaResultVC::Open(difficulty, win); });
   }
 };
 

@@ -21,11 +21,13 @@ class EquipmentScreens : public Component {
                                          [](Delegate_Void close) { Popups().On_POPUP(PE_MERGEALL, {.close = close}); });
     equipment.My_Info_Panel_Init.Bind(this,
                                       [](Delegate_Void close) { Popups().On_POPUP(PE_MYINFO, {.close = close}); });
-    // The re-roll screen opens over whichever screen asked for it, so it stands beside them rather than here.
+    // The re-roll screen opens over whichever screen asked for it, scene popup or popup alike, so it stands on the
+    // canvas that holds them both rather than here.
     reroll_ = Ref(node()->GetBelow<ENCHANT_POPUP_UI_Panel>());
     equipment.Conversion_Popup_Init.Bind(this, [this](Delegate_Void close) {
       if (!reroll_) return;
-      reroll_->node()->SetParent(node()->parent());
+      Node* layer = node()->parent();
+      reroll_->node()->SetParent(layer->parent() ? layer->parent() : layer);
       reroll_->UI_Init(std::move(close));
     });
     equipment.Conversion_Close.Bind(this, [this] {

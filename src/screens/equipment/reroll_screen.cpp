@@ -1,12 +1,20 @@
 #include "screens/equipment/reroll_screen.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 #include "account/random_options.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
+#include "rules/lookup.h"
 #include "screens/equipment/shorthand.h"
+#include "screens/hooks.h"
+#include "screens/hud/popups/main_screen.h"
 #include "screens/widgets/cost_text.h"
+#include "screens/widgets/effect_text.h"
+#include "stats/rebuilds.h"
+#include "ui/back_key.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -32,8 +40,26 @@ constexpr int kAimFiveText = 529;
 constexpr int kAimSixText = 530;
 constexpr int kAimedGradeText = 644;
 constexpr int kChanceText = 11901;
+constexpr int kEquipmentSlotText = 227;
+constexpr int kCompanionSlotText = 235;
+constexpr int kResearchSlotText = 738;
+// The slots of rings, pets and upgrade-dungeon items: the first slot's text, the next ones follow it.
+constexpr int kGradeSlotText = 542;
+constexpr int kFlatValuesText = 237;
+constexpr int kPercentValuesText = 511;
 constexpr int kMaxChosen = 4;
 constexpr float kHoldStart = 0.5f;
+// The tutorial of re-rolling options: step 2 is the Options tab, step 3 the growth panel's Promotion tab.
+constexpr int kRerollTutorial = 17;
+constexpr int kPromotionGrowthTab = 2;
+
+namespace tutorial = screens::hooks::tutorial;
+
+// A row of the layout: the text that it shows while its slot is not open; 0 for a slot that is always open.
+struct SlotRow {
+  int text = 0;
+  int arg = 0;
+};
 
 rules::OptionOwner OwnerFromHub() {
   const UI_Manager_Script& hub = Hub();
@@ -69,9 +95,124 @@ rules::OptionOwner OwnerFromHub() {
 
 std::string EffectName(eEffectType effect) { return Localize::Format("ET", UI_Manager_Script::ET_EffectNum(effect)); }
 
+// The lowest of the rows' levels at which more than `slot` slots are open; 0 if none opens it.
+template <class Rows, class Level, class Count>
+int OpeningLevel(const Rows& rows, Level level, Count count, int slot, auto belongs) {
+  int lowest = 0;
+  for (const auto& row : rows) {
+    if (belongs(row) && row.*count > slot && (lowest == 0 || row.*level < lowest)) lowest = row.*level;
+  }
+  return lowest;
+}
+
+// Every row that some growth of the owner can open, each with the text of when it opens.
+std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Account& account) {
+  const DataTables& tables = Tables();
+  std::vector<SlotRow> rows;
+  const auto grade_rows = [&](int count) {
+    for (int slot = 0; slot < count; ++slot) rows.push_back({kGradeSlotText + slot, 0});
+  };
+  switch (owner.kind) {
+    case OptionOwnerKind::Equipment:
+      for (const cAncientEnchantConditionData& row : tables.Equipment_DataTable.AncientEnchantConditionData) {
+        if (row.ItemType == owner.item) rows.push_back({kEquipmentSlotText, row.SlotGetLv});
+      }
+      break;
+    case OptionOwnerKind::Ring: {
+      const cRingBase* base = rules::RingRow(tables, owner.item);
+      int most = 0;
+      for (const cRingGradeLevel& row : tables.Ring_DataTable.RingGradeLevel) {
+        if (base && row.EquipmentRarity == base->EquipmentRarity) most = row.OptionSlotCount;
+      }
+      grade_rows(most);
+      break;
+    }
+    case OptionOwnerKind::Costume: {
+      const auto* row = tables.Costume_DataTable.CostumeData.Find(&cCostumeData::ItemType, owner.item);
+      rows.resize(row ? static_cast<size_t>(std::max(row->OptionSlotCount, 0)) : 0);
+      break;
+    }
+    case OptionOwnerKind::Companion: {
+      const auto& promotions = tables.Companion_DataTable.CompanionPromotion;
+      int most = 0;
+      for (const cCompanionPromotion& row : promotions) most = std::max(most, row.OptionSlotCount);
+      for (int slot = 0; slot < most; ++slot) {
+        rows.push_back({kCompanionSlotText,
+                        OpeningLevel(promotions, &cCompanionPromotion::CompanionGrade,
+                                     &cCompanionPromotion::OptionSlotCount, slot, [](const auto&) { return true; })});
+      }
+      break;
+    }
+    case OptionOwnerKind::Pet: {
+      int most = 0;
+      for (const cPetBase& row : tables.Pet_DataTable.PetBase) {
+        if (row.ItemType == owner.item) most = std::max(most, row.OptionSlotCount);
+      }
+      grade_rows(most);
+      break;
+    }
+    case OptionOwnerKind::UpgradeDungeonItem: {
+      const auto* row = tables.UpgradeDungeonItem_DataTable.UpgradeDungeonItem.Find(
+          &cUpgradeDungeonItem::UpgradeDungeonItemType, owner.item);
+      grade_rows(row ? row->OptionSlotCount : 0);
+      break;
+    }
+    case OptionOwnerKind::Research: {
+      const auto& levels = tables.ResearchSystemTable.ResearchLevel;
+      const auto of_research = [&](const cResearchLevel& row) { return row.ResearchSystemType == owner.research; };
+      int most = 0;
+      for (const cResearchLevel& row : levels) {
+        if (of_research(row)) most = std::max(most, row.OptionSlotCount);
+      }
+      for (int slot = 0; slot < most; ++slot) {
+        rows.push_back({kResearchSlotText, OpeningLevel(levels, &cResearchLevel::ResearchLevel,
+                                                        &cResearchLevel::OptionSlotCount, slot, of_research)});
+      }
+      break;
+    }
+  }
+  // An owner that the account lacks lays out no rows.
+  if (!rules::OptionsOf(account, owner)) rows.clear();
+  return rows;
+}
+
+// The effect that the owner gives besides its options once they are all of high grade.
+EffectValue OwnEffectOf(const rules::OptionOwner& owner) {
+  const DataTables& tables = Tables();
+  const auto owned = [](const auto* row) {
+    return row ? EffectValue{row->Owned_OptionAbility, row->Owned_OptionAbilityValue} : EffectValue{};
+  };
+  switch (owner.kind) {
+    case OptionOwnerKind::Equipment: {
+      const cEquipmentBaseData* row = rules::EquipmentRow(tables, owner.item);
+      return row ? EffectValue{row->OptionEffectType, row->OptionEffectTypeValue} : EffectValue{};
+    }
+    case OptionOwnerKind::Ring:
+      return owned(rules::RingRow(tables, owner.item));
+    case OptionOwnerKind::Costume: {
+      const auto* row = tables.Costume_DataTable.CostumeData.Find(&cCostumeData::ItemType, owner.item);
+      return row ? EffectValue{row->OptionOwnedEffectType, row->OptionOwnedEffectValue} : EffectValue{};
+    }
+    case OptionOwnerKind::Companion: {
+      const auto* row =
+          tables.Companion_DataTable.CompanionBaseStat.Find(&cCompanionBaseStat::CompanionType, owner.companion);
+      return row ? EffectValue{row->OptionEffectType, row->OptionEffectTypeValue} : EffectValue{};
+    }
+    case OptionOwnerKind::Pet:
+      return owned(tables.Pet_DataTable.PetOptionConversion.Find(&cPetOptionConversion::ItemType, owner.item));
+    case OptionOwnerKind::UpgradeDungeonItem:
+      return owned(tables.UpgradeDungeonItem_DataTable.UpgradeDungeonItem.Find(
+          &cUpgradeDungeonItem::UpgradeDungeonItemType, owner.item));
+    case OptionOwnerKind::Research:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 void ENCHANT_POPUP_UI_Panel::OnCreate() {
+  BackKey::Listen(this, [this] { OnPress_Exit(); });
   for (size_t row = 0; row < Enchant_List.size(); ++row) {
     for (Button* lock : Enchant_List[row]->ButtonEvents) {
       lock->clicked.Add(this, [this, row] { OnClick_Lock(static_cast<int>(row)); });
@@ -85,7 +226,7 @@ void ENCHANT_POPUP_UI_Panel::UI_Init(Delegate_Void del_void) {
   Price = rules::CostOf(Tables(), Owner).value_or(rules::OptionCost{});
   Option_List = rules::OptionPool(Tables(), Price.pool);
   Effect_List = rules::PoolEffects(Option_List);
-  Active_Count = rules::OpenOptionSlots(Tables(), Store(), Owner);
+  Open_Count = rules::OpenOptionSlots(Tables(), Store(), Owner);
   Aim_Rarity = 0;
   Random_List.clear();
   Auto_Progress = Auto_Delay = Time_Delay = AutoPopup_On = changing = false;
@@ -93,14 +234,21 @@ void ENCHANT_POPUP_UI_Panel::UI_Init(Delegate_Void del_void) {
   const bool slots_label = Owner.kind == OptionOwnerKind::Research || Owner.kind == OptionOwnerKind::Costume;
   Equip_Own_Shift_Text->SetText(UiText(slots_label ? kSlotsLabelText : kOptionsLabelText));
   Title_Text->SetText(Localize::Format("UI", 11900));
+  const cItem* currency = rules::ItemRow(Tables(), Price.currency);
+  for (Image* icon : Require_Img) {
+    if (currency) icon->SetSprite(currency->ItemImg);
+  }
   AutoScript->node()->SetActive(false);
   Hub().Enchant_Progress = true;
+  UI_Manager_Script::DisturbEffect_OFF();
   node()->SetActive(true);
   node()->MoveToLast();
   OnClick_Tab(0);
   Show_Rows();
+  Show_Own_Effect();
+  Own_Effect_Open_Check();
   Show_Cost();
-  Show_Info();
+  Init_Info_Tab();
   Show_Controls();
 }
 
@@ -123,22 +271,50 @@ bool ENCHANT_POPUP_UI_Panel::AvailableCheck() const {
   const auto* options = Options();
   if (!options) return false;
   bool unlocked = false;
-  for (int slot = 0; slot < Active_Count; ++slot) {
+  for (int slot = 0; slot < Open_Count; ++slot) {
     unlocked |= static_cast<size_t>(slot) >= options->size() || !(*options)[static_cast<size_t>(slot)].IsLocked;
   }
   return unlocked && Owned() >= Return_TotalRequire();
 }
 
 void ENCHANT_POPUP_UI_Panel::Show_Rows() {
+  // A slot holds its option, or waits for its first re-roll once open, or says when it opens.
   const auto* options = Options();
+  const std::vector<SlotRow> layout = SlotRowsOf(Owner, Store());
+  Active_Count = static_cast<int>(std::min(layout.size(), Enchant_List.size()));
   for (size_t row = 0; row < Enchant_List.size(); ++row) {
     ENCHANT_LIST_Script& line = *Enchant_List[row];
-    const bool open = static_cast<int>(row) < Active_Count;
-    line.node()->SetActive(open);
-    if (!open) continue;
+    const bool shown = static_cast<int>(row) < Active_Count;
+    line.node()->SetActive(shown);
+    if (!shown) continue;
+    const bool open = static_cast<int>(row) < Open_Count || layout[row].text == 0;
     line.Option = options && row < options->size() ? (*options)[row] : OptionEffect{};
-    line.Init_Listing();
+    if (open || line.Option.EffectType != eEffectType::ET_None) {
+      line.Init_Listing();
+    } else {
+      line.Init_No_Data(layout[row].text, layout[row].arg);
+    }
   }
+}
+
+void ENCHANT_POPUP_UI_Panel::Show_Own_Effect() const {
+  const EffectValue own = OwnEffectOf(Owner);
+  const bool shown = own.Type != eEffectType::ET_None && Options() != nullptr;
+  Own_Effect_Main_OJ->SetActive(shown);
+  Additional_Open_Info_OJ->SetActive(shown);
+  if (!shown) return;
+  Own_Effect->Own_Data(own.Type, own.Value);
+  OwnEffect_Block_Text[0]->SetText(EffectName(own.Type));
+  OwnEffect_Block_Text[1]->SetText(screens::OptionValueText(own.Type, own.Value));
+}
+
+// The hero judges whether the owner's options earn its own effect; the cover shows until they do.
+void ENCHANT_POPUP_UI_Panel::Own_Effect_Open_Check() const {
+  if (!Own_Effect_Main_OJ->active()) return;
+  const bool earned = Owner.kind == OptionOwnerKind::Companion
+                          ? Hero().Return_OptionPossesion_Possiblity(Owner.companion)
+                          : Hero().Return_OptionPossesion_Possiblity(Owner.item);
+  OwnEffect_Block_Img_OJ->SetActive(!earned);
 }
 
 void ENCHANT_POPUP_UI_Panel::Show_Cost() const {
@@ -147,14 +323,35 @@ void ENCHANT_POPUP_UI_Panel::Show_Cost() const {
   Change_Button->SetInteractable(AvailableCheck());
 }
 
-void ENCHANT_POPUP_UI_Panel::Show_Info() const {
+void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
   for (size_t row = 0; row < Option_Info_Probability_OJs.size(); ++row) {
     Enchant_Option_Rank_Info_List& line = *Option_Info_Probability_OJs[row];
     const bool shown = row < Option_List.size();
     line.node()->SetActive(shown);
     if (!shown) continue;
     line.Grade_Text->SetText(Localize::Format("ETC", Option_List[row]->RandomOptionRarity - 1));
+    line.Grade_Text->SetColor(screens::OptionGradeColor(Option_List[row]->RandomOptionRarity));
     line.Probability_Text->SetText(UiText(kChanceText, Option_List[row]->ConversionProb * 0.00001));
+  }
+  // Each effect with its value at every grade, the lowest grade first.
+  for (size_t row = 0; row < Option_Info_Text_List.size(); ++row) {
+    EFFECT_LIST_Script& line = *Option_Info_Text_List[row];
+    if (row >= Effect_List.size()) {
+      line.node()->SetActive(false);
+      continue;
+    }
+    const eEffectType effect = Effect_List[row];
+    line.Show_Effect(effect, true);
+    const bool flat = UI_Manager_Script::Effect_EnumChecker(effect);
+    std::array<double, 6> values{};
+    for (size_t grade = 0; grade < values.size() && grade < Option_List.size(); ++grade) {
+      const auto& columns = Option_List[grade]->RandomAbility;
+      const double value = row < columns.size() ? columns[row].Value : 0;
+      values[grade] = flat ? value : value * 100;
+    }
+    line.Current_Effect->SetText(
+        std::apply([&](auto... each) { return UiText(flat ? kFlatValuesText : kPercentValuesText, each...); }, values));
+    line.Next_Effect->SetActive(false);
   }
 }
 
@@ -166,6 +363,8 @@ void ENCHANT_POPUP_UI_Panel::Show_Controls() const {
 
 void ENCHANT_POPUP_UI_Panel::OnClick_Tab(int num) {
   if (Auto_Progress) return;
+  for (size_t row = 0; row < Enchant_List.size(); ++row) Enchant_List[row]->Effect->SetActive(false);
+  Tutorial_On_Tab(num);
   for (size_t tab = 0; tab < Tab_OJs.size(); ++tab) {
     Tab_OJs[tab]->SetActive(static_cast<int>(tab) == num);
     if (tab < Tab_Imgs.size()) {
@@ -220,12 +419,16 @@ void ENCHANT_POPUP_UI_Panel::Result(ErrorCode verdict, bool automatic) {
     Show_Controls();
     return;
   }
-  Hero().SetPLSData();
+  stats::AfterRandomOptions(Hero(), Owner);
   Show_Rows();
   for (size_t row = 0; row < Enchant_List.size() && static_cast<int>(row) < Active_Count; ++row) {
-    if (!Enchant_List[row]->Option.IsLocked) screens::Replay(Enchant_List[row]->Effect);
+    const OptionEffect& option = Enchant_List[row]->Option;
+    if (!option.IsLocked && option.EffectType != eEffectType::ET_None) screens::Replay(Enchant_List[row]->Effect);
   }
+  Show_Own_Effect();
+  Own_Effect_Open_Check();
   Show_Cost();
+  if (!automatic && tutorial::Running() == kRerollTutorial) tutorial::End_Tutorial_Check();
   if (automatic) Option_Check();
   if (OnClick_Conversion_Check) pressDelay = true;
   Show_Controls();
@@ -315,7 +518,13 @@ void ENCHANT_POPUP_UI_Panel::OnClick_Exit_Auto() {
 
 void ENCHANT_POPUP_UI_Panel::OnClick_Exit() {
   if (Auto_Progress || Auto_Delay || AutoPopup_On || changing) return;
+  Tutorial_On_Close();
   Close();
+}
+
+void ENCHANT_POPUP_UI_Panel::OnPress_Exit() {
+  // A popup in front takes the key itself, so only the screen's own guards are left to test.
+  OnClick_Exit();
 }
 
 void ENCHANT_POPUP_UI_Panel::Force_Exit() {
@@ -331,6 +540,18 @@ void ENCHANT_POPUP_UI_Panel::Close() {
   node()->SetActive(false);
   Hub().Enchant_Progress = false;
   if (Del_Void) Del_Void();
+  screens::RestoreEffectsIfUncovered();
+}
+
+void ENCHANT_POPUP_UI_Panel::Tutorial_On_Tab(int num) const {
+  if (tutorial::Running() != kRerollTutorial) return;
+  num == 0 ? tutorial::Move_Tutorial(2) : tutorial::Pause_Tutorial();
+}
+
+void ENCHANT_POPUP_UI_Panel::Tutorial_On_Close() const {
+  if (tutorial::Running() != kRerollTutorial) return;
+  tutorial::SetFreezing(false);
+  tutorial::Move_Tutorial(screens::hooks::growth::Current_Tab() == kPromotionGrowthTab ? 3 : 2);
 }
 
 void AUTO_CHANGE_SETTING_POPUP_Script::OnCreate() {

@@ -7,6 +7,7 @@
 #include "base/delegates.h"
 #include "engine/widgets/widgets.h"
 #include "rules/random_options.h"
+#include "screens/widgets/effect_rows.h"
 #include "screens/widgets/option_rows.h"
 
 class ENCHANT_POPUP_UI_Panel;
@@ -45,8 +46,11 @@ class ENCHANT_POPUP_UI_Panel : public Component {
   void OnClick_AutoPopup();
   void OnClick_Exit_Auto();
   void OnClick_Exit();
+  // The back key: as the close button, unless a popup lies in front.
+  void OnPress_Exit();
   void Force_Exit();
 
+  const rules::OptionOwner& Shown_Owner() const { return Owner; }
   bool AvailableCheck() const;
   int32_t Return_TotalRequire() const;
   int64_t Owned() const;
@@ -68,8 +72,12 @@ class ENCHANT_POPUP_UI_Panel : public Component {
   void Result(ErrorCode verdict, bool automatic);
   void Option_Check();
   void Show_Rows();
+  void Show_Own_Effect() const;
+  void Own_Effect_Open_Check() const;
   void Show_Cost() const;
-  void Show_Info() const;
+  void Init_Info_Tab() const;
+  void Tutorial_On_Tab(int num) const;
+  void Tutorial_On_Close() const;
   void Close();
   void EndHold();
 
@@ -84,13 +92,22 @@ class ENCHANT_POPUP_UI_Panel : public Component {
   WIDGET_LIST(Node, Tab_OJs);
   WIDGET_LIST(ENCHANT_LIST_Script, Enchant_List);
   WIDGET_LIST(Enchant_Option_Rank_Info_List, Option_Info_Probability_OJs);
+  WIDGET_LIST(EFFECT_LIST_Script, Option_Info_Text_List);
+  WIDGET_LIST(Image, Require_Img);
+  WIDGET(Node, Own_Effect_Main_OJ);
+  WIDGET(Node, Additional_Open_Info_OJ);
+  WIDGET(ENCHANT_LIST_Script, Own_Effect);
+  WIDGET(Node, OwnEffect_Block_Img_OJ);
+  WIDGET_LIST(Text, OwnEffect_Block_Text);
   WIDGET(AUTO_CHANGE_SETTING_POPUP_Script, AutoScript);
 
   rules::OptionOwner Owner;
   rules::OptionCost Price;
   std::vector<const cRandomOptionData*> Option_List;
   Delegate_Void Del_Void;
+  // The rows laid out for the owner, and how many of its slots are open now.
   int Active_Count = 0;
+  int Open_Count = 0;
   bool changing = false;
   bool Auto_Delay = false;
   bool Time_Delay = false;

@@ -5,26 +5,33 @@
 #include "base/strings.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
 #include "screens/guild/guild_join_requests.h"
+#include "screens/guild/guild_level_popups.h"
+#include "screens/guild/guild_member_popups.h"
+#include "screens/guild/guild_notices.h"
+#include "screens/guild/guild_rank_page.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/toast.h"
 
 REGISTER_COMPONENT(GuildInfoPage);
 REGISTER_COMPONENT(GuildLeaveVC);
 REGISTER_ACTIONS(&GuildInfoPage::OnClickLeave, &GuildInfoPage::OpenRequest, &GuildInfoPage::OpenManagement,
-                 &GuildLeaveVC::OnClickLeave);
+                 &GuildInfoPage::OpenGuildName, &GuildInfoPage::OnClicLevelUp, &GuildInfoPage::OpenLevelEffect,
+                 &GuildInfoPage::OpenDelegation, &GuildInfoPage::OpenMemberRankPopup, &GuildLeaveVC::OnClickLeave);
 
 namespace {
 
 constexpr int kGuildLevelText = 27;
 constexpr int kLevelText = 239;
 constexpr int kNoLevelText = 588;
-constexpr int kRankText = 693;
 constexpr int kMembersText = 234;
 constexpr int kLeaveAsMember = 597;
 constexpr int kLeaveAsMaster = 598;
 constexpr int kLeaveAsDeputy = 599;
 constexpr int kLeaveAlone = 602;
 constexpr int kLeaveWithoutDeputy = 55;
+constexpr int kExpText = 52990;
 
 GuildDataModel& Model() { return GuildDataModel::instance(); }
 
@@ -32,8 +39,9 @@ GuildDataModel& Model() { return GuildDataModel::instance(); }
 
 void GuildInfoPage::InitPage(IPageable* itr) {
   GuildPage::InitPage(itr);
-  scroll->SetAction(
-      ScrollButtonSlot<GuildMemberEntry>::Action([this](GuildMemberEntry member, int) { OpenUserInfo(member); }));
+  using Action = ScrollButtonSlot<GuildMemberEntry>::Action;
+  scroll->SetAction(std::vector<Action>{[this](GuildMemberEntry member, int) { OpenUserInfo(member); },
+                                        [this](GuildMemberEntry member, int) { OpenDeport(member); }});
 }
 
 void GuildInfoPage::OpenPage() {
@@ -50,23 +58,39 @@ void GuildInfoPage::UpdatePage() {
   guildName->SetText(info.GuildName);
   guildMark->SetSprite(GuildDataModel::GuildMark(info.Mark));
   guildLevel->SetText(Localize::Format("UI", kGuildLevelText, info.Level));
+  const auto& level =
+      DataTables::instance().GuildSystemTable.Guild_Level.FindOrDefault(&cGuild_Level::GuildLevel, info.Level);
+  guildExp->SetText(Localize::Format("UI", kExpText, model.detail ? model.detail->Exp : 0, level.GuildExp));
   guildNotice->SetText(CensorMessage(info.Notice));
   guildIntroduce->SetText(CensorMessage(info.Introduce));
   joinType->SetText(GuildDataModel::GuildJoinType(info.JoinType));
   reqLevel->SetText(info.RequiredLevel != 0 ? Localize::Format("UI", kLevelText, info.RequiredLevel)
                                             : Localize::Format("UI", kNoLevelText));
-  guildRank->SetText(Localize::Format("UI", kRankText, info.Rank));
+  guildRank->SetText(GuildRankOf(info.Rank));
   guildMember->SetText(Localize::Format("UI", kMembersText, info.MemberCount, GuildDataModel::GuildMember(info.Level)));
   scroll->InitData(std::vector<GuildMemberEntry>(model.memberList.begin(), model.memberList.end()));
   for (Node* each : managerTab) each->SetActive(model.IsOfficer());
+  const bool master = model.member && model.member->MemberGrade == eGuildMemberRankType::GMRT_R1;
+  for (Node* each : leaderTab) each->SetActive(master);
   OnEvent();
 }
 
-// The badges of what an officer can answer: the join requests.
+// The badges of the member reward of the last season, and of what an officer can answer: the join requests.
 void GuildInfoPage::OnEvent() {
-  const bool requests = Model().IsOfficer() && !Model().requestList.empty();
+  const GuildDataModel& model = Model();
+  if (!model.member) return;
+  const bool reward = model.CanClaimMemberReward();
+  const bool requests = model.IsOfficer() && !model.requestList.empty();
+  memberRewardVovDot->SetActive(reward);
   requestVovDot->SetActive(requests);
-  if (vovDot) vovDot->SetActive(requests);
+  if (vovDot) vovDot->SetActive(reward || requests);
+}
+
+void GuildInfoPage::OpenMemberRankPopup(int rank) {
+  if (Busy()) return;
+  if (auto* popup = PopupUIManager::OpenUI<GuildMemberRankRewardVC>(PopupEnum::GuildMemberRank_Popup_UI)) {
+    popup->OnClickTab(rank);
+  }
 }
 
 void GuildInfoPage::OpenRequest() {
@@ -78,6 +102,47 @@ void GuildInfoPage::OpenRequest() {
 
 void GuildInfoPage::OpenManagement() {
   if (Model().IsOfficer() && !Busy()) PopupUIManager::OpenPopup(PopupEnum::GuildManagement_Popup_UI);
+}
+
+void GuildInfoPage::OpenGuildName() {
+  if (Model().IsOfficer() && !Busy()) PopupUIManager::OpenPopup(PopupEnum::CHANGE_GUILDNAME_UI_Panel);
+}
+
+void GuildInfoPage::OpenLevelEffect() {
+  if (!Busy()) PopupUIManager::OpenPopup(PopupEnum::GuildLevelEffect_Popup_UI);
+}
+
+void GuildInfoPage::OpenDelegation(int leader) {
+  const GuildDataModel& model = Model();
+  if (Busy() || !model.member || model.member->MemberGrade != eGuildMemberRankType::GMRT_R1) return;
+  if (auto* popup = PopupUIManager::OpenUI<GuildDelegationVC>(PopupEnum::GuildDelegation_Popup_UI)) {
+    popup->OpenType(leader != 0);
+  }
+}
+
+void GuildInfoPage::OpenDeport(const GuildMemberEntry& member) {
+  if (!member || Busy()) return;
+  if (auto* popup = PopupUIManager::OpenUI<GuildDeportVC>(PopupEnum::GuildMemeberDeportation_Popup_UI)) {
+    popup->Init(member);
+  }
+}
+
+void GuildInfoPage::OnClicLevelUp() {
+  if (Busy() || !Model().IsOfficer() || Model().CalcServer()) return;
+  Delay(true);
+  Model().SendLevelUp([view = Ref(this), prev = Model().info->Level](ErrorCode error) {
+    if (view) view->RecvLevelUp(error, prev);
+  });
+}
+
+void GuildInfoPage::RecvLevelUp(ErrorCode error, int prev) {
+  Delay(false);
+  if (error == ErrorCode::InvalidRequest) return PopupUIManager::Notice().Text("ERROR", 39);
+  if (error != ErrorCode::Success) return PopupUIManager::Notice().Text("ERROR", 35);
+  if (auto* popup = PopupUIManager::OpenUI<GuildLevelUPVC>(PopupEnum::GuildLevelUp_Popup_UI)) {
+    popup->LevelUP(prev, prev + 1);
+  }
+  Model().UpdateUI();
 }
 
 void GuildInfoPage::OpenUserInfo(const GuildMemberEntry& member) {

@@ -16,9 +16,18 @@ class GuildInfoPage : public GuildPage, public IEvent {
   // For the master and the deputy.
   void OpenRequest();
   void OpenManagement();
+  void OpenGuildName();
+  void OnClicLevelUp();
+  void OpenLevelEffect();
+  // For the master: 1 hands the guild over, 0 appoints or dismisses the deputy.
+  void OpenDelegation(int leader);
+  // 1 on the ranking's tab, 0 on the rewards'.
+  void OpenMemberRankPopup(int rank);
 
  private:
   void OpenUserInfo(const GuildMemberEntry& member);
+  void OpenDeport(const GuildMemberEntry& member);
+  void RecvLevelUp(ErrorCode error, int prev);
 
   WIDGET(Text, guildName);
   WIDGET(Image, guildMark);
@@ -29,9 +38,12 @@ class GuildInfoPage : public GuildPage, public IEvent {
   WIDGET(Text, guildRank);
   WIDGET(Text, guildMember);
   WIDGET(Text, guildLevel);
+  WIDGET(Text, guildExp);
   WIDGET(GuildInfoMemberScroll, scroll);
   WIDGET(Node, requestVovDot);
+  WIDGET(Node, memberRewardVovDot);
   WIDGET_LIST(Node, managerTab);  // shown to the master and the deputy
+  WIDGET_LIST(Node, leaderTab);   // shown to the master
 };
 
 // "LeaveGuild_Popup_UI": what leaving means for the player's rank, and the way out.

@@ -1,5 +1,7 @@
 #include "screens/guild/guild_info_popup.h"
 
+#include <algorithm>
+
 #include "screens/guild/guild_notices.h"
 
 #include "account/guild/guild_model.h"
@@ -25,7 +27,6 @@ constexpr int kGuildLevelText = 27;
 constexpr int kMembersText = 234;
 constexpr int kLevelText = 239;
 constexpr int kNoLevelText = 588;
-constexpr int kRankText = 693;
 constexpr int kWaitOverText = 885;
 constexpr int kGradeTexts = 52910;  // + the rank
 
@@ -42,11 +43,23 @@ const char* GradeSprite(eGuildMemberRankType grade) {
 
 }  // namespace
 
+std::string GuildMemberState(const GuildMember& member, DateTime now) {
+  constexpr int kOnline = 695, kDays = 592, kHours = 593, kMinutes = 594, kWeekOrMore = 895, kWeek = 7;
+  if (member.IsLive) return Localize::Format("UI", kOnline);
+  const TimeSpan since = now - member.RecentTime;
+  if (since.Days() >= kWeek) return Localize::Format("UI", kWeekOrMore, kWeek);
+  if (since.Days() >= 1) return Localize::Format("UI", kDays, since.Days());
+  const int hours = static_cast<int>(since.ticks / TimeSpan::kTicksPerHour);
+  if (hours >= 1) return Localize::Format("UI", kHours, hours);
+  return Localize::Format("UI", kMinutes, std::max(0, static_cast<int>(since.ticks / TimeSpan::kTicksPerMinute)));
+}
+
 void GuildInfoMemberSlot::InitUI() {
   if (!data) return;
+  if (state) state->SetText(GuildMemberState(*data, account::ServerNow()));
   nameText->SetText(UserDataModel::ConvertName(data->NickName));
   levelText->SetText(Localize::Format("UI", kGuildLevelText, data->Level));
-  gradeText->SetText(Localize::Format("UI", kGradeTexts + static_cast<int>(data->MemberGrade)));
+  if (gradeText) gradeText->SetText(Localize::Format("UI", kGradeTexts + static_cast<int>(data->MemberGrade)));
   gradeImage->SetSprite(GradeSprite(data->MemberGrade));
 }
 
@@ -69,8 +82,8 @@ void GuildInfoVC::InputData(const GuildInfoData& data, const Records<GuildMember
 }
 
 void GuildInfoVC::InitGuildInfo(const GuildInfoData& data) {
-  curRank->SetText(Localize::Format("UI", kRankText, data.Rank));
-  prevRank->SetText(Localize::Format("UI", kRankText, data.PrevRank));
+  curRank->SetText(GuildRankOf(data.Rank));
+  prevRank->SetText(GuildRankOf(data.PrevRank));
   guildName->SetText(UserDataModel::ConvertName(data.GuildName));
   guildLevel->SetText(Localize::Format("UI", kGuildLevelText, data.Level));
   guildMark->SetSprite(GuildDataModel::GuildMark(data.Mark));

@@ -8,14 +8,19 @@
 
 using GuildMemberEntry = std::shared_ptr<GuildMember>;
 
-// A member of a guild: name, level and rank.
+// When the member was last seen: "UI" 695 while online, else the minutes, hours or days since, at most a week.
+std::string GuildMemberState(const GuildMember& member, DateTime now);
+
+// A member of a guild: name, level, rank and when last seen.
 class GuildInfoMemberSlot : public ScrollButtonSlot<GuildMemberEntry> {
- private:
+ protected:
   void InitUI() override;
 
+ private:
+  OPTIONAL_WIDGET(Text, state);
   WIDGET(Text, nameText);
   WIDGET(Text, levelText);
-  WIDGET(Text, gradeText);
+  OPTIONAL_WIDGET(Text, gradeText);  // the grade image says as much where room is short
   WIDGET(Image, gradeImage);
 };
 

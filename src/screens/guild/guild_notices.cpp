@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kOpensAt = 514;
 constexpr int kWaitText = 28;
+constexpr int kRankText = 693;
+constexpr int kUnranked = 52997;
 
 }  // namespace
 
@@ -25,8 +27,14 @@ bool GuildStageReached() {
   return false;
 }
 
-void ShowRejoinWait(TimeSpan wait) {
+void ShowRejoinWait(TimeSpan wait) { ShowWait("ERROR", kWaitText, wait); }
+
+void ShowWait(const char* table, int key, TimeSpan wait) {
   constexpr int64_t kMinute = TimeSpan::kTicksPerSecond * 60;
-  const int64_t minutes = (wait.ticks + kMinute - 1) / kMinute;  // a part of a minute counts as one
-  PopupUIManager::OpenNotice().InitContent(Localize::Format("ERROR", kWaitText, minutes / 60, minutes % 60));
+  const int64_t minutes = (wait.ticks + kMinute - 1) / kMinute;
+  PopupUIManager::OpenNotice().InitContent(Localize::Format(table, key, minutes / 60, minutes % 60));
+}
+
+std::string GuildRankOf(int rank) {
+  return rank > 0 ? Localize::Format("UI", kRankText, rank) : Localize::Format("UI", kUnranked);
 }

@@ -13,13 +13,16 @@ namespace {
 // Added to an option's grade, it gives the key of the grade's name in the "ETC" texts.
 constexpr int kGradeNameOffset = 6;
 
-// A grade without a colour of its own takes the first grade's.
-Color GradeColor(int rarity) {
+}  // namespace
+
+Color screens::OptionGradeColor(int rarity) {
   const auto& colors = DataTables::instance().Color_DataTable.AbilityColor;
   const cAbilityColor* row = colors.Find(&cAbilityColor::RandomOptionRarity, rarity);
   if (!row) row = &colors.FindOrDefault(&cAbilityColor::RandomOptionRarity, 1);
   return UI_Manager_Script::Image_Color_Parsing(row->RarityColorCode);
 }
+
+namespace {
 
 void Fill(const std::vector<Ref<Text>>& labels, const std::string& text, const Color& color) {
   for (const Ref<Text>& label : labels) {
@@ -33,7 +36,7 @@ void Fill(const std::vector<Ref<Text>>& labels, const std::string& text, const C
 void ENCHANT_LIST_Script::Init_Listing() const {
   if (Option.EffectType == eEffectType::ET_None) return ShowOnly(NeedChange_OJ);
   ShowOnly(Option.IsLocked ? Locked_OJ.get() : Normal_OJ.get());
-  const Color color = GradeColor(Option.Rarity);
+  const Color color = screens::OptionGradeColor(Option.Rarity);
   Fill(Effect_Names, screens::EffectName(Option.EffectType), color);
   Fill(Effect_Values, screens::OptionValueText(Option.EffectType, Option.Value), color);
   Fill(Rank_Texts, Localize::Format("ETC", Option.Rarity + kGradeNameOffset), color);

@@ -4,6 +4,11 @@
 #include "engine/widgets/widgets.h"
 #include "protocol/messages/records/items.h"
 
+namespace screens {
+// The colour of an option grade's name; a grade without one takes the first grade's.
+Color OptionGradeColor(int rarity);
+}  // namespace screens
+
 // One option slot of an item, a companion, a pet or a research deck, in one of five layouts. Its template is
 // "OptionRow".
 class ENCHANT_LIST_Script : public Component {

@@ -1,30 +1,64 @@
 // The arena's season and its battles.
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "rules/arena.h"
 #include "rules/request.h"
+#include "server/accounts/profiles.h"
 #include "server/handlers/handlers.h"
 #include "server/play/days.h"
+#include "server/play/run_checks.h"
 
 namespace server {
 namespace {
 
 RspGetArenaInfo Handle(Context& context, const ReqGetArenaInfo&) { return CurrentArena(context); }
 
+// Each difficulty offers a player whose points lie in its range of the asker's, among those ranked by their stages;
+// where nobody does, the client puts a computer opponent in place. The offers move on as the asker's points do.
+RspGetArenaMatchingInfo Handle(Context& context, const ReqGetArenaMatchingInfo&) {
+  const RspGetArenaInfo& arena = CurrentArena(context);
+  const int season = ArenaSeason(context.now);
+  const int own = arena.AccumulateBattlePoint;
+  const std::vector<const Profile*> players = StageRanking(context.store);
+  RspGetArenaMatchingInfo reply;
+  for (const cMatching& range : context.tables.Arena_DataTable.Matching) {
+    std::vector<const Profile*> fitting;
+    for (const Profile* player : players) {
+      const int points = player->ArenaPoints(season);
+      if (player->info.AccId != context.account().id && points >= own + range.LowRangeValue &&
+          points <= own + range.HighRangeValue) {
+        fitting.push_back(player);
+      }
+    }
+    if (fitting.empty()) {
+      reply.ArenaMatchingData[range.ArenaDifficultyLevelType] = nullptr;
+      continue;
+    }
+    const int middle = own + (range.LowRangeValue + range.HighRangeValue) / 2;
+    std::ranges::stable_sort(fitting, {},
+                             [&](const Profile* player) { return std::abs(player->ArenaPoints(season) - middle); });
+    const Profile& chosen = *fitting[static_cast<size_t>(own) % std::min<size_t>(fitting.size(), 3)];
+    auto offer = std::make_shared<ArenaPlayerInfoData>(chosen.info);
+    offer->PrimePoint = chosen.ArenaPoints(season);
+    reply.ArenaMatchingData[range.ArenaDifficultyLevelType] = std::move(offer);
+  }
+  return reply;
+}
+
 RspArenaBattleStart Handle(Context& context, const ReqArenaBattleStart& request) {
-  Require(context.tables.Arena_DataTable.BattlePointGet.Find(&cBattlePointGet::ArenaDifficultyLevelType,
-                                                             request.DifficultyType));
-  Require(rules::StartArenaBattle(context.tables, context.player()), ErrorCode::NotEnoughResource);
-  context.account().arena_battle = request.DifficultyType;
+  Require(rules::Apply(context.asking(), context.player(), request));
+  NoteArenaStart(context, request.DifficultyType);
   return {};
 }
 
 // A result counts once, and only for the battle that was started last.
 RspArenaBattleResult Handle(Context& context, const ReqArenaBattleResult& request) {
-  Require(std::exchange(context.account().arena_battle, std::nullopt) == request.DifficultyType);
-  const int points = rules::ArenaPointsFor(context.tables, request.DifficultyType, request.bWin);
+  CheckArenaResult(context, request);
   RspGetArenaInfo& arena = CurrentArena(context);
-  arena.BattlePoint += points;
-  arena.AccumulateBattlePoint += points;
+  rules::ApplyArenaResult(context.tables, context.player(), {arena.BattlePoint, arena.AccumulateBattlePoint},
+                          request.DifficultyType, request.bWin);
   arena.bNeedReMatching = true;
   return {};
 }
@@ -55,6 +89,7 @@ RspGetPrevArenaTierReward Handle(Context& context, const ReqGetPrevArenaTierRewa
 
 void AddArenaHandlers(Router& router) {
   router.Add<ReqGetArenaInfo>(Handle);
+  router.Add<ReqGetArenaMatchingInfo>(Handle);
   router.Add<ReqArenaBattleStart>(Handle);
   router.Add<ReqArenaBattleResult>(Handle);
   router.Add<ReqGetArenaBattlePointReward>(Handle);

@@ -30,13 +30,13 @@ RspGetSummonLvReward HandleLevelReward(Context& context, const ReqGetSummonLvRew
   return reply;
 }
 
-// Relics and antiquity relics: the server rolls each attempt against its level's chance, in percent.
+// Relics and antiquity relics: the server rolls each attempt against its level's chance, out of ten million.
 template <class Request>
 typename Request::Reply HandleRelicAttempt(Context& context, const Request& request, const rules::RelicFamily& family) {
   return ApplyDecided(context, request, [&](typename Request::Reply& reply) {
     const cRelicLevelup& attempt =
         *rules::NextRelicAttempt(context.tables, context.player(), family, request.EffectType);
-    reply.IsPromoted = context.random.Range(0, 100) < attempt.LevelUpProb;
+    reply.IsPromoted = context.random.Range(0, rules::kRelicChanceScale) < attempt.LevelUpProb;
   });
 }
 

@@ -9,7 +9,10 @@
 #include "rules/record_search.h"
 #include "rules/request.h"
 #include "server/accounts/profiles.h"
+#include "server/guild/season.h"
+#include "server/handlers/guild_members.h"
 #include "server/handlers/handlers.h"
+#include "server/play/guild_days.h"
 #include "server/play/guilds.h"
 
 namespace server {
@@ -18,17 +21,6 @@ namespace {
 constexpr size_t kListed = 10;
 
 std::shared_ptr<GuildInfoData> Public(const StoredGuild& guild) { return std::make_shared<GuildInfoData>(guild.info); }
-
-// The player's guild; null when the player is in none, and then the account says so too.
-StoredGuild* OwnGuild(Context& context) {
-  StoredGuild* guild = EditGuild(context.store, context.account().guild_id);
-  if (guild && std::ranges::find(guild->members, context.account().id, [](const auto& m) { return m->AccId; }) ==
-                   guild->members.end()) {
-    guild = nullptr;
-  }
-  if (!guild && context.account().guild_id != 0) context.account().guild_id = 0;
-  return guild;
-}
 
 std::shared_ptr<GuildBossDungeon> OwnBossRecord(Context& context) {
   const Account& account = context.account();
@@ -64,8 +56,10 @@ Records<GuildInfoData> Listed(std::vector<const StoredGuild*> guilds) {
 
 RspGetMyGuildInfo Handle(Context& context, const ReqGetMyGuildInfo&) {
   SeedGuildWorld(context.store, context.now);
-  const StoredGuild* guild = OwnGuild(context);
+  StoredGuild* guild = OwnGuild(context);
   if (!guild) return {};
+  CountGuildDay(context.store, *guild, context.now);
+  guild->info.Rank = CurrentGuildRank(context.store, guild->info.GuildId);
   return {{}, Public(*guild), std::make_shared<GuildDetail>(guild->detail), guild->members, OwnBossRecord(context)};
 }
 
@@ -73,14 +67,10 @@ RspGetGuildMemberRanking Handle(Context& context, const ReqGetGuildMemberRanking
   const StoredGuild* guild = OwnGuild(context);
   Require(guild != nullptr);
   RspGetGuildMemberRanking reply;
+  if (const GuildStanding* standing = LastStanding(context.store, guild->info.GuildId)) {
+    reply.MedalRanking = standing->members;  // the last season's, which decide its rewards
+  }
   for (const auto& member : guild->members) {
-    reply.MedalRanking.push_back(
-        std::make_shared<GuildMemberMedalRankData>(GuildMemberMedalRankData{.AccId = member->AccId,
-                                                                            .PrimePoint = member->Medal,
-                                                                            .NickName = member->NickName,
-                                                                            .Level = member->Level,
-                                                                            .ProfileFrame = member->ProfileFrame,
-                                                                            .ProfileImage = member->ProfileImage}));
     reply.DiaRanking.push_back(
         std::make_shared<GuildMemberDiaRankData>(GuildMemberDiaRankData{.AccId = member->AccId,
                                                                         .PrimePoint = member->Dia,
@@ -114,6 +104,7 @@ RspCreateGuild Handle(Context& context, const ReqCreateGuild& request) {
   StoredGuild& guild = AddGuild(context.store, std::move(info), context.now);
   AddMember(guild, NewMember(context, eGuildMemberRankType::GMRT_R1));
   context.account().guild_id = guild.info.GuildId;
+  guild.info.Rank = CurrentGuildRank(context.store, guild.info.GuildId);
   return {{}, Public(guild), std::make_shared<GuildDetail>(guild.detail), guild.members};
 }
 
@@ -164,15 +155,6 @@ RspGuildAttendance Handle(Context& context, const ReqGuildAttendance&) {
                            .FindOrDefault(&cGuild_AttendanceReward::GuildLevel, guild->info.Level)
                            .GuildExpReward;
   return {};
-}
-
-// The player's guild, of which the player is the master or the deputy.
-StoredGuild& OfficersGuild(Context& context) {
-  StoredGuild* guild = OwnGuild(context);
-  Require(guild != nullptr);
-  const auto me = rules::FindBy(guild->members, &GuildMember::AccId, context.account().id);
-  Require(me->MemberGrade == eGuildMemberRankType::GMRT_R1 || me->MemberGrade == eGuildMemberRankType::GMRT_R2);
-  return *guild;
 }
 
 RspGetGuildJoinRequestList Handle(Context& context, const ReqGetGuildJoinRequestList&) {

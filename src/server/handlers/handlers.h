@@ -43,6 +43,8 @@ void AddCollectionHandlers(Router& router);
 void AddQuestHandlers(Router& router);
 void AddDungeonHandlers(Router& router);
 void AddGuildHandlers(Router& router);
+void AddGuildManagementHandlers(Router& router);
+void AddGuildSeasonHandlers(Router& router);
 void AddShopHandlers(Router& router);
 void AddSocialHandlers(Router& router);
 
@@ -65,6 +67,8 @@ inline void AddAllHandlers(Router& router) {
   AddQuestHandlers(router);
   AddDungeonHandlers(router);
   AddGuildHandlers(router);
+  AddGuildManagementHandlers(router);
+  AddGuildSeasonHandlers(router);
   AddShopHandlers(router);
   AddSocialHandlers(router);
 }

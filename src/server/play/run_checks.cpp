@@ -1,6 +1,7 @@
 #include "server/play/run_checks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/lookup.h"
 #include "stats/core/combat_power.h"
@@ -94,6 +95,16 @@ void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record) {
       rules::AndroidRow(context.tables, std::min(record.DungeonId + account.android_cleared, last_step));
   Require(reached && record.AndroidKillMax <= reached->ClearConditionKill);
   account.run_open = account.kills_due = false;
+}
+
+void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty) {
+  context.account().arena_battle = difficulty;
+}
+
+void CheckArenaResult(Context& context, const ReqArenaBattleResult& result) {
+  Require(std::exchange(context.account().arena_battle, std::nullopt) == result.DifficultyType);
+  if (result.bWin && result.DifficultyType != eArenaDifficultyLevelType::ADLT_Normal)
+    KeepPace(context, kFastestWinSeconds);
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "server/context.h"
 
@@ -14,5 +15,11 @@ void NoteRunStart(Context& context, eKlvModeType mode, int stage);
 void CheckClear(Context& context, const ReqDungeonClear& clear);
 // Refuse the kills of an android run that did not start, or more than its time allows.
 void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record);
+
+// An arena battle's result counts once, and only for the battle that was started last.
+void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty);
+// Refuse a result of another battle than the one started, or a win that came sooner than a fight can be won. The
+// easiest difficulty is settled without a fight.
+void CheckArenaResult(Context& context, const ReqArenaBattleResult& result);
 
 }  // namespace server

@@ -122,7 +122,7 @@ struct cRelicLevelup {
   float AbilityValue{};  // value of the effect at this level
   eItemType ConsumableItem{};
   int32_t ConsumableItemCount{};
-  int32_t LevelUpProb{};  // chance of success of that level-up, in percent
+  int32_t LevelUpProb{};  // chance of success of that level-up, out of 10,000,000
 
   FIELDS(EffectType, RelicLv, AbilityValue, ConsumableItem, ConsumableItemCount, LevelUpProb)
 };

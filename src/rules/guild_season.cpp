@@ -1,0 +1,53 @@
+#include "rules/guild_season.h"
+
+#include "foundation/tables/data_tables.h"
+#include "rules/calendar.h"
+#include "rules/request.h"
+#include "rules/rewards.h"
+
+namespace rules {
+namespace {
+
+ErrorCode Pay(const DataTables& tables, Account& account, int reward_idx, Paid& paid) {
+  paid.reward = FixReward(tables, reward_idx);
+  paid.credited = CreditReward(tables, account, paid.reward);
+  return ErrorCode::Success;
+}
+
+}  // namespace
+
+const cGuild_RankingReward* GuildRankingRewardRow(const DataTables& tables, int rank) {
+  for (const cGuild_RankingReward& row : tables.GuildSystemTable.Guild_RankingReward) {
+    if (rank >= 1 && row.RankMin <= rank && rank <= row.RankMax) return &row;
+  }
+  return nullptr;
+}
+
+const cGuild_MenberRankingReward* GuildMemberRewardRow(const DataTables& tables, int members, int place) {
+  const cGuild_MenberRankingGroup* group = nullptr;
+  for (const cGuild_MenberRankingGroup& row : tables.GuildSystemTable.Guild_MenberRankingGroup) {
+    if (row.GuildMemberMin <= members && members <= row.GuildMemberMax) {
+      group = &row;
+      break;
+    }
+  }
+  if (!group || place < 1) return nullptr;
+  for (const cGuild_MenberRankingReward& row : tables.GuildSystemTable.Guild_MenberRankingReward) {
+    if (row.RewardGroupIDX == group->RewardGroupIDX && row.RankMin <= place && place <= row.RankMax) return &row;
+  }
+  return nullptr;
+}
+
+ErrorCode PayGuildRankingReward(const DataTables& tables, Account& account, int rank, Paid& paid) {
+  const cGuild_RankingReward* row = GuildRankingRewardRow(tables, rank);
+  return row ? Pay(tables, account, row->FixRewardIDX, paid) : ErrorCode::InvalidRequest;
+}
+
+ErrorCode PayGuildMemberReward(const DataTables& tables, Account& account, int members, int place, Paid& paid) {
+  const cGuild_MenberRankingReward* row = GuildMemberRewardRow(tables, members, place);
+  return row ? Pay(tables, account, row->FixRewardIDX, paid) : ErrorCode::InvalidRequest;
+}
+
+bool MayClaimGuildSeason(DateTime joined, DateTime now) { return GuildSeasonEnd(joined) < now; }
+
+}  // namespace rules

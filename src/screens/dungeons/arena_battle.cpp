@@ -1,0 +1,356 @@
+#include "screens/dungeons/arena_battle.h"
+
+#include <algorithm>
+
+#include "account/data_model_manager.h"
+#include "account/item_model.h"
+#include "account/model_support.h"
+#include "account/requests.h"
+#include "account/user/user_model.h"
+#include "base/format.h"
+#include "engine/widgets/actions.h"
+#include "foundation/debug.h"
+#include "foundation/localize.h"
+#include "foundation/number_text.h"
+#include "foundation/tables/data_tables.h"
+#include "openers/companions.h"
+#include "protocol/messages/arena.h"
+#include "rules/arena.h"
+#include "screens/dungeons/arena_result.h"
+#include "screens/dungeons/deck_check.h"
+#include "stats/hero.h"
+#include "stats/opponent.h"
+#include "ui/hub/ui_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/ui_loader.h"
+
+REGISTER_COMPONENT(ArenaCompanionIcon);
+REGISTER_COMPONENT(ArenaMatchSlot);
+REGISTER_COMPONENT(ArenaMatchVC);
+REGISTER_ACTIONS(&ArenaMatchVC::OpenCompDeck, &ArenaMatchVC::OpenSkillDeck);
+
+using enum eArenaDifficultyLevelType;
+
+namespace {
+
+constexpr int kLevelText = 27;
+constexpr int kPointText = 659;
+constexpr int kNoTicketText = 38;
+constexpr int kDifficultyText[] = {53230, 53231, 53232};
+constexpr const char* kDifficultyColour[] = {"#883D48", "#31619B", "#49744A"};
+
+const DataTables& Tables() { return DataTables::instance(); }
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+DataModelManager& Models() { return DataModelManager::Instance(); }
+
+std::shared_ptr<ArenaPlayerInfoData> OpponentOf(eArenaDifficultyLevelType type) {
+  return Store().arenaMatchData.ValueOr(type);
+}
+
+int FirstRowPoints() {
+  const auto& ranking = Store().arenaRankingData;
+  return ranking.empty() ? 0 : ranking.front()->PrimePoint;
+}
+
+std::string Stars(int grade) {
+  std::string stars;
+  for (int i = 0; i < grade; ++i) stars += "★";
+  return stars;
+}
+
+ArenaMatchVC::Data ComputerOpponent(const cAIPlayer& row, int idx) {
+  ArenaMatchVC::Data data{.idx = idx,
+                          .aiIdx = row.AIPlayerIDX,
+                          .point = row.BettlePoint,
+                          .power = BigNumberOf(row.BST_Power),
+                          .name = row.NickName,
+                          .level = row.PlayerLv};
+  if (const cEquipment* loadout =
+          Tables().AIPlayer_DataTable.Equipment.Find(&cEquipment::AIPlayerIDX, row.AIPlayerIDX)) {
+    for (const OpponentCompanion& slot : loadout->CompanionSlot) {
+      if (slot.Type == eCompanionType::CT_None) continue;
+      data.compDeck.push_back(std::make_shared<CompanionData>(CompanionData{.Type = slot.Type, .Level = slot.Level}));
+    }
+  }
+  return data;
+}
+
+ArenaPlayerInfoData PlayerOf(const ArenaMatchVC::Data& data) {
+  ArenaPlayerInfoData player;
+  player.CombatPower = data.power.ToString();
+  player.NickName = Localize::Format("NAME", data.name);
+  player.PrimePoint = data.point;
+  player.AccId = static_cast<uint64_t>(data.aiIdx);
+  player.CharacterLevel = data.level;
+  player.CompanionDeck = data.compDeck;
+  return player;
+}
+
+}  // namespace
+
+namespace arena {
+
+bool ShowsFirstRank(eArenaDifficultyLevelType type) {
+  const auto& info = Models().arenaInfo;
+  if (type != ADLT_Hell) return false;
+  return Store().playerArenaRankData->Rank == 1 || (info && info->AccumulateBattlePoint > FirstRowPoints());
+}
+
+}  // namespace arena
+
+// ---- slots
+
+void ArenaCompanionIcon::Show(eCompanionType type, int level, int grade) {
+  const cCompanionDisplay* row = type == eCompanionType::CT_None ? nullptr
+                                                                 : Tables().Companion_DataTable.CompanionDisplay.Find(
+                                                                       &cCompanionDisplay::CompanionType, type);
+  iconObj->SetActive(row != nullptr);
+  if (!row) {
+    Companion_Level->SetText("");
+    Companion_Grade->SetText("");
+    return;
+  }
+  Companion_Icon->SetSprite(row->CompanionImage);
+  Icon_Background->SetSprite(UILoader::LoadRarityImage(row->CompanionRarity));
+  Companion_Level->SetText(Localize::Format("UI", kLevelText, level));
+  Companion_Grade->SetText(Stars(grade));
+}
+
+void ArenaMatchSlot::InitUI() {
+  const int slot = ToInt(data) - 1;
+  const bool known = slot >= 0 && slot < 3;
+  difficultColor->SetColor(known ? Color::Parse(kDifficultyColour[slot]).value_or(Color{1, 1, 1, 1})
+                                 : Color{1, 1, 1, 1});
+  difficultyText->SetText(known ? Localize::Format("UI", kDifficultyText[slot]) : "");
+}
+
+void ArenaMatchSlot::UpdateUI() {
+  const auto opponent = OpponentOf(data);
+  const bool first_rank = arena::ShowsFirstRank(data);
+  firstRankObj->SetActive(first_rank);
+  emptyObj->SetActive(!first_rank && !opponent);
+  panel->SetActive(first_rank || opponent);
+  if (first_rank) {
+    ShowFirstRank();
+  } else if (opponent) {
+    ShowOpponent(*opponent);
+  }
+  ShowPoints();
+  BattleButton(data != ADLT_Normal);
+}
+
+void ArenaMatchSlot::ShowFirstRank() {
+  const auto& store = Store();
+  portrait->Show(store.sEquipSlotData);
+  const auto& info = Models().arenaInfo;
+  size_t shown = 0;
+  if (info && !info->CompanionDeck.empty()) {
+    for (const eCompanionType type : info->CompanionDeck.front().Slot) {
+      if (shown >= companion.size()) break;
+      if (type == eCompanionType::CT_None ||
+          !Tables().Companion_DataTable.CompanionDisplay.Find(&cCompanionDisplay::CompanionType, type)) {
+        continue;
+      }
+      const auto owned = store.FindCompanion(type);
+      companion[shown++]->Show(type, owned ? owned->Level : 0, owned ? owned->Grade : 0);
+    }
+  }
+  for (; shown < companion.size(); ++shown) companion[shown]->Show(eCompanionType::CT_None, 0, 0);
+  battlePointText->SetText(std::to_string(FirstRowPoints()));
+  nameText->SetText(UserDataModel::ConvertName(store.NickName));
+  powerText->SetText(BigInteger_Script::BigInteger_Text_1(New_Attribute_Script::instance().PLS_CombatPower));
+  levelText->SetText(Localize::Format("UI", kLevelText, store.sCharacterData->Level));
+}
+
+void ArenaMatchSlot::ShowOpponent(const ArenaPlayerInfoData& opponent) {
+  portrait->Show(opponent.EquipSlotData);
+  size_t shown = 0;
+  for (const auto& member : opponent.CompanionDeck) {
+    if (shown >= companion.size()) break;
+    if (member->Type == eCompanionType::CT_None ||
+        !Tables().Companion_DataTable.CompanionDisplay.Find(&cCompanionDisplay::CompanionType, member->Type)) {
+      continue;
+    }
+    companion[shown++]->Show(member->Type, member->Level, member->Grade);
+  }
+  for (; shown < companion.size(); ++shown) companion[shown]->Show(eCompanionType::CT_None, 0, 0);
+  powerText->SetText(BigInteger_Script::BigInteger_Text_1(BigNumberOf(opponent.CombatPower)));
+  nameText->SetText(UserDataModel::ConvertName(opponent.NickName));
+  levelText->SetText(Localize::Format("UI", kLevelText, opponent.CharacterLevel));
+  battlePointText->SetText(std::to_string(opponent.PrimePoint));
+  idx = static_cast<int>(static_cast<uint32_t>(opponent.AccId));
+}
+
+void ArenaMatchSlot::ShowPoints() {
+  const cBattlePointGet* row =
+      Tables().Arena_DataTable.BattlePointGet.Find(&cBattlePointGet::ArenaDifficultyLevelType, data);
+  if (!row) return;
+  winPointText->SetText(Localize::Format("UI", kPointText, row->WinBattlePoint + row->StartBattlePoint));
+  defeatPointText->SetText(Localize::Format("UI", kPointText, row->StartBattlePoint));
+  defeatPointText->node()->parent()->SetActive(row->StartBattlePoint != 0);
+}
+
+void ArenaMatchSlot::BattleButton(bool value) {
+  battleBtn->SetActive(value);
+  resultBtn->SetActive(!value);
+}
+
+void ArenaMatchSlot::MatchEffect(bool value) { matchEffect->SetActive(value); }
+
+void ArenaMatchSlot::SetPanel(bool value) { panel->SetActive(value); }
+
+// ---- the popup
+
+ArenaMatchVC* ArenaMatchVC::Open() {
+  return PopupUIManager::OpenUI<ArenaMatchVC>(PopupEnum::ARENA_OPPONENT_SELECTION_UI_Panel);
+}
+
+ArenaMatchVC* ArenaMatchVC::FindOpen() {
+  return dynamic_cast<ArenaMatchVC*>(PopupUIManager::FindOpen(EnumName(PopupEnum::ARENA_OPPONENT_SELECTION_UI_Panel)));
+}
+
+int ArenaMatchVC::StepOf(const std::vector<Data>& hard, const BigInteger& power) {
+  int step = 0;
+  for (const Data& entry : hard) {
+    if (entry.power <= power) step = entry.idx;
+  }
+  return step;
+}
+
+void ArenaMatchVC::OnCreate() {
+  PopupUIBase::OnCreate();
+  for (const cAIPlayer& row : Tables().AIPlayer_DataTable.AIPlayer) {
+    std::vector<Data>* list = row.ArenaDifficultyLevelType == ADLT_Hell     ? &hellList
+                              : row.ArenaDifficultyLevelType == ADLT_Hard   ? &hardList
+                              : row.ArenaDifficultyLevelType == ADLT_Normal ? &normalList
+                                                                            : nullptr;
+    if (list) list->push_back(ComputerOpponent(row, static_cast<int>(list->size())));
+  }
+  for (const auto type : {ADLT_Hell, ADLT_Hard, ADLT_Normal}) isAiEnemy[type] = false;
+  for (size_t k = 0; k < slotArray.size(); ++k) {
+    ArenaMatchSlot& slot = *slotArray[k];
+    slot.Initialize(static_cast<eArenaDifficultyLevelType>(k + 1), static_cast<int>(k));
+    using Action = ArenaMatchSlot::Action;
+    slot.SetAction(std::vector<Action>{[this](eArenaDifficultyLevelType type, int idx) { EnterBattle(type, idx); },
+                                       [this](eArenaDifficultyLevelType type, int idx) { ResultBattle(type, idx); }});
+  }
+}
+
+void ArenaMatchVC::OpenUI() {
+  PopupUIBase::OpenUI();
+  const auto& info = Models().arenaInfo;
+  if (!info || info->bNeedReMatching || Store().arenaMatchData.empty()) return GetMatchInfo();
+  RedrawSlots();
+}
+
+void ArenaMatchVC::RedrawSlots() {
+  for (const auto& slot : slotArray) slot->UpdateUI();
+}
+
+void ArenaMatchVC::GetMatchInfo() {
+  for (const auto& slot : slotArray) slot->MatchEffect(true);
+  serverDelay = true;
+  account::Game().Send(ReqGetArenaMatchingInfo{}, this, [this](const RspGetArenaMatchingInfo& reply) {
+    Debug::Log(Format("GetArenaMatchingInfo : {0}", static_cast<int>(reply.Error)));
+    serverDelay = false;
+    for (const auto& slot : slotArray) slot->MatchEffect(false);
+    if (reply.Error == ErrorCode::NotFound) return Models().ArenaLock(true);
+    if (reply.Error == ErrorCode::Success) OnMatched(reply);
+  });
+}
+
+void ArenaMatchVC::OnMatched(const RspGetArenaMatchingInfo& reply) {
+  Store().arenaMatchData = reply.ArenaMatchingData;
+  FillComputerOpponents();
+  for (const auto& slot : slotArray) slot->SetPanel(true);
+  RedrawSlots();
+  if (const auto& info = Models().arenaInfo) info->bNeedReMatching = false;
+}
+
+// The three lists are parallel: entry `i` of each belongs to the same power step.
+void ArenaMatchVC::FillComputerOpponents() {
+  auto& offers = Store().arenaMatchData;
+  const int step = StepOf(hardList, New_Attribute_Script::instance().PLS_CombatPower);
+  const auto put = [&](eArenaDifficultyLevelType type, const std::vector<Data>& list) {
+    if (list.empty()) return false;
+    offers[type] = std::make_shared<ArenaPlayerInfoData>(PlayerOf(list[std::min<size_t>(step, list.size() - 1)]));
+    return true;
+  };
+  const bool leads = Store().playerArenaRankData->Rank == 1;
+  isAiEnemy[ADLT_Hell] = !OpponentOf(ADLT_Hell) && !leads && put(ADLT_Hell, hellList);
+  isAiEnemy[ADLT_Hard] = !OpponentOf(ADLT_Hard) && put(ADLT_Hard, hardList);
+  if (!OpponentOf(ADLT_Normal)) put(ADLT_Normal, normalList);
+  isAiEnemy[ADLT_Normal] = true;
+}
+
+bool ArenaMatchVC::TicketHeld() const {
+  if (ItemDataModel::CompareItemAmount(eItemType::IT_ArenaEntryTicket, 1)) return true;
+  PopupUIManager::Notice().Text("ERROR", kNoTicketText);
+  return false;
+}
+
+void ArenaMatchVC::EnterBattle(eArenaDifficultyLevelType type, int idx) {
+  if (serverDelay || !TicketHeld()) return;
+  const auto& info = Models().arenaInfo;
+  if (!info) return;
+  // The leader's own slot holds nobody to fight.
+  if (!OpponentOf(type) || arena::ShowsFirstRank(type)) return;
+  if (!dungeons::DecksReady(this, eKlvModeType::KMT_Arena, info->CompanionDeck, info->SkillDeck)) return;
+  arenaIdx = idx;
+  EnterArena(type);
+}
+
+void ArenaMatchVC::ResultBattle(eArenaDifficultyLevelType type, int idx) {
+  if (serverDelay || !TicketHeld()) return;
+  arenaIdx = idx;
+  EnterArena(type);
+}
+
+void ArenaMatchVC::EnterArena(eArenaDifficultyLevelType type) {
+  serverDelay = true;
+  arenaType = type;
+  if (Models().arenaInfo && Models().arenaInfo->AccumulateBattlePoint == 0) Models().UpdateArenaUser();
+  Store().sArenaDifficultyLevelType = type;
+  Network_Example_Script::Send_ArenaStart(
+      {this, [this, type](const RspArenaBattleStart& reply) { OnStarted(type, reply.Error); }});
+}
+
+// The ticket was taken by the rule once the server agreed. The easiest opponent is settled as a win at once.
+void ArenaMatchVC::OnStarted(eArenaDifficultyLevelType type, ErrorCode error) {
+  Debug::Log(Format("ArenaBattleStart : {0}", static_cast<int>(error)));
+  if (error != ErrorCode::Success) {
+    serverDelay = false;
+    return;
+  }
+  if (type == ADLT_Normal) {
+    Network_Example_Script::Send_ArenaResult(true);
+    serverDelay = false;
+    return;
+  }
+  serverDelay = false;
+  StartFight(type);
+}
+
+void ArenaMatchVC::StartFight(eArenaDifficultyLevelType type) {
+  Server_Data_Info_Script& store = Store();
+  const bool computer = isAiEnemy.ValueOr(type);
+  const auto opponent = OpponentOf(type);
+  // The arena counts the hero by its own rules; that is no change of power to announce, going or coming back.
+  New_Attribute_Script::instance().PLS_PreviousCombatPower = 0;
+  if (computer) {
+    AI_Attribute_Script::instance().Get_AI_IDX(false, arenaIdx);
+  } else if (opponent) {
+    AI_Attribute_Script::instance().Get_PVP_AI(*opponent);
+    // The hero's stats under the arena's rules, before the battle makes its fighters.
+    const eKlvModeType now = std::exchange(store.NowDungeonModeType, eKlvModeType::KMT_Arena);
+    New_Attribute_Script::instance().All_Status_Set();
+    store.NowDungeonModeType = now;
+  }
+  PopupUIManager::ClosePopup(PopupEnum::ARENA_OPPONENT_SELECTION_UI_Panel);
+  PopupUIManager::ClosePopup(PopupEnum::ARENA_POPUP_UI_Panel);
+  UI_Manager_Script::instance().EnterDungeon(eKlvModeType::KMT_Arena, 0);
+}
+
+void ArenaMatchVC::OpenCompDeck() { openers::Companions.OpenCompanionDeck(eKlvModeType::KMT_Arena); }
+
+void ArenaMatchVC::OpenSkillDeck() { openers::Companions.OpenSkillDeck(eKlvModeType::KMT_Arena); }

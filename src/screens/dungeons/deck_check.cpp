@@ -1,0 +1,46 @@
+#include "screens/dungeons/deck_check.h"
+
+#include <algorithm>
+
+#include "account/dungeon_model.h"
+#include "openers/companions.h"
+#include "ui/popups/notice_popup.h"
+#include "ui/popups/popup_manager.h"
+
+namespace dungeons {
+namespace {
+
+constexpr int kDeckTitleText = 10;
+constexpr int kDeckBodyText = 513;
+constexpr int kDeckConfirmText = 512;
+
+template <class Deck>
+bool HoldsAny(const std::vector<Deck>& presets) {
+  return !presets.empty() &&
+         std::ranges::any_of(presets.front().Slot, [](auto slot) { return static_cast<int>(slot) != 0; });
+}
+
+}  // namespace
+
+bool DecksReady(Component* owner, eKlvModeType mode) {
+  const auto data = DungeonDataModel::GetDungeonData(mode);
+  return DecksReady(owner, mode, data->CompanionDeck, data->SkillDeck);
+}
+
+bool DecksReady(Component* owner, eKlvModeType mode, const std::vector<CompanionDeck>& companion_decks,
+                const std::vector<SkillDeck>& skill_decks) {
+  const bool companions = HoldsAny(companion_decks);
+  const bool skills = HoldsAny(skill_decks);
+  if (companions && skills) return true;
+  NoticePopup& notice = PopupUIManager::OpenNotice();
+  notice.InitContent(kDeckTitleText, kDeckBodyText);
+  notice.InitButton(kDeckConfirmText);
+  notice.ButtonMode(false);
+  notice.InitAction({owner, [mode, companions] {
+                       if (companions) return openers::Companions.OpenSkillDeck(mode);
+                       openers::Companions.OpenCompanionDeck(mode);
+                     }});
+  return false;
+}
+
+}  // namespace dungeons

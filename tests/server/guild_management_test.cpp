@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "protocol/messages/all.h"
+#include "server/administration.h"
+#include "server/test_server.h"
+
+namespace server {
+namespace {
+
+using enum ErrorCode;
+
+// A master who founded a guild and a player who joined it, each on a connection of its own.
+class GuildOfTwo : public testing::Test {
+ protected:
+  GuildOfTwo() {
+    for (const char* login : {"master", "member"}) {
+      const uint64_t id = SeedAccount(*host.server, login, Progress::Mid);
+      EditAccount(*host.server, id, [](rules::Account& account) {
+        account.MainStageData->MaxClearId = 200;
+        account.Finance_Client[eItemType::IT_Dia] = 25'000;
+      });
+      ids.push_back(id);
+      TestConnection& connection = players.emplace_back(host);
+      connection.Ask(ReqLogin{.Uid = login});
+      EXPECT_EQ(connection.Ask(ReqEnterGame{}).Error, Success);
+    }
+    const auto founded = players[0].Ask(ReqCreateGuild{{.GuildName = "Lanterns",
+                                                        .Mark = eGuildMarkName::GMN_03,
+                                                        .JoinType = eGuildJoinType::GJT_JoinFreedom,
+                                                        .LangType = eGuildUserLanguagetype::GULT_Global}});
+    EXPECT_EQ(founded.Error, Success);
+    EXPECT_EQ(players[1].Ask(ReqGuildJoinRequest{founded.GuildData->GuildId}).Error, Success);
+  }
+
+  TestServer host;
+  std::vector<uint64_t> ids;
+  std::deque<TestConnection> players;
+};
+
+TEST_F(GuildOfTwo, TellsTheOtherMemberOfEachChange) {
+  EXPECT_EQ(players[1].Ask(ReqGuildMemberPromotion{ids[1]}).Error, InvalidRequest) << "only the master appoints";
+  EXPECT_FALSE(players[0].Take<RspNoticeMessage>());
+
+  ASSERT_EQ(players[0].Ask(ReqGuildMemberPromotion{ids[1]}).Error, Success);
+  const auto told = players[1].Take<RspNoticeMessage>();
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->NotiType, NotiType::ChangeGuildInfo);
+  EXPECT_FALSE(players[0].Take<RspNoticeMessage>()) << "the master knows already";
+
+  ASSERT_EQ(players[0].Ask(ReqBanishGuildMember{ids[1]}).Error, Success);
+  EXPECT_TRUE(players[1].Take<RspNoticeMessage>()) << "the banished member is told as well";
+  EXPECT_EQ(players[1].Ask(ReqGetMyGuildInfo{}).GuildData, nullptr);
+  EXPECT_EQ(players[0].Ask(ReqGetMyGuildInfo{}).GuildData->MemberCount, 1);
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "foundation/tables/data_tables.h"
+#include "protocol/messages/all.h"
+#include "rules/amounts.h"
+#include "rules/calendar.h"
+#include "rules/guild_season.h"
+#include "server/administration.h"
+#include "server/guild/season.h"
+#include "server/test_server.h"
+
+namespace server {
+namespace {
+
+using enum ErrorCode;
+
+constexpr int kGuild = 1;  // the first guild of the world
+
+class GuildSeason : public testing::Test {
+ protected:
+  GuildSeason() {
+    id = SeedAccount(*host.server, "guest", Progress::Mid);
+    SetGuild(*host.server, id, kGuild);
+    EditGuild(*host.server, kGuild, [this](StoredGuild& guild) {
+      for (const auto& member : guild.members) {
+        if (member->AccId == id) member->Medal = 5'000;  // first among the members
+      }
+      guild.info.Medal += 5'000;
+    });
+    Enter();
+  }
+  void Enter() {
+    game.emplace(host);
+    game->Ask(ReqLogin{.Uid = "guest"});
+    ASSERT_EQ(game->Ask(ReqEnterGame{}).Error, Success);
+  }
+  int64_t Diamonds() { return rules::Currency(rules::Account(*ReadSnapshot(*host.server, id)), eItemType::IT_Dia); }
+  // The server's clock, UTC+9, moved to that time of its own calendar.
+  void MoveTo(DateTime server_time) { host.utc_now = server_time.AddHours(-9); }
+
+  TestServer host;
+  std::optional<TestConnection> game;
+  uint64_t id = 0;
+};
+
+TEST_F(GuildSeason, LetsTheWorldsMembersEarnMedalsAsTimePasses) {
+  const auto before = game->Ask(ReqGetGuildRanking{}).GuildRankingData;
+  host.utc_now = host.utc_now.AddHours(5);
+  host.Settle();
+  const auto after = game->Ask(ReqGetGuildRanking{}).GuildRankingData;
+  const auto total = [](const Records<GuildMedalRankingData>& ranking) {
+    int64_t medals = 0;
+    for (const auto& row : ranking) medals += row->PrimePoint;
+    return medals;
+  };
+  EXPECT_GT(total(after), total(before));
+  const auto mine = game->Ask(ReqGetGuildRanking{}).MyGuildRankingData;
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->GuildId, kGuild);
+  EXPECT_EQ(mine->Rank, 1) << "the player's medals lead the world";
+}
+
+TEST_F(GuildSeason, SettlesEachGuildOnceThoughTheServerDiesInTheMiddle) {
+  EXPECT_EQ(game->Ask(ReqGetGuildMedalReward{}).Error, InvalidRequest) << "no season has ended yet";
+  EXPECT_TRUE(game->Ask(ReqGetGuildMemberRanking{}).MedalRanking.empty());
+  const DateTime end = rules::GuildSeasonEnd(host->Now());
+  game.reset();
+  MoveTo(end.AddMinutes(5));
+
+  // The process dies once two guilds are settled, before the rest.
+  int settled = 0;
+  struct Killed {};
+  EXPECT_THROW(SettleGuildSeason(host->store, host->Now(),
+                                 [&](int) {
+                                   if (++settled == 2) throw Killed{};
+                                 }),
+               Killed);
+  host.Restart();
+  host.Settle();
+
+  const std::vector<GuildMedalRankingData> ranking = PreviousGuildRanking(host->store);
+  ASSERT_GT(ranking.size(), 2u);
+  for (const GuildMedalRankingData& row : ranking) {
+    const GuildStanding* standing = LastStanding(host->store, row.GuildId);
+    ASSERT_NE(standing, nullptr) << row.GuildName;
+    EXPECT_EQ(standing->season_end, end);
+    EXPECT_EQ(standing->rank, row.Rank);
+    int medals = 0;
+    for (const auto& member : standing->members) medals += member->PrimePoint;
+    EXPECT_EQ(medals, row.PrimePoint) << row.GuildName << " was settled once, on its medals of the season";
+    EXPECT_EQ(EditGuild(host->store, row.GuildId)->info.Medal, 0) << "the next season starts from nothing";
+  }
+
+  Enter();
+  const auto previous = game->Ask(ReqGetPrevGuildRanking{});
+  ASSERT_NE(previous.PrevMyGuildRankingData, nullptr);
+  EXPECT_EQ(previous.PrevMyGuildRankingData->Rank, 1);
+  const auto members = game->Ask(ReqGetGuildMemberRanking{}).MedalRanking;
+  ASSERT_FALSE(members.empty());
+  EXPECT_EQ(members[0]->AccId, id);
+
+  const auto& tables = DataTables::BuiltIn();
+  const int64_t before = Diamonds();
+  ASSERT_EQ(game->Ask(ReqGetGuildMedalReward{}).Error, Success);
+  ASSERT_EQ(game->Ask(ReqGetGuildMemberMedalReward{}).Error, Success);
+  int64_t paid = 0;
+  for (const int reward : {rules::GuildRankingRewardRow(tables, 1)->FixRewardIDX,
+                           rules::GuildMemberRewardRow(tables, static_cast<int>(members.size()), 1)->FixRewardIDX}) {
+    for (const FinanceData& entry : rules::FixReward(tables, reward).FinanceRewards) {
+      if (entry.ItemType == eItemType::IT_Dia) paid += entry.Amount;
+    }
+  }
+  EXPECT_EQ(Diamonds(), before + paid);
+
+  host.Restart();
+  Enter();
+  EXPECT_EQ(game->Ask(ReqGetGuildMedalReward{}).Error, InvalidRequest) << "each is paid once";
+  EXPECT_EQ(game->Ask(ReqGetGuildMemberMedalReward{}).Error, InvalidRequest);
+  EXPECT_EQ(Diamonds(), before + paid);
+}
+
+}  // namespace
+}  // namespace server
