@@ -4,7 +4,7 @@ import itertools
 
 import goals
 import scale
-from catalogue import ITEM_TYPES, goods_index
+from catalogue import ITEM_TYPES, goods_index, rarity_of
 from content import row, sprite, text, write
 from names import COMPANIONS, entries
 from payouts import QUEST_BLOCK, Payouts
@@ -45,6 +45,13 @@ ACHIEVEMENT_STEPS = 21
 TUTORIAL_COMPANION, TUTORIAL_COMPANION_LEVEL = "CT_Andy", 7
 # The main quest that brings in the summons, the first side goal after their stage.
 SUMMON_LESSON = 380
+# The skill that the skills' tutorials teach: the first one, learnt at its level, put in the deck and raised.
+TUTORIAL_SKILL, TUTORIAL_SKILL_NAME = "SN_Luna_Slash", ("Luna Slash", "루나 슬래시")
+# What the first grade of that skill takes, as the skill sheets price it.
+FIRST_SKILL_GRADE = {ITEM_TYPES[510]: 2, "IT_EnchantStone": 50 * (rarity_of(510) + 1),
+                     "IT_Growthstone": 20 * (rarity_of(510) + 1)}
+# The first relic and the first pet on their screens, which their tutorials bring.
+TUTORIAL_RELIC, TUTORIAL_PET = ITEM_TYPES[551], ITEM_TYPES[2001]
 # Copies of a weapon that one merge takes, as the equipment sheets have it.
 MERGE_COUNT = 5
 
@@ -63,7 +70,22 @@ def lesson_steps():
         180: (goals.companion_level(TUTORIAL_COMPANION, andy, 5), dict(IT_Dia=100)),
         # The first side goal once the summons open.
         SUMMON_LESSON: (goals.first_summon("Weapon"), dict(IT_Dia=100)),
+        # The skills open at the hero level that the quest of 120 asks for.
+        160: (goals.skill_learnt(TUTORIAL_SKILL, TUTORIAL_SKILL_NAME), dict(IT_Dia=100)),
+        200: (goals.skill_equipped(TUTORIAL_SKILL, TUTORIAL_SKILL_NAME), FIRST_SKILL_GRADE),
+        230: (goals.skill_grade(TUTORIAL_SKILL, TUTORIAL_SKILL_NAME, 1), dict(IT_Dia=100)),
+        # The first side goals once the android dungeon and the upgrade dungeon open.
+        860: (goals.android_kills(10), dict(IT_Dia=100)),
+        1000: (goals.upgrade_dungeon_cleared(), dict(IT_Conversionstone=100)),
+        1010: (goals.option_reroll(), dict(IT_Dia=100)),
+        # Those once the relics and the pets open; the stage goal before each brings what they need.
+        3220: (goals.relic_upgrade(), dict(IT_Dia=100)),
+        3770: (goals.pet_worn(), dict(IT_Dia=100)),
     }
+
+
+# Stage goals whose reward is what the lesson after them needs.
+LESSON_SUPPLIES = {3210: {TUTORIAL_RELIC: 10}, 3760: {TUTORIAL_PET: 1}}
 
 payouts = Payouts(QUEST_BLOCK, "Quest")
 _quest_ids = itertools.count(100_001)
@@ -130,6 +152,7 @@ def add_main_quests():
             choices = side_goals(stage, step < BASIC_STEPS)
             goal, reward = choices[next(turns) % len(choices)]
             goal, reward = lessons.get(quest_id, (goal, reward))
+        reward = LESSON_SUPPLIES.get(quest_id, reward)
         if quest_id == CRYSTAL_QUEST - 10:
             reward = dict(IT_VovCrystalMaterial=100, IT_BlueMaterial=200, IT_GreenMaterial=200, IT_PurpleMaterial=200)
         row("QuestBase", QuestIDX=quest_id, NextIDX=ids[step + 1] if quest_id < LAST_MAIN_QUEST else 0,
@@ -148,6 +171,17 @@ def add_daily_and_repeat_quests():
     for goal in [goals.clears(25), goals.summons("Weapon", 50), goals.summons("Armor", 50), goals.weapon_levels(20),
                  goals.weapon_merges(10), goals.armor_merges(10)]:
         quest("RepeatQuest", "RepeatQuest", goal, dict(IT_Dia=50), OpenStageNumber=QUEST_SCREEN_STAGE)
+
+
+def add_guild_quests():
+    """The guild's missions: daily, each paying guild medals beside its items."""
+    missions = [(goals.login(), 10, dict(IT_GuildCoin=50)), (goals.minutes_played(10), 20, dict(IT_GuildCoin=100)),
+                (goals.clears(20), 20, dict(IT_GuildCoin=100)), (goals.research_levels(1), 30, dict(IT_ResearchBook=5)),
+                (goals.minutes_played(30), 40, dict(IT_GuildCoin=200, IT_Dia=50))]
+    for (goal, medals, reward), colour in zip(missions, ["#9bf07f", "#7fd0ff", "#7fd0ff", "#d7a0ff", "#ffe37d"]):
+        mission = quest("DailyQuest", "GuildQuest", goal, reward, GuildMedalPointReward=medals,
+                        OpenStageNumber=scale.GUILD.opens)
+        row("GaugeColor", QuestIDX=mission, RarityColorCode=colour)
 
 
 def add_guide():
@@ -220,4 +254,5 @@ add_guide()
 add_passes()
 add_honours()
 add_achievements()
+add_guild_quests()
 write()

@@ -179,7 +179,9 @@ def add_supplies():
                       "Conversionstone": "Conversionstone",
                       **TICKETS, "Arena_Ticket_Package": "Arena", "ResearchBook": "Book",
                       "BossSweepTicket": "Boss"}.items():
-        lot(f"Guild_{kind}", "GuildShop", key, **costs("IT_GuildCoin", 100), **limit(3, "Weekly"))
+        # The free coins are a member's gift of the day, which lights the shop's tab until it is taken.
+        price = {**FREE, **limit(1, "Day")} if kind == "FreeCoin" else {**costs("IT_GuildCoin", 100), **limit(3, "Weekly")}
+        lot(f"Guild_{kind}", "GuildShop", key, **price)
     for step, (kind, item, *name) in enumerate(COSTUMES):
         goods(f"{kind}_Costume", "CostumeShop", name, {f"IT_Costume_{item}": 1}, f"portraits/IT_Costume_{item}",
               **costs("IT_Dia", 5000 + 2500 * step), **ONCE)

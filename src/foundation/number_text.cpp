@@ -45,3 +45,5 @@ std::string String_Script::Format(STRING_FORMAT String_Format, const FormatArg& 
   const int index = ToInt(String_Format);
   return IsIndexOf(kFormats, index) ? ::Format(kFormats[index], Num) : "Empty";
 }
+
+std::string String_Script::Grouped(int64_t value) { return Format(STRING_FORMAT::INTEGER_1, value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/big_integer.h"
@@ -27,4 +28,6 @@ enum class STRING_FORMAT {
 
 namespace String_Script {
 std::string Format(STRING_FORMAT String_Format, const FormatArg& Num);
-}
+// 12345 gives "12,345".
+std::string Grouped(int64_t value);
+}  // namespace String_Script

@@ -23,7 +23,10 @@ DateTime DayOfNextWeek(DateTime now, int weekday) {
 void ResetDailyQuests(const DataTables& tables, Account& account) {
   for (const auto& quest : account.sQuestData->QuestInfo) {
     const cQuestBase* row = QuestRow(tables, quest->QuestIdx);
-    if (!row || row->QuestGroupType != eQuestGroupType::QGT_DailyQuest) continue;
+    if (!row || (row->QuestGroupType != eQuestGroupType::QGT_DailyQuest &&
+                 row->QuestGroupType != eQuestGroupType::QGT_GuildQuest)) {
+      continue;
+    }
     quest->Count = 0;
     quest->State = eQuestStatusType::QST_ActiveQuest;
   }

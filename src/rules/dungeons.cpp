@@ -1,8 +1,11 @@
 #include "rules/dungeons.h"
 
+#include <algorithm>
+
 #include "foundation/tables/data_tables.h"
 #include "protocol/messages/battle.h"
 #include "rules/amounts.h"
+#include "rules/lookup.h"
 #include "rules/quest_counting.h"
 #include "rules/request.h"
 #include "rules/rewards.h"
@@ -82,6 +85,49 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqDungeonSweep& r
   paid.reward = outcome.Rewards;
   paid.guild_medals = SweepMedals(asking.tables, request.ModeType, stage) * request.Count;
   CountAction(asking.tables, account, Action::DungeonSweep, {.amount = request.Count, .mode = request.ModeType});
+  return ErrorCode::Success;
+}
+
+const cMainStage* AndroidRewardStage(const DataTables& tables, const Account& account) {
+  const auto& stages = tables.MainStage_DataTable.MainStage;
+  const int reached = std::max(account.MainStageData->MaxClearId, 1);
+  const cMainStage* found = nullptr;
+  for (const cMainStage& stage : stages) {
+    if (stage.MainStageType == eMainStageType::MST_NomalRepeatStage && stage.StageNumber <= reached) found = &stage;
+  }
+  return found ? found : stages.Last();
+}
+
+const cAndroidDungeon* AndroidRewardStep(const DataTables& tables, const Account& account) {
+  const auto record = account.FindDungeon(KMT_AndroidDungeon);
+  const cAndroidDungeon* step = AndroidRow(tables, record ? record->MaxClearId : 0);
+  return step ? step : tables.KlvDungeon_DataTable.AndroidDungeon.First();
+}
+
+RewardData AndroidDailyPrize(const Asking& asking, const Account& account) {
+  const cMainStage* stage = AndroidRewardStage(asking.tables, account);
+  const cAndroidDungeon* step = AndroidRewardStep(asking.tables, account);
+  if (!stage || !step) return {};
+  RewardData reward = AndroidDailyReward(*stage, *step, asking.HeroTotal(eEffectType::ET_GoldDropIncrease),
+                                         asking.HeroTotal(eEffectType::ET_ExpDropIncrease));
+  AppendFixReward(asking.tables, reward, step->DailyRewardIDX);
+  return reward;
+}
+
+ErrorCode Check(const Asking& asking, const Account& account, const ReqAndroidDailyReward&) {
+  const auto record = account.FindDungeon(KMT_AndroidDungeon);
+  if (!record || record->MaxClearId == 0 || !AndroidRewardStage(asking.tables, account) ||
+      !AndroidRewardStep(asking.tables, account))
+    return ErrorCode::InvalidRequest;
+  if (asking.now + asking.lenience < record->AndroidDailyRewardTime) return ErrorCode::Restriction;
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqAndroidDailyReward& request, Paid& paid) {
+  if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
+  paid.reward = AndroidDailyPrize(asking, account);
+  paid.credited = CreditReward(asking.tables, account, paid.reward);
+  account.FindDungeon(KMT_AndroidDungeon)->AndroidDailyRewardTime = asking.now.Date().AddDays(1);
   return ErrorCode::Success;
 }
 

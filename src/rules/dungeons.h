@@ -9,10 +9,13 @@
 inline namespace ServerCore {
 struct ReqDungeonSweep;
 struct RspDungeonSweep;
+struct ReqAndroidDailyReward;
 }  // namespace ServerCore
 
 inline namespace nDataTables {
+struct cAndroidDungeon;
 struct cDungeon;
+struct cMainStage;
 }  // namespace nDataTables
 
 namespace rules {
@@ -42,5 +45,16 @@ int SweepMedals(const DataTables& tables, eKlvModeType mode, int stage);
 ErrorCode Check(const Asking& asking, const Account& account, const ReqDungeonSweep& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqDungeonSweep& request, const RspDungeonSweep& outcome,
                 Paid& paid);
+
+// The android dungeon's daily reward grows with the main stage reached, on the last repeating stage up to it (or the
+// last stage of all), and with the best android step cleared (or the first step).
+const cMainStage* AndroidRewardStage(const DataTables& tables, const Account& account);
+const cAndroidDungeon* AndroidRewardStep(const DataTables& tables, const Account& account);
+// What the daily reward pays now: gold and experience raised by the hero's bonuses, Growth Stones, and the step's
+// own reward.
+RewardData AndroidDailyPrize(const Asking& asking, const Account& account);
+// Due once a step is cleared and its time has come; it is next due at the following midnight.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqAndroidDailyReward& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqAndroidDailyReward& request, Paid& paid);
 
 }  // namespace rules

@@ -6,7 +6,10 @@
 // come. Anything but Success leaves the account exactly as it was.
 #pragma once
 
+#include <functional>
+
 #include "base/date_time.h"
+#include "foundation/tables/enums.h"
 #include "protocol/messages/ids.h"
 #include "rules/rewards.h"
 
@@ -20,6 +23,10 @@ struct Asking {
   DateTime now{};       // the server's time, UTC+9
   TimeSpan lenience{};  // how far the asker's clock may run ahead of `now` in a check of a waiting time
   bool in_guild = false;
+  // The hero's total of an effect, for the rewards that grow with it; both sides sum it by the same stat rules.
+  std::function<float(eEffectType)> hero_total{};
+
+  float HeroTotal(eEffectType effect) const { return hero_total ? hero_total(effect) : 0.0f; }
 };
 
 // What a rule that pays out has credited, for the client to show and to announce.

@@ -16,6 +16,8 @@ inline Hook<void(int step)> Move_Tutorial{"tutorial.Move_Tutorial"};
 // A feature screen has reached the end of the running tutorial.
 inline Hook<void()> Exit_Tutorial{"tutorial.Exit_Tutorial"};
 inline Hook<void(bool)> SetFreezing{"tutorial.SetFreezing"};
+// The upgrade dungeon's panel shows an owned item, whose options the running tutorial leads to.
+inline Hook<void(bool)> SetOption{"tutorial.SetOption"};
 // After an action that may have achieved the tutorial's quest.
 inline Hook<void()> End_Tutorial_Check{"tutorial.End_Tutorial_Check"};
 // The number of the running tutorial, or 0.

@@ -19,6 +19,19 @@ rules::Account& Context::player() {
   return *loaded_player;
 }
 
+rules::Asking Context::asking() {
+  // The hero's totals are summed once, on the first rule that reads them.
+  auto hero = std::make_shared<std::optional<stats::Finals>>();
+  return {.tables = tables,
+          .now = now,
+          .lenience = conditions.clock_tolerance,
+          .in_guild = account().guild_id != 0,
+          .hero_total = [this, hero](eEffectType effect) {
+            if (!*hero) *hero = StatsOf(tables, player(), now);
+            return (*hero)->Return_PLS_Attribute(effect);
+          }};
+}
+
 void Context::Finish() {
   if (!loaded_player) return;
   rules::RecheckQuests(tables, *loaded_player);

@@ -83,9 +83,7 @@ struct Context {
   // Rechecks the quests, as the client does after every action, and puts the player back into its record.
   void Finish();
   // What the rules of the requests read beside the account.
-  rules::Asking asking() {
-    return {.tables = tables, .now = now, .lenience = conditions.clock_tolerance, .in_guild = account().guild_id != 0};
-  }
+  rules::Asking asking();
 
   Store& store;
   Session session;

@@ -29,6 +29,7 @@ void AfterCompanions(Hero& hero) { Rebuild(hero, {&Hero::GetCompanionData, &Hero
 void AfterPetDeck(Hero& hero) { Rebuild(hero, {&Hero::GetPetDeckSetting, &Hero::Get_PetSet_Data}); }
 void AfterBuffs(Hero& hero) { Rebuild(hero, {&Hero::GetBuffData}); }
 void AfterCostumes(Hero& hero) { Rebuild(hero, {&Hero::Get_CostumePossession}); }
+void AfterUpgradeItem(Hero& hero) { Rebuild(hero, {&Hero::Get_UpgradeItemData, &Hero::Get_OptionPossesionData}); }
 
 void AfterGuild(Hero& hero) {
   Rebuild(hero, {&Hero::Get_GuildEffectData, &Hero::Get_GuildResearchData, &Hero::Get_GuildReaserchOptionSlotData});

@@ -18,6 +18,8 @@ void AfterTechResearch(New_Attribute_Script& hero);
 // A piece of equipment or a ring mounted in `slot`, or its level or options changed.
 void AfterEquipment(New_Attribute_Script& hero, eEquipmentSlotType slot);
 void AfterRing(New_Attribute_Script& hero, eEquipmentSlotType slot);
+// The rank item worn, or its options changed.
+void AfterUpgradeItem(New_Attribute_Script& hero);
 void AfterSkills(New_Attribute_Script& hero);
 void AfterCompanions(New_Attribute_Script& hero);
 void AfterPetDeck(New_Attribute_Script& hero);

@@ -182,7 +182,12 @@ TEST_P(LiveGame, MixedPlayAcrossADayBoundaryLeavesClientAndServerAlike) {
   EXPECT_THAT(Differences(fresh), IsEmpty());
 
   store.Finance_Client[eItemType::IT_Gold] += 1;
-  store.sSkillData.pop_back();
+  // A new hero has learnt no skill yet.
+  if (store.sSkillData.empty()) {
+    store.sSkillData.push_back(std::make_shared<SkillData>(SkillData{eSkillNumberIDX::SN_Luna_Slash, 0}));
+  } else {
+    store.sSkillData.pop_back();
+  }
   EXPECT_THAT(Differences(fresh), testing::IsSupersetOf({testing::StartsWith("FinanceData[IT_Gold].Amount: client "),
                                                          testing::StartsWith("SkillData[")}));
 }

@@ -187,6 +187,10 @@ TEST_F(Players, ALostReplyDoesNotBlockLaterRequestsAndReportsWaitTheirTurn) {
 }
 
 TEST_F(Guild, IsReadWithItsPopupLockedAndLeftWhenTheServerKnowsNone) {
+  ChangeTables([](DataTables& tables) {
+    AddRow(tables.ResearchSystemTable.ResearchAttribute,
+           {.ResearchSystemType = eResearchSystemType::RST_GuildResearch});
+  });
   LogIn();
   Enter();
   GuildDataModel& guild = GuildDataModel::instance();

@@ -9,6 +9,7 @@
 
 #include "account/ask.h"
 #include "account/data_model_manager.h"
+#include "account/guild/guild_content.h"
 #include "account/guild/guild_model.h"
 #include "account/random_options.h"
 #include "account/relics.h"
@@ -36,6 +37,7 @@
 #include "rules/pets.h"
 #include "rules/quest_state.h"
 #include "rules/random_options.h"
+#include "rules/research.h"
 #include "rules/shop.h"
 #include "rules/skills.h"
 #include "rules/stage_progress.h"
@@ -633,6 +635,9 @@ const RequestKind kRequests[] = {
           return ReqDungeonSweep{mode, a.Count(rules::kMostSweepsAtOnce)};
         },
         [](const ReqDungeonSweep& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqAndroidDailyReward>(
+        "AndroidDailyReward", [](const Arguments&) { return ReqAndroidDailyReward{}; },
+        [](const ReqAndroidDailyReward& request, Screen&) { account::AskThenApply(request); }),
     Kind<ReqGetArenaBattlePointReward>(
         "GetArenaBattlePointReward",
         [](const Arguments& a) {
@@ -804,6 +809,26 @@ const RequestKind kRequests[] = {
     Kind<ReqLeaveGuild>(
         "LeaveGuild", [](const Arguments&) { return ReqLeaveGuild{}; },
         [](const ReqLeaveGuild&, Screen&) { GuildDataModel::instance().SendLeaveGuild(nullptr); }),
+    Kind<ReqGetResearch>(
+        "GetResearch", [](const Arguments&) { return ReqGetResearch{eResearchSystemType::RST_GuildResearch}; },
+        [](const ReqGetResearch& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqResearchLvUp>(
+        "ResearchLvUp", [](const Arguments&) { return ReqResearchLvUp{eResearchSystemType::RST_GuildResearch}; },
+        [](const ReqResearchLvUp& request, Screen&) { account::AskThenApply(request); }),
+    Kind<ReqSwitchResearchOptionDeck>("SwitchResearchOptionDeck",
+                                      [](const Arguments& a) {
+                                        return ReqSwitchResearchOptionDeck{eResearchSystemType::RST_GuildResearch,
+                                                                           a.Hostile() ? 5 : a.random.Range(0, 5)};
+                                      }),
+    Kind<ReqGetGuildBossDungeonReward>(
+        "GetGuildBossDungeonReward", [](const Arguments& a) { return ReqGetGuildBossDungeonReward{a.Count(3)}; },
+        [](const ReqGetGuildBossDungeonReward& request, Screen&) {
+          account::AskGuildBossSteps(request.RewardStep, Ignored());
+        },
+        true),
+    Kind<ReqGetGuildMemberDiaReward>(
+        "GetGuildMemberDiaReward", [](const Arguments&) { return ReqGetGuildMemberDiaReward{}; },
+        [](const ReqGetGuildMemberDiaReward&, Screen&) { account::AskDiaDraw(Ignored()); }, true),
 };
 
 struct Seeded {
@@ -832,8 +857,12 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
                        {.EndTime = expired ? host.utc_now.AddDays(-1) : host.utc_now.AddDays(7),
                         .ItemRewards = {{eItemType::IT_Gold, random.Range(1, 1'000)}}});
     }
+    // Half of them belong to a guild of the server's world, whose research, boss and draw they can use.
+    const bool member = random.Range(0, 2) == 0;
+    if (member) server::SetGuild(*host.server, id, 1);
     live::Enter(host, engine, kFrames);
     AD_MAX_Script::i().ADMAX_Init();  // goods sold for an advert are bought once it has played
+    if (member) GuildDataModel::instance().SendMyGuildData(false);
     Run();
   }
 

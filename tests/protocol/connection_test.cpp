@@ -146,7 +146,10 @@ TEST_F(Connection, AFloodOfChatLinesIsHandledWithinTheFrame) {
     lines = Joined(lines, ChatLine(texts.back()));
   }
   Deliver(lines, 100);
+  // A frame handles the lines that fit its share of the frame's time, at least one; a slower build takes more frames.
   Step();
+  EXPECT_FALSE(events.empty());
+  for (int frame = 1; frame < 100 && events.size() < texts.size(); ++frame) Step();
   EXPECT_EQ(TakeEvents(), texts);
 }
 

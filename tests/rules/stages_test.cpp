@@ -1,4 +1,8 @@
+#include "protocol/messages/battle.h"
+#include "rules/amounts.h"
+#include "rules/dungeons.h"
 #include "rules/quest_counting.h"
+#include "rules/request.h"
 #include "rules/stage_progress.h"
 #include "small_world.h"
 
@@ -116,6 +120,47 @@ TEST_F(Stages, AnAndroidRunRecordsItsKillsAndTheLastStepItFinished) {
 
   dungeon->MaxKillCount = 999;
   EXPECT_EQ(AndroidStartStage(tables, account), 3);
+}
+
+// The daily reward is reckoned on the last repeat stage reached (the last stage of all before any), grows with the
+// hero's gold bonus and the best step, and is due again at the next midnight.
+TEST_F(Stages, TheAndroidDailyRewardIsPaidOnceADayOnTheRepeatStageReached) {
+  std::vector<cMainStage> stages(tables.MainStage_DataTable.MainStage.begin(),
+                                 tables.MainStage_DataTable.MainStage.end());
+  stages[19].OffLineFixGoldReward = 100;
+  tables.MainStage_DataTable.MainStage.Assign(stages);
+  for (int step = 1; step <= 2; ++step) {
+    cAndroidDungeon row{.StageNumber = step};
+    row.DailyGoldMultiple = step;
+    row.DailyRewardIDX = 1;
+    AddRow(tables.KlvDungeon_DataTable.AndroidDungeon, row);
+  }
+  const auto reward_stage = [&](int cleared) {
+    account.MainStageData->MaxClearId = cleared;
+    return AndroidRewardStage(tables, account)->StageNumber;
+  };
+  EXPECT_EQ(reward_stage(0), 300);
+  EXPECT_EQ(reward_stage(25), 20);
+  EXPECT_EQ(reward_stage(300), 290);
+
+  account.MainStageData->MaxClearId = 25;
+  const Asking asking{.tables = tables, .now = now, .hero_total = [](eEffectType effect) {
+                        return effect == eEffectType::ET_GoldDropIncrease ? 1.5f : 1.0f;
+                      }};
+  Paid paid;
+  EXPECT_EQ(Apply(asking, account, ReqAndroidDailyReward{}, paid), ErrorCode::InvalidRequest);  // never played
+  const auto dungeon = Add(account.sDungeonData, {.ModeType = KMT_AndroidDungeon});
+  EXPECT_EQ(Apply(asking, account, ReqAndroidDailyReward{}, paid), ErrorCode::InvalidRequest);  // never cleared
+  dungeon->MaxClearId = 2;
+  dungeon->AndroidDailyRewardTime = now.AddSeconds(1);
+  EXPECT_EQ(Apply(asking, account, ReqAndroidDailyReward{}, paid), ErrorCode::Restriction);
+
+  dungeon->AndroidDailyRewardTime = now;
+  ASSERT_EQ(Apply(asking, account, ReqAndroidDailyReward{}, paid), ErrorCode::Success);
+  EXPECT_EQ(ItemAmount(account, eItemType::IT_Gold), 100 * 3 / 2 * 2 + 10);
+  EXPECT_EQ(ItemAmount(account, eItemType::IT_VovMineSweepTicket), 1);
+  EXPECT_EQ(dungeon->AndroidDailyRewardTime, DateTime(2030, 5, 16));
+  EXPECT_EQ(Apply(asking, account, ReqAndroidDailyReward{}, paid), ErrorCode::Restriction);
 }
 
 }  // namespace

@@ -394,7 +394,7 @@ TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
   ASSERT_EQ(Guild().prevMyRank, 1);
   EXPECT_TRUE(game.Showing("guildPage/memberRewardVovDot"));
 
-  game.Tap("pageTab[1]");  // the rankings
+  game.Tap("pageTab[6]");  // the rankings
   drive::AwaitReplies(game);
   game.Tap("guildPage/Previous_Tab");
   EXPECT_EQ(game.TextOf("guildPage/prevRank"), Localize::Format("UI", 685, std::to_string(rank)));

@@ -7,7 +7,9 @@
 #include "openers/hud.h"
 #include "rules/account.h"
 #include "rules/quest_state.h"
+#include "screens/hooks.h"
 #include "screens/hud/shorthand.h"
+#include "screens/tutorial/tutorial.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -134,9 +136,9 @@ class Lessons : public NewPlayer {
   void StandAt(int quest, const std::function<void(rules::Account&)>& also = {}) {
     server::EditAccount(server(), hud::Store().AccId, [&](rules::Account& account) {
       std::erase_if(account.sQuestData->QuestInfo, [](const auto& info) { return info->QuestIdx < 100'000; });
+      if (also) also(account);
       account.sQuestData->MainQuestIdx = quest;
       rules::OpenQuest(account, quest);
-      if (also) also(account);
     });
     drive::Reenter(*this);
     ClosePopups();
@@ -164,10 +166,23 @@ class Lessons : public NewPlayer {
     Follow("Companion_Select_Script/Main_List/Button_React", "Pick your first companion.");
   }
 
+  // The growth tutorials' first two steps: the Growth button, then the tab.
+  void OpenGrowthTab(int tab, std::string_view advice) {
+    Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
+    Wait(1);
+    Follow("Growth_Tab_" + std::to_string(tab), advice);
+  }
+
   void ExpectDone(int tutorial) {
     EXPECT_TRUE(SaveData_Script::Get_Tutorial(tutorial)) << tutorial;
     EXPECT_FALSE(UI_Manager_Script::instance().Tutorial_Progress);
     EXPECT_EQ(Advice(), "");
+  }
+
+  // The tutorial has ended and is recorded, and its quest is claimed.
+  void Finish(int tutorial) {
+    ExpectDone(tutorial);
+    Claim();
   }
 
   // Leaves the screens and claims the quest, which the server agrees was done.
@@ -181,6 +196,12 @@ class Lessons : public NewPlayer {
     drive::AwaitReplies(*this);
     EXPECT_EQ(drive::AccountDifferences(*this), std::vector<std::string>());
   }
+
+  // Past the stage where the bar shows other finished quests first: claims them until the main quest comes back.
+  void ClaimUntilATutorialStarts() {
+    for (int claimed = 0; !UI_Manager_Script::instance().Tutorial_Progress && claimed < 30; ++claimed) Claim();
+    EXPECT_TRUE(UI_Manager_Script::instance().Tutorial_Progress);
+  }
 };
 
 TEST(Tutorial, TheGearsQuestsLeadToWearingEnchantingAndMergingAWeapon) {
@@ -189,8 +210,7 @@ TEST(Tutorial, TheGearsQuestsLeadToWearingEnchantingAndMergingAWeapon) {
   ASSERT_EQ(hud::Store().Equipped(eEquipmentSlotType::EST_Weapon), eItemType::IT_None) << "a new hero starts bare";
   game.Follow("Equipment_Button", "Open Gear to see your weapons.");
   game.Follow("Equipment_Equip_Button", "Equip it to fight with it!");
-  game.ExpectDone(5);
-  game.Claim();
+  game.Finish(5);
 
   EXPECT_EQ(game.Advice(), "Open Gear to see your weapons.") << "the next quest brings the next tutorial";
   game.Follow("Equipment_Button", "Open Gear to see your weapons.");
@@ -205,14 +225,12 @@ TEST(Tutorial, TheGearsQuestsLeadToWearingEnchantingAndMergingAWeapon) {
   game.Hold("Equip_Level_Page/Upgrade_Button", 1.5);
   drive::AwaitReplies(game);
   game.Step(2);
-  game.ExpectDone(11);
-  game.Claim();
+  game.Finish(11);
 
   game.StandAt(90);
   game.Follow("Equipment_Button", "Open Gear to see your weapons.");
   game.Follow("Merge_All_Button_Equip", "Merge all spare weapons into better ones!");
-  game.ExpectDone(14);
-  game.Claim();
+  game.Finish(14);
 }
 
 TEST(Tutorial, TheAlliesQuestsLeadToRecruitingTheFirstCompanionAndLevellingIt) {
@@ -224,14 +242,12 @@ TEST(Tutorial, TheAlliesQuestsLeadToRecruitingTheFirstCompanionAndLevellingIt) {
   game.StandAt(130, grown);
   game.OpenFirstCompanion();
   game.Follow("Acquire_Button_OJ", "Recruit them to fight by your side!");
-  game.ExpectDone(8);
-  game.Claim();
+  game.Finish(8);
 
   game.StandAt(150);
   game.OpenFirstCompanion();
   game.Follow("Companion_Upgrade_button", "Tap to level up your companion.");
-  game.ExpectDone(9);
-  game.Claim();
+  game.Finish(9);
 
   game.StandAt(180);
   game.OpenFirstCompanion();
@@ -239,8 +255,7 @@ TEST(Tutorial, TheAlliesQuestsLeadToRecruitingTheFirstCompanionAndLevellingIt) {
   game.Hold("Companion_Upgrade_button", 3);
   drive::AwaitReplies(game);
   game.Step(2);
-  game.ExpectDone(10);
-  game.Claim();
+  game.Finish(10);
 }
 
 // The summons' quest leads to the first weapon summon, and the reveal's end closes the lesson.
@@ -256,7 +271,106 @@ TEST(Tutorial, TheSummonsQuestLeadsToTheFirstWeaponSummon) {
   EXPECT_EQ(game.Advice(), "") << "the summon box covers the popup";
   game.Wait(4);
   drive::AwaitReplies(game);
-  game.ExpectDone(12);
+  game.Finish(12);
+}
+
+// The skills' quests: the first skill is learnt at its level, put in the deck and raised a grade, each from the
+// first slot of the skill screen.
+TEST(Tutorial, TheSkillsQuestsLeadToLearningEquippingAndRaisingTheFirstSkill) {
+  Lessons game;
+  ASSERT_TRUE(hud::Store().sSkillData.empty()) << "a new hero has no skill yet";
+  game.StandAt(160, [](rules::Account& account) { account.sCharacterData->Level = 7; });
+  game.Follow("Skill_Button", "Open Skills to learn your first skill.");
+  game.Follow("acquireButton", "Learn it to use it in battle!");
+  game.Finish(6);
+
+  EXPECT_EQ(game.Advice(), "") << "the next main quest has no tutorial";
+  game.StandAt(200);
+  game.Follow("Skill_Button", "Open Skills to set up your skill deck.");
+  game.Follow("equipButton", "Equip the skill that you learnt.");
+  game.Follow("equipSlot", "Tap a slot to put it in your deck.");
+  game.Finish(7);
+  EXPECT_EQ(hud::Store().MainStageData->SkillDeck.front().Slot.front(), eSkillNumberIDX::SN_Luna_Slash);
+
+  game.StandAt(230);
+  game.Follow("Skill_Button", "Open Skills to make your skill stronger.");
+  game.Follow("upgradeButton", "Raise its grade with skill cards and stones.");
+  game.Finish(13);
+}
+
+// The stage goals before the relics' and the pets' quests bring the first relic's copies and the first pet.
+TEST(Tutorial, TheRelicsQuestLeadsThroughTheGrowthPanelToTheFirstRelic) {
+  Lessons game;
+  game.StandAt(3210, [](rules::Account& account) { account.MainStageData->MaxClearId = GameConst::RELIC_OPEN_STAGE; });
+  game.ClaimUntilATutorialStarts();
+  game.OpenGrowthTab(4, "Open the Relics tab.");
+  game.Follow("ancientRows/upgradeButton", "Upgrade a relic with its copies.");
+  game.Finish(18);
+}
+
+// The pet tutorial points at the pet dungeon while the first pet is not owned, and at its equip once it is.
+TEST(Tutorial, ThePetsQuestLeadsToEquippingTheFirstPet) {
+  Lessons game;
+  const auto opened = [](rules::Account& account) {
+    account.MainStageData->MaxClearId = GameConst::PET_SYSTEM_OPEN_STAGE;
+  };
+  game.StandAt(3770, opened);
+  game.Follow("Pet_Button", "Open Pets to meet your first pet.");
+  EXPECT_EQ(game.Advice(), "Find pets in the Pet Dungeon.");
+  game.Back();
+  game.Wait(0.5);
+
+  game.StandAt(3760, opened);
+  game.ClaimUntilATutorialStarts();
+  game.Follow("Pet_Button", "Open Pets to meet your first pet.");
+  game.Follow("equipButton", "Equip your pet to fight by your side!");
+  EXPECT_EQ(game.Advice(), "") << "the deck editor covers the screen";
+  game.TapAndWait("equipSlot");
+  game.Finish(19);
+}
+
+// The upgrade dungeon's deck: the promotion tab leads to the panel's deck button, whose editor ends the tutorial.
+TEST(Tutorial, TheUpgradeDungeonsDeckTutorialEndsInItsDeckEditor) {
+  Lessons game;
+  game.StandAt(1000, [](rules::Account& account) { account.MainStageData->MaxClearId = 35; });
+  const auto& overlay = *game.Get("Tutorial").Get<Tutorial_Script>();
+  ASSERT_EQ(overlay.CurrentTutorial_num, 16);
+  game.OpenGrowthTab(2, "Open the Promotion tab.");
+  game.Follow("deckSettingButton", "Set up the team that fights in the Upgrade Dungeon.");
+  game.ExpectDone(16);
+}
+
+// The upgrade dungeon's options: the promotion tab leads on to the item's options only while its panel shows an item
+// that is owned, and otherwise hides the tutorial.
+TEST(Tutorial, TheOptionsTutorialWaitsOnThePromotionTabForAnOwnedItem) {
+  Lessons game;
+  game.StandAt(1010, [](rules::Account& account) { account.MainStageData->MaxClearId = 35; });
+  const auto& overlay = *game.Get("Tutorial").Get<Tutorial_Script>();
+  ASSERT_EQ(overlay.CurrentTutorial_num, 17);
+  game.OpenGrowthTab(2, "Open the Promotion tab.");
+  EXPECT_TRUE(overlay.Pause) << "no owned item is on show";
+
+  // Once the first rank is owned, the panel shows it and the tutorial leads on to its options.
+  game.StandAt(1010, [](rules::Account& account) {
+    account.MainStageData->MaxClearId = 35;
+    account.Finance_Client[eItemType::IT_Conversionstone] = 1'000;
+    const eItemType first =
+        DataTables::instance().UpgradeDungeonItem_DataTable.UpgradeDungeonItem.At(0)->UpgradeDungeonItemType;
+    account.sUpgradeDungeonItemData.push_back(std::make_shared<EquipItemData>(EquipItemData{{first, 1}}));
+  });
+  ASSERT_EQ(overlay.CurrentTutorial_num, 17);
+  game.Follow("Open_button_OJ", "Open Growth to make your hero stronger.");
+  game.Wait(1);
+  game.TapAndWait("Growth_Tab_0");
+  EXPECT_EQ(overlay.Current_num, 2);
+  game.TapAndWait("Growth_Tab_2");
+  EXPECT_EQ(overlay.Current_num, 3);
+  EXPECT_FALSE(overlay.Pause);
+  game.Follow("changeButton", "Change the options of the item that you won.");
+  game.Follow("Change_Button", "Tap to re-roll its options!");
+  game.ExpectDone(17);
+  game.Back();  // the re-roll screen
+  game.Wait(0.5);
   game.Claim();
 }
 

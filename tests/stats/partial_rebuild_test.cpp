@@ -93,6 +93,10 @@ const Change kChanges[] = {
     },
     [](auto& account, auto& hero, auto& random) { stats::AfterRing(hero, Mount(account.sRingData, hero, random)); },
     [](auto& account, auto& hero, auto& random) {
+      Mount(account.sUpgradeDungeonItemData, hero, random);
+      stats::AfterUpgradeItem(hero);
+    },
+    [](auto& account, auto& hero, auto& random) {
       random.Pick(account.sSkillData)->Grade = random.Range(1, 4);
       stats::AfterSkills(hero);
     },

@@ -83,6 +83,41 @@ def companion_level(companion, name, number):
                   f"{korean} Lv.{{0}} 달성", CompanionType=companion)
 
 
+def skill_learnt(skill, name):
+    english, korean = name
+    return _state("SkillAchieve", 1, "ActiveSkillMenu", f"Learn {english}", f"{korean} 습득", SkillNumberIDX=skill)
+
+
+def skill_equipped(skill, name):
+    english, korean = name
+    return _count("SkillEquip", 1, "ActiveSkillMenu", f"Put {english} in your deck", f"{korean} 장착",
+                  SkillNumberIDX=skill)
+
+
+def skill_grade(skill, name, number):
+    english, korean = name
+    return _state("SkillGradeLevelAchieve", number, "ActiveSkillMenu", f"Raise {english} to grade {{0}}",
+                  f"{korean} {{0}}등급 달성", SkillNumberIDX=skill)
+
+
+def upgrade_dungeon_cleared():
+    return _state("StageClear", 1, "UpgradeMenu", "Clear Upgrade Dungeon step 1", "승급 던전 1단계 클리어",
+                  KlvModeType="KMT_UpgradeDungeon")
+
+
+def option_reroll():
+    return _count("RandomOptionConversion", 1, "UpgradeMenu", "Re-roll an item's random options",
+                  "아이템의 랜덤 옵션 변경")
+
+
+def relic_upgrade():
+    return _count("RelicLevelCount", 1, "RelicMenu", "Upgrade a relic", "유물 1회 강화")
+
+
+def pet_worn():
+    return _count("PetEquip", 1, "PetMenu", "Put a pet in your deck", "펫 장착")
+
+
 def android_kills(number):
     return _state("AndroidDungeonKillCount", number, "AndroidDungeon", "Defeat {0} androids in one run",
                   "한 번에 안드로이드 {0}기 처치", KlvModeType="KMT_AndroidDungeon")
@@ -117,6 +152,10 @@ def armor_merges(times):
 
 def minutes_played(minutes):
     return _count("PlayTime", minutes, "None", "Play for {0} minutes", "{0}분 플레이")
+
+
+def research_levels(times):
+    return _count("ResearchLvUp", times, "None", "Raise research {0} times", "연구 {0}회 레벨 업")
 
 
 def adverts(times):

@@ -8,6 +8,7 @@
 #include "rules/calendar.h"
 #include "rules/claims.h"
 #include "rules/lookup.h"
+#include "rules/research.h"
 
 using namespace account;
 using enum eAttendanceType;
@@ -111,7 +112,5 @@ std::shared_ptr<ResearchData> DataModelManager::GetResearch(eResearchSystemType 
 
 void DataModelManager::SendResearch(eResearchSystemType type) {
   if (HeldResearch(type)) return;
-  Game().Send(ReqGetResearch{type}, [type](const RspGetResearch& reply) {
-    if (Succeeded(reply)) rules::OpenResearch(Store(), type);
-  });
+  AskThenApply(ReqGetResearch{type});
 }

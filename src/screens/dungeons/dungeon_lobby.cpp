@@ -30,7 +30,7 @@ REGISTER_COMPONENT(DungeonInfoManager);
 REGISTER_COMPONENT(DungeonUIManager);
 REGISTER_ACTIONS(&DungeonInfoManager::OnClickButton, &DungeonInfoManager::OnClickAutoEnter,
                  &DungeonInfoManager::OpenCompanionDeck, &DungeonInfoManager::OpenDungeonInfo);
-REGISTER_ACTIONS(&DungeonUIManager::OpenSkillDeck, &DungeonUIManager::OpenAllFinan);
+REGISTER_ACTIONS(&DungeonUIManager::OpenSkillDeck, &DungeonUIManager::OpenAllDecks, &DungeonUIManager::OpenAllFinan);
 
 using enum eKlvModeType;
 using account::ServerNow;
@@ -52,6 +52,8 @@ constexpr int kEnterText = 342;
 constexpr int kPowerText = 351;
 constexpr int kTutorialDungeon = 15;
 constexpr int kTutorialEntry = 16;
+constexpr float kArrowSeconds = 0.06f;
+constexpr float kAndroidArrowSeconds = 0.05f;
 
 const cDungeon* DungeonRow(eKlvModeType mode) {
   return Tables().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode);
@@ -131,7 +133,15 @@ void DungeonInfoManager::Initialize(DungeonUIManager* ui) {
   leftArrow->step = {this, [this] { return MoveStage(true); }};
   rightArrow->step = {this, [this] { return MoveStage(false); }};
   for (const cDungeon& row : Tables().Dungeon_DataTable.Dungeon) ticket.emplace(row.KlvModeType, row.SweepTicket);
+  petInfo->Initialize(this);
   UpdateVovDot();
+}
+
+void DungeonInfoManager::SetStage(int stage) {
+  if (ServerDelay()) return;
+  curStage = stage;
+  CheckStageButton();
+  ShowInfo(curType);
 }
 
 bool DungeonInfoManager::ServerDelay() const { return uiManager && uiManager->serverDelay; }
@@ -158,13 +168,29 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   const bool sweeps = rules::SweepDungeon(Tables(), type) != nullptr;
   leftButtonText->SetText(Localize::Format("UI", type == KMT_AndroidDungeon ? kDailyText : kSweepText));
   rightButtonText->SetText(Localize::Format("UI", kEnterText));
-  leftButton->node()->SetActive(sweeps);
+  const bool android = type == KMT_AndroidDungeon;
+  leftButton->node()->SetActive(sweeps || android);
+  androidInfo->node()->SetActive(android);
+  // The android dungeon's steps pass a little faster under a held arrow.
+  for (HoldButton* arrow : {leftArrow.get(), rightArrow.get()})
+    arrow->SetInterval(android ? kAndroidArrowSeconds : kArrowSeconds);
+  android ? androidInfo->ShowInfo(curStage) : androidInfo->HideInfo();
   // Only the next stage can be entered; the android dungeon, once wholly cleared, replays its last one.
   const cDungeon* dungeon = DungeonRow(type);
   const bool open = dungeon && BestStage() >= dungeon->StageOpenNumber;
   const int count = rules::DungeonStageCount(Tables(), type);
   const bool replay = type == KMT_AndroidDungeon && best != 0 && curStage == best && best == count;
-  SetButtonInteract(open && best > 0, open && (curStage == best + 1 || replay));
+  // The daily reward's screen opens at any time, and says when it is due.
+  SetButtonInteract(android || (open && best > 0), open && (curStage == best + 1 || replay));
+  // Past stages show whether their first-clear reward is taken, and the last one whether the kind is done.
+  const bool past = open && best > 0 && curStage != best + 1;
+  receiveReward->SetActive(past && best >= curStage);
+  allClear->SetActive(past && best >= curStage && curStage >= count);
+  // The pet dungeon's chapters and stage buttons stand in for the arrows.
+  stageObj->SetActive(type != KMT_PetDungeon);
+  petInfo->node()->SetActive(type == KMT_PetDungeon);
+  if (type == KMT_PetDungeon) petInfo->ShowInfo(curStage);
+  if (dungeon) bannerImage->SetSprite(dungeon->DungeonOpenImage);
   UpdateVovDot();
 }
 
@@ -195,7 +221,9 @@ int DungeonInfoManager::CheckStageButton() {
 
 bool DungeonInfoManager::CheckStage(bool left) const {
   const eKlvModeType mode = uiManager ? uiManager->curDungeon : curType;
-  const int count = mode == KMT_PetDungeon ? 0 : rules::DungeonStageCount(Tables(), mode);
+  // The pet dungeon's stage buttons take the arrows' place.
+  if (mode == KMT_PetDungeon) return false;
+  const int count = rules::DungeonStageCount(Tables(), mode);
   return left ? curStage != 1 : curStage != count && curStage < count;
 }
 
@@ -219,8 +247,12 @@ void DungeonInfoManager::SetButtonInteract(bool left, bool right) {
 
 // The left button sweeps the kind's best stage; the android dungeon's daily reward has its own screen.
 void DungeonInfoManager::LeftAction() {
+  if (curType == KMT_AndroidDungeon) {
+    DungeonDailyRewardUI::Open();
+    return;
+  }
   const int best = rules::SweepStage(Store(), curType);
-  if (curType == KMT_AndroidDungeon || best < 1) return;
+  if (best < 1) return;
   openers::Dungeons.Sweep(curType, best);
 }
 
@@ -258,6 +290,7 @@ void DungeonInfoManager::OnClickAutoEnter() {
 void DungeonInfoManager::OpenCompanionDeck() {
   if (ServerDelay()) return;
   openers::Companions.OpenCompanionDeck(uiManager->curDungeon);
+  if (TutorialRunning(kTutorialDungeon)) screens::hooks::tutorial::Exit_Tutorial();
 }
 
 // ---- the lobby
@@ -375,6 +408,13 @@ void DungeonUIManager::SlotVovDot(int idx, bool value) {
   if (static_cast<size_t>(idx) < slotUIList.size()) slotUIList[idx]->SetVovDot(value);
 }
 
-void DungeonUIManager::OpenSkillDeck() { openers::Companions.OpenCompanionDeck(curDungeon); }
+void DungeonUIManager::OpenSkillDeck() {
+  openers::Companions.OpenCompanionDeck(curDungeon);
+  if (TutorialRunning(kTutorialDungeon)) screens::hooks::tutorial::Exit_Tutorial();
+}
+
+void DungeonUIManager::OpenAllDecks() {
+  if (!serverDelay) openers::Companions.OpenAllDecks(curDungeon, {});
+}
 
 void DungeonUIManager::OpenAllFinan() { openers::Hud.Resource_Popup_Init({}); }

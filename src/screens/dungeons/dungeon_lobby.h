@@ -9,6 +9,8 @@
 #include "engine/widgets/widgets.h"
 #include "foundation/localizer.h"
 #include "foundation/tables/enums.h"
+#include "screens/dungeons/android_dungeon.h"
+#include "screens/dungeons/pet_dungeon.h"
 #include "screens/widgets/reward_sort.h"
 #include "screens/widgets/shop_goods.h"
 #include "ui/popups/popup_base.h"
@@ -49,6 +51,8 @@ class DungeonInfoManager : public Component {
   void ShowInfo(eKlvModeType type);
   // True when the stage moved; a held arrow stops at the first or last stage.
   bool MoveStage(bool left);
+  // The pet dungeon's buttons: shows that stage of the kind.
+  void SetStage(int stage);
   bool CheckStage(bool left) const;
   int CheckStageButton();
   void OnClickButton(bool value);
@@ -83,6 +87,12 @@ class DungeonInfoManager : public Component {
   WIDGET(Node, autoButton);
   WIDGET(Node, autoImage);
   WIDGET(Node, leftVovDot);
+  WIDGET(DungeonAndroidInfoUI, androidInfo);
+  WIDGET(DungeonPetInfoUI, petInfo);
+  WIDGET(Node, receiveReward);
+  WIDGET(Node, allClear);
+  WIDGET(Image, bannerImage);
+  WIDGET(Node, stageObj);
 
   DungeonUIManager* uiManager = nullptr;
   eKlvModeType curType = eKlvModeType::KMT_None;
@@ -107,6 +117,7 @@ class DungeonUIManager : public PopupUIBase, public IDataModel, public IEvent {
   void ShowDungeonInfo(eKlvModeType type, int num);
   void SlotVovDot(int idx, bool value);
   void OpenSkillDeck();
+  void OpenAllDecks();
   void OpenAllFinan();
 
   eKlvModeType curDungeon = eKlvModeType::KMT_None;

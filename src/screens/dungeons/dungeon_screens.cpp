@@ -5,6 +5,7 @@
 #include "screens/dungeons/arena_result.h"
 #include "screens/dungeons/dungeon_lobby.h"
 #include "screens/dungeons/dungeon_sweep.h"
+#include "screens/dungeons/upgrade_dungeon.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ class DungeonScreens : public Component {
     openers::Dungeons.Arena.Bind(this, [] { ArenaController::Open(); });
     openers::Dungeons.OpenArenaResult.Bind(
         this, [](eArenaDifficultyLevelType difficulty, bool win) { ArenaResultVC::Open(difficulty, win); });
+    // The upgrade dungeon, which the growth panel holds
+    openers::Dungeons.UpgradeSuccess.Bind(this, [] { UpgradeDungeonUIManager::UpgradeSuccess(); });
   }
 };
 

@@ -64,7 +64,6 @@ void UPGRADE_R_UI_Script::Menu_Tap_Button_Init(int Menu_Tap_Index) {
   Scroll->Reveal(*Menu_Tap_Select_Img_OJ.at(current_index)->rect());
   Crystal_Tab->OnClick_Close();
   if (current_index == kTech) Tech_Tab->Init_Block();
-  ShowComingTabs();
   Dot_Check();
   hud::hooks::tutorial::GrowthTabChanged(current_index);
 }
@@ -72,23 +71,7 @@ void UPGRADE_R_UI_Script::Menu_Tap_Button_Init(int Menu_Tap_Index) {
 void UPGRADE_R_UI_Script::Redraw() const {
   Gold_Tab->Basic_Set();
   Level_Tab->Basic_Set();
-  ShowComingTabs();
   Dot_Check();
-}
-
-void UPGRADE_R_UI_Script::ShowComingTabs() const {
-  constexpr int kLockedText = 251;
-  constexpr int kComingText = 9506;
-  using namespace growth;
-  const int promotion =
-      Tables()
-          .Dungeon_DataTable.Dungeon.FindOrDefault(&cDungeon::KlvModeType, eKlvModeType::KMT_UpgradeDungeon)
-          .StageOpenNumber;
-  for (const auto& [tab, stage] : {std::pair{kUpgradeItems, promotion}}) {
-    Text* words = Upgrade_Kind_UI_OJ[tab]->Find<Text>("Block_Text");
-    if (!words) continue;
-    words->SetText(hud::BestStage() < stage ? StageText("UI", kLockedText, stage) : UiText(kComingText));
-  }
 }
 
 void UPGRADE_R_UI_Script::Dot_Check() const {
@@ -97,6 +80,7 @@ void UPGRADE_R_UI_Script::Dot_Check() const {
   Crystal_Tab->On_Update();
   Tech_Tab->Refresh();
   PopupUIManager::UpdateRelicUI();
+  PopupUIManager::UpdateUpgradeUI();
 }
 
 void UPGRADE_R_UI_Script::SetDot(Tab tab, bool on) const {

@@ -32,8 +32,6 @@ class UPGRADE_R_UI_Script : public Component {
   void UI_Init();
   // After the game has been entered again, or the language has changed.
   void Redraw() const;
-  // The tabs whose screens are still to come name the stage that opens them, until it is cleared.
-  void ShowComingTabs() const;
   // Brings every tab and its badge up to date with the account.
   void Dot_Check() const;
   void TotalDot_Check() const;

@@ -44,7 +44,6 @@ constexpr int kTopPanels = 3;
 constexpr int kOpenEnded = 100;  // a band that reaches this far reads "from"
 
 GuildDataModel& Model() { return GuildDataModel::instance(); }
-std::string Grouped(int64_t value) { return String_Script::Format(STRING_FORMAT::INTEGER_1, value); }
 
 // Shows the panel of a top place, or the last one for the others.
 void ShowPlace(const std::vector<Ref<Node>>& panels, int place) {
@@ -73,7 +72,7 @@ void GuildRankSlot::InitUI() {
   guildLevel->SetText(Localize::Format("UI", kLevelText, data->Level));
   guildMember->SetText(
       Localize::Format("UI", kMembersText, data->MemberCount, GuildDataModel::GuildMember(data->Level)));
-  medal->SetText(Grouped(data->PrimePoint));
+  medal->SetText(String_Script::Grouped(data->PrimePoint));
 }
 
 void GuildRankPage::InitPage(IPageable* itr) {
@@ -119,7 +118,7 @@ void GuildRankPage::CurPageUpdate() {
   rankRewardBtn->node()->SetActive(true);
   rewardInfoBtn->SetActive(false);
   curRank->SetText(GuildRankText(model.curGuildRank.get()));
-  curMedal->SetText(Grouped(model.curGuildRank ? model.curGuildRank->PrimePoint : 0));
+  curMedal->SetText(String_Script::Grouped(model.curGuildRank ? model.curGuildRank->PrimePoint : 0));
   const bool claimable = model.CanClaimGuildReward();
   rankRewardBtn->SetInteractable(claimable);
   rewardVovDot->SetActive(claimable);
@@ -138,7 +137,7 @@ void GuildRankPage::PrevPageUpdate() {
   rankRewardBtn->node()->SetActive(false);
   rewardInfoBtn->SetActive(true);
   prevRank->SetText(GuildRankText(model.prevGuildRank.get()));
-  prevMedal->SetText(Grouped(model.prevGuildRank ? model.prevGuildRank->PrimePoint : 0));
+  prevMedal->SetText(String_Script::Grouped(model.prevGuildRank ? model.prevGuildRank->PrimePoint : 0));
   scroll->InitData(std::vector<GuildRankEntry>(model.prevRankList.begin(), model.prevRankList.end()));
   voidPanel->SetActive(model.prevRankList.empty());
   voidText->SetText(Localize::Format("UI", kNoPrevious));

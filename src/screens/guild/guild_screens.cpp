@@ -10,6 +10,11 @@ class GuildScreens : public Component {
  private:
   void OnCreate() override {
     openers::Guild.Guild.Bind(this, [] { GuildUI::Open(); });
+    openers::Guild.OpenGuildDungeon.Bind(this, [] {
+      if (GuildUI* popup = GuildUI::Open(); popup && GuildDataModel::instance().isGuild) {
+        popup->OpenPage(GuildUI::PageType::DungeonPage);
+      }
+    });
     openers::Guild.ShowGuildInfo.Bind(
         this, [](const GuildInfoData& data, const Records<GuildMember>& members) { GuildInfoVC::Open(data, members); });
   }

@@ -30,7 +30,6 @@ namespace badges = account::hooks::badges;
 
 const DataTables& Tables() { return DataTables::instance(); }
 DateTime Now() { return UpdateInfo::ServerTime(); }
-std::string Figures(int64_t value) { return String_Script::Format(STRING_FORMAT::INTEGER_1, value); }
 std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 int64_t SecondsUntil(DateTime end) {
@@ -58,8 +57,8 @@ void EventGoods::InitUI() {
   key = data.data;
   itemName->SetText(Localize::Format("GOODS", data.name));
   itemImage->SetSprite(data.icon);
-  itemAmount->SetText(Figures(data.amount));
-  costAmount->SetText(Figures(data.price));
+  itemAmount->SetText(String_Script::Grouped(data.amount));
+  costAmount->SetText(String_Script::Grouped(data.price));
   costItem->SetSprite(ItemIcon(data.item));
   UpdateUI();
 }
@@ -173,7 +172,8 @@ void EventVC::CloseUI() {
 }
 
 void EventVC::OnRewards() {
-  itemAmountText->SetText(curItem == eItemType::IT_None ? "0" : Figures(ItemDataModel::GetItemAmount(curItem)));
+  itemAmountText->SetText(
+      curItem == eItemType::IT_None ? "0" : String_Script::Grouped(ItemDataModel::GetItemAmount(curItem)));
   if (curEvent) curEvent->UpdateUI();
 }
 

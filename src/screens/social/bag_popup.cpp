@@ -37,8 +37,6 @@ int64_t HeldAmount(eItemType item) {
   return 0;
 }
 
-std::string Grouped(int64_t amount) { return String_Script::Format(STRING_FORMAT::INTEGER_1, amount); }
-
 std::string GradeOf(const cItem& row) { return row.ItemGrade == 0 ? "" : Localize::Format("ETC", row.ItemGrade); }
 
 // The records of the bag in its order; those that the item table lacks are left out.
@@ -104,7 +102,7 @@ void BagSlotUI::InitData() {
 }
 
 void BagSlotUI::ShowAmount() {
-  amountText->SetText(Grouped(data.Amount));
+  amountText->SetText(String_Script::Grouped(data.Amount));
   vovDot->SetActive(CheckUseItem() && data.Amount > 0);
 }
 
@@ -234,7 +232,7 @@ void BagUIManager::InputData(const CommonItemData* record, int index) {
   selectPanel->SetActive(true);
   noSelectPanel->SetActive(false);
   social::DrawItemDetail(*row, {*iconImage, *backImage, *gradeText, *itemNameText, *rarityText, *rarityImage});
-  amountText->SetText(Grouped(record->Amount));
+  amountText->SetText(String_Script::Grouped(record->Amount));
   BagSlotUI& slot = *slotList[index];
   const bool usable = slot.CheckUseItem();
   descriptText->SetText(usable ? Localize::Format("EXPLAIN", row->ItemExplain) : slot.LockCondiText());
@@ -303,7 +301,7 @@ void BagUIManager::OnRemove(const CommonItemData& item) {
     if (curItem && curItem->ItemType == item.ItemType) curItem.reset();
     ShowEmptyDetail();
   } else {
-    amountText->SetText(Grouped(item.Amount));
+    amountText->SetText(String_Script::Grouped(item.Amount));
     if (curItem && curItem->ItemType == item.ItemType) curItem->Amount = item.Amount;
   }
   UpdateVoid();

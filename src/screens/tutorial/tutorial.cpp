@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <ranges>
 
 #include "base/strings.h"
@@ -32,6 +33,10 @@ constexpr int kCrystalQuest = 2570;
 // The first main quest is never ended by its achievement, but by its claim on the quest bar.
 constexpr int kFirstQuest = 1;
 constexpr int kPetTutorial = 19;
+// It starts on the main screen, and hides while the growth panel covers its first step.
+constexpr int kDungeonTutorial = 15;
+// The upgrade dungeon's options: its panel says whether the item on show is owned, which is where the step points.
+constexpr int kOptionTutorial = 17;
 
 // Those that point at the main screen's bottom right, where the menu panel opens.
 bool HidesUnderMenu(int num) {
@@ -50,8 +55,8 @@ struct GrowthSteps {
 constexpr std::array kGrowthSteps{
     GrowthSteps{1, Tab::kGold, 2, -1},         GrowthSteps{2, Tab::kGold, 2, -1},
     GrowthSteps{3, Tab::kLevel, 3, 2},         GrowthSteps{4, Tab::kLevel, 3, 2},
-    GrowthSteps{16, Tab::kUpgradeItems, 3, 2}, GrowthSteps{18, Tab::kRelics, 3, 2},
-    GrowthSteps{20, Tab::kCrystals, 3, 2},
+    GrowthSteps{16, Tab::kUpgradeItems, 3, 2}, GrowthSteps{17, Tab::kUpgradeItems, 3, 2},
+    GrowthSteps{18, Tab::kRelics, 3, 2},       GrowthSteps{20, Tab::kCrystals, 3, 2},
 };
 
 const GrowthSteps* GrowthStepsOf(int num) {
@@ -81,6 +86,28 @@ bool Uncovered(const Node& node) {
 bool PointsAtMainScreen(int num) {
   constexpr std::array kOnMainScreen{1, 2, 3, 4, 16, 17, 18, 20};
   return std::ranges::find(kOnMainScreen, num) != kOnMainScreen.end();
+}
+
+// The first node on show along the path of ids under `from`, the nearest first at each id: a kept screen that is
+// hidden may hold the same ids as the one on show.
+Node* FindShown(const Node& from, std::string_view path, const std::function<bool(const Node&)>& usable) {
+  const size_t slash = path.find('/');
+  const std::string_view name = path.substr(0, slash);
+  std::vector<const Node*> queue{&from};
+  for (size_t next = 0; next < queue.size(); ++next) {
+    const Node* node = queue[next];
+    if (node != &from && node->name() == name && node->active_in_hierarchy()) {
+      if (slash == std::string_view::npos) {
+        if (usable(*node)) return const_cast<Node*>(node);
+      } else if (Node* found = FindShown(*node, path.substr(slash + 1), usable)) {
+        return found;
+      }
+    }
+    if (node == &from || node->active_in_hierarchy()) {
+      queue.insert(queue.end(), node->children().begin(), node->children().end());
+    }
+  }
+  return nullptr;
 }
 
 constexpr hud::MainScreen kHud;
@@ -123,6 +150,7 @@ void Tutorial_Script::BindHooks() {
   covering::End_Tutorial_Check.Bind(this, &Tutorial_Script::End_Tutorial_Check);
   covering::Running.Bind(this, [this] { return Running() ? CurrentTutorial_num : 0; });
   covering::SetFreezing.Bind(this, [this](bool freezing) { Freezing = freezing; });
+  covering::SetOption.Bind(this, [this](bool option) { Option = option; });
 
   namespace moments = hud::hooks::tutorial;
   moments::ModeChanged.Bind(this, [this] {
@@ -199,6 +227,10 @@ void Tutorial_Script::Set_Tutorial() {
   if (!Hub().Tutorial_Progress || CurrentTutorial_num == 0) return Exit_Tutorial();
   if (Hub().Powersavemode || !hud::InMainMode()) return Pause_Tutorial();
   if (MenuOpen() && HidesUnderMenu(CurrentTutorial_num)) return Pause_Tutorial();
+  if (GrowthOpen()) {
+    if (CurrentTutorial_num == kOptionTutorial && Current_num == 2 && GrowthTab() == Tab::kUpgradeItems) return;
+    if (CurrentTutorial_num == kDungeonTutorial && Current_num == 1) return Pause_Tutorial();
+  }
 
   const std::vector<TutorialStep*> steps = Steps();
   for (TutorialStep* step : steps) step->node()->SetActive(false);
@@ -258,7 +290,7 @@ void Tutorial_Script::Exit_Tutorial() {
     for (Node* step : root->children()) step->SetActive(false);
     root->SetActive(false);
   }
-  Freezing = Reset = Pause = false;
+  Freezing = Reset = Pause = Option = false;
   Current_num = 1;
   CurrentTutorial_num = Current_Quest = 0;
   UI_Manager_Script& hub = Hub();
@@ -280,8 +312,12 @@ void Tutorial_Script::GrowthOpened() {
   if (!Running()) return;
   const int num = CurrentTutorial_num;
   if (num == 1 && Current_num == 3) return End_Tutorial_Check();
-  if (num == 15) {
+  if (num == kDungeonTutorial) {
     Pause_Tutorial();
+  } else if (num == kOptionTutorial) {
+    Freezing = false;
+    Reset = true;
+    OptionTabShown(GrowthTab());
   } else if (const GrowthSteps* steps = GrowthStepsOf(num)) {
     Reset = true;
     if (GrowthTab() == steps->tab) {
@@ -304,11 +340,17 @@ void Tutorial_Script::GrowthClosed() {
 void Tutorial_Script::GrowthTabChanged(int tab) {
   if (!Running() || !GrowthOpen()) return;
   if (CurrentTutorial_num == 1 && Current_num == 3) return;
+  if (CurrentTutorial_num == kOptionTutorial) return OptionTabShown(tab);
   const GrowthSteps* steps = GrowthStepsOf(CurrentTutorial_num);
   if (!steps) return;
   if (tab == steps->tab) return Move_Tutorial(steps->on_tab);
   if (steps->elsewhere < 0) return Pause_Tutorial();
   Move_Tutorial(steps->elsewhere);
+}
+
+void Tutorial_Script::OptionTabShown(int tab) {
+  if (tab != Tab::kUpgradeItems) return Move_Tutorial(2);
+  Option ? Move_Tutorial(3) : Pause_Tutorial();
 }
 
 void Tutorial_Script::MainQuestShown() {
@@ -381,10 +423,9 @@ Node* TutorialStep::Target() const {
   for (const std::string& path : targets_) {
     for (const Canvas* canvas : canvases | std::views::reverse) {
       if (node()->IsWithin(canvas->node())) continue;
-      Node* target = canvas->node()->Find(path);
-      if (target && target->active_in_hierarchy() && target->rect() && InView(*target) && Uncovered(*target)) {
-        return target;
-      }
+      Node* target = FindShown(*canvas->node(), path,
+                               [](const Node& node) { return node.rect() && InView(node) && Uncovered(node); });
+      if (target) return target;
     }
   }
   return nullptr;

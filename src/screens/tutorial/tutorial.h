@@ -28,6 +28,7 @@ class Tutorial_Script : public Component {
   bool Freezing = false;  // the current step must stay where it is
   bool Reset = false;     // it started inside the growth panel, so a reset keeps the step
   bool Pause = false;     // hidden, because something covers it
+  bool Option = false;    // the upgrade dungeon's panel shows an item that is owned
 
  private:
   void OnCreate() override;
@@ -39,6 +40,7 @@ class Tutorial_Script : public Component {
   void GrowthOpened();
   void GrowthClosed();
   void GrowthTabChanged(int tab);
+  void OptionTabShown(int tab);
   void MainQuestShown();
   void QuestComplete();
 

@@ -25,8 +25,6 @@ constexpr Color kTagTint{0.45f, 0.45f, 0.45f, 1};
 const DataTables& Tables() { return DataTables::instance(); }
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
-std::string Figures(int64_t value) { return String_Script::Format(STRING_FORMAT::INTEGER_1, value); }
-
 }  // namespace
 
 namespace shop {
@@ -88,7 +86,7 @@ std::string LimitText(eGoodsResetType reset, int limit, int bought) {
 std::string PriceText(eGoodsSaleType sale, int price, bool honours_removal) {
   switch (sale) {
     case GST_Item:
-      return Figures(price);
+      return String_Script::Grouped(price);
     case GST_Free:
       return Localize::Format("UI", kFreeText);
     case GST_Ads:
@@ -141,7 +139,7 @@ void GoodsSlot::InitUI() {
   itemName->node()->SetActive(data.badge != 0);
   itemLongName->node()->SetActive(data.badge == 0);
   (data.badge != 0 ? itemName : itemLongName)->SetText(name);
-  itemAmount->SetText(Figures(data.amount));
+  itemAmount->SetText(String_Script::Grouped(data.amount));
 
   costText->node()->SetActive(data.saleType == GST_Item);
   costImage->node()->SetActive(data.saleType == GST_Item);

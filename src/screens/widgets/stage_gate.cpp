@@ -15,11 +15,14 @@ constexpr int kStageGateText = 514;
 
 bool CheckStageGate(int stage) {
   if (Server_Data_Info_Script::instance().MainStageData->MaxClearId >= stage) return true;
+  PopupUIManager::OpenNotice().InitContent(StageGateText(kStageGateText, stage), false);
+  return false;
+}
+
+std::string StageGateText(int key, int stage) {
   const cMainStage& row =
       DataTables::instance().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber, stage);
-  PopupUIManager::OpenNotice().InitContent(Localize::Format("UI", kStageGateText, row.ChapterIDX, row.ChapterStageIDX),
-                                           false);
-  return false;
+  return Localize::Format("UI", key, row.ChapterIDX, row.ChapterStageIDX);
 }
 
 }  // namespace screens

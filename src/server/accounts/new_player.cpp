@@ -14,8 +14,6 @@
 namespace server {
 namespace {
 
-constexpr eSkillNumberIDX kFirstSkill = eSkillNumberIDX::SN_Luna_Slash;
-
 // Every member but the first, which stands for none.
 template <class Enum>
 std::vector<Enum> RealMembers() {
@@ -33,7 +31,6 @@ template <class Progress>
 void AddPresets(Progress& progress) {
   progress.SkillDeck.resize(kPresetCount);
   progress.CompanionDeck.resize(kPresetCount);
-  progress.SkillDeck.front().Slot.front() = kFirstSkill;
 }
 
 eEquipmentSlotType SlotOf(eItemGroupType group) {
@@ -68,7 +65,6 @@ bool IsStanding(const cQuestBase& row) {
 rules::Account NewPlayer(const DataTables& tables) {
   rules::Account player;
   player.sCharacterData->Level = 1;
-  player.sSkillData.push_back(std::make_shared<SkillData>(SkillData{kFirstSkill, 0}));
   player.sPlayerData->PetDeck.resize(kPresetCount);
   player.MainStageData->IsBreakThrough = true;
   player.MainStageData->LastPlayId = 1;

@@ -12,6 +12,7 @@
 #include "server/guild/season.h"
 #include "server/handlers/guild_members.h"
 #include "server/handlers/handlers.h"
+#include "server/play/guild_content.h"
 #include "server/play/guild_days.h"
 #include "server/play/guilds.h"
 
@@ -23,9 +24,7 @@ constexpr size_t kListed = 10;
 std::shared_ptr<GuildInfoData> Public(const StoredGuild& guild) { return std::make_shared<GuildInfoData>(guild.info); }
 
 std::shared_ptr<GuildBossDungeon> OwnBossRecord(Context& context) {
-  const Account& account = context.account();
-  return std::make_shared<GuildBossDungeon>(
-      GuildBossDungeon{.AccId = account.id, .TotalDamage = account.guild_boss_damage.ToString()});
+  return std::make_shared<GuildBossDungeon>(BossRecord(context.store, context.tables, context.account()));
 }
 
 GuildMember NewMember(Context& context, eGuildMemberRankType grade) {
@@ -58,13 +57,14 @@ RspGetMyGuildInfo Handle(Context& context, const ReqGetMyGuildInfo&) {
   SeedGuildWorld(context.store, context.now);
   StoredGuild* guild = OwnGuild(context);
   if (!guild) return {};
+  TodaysDraws(context.store, context.tables, *guild, context.now);
   CountGuildDay(context.store, *guild, context.now);
   guild->info.Rank = CurrentGuildRank(context.store, guild->info.GuildId);
   return {{}, Public(*guild), std::make_shared<GuildDetail>(guild->detail), guild->members, OwnBossRecord(context)};
 }
 
 RspGetGuildMemberRanking Handle(Context& context, const ReqGetGuildMemberRanking&) {
-  const StoredGuild* guild = OwnGuild(context);
+  StoredGuild* guild = OwnGuild(context);
   Require(guild != nullptr);
   RspGetGuildMemberRanking reply;
   if (const GuildStanding* standing = LastStanding(context.store, guild->info.GuildId)) {
@@ -79,7 +79,8 @@ RspGetGuildMemberRanking Handle(Context& context, const ReqGetGuildMemberRanking
                                                                         .ProfileFrame = member->ProfileFrame,
                                                                         .ProfileImage = member->ProfileImage}));
   }
-  reply.BossDungeon.push_back(OwnBossRecord(context));
+  ShowDraws(TodaysDraws(context.store, context.tables, *guild, context.now), reply.DiaRanking);
+  reply.BossDungeon = MemberBossRecords(context.store, context.tables, *guild, context.account());
   return reply;
 }
 

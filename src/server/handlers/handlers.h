@@ -6,6 +6,9 @@
 
 namespace server {
 
+// Medals that a request has earned the player count for the player's guild, if any.
+void CreditGuildMedals(Context& context, int medals);
+
 // A request whose outcome the server decides: the rule's checks, then `decide` fills in the reply (a draw, the
 // mails that can be paid), then the rule makes the change with that reply. The rule is found beside its request.
 template <class Request, class Decide>
@@ -16,6 +19,7 @@ typename Request::Reply ApplyDecided(Context& context, const Request& request, D
   if constexpr (requires(rules::Paid paid) { Apply(context.asking(), context.player(), request, reply, paid); }) {
     rules::Paid paid;
     Require(Apply(context.asking(), context.player(), request, reply, paid));
+    CreditGuildMedals(context, paid.guild_medals);
   } else {
     Require(Apply(context.asking(), context.player(), request, reply));
   }
@@ -45,6 +49,7 @@ void AddDungeonHandlers(Router& router);
 void AddGuildHandlers(Router& router);
 void AddGuildManagementHandlers(Router& router);
 void AddGuildSeasonHandlers(Router& router);
+void AddGuildContentHandlers(Router& router);
 void AddShopHandlers(Router& router);
 void AddSocialHandlers(Router& router);
 
@@ -69,6 +74,7 @@ inline void AddAllHandlers(Router& router) {
   AddGuildHandlers(router);
   AddGuildManagementHandlers(router);
   AddGuildSeasonHandlers(router);
+  AddGuildContentHandlers(router);
   AddShopHandlers(router);
   AddSocialHandlers(router);
 }

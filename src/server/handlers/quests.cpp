@@ -12,6 +12,7 @@ template <class Request>
 typename Request::Reply Handle(Context& context, const Request& request) {
   rules::Paid paid;
   Require(rules::Apply(context.asking(), context.player(), request, paid));
+  CreditGuildMedals(context, paid.guild_medals);
   return {};
 }
 

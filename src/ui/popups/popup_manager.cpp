@@ -240,6 +240,7 @@ void PopupUIManager::EnterInit() {
   HoldButton::DropPress();
   PopupUIManager& manager = Instance();
   if (manager.relicUI) manager.relicUI->InitUI();
+  if (manager.upgradeItemUI) manager.upgradeItemUI->InitUI();
   Tell(&ScreenContract::InitUI);
   UpdateAllPopup();
 }

@@ -17,6 +17,9 @@ class HoldButton : public Control {
   // Forgets it without a report: entering the game again has undone its steps.
   static void DropPress();
 
+  // The time between the steps of a held press.
+  void SetInterval(float seconds) { interval_ = seconds; }
+
   void OnPress(Vec2) override;
   void OnRelease() override;
   void OnExit() override { Finish(); }

@@ -1,0 +1,56 @@
+// The guild's research page: its level with six effects, and five decks of random options of which one counts.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "screens/guild/guild_popup.h"
+#include "screens/widgets/option_rows.h"
+
+// One effect of the research: its name, its value now and at the next level.
+class GuildEffectSlot : public Component {
+ public:
+  void Effect(eEffectType effect);
+  void Value(float cur, float next);
+
+ private:
+  WIDGET(Text, nameText);
+  WIDGET(Text, curValue);
+  WIDGET(Text, nextValue);
+  bool isType = false;  // a flat number rather than a fraction
+};
+
+class GuildResearchPage : public GuildPage {
+ public:
+  void InitPage(IPageable* itr) override;
+  void OpenPage() override;
+  void UpdatePage() override;
+
+  void OnClickTab(int idx);
+  void UpdateOption(int idx);
+  void OnClickLevelUP();
+  void OnClickOption();
+
+ private:
+  WIDGET(Text, level);
+  WIDGET(Text, levelCost);
+  WIDGET(Image, costImage);
+  WIDGET(Button, levelButotn);
+  WIDGET(Node, levelVovDot);
+  WIDGET_LIST(GuildEffectSlot, effects);
+  WIDGET(Node, effectObj);
+  WIDGET_LIST(Node, maxLevelObj);
+  WIDGET_LIST(Node, deckTab);
+  WIDGET_LIST(ENCHANT_LIST_Script, options);
+  WIDGET(Button, optionButton);
+
+  std::map<int, int> openDic;  // slot number from 1 -> the research level that opens it
+  int prevTab = 0;
+  eItemType costItem{};
+  int costAmount = 0;
+  int maxDeckSlot = 0;
+  int minLevel = 0;
+  std::vector<int> slotLevel;  // the levels at which another slot opens
+  bool isEffect = false;
+  bool isOffMaxObj = false;
+};

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "account/data_model_manager.h"
+#include "account/guild/guild_model.h"
+#include "account/model_support.h"
+#include "account/shop/shop_model.h"
+#include "account/store.h"
+#include "drive/session.h"
+#include "foundation/save_data.h"
+#include "foundation/tables/data_tables.h"
+#include "rules/amounts.h"
+#include "rules/record_search.h"
+#include "rules/research.h"
+#include "rules/stage_progress.h"
+#include "screens/guild/guild_dungeon_page.h"
+#include "screens/guild/guild_mission_shop_pages.h"
+#include "server/administration.h"
+#include "server/play/guild_content.h"
+
+namespace {
+
+constexpr auto kResearch = eResearchSystemType::RST_GuildResearch;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+GuildDataModel& Guild() { return GuildDataModel::instance(); }
+const DataTables& Tables() { return DataTables::instance(); }
+int64_t Held(eItemType item) { return rules::Currency(Store(), item); }
+
+// A member of the world's first guild whose best boss attempt has passed its third step, with the guild open on
+// its first page and the day's attendance taken.
+struct GuildContentScreens : drive::Driver {
+  GuildContentScreens() : Driver({.account = "mid"}) {
+    drive::Enter(*this);
+    server::SetGuild(server(), Store().AccId, 1);
+    server::EditAccount(server(), Store().AccId, [](rules::Account& account) {
+      rules::FindOrAdd(account.sDungeonData, &DungeonData::ModeType, eKlvModeType::KMT_GuildBossDungeon)->MaxClearId =
+          3;
+      rules::AddCurrency(account, eItemType::IT_GuildBossSweepTicket, 5);
+    });
+    server().store.Edit<server::Account>(Store().AccId)->guild_boss_damage =
+        Tables().KlvDungeon_DataTable.GuildBossRecommendedPower[2].StepDamage_BigInteger();
+    server().store.Commit();
+    Reenter();
+    OpenGuild();
+  }
+
+  // Enters again and reads the guild, as the game does at its start.
+  void Reenter() {
+    drive::Reenter(*this);
+    Guild().SendMyGuildData(false);
+    drive::AwaitReplies(*this);
+  }
+
+  void OpenGuild() {
+    Tap("Menu_Button");
+    Wait(1);
+    Tap("Guild_Button");
+    Wait(1);
+    drive::AwaitReplies(*this);
+    for (int tap = 0; tap < 5 && Showing("Reward_Popup_UI"); ++tap) {
+      Wait(0.5);
+      Tap("Reward_Popup_UI");
+    }
+  }
+  void TapAndWait(std::string_view path) {
+    Tap(path);
+    drive::AwaitReplies(*this);
+    Wait(0.5);
+  }
+  bool Showing(std::string_view path) {
+    const Node* node = Find(path);
+    return node && node->active_in_hierarchy();
+  }
+  const server::Account& ServerRecord() { return *server().store.Read<server::Account>(Store().AccId); }
+  int ServerMedals() {
+    const auto* guild = server().store.Read<server::StoredGuild>(1);
+    for (const auto& member : guild->members) {
+      if (member->AccId == Store().AccId) return member->Medal;
+    }
+    return -1;
+  }
+};
+
+TEST(GuildContent, AStepGaugeShowsHundredthsAboveOnePercent) {
+  const struct {
+    double damage, target;
+    float shown;
+  } cases[] = {{0, 8, 0}, {0.079, 8, 0}, {0.0801, 8, 0.01f}, {1, 8, 0.12f}, {3, 8, 0.38f}, {8, 8, 1}, {9, 8, 1}};
+  for (const auto& [damage, target, shown] : cases) {
+    EXPECT_FLOAT_EQ(GuildDungeonStepRewardVC::Percent(damage, target), shown) << damage << " of " << target;
+  }
+}
+
+TEST(GuildContent, TheMissionsCountDownInBareTimeUnderADay) {
+  EXPECT_EQ(GuildMissionPage::Countdown(TimeSpan::FromSeconds(5 * 3600 + 7 * 60 + 9)), "05:07:09");
+  EXPECT_EQ(GuildMissionPage::Countdown(TimeSpan::FromSeconds(86400 + 61)), "1d 00:01:01");
+}
+
+TEST(GuildContent, TheBossPaysItsReachedStepsOnceAndOpensItsSweep) {
+  GuildContentScreens game;
+  game.TapAndWait("pageTab[2]");
+  ASSERT_EQ(Guild().bossDungeon->MaxStep, 3);
+  EXPECT_TRUE(game.Showing("guildPage/rewardVovDot"));
+  const int medals = Guild().member->Medal;
+  const int64_t coins = Held(eItemType::IT_GuildCoin);
+  game.TapAndWait("guildPage/rewardButton");
+  game.TapAndWait("Guild_Dungeon_Reward_Popup_UI/allButton");
+  EXPECT_EQ(Guild().bossDungeon->ReceivedRewardStep, 3);
+  EXPECT_GT(Held(eItemType::IT_GuildCoin), coins);
+  int step_medals = 0;
+  for (const auto& row : Tables().KlvDungeon_DataTable.GuildBossDungeon) {
+    if (row.StepNumber <= 3) step_medals += row.GuildMedalPointReward;
+  }
+  EXPECT_EQ(Guild().member->Medal, medals + step_medals);
+  EXPECT_EQ(game.ServerMedals(), Guild().member->Medal) << "the server counts the same medals";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+
+  game.Reenter();
+  EXPECT_EQ(Guild().bossDungeon->ReceivedRewardStep, 3) << "the claim is kept";
+  EXPECT_EQ(Guild().bossDungeon->MaxStep, 3);
+  game.OpenGuild();
+  game.TapAndWait("pageTab[2]");
+  EXPECT_FALSE(game.Showing("guildPage/rewardVovDot"));
+  game.TapAndWait("guildPage/sweepButton");
+  ASSERT_TRUE(game.Showing("DungeonSweap_Popup_UI")) << "a reached step can be swept";
+  const int before_sweep = Guild().member->Medal;
+  game.TapAndWait("DungeonSweap_Popup_UI/leftButton");
+  EXPECT_GT(Guild().member->Medal, before_sweep) << "a sweep brings medals";
+  EXPECT_EQ(game.ServerMedals(), Guild().member->Medal);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(GuildContent, TheBossIsFoughtFromItsPageWhichItsEndOpensAgain) {
+  GuildContentScreens game;
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  const BigInteger before = BigNumberOf(Guild().bossDungeon->TotalDamage);
+  game.TapAndWait("pageTab[2]");
+  game.Tap("guildPage/enterButton");
+  game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon; }, 10, "the boss");
+  EXPECT_EQ(Store().NowDungeonID, 3) << "the attempt starts at the best step reached";
+  game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode; }, 400, "the attempt to end");
+  drive::AwaitReplies(game);
+  game.Until("guildPage/enterButton", 30);
+  EXPECT_GE(BigNumberOf(Guild().bossDungeon->TotalDamage), before);
+  EXPECT_EQ(Guild().bossDungeon->MaxStep,
+            rules::GuildBossStepsPassed(Tables(), BigNumberOf(Guild().bossDungeon->TotalDamage)));
+  EXPECT_EQ(game.ServerRecord().guild_boss_damage, BigNumberOf(Guild().bossDungeon->TotalDamage));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
+  GuildContentScreens game;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    rules::AddCurrency(account, eItemType::IT_GuildCoin, 100'000);
+    rules::AddCurrency(account, eItemType::IT_ResearchBook, 1'000);
+  });
+  game.Reenter();
+  game.OpenGuild();
+  game.TapAndWait("pageTab[3]");
+  ASSERT_EQ(DataModelManager::GetResearch(kResearch)->Level, 1);
+  game.TapAndWait("guildPage/levelButotn");
+  EXPECT_EQ(DataModelManager::GetResearch(kResearch)->Level, 2);
+  game.TapAndWait("guildPage/deckButton[2]");
+  EXPECT_EQ(DataModelManager::GetResearch(kResearch)->DeckIdx, 2);
+  game.TapAndWait("guildPage/optionButton");
+  ASSERT_TRUE(game.Find("Change_Button")) << "the re-roll screen is open on the selected deck";
+  game.TapAndWait("Change_Button");
+  if (game.Find("rightButton")) game.TapAndWait("rightButton");
+  EXPECT_FALSE(DataModelManager::GetResearch(kResearch)->OptionDeck[2].empty());
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  game.TapAndWait("Reroll_Close");
+
+  game.Reenter();
+  EXPECT_EQ(DataModelManager::GetResearch(kResearch)->Level, 2) << "re-entering changes nothing";
+  EXPECT_EQ(DataModelManager::GetResearch(kResearch)->DeckIdx, 2);
+}
+
+TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {
+  GuildContentScreens game;
+  game.TapAndWait("pageTab[4]");
+  const int medals = Guild().member->Medal;
+  ASSERT_TRUE(game.Showing("guildPage/buttonVovDot")) << "the day's login is a mission done";
+  game.TapAndWait("guildPage/allButton");
+  game.Wait(1);
+  EXPECT_GT(Guild().member->Medal, medals);
+  EXPECT_EQ(game.ServerMedals(), Guild().member->Medal);
+  EXPECT_FALSE(game.Showing("guildPage/buttonVovDot"));
+  for (int tap = 0; tap < 5 && game.Showing("Reward_Popup_UI"); ++tap) game.TapAndWait("Reward_Popup_UI");
+
+  game.TapAndWait("pageTab[5]");
+  const auto* gift = Tables().Shop_DataTable.ShopGoods.Find(&cShopGoods::GoodsType, eGoodsType::GT_Guild_FreeCoin);
+  ASSERT_NE(gift, nullptr);
+  ASSERT_EQ(gift->GoodsSaleType, eGoodsSaleType::GST_Free);
+  game.TapAndWait("guildPage/scroll/sendButton[1]");
+  EXPECT_EQ(ShopDataModel::GetGoods(gift->GoodsIDX).BuyCount, 1);
+  for (int tap = 0; tap < 5 && game.Showing("Reward_Popup_UI"); ++tap) game.TapAndWait("Reward_Popup_UI");
+
+  game.TapAndWait("pageTab[1]");
+  ASSERT_TRUE(game.Showing("guildPage/lottoButton"));
+  const int64_t diamonds = Held(eItemType::IT_Dia);
+  game.TapAndWait("guildPage/lottoButton");
+  ASSERT_TRUE(Guild().myDiaRank->IsGetMemberReward);
+  EXPECT_EQ(Held(eItemType::IT_Dia), diamonds + Guild().myDiaRank->RewardDia);
+  EXPECT_GT(Guild().myDiaRank->RewardDia, 0);
+  EXPECT_FALSE(game.Showing("guildPage/lottoButton")) << "one draw a day";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+
+  game.Reenter();
+  EXPECT_TRUE(Guild().myDiaRank->IsGetMemberReward) << "the server remembers the draw";
+  EXPECT_EQ(Held(eItemType::IT_Dia), diamonds + Guild().myDiaRank->RewardDia);
+}
+
+}  // namespace
