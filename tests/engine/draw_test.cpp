@@ -439,6 +439,50 @@ TEST(QuickFilteringTest, PaintsThePictureThatExactFilteringPaints) {
   EXPECT_GT(differing, 0) << "the two must really be painted apart";
 }
 
+// A rectangle is painted as one rather than as its two triangles: it must cover exactly their pixels wherever its
+// sides fall between pixel centres, whichever way it is mirrored, and filter within a shade of them.
+TEST(QuickFilteringTest, RectanglesCoverWhatTheirTrianglesCover) {
+  const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
+    DrawList list;
+    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
+    list.Begin({130, 130});
+    const engine::Atlas::Region region = list.atlas().Get({engine::Atlas::Kind::Sprite, 3, 0, 0}, [] {
+      engine::Bitmap bitmap(16, 16);
+      for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) bitmap.At(x, y) = {uint8_t(40 + 12 * x), uint8_t(40 + 12 * y), 200, 255};
+      }
+      return engine::Stamp{bitmap};
+    });
+    int i = 0;
+    for (const float offset : {0.f, 0.25f, 0.5f, 0.75f}) {
+      for (const float size : {1.f, 7.5f, 16.f, 23.25f}) {
+        const float x = 2 + static_cast<float>(i % 4) * 32 + offset, y = 2 + static_cast<float>(i / 4) * 32 + offset;
+        DrawList::Quad corners = DrawList::Corners({}, {x, y, size, size});
+        if (i % 3 == 1) corners = {corners[1], corners[0], corners[3], corners[2]};
+        if (i % 3 == 2) corners = {corners[3], corners[2], corners[1], corners[0]};
+        list.AddTextured(region.page, corners, region.uv, DrawList::Pack({1, 1, 1, i % 2 ? 1.f : 0.6f}),
+                         i % 5 == 4 ? Blend::Additive : Blend::Normal);
+        ++i;
+      }
+    }
+    return engine::OffscreenRenderer().Render(list, filtering);
+  };
+  const engine::Bitmap exact = paint(engine::OffscreenRenderer::Filtering::Exact);
+  const engine::Bitmap quick = paint(engine::OffscreenRenderer::Filtering::Quick);
+  ASSERT_EQ(exact.pixels.size(), quick.pixels.size());
+  const Pixel black{0, 0, 0, 255};
+  int most = 0, covered = 0, covered_apart = 0;
+  for (size_t i = 0; i < exact.pixels.size(); ++i) {
+    const Pixel a = exact.pixels[i], b = quick.pixels[i];
+    covered += a != black;
+    covered_apart += (a != black) != (b != black);
+    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+  }
+  EXPECT_GT(covered, 3000);
+  EXPECT_EQ(covered_apart, 0);
+  EXPECT_LE(most, 3);
+}
+
 TEST_F(DrawTest, ADrawPassesOnlyWhatItDoesNotOverlap) {
   const Sprite square = Sprite::Find("ui_square");
   const auto rect = [&](float x, const Color& colour) {

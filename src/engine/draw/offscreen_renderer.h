@@ -31,6 +31,8 @@ class TiledPage {
     const Pixel* corner = &tile.texels[(y & kLast) * kTileSize + (x & kLast)];
     texels[0] = corner, texels[1] = corner + 1, texels[2] = corner + kTileSize, texels[3] = corner + kTileSize + 1;
   }
+  // Copies `count` texels of row y from x on.
+  void CopyRow(int x, int y, int count, Pixel* to) const;
   // The rows down to the lowest that has been written.
   int height() const { return height_; }
   void Write(int left, int top, const Bitmap& bitmap);
@@ -61,6 +63,8 @@ class OffscreenRenderer {
   using RowsPainted = std::function<void(const Bitmap& picture, int top, int bottom)>;
 
   Bitmap Render(DrawList& list, Filtering filtering = Filtering::Exact, const RowsPainted& painted = {});
+  // As Render, into a picture that is kept from frame to frame when its size stays the same.
+  void RenderInto(Bitmap& picture, DrawList& list, Filtering filtering, const RowsPainted& painted = {});
 
  private:
   void Store(const Atlas::Upload& upload);

@@ -225,8 +225,8 @@ void Window::DrawOnSurface(DrawList& list) {
   // The window makes its surface again when its size has changed.
   SDL_Surface* surface = Checked(SDL_GetWindowSurface(window_.get()));
   // Each band is copied to the window by the thread that painted it.
-  painted_ =
-      software_.Render(list, OffscreenRenderer::Filtering::Quick, [&](const Bitmap& picture, int top, int bottom) {
+  software_.RenderInto(
+      painted_, list, OffscreenRenderer::Filtering::Quick, [&](const Bitmap& picture, int top, int bottom) {
         const int width = std::min(surface->w, picture.width), rows = std::min(surface->h, bottom) - top;
         if (width <= 0 || rows <= 0) return;
         SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGBA32, &picture.At(0, top),
