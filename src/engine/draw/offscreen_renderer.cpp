@@ -190,23 +190,23 @@ inline void LayPlainRow(Pixel* at, int count, Pixel texel, bool additive) {
   std::copy(rest, rest + (end - at), at);
 }
 
-// Blends each texel of `upper` towards the one below it by a weight in 1/256ths, as Between does.
-inline void BlendDown(Pixel* upper, const Pixel* lower, int count, uint32_t down) {
+// Each texel of `upper` blended towards the one below it by a weight in 1/256ths, as Between does, into `out`.
+inline void BlendDown(const Pixel* upper, const Pixel* lower, int count, uint32_t down, Pixel* out) {
   const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
   const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - down)), take = _mm_set1_epi16(static_cast<short>(down));
   int i = 0;
   for (; i + 4 <= count; i += 4) {
-    auto* to = reinterpret_cast<__m128i*>(upper + i);
-    const __m128i above = _mm_loadu_si128(to), below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+    const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
     const auto mix = [&](__m128i a, __m128i b) {
       return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, take)), half), 8);
     };
-    _mm_storeu_si128(to, _mm_packus_epi16(mix(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(below, zero)),
-                                          mix(_mm_unpackhi_epi8(above, zero), _mm_unpackhi_epi8(below, zero))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_packus_epi16(mix(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(below, zero)),
+                                      mix(_mm_unpackhi_epi8(above, zero), _mm_unpackhi_epi8(below, zero))));
   }
   for (; i < count; ++i) {
-    upper[i] =
-        std::bit_cast<Pixel>(Between(std::bit_cast<uint32_t>(upper[i]), std::bit_cast<uint32_t>(lower[i]), down));
+    out[i] = std::bit_cast<Pixel>(Between(std::bit_cast<uint32_t>(upper[i]), std::bit_cast<uint32_t>(lower[i]), down));
   }
 }
 
@@ -706,10 +706,11 @@ bool FillRect(Bitmap& target, const TiledPage& page, const DrawList::Batch& batc
   const int count = static_cast<int>(right - left + 1);
   const int texel_left = static_cast<int>(std::min(first_x, last_x) >> 16);
   const int texels = static_cast<int>(std::max(first_x, last_x) >> 16) - texel_left + 2;
-  scratch.pixels.resize(static_cast<size_t>(texels) * 2 + count + 4);
+  scratch.pixels.resize(static_cast<size_t>(texels) * 3 + count + 4);
   Pixel* const upper = scratch.pixels.data();
   Pixel* const lower = upper + texels;
   Pixel* const stepped = lower + texels;
+  Pixel* const filtered = stepped + texels;
   // A row of pixels that lands on whole texels one for one copies them as they are.
   const bool one_for_one = step_x == 1 << 16 && (first_x & 0xff00) == 0;
   const bool plain = a.uv == b.uv && a.uv == d.uv;
@@ -737,20 +738,20 @@ bool FillRect(Bitmap& target, const TiledPage& page, const DrawList::Batch& batc
 
     // The row of texels, blended between the two rows it falls between.
     const int wanted = plain ? 2 : texels;
-    page.CopyRow(texel_left, texel_top, wanted, upper);
+    const Pixel* texel_row = page.Row(texel_left, texel_top, wanted, upper);
     if (down != 0) {
-      page.CopyRow(texel_left, texel_top + 1, wanted, lower);
-      BlendDown(upper, lower, wanted, down);
+      BlendDown(texel_row, page.Row(texel_left, texel_top + 1, wanted, lower), wanted, down, stepped);
+      texel_row = stepped;
     }
     if (plain) {
       const uint32_t across = static_cast<uint32_t>(first_x >> 8) & 255;
-      const Pixel texel =
-          std::bit_cast<Pixel>(Between(std::bit_cast<uint32_t>(upper[0]), std::bit_cast<uint32_t>(upper[1]), across));
+      const Pixel texel = std::bit_cast<Pixel>(
+          Between(std::bit_cast<uint32_t>(texel_row[0]), std::bit_cast<uint32_t>(texel_row[1]), across));
       LayPlainRow(row, count, Modulated(texel, color), additive);
       continue;
     }
     if (one_for_one) {
-      LayRow(row, upper + ((first_x >> 16) - texel_left), count, laying);
+      LayRow(row, texel_row + ((first_x >> 16) - texel_left), count, laying);
       continue;
     }
     if (std::ssize(across.columns) != count) {
@@ -764,14 +765,44 @@ bool FillRect(Bitmap& target, const TiledPage& page, const DrawList::Batch& batc
         across.weights[i] = {{kept, kept, kept, kept, weight, weight, weight, weight}};
       }
     }
-    StepAcross(upper, across, count, stepped);
-    LayRow(row, stepped, count, laying);
+    StepAcross(texel_row, across, count, filtered);
+    LayRow(row, filtered, count, laying);
   }
   return true;
 }
 #endif
 
-void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list, Rows rows, bool quick) {
+// The first and last band of rows that each triangle can reach, worked out once for all threads.
+void FindBands(const DrawList& list, int height, std::vector<std::array<int, 2>>& bands) {
+  bands.clear();
+  for (const DrawList::Batch& batch : list.batches()) {
+    const Vertex* vertices = &list.vertices()[batch.first_vertex];
+    const int* index = &list.indices()[batch.first_index];
+    const float clip_top = batch.clip.y, clip_bottom = batch.clip.y + batch.clip.height;
+    for (const int* end = index + batch.index_count; index < end; index += 3) {
+      const auto [highest, lowest] =
+          std::minmax({vertices[index[0]].position.y, vertices[index[1]].position.y, vertices[index[2]].position.y});
+      // A row to spare on either side of what the triangle covers.
+      const float top = std::max(highest, clip_top) - 1, bottom = std::min(lowest, clip_bottom) + 1;
+      if (!(top <= bottom) || bottom < 0 || top >= static_cast<float>(height)) {
+        bands.push_back({1, 0});
+        continue;
+      }
+      bands.push_back({static_cast<int>(std::max(top, 0.f)) / Rows::kBandRows,
+                       static_cast<int>(std::min(bottom, static_cast<float>(height - 1))) / Rows::kBandRows});
+    }
+  }
+}
+
+void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list,
+               const std::vector<std::array<int, 2>>& bands, Rows rows, bool quick) {
+  // For each band, the first of these rows' bands at or after it.
+  const int band_count = target.height / Rows::kBandRows + 1;
+  std::vector<int> own_from(band_count + 1, band_count);
+  for (int band = band_count - 1; band >= 0; --band) {
+    own_from[band] = band % rows.count == rows.index ? band : own_from[band + 1];
+  }
+  const std::array<int, 2>* reach = bands.data();
 #ifdef __SSE2__
   Scratch scratch;
   std::vector<Pixel>& row_scratch = scratch.pixels;
@@ -782,13 +813,14 @@ void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawLi
     const Vertex* vertices = &list.vertices()[batch.first_vertex];
     const int* index = &list.indices()[batch.first_index];
     const TiledPage& page = pages[batch.page];
-    for (const int* end = index + batch.index_count; index < end; index += 3) {
+    for (const int* end = index + batch.index_count; index < end; index += 3, ++reach) {
+      if ((*reach)[0] > (*reach)[1] || own_from[(*reach)[0]] > (*reach)[1]) continue;
 #ifdef __SSE2__
       // Two triangles that make a rectangle share its first corner and their diagonal.
       if (quick && end - index >= 6 && index[3] == index[0] && index[4] == index[2] &&
           FillRect(target, page, batch, vertices[index[0]], vertices[index[1]], vertices[index[2]], vertices[index[5]],
                    rows, scratch)) {
-        index += 3;
+        index += 3, ++reach;
         continue;
       }
 #endif
@@ -826,8 +858,9 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
   // A window's picture is painted wholly beside the game's thread, which only waits for it, as it would for a
   // graphics card.
   const int own_rows = quick ? 0 : 1;
+  FindBands(list, target.height, bands_);
   const auto paint = [&](Rows rows) {
-    PaintRows(target, pages_, list, rows, quick);
+    PaintRows(target, pages_, list, bands_, rows, quick);
     if (!painted) return;
     for (int top = rows.From(0); top < target.height; top = rows.From(top + Rows::kBandRows)) {
       painted(target, top, std::min(top + Rows::kBandRows, target.height));
@@ -846,6 +879,15 @@ void OffscreenRenderer::Store(const Atlas::Upload& upload) {
   // The atlas starts a page over with an upload at its corner; what the page held goes, and its memory with it.
   if (upload.x == 0 && upload.y == 0) pages_[upload.page] = TiledPage{};
   pages_[upload.page].Write(upload.x, upload.y, upload.bitmap);
+}
+
+const Pixel* TiledPage::Row(int x, int y, int count, Pixel* room) const {
+  const Tile& tile = tiles_[(y >> kTileShift) * kTilesAcross + (x >> kTileShift)];
+  if (tile.texels && (x & (kTileSize - 1)) + count <= kTileSize) {
+    return &tile.texels[(y & (kTileSize - 1)) * kTileSize + (x & (kTileSize - 1))];
+  }
+  CopyRow(x, y, count, room);
+  return room;
 }
 
 void TiledPage::CopyRow(int x, int y, int count, Pixel* to) const {

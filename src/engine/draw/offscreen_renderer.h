@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,6 +34,8 @@ class TiledPage {
   }
   // Copies `count` texels of row y from x on.
   void CopyRow(int x, int y, int count, Pixel* to) const;
+  // The same texels where they lie side by side in the page, else copied into `room`.
+  const Pixel* Row(int x, int y, int count, Pixel* room) const;
   // The rows down to the lowest that has been written.
   int height() const { return height_; }
   void Write(int left, int top, const Bitmap& bitmap);
@@ -70,6 +73,8 @@ class OffscreenRenderer {
   void Store(const Atlas::Upload& upload);
 
   std::vector<TiledPage> pages_;
+  // The first and last band of rows that each triangle of the list can reach.
+  std::vector<std::array<int, 2>> bands_;
 };
 
 }  // namespace engine
