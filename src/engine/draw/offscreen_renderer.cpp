@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -110,8 +113,8 @@ struct Laying {
                    _mm_or_si128(_mm_andnot_si128(alpha_mask, out), _mm_and_si128(below, alpha_mask)));
 }
 
-// Lays `count` texels over as many pixels.
-[[gnu::always_inline]] inline void LayRow(Pixel* at, const Pixel* texels, int count, const Laying& laying) {
+// Lays `count` texels over as many pixels, four at a time.
+inline void LayRowNarrow(Pixel* at, const Pixel* texels, int count, const Laying& laying) {
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     Lay4(at + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i)), laying);
@@ -122,6 +125,73 @@ struct Laying {
   std::copy(texels + i, texels + count, rest);
   Lay4(below, _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest)), laying);
   std::copy(below, below + (count - i), at + i);
+}
+
+#ifdef __x86_64__
+// As LayRowNarrow, eight at a time, where the processor can.
+[[gnu::target("avx2")]] void LayRowWide(Pixel* at, const Pixel* texels, int count, const Laying& laying) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
+  const __m256i by = _mm256_set1_epi16(257), alpha_mask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i color = _mm256_broadcastsi128_si256(laying.color);
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+#define KALVORAN_DIV255(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), half), by)
+#define KALVORAN_ALPHA(x) _mm256_shufflehi_epi16(_mm256_shufflelo_epi16((x), 0xff), 0xff)
+  for (int i = 0; i < count; i += 8) {
+    auto* eight = reinterpret_cast<int*>(at + i);
+    // The last few pixels of the row are read and written alone.
+    const bool whole = i + 8 <= count;
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lanes);
+    const auto* from = reinterpret_cast<const int*>(texels + i);
+    const __m256i texel =
+        whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)) : _mm256_maskload_epi32(from, mask);
+    const __m256i alpha = _mm256_and_si256(texel, alpha_mask);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+    const __m256i below =
+        whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(eight)) : _mm256_maskload_epi32(eight, mask);
+    const __m256i kept_alpha = _mm256_and_si256(below, alpha_mask);
+    __m256i out;
+    if (laying.white && !laying.additive &&
+        _mm256_movemask_epi8(
+            _mm256_cmpeq_epi32(_mm256_or_si256(alpha, _mm256_andnot_si256(mask, alpha_mask)), alpha_mask)) == -1) {
+      out = _mm256_or_si256(_mm256_andnot_si256(alpha_mask, texel), kept_alpha);
+    } else {
+      __m256i low = _mm256_unpacklo_epi8(texel, zero), high = _mm256_unpackhi_epi8(texel, zero);
+      if (!laying.white) {
+        low = KALVORAN_DIV255(_mm256_mullo_epi16(low, color));
+        high = KALVORAN_DIV255(_mm256_mullo_epi16(high, color));
+      }
+      const __m256i below_low = _mm256_unpacklo_epi8(below, zero), below_high = _mm256_unpackhi_epi8(below, zero);
+      const __m256i alpha_low = KALVORAN_ALPHA(low), alpha_high = KALVORAN_ALPHA(high);
+      __m256i out_low, out_high;
+      if (laying.additive) {
+        out_low = _mm256_add_epi16(below_low, KALVORAN_DIV255(_mm256_mullo_epi16(low, alpha_low)));
+        out_high = _mm256_add_epi16(below_high, KALVORAN_DIV255(_mm256_mullo_epi16(high, alpha_high)));
+      } else {
+        out_low = KALVORAN_DIV255(_mm256_add_epi16(_mm256_mullo_epi16(below_low, _mm256_sub_epi16(full, alpha_low)),
+                                                   _mm256_mullo_epi16(low, alpha_low)));
+        out_high = KALVORAN_DIV255(_mm256_add_epi16(_mm256_mullo_epi16(below_high, _mm256_sub_epi16(full, alpha_high)),
+                                                    _mm256_mullo_epi16(high, alpha_high)));
+      }
+      out = _mm256_or_si256(_mm256_andnot_si256(alpha_mask, _mm256_packus_epi16(out_low, out_high)), kept_alpha);
+    }
+    if (whole) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), out);
+    } else {
+      _mm256_maskstore_epi32(eight, mask, out);
+    }
+  }
+#undef KALVORAN_DIV255
+#undef KALVORAN_ALPHA
+}
+#endif
+
+// Lays `count` texels over as many pixels, with the widest registers that the processor has, chosen once.
+void LayRow(Pixel* at, const Pixel* texels, int count, const Laying& laying) {
+#ifdef __x86_64__
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) return LayRowWide(at, texels, count, laying);
+#endif
+  LayRowNarrow(at, texels, count, laying);
 }
 
 // Between two texels by a weight in 1/256ths, rounded, in all four channels at once: no channel's sum outgrows its
