@@ -371,6 +371,23 @@ TEST(Guild, RefusesTheLeadersActionsToOthers) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+TEST(Guild, ReadsItselfAgainWhenTheServerSaysItChanged) {
+  GuildScreens game;
+  server::SetGuild(game.server(), Store().AccId, 1);
+  Guild().SendMyGuildData(false);
+  drive::AwaitReplies(game);
+  game.OpenGuild();
+  game.CloseReward();
+  ASSERT_TRUE(Guild().isGuild);
+  server::EditGuild(game.server(), 1, [](server::StoredGuild& stored) { stored.info.Notice = "Boss at eight"; });
+  EXPECT_NE(Guild().info->Notice, "Boss at eight") << "nothing is read unasked";
+  game.server().SendNotice({NotiType::ChangeGuildInfo});
+  game.Wait(0.5);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().info->Notice, "Boss at eight");
+  EXPECT_EQ(game.TextOf("guildPage/guildNotice"), "Boss at eight") << "the open page shows it";
+}
+
 TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
   GuildScreens game;
   FoundWithMembers(game);

@@ -5,6 +5,7 @@
 #include "foundation/tables/data_tables.h"
 #include "rules/calendar.h"
 #include "rules/guild_management.h"
+#include "server/play/guild_content.h"
 
 namespace server {
 namespace {
@@ -90,15 +91,18 @@ void PlayHour(Store& store, const DataTables& tables, DateTime hour) {
     StoredGuild& guild = *EditGuild(store, seen->info.GuildId);
     for (const auto& member : guild.members) {
       if (member->AccId < kMadeUpPlayers) continue;
-      const int medals = static_cast<int>((member->AccId * 7 + static_cast<uint64_t>(hour.Hour())) % 4);
+      const auto hour_of_day = static_cast<uint64_t>(hour.Hour());
+      const int medals = static_cast<int>((member->AccId * 7 + hour_of_day) % 4);
       member->Medal += medals;
       guild.info.Medal += medals;
+      SpendGuildDiamonds(guild, *member, static_cast<int64_t>((member->AccId * 13 + hour_of_day) % 5 * 10));
       if (hour.Hour() == 0) {
         guild.detail.Exp += tables.GuildSystemTable.Guild_AttendanceReward
                                 .FindOrDefault(&cGuild_AttendanceReward::GuildLevel, guild.info.Level)
                                 .GuildExpReward;
       }
     }
+    FightMadeUpBossAttempts(store, tables, guild, hour);
     const auto master = std::ranges::find_if(
         guild.members, [](const auto& m) { return m->MemberGrade == eGuildMemberRankType::GMRT_R1; });
     if (master != guild.members.end() && (*master)->AccId >= kMadeUpPlayers) {
