@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
@@ -199,6 +201,33 @@ TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {
   game.TapAndWait("guildPage/scroll/sendButton[1]");
   EXPECT_EQ(ShopDataModel::GetGoods(gift->GoodsIDX).BuyCount, 1);
   for (int tap = 0; tap < 5 && game.Showing("Reward_Popup_UI"); ++tap) game.TapAndWait("Reward_Popup_UI");
+  const int64_t coins = Held(eItemType::IT_GuildCoin);
+  const auto bought = [] {
+    std::map<int, int> counts;
+    for (const cShopGoods& goods : Tables().Shop_DataTable.ShopGoods) {
+      if (goods.ShopType == eShopType::ST_GuildShop)
+        counts[goods.GoodsIDX] = ShopDataModel::GetGoods(goods.GoodsIDX).BuyCount;
+    }
+    return counts;
+  };
+  const std::map<int, int> before_goods = bought();
+  game.TapAndWait("guildPage/scroll/sendButton[2]");
+  ASSERT_TRUE(game.Showing("ConsumeBox/confirmButton"));
+  game.TapAndWait("ConsumeBox/plusButton");
+  game.TapAndWait("ConsumeBox/confirmButton");
+  for (int tap = 0; tap < 5 && game.Showing("Reward_Popup_UI"); ++tap) game.TapAndWait("Reward_Popup_UI");
+  int64_t price = 0;
+  for (const auto& [goods, count] : bought()) {
+    if (count != before_goods.at(goods)) {
+      EXPECT_EQ(count, before_goods.at(goods) + 2) << "two of one goods";
+      price += 2 * int64_t{rules::GoodsRow(Tables(), goods)->Price};
+    }
+  }
+  EXPECT_GT(price, 0);
+  EXPECT_EQ(Held(eItemType::IT_GuildCoin), coins - price) << "paid in guild coins";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  if (game.Showing("ConsumeBox")) game.Back();  // it stays open while more can be bought
+  game.Wait(0.5);
 
   game.TapAndWait("pageTab[1]");
   ASSERT_TRUE(game.Showing("guildPage/lottoButton"));

@@ -9,6 +9,7 @@
 #include "rules/guild_season.h"
 #include "server/administration.h"
 #include "server/guild/season.h"
+#include "server/settled_guilds.h"
 #include "server/test_server.h"
 
 namespace server {
@@ -153,15 +154,11 @@ TEST_F(GuildSeason, SettlesEachGuildOnceThoughTheServerDiesInTheMiddle) {
 
   const std::vector<GuildMedalRankingData> ranking = PreviousGuildRanking(host->store);
   ASSERT_GT(ranking.size(), 2u);
+  ExpectEachGuildSettledOnce(host->store, end);
   for (const GuildMedalRankingData& row : ranking) {
-    const GuildStanding* standing = LastStanding(host->store, row.GuildId);
-    ASSERT_NE(standing, nullptr) << row.GuildName;
-    EXPECT_EQ(standing->season_end, end);
-    EXPECT_EQ(standing->rank, row.Rank);
-    int medals = 0;
-    for (const auto& member : standing->members) medals += member->PrimePoint;
-    EXPECT_EQ(medals, row.PrimePoint) << row.GuildName << " was settled once, on its medals of the season";
-    EXPECT_EQ(EditGuild(host->store, row.GuildId)->info.Medal, 0) << "the next season starts from nothing";
+    const StoredGuild* guild = EditGuild(host->store, row.GuildId);
+    EXPECT_EQ(guild->info.Medal, 0) << "the next season starts from nothing";
+    EXPECT_EQ(guild->detail.DiaPayback, 0) << "and so does the payback";
   }
 
   Enter();

@@ -70,7 +70,8 @@ Records<GuildMemberMedalRankData> RankMembers(const StoredGuild& guild) {
   return ranked;
 }
 
-// Closes the season for one guild: its standing is kept and the medals of the next season start from nothing.
+// Closes the season for one guild: its standing is kept, and the medals and the diamonds spent, which fill the
+// payback, start from nothing in the next season.
 void SettleGuild(Store& store, const GuildSeasonState& season, int guild_id) {
   StoredGuild* guild = EditGuild(store, guild_id);
   if (!guild) return;
@@ -82,7 +83,8 @@ void SettleGuild(Store& store, const GuildSeasonState& season, int guild_id) {
               .members = RankMembers(*guild)};
   guild->info.PrevRank = standing.rank;
   guild->info.Medal = 0;
-  for (const auto& member : guild->members) member->Medal = 0;
+  for (const auto& member : guild->members) member->Medal = member->Dia = 0;
+  guild->detail.DiaPayback = 0;
 }
 
 // An hour of the made-up members' play, and at the day's start their attendance.
