@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -50,6 +54,26 @@ InputKey KeyOf(const SDL_KeyboardEvent& event) {
     return binding.key == InputKey::Back && event.repeat ? InputKey::None : binding.key;
   }
   return InputKey::None;
+}
+
+// The usual X window's pixels hold blue, green, red and alpha from the lowest byte up, which SDL would convert a
+// pixel at a time.
+void SwapRedAndBlue(const Pixel* from, int count, uint32_t* to) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
+  for (; i + 4 <= count; i += 4) {
+    const __m128i rgba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i swapped = _mm_or_si128(
+        _mm_and_si128(rgba, green_alpha),
+        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(rgba, 16), low), _mm_slli_epi32(_mm_and_si128(rgba, low), 16)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), swapped);
+  }
+#endif
+  for (; i < count; ++i) {
+    const Pixel pixel = from[i];
+    to[i] = uint32_t{pixel.b} | uint32_t{pixel.g} << 8 | uint32_t{pixel.r} << 16 | uint32_t{pixel.a} << 24;
+  }
 }
 
 }  // namespace
@@ -199,7 +223,17 @@ void Window::Show(DrawList& list) {
 
 Bitmap Window::Picture(DrawList& list) {
   Draw(list);
-  if (!renderer_) return painted_;
+  if (!renderer_) {
+    // What the window's own pixels hold, read back as SDL reads them.
+    SDL_Surface* surface = Checked(SDL_GetWindowSurface(window_.get()));
+    Bitmap picture(surface->w, surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                          surface->w * static_cast<int>(sizeof(Pixel))) != 0) {
+      return {};
+    }
+    return picture;
+  }
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   Bitmap picture(width, height);
@@ -229,10 +263,15 @@ void Window::DrawOnSurface(DrawList& list) {
       painted_, list, OffscreenRenderer::Filtering::Quick, [&](const Bitmap& picture, int top, int bottom) {
         const int width = std::min(surface->w, picture.width), rows = std::min(surface->h, bottom) - top;
         if (width <= 0 || rows <= 0) return;
+        auto* to = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(top) * surface->pitch;
+        if (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+          for (int row = 0; row < rows; ++row) {
+            SwapRedAndBlue(&picture.At(0, top + row), width, reinterpret_cast<uint32_t*>(to + row * surface->pitch));
+          }
+          return;
+        }
         SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGBA32, &picture.At(0, top),
-                          picture.width * static_cast<int>(sizeof(Pixel)), surface->format->format,
-                          static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(top) * surface->pitch,
-                          surface->pitch);
+                          picture.width * static_cast<int>(sizeof(Pixel)), surface->format->format, to, surface->pitch);
       });
 }
 
