@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/paths.h"
+#include "engine/draw/fill_count.h"
 #include "engine/draw/offscreen_renderer.h"
 #include "engine/draw/panel_painter.h"
 #include "engine/draw/sprite_source.h"
@@ -27,6 +28,29 @@ class DrawTest : public testing::Test {
   DrawList list;
   engine::OffscreenRenderer renderer;
 };
+
+// Counted inside the clip, each layer apart, leaving out what an opaque panel hides and naming the sprite.
+TEST_F(DrawTest, PixelsFilledAreCountedByLayerAndSprite) {
+  const Sprite square = Sprite::Find("ui_square");
+  list.SetLayer("world");
+  list.AddRect({0, 0, 100, 100}, {0, 0, 0, 1}, {0, 0, 0, 1});
+  list.PushClip({0, 0, 50, 100});
+  list.AddSprite(square, Affine{}, {0, 0, 100, 20});
+  list.PopClip();
+  list.AddRect({10, 60, 10, 10}, {1, 0, 0, 1}, {1, 0, 0, 1});
+  list.SetLayer("panel");
+  list.AddRect({0, 50, 100, 50}, {1, 1, 1, 1}, {1, 1, 1, 1});
+  list.AddOccluder({0, 50, 100, 50});
+  list.SetLayer("world");
+  list.AddRect({10, 10, 10, 10}, {1, 0, 0, 1}, {1, 0, 0, 1});
+  std::map<std::pair<std::string, std::string>, double> filled;
+  for (const engine::LayerFill& row : engine::FillByLayer(list)) filled[{row.layer, row.sprite}] = row.screens;
+  const std::map<std::pair<std::string, std::string>, double> expected{
+      {{"world", ""}, 1.01}, {{"world", "ui_square"}, 0.1}, {{"panel", ""}, 0.5}};
+  ASSERT_EQ(filled.size(), expected.size());
+  for (const auto& [key, screens] : expected) EXPECT_NEAR(filled[key], screens, 1e-4) << key.first << key.second;
+  EXPECT_NEAR(engine::PixelsFilled(list), 16100, 1);
+}
 
 TEST_F(DrawTest, SpritesAreTintedFlashedClippedAndAdded) {
   const Sprite square = Sprite::Find("ui_square");

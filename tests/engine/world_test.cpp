@@ -7,6 +7,7 @@
 #include "engine/animation/figure.h"
 #include "engine/animation/particles.h"
 #include "engine/audio/audio.h"
+#include "engine/draw/fill_count.h"
 #include "engine/draw/offscreen_renderer.h"
 #include "engine/draw/screen.h"
 #include "engine/resources.h"
@@ -16,6 +17,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/definitions.h"
 #include "engine/world/painter.h"
+#include "engine/world/scenery.h"
 
 namespace {
 
@@ -81,6 +83,29 @@ TEST_F(WorldTest, AnEmptyViewDrawsOnlyTheDarkenedRimOfTheVignette) {
   const engine::Bitmap expected = engine::OffscreenRenderer().Render(whole);
   for (size_t i = 0; i < expected.pixels.size(); ++i) {
     const engine::Pixel a = pieces.pixels[i], b = expected.pixels[i];
+    ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+        << "pixel " << i % 320 << ", " << i / 320;
+  }
+}
+
+// The translucent band covers nothing, and the narrower band's cells are longer than the one it lies on.
+TEST_F(WorldTest, GroundThatALaterOpaqueBandCoversIsLeftOutAndTheRestLooksTheSame) {
+  engine::ResizeScreen({320, 180});
+  Instantiate<Camera>("TestCamera");
+  Scenery* ground = Instantiate<Scenery>("TestGround");
+  engine::OffscreenRenderer renderer;
+  const auto draw = [&](float alpha) {
+    ground->tint = {1, 1, 1, alpha};
+    Draw();
+    return std::pair(engine::PixelsFilled(list_), renderer.Render(list_));
+  };
+  const auto [cut_filled, cut] = draw(1);
+  // Short of opaque, so that nothing is left out, though the picture is the same.
+  const auto [whole_filled, whole] = draw(0.999f);
+  EXPECT_LT(cut_filled, whole_filled * 0.95);
+  ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
+  for (size_t i = 0; i < whole.pixels.size(); ++i) {
+    const engine::Pixel a = cut.pixels[i], b = whole.pixels[i];
     ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
         << "pixel " << i % 320 << ", " << i / 320;
   }

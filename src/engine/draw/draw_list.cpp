@@ -109,6 +109,7 @@ void DrawList::Begin(Vec2 size) {
   atlas_.BeginFrame();
   size_ = size;
   clips_.assign(1, {0, 0, size.x, size.y});
+  layer_ = 0;
   open_.clear();
   runs_.clear();
   occluders_.clear();
@@ -127,6 +128,7 @@ void DrawList::AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& 
       std::max(Distance(corners[0], corners[1]) / part.width, Distance(corners[0], corners[3]) / part.height);
   // The clear margins of a picture are left out where that changes nothing.
   const bool trimmed = IsParallelogram(corners);
+  source_ = sprite.source();
   const auto add = [&](Atlas::Kind kind, const Color& color) {
     const Atlas::Region region = SpriteRegion(sprite, side, kind, trimmed);
     if (region.size.x <= 0) return;
@@ -148,6 +150,7 @@ void DrawList::AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& 
     add(Atlas::Kind::Sprite, paint.tint * sprite.source()->tint);
   }
   if (paint.flash.a > 0) add(Atlas::Kind::Silhouette, paint.flash * Color{1, 1, 1, paint.tint.a});
+  source_ = nullptr;
 }
 
 void DrawList::AddQuad(const Quad& corners, const std::array<Color, 4>& colors, Blend blend) {
@@ -167,6 +170,12 @@ void DrawList::AddPolygon(std::span<const Vec2> points, const Color& color, Blen
                           (points.size() - 2) * 3);
   for (const Vec2 point : points) vertices_.push_back({point, Pack(color), Atlas::kWhite});
   for (int i = 2; i < std::ssize(points); ++i) indices_.insert(indices_.end(), {base, base + i - 1, base + i});
+}
+
+void DrawList::SetLayer(std::string_view name) {
+  const auto found = std::ranges::find(layer_names_, name);
+  layer_ = static_cast<int>(found - layer_names_.begin());
+  if (found == layer_names_.end()) layer_names_.emplace_back(name);
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -238,7 +247,7 @@ int DrawList::AddRun(int page, Blend blend, const Rect& bounds, size_t vertex_co
   const Rect seen = Intersection(bounds, clip);
   const auto add = [&](int batch) {
     runs_.push_back({batch, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size()),
-                     static_cast<int>(vertex_count), static_cast<int>(index_count), seen});
+                     static_cast<int>(vertex_count), static_cast<int>(index_count), seen, layer_, source_});
     open_[batch].vertex_count += static_cast<int>(vertex_count);
     open_[batch].index_count += static_cast<int>(index_count);
     return 0;
@@ -268,6 +277,18 @@ bool DrawList::Hidden(int run) const {
     return occluder.first_run_after > run && bounds.x >= rect.x && bounds.y >= rect.y &&
            bounds.x + bounds.width <= rect.x + rect.width && bounds.y + bounds.height <= rect.y + rect.height;
   });
+}
+
+std::vector<DrawList::Shown> DrawList::ShownDraws() const {
+  std::vector<Shown> shown;
+  for (int i = 0; i < std::ssize(runs_); ++i) {
+    const Run& run = runs_[i];
+    if (Hidden(i) || open_[run.batch].clip.width <= 0 || open_[run.batch].clip.height <= 0) continue;
+    shown.push_back({layer_names_[run.layer], run.source, open_[run.batch].clip,
+                     std::span(vertices_).subspan(run.first_vertex, run.vertex_count),
+                     std::span(indices_).subspan(run.first_index, run.index_count)});
+  }
+  return shown;
 }
 
 // Lays each batch's runs one after another, in the order they came, leaving out those that are hidden and the

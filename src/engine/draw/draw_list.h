@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/draw/affine.h"
@@ -62,6 +64,10 @@ class DrawList {
   // which must be opaque there. Such draws are left out.
   void AddOccluder(const Rect& rect);
 
+  // Names the part of the picture that what is drawn from now on belongs to, until the next call or frame, so that
+  // the pixels of a frame can be counted by layer (see FillByLayer).
+  void SetLayer(std::string_view name);
+
   // Clips nest: only what lies inside all of them is drawn.
   void PushClip(const Rect& rect);
   void PopClip() { clips_.pop_back(); }
@@ -82,6 +88,18 @@ class DrawList {
   const std::vector<Vertex>& vertices() const { return Assembled().vertices; }
   const std::vector<int>& indices() const { return Assembled().indices; }
   const std::vector<Batch>& batches() const { return Assembled().batches; }
+
+  // A draw that is shown, for counting: its layer, its sprite if it is one, its clip, and its triangles, whose
+  // indices count from its first vertex.
+  struct Shown {
+    std::string_view layer;
+    const engine::SpriteSource* source;
+    Rect clip;
+    std::span<const Vertex> vertices;
+    std::span<const int> indices;
+  };
+  // In the order they were added.
+  std::vector<Shown> ShownDraws() const;
 
  private:
   // Plain colour comes from a white spot that every page has, so it fits a batch of any page.
@@ -105,6 +123,8 @@ class DrawList {
     int index_count;
     // Where it draws, clipped.
     Rect bounds;
+    int layer;
+    const engine::SpriteSource* source;
   };
   struct Occluder {
     Rect rect;
@@ -126,6 +146,10 @@ class DrawList {
   engine::Atlas atlas_;
   Vec2 size_{0, 0};
   std::vector<Rect> clips_;
+  // Kept from frame to frame; the first is that of what no layer was named for.
+  std::vector<std::string> layer_names_{""};
+  int layer_ = 0;
+  const engine::SpriteSource* source_ = nullptr;
   // This frame's batches, and its draws in the order they came.
   std::vector<Open> open_;
   std::vector<Run> runs_;
