@@ -125,9 +125,9 @@ TEST_F(DrawTest, AnOpaquePanelLeavesOutWhatItHides) {
   EXPECT_EQ(with_hidden.At(120, 120), (Pixel{255, 255, 0, 255}));
 }
 
-// Where a quad maps the picture evenly, the clear rows and columns around what it shows are not drawn at all.
+// The clear rows and columns around what a sprite shows are not drawn at all, also on a quad that is no
+// parallelogram, whose two triangles map the picture each in its own way.
 TEST_F(DrawTest, ASpriteLeavesOutItsClearMarginsAndLooksTheSame) {
-  list.Begin({200, 200});
   const Sprite streak = Sprite::Find("fx_streak");
   ASSERT_TRUE(streak);
   const Affine transform = Affine::Moved({100, 100}) * Affine::Turned(17);
@@ -135,32 +135,33 @@ TEST_F(DrawTest, ASpriteLeavesOutItsClearMarginsAndLooksTheSame) {
   struct Case {
     Rect part;
     Blend blend;
+    // Moves the third corner, which makes a quad of no parallelogram.
+    Vec2 skew;
   };
-  for (const Case& drawn : {Case{{0, 0, 1, 1}, Blend::Normal}, Case{{0.3f, 0.2f, 0.7f, 0.5f}, Blend::Additive}}) {
-    const DrawList::Quad corners = DrawList::Corners(transform, PartOf(rect, drawn.part));
+  for (const Case& drawn :
+       {Case{{0, 0, 1, 1}, Blend::Normal, {0, 0}}, Case{{0.3f, 0.2f, 0.7f, 0.5f}, Blend::Additive, {0, 0}},
+        Case{{0, 0, 1, 1}, Blend::Normal, {-40, 25}}, Case{{0.1f, 0.3f, 0.8f, 0.6f}, Blend::Normal, {30, -50}}}) {
+    DrawList::Quad corners = DrawList::Corners(transform, PartOf(rect, drawn.part));
+    corners[2] = corners[2] + drawn.skew;
     const Color tint{0.5f, 1, 0.8f, 0.9f};
     list.Begin({200, 200});
     list.AddSprite(streak, corners, {.tint = tint, .blend = drawn.blend}, drawn.part);
-    const std::vector<DrawList::Vertex> trimmed = list.vertices();
+    const double shown = engine::PixelsFilled(list);
     const engine::Bitmap picture = Render();
 
     list.Begin({200, 200});
     const engine::Atlas::Region whole = list.SpriteRegion(streak, 180, engine::Atlas::Kind::Sprite);
     ASSERT_EQ(whole.part, (Rect{0, 0, 1, 1}));
     list.AddTextured(whole.page, corners, PartOf(whole.uv, drawn.part), DrawList::Pack(tint), drawn.blend);
+    const double drawn_whole = engine::PixelsFilled(list);
     const engine::Bitmap expected = Render();
 
-    ASSERT_EQ(trimmed.size(), 4u);
-    const auto area = [](const auto& quad, auto at) {
-      const Vec2 across = at(quad[1]) - at(quad[0]), down = at(quad[3]) - at(quad[0]);
-      return std::abs(across.x * down.y - across.y * down.x);
-    };
-    const float shown = area(trimmed, [](const DrawList::Vertex& vertex) { return vertex.position; });
-    EXPECT_LT(shown, area(corners, [](Vec2 corner) { return corner; }) / 2) << "the streak is thin";
+    EXPECT_LT(shown, drawn_whole / 2) << "the streak is thin";
+    // Texture coordinates worked out another way round off another way.
     for (size_t i = 0; i < expected.pixels.size(); ++i) {
       const Pixel a = picture.pixels[i], b = expected.pixels[i];
-      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
-          << "pixel " << i % 200 << ", " << i / 200;
+      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 2)
+          << "pixel " << i % 200 << ", " << i / 200 << " of the quad skewed by " << drawn.skew.x;
     }
   }
 }

@@ -126,11 +126,10 @@ void DrawList::AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& 
   if (!sprite || paint.tint.a <= 0 || part.width <= 0 || part.height <= 0 || !IsVisible(BoundsOf(corners))) return;
   const float side =
       std::max(Distance(corners[0], corners[1]) / part.width, Distance(corners[0], corners[3]) / part.height);
-  // The clear margins of a picture are left out where that changes nothing.
-  const bool trimmed = IsParallelogram(corners);
   source_ = sprite.source();
   const auto add = [&](Atlas::Kind kind, const Color& color) {
-    const Atlas::Region region = SpriteRegion(sprite, side, kind, trimmed);
+    // The clear margins of a picture are left out, as they change nothing.
+    const Atlas::Region region = SpriteRegion(sprite, side, kind, true);
     if (region.size.x <= 0) return;
     if (region.part == Rect{0, 0, 1, 1}) {
       AddTextured(region.page, corners, PartOf(region.uv, part), Pack(color), paint.blend);
@@ -142,7 +141,7 @@ void DrawList::AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& 
                        shown.height / part.height};
     const Rect in_region{(shown.x - region.part.x) / region.part.width, (shown.y - region.part.y) / region.part.height,
                          shown.width / region.part.width, shown.height / region.part.height};
-    AddTextured(region.page, PieceOf(corners, in_part), PartOf(region.uv, in_region), Pack(color), paint.blend);
+    AddPiece(region.page, corners, in_part, PartOf(region.uv, in_region), Pack(color), paint.blend);
   };
   if (paint.grey) {
     add(Atlas::Kind::Grey, paint.tint);
@@ -219,6 +218,51 @@ void DrawList::AddMesh(int page, std::span<const Vertex> vertices, std::span<con
                           vertices.size(), indices.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (const int index : indices) indices_.push_back(base + index);
+}
+
+// A quad is drawn as the triangles (0, 1, 2) and (0, 2, 3), each of which maps the picture in its own way unless the
+// quad is a parallelogram. The piece is cut along their shared side, and each part is placed and textured as its
+// triangle would place and texture it, so that the piece looks just as it does in the whole.
+void DrawList::AddPiece(int page, const Quad& corners, const Rect& part, const Rect& uv, Pixel color, Blend blend) {
+  if (IsParallelogram(corners)) return AddTextured(page, PieceOf(corners, part), uv, color, blend);
+  struct Point {
+    float x, y;
+  };
+  const float right = part.x + part.width, bottom = part.y + part.height;
+  const std::array<Point, 4> piece{{{part.x, part.y}, {right, part.y}, {right, bottom}, {part.x, bottom}}};
+  std::array<Vertex, 10> vertices;
+  std::array<int, 18> indices;
+  int vertex_count = 0, index_count = 0;
+  for (const float side : {1.f, -1.f}) {
+    // The part of the piece on one side of the shared side, where x = y.
+    std::array<Point, 5> shape;
+    int count = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+      const Point a = piece[i], b = piece[(i + 1) % piece.size()];
+      const float from = (a.x - a.y) * side, to = (b.x - b.y) * side;
+      if (from >= 0) shape[count++] = a;
+      if ((from > 0 && to < 0) || (from < 0 && to > 0)) {
+        const float x = a.x + (b.x - a.x) * (from / (from - to));
+        shape[count++] = {x, x};
+      }
+    }
+    if (count < 3) continue;
+    const int first = vertex_count;
+    for (int i = 0; i < count; ++i) {
+      const auto [x, y] = shape[i];
+      const Vec2 at = x == y     ? corners[0] + (corners[2] - corners[0]) * x
+                      : side > 0 ? corners[0] + (corners[1] - corners[0]) * x + (corners[2] - corners[1]) * y
+                                 : corners[0] + (corners[2] - corners[3]) * x + (corners[3] - corners[0]) * y;
+      vertices[vertex_count++] = {
+          at, color, {uv.x + (x - part.x) / part.width * uv.width, uv.y + (y - part.y) / part.height * uv.height}};
+      if (i >= 2) {
+        indices[index_count++] = first, indices[index_count++] = first + i - 1, indices[index_count++] = first + i;
+      }
+    }
+  }
+  if (index_count > 0) {
+    AddMesh(page, std::span(vertices).first(vertex_count), std::span(indices).first(index_count), blend);
+  }
 }
 
 DrawList::Quad DrawList::Corners(const Affine& transform, const Rect& rect) {

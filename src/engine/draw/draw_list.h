@@ -79,6 +79,10 @@ class DrawList {
   // region holds only the part of the picture that is not clear (see Region::part).
   engine::Atlas::Region SpriteRegion(Sprite sprite, float longest_side, engine::Atlas::Kind kind, bool trimmed = false);
   void AddTextured(int page, const Quad& corners, const Rect& uv, engine::Pixel color, Blend blend = Blend::Normal);
+  // The piece `part` of the quad, in fractions of it from its first corner, placed as in the whole quad and showing
+  // `uv`.
+  void AddPiece(int page, const Quad& corners, const Rect& part, const Rect& uv, engine::Pixel color,
+                Blend blend = Blend::Normal);
   void AddMesh(int page, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend = Blend::Normal);
   static Quad Corners(const Affine& transform, const Rect& rect);
   static engine::Pixel Pack(const Color& color);
