@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "base/log.h"
 #include "base/paths.h"
 #include "engine/animation/cutscene.h"
@@ -88,7 +91,8 @@ TEST_F(WorldTest, AnEmptyViewDrawsOnlyTheDarkenedRimOfTheVignette) {
   }
 }
 
-// The translucent band covers nothing, and the narrower band's cells are longer than the one it lies on.
+// The translucent band covers nothing, the narrower band's cells are longer than the one it lies on, and the last of
+// the decals reaches past the band over them.
 TEST_F(WorldTest, GroundThatALaterOpaqueBandCoversIsLeftOutAndTheRestLooksTheSame) {
   engine::ResizeScreen({320, 180});
   Instantiate<Camera>("TestCamera");
@@ -97,12 +101,16 @@ TEST_F(WorldTest, GroundThatALaterOpaqueBandCoversIsLeftOutAndTheRestLooksTheSam
   const auto draw = [&](float alpha) {
     ground->tint = {1, 1, 1, alpha};
     Draw();
-    return std::pair(engine::PixelsFilled(list_), renderer.Render(list_));
+    std::map<std::string, double> filled;
+    for (const engine::LayerFill& row : engine::FillByLayer(list_)) filled[row.layer] += row.screens;
+    return std::pair(filled, renderer.Render(list_));
   };
-  const auto [cut_filled, cut] = draw(1);
+  auto [cut_filled, cut] = draw(1);
   // Short of opaque, so that nothing is left out, though the picture is the same.
-  const auto [whole_filled, whole] = draw(0.999f);
-  EXPECT_LT(cut_filled, whole_filled * 0.95);
+  auto [whole_filled, whole] = draw(0.999f);
+  EXPECT_LT(cut_filled["ground"], whole_filled["ground"] * 0.9);
+  EXPECT_LT(cut_filled["decals"], whole_filled["decals"] * 0.5);
+  EXPECT_GT(cut_filled["decals"], 0) << "the last decal shows";
   ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
   for (size_t i = 0; i < whole.pixels.size(); ++i) {
     const engine::Pixel a = cut.pixels[i], b = whole.pixels[i];

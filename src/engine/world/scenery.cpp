@@ -66,6 +66,13 @@ constexpr float kSight = 45;
 // A stretch across the lane, lowest first.
 using Span = std::pair<float, float>;
 
+// What an opaque band paints: a stretch across the lane, lowest first, from `first` to `last` along it.
+struct Cover {
+  Span across;
+  float first;
+  float last;
+};
+
 // A layer is cut into cells that fit its map's length, each about its step long.
 int CellCount(float length, float step) { return std::max<int>(std::lround(length / step), 1); }
 
@@ -93,6 +100,8 @@ struct LayerPainter {
   const engine::MapLayer& layer;
   int order;
   Color tint;
+  // Where later opaque bands lie, for pieces that lie flat.
+  std::vector<Cover> hiding = {};
   // Stretches across the lane that a later opaque band paints over along all of this layer's length, as distances
   // from `far` towards `near` (so with the sign flipped where `near` is the lower), in order.
   std::vector<Span> covered = {};
@@ -146,6 +155,18 @@ struct LayerPainter {
     paint(at * sign, near);
   }
 
+  // Whether a piece lying flat at `local`, over `area` around it in units of the world along the lane and across it,
+  // lies wholly under a later opaque band. Only a map that is not turned is looked at.
+  bool Hidden(Vec3 local, const Rect& area) const {
+    if (hiding.empty() || placement.rotation.w != 1 || placement.scale.x <= 0 || placement.scale.z <= 0) return false;
+    const float low = local.x + area.y / placement.scale.x, high = local.x + (area.y + area.height) / placement.scale.x;
+    const float first = local.z + area.x / placement.scale.z;
+    const float last = local.z + (area.x + area.width) / placement.scale.z;
+    return std::ranges::any_of(hiding, [&](const Cover& cover) {
+      return cover.across.first <= low && high <= cover.across.second && cover.first <= first && last <= cover.last;
+    });
+  }
+
   void PaintRow(int row, float z) const {
     const float width = layer.across.y - layer.across.x;
     for (int column = 0; column <= std::abs(width) / layer.step; ++column) {
@@ -153,18 +174,21 @@ struct LayerPainter {
       if (dice.Roll() >= layer.chance) continue;
       const float stray = layer.jitter * layer.step;
       const float x = layer.across.x + std::copysign(column * layer.step, width) + dice.Between(-stray, stray);
-      const Vec3 point = placement({x, 0, z + dice.Between(-stray, stray)});
-      if (painter.projection().IsInFront(point)) PaintPiece(point, dice);
+      const Vec3 local{x, 0, z + dice.Between(-stray, stray)};
+      const Vec3 point = placement(local);
+      if (painter.projection().IsInFront(point)) PaintPiece(local, point, dice);
     }
   }
 
-  void PaintPiece(Vec3 point, Dice& dice) const {
+  // `local` is `point` on the map.
+  void PaintPiece(Vec3 local, Vec3 point, Dice& dice) const {
     const Picture& piece = layer.pieces[static_cast<size_t>(dice.Roll() * layer.pieces.size())];
     const float scale = dice.Between(layer.size.x, layer.size.y) / Picture::kPixelsPerUnit;
     const float shade = 1 - layer.shading * dice.Roll();
     const SpritePaint paint{.tint = layer.color * Color{shade, shade, shade, 1} * (layer.lit ? Color{} : tint)};
     if (layer.flat) {
       const Rect area = Affine::Scaled({scale * placement.scale.z, scale * placement.scale.x}).Bounds(piece.box);
+      if (Hidden(local, area)) return;
       painter.AddFlat(order, piece.sprite, painter.LevelQuad(point, area), paint);
     } else {
       const Projection& view = painter.projection();
@@ -217,6 +241,13 @@ void Scenery::Paint(Painter& painter, const Placement& placement) const {
         painting.covered.push_back(std::minmax(over.across.x * sign, over.across.y * sign));
       }
       std::ranges::sort(painting.covered);
+    } else if (layer.flat) {
+      for (int later = order + 1; later < std::ssize(map_->layers); ++later) {
+        const engine::MapLayer& over = map_->layers[later];
+        if (!opaque_band(over)) continue;
+        const auto [over_first, over_last] = CellsReach(map_->length, over.step, from, to);
+        painting.hiding.push_back({std::minmax(over.across.x, over.across.y), over_first, over_last});
+      }
     }
     painting.Paint(map_->length, from, to);
   }
