@@ -233,8 +233,10 @@ void DrawList::AddPiece(int page, const Quad& corners, const Rect& part, const R
   std::array<Vertex, 10> vertices;
   std::array<int, 18> indices;
   int vertex_count = 0, index_count = 0;
+  const Vec2 diagonal = corners[2] - corners[0];
+  const float u_scale = uv.width / part.width, v_scale = uv.height / part.height;
   for (const float side : {1.f, -1.f}) {
-    // The part of the piece on one side of the shared side, where x = y.
+    // The part of the piece on one side of the shared side, where x = y, and the map of that side's triangle.
     std::array<Point, 5> shape;
     int count = 0;
     for (size_t i = 0; i < piece.size(); ++i) {
@@ -247,14 +249,13 @@ void DrawList::AddPiece(int page, const Quad& corners, const Rect& part, const R
       }
     }
     if (count < 3) continue;
+    const Vec2 across = side > 0 ? corners[1] - corners[0] : corners[2] - corners[3];
+    const Vec2 down = side > 0 ? corners[2] - corners[1] : corners[3] - corners[0];
     const int first = vertex_count;
     for (int i = 0; i < count; ++i) {
       const auto [x, y] = shape[i];
-      const Vec2 at = x == y     ? corners[0] + (corners[2] - corners[0]) * x
-                      : side > 0 ? corners[0] + (corners[1] - corners[0]) * x + (corners[2] - corners[1]) * y
-                                 : corners[0] + (corners[2] - corners[3]) * x + (corners[3] - corners[0]) * y;
-      vertices[vertex_count++] = {
-          at, color, {uv.x + (x - part.x) / part.width * uv.width, uv.y + (y - part.y) / part.height * uv.height}};
+      const Vec2 at = x == y ? corners[0] + diagonal * x : corners[0] + across * x + down * y;
+      vertices[vertex_count++] = {at, color, {uv.x + (x - part.x) * u_scale, uv.y + (y - part.y) * v_scale}};
       if (i >= 2) {
         indices[index_count++] = first, indices[index_count++] = first + i - 1, indices[index_count++] = first + i;
       }
