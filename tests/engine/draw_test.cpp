@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/paths.h"
+#include "engine/draw/fill_count.h"
 #include "engine/draw/offscreen_renderer.h"
 #include "engine/draw/panel_painter.h"
 #include "engine/draw/sprite_source.h"
@@ -27,6 +28,29 @@ class DrawTest : public testing::Test {
   DrawList list;
   engine::OffscreenRenderer renderer;
 };
+
+// Counted inside the clip, each layer apart, leaving out what an opaque panel hides and naming the sprite.
+TEST_F(DrawTest, PixelsFilledAreCountedByLayerAndSprite) {
+  const Sprite square = Sprite::Find("ui_square");
+  list.SetLayer("world");
+  list.AddRect({0, 0, 100, 100}, {0, 0, 0, 1}, {0, 0, 0, 1});
+  list.PushClip({0, 0, 50, 100});
+  list.AddSprite(square, Affine{}, {0, 0, 100, 20});
+  list.PopClip();
+  list.AddRect({10, 60, 10, 10}, {1, 0, 0, 1}, {1, 0, 0, 1});
+  list.SetLayer("panel");
+  list.AddRect({0, 50, 100, 50}, {1, 1, 1, 1}, {1, 1, 1, 1});
+  list.AddOccluder({0, 50, 100, 50});
+  list.SetLayer("world");
+  list.AddRect({10, 10, 10, 10}, {1, 0, 0, 1}, {1, 0, 0, 1});
+  std::map<std::pair<std::string, std::string>, double> filled;
+  for (const engine::LayerFill& row : engine::FillByLayer(list)) filled[{row.layer, row.sprite}] = row.screens;
+  const std::map<std::pair<std::string, std::string>, double> expected{
+      {{"world", ""}, 1.01}, {{"world", "ui_square"}, 0.1}, {{"panel", ""}, 0.5}};
+  ASSERT_EQ(filled.size(), expected.size());
+  for (const auto& [key, screens] : expected) EXPECT_NEAR(filled[key], screens, 1e-4) << key.first << key.second;
+  EXPECT_NEAR(engine::PixelsFilled(list), 16100, 1);
+}
 
 TEST_F(DrawTest, SpritesAreTintedFlashedClippedAndAdded) {
   const Sprite square = Sprite::Find("ui_square");
@@ -101,9 +125,9 @@ TEST_F(DrawTest, AnOpaquePanelLeavesOutWhatItHides) {
   EXPECT_EQ(with_hidden.At(120, 120), (Pixel{255, 255, 0, 255}));
 }
 
-// Where a quad maps the picture evenly, the clear rows and columns around what it shows are not drawn at all.
+// The clear rows and columns around what a sprite shows are not drawn at all, also on a quad that is no
+// parallelogram, whose two triangles map the picture each in its own way.
 TEST_F(DrawTest, ASpriteLeavesOutItsClearMarginsAndLooksTheSame) {
-  list.Begin({200, 200});
   const Sprite streak = Sprite::Find("fx_streak");
   ASSERT_TRUE(streak);
   const Affine transform = Affine::Moved({100, 100}) * Affine::Turned(17);
@@ -111,32 +135,33 @@ TEST_F(DrawTest, ASpriteLeavesOutItsClearMarginsAndLooksTheSame) {
   struct Case {
     Rect part;
     Blend blend;
+    // Moves the third corner, which makes a quad of no parallelogram.
+    Vec2 skew;
   };
-  for (const Case& drawn : {Case{{0, 0, 1, 1}, Blend::Normal}, Case{{0.3f, 0.2f, 0.7f, 0.5f}, Blend::Additive}}) {
-    const DrawList::Quad corners = DrawList::Corners(transform, PartOf(rect, drawn.part));
+  for (const Case& drawn :
+       {Case{{0, 0, 1, 1}, Blend::Normal, {0, 0}}, Case{{0.3f, 0.2f, 0.7f, 0.5f}, Blend::Additive, {0, 0}},
+        Case{{0, 0, 1, 1}, Blend::Normal, {-40, 25}}, Case{{0.1f, 0.3f, 0.8f, 0.6f}, Blend::Normal, {30, -50}}}) {
+    DrawList::Quad corners = DrawList::Corners(transform, PartOf(rect, drawn.part));
+    corners[2] = corners[2] + drawn.skew;
     const Color tint{0.5f, 1, 0.8f, 0.9f};
     list.Begin({200, 200});
     list.AddSprite(streak, corners, {.tint = tint, .blend = drawn.blend}, drawn.part);
-    const std::vector<DrawList::Vertex> trimmed = list.vertices();
+    const double shown = engine::PixelsFilled(list);
     const engine::Bitmap picture = Render();
 
     list.Begin({200, 200});
     const engine::Atlas::Region whole = list.SpriteRegion(streak, 180, engine::Atlas::Kind::Sprite);
     ASSERT_EQ(whole.part, (Rect{0, 0, 1, 1}));
     list.AddTextured(whole.page, corners, PartOf(whole.uv, drawn.part), DrawList::Pack(tint), drawn.blend);
+    const double drawn_whole = engine::PixelsFilled(list);
     const engine::Bitmap expected = Render();
 
-    ASSERT_EQ(trimmed.size(), 4u);
-    const auto area = [](const auto& quad, auto at) {
-      const Vec2 across = at(quad[1]) - at(quad[0]), down = at(quad[3]) - at(quad[0]);
-      return std::abs(across.x * down.y - across.y * down.x);
-    };
-    const float shown = area(trimmed, [](const DrawList::Vertex& vertex) { return vertex.position; });
-    EXPECT_LT(shown, area(corners, [](Vec2 corner) { return corner; }) / 2) << "the streak is thin";
+    EXPECT_LT(shown, drawn_whole / 2) << "the streak is thin";
+    // Texture coordinates worked out another way round off another way.
     for (size_t i = 0; i < expected.pixels.size(); ++i) {
       const Pixel a = picture.pixels[i], b = expected.pixels[i];
-      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
-          << "pixel " << i % 200 << ", " << i / 200;
+      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 2)
+          << "pixel " << i % 200 << ", " << i / 200 << " of the quad skewed by " << drawn.skew.x;
     }
   }
 }
