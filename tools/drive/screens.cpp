@@ -1,14 +1,21 @@
 #include "drive/screens.h"
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <regex>
 
+#include "account/model_support.h"
 #include "base/files.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "engine/resources.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/widgets.h"
+#include "openers/hud.h"
 #include "screens/hud/popups/scene_popup.h"
+#include "screens/hud/popups/scene_popups.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/popups/screen_contract.h"
 
 namespace drive {
@@ -80,6 +87,33 @@ std::set<std::string> EveryScreen(Driver& bare) {
   hidden->Destroy();
   bare.TakeFaults();
   return screens;
+}
+
+void OpenEveryScreen(Driver& game, const std::set<std::string>& screens) {
+  // The main screen's dialogs are opened by their openers, with what they show.
+  const std::map<std::string, std::function<void()>, std::less<>> dialogs = {
+      {"RESOURCE_POPUP_UI_Panel", [] { openers::Hud.Resource_Popup_Init({}); }},
+      {"ItemExplanation_Popup_UI", [] { openers::Hud.ItemExplanation_Popup_Init(eItemType::IT_Dia); }},
+      {"HOTTIME_UI_Panel", [] { openers::Hud.Hottime_Popup_Init({}); }},
+      {"FREE_AD_REMOVAL_POPUP_UI_Panel", [] { openers::Hud.Free_Trial_Popup_Init({}); }},
+      {"GAME_REVIEW_UI_Panel", [] { openers::Hud.Review_Popup_Init(); }},
+  };
+  for (const std::string& screen : screens) {
+    if (const auto dialog = dialogs.find(screen); dialog != dialogs.end()) {
+      dialog->second();
+    } else if (const std::optional<POPUP_ENUM> kind = ParseEnum<POPUP_ENUM>(screen)) {
+      UI_POPUPMANAGER_Script::Instance()->On_POPUP(*kind, {.number = account::BestMainStage()});
+    } else if (TemplateExists(screen)) {
+      PopupUIManager::OpenPopup(screen);
+    } else {
+      continue;
+    }
+    game.Wait(0.3);
+    UI_POPUPMANAGER_Script::Instance()->All_Close();
+    PopupUIManager::CloseForcePopup();
+    UI_POPUPMANAGER_Script::Instance()->Close_All_Force();
+    game.Wait(0.2);
+  }
 }
 
 std::set<std::string> ShownScreens() {

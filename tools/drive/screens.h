@@ -12,6 +12,9 @@ namespace drive {
 // Every screen that the templates hold, found by building each on a driver that has been started bare.
 std::set<std::string> EveryScreen(Driver& bare);
 
+// Opens each of the screens in turn, as the screens' contract test does, and closes everything after each.
+void OpenEveryScreen(Driver& game, const std::set<std::string>& screens);
+
 // The screens that are shown now.
 std::set<std::string> ShownScreens();
 
