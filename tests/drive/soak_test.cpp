@@ -83,11 +83,13 @@ TEST(Soak, TheMonkeyOpensMostScreens) {
 TEST(Soak, TheMonkeyTellsAStuckScreen) {
   drive::Driver game;
   drive::Enter(game);
-  // Every button is off, also those that the trouble on the line brings, and the back key is not heard.
+  // Every button is off but the reconnecting one, also those that come later, and the back key is not heard.
   game.before_frame.Add(&game, [frame = 0]() mutable {
     if (frame++ % 20 != 0) return;
     for (Canvas* canvas : Canvas::InOrder()) {
-      for (Button* button : canvas->node()->GetAllBelow<Button>()) button->SetInteractable(false);
+      for (Button* button : canvas->node()->GetAllBelow<Button>()) {
+        if (button->node()->name() != "Reconnect_Button") button->SetInteractable(false);
+      }
     }
     PopupUIManager::Instance().isCloseStop = true;
   });

@@ -28,6 +28,7 @@ constexpr int kWarmFrames = 120;
 constexpr double kPatienceSeconds = 20;
 constexpr int kChatLines = 200;
 constexpr int kSummons = 30;
+constexpr double kRevealSeconds = 4;
 
 std::string Listed(const std::set<std::string>& screens) {
   return Join(std::vector<std::string>(screens.begin(), screens.end()), ", ");
@@ -153,19 +154,24 @@ BusyScreen SummonThirty(const Settings& settings) {
   openers::Collection.Summon(kKind, {});
   for (int i = 0; i < kWarmFrames; ++i) frames.Frame();
   // The reply has been applied once the summon level's experience has grown.
-  const auto answered = [&record] { return [&record, exp = record->Exp] { return record->Exp != exp; }; };
+  const auto exp = [&store] { return rules::SummonRecord(store, kKind)->Exp; };
+  const auto answered = [&exp] { return [&exp, before = exp()] { return exp() != before; }; };
   screen.open_ms = frames.Open([&] { driver->Tap("sendButton[1]"); },
                                [&, summoned = answered()] { return Showing("SummonResult_Popup_UI") && summoned(); });
-  for (int i = 0; i < 4 * kWarmFrames; ++i) frames.Frame();
+  // The results' buttons answer once the reveal is over.
+  const auto ready = [&] {
+    driver->Until("summonButton[2]", kPatienceSeconds);
+    driver->Wait(kRevealSeconds);
+  };
   const auto thirty = [&] { driver->Tap("summonButton[2]"); };
+  ready();
   screen.open_ms = std::max(screen.open_ms, frames.Open(thirty, answered()));
   // Should a run end, the summons open again with thirty more.
   const auto again = [&] {
     openers::Collection.Summon(kKind, {});
-    driver->Wait(0.5);
+    driver->Until("sendButton[1]", kPatienceSeconds);
     driver->Tap("sendButton[1]");
-    driver->Until([] { return Showing("SummonResult_Popup_UI"); }, kPatienceSeconds, "the summons");
-    driver->Wait(4);
+    ready();
     thirty();
   };
   screen.frame_p99_ms =

@@ -20,6 +20,7 @@
 #include "drive/screens.h"
 #include "drive/session.h"
 #include "engine/scene/clock.h"
+#include "engine/widgets/text_input.h"
 #include "server/server.h"
 #include "ui/hub/hub_popups.h"
 #include "ui/hub/ui_manager.h"
@@ -93,6 +94,8 @@ std::vector<PacketId> SentMessages(server::Server& server) {
   }
   return sent;
 }
+
+bool IsPlaying() { return NetworkManager::Instance().state() == tfs::Connect::State::Connect; }
 
 class MonkeyRun {
  public:
@@ -196,6 +199,20 @@ class MonkeyRun {
     const double seconds = act == Action::Hold ? random_.Range(0.3f, 3.0f) : 0;
     Remember(number, seconds > 0 ? Format("hold {0} for {1:F1} s", where, seconds) : "tap " + where);
     driver_.PressAt(point, seconds);
+    // A text input that the press has opened is typed into, as a player fills in a name.
+    if (TextInput::Focused()) {
+      const std::string word = Word();
+      Remember(number, "type " + word);
+      driver_.Type(word);
+    }
+  }
+
+  std::string Word() {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzKLMN0123456789";
+    std::string word;
+    for (int letter = random_.Range(2, 11); letter > 0; --letter)
+      word += kLetters[random_.Range(int64_t{0}, std::ssize(kLetters))];
+    return word;
   }
 
   void Wait(int number) {
@@ -234,7 +251,12 @@ class MonkeyRun {
     if (FindVisible("POWERSAVE_MODE_POPUP_Panel")) shown.insert("power saving");
     ++spent_[shown];
     const bool pressed = act == Action::Tap || act == Action::Hold || act == Action::Drag || act == Action::Back;
-    unchanged_ = pressed && shown != shown_ ? 0 : unchanged_ + 1;
+    // While the line is down, which the monkey's own trouble may keep it for long, the player can only wait.
+    if (pressed && shown != shown_) {
+      unchanged_ = 0;
+    } else if (IsPlaying()) {
+      ++unchanged_;
+    }
     shown_ = std::move(shown);
     if (unchanged_ >= kStuckActions)
       throw Failure(Format(
@@ -263,8 +285,6 @@ class MonkeyRun {
   std::map<std::set<std::string>, int> spent_;
   int unchanged_ = 0;
 };
-
-bool IsPlaying() { return NetworkManager::Instance().state() == tfs::Connect::State::Connect; }
 
 // Waits for play to go on, as a patient player would, answering the disconnect notice, until every reply is in.
 void Reconnect(Driver& driver) {
