@@ -6,7 +6,7 @@ import goals
 import scale
 from catalogue import ITEM_TYPES, goods_index, rarity_of
 from content import row, sprite, text, write
-from names import COMPANIONS, entries
+from names import COMPANIONS, LEAGUES, entries
 from payouts import QUEST_BLOCK, Payouts
 
 # Main quests are numbered 1, 10, 20 and so on. The client knows the crystal's tutorial and the last one by number.
@@ -231,8 +231,15 @@ def add_honours():
             quest("Normal", f"{group}Quest", goal((step + 1) * stride), {item: 1}, ItemType=item)
     for step in range(1, 21):
         quest("Normal", "AndroidDungeonKillQuest", goals.android_kills(50 * step), dict(IT_Dia=200 + 50 * step))
-    for step in range(1, 11):
-        quest("Normal", "ArenaBattlePointQuest", goals.arena_points(100 * step * step), dict(IT_Dia=300 * step))
+    add_tier_item_quests(range(1, 11))
+
+
+def add_tier_item_quests(steps):
+    """The arena's points quests, which hand out its tier items in order, one for each tier."""
+    for step in steps:
+        tier_item = ITEM_TYPES[3500 + step]
+        quest("Normal", "ArenaBattlePointQuest", goals.arena_points(100 * step * step),
+              {tier_item: 1, "IT_Dia": 300 * step})
 
 
 def add_achievements():
@@ -255,4 +262,6 @@ add_passes()
 add_honours()
 add_achievements()
 add_guild_quests()
+# Added after the others, so that no quest that an account may hold changes its number.
+add_tier_item_quests(range(11, 3 * len(LEAGUES) + 1))
 write()

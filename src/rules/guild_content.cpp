@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "foundation/tables/data_tables.h"
+#include "rules/amounts.h"
 #include "rules/rewards.h"
 
 namespace rules {
@@ -48,6 +49,16 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqGetGuildMemberD
 int DrawPrize(float share, int pool) {
   const float amount = share * static_cast<float>(pool);
   return amount < 0 ? 0 : FloorToInt(amount);
+}
+
+void SpendGuildDiamonds(int& score, int64_t diamonds) {
+  if (diamonds > 0) AddSaturating(score, diamonds);
+}
+
+bool RecordGuildBossAttempt(BigInteger& best, const BigInteger& attempt) {
+  if (attempt <= best) return false;
+  best = attempt;
+  return true;
 }
 
 }  // namespace rules

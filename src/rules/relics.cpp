@@ -27,7 +27,10 @@ ErrorCode ApplyAttempt(const Asking& asking, Account& account, const RelicFamily
     (account.*family.held)[relic] = attempt.RelicLv + 1;
     UpdateRecord(account, eRecordDataType::RDT_RelicLevelCount_Total, 1);
   }
-  if (asking.in_guild) paid.guild_medals = RelicAttemptMedals();
+  if (asking.in_guild) {
+    paid.guild_medals = RelicAttemptMedals();
+    paid.guild_diamonds = GameConst::RELIC_RECORD_DIA_COST;
+  }
   CountAction(asking.tables, account, Action::RelicLevelUp, {.amount = 1});
   CountAction(asking.tables, account, Action::RelicLevel);
   return ErrorCode::Success;

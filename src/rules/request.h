@@ -34,6 +34,7 @@ struct Paid {
   RewardData reward;
   Credited credited;
   int guild_medals = 0;
+  int64_t guild_diamonds = 0;  // spent, which count in the guild's diamond ranking and its payback
 };
 
 }  // namespace rules

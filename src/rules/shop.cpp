@@ -1,5 +1,6 @@
 #include "rules/shop.h"
 
+#include "foundation/tables/game_const.h"
 #include "protocol/messages/shop.h"
 #include "rules/amounts.h"
 #include "rules/buffs.h"
@@ -153,6 +154,10 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqBuyGoods& reque
   const cShopGoods* goods = GoodsRow(asking.tables, request.GoodsIdx);
   paid.reward = Purchase(asking.tables, account, *goods, request.BuyCount, asking.now);
   paid.credited = CreditReward(asking.tables, account, paid.reward);
+  if (goods->ItemType == eItemType::IT_Dia && asking.in_guild) {
+    paid.guild_diamonds = TotalPrice(*goods, request.BuyCount);
+    paid.guild_medals = static_cast<int>(paid.guild_diamonds / GameConst::DIA_MEDAL_POINT_CONVERSION_VALUE);
+  }
   return ErrorCode::Success;
 }
 

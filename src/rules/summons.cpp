@@ -59,6 +59,7 @@ ErrorCode ApplySummon(const Asking& asking, Account& account, const Request& req
   paid.reward = reply.Rewards;
   paid.credited = CreditReward(asking.tables, account, reply.Rewards);
   if (!relic_request) paid.guild_medals = option.ItemAmount / GameConst::DIA_MEDAL_POINT_CONVERSION_VALUE;
+  if (!relic_request && option.ConsumItemType == eItemType::IT_Dia) paid.guild_diamonds = option.ItemAmount;
   AddSummonExp(asking.tables, *SummonRecord(account, request.SummonType), request.Count);
   CountAction(asking.tables, account, Action::Summon, {.amount = request.Count, .summon = request.SummonType});
   return ErrorCode::Success;

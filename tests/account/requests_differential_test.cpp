@@ -650,6 +650,8 @@ const RequestKind kRequests[] = {
     Kind<ReqArenaBattleStart>(
         "ArenaBattleStart", [](const Arguments& a) { return ReqArenaBattleStart{AnyDifficulty(a)}; },
         [](const ReqArenaBattleStart& request, Screen& screen) {
+          // A battle starts from the lobby, which has read the arena.
+          if (!DataModelManager::Instance().arenaInfo) DataModelManager::Instance().UpdateArenaInfo();
           Store().sArenaDifficultyLevelType = request.DifficultyType;
           Network_Example_Script::Send_ArenaStart({&screen, [](const RspArenaBattleStart&) {}});
         }),
@@ -714,6 +716,22 @@ const RequestKind kRequests[] = {
         "GetGuildInfo", [](const Arguments& a) { return ReqGetGuildInfo{AnyGuild(a)}; },
         [](const ReqGetGuildInfo& request, Screen&) { GuildDataModel::instance().SendGuildInfo(request.GuildId); },
         true),
+    Kind<ReqGetGuildMemberRanking>(
+        "GetGuildMemberRanking", [](const Arguments&) { return ReqGetGuildMemberRanking{}; },
+        [](const ReqGetGuildMemberRanking&, Screen&) { GuildDataModel::instance().SendMyGuildMember(); }),
+    Kind<ReqGetRecommendGuildList>(
+        "GetRecommendGuildList",
+        [](const Arguments& a) {
+          using enum eGuildUserLanguagetype;
+          return ReqGetRecommendGuildList{a.random.Pick(std::vector{GULT_Global, GULT_Korea, GULT_Japan, GULT_China})};
+        },
+        [](const ReqGetRecommendGuildList& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); }),
+    Kind<ReqSearchGuild>(
+        "SearchGuild",
+        [](const Arguments& a) {
+          return ReqSearchGuild{a.random.Pick(std::vector<std::string>{"ember", "길드", ""})};
+        },
+        [](const ReqSearchGuild& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); }),
     Kind<ReqCreateGuild>(
         "CreateGuild", [](const Arguments& a) { return ReqCreateGuild{NewGuild(a)}; },
         [](const ReqCreateGuild& request, Screen&) {

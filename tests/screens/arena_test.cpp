@@ -6,21 +6,32 @@
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
 #include "rules/arena.h"
 #include "rules/record_search.h"
 #include "screens/dungeons/arena_battle.h"
+#include "screens/dungeons/arena_lobby.h"
+#include "screens/fights.h"
 #include "server/account.h"
 #include "server/administration.h"
 #include "server/server.h"
+#include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
 
 namespace {
 
 using testing::IsEmpty;
 
-// Enters the game and taps the menu's Arena entry.
+// Clears the main stages up to `stage` on the server, and enters again.
+void RaiseTo(drive::Driver& game, int stage) {
+  server::EditAccount(game.server(), Server_Data_Info_Script::instance().AccId,
+                      [&](rules::Account& account) { account.MainStageData->MaxClearId = stage; });
+  drive::Reenter(game);
+  game.Wait(1);
+}
+
+// Taps the menu's Arena entry.
 void TapArena(drive::Driver& game) {
-  drive::Enter(game);
   game.Tap("Menu_Button");
   game.Wait(0.5);
   game.Tap("Arena_Button");
@@ -29,6 +40,7 @@ void TapArena(drive::Driver& game) {
 // The menu's Arena entry shows the season, the player's place in it and the ranking, whose players open their info.
 TEST(ArenaLobby, ShowsTheSeasonAndTheRankingAndOpensARankedPlayersInfo) {
   drive::Driver game({.account = "late"});
+  drive::Enter(game);
   TapArena(game);
   game.Until([] { return !Server_Data_Info_Script::instance().arenaRankingData.empty(); }, 10, "the ranking");
   game.Wait(1.5);
@@ -57,15 +69,20 @@ const RspGetArenaInfo& ServerArena(drive::Driver& game) {
 int64_t Tickets() { return ItemDataModel::GetItemAmount(eItemType::IT_ArenaEntryTicket); }
 
 // From the lobby's Enter button to the offers of the three difficulties.
-void OpenOpponents(drive::Driver& game) {
-  TapArena(game);
-  game.Until("ARENA_POPUP_UI_Panel", 10);
-  game.Wait(1);
+void ChooseOpponents(drive::Driver& game) {
   Server_Data_Info_Script::instance().arenaMatchData.clear();
   game.Tap("enterButton");
   game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
   game.Until([] { return !Server_Data_Info_Script::instance().arenaMatchData.empty(); }, 10, "the offers");
   game.Wait(0.5);
+}
+
+// From the menu's Arena entry and the lobby's Enter button to the offers of the three difficulties.
+void OpenOpponents(drive::Driver& game) {
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  game.Wait(1);
+  ChooseOpponents(game);
 }
 
 // What a fight or a settle paid, on both sides: the ticket, the points on both totals and the tier shown.
@@ -91,6 +108,7 @@ void ExpectPaid(drive::Driver& game, eArenaDifficultyLevelType difficulty, int64
 // settled as a win without one; entering again changes nothing.
 TEST(ArenaBattle, AFightAndASettlePayTheirPointsOnBothSides) {
   drive::Driver game({.account = "late"});
+  drive::Enter(game);
   OpenOpponents(game);
   const int64_t tickets = Tickets();
   const int points = ClientArena().AccumulateBattlePoint;
@@ -115,9 +133,111 @@ TEST(ArenaBattle, AFightAndASettlePayTheirPointsOnBothSides) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// A fight on the Hell offer that the player takes as the two sides' rules pay it; `win` slays the opponent, else
+// the hero falls.
+void Fight(drive::Driver& game, bool win) {
+  const int64_t tickets = Tickets();
+  const int points = ClientArena().AccumulateBattlePoint;
+  game.Tap("battleBtn/sendButton");
+  game.Until([] { return fights::Playing(eKlvModeType::KMT_Arena); }, 60, "the fight");
+  if (win) {
+    fights::SlayFoesUntil(
+        game, [] { return !fights::Playing(eKlvModeType::KMT_Arena); }, "the fight won");
+  } else {
+    fights::SlayHero();
+  }
+  ExpectPaid(game, eArenaDifficultyLevelType::ADLT_Hell, tickets, points);
+  EXPECT_EQ(game.Find("winObj") != nullptr, win);
+  EXPECT_EQ(game.Find("defeatObj") != nullptr, !win);
+  game.Back();
+  game.Until("ARENA_POPUP_UI_Panel", 30);
+  game.Wait(1);
+}
+
+// On `mid`, once the server has its main stage past the arena's gate: from the menu's Arena entry a fight is won and
+// another lost, and with more won a tier item and a point reward are claimed, and a ranked player's info opened; the
+// two sides agree, and entering again changes nothing.
+TEST(ArenaBattle, AWonAndALostFightFromTheMenuAndTheirRewards) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  RaiseTo(game, std::max(Server_Data_Info_Script::instance().MainStageData->MaxClearId,
+                         GameConst::ARENA_MODE_OPEN_STAGE_NUMBER));
+  OpenOpponents(game);
+  Fight(game, true);
+  ChooseOpponents(game);
+  Fight(game, false);
+
+  // The first tier item, from its tab, once enough fights have been won for it.
+  const auto first_item = [&] {
+    game.Tap("tierItemsTab");
+    game.Wait(0.3);
+    return game.Get("itemContent").children().front()->Get<ArenaTierSlot>();
+  };
+  const int needed = first_item()->point;
+  while (ClientArena().AccumulateBattlePoint < needed) {
+    ChooseOpponents(game);
+    Fight(game, true);
+  }
+  const ArenaTierSlot& item = *first_item();
+  game.Tap("itemContent/sendButton");
+  game.Wait(0.3);
+  ASSERT_EQ(item.state, eQuestStatusType::QST_ActiveQuestAchieve);
+  game.Tap("itemButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_EQ(item.state, eQuestStatusType::QST_Questcomplete);
+  // The item is owned, and its effects are in the hero's stats as a full rebuild has them.
+  EXPECT_TRUE(rules::FindItem(Server_Data_Info_Script::instance().arenaTierData, item.data));
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  const stats::Finals partial = hero;
+  hero.All_Status_Set();
+  EXPECT_TRUE(partial.PLS_StatusData == hero.PLS_StatusData);
+  game.Back();  // the reward
+  game.Wait(0.3);
+  // Every tier item has its quest, and the points it needs.
+  for (const Node* slot : game.Get("itemContent").children()) {
+    const ArenaTierSlot& tier = *slot->Get<ArenaTierSlot>();
+    EXPECT_GE(tier.questIdx, 0) << EnumName(tier.data);
+    EXPECT_GT(tier.point, 0) << EnumName(tier.data);
+  }
+
+  // The first reward of the season's points, which the fights have passed.
+  const auto received = [](const auto& arena) {
+    const auto reward = rules::FindBy(arena.BattlePointReward, &ArenaBattlePointRewardData::Idx, 1);
+    return reward && reward->IsReceived;
+  };
+  ASSERT_GE(ClientArena().BattlePoint, DataTables::instance().Arena_DataTable.BattlePointReward.At(0)->BattlePoint);
+  game.Tap("rewardsTab");
+  game.Wait(0.3);
+  game.Tap("batterContent/normalButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_TRUE(received(ClientArena()));
+  EXPECT_TRUE(received(ServerArena(game)));
+  EXPECT_TRUE(game.Find("batterContent/claimedObj"));
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+
+  game.Back();  // the reward
+  game.Wait(0.3);
+
+  // A ranked player's info, from the ranking tab.
+  game.Tap("rankingTab");
+  game.Wait(0.3);
+  game.Tap("rankScroll/sendButton");
+  game.Until("USER_INFO_UI_Panel", 10);
+  game.Back();
+
+  const int points = ClientArena().AccumulateBattlePoint;
+  drive::Reenter(game);
+  game.Until([] { return DataModelManager::Instance().arenaInfo != nullptr; }, 10, "the arena's record");
+  EXPECT_EQ(ClientArena().AccumulateBattlePoint, points);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
 // Without a ticket neither the lobby nor the offers start anything.
 TEST(ArenaBattle, NoTicketStartsNothing) {
   drive::Driver game({.account = "late"});
+  drive::Enter(game);
   OpenOpponents(game);
   const auto empty = [](rules::Account& account) {
     rules::FindOrAddItem(account.CommonItemData, eItemType::IT_ArenaEntryTicket)->Amount = 0;
@@ -138,6 +258,7 @@ TEST(ArenaBattle, NoTicketStartsNothing) {
 // An arena deck with nothing in it offers that deck in place of the fight, companions first.
 TEST(ArenaBattle, AnEmptyDeckOffersItsEditorInsteadOfAFight) {
   drive::Driver game({.account = "late"});
+  drive::Enter(game);
   OpenOpponents(game);
   auto& decks = DataModelManager::Instance().arenaInfo->CompanionDeck;
   ASSERT_FALSE(decks.empty());
@@ -161,6 +282,7 @@ TEST(ArenaOpponents, TheStepIsTheLastHardOpponentNoStrongerThanTheHero) {
 // The stats sum each effect over the tier items owned, a ratio shown as a percentage.
 TEST(ArenaLobby, TheStatsSumTheTierItemsOwned) {
   drive::Driver game({.account = "late"});
+  drive::Enter(game);
   TapArena(game);
   game.Until("ARENA_POPUP_UI_Panel", 10);
   const auto& items = DataTables::instance().Arena_DataTable.TierItem;
@@ -182,11 +304,22 @@ TEST(ArenaLobby, TheStatsSumTheTierItemsOwned) {
   EXPECT_EQ(game.TextOf("valueText"), expected);
 }
 
+// Before its stage the menu's Arena entry shows what the arena is and the stage that opens it; once the player has
+// cleared that stage, it opens the lobby.
 TEST(ArenaLobby, StaysLockedBeforeItsStage) {
   drive::Driver game({.account = "new"});
+  drive::Enter(game);
+  RaiseTo(game, GameConst::ARENA_MODE_OPEN_STAGE_NUMBER - 1);
   TapArena(game);
   game.Until("ARENA_CONTENT_UI_Panel", 5);
   EXPECT_FALSE(game.Find("ARENA_POPUP_UI_Panel"));
+  game.Back();
+  game.Wait(0.3);
+  game.Tap("Close_Menu_Button");
+  RaiseTo(game, GameConst::ARENA_MODE_OPEN_STAGE_NUMBER);
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
+#include "account/server_clock.h"
 #include "account/store.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
@@ -11,15 +13,21 @@
 #include "openers/dungeons.h"
 #include "rules/amounts.h"
 #include "rules/dungeons.h"
+#include "rules/lookup.h"
+#include "rules/stage_progress.h"
 #include "screens/dungeons/dungeon_info.h"
 #include "screens/dungeons/dungeon_lobby.h"
+#include "screens/fights.h"
 #include "screens/hud/stages/stage_info.h"
+#include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
 
 using testing::IsEmpty;
 using enum eKlvModeType;
+
+Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 int64_t Tickets(eKlvModeType mode) {
   const auto& tables = DataTables::instance();
@@ -59,29 +67,181 @@ int Best(eKlvModeType mode) { return DungeonDataModel::GetDungeonData(mode)->Max
 
 DungeonUIManager* Lobby() { return dynamic_cast<DungeonUIManager*>(PopupUIManager::FindOpen("Dungeon_Popup_UI")); }
 
-// A player reaches a dungeon by taps from the HUD, wins its next stage and comes back to the lobby on that kind.
-TEST(DungeonLobby, EntersAKindFromTheHudAndComesBackToItOnTheNextStage) {
-  drive::Driver game({.account = "mid"});
-  drive::Enter(game);
-  const int before = Best(KMT_VovMineDungeon);
+struct Kind {
+  eKlvModeType mode;
+  int slot;  // in the lobby's list
+};
+constexpr Kind kKinds[] = {{KMT_AndroidDungeon, 0}, {KMT_VovMineDungeon, 1},        {KMT_MachineDungeon, 2},
+                           {KMT_PetDungeon, 3},     {KMT_ResearchCenterDungeon, 4}, {KMT_UnjuHeavyIndustryDungeon, 5}};
+
+std::string Slot(const Kind& kind) { return "slotUIList[" + std::to_string(kind.slot) + "]/sendButton"; }
+
+// A player on the HUD, who goes into the dungeons by taps alone.
+struct Player : drive::Driver {
+  Player() : Driver({.account = "mid"}) { drive::Enter(*this); }
+
+  // From the HUD to the kind's next stage, chosen on its panel, and into the run.
+  void EnterFromHud(const Kind& kind) {
+    Tap("Dungeon_Button");
+    Until("Dungeon_Popup_UI", 5);
+    Wait(0.3);
+    Tap(Slot(kind));
+    Wait(0.3);
+    ASSERT_EQ(Lobby()->curDungeon, kind.mode);
+    ChooseNextStage(kind.mode);
+    Tap("rightButotn");
+    Until([&] { return fights::Playing(kind.mode); }, 60, "the run");
+    // The factory starts on the first step of the band that holds the best kill count.
+    EXPECT_EQ(Store().NowDungeonID, kind.mode == KMT_AndroidDungeon
+                                        ? rules::AndroidStartStage(DataTables::instance(), Store())
+                                        : Best(kind.mode) + 1);
+  }
+
+  // Steps away from the next stage and back to it: on the pet dungeon's chapter list, else by the arrows.
+  void ChooseNextStage(eKlvModeType mode) {
+    const int next = Best(mode) + 1;
+    if (mode == KMT_PetDungeon) {
+      const auto& stages = DataTables::instance().KlvDungeon_DataTable.PetDungeon;
+      const int chapter = stages.Find(&cPetDungeon::StageNumber, next)->ChapterIDX;
+      const int first = stages.Find(&cPetDungeon::ChapterIDX, chapter)->StageNumber;
+      Tap("chapterParent/PetChapterSlot[" + std::to_string(chapter) + "]/sendButton");
+      Wait(0.2);
+      Tap("chapterParent/PetChapterSlot[" + std::to_string(chapter - 1) + "]/sendButton");
+      Wait(0.2);
+      Tap("stageParent/PetStageSlot[" + std::to_string(next - first) + "]/sendButton");
+      Wait(0.2);
+      EXPECT_EQ(Get("infoUI").Get<DungeonInfoManager>()->curStage, next);
+      return;
+    }
+    Tap("rightArrow");
+    EXPECT_EQ(TextOf("stageText"), Localize::Format("UI", 375, next + 1));
+    Tap("leftArrow");
+    EXPECT_EQ(TextOf("stageText"), Localize::Format("UI", 375, next));
+  }
+
+  // The result popup shows, and its button, if it has one, leads back to the main stage, where the lobby opens
+  // again on the kind; its close button leaves the player on the HUD.
+  void LeaveThrough(std::string_view popup, std::string_view button, eKlvModeType mode) {
+    Until(popup, 30);
+    if (!button.empty()) {
+      Wait(0.5);
+      Tap(std::string(popup) + "/" + std::string(button));
+    }
+    Until([] { return Server_Data_Info_Script::instance().NowDungeonModeType == KMT_MainMode; }, 30,
+          "the main stage again");
+    Until([&] { return Lobby() && Lobby()->curDungeon == mode; }, 30, "the lobby again");
+    Wait(0.5);
+    Tap("Dungeon_Popup_UI/closeButton");
+    Wait(0.5);
+    EXPECT_FALSE(Lobby());
+    EXPECT_TRUE(Find("Dungeon_Button"));
+    drive::AwaitReplies(*this);
+  }
+
+  // Clears the stage.
+  void Win(eKlvModeType mode) {
+    const int before = Best(mode);
+    if (mode == KMT_AndroidDungeon) {
+      // The factory's run climbs as far as its first kill reward, and ends, as each of its runs does, with the hero.
+      const auto& quests = DungeonDataModel::instance().androidKillQuest;
+      ASSERT_FALSE(quests.empty());
+      int kills = 0;
+      Until([&] { return (kills += fights::SlayFoes()) >= quests.front().purposeValue; }, 120, "a kill reward");
+      Wait(0.1);  // the last of them falls
+      fights::SlayHero();
+      LeaveThrough("Android_Result_Script", "Exit_Button", mode);
+      EXPECT_EQ(DungeonDataModel::GetDungeonData(mode)->MaxKillCount, kills);
+      EXPECT_GT(Best(mode), before);
+    } else {
+      fights::SlayFoesUntil(
+          *this, [&] { return Best(mode) > before; }, "the stage cleared");
+      LeaveThrough("Dungeon_Clear_Script", "Exit_Button", mode);
+      EXPECT_EQ(Best(mode), before + 1);
+    }
+  }
+
+  void Lose(eKlvModeType mode) {
+    const int before = Best(mode);
+    fights::SlayHero();
+    if (mode == KMT_AndroidDungeon) {
+      LeaveThrough("Android_Result_Script", "Exit_Button", mode);
+    } else {
+      LeaveThrough("Stage_Fail_Script", "", mode);  // it only says so, and leaves by itself
+    }
+    EXPECT_EQ(Best(mode), before);
+  }
+};
+
+// Each dungeon is reached from the HUD by taps, won once and lost once, with its result popups, and the player comes
+// back to the HUD each time; then a cleared stage is swept and the factory's rewards claimed. The two sides agree
+// throughout, and entering again changes nothing.
+TEST(DungeonLobby, EachKindIsEnteredFromTheHudWonAndLost) {
+  Player game;
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(EnumName(kind.mode));
+    game.EnterFromHud(kind);
+    game.Win(kind.mode);
+    game.EnterFromHud(kind);
+    game.Lose(kind.mode);
+    EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+  }
+
+  // The mine's best stage is swept with one of its tickets.
   game.Tap("Dungeon_Button");
+  game.Until("Dungeon_Popup_UI", 5);
   game.Wait(0.3);
-  game.Tap("slotUIList[1]/sendButton");
-  game.Wait(0.2);
-  EXPECT_EQ(game.TextOf("stageText"), Localize::Format("UI", 375, before + 1));
-  game.Tap("leftButton");  // the sweep of the best stage
+  game.Tap(Slot(kKinds[1]));
   game.Wait(0.3);
-  EXPECT_EQ(game.TextOf("nameText"), Localize::Format("UI", 361, before));
-  game.Back();
-  game.Wait(0.3);
-  game.Tap("rightButotn");
-  game.Until([] { return Server_Data_Info_Script::instance().NowDungeonModeType == KMT_VovMineDungeon; }, 5,
-             "the dungeon run");
-  EXPECT_EQ(Server_Data_Info_Script::instance().NowDungeonID, before + 1);
-  game.Until([&] { return Best(KMT_VovMineDungeon) == before + 1; }, 120, "the stage cleared");
-  game.Until([] { return Lobby() && Lobby()->curDungeon == KMT_VovMineDungeon; }, 30, "the lobby again");
+  const int64_t tickets = Tickets(KMT_VovMineDungeon);
+  game.Tap("leftButton");
+  game.Until("DungeonSweap_Popup_UI", 5);
+  EXPECT_EQ(game.TextOf("nameText"), Localize::Format("UI", 361, Best(KMT_VovMineDungeon)));
+  game.Tap("DungeonSweap_Popup_UI/leftButton");
+  game.Until([&] { return Tickets(KMT_VovMineDungeon) == tickets - 1; }, 5, "the sweep");
   game.Wait(0.5);
-  EXPECT_EQ(game.TextOf("stageText"), Localize::Format("UI", 375, before + 2));
+  game.Back();  // the rewards
+  game.Back();  // the sweep
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+
+  // The factory's kill rewards that the run reached, and, a day later, its daily reward.
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    account.FindDungeon(KMT_AndroidDungeon)->AndroidDailyRewardTime = UpdateInfo::ServerTime();
+  });
+  drive::Reenter(game);
+  game.Wait(1);
+  game.Tap("Dungeon_Button");
+  game.Until("Dungeon_Popup_UI", 5);
+  game.Wait(0.3);
+  game.Tap("killRewardButton");
+  game.Until("DungeonKillReward_Popup_UI", 5);
+  game.Wait(0.5);
+  const auto& kill_quests = DungeonDataModel::instance().androidKillQuest;
+  ASSERT_FALSE(kill_quests.empty());
+  const int first_kill_quest = kill_quests.front().questIdx;
+  game.Tap("allClearButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_EQ(DataModelManager::GetQuestData(first_kill_quest)->State, eQuestStatusType::QST_Questcomplete);
+  game.Back();  // the rewards
+  game.Wait(0.3);
+  game.Back();  // the kill rewards
+  game.Wait(0.3);
+  ASSERT_FALSE(PopupUIManager::FindOpen("DungeonKillReward_Popup_UI"));
+  const int64_t gold = Store().Get_Currency(eItemType::IT_Gold);
+  game.Tap("leftButton");
+  game.Until("DungeonDailyReward_Popup_UI", 5);
+  game.Wait(1.2);
+  game.Tap("rewardButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_GT(Store().Get_Currency(eItemType::IT_Gold), gold);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+
+  std::vector<int> best;
+  for (const Kind& kind : kKinds) best.push_back(Best(kind.mode));
+  drive::Reenter(game);
+  game.Wait(1);
+  for (size_t i = 0; i < std::size(kKinds); ++i) EXPECT_EQ(Best(kKinds[i].mode), best[i]);
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
@@ -105,25 +265,59 @@ TEST(DungeonLobby, TheArrowsStepWithinTheKindsStages) {
   EXPECT_EQ(game.TextOf("stageText"), Localize::Format("UI", 375, count - 1));
 }
 
-// A new account finds every kind locked behind the main stage that opens it, until that stage is cleared.
-TEST(DungeonLobby, ALockedKindNamesItsGateAndOpensOnceItIsReached) {
+int Gate(eKlvModeType mode) {
+  return DataTables::instance().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode)->StageOpenNumber;
+}
+
+// Clears the main stages up to `stage` on the server, and enters again.
+void RaiseTo(drive::Driver& game, int stage) {
+  server::EditAccount(game.server(), Store().AccId,
+                      [&](rules::Account& account) { account.MainStageData->MaxClearId = stage; });
+  drive::Reenter(game);
+  game.Wait(1);
+}
+
+// A new account is shown what the dungeons are and the stage that opens them. Past it, each kind in the lobby stays
+// locked, and names the stage that opens it, until the player has cleared that stage.
+TEST(DungeonLobby, ANewAccountFindsEachKindLockedUntilItsGate) {
   drive::Driver game({.account = "new"});
   drive::Enter(game);
-  DungeonUIManager* lobby = DungeonUIManager::Open(KMT_None);
-  game.Wait(0.3);
-  ASSERT_TRUE(lobby);
-  EXPECT_TRUE(game.Find("slotUIList[1]/lockObj"));
-  game.Tap("slotUIList[1]/sendButton");
-  EXPECT_NE(lobby->curDungeon, KMT_VovMineDungeon);
+  game.Tap("Dungeon_Button");
+  game.Until("DUNGEON_CONTENT_UI_Panel", 5);
+  EXPECT_FALSE(Lobby());
+  game.Back();
 
-  const auto& tables = DataTables::instance();
-  const int gate = tables.Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, KMT_VovMineDungeon)->StageOpenNumber;
-  Server_Data_Info_Script::instance().MainStageData->MaxClearId = gate;
-  lobby->OnEvent();
-  game.Step();
-  EXPECT_FALSE(game.Find("slotUIList[1]/lockObj"));
-  game.Tap("slotUIList[1]/sendButton");
-  EXPECT_EQ(lobby->curDungeon, KMT_VovMineDungeon);
+  std::vector<Kind> kinds(std::begin(kKinds), std::end(kKinds));
+  std::ranges::stable_sort(kinds, {}, [](const Kind& kind) { return Gate(kind.mode); });
+  RaiseTo(game, Gate(kinds.front().mode));
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(EnumName(kind.mode));
+    if (Store().MainStageData->MaxClearId < Gate(kind.mode)) RaiseTo(game, Gate(kind.mode) - 1);
+    game.Tap("Dungeon_Button");
+    game.Until("Dungeon_Popup_UI", 5);
+    game.Wait(0.3);
+    const std::string slot = "slotUIList[" + std::to_string(kind.slot) + "]";
+    if (Store().MainStageData->MaxClearId < Gate(kind.mode)) {
+      EXPECT_TRUE(game.Find(slot + "/lockObj"));
+      game.Tap(Slot(kind));
+      const cMainStage& gate = *rules::MainStageRow(DataTables::instance(), Gate(kind.mode));
+      EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 514, gate.ChapterIDX, gate.ChapterStageIDX));
+      EXPECT_NE(Lobby()->curDungeon, kind.mode);
+      game.Tap("Dungeon_Popup_UI/closeButton");
+      game.Wait(0.5);
+      RaiseTo(game, Gate(kind.mode));
+      game.Tap("Dungeon_Button");
+      game.Until("Dungeon_Popup_UI", 5);
+      game.Wait(0.3);
+    }
+    EXPECT_FALSE(game.Find(slot + "/lockObj"));
+    game.Tap(Slot(kind));
+    game.Wait(0.3);
+    EXPECT_EQ(Lobby()->curDungeon, kind.mode);
+    game.Tap("Dungeon_Popup_UI/closeButton");
+    game.Wait(0.5);
+  }
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
 // A mode whose companion preset is empty is not entered; the notice offers its deck.

@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "drive/session.h"
+#include "engine/widgets/scroll_view.h"
+#include "foundation/localize.h"
+#include "foundation/number_text.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
 #include "rules/record_search.h"
 #include "rules/research.h"
+#include "rules/shop.h"
 #include "rules/stage_progress.h"
 #include "screens/guild/guild_dungeon_page.h"
 #include "screens/guild/guild_mission_shop_pages.h"
+#include "screens/widgets/option_rows.h"
 #include "server/administration.h"
 #include "server/play/guild_content.h"
 
@@ -194,6 +201,33 @@ TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {
   game.TapAndWait("guildPage/scroll/sendButton[1]");
   EXPECT_EQ(ShopDataModel::GetGoods(gift->GoodsIDX).BuyCount, 1);
   for (int tap = 0; tap < 5 && game.Showing("Reward_Popup_UI"); ++tap) game.TapAndWait("Reward_Popup_UI");
+  const int64_t coins = Held(eItemType::IT_GuildCoin);
+  const auto bought = [] {
+    std::map<int, int> counts;
+    for (const cShopGoods& goods : Tables().Shop_DataTable.ShopGoods) {
+      if (goods.ShopType == eShopType::ST_GuildShop)
+        counts[goods.GoodsIDX] = ShopDataModel::GetGoods(goods.GoodsIDX).BuyCount;
+    }
+    return counts;
+  };
+  const std::map<int, int> before_goods = bought();
+  game.TapAndWait("guildPage/scroll/sendButton[2]");
+  ASSERT_TRUE(game.Showing("ConsumeBox/confirmButton"));
+  game.TapAndWait("ConsumeBox/plusButton");
+  game.TapAndWait("ConsumeBox/confirmButton");
+  for (int tap = 0; tap < 5 && game.Showing("Reward_Popup_UI"); ++tap) game.TapAndWait("Reward_Popup_UI");
+  int64_t price = 0;
+  for (const auto& [goods, count] : bought()) {
+    if (count != before_goods.at(goods)) {
+      EXPECT_EQ(count, before_goods.at(goods) + 2) << "two of one goods";
+      price += 2 * int64_t{rules::GoodsRow(Tables(), goods)->Price};
+    }
+  }
+  EXPECT_GT(price, 0);
+  EXPECT_EQ(Held(eItemType::IT_GuildCoin), coins - price) << "paid in guild coins";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  if (game.Showing("ConsumeBox")) game.Back();  // it stays open while more can be bought
+  game.Wait(0.5);
 
   game.TapAndWait("pageTab[1]");
   ASSERT_TRUE(game.Showing("guildPage/lottoButton"));
@@ -208,6 +242,85 @@ TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {
   game.Reenter();
   EXPECT_TRUE(Guild().myDiaRank->IsGetMemberReward) << "the server remembers the draw";
   EXPECT_EQ(Held(eItemType::IT_Dia), diamonds + Guild().myDiaRank->RewardDia);
+}
+
+TEST(GuildContent, ResearchShowsARowForEverySlotOfItsTable) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  server::SetGuild(game.server(), Store().AccId, 1);
+  // A research of eight slots, one more every ten levels.
+  constexpr int kSlots = 8;
+  auto tables = std::make_shared<DataTables>(Tables());
+  std::vector<cResearchAttribute> attributes(tables->ResearchSystemTable.ResearchAttribute.begin(),
+                                             tables->ResearchSystemTable.ResearchAttribute.end());
+  for (auto& row : attributes) row.ResearchDeckCount = kSlots;
+  tables->ResearchSystemTable.ResearchAttribute.Assign(attributes);
+  std::vector<cResearchLevel> levels(tables->ResearchSystemTable.ResearchLevel.begin(),
+                                     tables->ResearchSystemTable.ResearchLevel.end());
+  for (auto& row : levels) row.OptionSlotCount = std::min(1 + row.ResearchLevel / 10, kSlots);
+  tables->ResearchSystemTable.ResearchLevel.Assign(levels);
+  DataTables::SetInstance(tables);
+  Guild().SendMyGuildData(false);
+  drive::AwaitReplies(game);
+
+  game.Tap("Menu_Button");
+  game.Wait(1);
+  game.Tap("Guild_Button");
+  game.Wait(1);
+  drive::AwaitReplies(game);
+  while (game.Find("Reward_Popup_UI") && game.Find("Reward_Popup_UI")->active_in_hierarchy()) {
+    game.Wait(0.5);
+    game.Tap("Reward_Popup_UI");
+  }
+  game.Tap("pageTab[3]");
+  game.Wait(0.5);
+  std::vector<ENCHANT_LIST_Script*> rows;
+  for (ENCHANT_LIST_Script* row : game.Get("guildPage/optionList").GetAllBelow<ENCHANT_LIST_Script>()) {
+    if (row->node()->active_in_hierarchy()) rows.push_back(row);
+  }
+  ASSERT_EQ(rows.size(), size_t{kSlots});
+  for (int slot = 2; slot <= kSlots; ++slot) {
+    std::string shown;
+    for (const Node* node : rows[slot - 1]->node()->Subtree()) {
+      if (node->name() == "Unable_Text") shown = node->Get<Text>()->text();
+    }
+    EXPECT_EQ(shown, Localize::Format("UI", 738, (slot - 1) * 10)) << "slot " << slot << " says when it opens";
+  }
+  EXPECT_TRUE(game.Get("guildPage/optionScroll").Get<ScrollView>()->vertical) << "more than seven rows scroll";
+}
+
+TEST(GuildContent, DiamondsSpentFillThePaybackOnBothSides) {
+  GuildContentScreens game;
+  server::EditAccount(game.server(), Store().AccId,
+                      [](rules::Account& account) { rules::AddCurrency(account, eItemType::IT_Dia, 1'000'000); });
+  game.Reenter();
+  game.OpenGuild();
+  game.TapAndWait("pageTab[1]");
+  const int score = Guild().myDiaRank->PrimePoint;
+  const int pool = Guild().detail->DiaPayback;
+  int64_t spent = 0;
+  for (const cShopGoods& goods : Tables().Shop_DataTable.ShopGoods) {
+    if (goods.ItemType != eItemType::IT_Dia || goods.GoodsSaleType != eGoodsSaleType::GST_Item || goods.Price < 10 ||
+        !rules::CanPayFor(Store(), goods, 1)) {
+      continue;
+    }
+    bool bought = false;
+    ShopDataModel::instance().BuyQuietly(goods, [&bought](bool done) { bought = done; });
+    drive::AwaitReplies(game);
+    if (bought) spent += goods.Price;
+    if (spent >= 500) break;
+  }
+  ASSERT_GE(spent, 500) << "goods are sold for diamonds";
+  EXPECT_EQ(Guild().myDiaRank->PrimePoint, score + spent);
+  EXPECT_GT(Guild().detail->DiaPayback, pool);
+  const auto* stored = game.server().store.Read<server::StoredGuild>(1);
+  EXPECT_EQ(Guild().detail->DiaPayback, stored->detail.DiaPayback) << "the server's pool is the same";
+  EXPECT_EQ(game.TextOf("guildPage/diaAmount"), String_Script::Grouped(stored->detail.DiaPayback));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+
+  game.Reenter();
+  EXPECT_EQ(Guild().detail->DiaPayback, stored->detail.DiaPayback);
+  EXPECT_EQ(Guild().myDiaRank->PrimePoint, score + spent);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "account/store.h"
@@ -14,6 +17,7 @@
 #include "screens/guild/guild_info_popup.h"
 #include "server/administration.h"
 #include "server/guild/season.h"
+#include "server/play/guilds.h"
 
 namespace {
 
@@ -33,7 +37,10 @@ int64_t AttendanceDiamonds(int level) {
 }
 
 struct GuildScreens : drive::Driver {
-  GuildScreens() : Driver({.account = "mid"}) { drive::Enter(*this); }
+  explicit GuildScreens(DeviceLanguage language = DeviceLanguage::English)
+      : Driver({.account = "mid", .language = language}) {
+    drive::Enter(*this);
+  }
 
   void Edit(const std::function<void(rules::Account&)>& edit) {
     server::EditAccount(server(), Store().AccId, edit);
@@ -106,6 +113,39 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   game.Tap("GuildInformation_Popup_UI/joinButton");
   drive::AwaitReplies(game);
   EXPECT_FALSE(Guild().isGuild) << "a day must pass before the next guild";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The guilds that the open page lists, each with the point to tap it.
+std::map<std::string, Vec2> ListedGuilds(GuildScreens& game) {
+  std::map<std::string, Vec2> listed;
+  for (Node* node : game.Get("Guild_Popup_UI").Subtree()) {
+    if (node->name() != "guildName" || !node->active_in_hierarchy()) continue;
+    if (const auto point = drive::Driver::PointOn(*node)) listed[node->Get<Text>()->text()] = *point;
+  }
+  return listed;
+}
+
+TEST(Guild, OffersTheGuildsOfThePlayersLanguageAndTakesARequestToJoinOne) {
+  GuildScreens game(DeviceLanguage::Korean);
+  game.OpenGuild();
+  const std::map<std::string, Vec2> offered = ListedGuilds(game);
+  EXPECT_TRUE(offered.contains("별빛기사단"));
+  ASSERT_TRUE(offered.contains("새벽길드"));
+  EXPECT_FALSE(offered.contains("Emberhold")) << "a Korean player is offered the Korean guilds";
+
+  game.PressAt(offered.at("새벽길드"), 0);  // by approval
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(game.Showing("GuildInformation_Popup_UI/joinButton"));
+  game.Tap("GuildInformation_Popup_UI/joinButton");
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(Guild().isGuild) << "the request waits for the guild's officers";
+  const server::StoredGuild* asked = nullptr;
+  for (const server::StoredGuild* guild : server::AllGuilds(game.server().store)) {
+    if (guild->info.GuildName == "새벽길드") asked = guild;
+  }
+  ASSERT_NE(asked, nullptr);
+  EXPECT_TRUE(std::ranges::any_of(asked->requests, [](const auto& r) { return r->AccId == Store().AccId; }));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
@@ -369,6 +409,23 @@ TEST(Guild, RefusesTheLeadersActionsToOthers) {
   EXPECT_EQ(Guild().info->GuildName, info.GuildName);
   EXPECT_EQ(Guild().member->MemberGrade, eGuildMemberRankType::GMRT_R3);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+TEST(Guild, ReadsItselfAgainWhenTheServerSaysItChanged) {
+  GuildScreens game;
+  server::SetGuild(game.server(), Store().AccId, 1);
+  Guild().SendMyGuildData(false);
+  drive::AwaitReplies(game);
+  game.OpenGuild();
+  game.CloseReward();
+  ASSERT_TRUE(Guild().isGuild);
+  server::EditGuild(game.server(), 1, [](server::StoredGuild& stored) { stored.info.Notice = "Boss at eight"; });
+  EXPECT_NE(Guild().info->Notice, "Boss at eight") << "nothing is read unasked";
+  game.server().SendNotice({NotiType::ChangeGuildInfo});
+  game.Wait(0.5);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Guild().info->Notice, "Boss at eight");
+  EXPECT_EQ(game.TextOf("guildPage/guildNotice"), "Boss at eight") << "the open page shows it";
 }
 
 TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {

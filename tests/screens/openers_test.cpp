@@ -40,14 +40,10 @@ std::vector<std::string> Without(const std::set<std::string>& names, const std::
   return left;
 }
 
-// Some hooks are bound only on some paths (a new account names itself), so what every account leaves unanswered is
-// what must be on the list.
+// What any account leaves unanswered must be on the list, whether or not it names itself on the way in.
 TEST(Openers, ThoseUnansweredAreTheScreensToCome) {
-  std::set<std::string> unanswered = NeverBoundAfterEntering("new");
-  for (const char* account : {"mid", "late"}) {
-    const std::set<std::string> more = NeverBoundAfterEntering(account);
-    std::erase_if(unanswered, [&](const std::string& name) { return !more.contains(name); });
-  }
+  std::set<std::string> unanswered;
+  for (const char* account : {"new", "mid", "late"}) unanswered.merge(NeverBoundAfterEntering(account));
   const std::set<std::string> listed = ScreensToCome();
   EXPECT_THAT(Without(unanswered, listed), IsEmpty()) << "unanswered, and not in tests/screens/screens_to_come.txt";
   EXPECT_THAT(Without(listed, unanswered), IsEmpty()) << "answered now: take them off screens_to_come.txt";

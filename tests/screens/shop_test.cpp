@@ -7,6 +7,7 @@
 #include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
+#include "drive/modes.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
@@ -556,6 +557,19 @@ TEST(Offers, TheSpecialOfferStartsOnceAtItsStageAndEndsWhenBought) {
   account::hooks::screens::SpecailPackageCalc(400);
   EXPECT_EQ(record.specailPState, PackageState::Done) << "only once";
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// An offer that starts while a dungeon's run goes on against the clock waits behind its icon.
+TEST(Offers, TheSpecialOfferHoldsUpNoDungeonRun) {
+  Shopping game;
+  auto& record = SaveData_Script::Send_Data();
+  record.specailPState = PackageState::DeActive;
+  PackageMainIconVC::Instance()->specailPackageStage = 40;
+  drive::StartMode(game, eKlvModeType::KMT_VovMineDungeon, 1);
+  account::hooks::screens::SpecailPackageCalc(40);
+  game.Wait(1.5);
+  EXPECT_EQ(record.specailPState, PackageState::Active);
+  EXPECT_FALSE(PopupUIManager::FindOpen("TimeLimitPackage_Popup_UI"));
 }
 
 TEST(Offers, PackagesNotBoughtInTheListStayBehindItsIconAndABoughtOneLeavesIt) {

@@ -2,13 +2,11 @@
 
 #include "account/dungeon_model.h"
 #include "account/store.h"
-#include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
-#include "battle/modes/mode_controller.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "rules/lookup.h"
 #include "rules/record_search.h"
+#include "screens/fights.h"
 #include "screens/hud/main_ui.h"
 #include "server/administration.h"
 #include "stats/hero.h"
@@ -33,13 +31,6 @@ eItemType Worn() {
   return slot ? slot->ItemType : eItemType::IT_None;
 }
 
-void Slay(CHAR_COMMON_Script& fighter) {
-  DAMAGE_DATA hit;
-  hit.Damage_Value = (fighter.HP_MAX + fighter.Common_Init_Data.DefenseValue) * 1000;
-  hit.Debuff_Indirect_Check = true;
-  fighter.Damage_Operation(hit);
-}
-
 struct Promotion : drive::Driver {
   Promotion() : Driver({.account = "mid"}) { drive::Enter(*this); }
 
@@ -54,22 +45,12 @@ struct Promotion : drive::Driver {
   void Duel(bool win) {
     ShowTab();
     Tap("challengeButton");
-    const auto playing = [] {
-      const GAMEPLAY_Script* hub = GAMEPLAY_Script::Instance();
-      return Store().NowDungeonModeType == KMT_UpgradeDungeon && hub && hub->controller() &&
-             hub->controller()->state() == RUN_STATE::GAME_PLAY;
-    };
-    Until(playing, 60, "the duel");
+    Until([] { return fights::Playing(KMT_UpgradeDungeon); }, 60, "the duel");
     if (win) {
-      Until(
-          [&] {
-            for (CHAR_COMMON_Script* foe : GAMEPLAY_Script::Instance()->Enemy_Common_Script)
-              if (foe->alive()) Slay(*foe);
-            return !playing();
-          },
-          60, "the duel won");
+      fights::SlayFoesUntil(
+          *this, [] { return !fights::Playing(KMT_UpgradeDungeon); }, "the duel won");
     } else {
-      Slay(*GAMEPLAY_Script::Instance()->Player_Script->My_Common_Script);
+      fights::SlayHero();
     }
     Until([] { return Store().NowDungeonModeType == KMT_MainMode; }, 60, "the main stage again");
     drive::AwaitReplies(*this);

@@ -53,5 +53,29 @@ TEST_F(GuildOfTwo, TellsTheOtherMemberOfEachChange) {
   EXPECT_EQ(players[0].Ask(ReqGetMyGuildInfo{}).GuildData->MemberCount, 1);
 }
 
+TEST_F(GuildOfTwo, TellsTheMembersOfNewSettingsAndTheAcceptedPlayer) {
+  GuildInfoData settings = *players[0].Ask(ReqGetMyGuildInfo{}).GuildData;
+  settings.JoinType = eGuildJoinType::GJT_JoinApproval;
+  settings.Notice = "Raid at nine";
+  ASSERT_EQ(players[0].Ask(ReqUpdateGuildInfo{settings}).Error, Success);
+  EXPECT_TRUE(players[1].Take<RspNoticeMessage>()) << "a member is told of the new settings";
+  EXPECT_FALSE(players[0].Take<RspNoticeMessage>());
+
+  const uint64_t id = SeedAccount(*host.server, "applicant", Progress::Mid);
+  EditAccount(*host.server, id, [](rules::Account& account) { account.MainStageData->MaxClearId = 200; });
+  TestConnection& applicant = players.emplace_back(host);
+  applicant.Ask(ReqLogin{.Uid = "applicant"});
+  ASSERT_EQ(applicant.Ask(ReqEnterGame{}).Error, Success);
+  ASSERT_EQ(applicant.Ask(ReqGuildJoinRequest{settings.GuildId}).Error, Success);
+  EXPECT_EQ(applicant.Ask(ReqGetMyGuildInfo{}).GuildData, nullptr) << "the request waits";
+  const auto waiting = players[0].Ask(ReqGetGuildJoinRequestList{});
+  const auto asked = std::ranges::find(waiting.GuildJoinRequest, id, [](const auto& r) { return r->AccId; });
+  ASSERT_NE(asked, waiting.GuildJoinRequest.end());
+  ASSERT_EQ(players[0].Ask(ReqAcceptGuildJoinRequest{(*asked)->RequestId}).Error, Success);
+  EXPECT_TRUE(applicant.Take<RspNoticeMessage>()) << "the accepted player is told";
+  EXPECT_TRUE(players[1].Take<RspNoticeMessage>()) << "and so is the other member";
+  EXPECT_EQ(applicant.Ask(ReqGetMyGuildInfo{}).GuildData->GuildId, settings.GuildId);
+}
+
 }  // namespace
 }  // namespace server

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "foundation/tables/data_tables.h"
 #include "protocol/messages/all.h"
 #include "rules/amounts.h"
@@ -7,6 +9,7 @@
 #include "rules/guild_season.h"
 #include "server/administration.h"
 #include "server/guild/season.h"
+#include "server/settled_guilds.h"
 #include "server/test_server.h"
 
 namespace server {
@@ -60,6 +63,77 @@ TEST_F(GuildSeason, LetsTheWorldsMembersEarnMedalsAsTimePasses) {
   EXPECT_EQ(mine->Rank, 1) << "the player's medals lead the world";
 }
 
+// The members' diamond scores, the payback and the boss damage of the made-up members, as the player reads them.
+struct GuildPlay {
+  std::map<uint64_t, int> diamonds;
+  std::map<uint64_t, BigInteger> damage;
+  int payback = 0;
+};
+
+GuildPlay ReadPlay(TestConnection& game, uint64_t player) {
+  GuildPlay play;
+  const auto ranking = game.Ask(ReqGetGuildMemberRanking{});
+  for (const auto& row : ranking.DiaRanking) play.diamonds[row->AccId] = row->PrimePoint;
+  for (const auto& row : ranking.BossDungeon) {
+    if (row->AccId != player) play.damage[row->AccId] = BigNumberOf(row->TotalDamage);
+  }
+  play.payback = game.Ask(ReqGetMyGuildInfo{}).GuildDetail->DiaPayback;
+  return play;
+}
+
+int64_t Sum(const std::map<uint64_t, int>& scores) {
+  int64_t sum = 0;
+  for (const auto& [id, score] : scores) sum += score;
+  return sum;
+}
+
+TEST_F(GuildSeason, FillsThePaybackFromWhatTheMembersSpend) {
+  const GuildPlay before = ReadPlay(*game, id);
+  EXPECT_EQ(before.payback, Sum(before.diamonds) / 10);
+
+  EditAccount(*host.server, id, [](rules::Account& account) { account.Finance_Client[eItemType::IT_Dia] = 1'000'000; });
+  const auto& tables = DataTables::BuiltIn();
+  int64_t spent = 0;
+  for (const cShopGoods& goods : tables.Shop_DataTable.ShopGoods) {
+    if (goods.ItemType != eItemType::IT_Dia || goods.GoodsSaleType != eGoodsSaleType::GST_Item || goods.Price <= 0) {
+      continue;
+    }
+    if (game->Ask(ReqBuyGoods{goods.GoodsIDX, 1}).Error == Success) spent += goods.Price;
+    if (spent >= 100) break;
+  }
+  ASSERT_GE(spent, 100) << "something is sold for diamonds";
+  const GuildPlay bought = ReadPlay(*game, id);
+  EXPECT_EQ(bought.diamonds.at(id), before.diamonds.at(id) + spent) << "the player's spending is counted";
+  EXPECT_EQ(bought.payback, Sum(bought.diamonds) / 10);
+  EXPECT_GT(bought.payback, before.payback);
+
+  host.utc_now = host.utc_now.AddHours(72);
+  host.Settle();
+  const GuildPlay later = ReadPlay(*game, id);
+  EXPECT_GT(Sum(later.diamonds), Sum(bought.diamonds)) << "the made-up members spend as time passes";
+  EXPECT_EQ(later.payback, Sum(later.diamonds) / 10);
+}
+
+TEST_F(GuildSeason, LetsTheWorldsMembersFightTheBossAndKeepsTheirBest) {
+  const GuildPlay before = ReadPlay(*game, id);
+  ASSERT_FALSE(before.damage.empty());
+  host.utc_now = host.utc_now.AddHours(24 * 6);
+  host.Settle();
+  const GuildPlay after = ReadPlay(*game, id);
+  int better = 0;
+  for (const auto& [member, damage] : before.damage) {
+    ASSERT_TRUE(after.damage.contains(member));
+    EXPECT_GE(after.damage.at(member), damage) << "a best is never lost";
+    better += after.damage.at(member) > damage;
+  }
+  EXPECT_GT(better, static_cast<int>(before.damage.size()) / 2) << "most have fought better in six days";
+
+  game.reset();
+  host.Restart();
+  Enter();
+  EXPECT_EQ(ReadPlay(*game, id).damage, after.damage) << "the bests are kept";
+}
+
 TEST_F(GuildSeason, SettlesEachGuildOnceThoughTheServerDiesInTheMiddle) {
   EXPECT_EQ(game->Ask(ReqGetGuildMedalReward{}).Error, InvalidRequest) << "no season has ended yet";
   EXPECT_TRUE(game->Ask(ReqGetGuildMemberRanking{}).MedalRanking.empty());
@@ -80,15 +154,11 @@ TEST_F(GuildSeason, SettlesEachGuildOnceThoughTheServerDiesInTheMiddle) {
 
   const std::vector<GuildMedalRankingData> ranking = PreviousGuildRanking(host->store);
   ASSERT_GT(ranking.size(), 2u);
+  ExpectEachGuildSettledOnce(host->store, end);
   for (const GuildMedalRankingData& row : ranking) {
-    const GuildStanding* standing = LastStanding(host->store, row.GuildId);
-    ASSERT_NE(standing, nullptr) << row.GuildName;
-    EXPECT_EQ(standing->season_end, end);
-    EXPECT_EQ(standing->rank, row.Rank);
-    int medals = 0;
-    for (const auto& member : standing->members) medals += member->PrimePoint;
-    EXPECT_EQ(medals, row.PrimePoint) << row.GuildName << " was settled once, on its medals of the season";
-    EXPECT_EQ(EditGuild(host->store, row.GuildId)->info.Medal, 0) << "the next season starts from nothing";
+    const StoredGuild* guild = EditGuild(host->store, row.GuildId);
+    EXPECT_EQ(guild->info.Medal, 0) << "the next season starts from nothing";
+    EXPECT_EQ(guild->detail.DiaPayback, 0) << "and so does the payback";
   }
 
   Enter();

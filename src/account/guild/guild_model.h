@@ -69,7 +69,9 @@ class GuildDataModel : public Tracked {
 
   // These do nothing outside a guild.
   void AddMedal(int64_t medal);
+  // Diamonds spent: their medals, and the player's diamond score with the payback that it fills.
   void AddDiaMedal(int64_t dia);
+  void AddDiaSpent(int64_t dia);
   void ChangeProfile(eItemType item);
   void ChangeFrame(eItemType item);
 

@@ -174,8 +174,9 @@ class NickName : public BaseState {
  private:
   void Enter() override {
     if (FellBack(NetworkType::Server)) return;
-    if (!TitleManager::isNeedName()) return Proceed();
+    // The state listens for the popup's name for as long as it is visited, whether or not a name is asked.
     TitleManager::ResultName.Bind(visit(), [this] { Named(); });
+    if (!TitleManager::isNeedName()) return Proceed();
     GameServer().Send(ReqMakeNickName{TitleManager::loginID()}, visit(),
                       [this](const RspMakeNickName& reply) { RecvNickName(reply); });
   }

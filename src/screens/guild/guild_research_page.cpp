@@ -1,5 +1,7 @@
 #include "screens/guild/guild_research_page.h"
 
+#include <utility>
+
 #include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
@@ -25,6 +27,7 @@ constexpr auto kResearch = eResearchSystemType::RST_GuildResearch;
 constexpr int kLevelText = 27;
 constexpr int kOpensAtText = 738;
 constexpr int kEffectRows = 6;
+constexpr int kRowsWithoutScrolling = 7;
 
 GuildDataModel& Model() { return GuildDataModel::instance(); }
 const cResearchSystemTable& Research() { return DataTables::instance().ResearchSystemTable; }
@@ -57,7 +60,9 @@ void GuildResearchPage::InitPage(IPageable* itr) {
   for (int i = 0; i < maxDeckSlot; ++i) {
     if (const auto* row = levels.Find(&cResearchLevel::OptionSlotCount, i + 1)) openDic[i + 1] = row->ResearchLevel;
   }
-  for (size_t k = 0; k < options.size(); ++k) options[k]->node()->SetActive(static_cast<int>(k) < maxDeckSlot);
+  for (int k = 0; k < maxDeckSlot; ++k) options.Show(k);
+  options.HideFrom(maxDeckSlot);
+  optionScroll->vertical = maxDeckSlot > kRowsWithoutScrolling;
   if (const auto* first = levels.Find(&cResearchLevel::OptionSlotCount, 1)) minLevel = first->ResearchLevel;
   int most = 0;
   for (const cResearchLevel& row : levels) {
@@ -73,7 +78,7 @@ void GuildResearchPage::InitPage(IPageable* itr) {
 
 void GuildResearchPage::OpenPage() {
   GuildPage::OpenPage();
-  for (ENCHANT_LIST_Script* row : options) row->Effect->SetActive(false);
+  for (int k = 0; k < options.size(); ++k) options[k].Effect->SetActive(false);
   effectObj->SetActive(false);
   isEffect = false;
   UpdatePage();
@@ -120,8 +125,8 @@ void GuildResearchPage::UpdateOption(int idx) {
   const auto research = DataModelManager::GetResearch(kResearch);
   const std::vector<OptionEffect> empty;
   const auto& deck = idx < static_cast<int>(research->OptionDeck.size()) ? research->OptionDeck[idx] : empty;
-  for (size_t k = 0; k < options.size() && static_cast<int>(k) < maxDeckSlot; ++k) {
-    ENCHANT_LIST_Script& row = *options[k];
+  for (size_t k = 0; std::cmp_less(k, maxDeckSlot); ++k) {
+    ENCHANT_LIST_Script& row = options[static_cast<int>(k)];
     if (isEffect && k < slotLevel.size() && research->Level == slotLevel[k]) {
       row.Effect->SetActive(false);
       row.Effect->SetActive(true);

@@ -1,11 +1,14 @@
-// The guild's research page: its level with six effects, and five decks of random options of which one counts.
+// The guild's research page: its level with six effects, and five decks of random options of which one counts. A deck
+// has as many option rows as the research's table gives it slots.
 #pragma once
 
 #include <map>
 #include <vector>
 
+#include "engine/widgets/scroll_view.h"
 #include "screens/guild/guild_popup.h"
 #include "screens/widgets/option_rows.h"
+#include "screens/widgets/widget_pool.h"
 
 // One effect of the research: its name, its value now and at the next level.
 class GuildEffectSlot : public Component {
@@ -41,7 +44,9 @@ class GuildResearchPage : public GuildPage {
   WIDGET(Node, effectObj);
   WIDGET_LIST(Node, maxLevelObj);
   WIDGET_LIST(Node, deckTab);
-  WIDGET_LIST(ENCHANT_LIST_Script, options);
+  WIDGET(ScrollView, optionScroll);
+  WIDGET(Node, optionList);
+  WidgetPool<ENCHANT_LIST_Script> options{optionList, "OptionRow"};  // one a slot of a deck
   WIDGET(Button, optionButton);
 
   std::map<int, int> openDic;  // slot number from 1 -> the research level that opens it

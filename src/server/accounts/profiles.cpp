@@ -200,6 +200,10 @@ bool IsRivalName(const std::string& name) {
   return std::ranges::any_of(kRivalNames, [&](const char* rival) { return ToLower(rival) == ToLower(name); });
 }
 
+Profile GrownProfile(uint64_t account_id, const std::string& name, int stage) {
+  return Profile{Describe(GrownPlayer(DataTables::BuiltIn(), stage), account_id, name, {})};
+}
+
 const Profile* FindProfile(Store& store, uint64_t account_id) {
   if (account_id < kFirstRivalId) return store.Read<Profile>(account_id);
   const uint64_t place = account_id - kFirstRivalId;

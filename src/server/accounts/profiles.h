@@ -32,6 +32,9 @@ void IndexProfiles(Store& store);
 // A fresh server has nobody to compete with, so a fixed field of rivals stands among the players.
 bool IsRivalName(const std::string& name);
 
+// One who has played as far as that main stage, as the rivals have.
+Profile GrownProfile(uint64_t account_id, const std::string& name, int stage);
+
 // Null when there is no such player or rival.
 const Profile* FindProfile(Store& store, uint64_t account_id);
 

@@ -5,6 +5,7 @@
 #include "foundation/tables/data_tables.h"
 #include "rules/calendar.h"
 #include "rules/guild_management.h"
+#include "server/play/guild_content.h"
 
 namespace server {
 namespace {
@@ -69,7 +70,8 @@ Records<GuildMemberMedalRankData> RankMembers(const StoredGuild& guild) {
   return ranked;
 }
 
-// Closes the season for one guild: its standing is kept and the medals of the next season start from nothing.
+// Closes the season for one guild: its standing is kept, and the medals and the diamonds spent, which fill the
+// payback, start from nothing in the next season.
 void SettleGuild(Store& store, const GuildSeasonState& season, int guild_id) {
   StoredGuild* guild = EditGuild(store, guild_id);
   if (!guild) return;
@@ -81,7 +83,8 @@ void SettleGuild(Store& store, const GuildSeasonState& season, int guild_id) {
               .members = RankMembers(*guild)};
   guild->info.PrevRank = standing.rank;
   guild->info.Medal = 0;
-  for (const auto& member : guild->members) member->Medal = 0;
+  for (const auto& member : guild->members) member->Medal = member->Dia = 0;
+  guild->detail.DiaPayback = 0;
 }
 
 // An hour of the made-up members' play, and at the day's start their attendance.
@@ -90,15 +93,18 @@ void PlayHour(Store& store, const DataTables& tables, DateTime hour) {
     StoredGuild& guild = *EditGuild(store, seen->info.GuildId);
     for (const auto& member : guild.members) {
       if (member->AccId < kMadeUpPlayers) continue;
-      const int medals = static_cast<int>((member->AccId * 7 + static_cast<uint64_t>(hour.Hour())) % 4);
+      const auto hour_of_day = static_cast<uint64_t>(hour.Hour());
+      const int medals = static_cast<int>((member->AccId * 7 + hour_of_day) % 4);
       member->Medal += medals;
       guild.info.Medal += medals;
+      SpendGuildDiamonds(guild, *member, static_cast<int64_t>((member->AccId * 13 + hour_of_day) % 5 * 10));
       if (hour.Hour() == 0) {
         guild.detail.Exp += tables.GuildSystemTable.Guild_AttendanceReward
                                 .FindOrDefault(&cGuild_AttendanceReward::GuildLevel, guild.info.Level)
                                 .GuildExpReward;
       }
     }
+    FightMadeUpBossAttempts(store, tables, guild, hour);
     const auto master = std::ranges::find_if(
         guild.members, [](const auto& m) { return m->MemberGrade == eGuildMemberRankType::GMRT_R1; });
     if (master != guild.members.end() && (*master)->AccId >= kMadeUpPlayers) {

@@ -1,5 +1,6 @@
 // The start and the clear of a run, and the main stages' settings and daily reward.
 
+#include "rules/guild_content.h"
 #include "rules/lookup.h"
 #include "rules/rewards.h"
 #include "rules/stage_progress.h"
@@ -53,8 +54,7 @@ RspGuildDamageRecord Handle(Context& context, const ReqGuildDamageRecord& reques
   const std::optional<BigInteger> total = BigInteger::Parse(request.TotalDamage);
   Require(context.account().guild_id != 0 && total &&
           request.DungeonId == rules::GuildBossStepsPassed(context.tables, *total));
-  if (*total <= context.account().guild_boss_damage) return {};
-  context.account().guild_boss_damage = *total;
+  if (!rules::RecordGuildBossAttempt(context.account().guild_boss_damage, *total)) return {};
   rules::FindOrAdd(context.player().sDungeonData, &DungeonData::ModeType, eKlvModeType::KMT_GuildBossDungeon)
       ->MaxClearId = request.DungeonId;
   return {};

@@ -182,6 +182,7 @@ RspAcceptGuildJoinRequest Handle(Context& context, const ReqAcceptGuildJoinReque
                     .JoinTime = context.now,
                     .RecentTime = found->RequestTime});
   std::erase(guild.requests, found);
+  TellGuildMembers(context, guild);
   return {};
 }
 
@@ -205,6 +206,7 @@ RspUpdateGuildInfo Handle(Context& context, const ReqUpdateGuildInfo& request) {
   Require(rules::IsGuildSettingValid(context.tables, info) &&
           Utf16Length(info.Notice) <= GameConst::GUILD_NOTIFICATION_MAX_TEXT_COUNT);
   guild.info = std::move(info);
+  TellGuildMembers(context, guild);
   return {};
 }
 

@@ -57,6 +57,10 @@ RspGetGuildMemberDiaReward Handle(Context& context, const ReqGetGuildMemberDiaRe
 
 void CreditGuildMedals(Context& context, int medals) { CreditGuildMedals(context.store, context.account(), medals); }
 
+void CreditGuildDiamonds(Context& context, int64_t diamonds) {
+  CreditGuildDiamonds(context.store, context.account(), diamonds);
+}
+
 void AddGuildContentHandlers(Router& router) {
   router.Add<ReqGetResearch>(Handle);
   router.Add<ReqResearchLvUp>(Handle);

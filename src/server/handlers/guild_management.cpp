@@ -15,17 +15,6 @@ namespace {
 
 rules::GuildRecords Of(StoredGuild& guild) { return {guild.info, guild.detail, guild.members}; }
 
-// Tells the other members who are playing that their guild has changed, and whoever was banished.
-void TellMembers(Context& context, const StoredGuild& guild, uint64_t banished = 0) {
-  std::vector<uint64_t> told{banished};
-  for (const auto& member : guild.members) {
-    if (member->AccId != context.account().id && member->AccId < kMadeUpPlayers) told.push_back(member->AccId);
-  }
-  context.pushes.push_back(Push::Notice({NotiType::ChangeGuildInfo}, [told](const Session& to) {
-    return to.service == Service::Game && to.account_id != 0 && std::ranges::find(told, to.account_id) != told.end();
-  }));
-}
-
 RspUpdateGuildName Handle(Context& context, const ReqUpdateGuildName& request) {
   StoredGuild& guild = OfficersGuild(context);
   Require(rules::Check(context.asking(), context.player(), request));
@@ -35,35 +24,35 @@ RspUpdateGuildName Handle(Context& context, const ReqUpdateGuildName& request) {
   }
   Require(rules::RenameGuild(context.asking(), Of(guild), context.account().id, request.GuildName));
   Require(rules::Apply(context.asking(), context.player(), request));
-  TellMembers(context, guild);
+  TellGuildMembers(context, guild);
   return {{}, request.GuildName};
 }
 
 RspGuildLvUp Handle(Context& context, const ReqGuildLvUp&) {
   StoredGuild& guild = OfficersGuild(context);
   Require(rules::LevelUpGuild(context.tables, Of(guild), context.account().id));
-  TellMembers(context, guild);
+  TellGuildMembers(context, guild);
   return {};
 }
 
 RspGuildMemberPromotion Handle(Context& context, const ReqGuildMemberPromotion& request) {
   StoredGuild& guild = MembersGuild(context);
   Require(rules::PromoteGuildMember(Of(guild), context.account().id, request.AccId));
-  TellMembers(context, guild);
+  TellGuildMembers(context, guild);
   return {};
 }
 
 RspGuildMemberRelegation Handle(Context& context, const ReqGuildMemberRelegation&) {
   StoredGuild& guild = MembersGuild(context);
   Require(rules::RelegateGuildDeputy(Of(guild), context.account().id));
-  TellMembers(context, guild);
+  TellGuildMembers(context, guild);
   return {};
 }
 
 RspChangeGuildMaster Handle(Context& context, const ReqChangeGuildMaster& request) {
   StoredGuild& guild = MembersGuild(context);
   Require(rules::ChangeGuildMaster(Of(guild), context.account().id, request.AccId));
-  TellMembers(context, guild);
+  TellGuildMembers(context, guild);
   return {};
 }
 
@@ -77,7 +66,7 @@ RspBanishGuildMember Handle(Context& context, const ReqBanishGuildMember& reques
       banished->guild_id = 0;
     }
   }
-  TellMembers(context, guild, request.AccId);
+  TellGuildMembers(context, guild, request.AccId);
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/messages/account.h"
 #include "rules/guild_management.h"
 
 namespace server {
@@ -26,6 +27,16 @@ StoredGuild& OfficersGuild(Context& context) {
   StoredGuild& guild = MembersGuild(context);
   Require(rules::IsGuildOfficer(rules::GradeOf(guild.members, context.account().id)));
   return guild;
+}
+
+void TellGuildMembers(Context& context, const StoredGuild& guild, uint64_t also) {
+  std::vector<uint64_t> told{also};
+  for (const auto& member : guild.members) {
+    if (member->AccId != context.account().id && member->AccId < kMadeUpPlayers) told.push_back(member->AccId);
+  }
+  context.pushes.push_back(Push::Notice({NotiType::ChangeGuildInfo}, [told](const Session& to) {
+    return to.service == Service::Game && to.account_id != 0 && std::ranges::find(told, to.account_id) != told.end();
+  }));
 }
 
 }  // namespace server

@@ -13,4 +13,7 @@ StoredGuild& MembersGuild(Context& context);
 // The player's guild, of which the player is the master or the deputy, or the request is refused.
 StoredGuild& OfficersGuild(Context& context);
 
+// Tells the other members who are playing that their guild has changed, and `also` (one who has just left it).
+void TellGuildMembers(Context& context, const StoredGuild& guild, uint64_t also = 0);
+
 }  // namespace server

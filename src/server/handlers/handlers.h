@@ -8,6 +8,8 @@ namespace server {
 
 // Medals that a request has earned the player count for the player's guild, if any.
 void CreditGuildMedals(Context& context, int medals);
+// So do the diamonds that it has spent, for the guild's diamond ranking and its payback.
+void CreditGuildDiamonds(Context& context, int64_t diamonds);
 
 // A request whose outcome the server decides: the rule's checks, then `decide` fills in the reply (a draw, the
 // mails that can be paid), then the rule makes the change with that reply. The rule is found beside its request.
@@ -20,6 +22,7 @@ typename Request::Reply ApplyDecided(Context& context, const Request& request, D
     rules::Paid paid;
     Require(Apply(context.asking(), context.player(), request, reply, paid));
     CreditGuildMedals(context, paid.guild_medals);
+    CreditGuildDiamonds(context, paid.guild_diamonds);
   } else {
     Require(Apply(context.asking(), context.player(), request, reply));
   }

@@ -12,6 +12,7 @@
 #include "server/accounts/profiles.h"
 #include "server/handlers/handlers.h"
 #include "server/play/days.h"
+#include "server/play/guilds.h"
 
 namespace server {
 namespace {
@@ -41,6 +42,23 @@ const Profile& ProfileOf(Context& context, uint64_t account_id) {
   const Profile* profile = FindProfile(context.store, account_id);
   Require(profile != nullptr, ErrorCode::NotFound);
   return *profile;
+}
+
+// The made-up guilds' members are no accounts, so one who has played as far as their level stands in for each, in
+// their guild and at their level.
+ArenaPlayerInfoData InfoOf(Context& context, uint64_t account_id) {
+  if (const Profile* profile = FindProfile(context.store, account_id)) return profile->info;
+  if (account_id < kMadeUpPlayers) throw Refusal{ErrorCode::NotFound};
+  for (const StoredGuild* guild : AllGuilds(context.store)) {
+    const auto member = rules::FindBy(guild->members, &GuildMember::AccId, account_id);
+    if (!member) continue;
+    ArenaPlayerInfoData info = GrownProfile(account_id, member->NickName, member->Level).info;
+    info.CharacterLevel = member->Level;
+    info.GuildName = guild->info.GuildName;
+    info.GuildMark = guild->info.Mark;
+    return info;
+  }
+  throw Refusal{ErrorCode::NotFound};
 }
 
 std::shared_ptr<RankingData> OwnStageRow(Context& context) {
@@ -79,11 +97,11 @@ typename Request::Reply Republish(Context& context, const Request&) {
 }
 
 RspGetPlayerInfo Handle(Context& context, const ReqGetPlayerInfo& request) {
-  return {{}, std::make_shared<PlayerInfoData>(ProfileOf(context, request.AccId).info)};
+  return {{}, std::make_shared<PlayerInfoData>(InfoOf(context, request.AccId))};
 }
 
 RspGetArenaPlayerInfo Handle(Context& context, const ReqGetArenaPlayerInfo& request) {
-  return {{}, std::make_shared<ArenaPlayerInfoData>(ProfileOf(context, request.AccId).info)};
+  return {{}, std::make_shared<ArenaPlayerInfoData>(InfoOf(context, request.AccId))};
 }
 
 template <class Request>

@@ -17,6 +17,8 @@ namespace {
 RspBuyGoods Handle(Context& context, const ReqBuyGoods& request) {
   rules::Paid paid;
   Require(rules::Apply(context.asking(), context.player(), request, paid));
+  CreditGuildMedals(context, paid.guild_medals);
+  CreditGuildDiamonds(context, paid.guild_diamonds);
   return {};
 }
 

@@ -35,8 +35,15 @@ void SetBossClaimed(Store& store, const Account& account, int step);
 // Medals that a member has earned count for the member and for the guild. Nothing outside a guild.
 void CreditGuildMedals(Store& store, const Account& account, int medals);
 
-// The guild's draws of today. The first look of a day clears yesterday's, fills the payback from a tenth of the
-// diamonds that the members have spent, and lets some of the made-up members draw.
+// Diamonds that a member has spent raise its diamond score and the guild's payback. Nothing outside a guild.
+void CreditGuildDiamonds(Store& store, const Account& account, int64_t diamonds);
+// The same for any member, the made-up ones too.
+void SpendGuildDiamonds(StoredGuild& guild, GuildMember& member, int64_t diamonds);
+
+// An hour of the made-up members' boss fights: those whose hour it is make an attempt, and a better one is kept.
+void FightMadeUpBossAttempts(Store& store, const DataTables& tables, const StoredGuild& guild, DateTime hour);
+
+// The guild's draws of today. The first look of a day clears yesterday's and lets some of the made-up members draw.
 GuildDraws& TodaysDraws(Store& store, const DataTables& tables, StoredGuild& guild, DateTime now);
 // Draws a prize for a member from the tiers with places left; false when every place is taken.
 bool Draw(const DataTables& tables, StoredGuild& guild, GuildDraws& draws, Random& random, GuildMemberDiaRankData& row);

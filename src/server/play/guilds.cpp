@@ -53,7 +53,8 @@ std::string Folded(const std::string& text) {
 
 constexpr size_t kWaitingApplicants = 3;
 constexpr double kApplicantHours = 2;
-constexpr uint64_t kMadeUpApplicants = kMadeUpPlayers + (uint64_t{1} << 32);
+// Equal to the earlier start of the applicants modulo 18,000, as the members' is.
+constexpr uint64_t kMadeUpApplicants = kMadeUpPlayers + 500'009'296;
 
 }  // namespace
 

@@ -22,8 +22,10 @@ struct StoredGuild {
   FIELDS(info, detail, members, requests, next_applicant)
 };
 
-// Made-up players have ids from here on, above those of any real account.
-inline constexpr uint64_t kMadeUpPlayers = uint64_t{1} << 48;
+// Made-up players have ids from here on, above those of any real account and below the rivals'. Some requests carry
+// an account's id in 32 bits, so these fit in them. What the made-up guilds look like is drawn from their members'
+// ids, and this start gives the same draws as the one before it (2^48), to which it is equal modulo 18,000.
+inline constexpr uint64_t kMadeUpPlayers = 2'999'990'656;
 
 // Makes the made-up guilds once, on the first use of a server's data.
 void SeedGuildWorld(Store& store, DateTime now);
