@@ -328,6 +328,13 @@ void CloseDownToHud(Driver& driver) {
       driver.Wait(1);
       continue;
     }
+    // The back key waits for the summons to stop, and automatic summoning goes on while the price is paid: it is
+    // turned off first.
+    if (const Node* toggle = driver.Find("autoButton"); toggle && driver.Find("autoCheckImage")) {
+      if (Driver::PointOn(*toggle)) driver.Tap("autoButton");
+      driver.Wait(1);
+      continue;
+    }
     // In the arena the back key asks nothing; its battle is short.
     driver.Until([] { return PlayedMode() != eKlvModeType::KMT_Arena; }, kPatienceSeconds, "the arena battle to end");
     const std::string_view question = PlayedMode() == eKlvModeType::KMT_MainMode ? "Exit_Popup_UI" : "Notice_Popup_UI";
