@@ -64,9 +64,11 @@ struct WindowScene {
 
 struct WindowFigures {
   WindowScene main_720p;
+  // The main stage under the special offer that opens by itself there, which the main stage's figures leave closed.
+  WindowScene offer_720p;
   WindowScene busy_720p;
   WindowScene main_1080p;
-  FIELDS(main_720p, busy_720p, main_1080p)
+  FIELDS(main_720p, offer_720p, busy_720p, main_1080p)
 };
 
 // Shared by the measurements.

@@ -73,8 +73,9 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--display", settings.display, "The X display of the windows; by default one of its own under Xvfb");
   std::string window_scene, window_size = "1280x720";
-  app.add_option("--window-scene", window_scene, "Shows only this scene (main or busy) on the display, and measures it")
-      ->check(CLI::IsMember({"main", "busy"}));
+  app.add_option("--window-scene", window_scene,
+                 "Shows only this scene (main, offer or busy) on the display, and measures it")
+      ->check(CLI::IsMember({"main", "offer", "busy"}));
   app.add_option("--window-size", window_size, "The window's size for --window-scene")->capture_default_str();
   std::vector<std::string> only;
   app.add_option("--only", only, "Measure only these (sim, frame, first, stats, memory, window, tour, screens)")
