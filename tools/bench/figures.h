@@ -86,6 +86,9 @@ bool InBusyBattle(const drive::Driver& driver, eKlvModeType mode);
 // be seen.
 void ToBusyBattle(drive::Driver& driver, eKlvModeType mode, int stage);
 
+// Plays on for so many game seconds, drawing once a second.
+void PlayDrawnOnceASecond(drive::Driver& driver, int64_t seconds);
+
 double SimSpeed(const Settings& settings);
 BusyFrame MeasureBusyFrame(const Settings& settings);
 double StatRebuildMicroseconds(const Settings& settings);
