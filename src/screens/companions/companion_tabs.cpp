@@ -104,10 +104,11 @@ void COMPANION_POPUP_UI_Panel_Script::ShowPreview(int level, bool next, bool at_
   const auto value = [type](int at, int index) { return rules::CompanionAttribute(Tables(), type, at, index); };
   const BigInteger attack(static_cast<double>(value(level, 0)));
   Companion_Effect_Text_List[0]->Current_Effect->SetText(BigInteger_Script::BigInteger_Text_1(attack));
-  Companion_Effect_Text_List[0]->Set_Null_Next();
-  for (int row = 1; row < kStatRows; ++row) {
-    Companion_Effect_Text_List[row]->Set_CurrentValue(value(level, row));
+  for (int row = 1; row < kStatRows; ++row) Companion_Effect_Text_List[row]->Set_CurrentValue(value(level, row));
+  // The stats have no next value: their names take its room, so that the longest stay readable.
+  for (int row = 0; row < kStatRows; ++row) {
     Companion_Effect_Text_List[row]->Set_Null_Next();
+    Companion_Effect_Text_List[row]->Next_Effect->node()->SetActive(false);
   }
   const bool owned = Selected() != nullptr;
   const bool has_next = next && !at_top && rules::HasCompanionLevel(Tables(), type, level + 1);
