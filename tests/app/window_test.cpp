@@ -95,7 +95,7 @@ TEST(WindowTest, TakesRealClicksAndKeyPresses) {
   EXPECT_TRUE(went_back);
 }
 
-// The window's graphics driver shows the picture that is painted without one.
+// The window shows the picture that is painted without one, whether a graphics driver or the window itself paints it.
 TEST(WindowTest, ShowsWhatTheSoftwareRendererPaints) {
   const std::unique_ptr<Process> display = StartDisplay();
   const TemporaryDirectory data;

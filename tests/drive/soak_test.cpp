@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iterator>
+#include <set>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "account/data_model_manager.h"
@@ -13,11 +17,14 @@
 #include "boot/connection/network_manager.h"
 #include "drive/commands.h"
 #include "drive/monkey.h"
+#include "drive/screens.h"
 #include "drive/session.h"
+#include "engine/widgets/widgets.h"
 #include "platform/preferences.h"
 #include "protocol/game_network.h"
 #include "server/administration.h"
 #include "server/server.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -47,6 +54,49 @@ INSTANTIATE_TEST_SUITE_P(Accounts, Monkey,
                          testing::Values(Run{"new", 1}, Run{"new", 4}, Run{"mid", 2}, Run{"mid", 5}, Run{"late", 2},
                                          Run{"late", 6}),
                          [](const auto& info) { return info.param.account + std::to_string(info.param.seed); });
+
+// The names after "screens opened: " on the monkey's last line.
+std::set<std::string> ScreensOpened(const std::string& output) {
+  const std::string marker = "screens opened: ";
+  const size_t start = output.find(marker);
+  if (start == std::string::npos) return {};
+  std::istringstream names(output.substr(start + marker.size()));
+  return {std::istream_iterator<std::string>(names), std::istream_iterator<std::string>()};
+}
+
+// A short run finds its way into a good share of the game's screens, on the account where most are open.
+TEST(Soak, TheMonkeyOpensMostScreens) {
+  std::set<std::string> every;
+  {
+    drive::Driver bare({.bare = true});
+    every = drive::EveryScreen(bare);
+  }
+  ASSERT_THAT(every, testing::IsSupersetOf({"Notice_Popup_UI", "PE_EQUIPMENT", "HOTTIME_UI_Panel"}));
+  drive::Driver game({.account = "late", .seed = 3});
+  drive::Enter(game);
+  const std::set<std::string> opened = ScreensOpened(game.Run("monkey 2500"));
+  EXPECT_THAT(opened, testing::Each(testing::AnyOfArray(std::vector<std::string>(every.begin(), every.end()))));
+  EXPECT_GE(opened.size() * 100, every.size() * 40) << testing::PrintToString(opened);
+}
+
+// A screen that neither presses nor the back key can leave is a stuck game.
+TEST(Soak, TheMonkeyTellsAStuckScreen) {
+  drive::Driver game;
+  drive::Enter(game);
+  // Every button is off but the reconnecting one, also those that come later, and the back key is not heard.
+  game.before_frame.Add(&game, [frame = 0]() mutable {
+    if (frame++ % 20 != 0) return;
+    for (Canvas* canvas : Canvas::InOrder()) {
+      for (Button* button : canvas->node()->GetAllBelow<Button>()) {
+        if (button->node()->name() != "Reconnect_Button") button->SetInteractable(false);
+      }
+    }
+    PopupUIManager::Instance().isCloseStop = true;
+  });
+  EXPECT_THAT(
+      [&] { game.Run("monkey 1000"); },
+      testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("no press has changed the screens for 400 actions")));
+}
 
 TEST(Soak, ThePressesOfTheMonkeyNeverEndTheGame) {
   drive::Driver game;

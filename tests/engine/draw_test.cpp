@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/paths.h"
+#include "engine/draw/fill_count.h"
 #include "engine/draw/offscreen_renderer.h"
 #include "engine/draw/panel_painter.h"
 #include "engine/draw/sprite_source.h"
@@ -27,6 +28,29 @@ class DrawTest : public testing::Test {
   DrawList list;
   engine::OffscreenRenderer renderer;
 };
+
+// Counted inside the clip, each layer apart, leaving out what an opaque panel hides and naming the sprite.
+TEST_F(DrawTest, PixelsFilledAreCountedByLayerAndSprite) {
+  const Sprite square = Sprite::Find("ui_square");
+  list.SetLayer("world");
+  list.AddRect({0, 0, 100, 100}, {0, 0, 0, 1}, {0, 0, 0, 1});
+  list.PushClip({0, 0, 50, 100});
+  list.AddSprite(square, Affine{}, {0, 0, 100, 20});
+  list.PopClip();
+  list.AddRect({10, 60, 10, 10}, {1, 0, 0, 1}, {1, 0, 0, 1});
+  list.SetLayer("panel");
+  list.AddRect({0, 50, 100, 50}, {1, 1, 1, 1}, {1, 1, 1, 1});
+  list.AddOccluder({0, 50, 100, 50});
+  list.SetLayer("world");
+  list.AddRect({10, 10, 10, 10}, {1, 0, 0, 1}, {1, 0, 0, 1});
+  std::map<std::pair<std::string, std::string>, double> filled;
+  for (const engine::LayerFill& row : engine::FillByLayer(list)) filled[{row.layer, row.sprite}] = row.screens;
+  const std::map<std::pair<std::string, std::string>, double> expected{
+      {{"world", ""}, 1.01}, {{"world", "ui_square"}, 0.1}, {{"panel", ""}, 0.5}};
+  ASSERT_EQ(filled.size(), expected.size());
+  for (const auto& [key, screens] : expected) EXPECT_NEAR(filled[key], screens, 1e-4) << key.first << key.second;
+  EXPECT_NEAR(engine::PixelsFilled(list), 16100, 1);
+}
 
 TEST_F(DrawTest, SpritesAreTintedFlashedClippedAndAdded) {
   const Sprite square = Sprite::Find("ui_square");
@@ -101,9 +125,9 @@ TEST_F(DrawTest, AnOpaquePanelLeavesOutWhatItHides) {
   EXPECT_EQ(with_hidden.At(120, 120), (Pixel{255, 255, 0, 255}));
 }
 
-// Where a quad maps the picture evenly, the clear rows and columns around what it shows are not drawn at all.
+// The clear rows and columns around what a sprite shows are not drawn at all, also on a quad that is no
+// parallelogram, whose two triangles map the picture each in its own way.
 TEST_F(DrawTest, ASpriteLeavesOutItsClearMarginsAndLooksTheSame) {
-  list.Begin({200, 200});
   const Sprite streak = Sprite::Find("fx_streak");
   ASSERT_TRUE(streak);
   const Affine transform = Affine::Moved({100, 100}) * Affine::Turned(17);
@@ -111,32 +135,33 @@ TEST_F(DrawTest, ASpriteLeavesOutItsClearMarginsAndLooksTheSame) {
   struct Case {
     Rect part;
     Blend blend;
+    // Moves the third corner, which makes a quad of no parallelogram.
+    Vec2 skew;
   };
-  for (const Case& drawn : {Case{{0, 0, 1, 1}, Blend::Normal}, Case{{0.3f, 0.2f, 0.7f, 0.5f}, Blend::Additive}}) {
-    const DrawList::Quad corners = DrawList::Corners(transform, PartOf(rect, drawn.part));
+  for (const Case& drawn :
+       {Case{{0, 0, 1, 1}, Blend::Normal, {0, 0}}, Case{{0.3f, 0.2f, 0.7f, 0.5f}, Blend::Additive, {0, 0}},
+        Case{{0, 0, 1, 1}, Blend::Normal, {-40, 25}}, Case{{0.1f, 0.3f, 0.8f, 0.6f}, Blend::Normal, {30, -50}}}) {
+    DrawList::Quad corners = DrawList::Corners(transform, PartOf(rect, drawn.part));
+    corners[2] = corners[2] + drawn.skew;
     const Color tint{0.5f, 1, 0.8f, 0.9f};
     list.Begin({200, 200});
     list.AddSprite(streak, corners, {.tint = tint, .blend = drawn.blend}, drawn.part);
-    const std::vector<DrawList::Vertex> trimmed = list.vertices();
+    const double shown = engine::PixelsFilled(list);
     const engine::Bitmap picture = Render();
 
     list.Begin({200, 200});
     const engine::Atlas::Region whole = list.SpriteRegion(streak, 180, engine::Atlas::Kind::Sprite);
     ASSERT_EQ(whole.part, (Rect{0, 0, 1, 1}));
     list.AddTextured(whole.page, corners, PartOf(whole.uv, drawn.part), DrawList::Pack(tint), drawn.blend);
+    const double drawn_whole = engine::PixelsFilled(list);
     const engine::Bitmap expected = Render();
 
-    ASSERT_EQ(trimmed.size(), 4u);
-    const auto area = [](const auto& quad, auto at) {
-      const Vec2 across = at(quad[1]) - at(quad[0]), down = at(quad[3]) - at(quad[0]);
-      return std::abs(across.x * down.y - across.y * down.x);
-    };
-    const float shown = area(trimmed, [](const DrawList::Vertex& vertex) { return vertex.position; });
-    EXPECT_LT(shown, area(corners, [](Vec2 corner) { return corner; }) / 2) << "the streak is thin";
+    EXPECT_LT(shown, drawn_whole / 2) << "the streak is thin";
+    // Texture coordinates worked out another way round off another way.
     for (size_t i = 0; i < expected.pixels.size(); ++i) {
       const Pixel a = picture.pixels[i], b = expected.pixels[i];
-      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
-          << "pixel " << i % 200 << ", " << i / 200;
+      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 2)
+          << "pixel " << i % 200 << ", " << i / 200 << " of the quad skewed by " << drawn.skew.x;
     }
   }
 }
@@ -400,6 +425,87 @@ TEST_F(DrawTest, JoiningEarlierBatchesNeverChangesThePicture) {
   int differing = 0;
   for (size_t i = 0; i < strict.pixels.size(); ++i) differing += strict.pixels[i] != joined.pixels[i];
   EXPECT_EQ(differing, 0);
+}
+
+// A window's quick filtering covers the same pixels as the exact one and strays from it by a shade at most, on
+// turned, stretched, tinted, shaded, translucent, added and clipped pictures.
+TEST(QuickFilteringTest, PaintsThePictureThatExactFilteringPaints) {
+  const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
+    DrawList list;
+    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
+    list.Begin({200, 200});
+    const auto picture = [&](uint32_t id, int side, Pixel pixel) {
+      return list.atlas().Get({engine::Atlas::Kind::Sprite, id, 0, 0}, [&] {
+        engine::Bitmap bitmap(side, side, pixel);
+        for (int y = 0; y < side; ++y) bitmap.At(y, y) = bitmap.At(side - 1 - y, y) = {0, 0, 0, 255};
+        for (int x = 0; x < side; ++x) bitmap.At(x, side / 3) = {255, 0, 0, 0};
+        return engine::Stamp{bitmap};
+      });
+    };
+    const engine::Atlas::Region small = picture(1, 16, {255, 200, 0, 200}), large = picture(2, 100, {0, 128, 255, 255});
+    list.AddRect({0, 0, 200, 200}, {0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.3f, 0.1f, 0.6f});
+    list.AddTextured(large.page, DrawList::Corners(Affine::Turned(17), {20, -10, 170, 150}), large.uv,
+                     DrawList::Pack({1, 1, 1, 0.8f}));
+    list.AddTextured(small.page, DrawList::Corners({}, {5, 120, 190, 70}), small.uv, DrawList::Pack({1, 1, 1, 1}));
+    DrawScene(list, {small, large}, false);
+    return engine::OffscreenRenderer().Render(list, filtering);
+  };
+  const engine::Bitmap exact = paint(engine::OffscreenRenderer::Filtering::Exact);
+  const engine::Bitmap quick = paint(engine::OffscreenRenderer::Filtering::Quick);
+  ASSERT_EQ(exact.pixels.size(), quick.pixels.size());
+  int most = 0, differing = 0;
+  for (size_t i = 0; i < exact.pixels.size(); ++i) {
+    const Pixel a = exact.pixels[i], b = quick.pixels[i];
+    const int apart = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    most = std::max(most, apart);
+    differing += apart > 0;
+  }
+  EXPECT_LE(most, 3);
+  EXPECT_GT(differing, 0) << "the two must really be painted apart";
+}
+
+// A rectangle is painted as one rather than as its two triangles: it must cover exactly their pixels wherever its
+// sides fall between pixel centres, whichever way it is mirrored, and filter within a shade of them.
+TEST(QuickFilteringTest, RectanglesCoverWhatTheirTrianglesCover) {
+  const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
+    DrawList list;
+    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
+    list.Begin({130, 130});
+    const engine::Atlas::Region region = list.atlas().Get({engine::Atlas::Kind::Sprite, 3, 0, 0}, [] {
+      engine::Bitmap bitmap(16, 16);
+      for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) bitmap.At(x, y) = {uint8_t(40 + 12 * x), uint8_t(40 + 12 * y), 200, 255};
+      }
+      return engine::Stamp{bitmap};
+    });
+    int i = 0;
+    for (const float offset : {0.f, 0.25f, 0.5f, 0.75f}) {
+      for (const float size : {1.f, 7.5f, 16.f, 23.25f}) {
+        const float x = 2 + static_cast<float>(i % 4) * 32 + offset, y = 2 + static_cast<float>(i / 4) * 32 + offset;
+        DrawList::Quad corners = DrawList::Corners({}, {x, y, size, size});
+        if (i % 3 == 1) corners = {corners[1], corners[0], corners[3], corners[2]};
+        if (i % 3 == 2) corners = {corners[3], corners[2], corners[1], corners[0]};
+        list.AddTextured(region.page, corners, region.uv, DrawList::Pack({1, 1, 1, i % 2 ? 1.f : 0.6f}),
+                         i % 5 == 4 ? Blend::Additive : Blend::Normal);
+        ++i;
+      }
+    }
+    return engine::OffscreenRenderer().Render(list, filtering);
+  };
+  const engine::Bitmap exact = paint(engine::OffscreenRenderer::Filtering::Exact);
+  const engine::Bitmap quick = paint(engine::OffscreenRenderer::Filtering::Quick);
+  ASSERT_EQ(exact.pixels.size(), quick.pixels.size());
+  const Pixel black{0, 0, 0, 255};
+  int most = 0, covered = 0, covered_apart = 0;
+  for (size_t i = 0; i < exact.pixels.size(); ++i) {
+    const Pixel a = exact.pixels[i], b = quick.pixels[i];
+    covered += a != black;
+    covered_apart += (a != black) != (b != black);
+    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+  }
+  EXPECT_GT(covered, 3000);
+  EXPECT_EQ(covered_apart, 0);
+  EXPECT_LE(most, 3);
 }
 
 TEST_F(DrawTest, ADrawPassesOnlyWhatItDoesNotOverlap) {

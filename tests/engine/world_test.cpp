@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "base/log.h"
 #include "base/paths.h"
 #include "engine/animation/cutscene.h"
@@ -7,6 +10,7 @@
 #include "engine/animation/figure.h"
 #include "engine/animation/particles.h"
 #include "engine/audio/audio.h"
+#include "engine/draw/fill_count.h"
 #include "engine/draw/offscreen_renderer.h"
 #include "engine/draw/screen.h"
 #include "engine/resources.h"
@@ -16,6 +20,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/definitions.h"
 #include "engine/world/painter.h"
+#include "engine/world/scenery.h"
 
 namespace {
 
@@ -81,6 +86,34 @@ TEST_F(WorldTest, AnEmptyViewDrawsOnlyTheDarkenedRimOfTheVignette) {
   const engine::Bitmap expected = engine::OffscreenRenderer().Render(whole);
   for (size_t i = 0; i < expected.pixels.size(); ++i) {
     const engine::Pixel a = pieces.pixels[i], b = expected.pixels[i];
+    ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+        << "pixel " << i % 320 << ", " << i / 320;
+  }
+}
+
+// The translucent band covers nothing, the narrower band's cells are longer than the one it lies on, and the last of
+// the decals reaches past the band over them.
+TEST_F(WorldTest, GroundThatALaterOpaqueBandCoversIsLeftOutAndTheRestLooksTheSame) {
+  engine::ResizeScreen({320, 180});
+  Instantiate<Camera>("TestCamera");
+  Scenery* ground = Instantiate<Scenery>("TestGround");
+  engine::OffscreenRenderer renderer;
+  const auto draw = [&](float alpha) {
+    ground->tint = {1, 1, 1, alpha};
+    Draw();
+    std::map<std::string, double> filled;
+    for (const engine::LayerFill& row : engine::FillByLayer(list_)) filled[row.layer] += row.screens;
+    return std::pair(filled, renderer.Render(list_));
+  };
+  auto [cut_filled, cut] = draw(1);
+  // Short of opaque, so that nothing is left out, though the picture is the same.
+  auto [whole_filled, whole] = draw(0.999f);
+  EXPECT_LT(cut_filled["ground"], whole_filled["ground"] * 0.9);
+  EXPECT_LT(cut_filled["decals"], whole_filled["decals"] * 0.5);
+  EXPECT_GT(cut_filled["decals"], 0) << "the last decal shows";
+  ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
+  for (size_t i = 0; i < whole.pixels.size(); ++i) {
+    const engine::Pixel a = cut.pixels[i], b = whole.pixels[i];
     ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
         << "pixel " << i % 320 << ", " << i / 320;
   }

@@ -1,5 +1,6 @@
 // A new player who does what the tutorials point at, and otherwise plays the way a player who only upgrades, levels
-// up and claims quests would, from the first boot on: every tutorial of the main quests comes in its turn.
+// up, claims quests and takes the duel that a quest asks for would, from the first boot on: every tutorial of the main
+// quests comes in its turn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,11 +16,11 @@
 #include "rules/account.h"
 #include "rules/lookup.h"
 #include "rules/quest_state.h"
+#include "screens/fights.h"
 #include "screens/growth/stat_list.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
 #include "screens/tutorial/tutorial.h"
-#include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -47,12 +48,18 @@ class Pupil : public drive::Driver {
 
   // Plays until that step of the tutorial has pointed at something, or the time is up.
   bool PlayUntilPointed(int tutorial, int step, double limit) {
-    return PlayUntil([&] { return pointed[tutorial] >= step; }, limit);
+    return PlayUntil([&] { return LastSeen(tutorial) >= step; }, limit);
   }
 
   std::vector<int> started;  // in the order that they came
   std::vector<std::string> faults;
-  std::map<int, int> pointed;  // the last step of each tutorial that pointed at something that a tap reaches
+  std::map<int, std::set<int>> seen;   // the steps of each tutorial that pointed at something that a tap reaches
+  std::map<int, int> steps;            // how many steps each tutorial has
+  std::map<int, double> began, ended;  // seconds of play
+  std::set<int> covered;               // the tutorials whose step was seen to hide under a cover and come back
+  int duels = 0;
+
+  int LastSeen(int tutorial) { return seen[tutorial].empty() ? 0 : *seen[tutorial].rbegin(); }
 
  private:
   static MAIN_R_UI_Script& Screen() { return *MAIN_R_UI_Script::Instance(); }
@@ -86,16 +93,23 @@ class Pupil : public drive::Driver {
     if (last_ != 0 && !SaveData_Script::Get_Tutorial(last_)) {
       faults.push_back("tutorial " + std::to_string(last_) + " ended without being recorded");
     }
+    if (last_ != 0) ended[last_] = Seconds();
     last_ = now;
     if (now == 0) return;
     started.push_back(now);
+    began[now] = Seconds();
+    for (const Node* root : Find("Tutorial")->children()) {
+      if (root->tag() != std::to_string(now)) continue;
+      steps[now] = static_cast<int>(std::ranges::count_if(
+          root->children(), [](const Node* step) { return step->Get<TutorialStep>() != nullptr; }));
+    }
   }
 
   // The first time that a tutorial's step shows over the main screen alone: a screen over it hides the step, and so
   // does the menu for those that the menu hides, and closing them brings the step back.
   void CheckCovers(int tutorial) {
-    if (covers_checked_.contains(tutorial) || !InMainMode() || !NoPopupOpen() || Screen().Upgrade_UI_Open_Check) return;
-    covers_checked_.insert(tutorial);
+    if (covered.contains(tutorial) || !InMainMode() || !NoPopupOpen()) return;
+    covered.insert(tutorial);
     Covered("Profile_Card_Button", "the player's profile");
     if (std::ranges::find(kUnderMenu, tutorial) != std::end(kUnderMenu)) Covered("Menu_Button", "the menu");
   }
@@ -123,7 +137,14 @@ class Pupil : public drive::Driver {
       faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
                        " points at nothing that a tap reaches");
     }
-    pointed[tutorial] = std::max(pointed[tutorial], step);
+    // One hint at a time: the main screen's own give way to the step.
+    for (const char* hint : {"Main_Process", "Buff_Tutorial_OJ", "Upgrade_Finger_OJ"}) {
+      if (Find(hint)) {
+        faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) + " shows beside " +
+                         hint);
+      }
+    }
+    seen[tutorial].insert(step);
     const auto at = std::pair{tutorial, step};
     tries_ = at == tried_ ? tries_ + 1 : 0;
     tried_ = at;
@@ -157,6 +178,11 @@ class Pupil : public drive::Driver {
       Wait(0.5);
       return true;
     }
+    // A deck that holds something already, such as the one that a tutorial has just filled, is left as it is.
+    for (const Node* slot : Get("equipSlot").parent()->children()) {
+      const Node* icon = slot->name() == "equipSlot" ? slot->Find("iconImage") : nullptr;
+      if (icon && icon->active_in_hierarchy()) return false;
+    }
     std::vector<const Node*> slots;
     for (const Node* slot : grid->Subtree()) {
       const Node* icon = slot->Find("iconImage");
@@ -185,6 +211,8 @@ class Pupil : public drive::Driver {
     const bool dungeon = open && quest->UserActionType == eUserActionType::UAT_AndroidDungeonKillCount;
     const bool summons = open && quest->UserActionType == eUserActionType::UAT_SummonCount;
     const bool crystals = open && quest->UserActionType == eUserActionType::UAT_VovCrystalLevelAchieve;
+    const bool promotion = open && quest->UserActionType == eUserActionType::UAT_StageClear &&
+                           quest->KlvModeType == eKlvModeType::KMT_UpgradeDungeon;
     // Summons: the go-to opens their tab, and the larger of its two buttons calls ten at a time.
     if (summons && InMainMode() && Find("sendButton")) {
       std::vector<const Node*> buttons;
@@ -234,6 +262,7 @@ class Pupil : public drive::Driver {
     }
     if (Running() || !InMainMode()) return Wait(2);
     if (crystals) return RaiseCrystals();
+    if (promotion && Seconds() >= next_duel_) return Duel();
     if ((dungeon || summons) && Find("Quest_Navi_Button")) {
       Tap("Quest_Navi_Button");
       return Wait(1);
@@ -270,6 +299,43 @@ class Pupil : public drive::Driver {
     }
     drive::AwaitReplies(*this);
     Wait(2);
+  }
+
+  // The next rank's duel, from the growth panel's Promotion tab; the fight plays itself. After a loss the player
+  // grows for a while before trying again.
+  void Duel() {
+    if (!Screen().Upgrade_UI_Open_Check) {
+      Tap("Open_button_OJ");
+      Wait(1);
+    }
+    Tap("Growth_Tab_2");
+    Wait(0.5);
+    if (!Find("challengeButton")) return;
+    Tap("challengeButton");
+    drive::AwaitReplies(*this);
+    Wait(1);
+    // A deck still empty brings its notice instead, which the next round answers.
+    if (Store().NowDungeonModeType != eKlvModeType::KMT_UpgradeDungeon) return;
+    const int ranks = DungeonDataModel::GetDungeonData(eKlvModeType::KMT_UpgradeDungeon)->MaxClearId;
+    ++duels;
+    Until([] { return fights::Playing(eKlvModeType::KMT_UpgradeDungeon); }, 30, "the duel");
+    const double from = Seconds();
+    double life = 1;  // the hero's share of his hit points at the duel's end
+    Until(
+        [&] {
+          if (fights::Playing(eKlvModeType::KMT_UpgradeDungeon)) {
+            const CHAR_COMMON_Script& hero = *GAMEPLAY_Script::Instance()->Player_Script->My_Common_Script;
+            life = hero.HP_NOW.ToDouble() / hero.HP_MAX.ToDouble();
+          }
+          return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode;
+        },
+        120, "the duel's end");
+    drive::AwaitReplies(*this);
+    Wait(1);
+    const bool won = DungeonDataModel::GetDungeonData(eKlvModeType::KMT_UpgradeDungeon)->MaxClearId > ranks;
+    std::printf("duel %d %s at %.0f s of play after %.0f s, on stage %d, with %.0f %% of the hero's life left\n", duels,
+                won ? "won" : "lost", Seconds(), Seconds() - from, Store().MainStageData->MaxClearId, 100 * life);
+    if (!won) next_duel_ = Seconds() + 120;
   }
 
   // The vov crystal rises once the six around it stand a level above it.
@@ -322,11 +388,11 @@ class Pupil : public drive::Driver {
 
   double start_ = Clock::RealNow();
   double farming_since_ = -1;
+  double next_duel_ = 0;
   int last_ = 0;
   int filled_ = 0;
   int tries_ = 0;
   bool backwards_ = false;
-  std::set<int> covers_checked_;
   std::pair<int, int> tried_{};
 };
 
@@ -340,44 +406,38 @@ TEST(Lessons, ANewPlayerFollowsEveryTutorialOfTheMainQuestsInTurnByTapsAlone) {
         << Store().sCharacterData->Level << ", running " << player.Running() << "; "
         << testing::PrintToString(player.started) << " " << testing::PrintToString(player.faults);
   };
-  // The tutorials in the order that the main chain brings them, up to the upgrade dungeon's.
-  const std::vector<int> first{1, 2, 3, 4, 5, 11, 14, 8, 9, 6, 10, 7, 13, 12, 15, 16};
-  for (const int tutorial : first) {
-    play_until_started(tutorial);
-    if (HasFatalFailure()) return;
-  }
-  // Its steps lead as far as the growth panel's tab here; the duel itself is left to the player.
-  EXPECT_TRUE(player.PlayUntilPointed(16, 2, player.Seconds() + 60));
-  std::printf("tutorial 16 at %.0f s of play, on stage %d\n", player.Seconds(), Store().MainStageData->MaxClearId);
-
-  // The server passes over the upgrade dungeon's two quests, and the player goes on to the crystals, the relics and
-  // the pets.
-  server::EditAccount(player.server(), Store().AccId, [](rules::Account& account) {
-    std::erase_if(account.sQuestData->QuestInfo, [](const auto& info) { return info->QuestIdx < 100'000; });
-    account.sQuestData->MainQuestIdx = 1020;
-    rules::OpenQuest(account, 1020);
-  });
-  drive::Reenter(player);
-  const std::vector<int> later{20, 18, 19};
-  for (const int tutorial : later) {
+  // The tutorials in the order that the main chain brings them.
+  const std::vector<int> order{1, 2, 3, 4, 5, 11, 14, 8, 9, 6, 10, 7, 13, 12, 15, 16, 17, 20, 18, 19};
+  for (const int tutorial : order) {
     play_until_started(tutorial);
     if (HasFatalFailure()) return;
   }
   // The pet's equip leads into the deck editor, where the tutorial stands aside.
   EXPECT_TRUE(player.PlayUntilPointed(19, 3, player.Seconds() + 10 * 60));
-  std::printf("tutorial 19 at %.0f s of play, on stage %d\n", player.Seconds(), Store().MainStageData->MaxClearId);
   // Its last step is the pet's equip, which opens the deck editor: the pet goes into the first slot.
   player.Tap("equipSlot");
   drive::AwaitReplies(player);
   player.Wait(0.5);
+  player.Notice();
 
-  std::vector<int> order = first;
-  order.insert(order.end(), later.begin(), later.end());
+  // The upgrade dungeon's first rank was won in a duel that the hero fought alone, and what the skill tutorial put
+  // in the deck stayed there.
+  EXPECT_GE(player.duels, 1);
+  EXPECT_GE(DungeonDataModel::GetDungeonData(eKlvModeType::KMT_UpgradeDungeon)->MaxClearId, 1);
+  EXPECT_EQ(Store().MainStageData->SkillDeck.front().Slot.front(), eSkillNumberIDX::SN_Luna_Slash);
+  for (const int tutorial : order) {
+    std::printf("tutorial %2d: %6.0f s to %6.0f s of play, steps %s of %d\n", tutorial, player.began[tutorial],
+                player.ended.contains(tutorial) ? player.ended[tutorial] : player.Seconds(),
+                testing::PrintToString(player.seen[tutorial]).c_str(), player.steps[tutorial]);
+  }
+  std::printf("%d duels; stage %d at the end\n", player.duels, Store().MainStageData->MaxClearId);
   EXPECT_EQ(player.started, order);
   EXPECT_EQ(player.faults, std::vector<std::string>());
   for (const int tutorial : order) {
     EXPECT_TRUE(SaveData_Script::Get_Tutorial(tutorial)) << tutorial;
-    EXPECT_GE(player.pointed[tutorial], 2) << "the steps of tutorial " << tutorial << " were not seen";
+    EXPECT_TRUE(player.covered.contains(tutorial)) << "tutorial " << tutorial << " was never seen under a cover";
+    EXPECT_EQ(player.LastSeen(tutorial), player.steps[tutorial])
+        << "the last step of tutorial " << tutorial << " was not seen";
   }
   drive::AwaitReplies(player);
   EXPECT_EQ(drive::AccountDifferences(player), std::vector<std::string>());

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "account/store.h"
+#include "boot/connection/network_manager.h"
+#include "drive/screens.h"
 #include "drive/session.h"
 #include "engine/widgets/button.h"
 #include "rules/lookup.h"
 #include "rules/quest_counting.h"
 #include "rules/quest_state.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "server/administration.h"
 
 namespace {
@@ -185,6 +190,39 @@ TEST(Roulette, SpinsToItsPrizeAndWaitsOutTheCoolDown) {
     EXPECT_EQ(Store().sRoulettes.at(0)->DrawCount, draws + 1);
     EXPECT_TRUE(game.Find("DeActive_Button_OJ")) << "the cool-down follows the draw";
     EXPECT_FALSE(game.Find("Active_Button_OJ"));
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
+}
+
+// A draw whose reply a reconnection has dropped, or a spin cut short by a forced close, leaves a wheel that can be
+// left and drawn again.
+TEST(Roulette, ADrawLostOrASpinCutShortLeavesTheWheelFree) {
+  const auto roulette_shown = [] { return drive::ShownScreens().contains("PE_ROULETTE"); };
+  const std::pair<const char*, std::function<void(drive::Driver&)>> troubles[] = {
+      {"the server dies before it answers",
+       [](drive::Driver& game) {
+         game.Run("fault delay GetRouletteItem 30\ntap Active_Button_OJ\nwait 0.2\nfault restart");
+         game.Until([] { return NetworkManager::Instance().state() == tfs::Connect::State::Connect; }, 60,
+                    "the game to reconnect");
+         drive::AwaitReplies(game);
+       }},
+      {"the spin is closed by force",
+       [](drive::Driver& game) {
+         game.Tap("Active_Button_OJ");
+         drive::AwaitReplies(game);
+         game.Wait(0.5);
+         UI_POPUPMANAGER_Script::Instance()->Close_All_Force();
+       }},
+  };
+  for (const auto& [trouble, cause] : troubles) {
+    SCOPED_TRACE(trouble);
+    Questing game("new");
+    game.Run("tap Roulette_Button\nwait 0.8");
+    cause(game);
+    game.Run("wait 1\ntap Roulette_Button\nwait 0.8");
+    ASSERT_TRUE(roulette_shown());
+    game.Run("back\nwait 0.5");
+    EXPECT_FALSE(roulette_shown());
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
 }

@@ -572,6 +572,27 @@ TEST(Offers, TheSpecialOfferHoldsUpNoDungeonRun) {
   EXPECT_FALSE(PopupUIManager::FindOpen("TimeLimitPackage_Popup_UI"));
 }
 
+// The growth panel slides in where the offers' icons stand: they step aside while it is open, and the offer runs on.
+TEST(Offers, TheIconsStepAsideForTheGrowthPanel) {
+  Shopping game;
+  auto& record = SaveData_Script::Send_Data();
+  record.specailPState = PackageState::DeActive;
+  PackageMainIconVC::Instance()->specailPackageStage = 40;
+  account::hooks::screens::SpecailPackageCalc(40);
+  game.Wait(1.5);
+  game.Back();  // the offer's popup
+  game.Wait(0.4);
+  ASSERT_TRUE(game.Find("specialIcon"));
+
+  game.Tap("Open_button_OJ");
+  game.Wait(1);
+  EXPECT_FALSE(game.Find("specialIcon"));
+  game.Back();
+  game.Wait(1);
+  EXPECT_TRUE(game.Find("specialIcon"));
+  EXPECT_EQ(record.specailPState, PackageState::Active);
+}
+
 TEST(Offers, PackagesNotBoughtInTheListStayBehindItsIconAndABoughtOneLeavesIt) {
   Shopping game;
   const cShopGoods& first = Shopping::Goods(ST_GrowthPackageShop, 0);

@@ -94,6 +94,15 @@ void ToBusyBattle(drive::Driver& driver, eKlvModeType mode, int stage) {
   }
 }
 
+void PlayDrawnOnceASecond(drive::Driver& driver, int64_t seconds) {
+  // The software picture, whose pages follow the atlas, is made once a minute, and at the end.
+  for (int64_t second = 1; second <= seconds; ++second) {
+    driver.Step(kFramesPerSecond);
+    second % kSecondsPerPicture == 0 || second == seconds ? static_cast<void>(driver.Picture())
+                                                          : static_cast<void>(driver.Draw());
+  }
+}
+
 double SimSpeed(const Settings& settings) {
   const auto driver = EnterLateAccount(settings);
   const double game_start = Clock::Now();
@@ -163,15 +172,8 @@ Memory MeasureMemory(const Settings& settings) {
   // The server's day (UTC+9) changes at 15:00 UTC and a few minutes, here two and a half hours in.
   const DateTime day_change{2025, 3, 12, 15, 0, 0, DateTimeKind::Utc};
   const auto driver = EnterLateAccount(settings, day_change.AddSeconds(-2.5 * settings.hour_seconds));
-  // Drawn once a second; the software picture, whose pages follow the atlas, is made once a minute, and before the
-  // memory is read.
   const auto play_hours = [&](int hours) {
-    const auto seconds = static_cast<int64_t>(hours * settings.hour_seconds);
-    for (int64_t second = 1; second <= seconds; ++second) {
-      driver->Step(kFramesPerSecond);
-      second % kSecondsPerPicture == 0 || second == seconds ? static_cast<void>(driver->Picture())
-                                                            : static_cast<void>(driver->Draw());
-    }
+    PlayDrawnOnceASecond(*driver, static_cast<int64_t>(hours * settings.hour_seconds));
   };
   play_hours(1);
   Memory memory{.rss_mb = ResidentMegabytes()};

@@ -64,9 +64,11 @@ struct WindowScene {
 
 struct WindowFigures {
   WindowScene main_720p;
+  // The main stage under the special offer that opens by itself there, which the main stage's figures leave closed.
+  WindowScene offer_720p;
   WindowScene busy_720p;
   WindowScene main_1080p;
-  FIELDS(main_720p, busy_720p, main_1080p)
+  FIELDS(main_720p, offer_720p, busy_720p, main_1080p)
 };
 
 // Shared by the measurements.
@@ -83,6 +85,9 @@ bool InBusyBattle(const drive::Driver& driver, eKlvModeType mode);
 // Starts a run of the mode whenever the game has gone back to another, and opens the growth panel once the battle can
 // be seen.
 void ToBusyBattle(drive::Driver& driver, eKlvModeType mode, int stage);
+
+// Plays on for so many game seconds, drawing once a second.
+void PlayDrawnOnceASecond(drive::Driver& driver, int64_t seconds);
 
 double SimSpeed(const Settings& settings);
 BusyFrame MeasureBusyFrame(const Settings& settings);

@@ -9,6 +9,7 @@
 #include "base/fields.h"
 #include "base/json.h"
 #include "bench/figures.h"
+#include "bench/screens.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ struct Figures {
   double rss_mb = 0;
   double rss_growth_percent = 0;
   bench::WindowFigures window;
-  FIELDS(sim_speed, frame_p99_ms, draw_calls, first_frame_ms, stat_rebuild_us, rss_mb, rss_growth_percent, window)
+  bench::Tour tour;
+  bench::BusyScreens busy_screens;
+  FIELDS(sim_speed, frame_p99_ms, draw_calls, first_frame_ms, stat_rebuild_us, rss_mb, rss_growth_percent, window, tour,
+         busy_screens)
 };
 
 // A few seconds of each, to show that the benchmark still works.
@@ -69,12 +73,13 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--display", settings.display, "The X display of the windows; by default one of its own under Xvfb");
   std::string window_scene, window_size = "1280x720";
-  app.add_option("--window-scene", window_scene, "Shows only this scene (main or busy) on the display, and measures it")
-      ->check(CLI::IsMember({"main", "busy"}));
+  app.add_option("--window-scene", window_scene,
+                 "Shows only this scene (main, offer or busy) on the display, and measures it")
+      ->check(CLI::IsMember({"main", "offer", "busy"}));
   app.add_option("--window-size", window_size, "The window's size for --window-scene")->capture_default_str();
   std::vector<std::string> only;
-  app.add_option("--only", only, "Measure only these (sim, frame, first, stats, memory, window)")
-      ->check(CLI::IsMember({"sim", "frame", "first", "stats", "memory", "window"}));
+  app.add_option("--only", only, "Measure only these (sim, frame, first, stats, memory, window, tour, screens)")
+      ->check(CLI::IsMember({"sim", "frame", "first", "stats", "memory", "window", "tour", "screens"}));
   CLI11_PARSE(app, argc, argv);
   if (short_form) Shorten(settings);
 
@@ -92,6 +97,9 @@ int main(int argc, char** argv) {
       figures.rss_mb = memory.rss_mb;
       figures.rss_growth_percent = memory.rss_growth_percent;
     }
+    if (wanted("tour"))
+      figures.tour = bench::MeasureTour(settings, ExecutableOfThis().parent_path() / "kalvoran-drive");
+    if (wanted("screens")) figures.busy_screens = bench::MeasureBusyScreens(settings);
     if (wanted("frame")) {
       const bench::BusyFrame busy = bench::MeasureBusyFrame(settings);
       figures.frame_p99_ms = busy.frame_p99_ms;

@@ -10,7 +10,11 @@
 #include "bench/child.h"
 #include "bench/figures.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/fill_count.h"
+#include "screens/shop/offers.h"
 #include "server/server.h"
+#include "ui/hub/ui_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace bench {
 namespace {
@@ -18,52 +22,6 @@ namespace {
 constexpr double kSettleSeconds = 3;
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
-
-// The area of a triangle's part that lies inside the clip, by clipping it to each side in turn.
-double ClippedArea(std::array<Vec2, 3> triangle, const Rect& clip) {
-  std::vector<Vec2> polygon(triangle.begin(), triangle.end()), next;
-  const auto cut = [&](auto inside, auto crossing) {
-    next.clear();
-    for (size_t i = 0; i < polygon.size(); ++i) {
-      const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-      if (inside(a)) next.push_back(a);
-      if (inside(a) != inside(b)) next.push_back(crossing(a, b));
-    }
-    polygon.swap(next);
-  };
-  const auto at_x = [](float x) {
-    return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
-  };
-  const auto at_y = [](float y) {
-    return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
-  };
-  const float left = clip.x, right = clip.x + clip.width, top = clip.y, bottom = clip.y + clip.height;
-  cut([left](Vec2 p) { return p.x >= left; }, at_x(left));
-  cut([right](Vec2 p) { return p.x <= right; }, at_x(right));
-  cut([top](Vec2 p) { return p.y >= top; }, at_y(top));
-  cut([bottom](Vec2 p) { return p.y <= bottom; }, at_y(bottom));
-  double twice = 0;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-  }
-  return std::abs(twice) / 2;
-}
-
-// Pixels that the list's triangles cover, each layer counted.
-double FilledPixels(const DrawList& list) {
-  const std::vector<DrawList::Vertex>& vertices = list.vertices();
-  const std::vector<int>& indices = list.indices();
-  double filled = 0;
-  for (const DrawList::Batch& batch : list.batches()) {
-    const DrawList::Vertex* base = vertices.data() + batch.first_vertex;
-    for (int i = 0; i + 2 < batch.index_count; i += 3) {
-      const int* corner = &indices[batch.first_index + i];
-      filled += ClippedArea({base[corner[0]].position, base[corner[1]].position, base[corner[2]].position}, batch.clip);
-    }
-  }
-  return filled;
-}
 
 // Xvfb on a free display, for as long as this lives.
 class VirtualDisplay {
@@ -104,13 +62,18 @@ struct Tally {
   }
 };
 
+void KeepOfferOpen() {
+  if (PopupUIManager::Contains(EnumName(PopupEnum::TimeLimitPackage_Popup_UI))) return;
+  if (PackageMainIconVC* icons = PackageMainIconVC::Instance()) icons->OpenLimitPackage(PackageType::Special);
+}
+
 }  // namespace
 
 WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene, int width, int height) {
   const auto driver =
       EnterLateAccount(settings, drive::Options{}.start, {static_cast<float>(width), static_cast<float>(height)});
-  const bool busy = scene == "busy";
-  if (!busy && scene != "main") throw std::runtime_error("no scene " + std::string(scene));
+  const bool busy = scene == "busy", offer = scene == "offer";
+  if (!busy && !offer && scene != "main") throw std::runtime_error("no scene " + std::string(scene));
   const eKlvModeType mode = busy ? EnterBusyBattle(*driver, settings) : eKlvModeType::KMT_MainMode;
   Game& game = driver->game();
   game.engine.frame_ended.Add(driver.get(), [&] { driver->server().Settle(game.services); });
@@ -127,12 +90,18 @@ WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene,
     // Counting is not the game's work.
     tally.Add(*since);
     ++tally.frames;
-    tally.filled += FilledPixels(list) / (static_cast<double>(list.size().x) * list.size().y);
+    tally.filled += engine::PixelsFilled(list) / (static_cast<double>(list.size().x) * list.size().y);
     if (tally.wall >= settings.window_seconds) {
       figures.rss_mb = ResidentMegabytes();
       return false;
     }
     if (busy && !InBusyBattle(*driver, mode)) ToBusyBattle(*driver, mode, settings.busy_stage);
+    // The special offer opens by itself as the stage goes on, and a player closes it; its own scene keeps it open.
+    if (offer) {
+      KeepOfferOpen();
+    } else if (!busy && !UI_Manager_Script::NothingCoversMainScreen()) {
+      PopupUIManager::CloseForcePopup();
+    }
     since = Tally::Now();
     return true;
   };
@@ -166,6 +135,7 @@ WindowFigures MeasureWindows(const Settings& settings, const std::filesystem::pa
     return *figures;
   };
   return {.main_720p = measure("main", 1280, 720),
+          .offer_720p = measure("offer", 1280, 720),
           .busy_720p = measure("busy", 1280, 720),
           .main_1080p = measure("main", 1920, 1080)};
 }

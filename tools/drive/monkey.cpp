@@ -1,6 +1,8 @@
 #include "drive/monkey.h"
 
 #include <deque>
+#include <map>
+#include <set>
 
 #include "account/store.h"
 #include "base/format.h"
@@ -15,9 +17,13 @@
 #include "boot/popups/stop_popups.h"
 #include "drive/commands.h"
 #include "drive/node_search.h"
+#include "drive/screens.h"
 #include "drive/session.h"
 #include "engine/scene/clock.h"
+#include "engine/widgets/text_input.h"
 #include "server/server.h"
+#include "ui/hub/hub_popups.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/small_popups.h"
 
@@ -29,6 +35,13 @@ constexpr uint64_t kMonkeySalt = 0x6d6f6e6b6579;
 constexpr size_t kRememberedActions = 20;
 constexpr int kMostBackPresses = 40;
 constexpr double kPatienceSeconds = 120;
+// So many actions in a row that leave the shown screens as they are, presses and back presses among them, and the
+// game is stuck.
+constexpr int kStuckActions = 400;
+// The longer the shown screens have held the monkey, the likelier the back key, up to this much more than its own
+// weight.
+constexpr int kMostBackWeight = 40;
+constexpr int kActionsPerBackWeight = 4;
 
 // What one action is, by weight.
 enum class Action { Tap, Hold, Drag, Back, Wait, Delay, Drop, Refuse, Cut, Restart };
@@ -36,13 +49,15 @@ constexpr std::pair<Action, int> kWeights[] = {
     {Action::Tap, 46},  {Action::Hold, 6}, {Action::Drag, 8},   {Action::Back, 10}, {Action::Wait, 16},
     {Action::Delay, 5}, {Action::Drop, 3}, {Action::Refuse, 4}, {Action::Cut, 1},   {Action::Restart, 1}};
 
-Action Draw(Random& random) {
+// `more_back` is added to the back key's weight.
+Action Draw(Random& random, int more_back) {
+  const auto weight_of = [&](Action act, int weight) { return act == Action::Back ? weight + more_back : weight; };
   int total = 0;
-  for (const auto& [act, weight] : kWeights) total += weight;
+  for (const auto& [act, weight] : kWeights) total += weight_of(act, weight);
   int left = random.Range(0, total);
   for (const auto& [act, weight] : kWeights) {
-    if (left < weight) return act;
-    left -= weight;
+    if (left < weight_of(act, weight)) return act;
+    left -= weight_of(act, weight);
   }
   return Action::Wait;
 }
@@ -80,6 +95,8 @@ std::vector<PacketId> SentMessages(server::Server& server) {
   return sent;
 }
 
+bool IsPlaying() { return NetworkManager::Instance().state() == tfs::Connect::State::Connect; }
+
 class MonkeyRun {
  public:
   MonkeyRun(Driver& driver, uint64_t seed) : driver_(driver), random_(seed ^ kMonkeySalt) {}
@@ -101,13 +118,24 @@ class MonkeyRun {
                     error.what() + "\nthe last actions:\n" +
                     Join(std::vector<std::string>(done_.begin(), done_.end()), "\n"));
     }
-    return Format("{0} actions, {1} of them presses, over {2:F0} s of play\n", actions, presses_,
-                  Clock::RealNow() - started);
+    return Format("{0} actions, {1} of them presses, over {2:F0} s of play\n{3} screens opened: {4}\n", actions,
+                  presses_, Clock::RealNow() - started, opened_.size(),
+                  Join(std::vector<std::string>(opened_.begin(), opened_.end()), " "));
   }
 
  private:
   void Do(int number) {
-    const Action act = Draw(random_);
+    const Action act = DrawAction();
+    DoAction(number, act);
+    Look(act);
+  }
+
+  Action DrawAction() {
+    // Screens that have held the monkey long are left: the back key grows likelier with the actions spent under them.
+    return Draw(random_, std::min(spent_[shown_] / kActionsPerBackWeight, kMostBackWeight));
+  }
+
+  void DoAction(int number, Action act) {
     switch (act) {
       case Action::Tap:
       case Action::Hold:
@@ -143,9 +171,26 @@ class MonkeyRun {
       Remember(number, "nothing to press");
       return driver_.Step();
     }
-    const auto& [node, point] = random_.Pick(targets);
+    // A control pressed less often before is likelier, so that what lies behind the screens is found; the rows of a
+    // list, which share their path, count as one control between them.
+    std::map<std::string, int> alike;
+    for (const auto& [node, point] : targets) ++alike[node->Path()];
+    std::vector<double> weights;
+    double total = 0;
+    for (const auto& [node, point] : targets) {
+      const std::string path = node->Path();
+      const auto found = pressed_.find(path);
+      const double before = found == pressed_.end() ? 0 : found->second;
+      total += 1.0 / ((1 + before) * (1 + before)) / alike[path];
+      weights.push_back(total);
+    }
+    const double drawn = random_.Range(0.0f, static_cast<float>(total));
+    const size_t chosen =
+        std::min<size_t>(std::ranges::upper_bound(weights, drawn) - weights.begin(), targets.size() - 1);
+    const auto& [node, point] = targets[chosen];
     ++presses_;
     const std::string where = node->Path();
+    ++pressed_[where];
     if (act == Action::Drag) {
       const Vec2 distance{random_.Range(-700.0f, 700.0f), random_.Range(-500.0f, 500.0f)};
       Remember(number, Format("drag {0} by {1:F0}, {2:F0}", where, distance.x, distance.y));
@@ -154,6 +199,20 @@ class MonkeyRun {
     const double seconds = act == Action::Hold ? random_.Range(0.3f, 3.0f) : 0;
     Remember(number, seconds > 0 ? Format("hold {0} for {1:F1} s", where, seconds) : "tap " + where);
     driver_.PressAt(point, seconds);
+    // A text input that the press has opened is typed into, as a player fills in a name.
+    if (TextInput::Focused()) {
+      const std::string word = Word();
+      Remember(number, "type " + word);
+      driver_.Type(word);
+    }
+  }
+
+  std::string Word() {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzKLMN0123456789";
+    std::string word;
+    for (int letter = random_.Range(2, 11); letter > 0; --letter)
+      word += kLetters[random_.Range(int64_t{0}, std::ssize(kLetters))];
+    return word;
   }
 
   void Wait(int number) {
@@ -182,6 +241,29 @@ class MonkeyRun {
     }
   }
 
+  // What is shown after an action. A game where no press and no back key has changed the shown screens over many
+  // actions is stuck; what comes and goes by itself, as trouble on the line does, is no way out.
+  void Look(Action act) {
+    std::set<std::string> shown = ShownScreens();
+    opened_.insert(shown.begin(), shown.end());
+    for (const std::string_view passing : {"DisConnect_Popup_UI", "Delay_UI", "Loading_UI"})
+      shown.erase(std::string(passing));
+    if (FindVisible("POWERSAVE_MODE_POPUP_Panel")) shown.insert("power saving");
+    ++spent_[shown];
+    const bool pressed = act == Action::Tap || act == Action::Hold || act == Action::Drag || act == Action::Back;
+    // While the line is down, which the monkey's own trouble may keep it for long, the player can only wait.
+    if (pressed && shown != shown_) {
+      unchanged_ = 0;
+    } else if (IsPlaying()) {
+      ++unchanged_;
+    }
+    shown_ = std::move(shown);
+    if (unchanged_ >= kStuckActions)
+      throw Failure(Format(
+          "no press has changed the screens for {0} actions: {1}", unchanged_,
+          shown_.empty() ? "the main screen" : Join(std::vector<std::string>(shown_.begin(), shown_.end()), ", ")));
+  }
+
   void Remember(int number, std::string action) {
     done_.push_back(std::to_string(number) + ": " + std::move(action));
     if (done_.size() > kRememberedActions) done_.pop_front();
@@ -197,9 +279,12 @@ class MonkeyRun {
   Random random_;
   std::deque<std::string> done_;
   int presses_ = 0;
+  std::map<std::string, int> pressed_;
+  std::set<std::string> opened_;
+  std::set<std::string> shown_;
+  std::map<std::set<std::string>, int> spent_;
+  int unchanged_ = 0;
 };
-
-bool IsPlaying() { return NetworkManager::Instance().state() == tfs::Connect::State::Connect; }
 
 // Waits for play to go on, as a patient player would, answering the disconnect notice, until every reply is in.
 void Reconnect(Driver& driver) {
@@ -210,6 +295,18 @@ void Reconnect(Driver& driver) {
   };
   driver.Until(playing, kPatienceSeconds, "play to go on");
   AwaitReplies(driver);
+}
+
+// What keeps the back key from asking its question, for a failure.
+std::string BackKeyHeldBy() {
+  const UI_Manager_Script& hub = UI_Manager_Script::instance();
+  std::string held;
+  if (PopupUIManager::Instance().isCloseStop) held += "; the back key is stopped";
+  if (hub.Main_UI && !hub.Main_UI->node()->active()) held += "; the main screen is hidden";
+  if (const int listed = ui::HubPopups::Return_PopupCount(); listed > 0)
+    held += Format("; {0} scene popups are listed", listed);
+  if (hub.Resource_On) held += "; the resources popup is marked open";
+  return held;
 }
 
 eKlvModeType PlayedMode() { return Server_Data_Info_Script::instance().NowDungeonModeType; }
@@ -231,6 +328,13 @@ void CloseDownToHud(Driver& driver) {
       driver.Wait(1);
       continue;
     }
+    // The back key waits for the summons to stop, and automatic summoning goes on while the price is paid: it is
+    // turned off first.
+    if (const Node* toggle = driver.Find("autoButton"); toggle && driver.Find("autoCheckImage")) {
+      if (Driver::PointOn(*toggle)) driver.Tap("autoButton");
+      driver.Wait(1);
+      continue;
+    }
     // In the arena the back key asks nothing; its battle is short.
     driver.Until([] { return PlayedMode() != eKlvModeType::KMT_Arena; }, kPatienceSeconds, "the arena battle to end");
     const std::string_view question = PlayedMode() == eKlvModeType::KMT_MainMode ? "Exit_Popup_UI" : "Notice_Popup_UI";
@@ -243,7 +347,7 @@ void CloseDownToHud(Driver& driver) {
     if (PopupUIManager::Contains(question)) throw Failure("the back key does not close " + std::string(question));
     return;
   }
-  throw Failure("back presses do not reach the HUD; shown: " + Join(ShownPopups(), ", "));
+  throw Failure("back presses do not reach the HUD; shown: " + Join(ShownPopups(), ", ") + BackKeyHeldBy());
 }
 
 // A run goes on to the next, which the server is told of. The stage to play next is chosen here and told when its run

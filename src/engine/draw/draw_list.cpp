@@ -109,6 +109,7 @@ void DrawList::Begin(Vec2 size) {
   atlas_.BeginFrame();
   size_ = size;
   clips_.assign(1, {0, 0, size.x, size.y});
+  layer_ = 0;
   open_.clear();
   runs_.clear();
   occluders_.clear();
@@ -125,10 +126,10 @@ void DrawList::AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& 
   if (!sprite || paint.tint.a <= 0 || part.width <= 0 || part.height <= 0 || !IsVisible(BoundsOf(corners))) return;
   const float side =
       std::max(Distance(corners[0], corners[1]) / part.width, Distance(corners[0], corners[3]) / part.height);
-  // The clear margins of a picture are left out where that changes nothing.
-  const bool trimmed = IsParallelogram(corners);
+  source_ = sprite.source();
   const auto add = [&](Atlas::Kind kind, const Color& color) {
-    const Atlas::Region region = SpriteRegion(sprite, side, kind, trimmed);
+    // The clear margins of a picture are left out, as they change nothing.
+    const Atlas::Region region = SpriteRegion(sprite, side, kind, true);
     if (region.size.x <= 0) return;
     if (region.part == Rect{0, 0, 1, 1}) {
       AddTextured(region.page, corners, PartOf(region.uv, part), Pack(color), paint.blend);
@@ -140,7 +141,7 @@ void DrawList::AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& 
                        shown.height / part.height};
     const Rect in_region{(shown.x - region.part.x) / region.part.width, (shown.y - region.part.y) / region.part.height,
                          shown.width / region.part.width, shown.height / region.part.height};
-    AddTextured(region.page, PieceOf(corners, in_part), PartOf(region.uv, in_region), Pack(color), paint.blend);
+    AddPiece(region.page, corners, in_part, PartOf(region.uv, in_region), Pack(color), paint.blend);
   };
   if (paint.grey) {
     add(Atlas::Kind::Grey, paint.tint);
@@ -148,6 +149,7 @@ void DrawList::AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& 
     add(Atlas::Kind::Sprite, paint.tint * sprite.source()->tint);
   }
   if (paint.flash.a > 0) add(Atlas::Kind::Silhouette, paint.flash * Color{1, 1, 1, paint.tint.a});
+  source_ = nullptr;
 }
 
 void DrawList::AddQuad(const Quad& corners, const std::array<Color, 4>& colors, Blend blend) {
@@ -167,6 +169,12 @@ void DrawList::AddPolygon(std::span<const Vec2> points, const Color& color, Blen
                           (points.size() - 2) * 3);
   for (const Vec2 point : points) vertices_.push_back({point, Pack(color), Atlas::kWhite});
   for (int i = 2; i < std::ssize(points); ++i) indices_.insert(indices_.end(), {base, base + i - 1, base + i});
+}
+
+void DrawList::SetLayer(std::string_view name) {
+  const auto found = std::ranges::find(layer_names_, name);
+  layer_ = static_cast<int>(found - layer_names_.begin());
+  if (found == layer_names_.end()) layer_names_.emplace_back(name);
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -212,6 +220,52 @@ void DrawList::AddMesh(int page, std::span<const Vertex> vertices, std::span<con
   for (const int index : indices) indices_.push_back(base + index);
 }
 
+// A quad is drawn as the triangles (0, 1, 2) and (0, 2, 3), each of which maps the picture in its own way unless the
+// quad is a parallelogram. The piece is cut along their shared side, and each part is placed and textured as its
+// triangle would place and texture it, so that the piece looks just as it does in the whole.
+void DrawList::AddPiece(int page, const Quad& corners, const Rect& part, const Rect& uv, Pixel color, Blend blend) {
+  if (IsParallelogram(corners)) return AddTextured(page, PieceOf(corners, part), uv, color, blend);
+  struct Point {
+    float x, y;
+  };
+  const float right = part.x + part.width, bottom = part.y + part.height;
+  const std::array<Point, 4> piece{{{part.x, part.y}, {right, part.y}, {right, bottom}, {part.x, bottom}}};
+  std::array<Vertex, 10> vertices;
+  std::array<int, 18> indices;
+  int vertex_count = 0, index_count = 0;
+  const Vec2 diagonal = corners[2] - corners[0];
+  const float u_scale = uv.width / part.width, v_scale = uv.height / part.height;
+  for (const float side : {1.f, -1.f}) {
+    // The part of the piece on one side of the shared side, where x = y, and the map of that side's triangle.
+    std::array<Point, 5> shape;
+    int count = 0;
+    for (size_t i = 0; i < piece.size(); ++i) {
+      const Point a = piece[i], b = piece[(i + 1) % piece.size()];
+      const float from = (a.x - a.y) * side, to = (b.x - b.y) * side;
+      if (from >= 0) shape[count++] = a;
+      if ((from > 0 && to < 0) || (from < 0 && to > 0)) {
+        const float x = a.x + (b.x - a.x) * (from / (from - to));
+        shape[count++] = {x, x};
+      }
+    }
+    if (count < 3) continue;
+    const Vec2 across = side > 0 ? corners[1] - corners[0] : corners[2] - corners[3];
+    const Vec2 down = side > 0 ? corners[2] - corners[1] : corners[3] - corners[0];
+    const int first = vertex_count;
+    for (int i = 0; i < count; ++i) {
+      const auto [x, y] = shape[i];
+      const Vec2 at = x == y ? corners[0] + diagonal * x : corners[0] + across * x + down * y;
+      vertices[vertex_count++] = {at, color, {uv.x + (x - part.x) * u_scale, uv.y + (y - part.y) * v_scale}};
+      if (i >= 2) {
+        indices[index_count++] = first, indices[index_count++] = first + i - 1, indices[index_count++] = first + i;
+      }
+    }
+  }
+  if (index_count > 0) {
+    AddMesh(page, std::span(vertices).first(vertex_count), std::span(indices).first(index_count), blend);
+  }
+}
+
 DrawList::Quad DrawList::Corners(const Affine& transform, const Rect& rect) {
   const float right = rect.x + rect.width;
   const float bottom = rect.y + rect.height;
@@ -238,7 +292,7 @@ int DrawList::AddRun(int page, Blend blend, const Rect& bounds, size_t vertex_co
   const Rect seen = Intersection(bounds, clip);
   const auto add = [&](int batch) {
     runs_.push_back({batch, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size()),
-                     static_cast<int>(vertex_count), static_cast<int>(index_count), seen});
+                     static_cast<int>(vertex_count), static_cast<int>(index_count), seen, layer_, source_});
     open_[batch].vertex_count += static_cast<int>(vertex_count);
     open_[batch].index_count += static_cast<int>(index_count);
     return 0;
@@ -268,6 +322,18 @@ bool DrawList::Hidden(int run) const {
     return occluder.first_run_after > run && bounds.x >= rect.x && bounds.y >= rect.y &&
            bounds.x + bounds.width <= rect.x + rect.width && bounds.y + bounds.height <= rect.y + rect.height;
   });
+}
+
+std::vector<DrawList::Shown> DrawList::ShownDraws() const {
+  std::vector<Shown> shown;
+  for (int i = 0; i < std::ssize(runs_); ++i) {
+    const Run& run = runs_[i];
+    if (Hidden(i) || open_[run.batch].clip.width <= 0 || open_[run.batch].clip.height <= 0) continue;
+    shown.push_back({layer_names_[run.layer], run.source, open_[run.batch].clip,
+                     std::span(vertices_).subspan(run.first_vertex, run.vertex_count),
+                     std::span(indices_).subspan(run.first_index, run.index_count)});
+  }
+  return shown;
 }
 
 // Lays each batch's runs one after another, in the order they came, leaving out those that are hidden and the

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/draw/affine.h"
@@ -62,6 +64,10 @@ class DrawList {
   // which must be opaque there. Such draws are left out.
   void AddOccluder(const Rect& rect);
 
+  // Names the part of the picture that what is drawn from now on belongs to, until the next call or frame, so that
+  // the pixels of a frame can be counted by layer (see FillByLayer).
+  void SetLayer(std::string_view name);
+
   // Clips nest: only what lies inside all of them is drawn.
   void PushClip(const Rect& rect);
   void PopClip() { clips_.pop_back(); }
@@ -73,6 +79,10 @@ class DrawList {
   // region holds only the part of the picture that is not clear (see Region::part).
   engine::Atlas::Region SpriteRegion(Sprite sprite, float longest_side, engine::Atlas::Kind kind, bool trimmed = false);
   void AddTextured(int page, const Quad& corners, const Rect& uv, engine::Pixel color, Blend blend = Blend::Normal);
+  // The piece `part` of the quad, in fractions of it from its first corner, placed as in the whole quad and showing
+  // `uv`.
+  void AddPiece(int page, const Quad& corners, const Rect& part, const Rect& uv, engine::Pixel color,
+                Blend blend = Blend::Normal);
   void AddMesh(int page, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend = Blend::Normal);
   static Quad Corners(const Affine& transform, const Rect& rect);
   static engine::Pixel Pack(const Color& color);
@@ -82,6 +92,18 @@ class DrawList {
   const std::vector<Vertex>& vertices() const { return Assembled().vertices; }
   const std::vector<int>& indices() const { return Assembled().indices; }
   const std::vector<Batch>& batches() const { return Assembled().batches; }
+
+  // A draw that is shown, for counting: its layer, its sprite if it is one, its clip, and its triangles, whose
+  // indices count from its first vertex.
+  struct Shown {
+    std::string_view layer;
+    const engine::SpriteSource* source;
+    Rect clip;
+    std::span<const Vertex> vertices;
+    std::span<const int> indices;
+  };
+  // In the order they were added.
+  std::vector<Shown> ShownDraws() const;
 
  private:
   // Plain colour comes from a white spot that every page has, so it fits a batch of any page.
@@ -105,6 +127,8 @@ class DrawList {
     int index_count;
     // Where it draws, clipped.
     Rect bounds;
+    int layer;
+    const engine::SpriteSource* source;
   };
   struct Occluder {
     Rect rect;
@@ -126,6 +150,10 @@ class DrawList {
   engine::Atlas atlas_;
   Vec2 size_{0, 0};
   std::vector<Rect> clips_;
+  // Kept from frame to frame; the first is that of what no layer was named for.
+  std::vector<std::string> layer_names_{""};
+  int layer_ = 0;
+  const engine::SpriteSource* source_ = nullptr;
   // This frame's batches, and its draws in the order they came.
   std::vector<Open> open_;
   std::vector<Run> runs_;

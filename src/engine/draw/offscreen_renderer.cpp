@@ -1,9 +1,17 @@
 #include "engine/draw/offscreen_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <thread>
 #include <tuple>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -13,7 +21,7 @@ using Vertex = DrawList::Vertex;
 // Positions are rounded to this fraction of a pixel, so that neighbouring triangles agree exactly on their edge.
 constexpr int64_t kSubpixels = 256;
 constexpr float kFarthest = 1e6f;
-// The rows are dealt out in turn to a few threads, so that each gets its share of the busy parts of the picture.
+// Bands of rows are dealt out in turn to a few threads, so that each gets its share of the busy parts of the picture.
 // Pictures smaller than two threads' worth of rows are painted at once.
 constexpr int kLeastRowsEach = 64;
 constexpr int kMostThreads = 8;
@@ -22,10 +30,297 @@ constexpr int kMostThreads = 8;
 using Lanes = float __attribute__((vector_size(16)));
 using WholeLanes = int32_t __attribute__((vector_size(16)));
 
+#ifdef __SSE2__
+[[gnu::always_inline]] inline Lanes LanesOf(const Pixel& pixel) {
+  const auto word = std::bit_cast<uint32_t>(pixel);
+  const __m128i zero = _mm_setzero_si128();
+  return reinterpret_cast<Lanes>(
+      _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(word)), zero), zero)));
+}
+
+// Rounded down to whole channels; alpha stays as it was.
+[[gnu::always_inline]] inline void StoreColour(Pixel& target, Lanes sum) {
+  const __m128i whole = _mm_cvttps_epi32(reinterpret_cast<__m128>(sum));
+  const auto bytes = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(whole, whole), whole)));
+  target = std::bit_cast<Pixel>((std::bit_cast<uint32_t>(target) & 0xff000000u) | (bytes & 0x00ffffffu));
+}
+#else
 [[gnu::always_inline]] inline Lanes LanesOf(const Pixel& pixel) {
   return Lanes{static_cast<float>(pixel.r), static_cast<float>(pixel.g), static_cast<float>(pixel.b),
                static_cast<float>(pixel.a)};
 }
+
+[[gnu::always_inline]] inline void StoreColour(Pixel& target, Lanes sum) {
+  const WholeLanes channels = __builtin_convertvector(sum, WholeLanes);
+  target.r = static_cast<uint8_t>(channels[0]);
+  target.g = static_cast<uint8_t>(channels[1]);
+  target.b = static_cast<uint8_t>(channels[2]);
+}
+#endif
+
+#ifdef __SSE2__
+// Rounded x / 255 for each 16-bit lane, for x up to 255 * 255.
+[[gnu::always_inline]] inline __m128i Div255(__m128i x) {
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+// Each pixel's alpha in all four of its lanes, for two pixels of 16-bit lanes.
+[[gnu::always_inline]] inline __m128i AlphaLanes(__m128i pixels) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xff), 0xff);
+}
+
+// How a rectangle's pixels are laid over what is below them: its colour times the texel, blended or added.
+struct Laying {
+  // The colour in 16-bit lanes for two pixels, and whether it changes the texel at all.
+  __m128i color;
+  bool white;
+  bool additive;
+};
+
+// Lays four texels over four pixels of the picture, whose alpha stays as it is.
+[[gnu::always_inline]] inline void Lay4(Pixel* at, __m128i texels, const Laying& laying) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, alpha_mask), zero));
+  if (clear == 0xffff) return;
+  const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  if (laying.white && !laying.additive &&
+      _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, alpha_mask), alpha_mask)) == 0xffff) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                     _mm_or_si128(_mm_andnot_si128(alpha_mask, texels), _mm_and_si128(below, alpha_mask)));
+    return;
+  }
+  __m128i low = _mm_unpacklo_epi8(texels, zero), high = _mm_unpackhi_epi8(texels, zero);
+  if (!laying.white) {
+    low = Div255(_mm_mullo_epi16(low, laying.color));
+    high = Div255(_mm_mullo_epi16(high, laying.color));
+  }
+  const __m128i below_low = _mm_unpacklo_epi8(below, zero), below_high = _mm_unpackhi_epi8(below, zero);
+  const __m128i alpha_low = AlphaLanes(low), alpha_high = AlphaLanes(high);
+  __m128i out_low, out_high;
+  if (laying.additive) {
+    out_low = _mm_add_epi16(below_low, Div255(_mm_mullo_epi16(low, alpha_low)));
+    out_high = _mm_add_epi16(below_high, Div255(_mm_mullo_epi16(high, alpha_high)));
+  } else {
+    const __m128i full = _mm_set1_epi16(255);
+    out_low = Div255(
+        _mm_add_epi16(_mm_mullo_epi16(below_low, _mm_sub_epi16(full, alpha_low)), _mm_mullo_epi16(low, alpha_low)));
+    out_high = Div255(
+        _mm_add_epi16(_mm_mullo_epi16(below_high, _mm_sub_epi16(full, alpha_high)), _mm_mullo_epi16(high, alpha_high)));
+  }
+  const __m128i out = _mm_packus_epi16(out_low, out_high);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                   _mm_or_si128(_mm_andnot_si128(alpha_mask, out), _mm_and_si128(below, alpha_mask)));
+}
+
+// Lays `count` texels over as many pixels, four at a time.
+inline void LayRowNarrow(Pixel* at, const Pixel* texels, int count, const Laying& laying) {
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    Lay4(at + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i)), laying);
+  }
+  if (i == count) return;
+  Pixel below[4], rest[4]{};
+  std::copy(at + i, at + count, below);
+  std::copy(texels + i, texels + count, rest);
+  Lay4(below, _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest)), laying);
+  std::copy(below, below + (count - i), at + i);
+}
+
+#ifdef __x86_64__
+// As LayRowNarrow, eight at a time, where the processor can.
+[[gnu::target("avx2")]] void LayRowWide(Pixel* at, const Pixel* texels, int count, const Laying& laying) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
+  const __m256i by = _mm256_set1_epi16(257), alpha_mask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i color = _mm256_broadcastsi128_si256(laying.color);
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+#define KALVORAN_DIV255(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), half), by)
+#define KALVORAN_ALPHA(x) _mm256_shufflehi_epi16(_mm256_shufflelo_epi16((x), 0xff), 0xff)
+  for (int i = 0; i < count; i += 8) {
+    auto* eight = reinterpret_cast<int*>(at + i);
+    // The last few pixels of the row are read and written alone.
+    const bool whole = i + 8 <= count;
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lanes);
+    const auto* from = reinterpret_cast<const int*>(texels + i);
+    const __m256i texel =
+        whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)) : _mm256_maskload_epi32(from, mask);
+    const __m256i alpha = _mm256_and_si256(texel, alpha_mask);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+    const __m256i below =
+        whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(eight)) : _mm256_maskload_epi32(eight, mask);
+    const __m256i kept_alpha = _mm256_and_si256(below, alpha_mask);
+    __m256i out;
+    if (laying.white && !laying.additive &&
+        _mm256_movemask_epi8(
+            _mm256_cmpeq_epi32(_mm256_or_si256(alpha, _mm256_andnot_si256(mask, alpha_mask)), alpha_mask)) == -1) {
+      out = _mm256_or_si256(_mm256_andnot_si256(alpha_mask, texel), kept_alpha);
+    } else {
+      __m256i low = _mm256_unpacklo_epi8(texel, zero), high = _mm256_unpackhi_epi8(texel, zero);
+      if (!laying.white) {
+        low = KALVORAN_DIV255(_mm256_mullo_epi16(low, color));
+        high = KALVORAN_DIV255(_mm256_mullo_epi16(high, color));
+      }
+      const __m256i below_low = _mm256_unpacklo_epi8(below, zero), below_high = _mm256_unpackhi_epi8(below, zero);
+      const __m256i alpha_low = KALVORAN_ALPHA(low), alpha_high = KALVORAN_ALPHA(high);
+      __m256i out_low, out_high;
+      if (laying.additive) {
+        out_low = _mm256_add_epi16(below_low, KALVORAN_DIV255(_mm256_mullo_epi16(low, alpha_low)));
+        out_high = _mm256_add_epi16(below_high, KALVORAN_DIV255(_mm256_mullo_epi16(high, alpha_high)));
+      } else {
+        out_low = KALVORAN_DIV255(_mm256_add_epi16(_mm256_mullo_epi16(below_low, _mm256_sub_epi16(full, alpha_low)),
+                                                   _mm256_mullo_epi16(low, alpha_low)));
+        out_high = KALVORAN_DIV255(_mm256_add_epi16(_mm256_mullo_epi16(below_high, _mm256_sub_epi16(full, alpha_high)),
+                                                    _mm256_mullo_epi16(high, alpha_high)));
+      }
+      out = _mm256_or_si256(_mm256_andnot_si256(alpha_mask, _mm256_packus_epi16(out_low, out_high)), kept_alpha);
+    }
+    if (whole) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), out);
+    } else {
+      _mm256_maskstore_epi32(eight, mask, out);
+    }
+  }
+#undef KALVORAN_DIV255
+#undef KALVORAN_ALPHA
+}
+#endif
+
+// Lays `count` texels over as many pixels, with the widest registers that the processor has, chosen once.
+void LayRow(Pixel* at, const Pixel* texels, int count, const Laying& laying) {
+#ifdef __x86_64__
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) return LayRowWide(at, texels, count, laying);
+#endif
+  LayRowNarrow(at, texels, count, laying);
+}
+
+// Between two texels by a weight in 1/256ths, rounded, in all four channels at once: no channel's sum outgrows its
+// sixteen bits.
+[[gnu::always_inline]] inline uint32_t Between(uint32_t from, uint32_t to, uint32_t weight) {
+  constexpr uint32_t kHalves = 0x00800080u;
+  const uint32_t rb = ((from & 0x00ff00ffu) * (256 - weight) + (to & 0x00ff00ffu) * weight + kHalves) >> 8;
+  const uint32_t ag = ((from >> 8) & 0x00ff00ffu) * (256 - weight) + ((to >> 8) & 0x00ff00ffu) * weight + kHalves;
+  return (rb & 0x00ff00ffu) | (ag & 0xff00ff00u);
+}
+
+// A texel times a colour, rounded, alpha too.
+[[gnu::always_inline]] inline Pixel Modulated(Pixel texel, Pixel color) {
+  const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 128) * 257 >> 16); };
+  return {times(texel.r, color.r), times(texel.g, color.g), times(texel.b, color.b), times(texel.a, color.a)};
+}
+
+// Lays one texel, already coloured, over `count` pixels.
+inline void LayPlainRow(Pixel* at, int count, Pixel texel, bool additive) {
+  if (texel.a == 0) return;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  Pixel* const end = at + count;
+  if (additive) {
+    // What is added saturates each channel at its brightest; alpha stays.
+    const Pixel added = Modulated({texel.r, texel.g, texel.b, 0}, {texel.a, texel.a, texel.a, 0});
+    const __m128i adding = _mm_set1_epi32(std::bit_cast<int>(added));
+    for (; at + 4 <= end; at += 4) {
+      auto* four = reinterpret_cast<__m128i*>(at);
+      _mm_storeu_si128(four, _mm_adds_epu8(_mm_loadu_si128(four), adding));
+    }
+    for (; at < end; ++at) {
+      at->r = static_cast<uint8_t>(std::min(at->r + added.r, 255));
+      at->g = static_cast<uint8_t>(std::min(at->g + added.g, 255));
+      at->b = static_cast<uint8_t>(std::min(at->b + added.b, 255));
+    }
+    return;
+  }
+  if (texel.a == 255) {
+    const __m128i color = _mm_andnot_si128(alpha_mask, _mm_set1_epi32(std::bit_cast<int>(texel)));
+    for (; at + 4 <= end; at += 4) {
+      auto* four = reinterpret_cast<__m128i*>(at);
+      _mm_storeu_si128(four, _mm_or_si128(color, _mm_and_si128(_mm_loadu_si128(four), alpha_mask)));
+    }
+    for (; at < end; ++at) at->r = texel.r, at->g = texel.g, at->b = texel.b;
+    return;
+  }
+  // below * (255 - alpha) + texel * alpha, over 255.
+  const __m128i lanes = _mm_unpacklo_epi8(_mm_set1_epi32(std::bit_cast<int>(texel)), zero);
+  const __m128i alpha = AlphaLanes(lanes);
+  const __m128i premultiplied = _mm_mullo_epi16(lanes, alpha);
+  const __m128i kept = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  const auto lay = [&](__m128i below) {
+    const __m128i low = Div255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), kept), premultiplied));
+    const __m128i high = Div255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(below, zero), kept), premultiplied));
+    return _mm_or_si128(_mm_andnot_si128(alpha_mask, _mm_packus_epi16(low, high)), _mm_and_si128(below, alpha_mask));
+  };
+  for (; at + 4 <= end; at += 4) {
+    auto* four = reinterpret_cast<__m128i*>(at);
+    _mm_storeu_si128(four, lay(_mm_loadu_si128(four)));
+  }
+  if (at == end) return;
+  Pixel rest[4]{};
+  std::copy(at, end, rest);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(rest), lay(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rest))));
+  std::copy(rest, rest + (end - at), at);
+}
+
+// Each texel of `upper` blended towards the one below it by a weight in 1/256ths, as Between does, into `out`.
+inline void BlendDown(const Pixel* upper, const Pixel* lower, int count, uint32_t down, Pixel* out) {
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - down)), take = _mm_set1_epi16(static_cast<short>(down));
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+    const auto mix = [&](__m128i a, __m128i b) {
+      return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, keep), _mm_mullo_epi16(b, take)), half), 8);
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_packus_epi16(mix(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(below, zero)),
+                                      mix(_mm_unpackhi_epi8(above, zero), _mm_unpackhi_epi8(below, zero))));
+  }
+  for (; i < count; ++i) {
+    out[i] = std::bit_cast<Pixel>(Between(std::bit_cast<uint32_t>(upper[i]), std::bit_cast<uint32_t>(lower[i]), down));
+  }
+}
+
+// Where each pixel of a row falls among the texels: the left one of two, and their weights in 1/256ths.
+struct Across {
+  // Four lanes for the left texel, four for the right.
+  struct alignas(16) Weights {
+    int16_t lanes[8];
+  };
+  std::vector<int> columns;
+  std::vector<Weights> weights;
+};
+
+// Room that a painting thread reuses from one draw to the next.
+struct Scratch {
+  std::vector<Pixel> pixels;
+  Across across;
+};
+
+// The texels under `count` pixels, each filtered between the two that its column names.
+inline void StepAcross(const Pixel* texels, const Across& across, int count, Pixel* out) {
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  const auto two = [&](int i) {
+    const __m128i first = _mm_mullo_epi16(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + across.columns[i])), zero),
+        _mm_load_si128(reinterpret_cast<const __m128i*>(&across.weights[i])));
+    const __m128i second = _mm_mullo_epi16(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + across.columns[i + 1])), zero),
+        _mm_load_si128(reinterpret_cast<const __m128i*>(&across.weights[i + 1])));
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second)), half), 8);
+  };
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(two(i), two(i + 2)));
+  }
+  for (; i < count; ++i) {
+    const int column = across.columns[i];
+    const auto weight = static_cast<uint32_t>(across.weights[i].lanes[4]);
+    out[i] = std::bit_cast<Pixel>(
+        Between(std::bit_cast<uint32_t>(texels[column]), std::bit_cast<uint32_t>(texels[column + 1]), weight));
+  }
+}
+#endif
 
 struct Point {
   int64_t x;
@@ -72,6 +367,13 @@ struct Gradient {
   Value At(float weight_b, float weight_c) const { return at_a + towards_b * weight_b + towards_c * weight_c; }
 };
 
+// The weights of a triangle's second and third corners at a row's first pixel, times twice its area, and how they
+// change from one pixel to the next.
+struct RowWeights {
+  int64_t to_b, to_c, step_b, step_c;
+  float per_area;
+};
+
 class Triangle {
  public:
   Triangle(const TiledPage& page, Blend blend, const Vertex& a, const Vertex& b, const Vertex& c)
@@ -82,6 +384,179 @@ class Triangle {
         color_(LanesOf(a.color), LanesOf(b.color), LanesOf(c.color)) {
     // A texel that is the same all over the triangle, as for plain colour, is sampled once.
     if (a.uv == b.uv && a.uv == c.uv) constant_ = Sample(page, a.uv.x, a.uv.y, texel_) ? 1 : 0;
+    if (constant_ == 0) plain_ = Plain::Unseen;
+    one_colour_ = a.color == b.color && a.color == c.color;
+#ifdef __SSE2__
+    laying_ = {_mm_unpacklo_epi8(_mm_set1_epi32(std::bit_cast<int>(a.color)), _mm_setzero_si128()),
+               a.color == Pixel{255, 255, 255, 255}, additive_};
+    laying_color_ = a.color;
+#endif
+    // With one colour as well, each pixel gets the same share of it, added as Paint adds it.
+    if (constant_ == 1 && one_colour_) {
+      const Lanes color = LanesOf(a.color);
+      const float alpha = texel_[3] * color[3] * (1.f / 255);
+      plain_ = alpha > 0 ? Plain::Blended : Plain::Unseen;
+      if (alpha > 0) {
+        kept_ = additive_ ? 1 : 1 - alpha;
+        added_ = texel_ * color * alpha;
+        if (kept_ == 0) {
+          plain_ = Plain::Opaque;
+          Lanes sum = added_ + 0.5f;
+          sum = sum > 255 ? Lanes{} + 255 : sum;
+          const WholeLanes channels = __builtin_convertvector(sum, WholeLanes);
+          opaque_ = {static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]),
+                     static_cast<uint8_t>(channels[2]), 0};
+        }
+      }
+    }
+  }
+
+  // Of one texel and one colour: nothing shows, it covers what is below, or it is blended the same everywhere.
+  enum class Plain : uint8_t { No, Unseen, Opaque, Blended };
+  Plain plain() const { return plain_; }
+
+  // Paints pixels [first, last) of a row, all of which the triangle covers; only for a plain triangle.
+  void PaintPlain(Pixel* first, Pixel* last) const {
+    if (plain_ == Plain::Opaque) {
+      for (Pixel* pixel = first; pixel < last; ++pixel)
+        pixel->r = opaque_.r, pixel->g = opaque_.g, pixel->b = opaque_.b;
+      return;
+    }
+    for (Pixel* pixel = first; pixel < last; ++pixel) Store(*pixel, LanesOf(*pixel) * kept_ + added_ + 0.5f);
+  }
+
+  bool varies() const { return constant_ < 0; }
+
+  // The one texel, in whole levels.
+  Pixel WholeTexel() const {
+    const WholeLanes channels = __builtin_convertvector(texel_ * 255.f + 0.5f, WholeLanes);
+    return {static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]), static_cast<uint8_t>(channels[2]),
+            static_cast<uint8_t>(channels[3])};
+  }
+
+#ifdef __SSE2__
+  // As PaintPlain, laid four pixels at a time, and a shade apart from it here and there.
+  void PaintPlainQuick(Pixel* pixel, int count) const {
+    if (plain_ != Plain::Blended) return PaintPlain(pixel, pixel + count);
+    LayPlainRow(pixel, count, Modulated(WholeTexel(), laying_color_), additive_);
+  }
+#endif
+
+#ifdef __SSE2__
+  struct QuickRow {
+    // Positions in texels and 1/65536ths of one.
+    int64_t x, y, step_x, step_y;
+    int most_left, most_top;
+  };
+
+  // Paints `count` pixels of a row from `first` on, all of which the triangle covers, with the texel's position
+  // stepped in fixed point from one pixel to the next and filtered in 1/256ths: a little less exact than Paint, which
+  // works it out anew at each pixel, and several times quicker. `weights` steps the corners' weights of the pixels.
+  void PaintQuick(Pixel* pixel, int count, RowWeights weights, Pixel* stepped) const {
+    constexpr float kOne = 1 << 16;
+    const auto texel_x = [&](float weight_b, float weight_c) {
+      return u_.At(weight_b, weight_c) * Atlas::kPageWidth - 0.5f;
+    };
+    const auto texel_y = [&](float weight_b, float weight_c) {
+      return v_.At(weight_b, weight_c) * Atlas::kPageHeight - 0.5f;
+    };
+    const float first_b = weights.to_b * weights.per_area, first_c = weights.to_c * weights.per_area;
+    const float last_b = (weights.to_b + weights.step_b * (count - 1)) * weights.per_area;
+    const float last_c = (weights.to_c + weights.step_c * (count - 1)) * weights.per_area;
+    const float first_x = texel_x(first_b, first_c), first_y = texel_y(first_b, first_c);
+    const float steps = static_cast<float>(std::max(count - 1, 1));
+    const auto fixed = [&](float value) {
+      return std::llround(std::clamp(value, -float{Atlas::kPageWidth}, float{Atlas::kPageWidth}) * kOne);
+    };
+    const QuickRow row{fixed(first_x),
+                       fixed(first_y),
+                       fixed((texel_x(last_b, last_c) - first_x) / steps),
+                       fixed((texel_y(last_b, last_c) - first_y) / steps),
+                       Atlas::kPageWidth - 2,
+                       std::max(page_.height() - 2, 0)};
+    // A row that stays inside the page needs no clamping, since its positions lie on a line.
+    const auto inside = [&](int64_t from, int64_t step, int most) {
+      const int64_t to = from + step * (count - 1), limit = int64_t{most + 1} << 16;
+      return from >= 0 && to >= 0 && from < limit && to < limit;
+    };
+    const bool unclamped = inside(row.x, row.step_x, row.most_left) && inside(row.y, row.step_y, row.most_top);
+    // Filtered along the row first, then laid over it four pixels at a time.
+    unclamped ? FilterRow<false>(stepped, count, row) : FilterRow<true>(stepped, count, row);
+    if (one_colour_) return LayRow(pixel, stepped, count, laying_);
+    for (int i = 0; i < count; ++i, weights.to_b += weights.step_b, weights.to_c += weights.step_c) {
+      const Lanes color = color_.At(weights.to_b * weights.per_area, weights.to_c * weights.per_area) + 0.5f;
+      const WholeLanes channels = __builtin_convertvector(color, WholeLanes);
+      stepped[i] = Modulated(stepped[i], {static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]),
+                                          static_cast<uint8_t>(channels[2]), static_cast<uint8_t>(channels[3])});
+    }
+    LayRow(pixel, stepped, count, Laying{{}, true, additive_});
+  }
+
+  // The texels under `count` pixels of a row.
+  template <bool kClamped>
+  void FilterRow(Pixel* texels, int count, QuickRow row) const {
+    for (int i = 0; i < count; ++i, row.x += row.step_x, row.y += row.step_y) {
+      int64_t left = row.x >> 16, top = row.y >> 16, across = (row.x >> 8) & 255, down = (row.y >> 8) & 255;
+      if constexpr (kClamped) {
+        left = std::clamp<int64_t>(left, 0, row.most_left), top = std::clamp<int64_t>(top, 0, row.most_top);
+        across = std::clamp<int64_t>((row.x - (left << 16)) >> 8, 0, 256);
+        down = std::clamp<int64_t>((row.y - (top << 16)) >> 8, 0, 256);
+      }
+      const Pixel* square[4];
+      page_.Square(static_cast<int>(left), static_cast<int>(top), square);
+      const auto word = [&](int corner) { return std::bit_cast<uint32_t>(*square[corner]); };
+      if (((word(0) | word(1) | word(2) | word(3)) >> 24) == 0) {
+        texels[i] = {};
+        continue;
+      }
+      texels[i] = Filtered(square, static_cast<uint32_t>(across), static_cast<uint32_t>(down));
+    }
+  }
+
+  // Between the four texels of a square, as Between does, with the channels of two texels side by side.
+  [[gnu::always_inline]] static Pixel Filtered(const Pixel* const (&square)[4], uint32_t across, uint32_t down) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const auto pair = [&](int first) {
+      // Two texels side by side in a tile are read at once.
+      if (square[first + 1] == square[first] + 1)
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(square[first]));
+      return _mm_unpacklo_epi32(_mm_cvtsi32_si128(std::bit_cast<int>(*square[first])),
+                                _mm_cvtsi32_si128(std::bit_cast<int>(*square[first + 1])));
+    };
+    const __m128i above = _mm_unpacklo_epi8(pair(0), zero), below = _mm_unpacklo_epi8(pair(2), zero);
+    const __m128i vertical = _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(above, _mm_set1_epi16(static_cast<short>(256 - down))),
+                                    _mm_mullo_epi16(below, _mm_set1_epi16(static_cast<short>(down)))),
+                      half),
+        8);
+    const __m128i weights =
+        _mm_shuffle_epi32(_mm_unpacklo_epi16(_mm_cvtsi32_si128(static_cast<int>((256 - across) | across << 16)),
+                                             _mm_cvtsi32_si128(static_cast<int>((256 - across) | across << 16))),
+                          0x50);
+    const __m128i sides = _mm_mullo_epi16(vertical, weights);
+    const __m128i sum = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(sides, _mm_srli_si128(sides, 8)), half), 8);
+    return std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+  }
+
+#endif
+
+  // As PaintQuick for one texel whose colour changes across the triangle: the colour is stepped along the row.
+  void ShadeQuick(Pixel* pixel, int count, RowWeights weights, Pixel* stepped) const {
+    if (constant_ == 0 || texel_[3] <= 0) return;
+    const float first_b = weights.to_b * weights.per_area, first_c = weights.to_c * weights.per_area;
+    const float last_b = (weights.to_b + weights.step_b * (count - 1)) * weights.per_area;
+    const float last_c = (weights.to_c + weights.step_c * (count - 1)) * weights.per_area;
+    const Lanes color = color_.At(first_b, first_c);
+    const Lanes step = (color_.At(last_b, last_c) - color) / static_cast<float>(std::max(count - 1, 1));
+    // The texel's colour at each pixel, stepped in 1/65536ths of a level.
+    const Lanes scale = texel_ * 65536.f;
+    __m128i at = _mm_cvtps_epi32(reinterpret_cast<__m128>(color * scale));
+    const __m128i by = _mm_cvtps_epi32(reinterpret_cast<__m128>(step * scale));
+    for (int i = 0; i < count; ++i, at = _mm_add_epi32(at, by)) {
+      const __m128i whole = _mm_srai_epi32(at, 16);
+      stepped[i] = std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(whole, whole), whole)));
+    }
+    LayRow(pixel, stepped, count, Laying{{}, true, additive_});
   }
 
   [[gnu::always_inline]] void Paint(Pixel& target, float weight_b, float weight_c) const {
@@ -94,15 +569,14 @@ class Triangle {
     const float alpha = texel[3] * color[3] * (1.f / 255);
     if (alpha <= 0) return;
     const float kept = additive_ ? 1 : 1 - alpha;
-    Lanes sum = LanesOf(target) * kept + texel * color * alpha + 0.5f;
-    sum = sum > 255 ? Lanes{} + 255 : sum;
-    const WholeLanes channels = __builtin_convertvector(sum, WholeLanes);
-    target.r = static_cast<uint8_t>(channels[0]);
-    target.g = static_cast<uint8_t>(channels[1]);
-    target.b = static_cast<uint8_t>(channels[2]);
+    Store(target, LanesOf(target) * kept + texel * color * alpha + 0.5f);
   }
 
  private:
+  [[gnu::always_inline]] static void Store(Pixel& target, Lanes sum) {
+    StoreColour(target, sum > 255 ? Lanes{} + 255 : sum);
+  }
+
   const TiledPage& page_;
   bool additive_;
   // -1 while the texel varies, else whether the one texel shows at all.
@@ -110,6 +584,15 @@ class Triangle {
   Lanes texel_{};
   Gradient<float> u_, v_;
   Gradient<Lanes> color_;
+  bool one_colour_ = false;
+  Plain plain_ = Plain::No;
+  float kept_ = 1;
+  Lanes added_{};
+  Pixel opaque_;
+#ifdef __SSE2__
+  Laying laying_{};
+  Pixel laying_color_;
+#endif
 };
 
 // Narrows [first, last) towards the pixels of the row whose centres lie on the inner side of the edge. It keeps a pixel
@@ -130,19 +613,30 @@ void NarrowSpan(Point from, Point to, int64_t least, int64_t centre_y, int& firs
   }
 }
 
-// Every `step`th row from `first` on.
+// The rows of every `count`th band of kBandRows from band `index` on. Bands keep a small triangle to one thread or
+// two, each of which works out its sides and texels anew.
 struct Rows {
-  int first;
-  int step;
+  static constexpr int kBandRows = 16;
+
+  int index;
+  int count;
+
+  // The first row of these at or below `row`.
+  int From(int row) const {
+    const int band = row / kBandRows, ahead = (index - band % count + count) % count;
+    return ahead == 0 ? row : (band + ahead) * kBandRows;
+  }
+  // The row after `row` among these.
+  int After(int row) const { return (row + 1) % kBandRows != 0 ? row + 1 : row + 1 + (count - 1) * kBandRows; }
 };
 
 // Paints the part of the triangle that lies in the rows.
 void FillTriangle(Bitmap& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex* first,
-                  const Vertex* second, const Vertex* third, Rows rows) {
+                  const Vertex* second, const Vertex* third, Rows rows, bool quick, std::vector<Pixel>& scratch) {
   Point a = Fixed(first->position), b = Fixed(second->position), c = Fixed(third->position);
   const auto [min_y, max_y] = std::minmax({a.y, b.y, c.y});
   const int64_t first_row = std::max<int64_t>({static_cast<int64_t>(batch.clip.y), min_y / kSubpixels, 0});
-  const int top = static_cast<int>(first_row + (rows.first - first_row % rows.step + rows.step) % rows.step);
+  const int top = rows.From(static_cast<int>(first_row));
   const int bottom = std::min<int64_t>(batch.clip.y + batch.clip.height, max_y / kSubpixels + 1);
   if (top >= bottom) return;
   if (Side(a, b, c) < 0) {
@@ -158,10 +652,12 @@ void FillTriangle(Bitmap& target, const TiledPage& page, const DrawList::Batch& 
   const int64_t least_a = LeastInside(b, c), least_b = LeastInside(c, a), least_c = LeastInside(a, b);
   const float per_area = 1.f / area;
   const Triangle triangle(page, batch.blend, *first, *second, *third);
+  if (triangle.plain() == Triangle::Plain::Unseen) return;
+  const bool plain = triangle.plain() != Triangle::Plain::No;
   // How the sides change from one pixel to the next along a row.
   const int64_t step_a = -(c.y - b.y) * kSubpixels, step_b = -(a.y - c.y) * kSubpixels;
 
-  for (int y = top; y < bottom; y += rows.step) {
+  for (int y = top; y < bottom; y = rows.After(y)) {
     const int64_t centre_y = y * kSubpixels + kSubpixels / 2;
     int span_begin = left, span_end = right;
     for (const auto& [from, to, least] : {std::tuple{b, c, least_a}, {c, a, least_b}, {a, b, least_c}}) {
@@ -171,46 +667,281 @@ void FillTriangle(Bitmap& target, const TiledPage& page, const DrawList::Batch& 
     const Point start{span_begin * kSubpixels + kSubpixels / 2, centre_y};
     int64_t to_a = Side(b, c, start), to_b = Side(c, a, start);
     Pixel* pixel = &target.At(span_begin, y);
-    for (int x = span_begin; x < span_end; ++x, ++pixel, to_a += step_a, to_b += step_b) {
-      const int64_t to_c = area - to_a - to_b;
-      if (to_a < least_a || to_b < least_b || to_c < least_c) continue;
-      triangle.Paint(*pixel, to_b * per_area, to_c * per_area);
+    // The exact test narrows the span from either end; what lies between is inside.
+    for (; span_begin < span_end; ++span_begin, ++pixel, to_a += step_a, to_b += step_b) {
+      if (to_a >= least_a && to_b >= least_b && area - to_a - to_b >= least_c) break;
+    }
+    int64_t last_a = to_a + step_a * (span_end - 1 - span_begin), last_b = to_b + step_b * (span_end - 1 - span_begin);
+    for (; span_end > span_begin; --span_end, last_a -= step_a, last_b -= step_b) {
+      if (last_a >= least_a && last_b >= least_b && area - last_a - last_b >= least_c) break;
+    }
+    const int count = span_end - span_begin;
+    if (count <= 0) continue;
+#ifdef __SSE2__
+    if (quick) {
+      if (std::ssize(scratch) < count) scratch.resize(count);
+      if (plain) {
+        triangle.PaintPlainQuick(pixel, count);
+        continue;
+      }
+      const RowWeights weights{to_b, area - to_a - to_b, step_b, -step_a - step_b, per_area};
+      triangle.varies() ? triangle.PaintQuick(pixel, count, weights, scratch.data())
+                        : triangle.ShadeQuick(pixel, count, weights, scratch.data());
+      continue;
+    }
+#endif
+    if (plain) {
+      triangle.PaintPlain(pixel, pixel + count);
+      continue;
+    }
+    for (const Pixel* end = pixel + count; pixel < end; ++pixel, to_a += step_a, to_b += step_b) {
+      triangle.Paint(*pixel, to_b * per_area, (area - to_a - to_b) * per_area);
     }
   }
 }
 
-void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list, Rows rows) {
+#ifdef __SSE2__
+int64_t FloorDivide(int64_t value, int64_t by) { return value >= 0 ? value / by : -((-value + by - 1) / by); }
+
+// The pixels of a row or column whose centres lie on the inner side of a straight side of a rectangle, where `along`
+// is how the side's Side() grows with the centre's position `at`: `along` * (at - edge) >= least.
+void Bound(int64_t along, int64_t edge, int64_t least, int64_t& first, int64_t& last) {
+  if (along > 0) {
+    first = std::max(first, -FloorDivide(-(edge + least - kSubpixels / 2), kSubpixels));
+  } else if (along < 0) {
+    last = std::min(last, FloorDivide(edge - least - kSubpixels / 2, kSubpixels));
+  }
+}
+
+// A rectangle upright on the screen whose texels run along its rows and columns: two triangles (a, b, c) and
+// (a, c, d). Painted a row at a time: the two rows of texels that a row of pixels falls between are blended once,
+// then stepped across, which covers the pixels the two triangles would and filters as the quick triangles do.
+// False where it is not such a rectangle, or its texels reach the page's edge, which the triangles handle.
+bool FillRect(Bitmap& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex& a, const Vertex& b,
+              const Vertex& c, const Vertex& d, Rows rows, Scratch& scratch) {
+  const Point pa = Fixed(a.position), pb = Fixed(b.position), pc = Fixed(c.position), pd = Fixed(d.position);
+  if (pa.y != pb.y || pc.y != pd.y || pa.x != pd.x || pb.x != pc.x) return false;
+  // Most rectangles lie wholly in other threads' rows.
+  const auto [highest, lowest] = std::minmax(pa.y, pd.y);
+  if (rows.From(static_cast<int>(std::clamp<int64_t>(highest / kSubpixels, 0, target.height))) >
+      lowest / kSubpixels + 1)
+    return true;
+  if (a.uv.y != b.uv.y || c.uv.y != d.uv.y || a.uv.x != d.uv.x || b.uv.x != c.uv.x) return false;
+  if (a.color != b.color || c.color != d.color) return false;
+  if (pa.x == pb.x || pa.y == pd.y) return true;
+
+  int64_t left = std::max<int64_t>(static_cast<int64_t>(batch.clip.x), 0);
+  int64_t right = std::min<int64_t>(static_cast<int64_t>(batch.clip.x + batch.clip.width), target.width) - 1;
+  int64_t top = std::max<int64_t>(static_cast<int64_t>(batch.clip.y), 0);
+  int64_t bottom = std::min<int64_t>(static_cast<int64_t>(batch.clip.y + batch.clip.height), target.height) - 1;
+  // The outer sides, turned as the triangles are once they are wound the positive way.
+  std::array<Point, 4> corners{pa, pb, pc, pd};
+  if (Side(pa, pb, pc) < 0) corners = {pd, pc, pb, pa};
+  for (int side = 0; side < 4; ++side) {
+    const Point from = corners[side], to = corners[(side + 1) % 4];
+    const int64_t least = LeastInside(from, to);
+    if (from.y == to.y) {
+      Bound(to.x - from.x, from.y, least, top, bottom);
+    } else {
+      Bound(-(to.y - from.y), from.x, least, left, right);
+    }
+  }
+  if (left > right || top > bottom) return true;
+
+  // Texel positions in 1/65536ths at the first pixel of a row or column, and from one pixel to the next.
+  constexpr double kOne = 1 << 16;
+  const double across_per_subpixel = (double{b.uv.x} - a.uv.x) * Atlas::kPageWidth / static_cast<double>(pb.x - pa.x);
+  const double down_per_subpixel = (double{d.uv.y} - a.uv.y) * Atlas::kPageHeight / static_cast<double>(pd.y - pa.y);
+  const auto texel_x = [&](int64_t x) {
+    return (a.uv.x * double{Atlas::kPageWidth} - 0.5 +
+            across_per_subpixel * static_cast<double>(x * kSubpixels + kSubpixels / 2 - pa.x)) *
+           kOne;
+  };
+  const auto texel_y = [&](int64_t y) {
+    return (a.uv.y * double{Atlas::kPageHeight} - 0.5 +
+            down_per_subpixel * static_cast<double>(y * kSubpixels + kSubpixels / 2 - pa.y)) *
+           kOne;
+  };
+  // Filtering weighs texels in 1/256ths, so positions are rounded to those, and a row that starts a hair short of
+  // a whole texel starts on it.
+  const auto rounded = [](double position) { return std::llround(position / 256) * 256; };
+  const int64_t first_x = rounded(texel_x(left)), step_x = std::llround(across_per_subpixel * kSubpixels * kOne);
+  const int64_t last_x = first_x + step_x * (right - left);
+  const int64_t first_y = rounded(texel_y(top)), last_y = rounded(texel_y(bottom));
+  const auto inside = [](int64_t from, int64_t to, int most) {
+    return std::min(from, to) >= 0 && (std::max(from, to) >> 16) <= most;
+  };
+  if (!inside(first_x, last_x, Atlas::kPageWidth - 2) || !inside(first_y, last_y, page.height() - 2)) return false;
+
+  const int count = static_cast<int>(right - left + 1);
+  const int texel_left = static_cast<int>(std::min(first_x, last_x) >> 16);
+  const int texels = static_cast<int>(std::max(first_x, last_x) >> 16) - texel_left + 2;
+  scratch.pixels.resize(static_cast<size_t>(texels) * 3 + count + 4);
+  Pixel* const upper = scratch.pixels.data();
+  Pixel* const lower = upper + texels;
+  Pixel* const stepped = lower + texels;
+  Pixel* const filtered = stepped + texels;
+  // A row of pixels that lands on whole texels one for one copies them as they are.
+  const bool one_for_one = step_x == 1 << 16 && (first_x & 0xff00) == 0;
+  const bool plain = a.uv == b.uv && a.uv == d.uv;
+  const bool additive = batch.blend == Blend::Additive;
+  const __m128i zero = _mm_setzero_si128();
+
+  Across& across = scratch.across;
+  across.columns.clear();
+  for (int y = rows.From(static_cast<int>(top)); y <= bottom; y = rows.After(y)) {
+    const int64_t at_y = rounded(texel_y(y));
+    const int texel_top = static_cast<int>(at_y >> 16);
+    const uint32_t down = static_cast<uint32_t>(at_y >> 8) & 255;
+    Pixel color = a.color;
+    if (a.color != d.color) {
+      const float weight = static_cast<float>(y * kSubpixels + kSubpixels / 2 - pa.y) / static_cast<float>(pd.y - pa.y);
+      const Lanes mixed = LanesOf(a.color) + (LanesOf(d.color) - LanesOf(a.color)) * weight + 0.5f;
+      const WholeLanes channels = __builtin_convertvector(mixed, WholeLanes);
+      color = {static_cast<uint8_t>(channels[0]), static_cast<uint8_t>(channels[1]), static_cast<uint8_t>(channels[2]),
+               static_cast<uint8_t>(channels[3])};
+    }
+    if (color.a == 0) continue;
+    const Laying laying{_mm_unpacklo_epi8(_mm_set1_epi32(std::bit_cast<int>(color)), zero),
+                        color == Pixel{255, 255, 255, 255}, additive};
+    Pixel* const row = &target.At(static_cast<int>(left), y);
+
+    // The row of texels, blended between the two rows it falls between.
+    const int wanted = plain ? 2 : texels;
+    const Pixel* texel_row = page.Row(texel_left, texel_top, wanted, upper);
+    if (down != 0) {
+      BlendDown(texel_row, page.Row(texel_left, texel_top + 1, wanted, lower), wanted, down, stepped);
+      texel_row = stepped;
+    }
+    if (plain) {
+      const uint32_t across = static_cast<uint32_t>(first_x >> 8) & 255;
+      const Pixel texel = std::bit_cast<Pixel>(
+          Between(std::bit_cast<uint32_t>(texel_row[0]), std::bit_cast<uint32_t>(texel_row[1]), across));
+      LayPlainRow(row, count, Modulated(texel, color), additive);
+      continue;
+    }
+    if (one_for_one) {
+      LayRow(row, texel_row + ((first_x >> 16) - texel_left), count, laying);
+      continue;
+    }
+    if (std::ssize(across.columns) != count) {
+      // The same for every row of the rectangle.
+      across.columns.resize(count);
+      across.weights.resize(count);
+      int64_t x = first_x - (int64_t{texel_left} << 16);
+      for (int i = 0; i < count; ++i, x += step_x) {
+        const auto weight = static_cast<short>((x >> 8) & 255), kept = static_cast<short>(256 - weight);
+        across.columns[i] = static_cast<int>(x >> 16);
+        across.weights[i] = {{kept, kept, kept, kept, weight, weight, weight, weight}};
+      }
+    }
+    StepAcross(texel_row, across, count, filtered);
+    LayRow(row, filtered, count, laying);
+  }
+  return true;
+}
+#endif
+
+// The first and last band of rows that each triangle can reach, worked out once for all threads.
+void FindBands(const DrawList& list, int height, std::vector<std::array<int, 2>>& bands) {
+  bands.clear();
   for (const DrawList::Batch& batch : list.batches()) {
     const Vertex* vertices = &list.vertices()[batch.first_vertex];
     const int* index = &list.indices()[batch.first_index];
+    const float clip_top = batch.clip.y, clip_bottom = batch.clip.y + batch.clip.height;
     for (const int* end = index + batch.index_count; index < end; index += 3) {
-      FillTriangle(target, pages[batch.page], batch, vertices + index[0], vertices + index[1], vertices + index[2],
-                   rows);
+      const auto [highest, lowest] =
+          std::minmax({vertices[index[0]].position.y, vertices[index[1]].position.y, vertices[index[2]].position.y});
+      // A row to spare on either side of what the triangle covers.
+      const float top = std::max(highest, clip_top) - 1, bottom = std::min(lowest, clip_bottom) + 1;
+      if (!(top <= bottom) || bottom < 0 || top >= static_cast<float>(height)) {
+        bands.push_back({1, 0});
+        continue;
+      }
+      bands.push_back({static_cast<int>(std::max(top, 0.f)) / Rows::kBandRows,
+                       static_cast<int>(std::min(bottom, static_cast<float>(height - 1))) / Rows::kBandRows});
+    }
+  }
+}
+
+void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list,
+               const std::vector<std::array<int, 2>>& bands, Rows rows, bool quick) {
+  // For each band, the first of these rows' bands at or after it.
+  const int band_count = target.height / Rows::kBandRows + 1;
+  std::vector<int> own_from(band_count + 1, band_count);
+  for (int band = band_count - 1; band >= 0; --band) {
+    own_from[band] = band % rows.count == rows.index ? band : own_from[band + 1];
+  }
+  const std::array<int, 2>* reach = bands.data();
+#ifdef __SSE2__
+  Scratch scratch;
+  std::vector<Pixel>& row_scratch = scratch.pixels;
+#else
+  std::vector<Pixel> row_scratch;
+#endif
+  for (const DrawList::Batch& batch : list.batches()) {
+    const Vertex* vertices = &list.vertices()[batch.first_vertex];
+    const int* index = &list.indices()[batch.first_index];
+    const TiledPage& page = pages[batch.page];
+    for (const int* end = index + batch.index_count; index < end; index += 3, ++reach) {
+      if ((*reach)[0] > (*reach)[1] || own_from[(*reach)[0]] > (*reach)[1]) continue;
+#ifdef __SSE2__
+      // Two triangles that make a rectangle share its first corner and their diagonal.
+      if (quick && end - index >= 6 && index[3] == index[0] && index[4] == index[2] &&
+          FillRect(target, page, batch, vertices[index[0]], vertices[index[1]], vertices[index[2]], vertices[index[5]],
+                   rows, scratch)) {
+        index += 3, ++reach;
+        continue;
+      }
+#endif
+      FillTriangle(target, page, batch, vertices + index[0], vertices + index[1], vertices + index[2], rows, quick,
+                   row_scratch);
     }
   }
 }
 
 }  // namespace
 
-Bitmap OffscreenRenderer::Render(DrawList& list) {
+Bitmap OffscreenRenderer::Render(DrawList& list, Filtering filtering, const RowsPainted& painted) {
+  Bitmap picture;
+  RenderInto(picture, list, filtering, painted);
+  return picture;
+}
+
+void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering filtering, const RowsPainted& painted) {
+  const bool quick = filtering == Filtering::Quick;
   for (const Atlas::Upload& upload : list.atlas().TakeUploads()) Store(upload);
   pages_.resize(list.atlas().page_count());
 
   // The list gathers its batches when they are first read, which must not happen on several threads at once.
   list.batches();
-  Bitmap target(static_cast<int>(list.size().x), static_cast<int>(list.size().y), {0, 0, 0, 255});
+  const int width = static_cast<int>(list.size().x), height = static_cast<int>(list.size().y);
+  if (target.width == width && target.height == height) {
+    std::fill(target.pixels.begin(), target.pixels.end(), Pixel{0, 0, 0, 255});
+  } else {
+    target = Bitmap(width, height, {0, 0, 0, 255});
+  }
   // Each pixel sees the triangles in the list's order whichever thread paints it, so the picture does not depend on
   // the number of threads.
   const int threads = std::clamp(target.height / kLeastRowsEach, 1,
                                  std::min<int>(kMostThreads, std::max(1u, std::thread::hardware_concurrency())));
+  // A window's picture is painted wholly beside the game's thread, which only waits for it, as it would for a
+  // graphics card.
+  const int own_rows = quick ? 0 : 1;
+  FindBands(list, target.height, bands_);
+  const auto paint = [&](Rows rows) {
+    PaintRows(target, pages_, list, bands_, rows, quick);
+    if (!painted) return;
+    for (int top = rows.From(0); top < target.height; top = rows.From(top + Rows::kBandRows)) {
+      painted(target, top, std::min(top + Rows::kBandRows, target.height));
+    }
+  };
   {
     std::vector<std::jthread> workers;
-    for (int thread = 1; thread < threads; ++thread) {
-      workers.emplace_back([&, thread] { PaintRows(target, pages_, list, {thread, threads}); });
-    }
-    PaintRows(target, pages_, list, {0, threads});
+    for (int thread = own_rows; thread < threads; ++thread)
+      workers.emplace_back([&, thread] { paint({thread, threads}); });
+    if (own_rows > 0) paint({0, threads});
   }
-  return target;
 }
 
 void OffscreenRenderer::Store(const Atlas::Upload& upload) {
@@ -218,6 +949,30 @@ void OffscreenRenderer::Store(const Atlas::Upload& upload) {
   // The atlas starts a page over with an upload at its corner; what the page held goes, and its memory with it.
   if (upload.x == 0 && upload.y == 0) pages_[upload.page] = TiledPage{};
   pages_[upload.page].Write(upload.x, upload.y, upload.bitmap);
+}
+
+const Pixel* TiledPage::Row(int x, int y, int count, Pixel* room) const {
+  const Tile& tile = tiles_[(y >> kTileShift) * kTilesAcross + (x >> kTileShift)];
+  if (tile.texels && (x & (kTileSize - 1)) + count <= kTileSize) {
+    return &tile.texels[(y & (kTileSize - 1)) * kTileSize + (x & (kTileSize - 1))];
+  }
+  CopyRow(x, y, count, room);
+  return room;
+}
+
+void TiledPage::CopyRow(int x, int y, int count, Pixel* to) const {
+  const Tile* tiles = &tiles_[(y >> kTileShift) * kTilesAcross];
+  const int row = (y & (kTileSize - 1)) * kTileSize;
+  while (count > 0) {
+    const Tile& tile = tiles[x >> kTileShift];
+    const int within = x & (kTileSize - 1), taken = std::min(count, kTileSize - within);
+    if (tile.texels) {
+      std::copy_n(&tile.texels[row + within], taken, to);
+    } else {
+      std::fill_n(to, taken, tile.fill);
+    }
+    x += taken, to += taken, count -= taken;
+  }
 }
 
 void TiledPage::Write(int left, int top, const Bitmap& bitmap) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,10 @@ class TiledPage {
     const Pixel* corner = &tile.texels[(y & kLast) * kTileSize + (x & kLast)];
     texels[0] = corner, texels[1] = corner + 1, texels[2] = corner + kTileSize, texels[3] = corner + kTileSize + 1;
   }
+  // Copies `count` texels of row y from x on.
+  void CopyRow(int x, int y, int count, Pixel* to) const;
+  // The same texels where they lie side by side in the page, else copied into `room`.
+  const Pixel* Row(int x, int y, int count, Pixel* room) const;
   // The rows down to the lowest that has been written.
   int height() const { return height_; }
   void Write(int left, int top, const Bitmap& bitmap);
@@ -52,12 +58,23 @@ class TiledPage {
 // window. It must see every frame of the list it serves, because it keeps that list's atlas pages.
 class OffscreenRenderer {
  public:
-  Bitmap Render(DrawList& list);
+  // Exact filtering gives the same picture on every machine, for pictures that are saved and compared; quick
+  // filtering, for a window, may differ from it by a shade here and there and takes a fraction of the time.
+  enum class Filtering { Exact, Quick };
+
+  // Told on a painting thread of rows [top, bottom) of the picture once they are finished.
+  using RowsPainted = std::function<void(const Bitmap& picture, int top, int bottom)>;
+
+  Bitmap Render(DrawList& list, Filtering filtering = Filtering::Exact, const RowsPainted& painted = {});
+  // As Render, into a picture that is kept from frame to frame when its size stays the same.
+  void RenderInto(Bitmap& picture, DrawList& list, Filtering filtering, const RowsPainted& painted = {});
 
  private:
   void Store(const Atlas::Upload& upload);
 
   std::vector<TiledPage> pages_;
+  // The first and last band of rows that each triangle of the list can reach.
+  std::vector<std::array<int, 2>> bands_;
 };
 
 }  // namespace engine

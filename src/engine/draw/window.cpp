@@ -2,8 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <future>
 #include <stdexcept>
+#include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -49,6 +56,26 @@ InputKey KeyOf(const SDL_KeyboardEvent& event) {
   return InputKey::None;
 }
 
+// The usual X window's pixels hold blue, green, red and alpha from the lowest byte up, which SDL would convert a
+// pixel at a time.
+void SwapRedAndBlue(const Pixel* from, int count, uint32_t* to) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
+  for (; i + 4 <= count; i += 4) {
+    const __m128i rgba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    const __m128i swapped = _mm_or_si128(
+        _mm_and_si128(rgba, green_alpha),
+        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(rgba, 16), low), _mm_slli_epi32(_mm_and_si128(rgba, low), 16)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), swapped);
+  }
+#endif
+  for (; i < count; ++i) {
+    const Pixel pixel = from[i];
+    to[i] = uint32_t{pixel.b} | uint32_t{pixel.g} << 8 | uint32_t{pixel.r} << 16 | uint32_t{pixel.a} << 24;
+  }
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height, const std::function<void(Vec2)>& meanwhile)
@@ -62,8 +89,13 @@ Window::Window(const std::string& title, int width, int height, const std::funct
       meanwhile ? std::async(std::launch::async, meanwhile,
                              Vec2{static_cast<float>(pixels_across), static_cast<float>(pixels_down)})
                 : std::future<void>();
-  renderer_.reset(Checked(SDL_CreateRenderer(window_.get(), -1, 0)));
-  if (!IsSoftware()) {
+  if (HasGraphicsDevice()) renderer_.reset(Checked(SDL_CreateRenderer(window_.get(), -1, 0)));
+  if (renderer_ && DrawsInSoftware()) renderer_.reset();
+  if (!renderer_) {
+    // SDL would show the window's pixels through a renderer of its own, which is the driver left out here.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Checked(SDL_GetWindowSurface(window_.get()));
+  } else {
     // Every frame draws from the first page, and making one takes a while.
     pages_.push_back(NewPage());
     PrepareBlends();
@@ -92,7 +124,11 @@ bool Window::minimised() const {
 
 Vec2 Window::PixelSize() const {
   int width = 1, height = 1;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  } else {
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  }
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
@@ -135,19 +171,69 @@ Vec2 Window::ToPixels(int x, int y) const {
   return {x * density, y * density};
 }
 
-bool Window::IsSoftware() const {
+// An X server drives a graphics card through its direct rendering extensions; without them the OpenGL driver can only
+// fill pixels on the processor, and loading it would cost memory for nothing.
+bool Window::HasGraphicsDevice() const {
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (!video || std::string_view(video) != "x11") return true;
+  // SDL has the X library loaded already.
+  void* library = SDL_LoadObject("libX11.so.6");
+  if (!library) return true;
+  using OpenDisplay = void* (*)(const char*);
+  using CloseDisplay = int (*)(void*);
+  using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+  const auto open = reinterpret_cast<OpenDisplay>(SDL_LoadFunction(library, "XOpenDisplay"));
+  const auto close = reinterpret_cast<CloseDisplay>(SDL_LoadFunction(library, "XCloseDisplay"));
+  const auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(library, "XQueryExtension"));
+  void* display = open && close && query ? open(nullptr) : nullptr;
+  bool direct = !display;
+  for (const char* extension : {"DRI3", "DRI2"}) {
+    int opcode = 0, event = 0, error = 0;
+    direct = direct || query(display, extension, &opcode, &event, &error) != 0;
+  }
+  if (display) close(display);
+  SDL_UnloadObject(library);
+  return direct;
+}
+
+bool Window::DrawsInSoftware() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
-  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+  if (std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
+  // The renderer's context is current, so the driver can say what it is.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kRendererName = 0x1F01;
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get_string ? get_string(kRendererName) : nullptr;
+  if (!name) return false;
+  const std::string_view driver(reinterpret_cast<const char*>(name));
+  return std::ranges::any_of(std::array<std::string_view, 4>{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"},
+                             [&](std::string_view software) { return driver.find(software) != driver.npos; });
 }
 
 void Window::Show(DrawList& list) {
   Draw(list);
-  SDL_RenderPresent(renderer_.get());
+  if (renderer_) {
+    SDL_RenderPresent(renderer_.get());
+  } else {
+    SDL_UpdateWindowSurface(window_.get());
+  }
 }
 
 Bitmap Window::Picture(DrawList& list) {
   Draw(list);
+  if (!renderer_) {
+    // What the window's own pixels hold, read back as SDL reads them.
+    SDL_Surface* surface = Checked(SDL_GetWindowSurface(window_.get()));
+    Bitmap picture(surface->w, surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                          surface->w * static_cast<int>(sizeof(Pixel))) != 0) {
+      return {};
+    }
+    return picture;
+  }
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   Bitmap picture(width, height);
@@ -160,21 +246,33 @@ Bitmap Window::Picture(DrawList& list) {
 }
 
 void Window::Draw(DrawList& list) {
-  if (IsSoftware()) {
-    DrawInSoftware(list);
-  } else {
+  if (renderer_) {
     DrawBatches(list);
+  } else {
+    DrawOnSurface(list);
   }
 }
 
-// SDL's own software renderer crashes on large triangles from a texture the size of an atlas page.
-void Window::DrawInSoftware(DrawList& list) {
-  const Bitmap picture = software_.Render(list);
-  const Owned<SDL_Texture> texture(Checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                                             SDL_TEXTUREACCESS_STATIC, picture.width, picture.height)),
-                                   SDL_DestroyTexture);
-  SDL_UpdateTexture(texture.get(), nullptr, picture.pixels.data(), picture.width * sizeof(Pixel));
-  SDL_RenderCopy(renderer_.get(), texture.get(), nullptr, nullptr);
+// SDL's own software renderer crashes on large triangles from a texture the size of an atlas page, and an OpenGL
+// driver that fills pixels on the processor costs several times what painting them here does.
+void Window::DrawOnSurface(DrawList& list) {
+  // The window makes its surface again when its size has changed.
+  SDL_Surface* surface = Checked(SDL_GetWindowSurface(window_.get()));
+  // Each band is copied to the window by the thread that painted it.
+  software_.RenderInto(
+      painted_, list, OffscreenRenderer::Filtering::Quick, [&](const Bitmap& picture, int top, int bottom) {
+        const int width = std::min(surface->w, picture.width), rows = std::min(surface->h, bottom) - top;
+        if (width <= 0 || rows <= 0) return;
+        auto* to = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(top) * surface->pitch;
+        if (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+          for (int row = 0; row < rows; ++row) {
+            SwapRedAndBlue(&picture.At(0, top + row), width, reinterpret_cast<uint32_t*>(to + row * surface->pitch));
+          }
+          return;
+        }
+        SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGBA32, &picture.At(0, top),
+                          picture.width * static_cast<int>(sizeof(Pixel)), surface->format->format, to, surface->pitch);
+      });
 }
 
 void Window::DrawBatches(DrawList& list) {

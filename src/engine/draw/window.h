@@ -41,10 +41,13 @@ class Window {
 
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
   Vec2 ToPixels(int x, int y) const;
-  bool IsSoftware() const;
+  bool HasGraphicsDevice() const;
+  // Whether the renderer fills its pixels on the processor: SDL's own, or an OpenGL driver without a graphics card.
+  bool DrawsInSoftware() const;
   void Draw(DrawList& list);
   void DrawBatches(DrawList& list);
-  void DrawInSoftware(DrawList& list);
+  // Paints the list here and copies it to the window's own pixels.
+  void DrawOnSurface(DrawList& list);
   void UpdatePages(Atlas& atlas);
   Owned<SDL_Texture> NewPage();
   void PrepareBlends();
@@ -52,7 +55,9 @@ class Window {
   Owned<SDL_Window> window_;
   Owned<SDL_Renderer> renderer_;
   std::vector<Owned<SDL_Texture>> pages_;
+  // Without a renderer the window is painted here, which keeps pixel filling cheap and no graphics driver in memory.
   OffscreenRenderer software_;
+  Bitmap painted_;
   Vec2 pointer_{0, 0};
   bool close_requested_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/screen.h"
@@ -30,8 +31,15 @@ void ShowPress(PaintContext& context) {
   context.tint = context.tint * kPressedShade;
 }
 
-// `context` is the parent's.
-void Paint(Node& node, PaintContext context) {
+// Names the layer of what a canvas's child draws by the canvas and the child, for counting where the pixels go.
+void NameLayer(DrawList& list, const Node& canvas, const Node& child) {
+  thread_local std::string name;
+  name.assign(canvas.name()).append("/").append(child.name());
+  list.SetLayer(name);
+}
+
+// `context` is the parent's; `canvas` is given for the canvas's own node.
+void Paint(Node& node, PaintContext context, const Node* canvas = nullptr) {
   const UiRect& rect = *node.rect();
   const UiRect::Parts& parts = rect.parts();
   if (const Group* group = parts.group) context.tint.a *= group->alpha();
@@ -50,7 +58,9 @@ void Paint(Node& node, PaintContext context) {
     context.list.PushClip(bounds);
   }
   for (Node* child : node.children()) {
-    if (BelongsToParentLayer(*child)) Paint(*child, context);
+    if (!BelongsToParentLayer(*child)) continue;
+    if (canvas) NameLayer(context.list, *canvas, *child);
+    Paint(*child, context);
   }
   if (rect.clips()) context.list.PopClip();
 }
@@ -123,9 +133,11 @@ void engine::DrawCompleteFrame(DrawList& list) {
 void engine::DrawFrame(DrawList& list) {
   Screen& screen = Screen::Get();
   list.Begin(screen.size);
+  list.SetLayer("world");
   screen.draw_world(list);
   const Affine to_screen = Affine::Scaled({screen.CanvasScale(), screen.CanvasScale()});
   for (const Canvas* canvas : Canvas::InOrder()) {
-    Paint(*canvas->node(), {list, to_screen, screen.CanvasSize(), {1, 1, 1, 1}, false});
+    list.SetLayer(canvas->node()->name());
+    Paint(*canvas->node(), {list, to_screen, screen.CanvasSize(), {1, 1, 1, 1}, false}, canvas->node());
   }
 }

@@ -17,7 +17,7 @@ REGISTER_ELEMENT(
 namespace {
 
 // Bands that the clear middle of the vignette is cut into, and texels kept from its edge.
-constexpr int kBands = 8;
+constexpr int kBands = 16;
 constexpr int kMargin = 3;
 
 // The pieces of a picture, in fractions of it, that together hold all of it but a clear middle, which is left out:
@@ -91,6 +91,7 @@ void Camera::Draw(DrawList& list) const {
     const engine::Drawing& drawing = *kVignette.source()->drawing;
     return AroundClearMiddle(drawing.Rasterise(drawing.LargestSize()));
   }();
+  list.SetLayer("vignette");
   for (const Rect& piece : kPieces) {
     list.AddSprite(kVignette, DrawList::Corners({}, PartOf(screen, piece)), {.tint = vignette_}, piece);
   }

@@ -1,5 +1,7 @@
 #include "engine/world/painter.h"
 
+#include <utility>
+
 thread_local Painter::Storage Painter::spare_;
 
 Painter::Painter(DrawList& list, const Projection& projection)
@@ -42,13 +44,24 @@ void Painter::Add(const Item& item) {
   if (list_.IsVisible({left.x, top.y, right.x - left.x, bottom.y - top.y})) items_.push_back(item);
 }
 
+// For counting where a frame's pixels go.
+std::string_view Painter::LayerName(const Item& item) {
+  if (!item.sprite) return "ground";
+  if (item.layer < kShadowLayer) return "decals";
+  if (item.layer == kShadowLayer) return "shadows";
+  if (item.layer == kGroundEffectLayer) return "ground effects";
+  return item.layer == kUprightLayer ? "figures and props" : "effects";
+}
+
 void Painter::Finish(const Color& tint) {
   // Items are large, so their places are sorted instead.
   order_.clear();
   for (int i = 0; i < std::ssize(items_); ++i) order_.push_back({items_[i].layer, items_[i].depth, i});
   std::ranges::stable_sort(order_, {}, [](const Place& place) { return std::pair(place.layer, -place.depth); });
+  int layer = -1;
   for (const Place& place : order_) {
     Item& item = items_[place.index];
+    if (std::exchange(layer, item.layer) != item.layer) list_.SetLayer(LayerName(item));
     if (item.sprite) {
       item.paint.tint = item.paint.tint * tint;
       list_.AddSprite(item.sprite, item.corners, item.paint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -67,6 +68,7 @@ class Painter {
   static thread_local Storage spare_;
 
   void Add(const Item& item);
+  static std::string_view LayerName(const Item& item);
 
   DrawList& list_;
   Projection projection_;

@@ -43,7 +43,10 @@ void MainScreen::ShowHints() const {
   const MAIN_R_UI_Script* hud = Hud();
   if (!hud) return;
   hud->Quest_Bar->ShowStartHint();
-  if (screens::hooks::tutorial::Running() != 0) hud->Buffs->Buff_Tutorial_OJ->SetActive(false);
+  if (screens::hooks::tutorial::Running() != 0) {
+    hud->Buffs->Buff_Tutorial_OJ->SetActive(false);
+    hud->Upgrade_Finger_OJ->SetActive(false);  // the pointer after the first promotion
+  }
 }
 
 void MainScreen::CloseMenu() const {

@@ -92,6 +92,19 @@ void Roulette_Popup_UI_Script::Open(const PopupRequest&, bool) {
   Tab_Dots_Check();
 }
 
+// Entering the game again drops a draw still on its way, whose reply never comes; the wheel is free again.
+void Roulette_Popup_UI_Script::InitUI() {
+  Network = false;
+  Init_List(Current_List_Num);
+}
+
+// A spin dies with the hidden wheel when the popup is closed by force; its prize is already counted.
+void Roulette_Popup_UI_Script::OnDisable() {
+  if (!isSpinning) return;
+  isSpinning = false;
+  for (Node* effect : RouletteEffect_OJ) effect->SetActive(false);
+}
+
 void Roulette_Popup_UI_Script::On_Update() {
   if (!Network && !isSpinning) Init_Current_Button_Info();
 }

@@ -28,7 +28,7 @@ class Roulette_Popup_UI_Script : public ScenePopup {
   void Open(const PopupRequest& request, bool first) override;
   void On_Update() override;
   void OnLanguage() override { Init_List(Current_List_Num); }
-  void InitUI() override { Init_List(Current_List_Num); }
+  void InitUI() override;
 
   void Init_List(int num);
   void OnClick_Roulette();
@@ -40,6 +40,7 @@ class Roulette_Popup_UI_Script : public ScenePopup {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDisable() override;
   void Init_Current_Button_Info();
   void Tab_Dots_Check();
   void Send_GetRouletteItem();

@@ -95,7 +95,14 @@ std::string OfferTimeText(PackageType type, int64_t seconds) {
 void NewPackageIcon::SetEnable(bool value) {
   isEnable = value;
   if (value) time = 10;
-  node()->SetActive(value);
+  node()->SetActive(value && !covered);
+}
+
+void NewPackageIcon::Cover(bool value) {
+  if (covered == value) return;
+  covered = value;
+  time = 10;
+  node()->SetActive(isEnable && !covered);
 }
 
 void NewPackageIcon::OnUpdate() {
@@ -173,6 +180,12 @@ void PackageMainIconVC::OnCreate() {
     specailPackageStage =
         goods && goods->GoodsType == ShopDataModel::LIMIT_SPECIAL_GOODSTYPE ? goods->StageOpenNumber : 10'000'000;
   }
+}
+
+void PackageMainIconVC::OnUpdate() {
+  const bool covered = hud::MainScreen().Upgrade_UI_Open_Check();
+  NewPackageIcon* const icons[] = {packageIcon.get(), specialIcon.get(), adDiscountIcon.get()};
+  for (NewPackageIcon* icon : icons) icon->Cover(covered);
 }
 
 void PackageMainIconVC::OnDestroy() {

@@ -23,6 +23,8 @@ class NewPackageIcon : public Component {
  public:
   void SetEnable(bool value);
   bool IsEnable() const { return isEnable; }
+  // Out of sight while a panel lies where the icon stands; a running offer goes on meanwhile.
+  void Cover(bool covered);
 
   DateTime packageDate;
 
@@ -33,6 +35,7 @@ class NewPackageIcon : public Component {
   WIDGET(Text, timeText);
   float time = 0;
   bool isEnable = false;
+  bool covered = false;
 };
 
 // The icon of an offer for a limited time; `packageDate` is on the server's clock.
@@ -72,6 +75,8 @@ class PackageMainIconVC : public Component {
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  // The growth panel slides in over the right of the screen, where the icons stand.
+  void OnUpdate() override;
   // Shows a running offer until `end`; one that ended while the game was closed is over.
   void Restore(PackageType type, DateTime end);
   LimitPackageIcon& Icon(PackageType type);

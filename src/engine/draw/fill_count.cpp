@@ -1,0 +1,101 @@
+#include "engine/draw/fill_count.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/draw/draw_list.h"
+#include "engine/draw/sprite_source.h"
+
+namespace engine {
+namespace {
+
+// The area of a triangle's part that lies inside the clip, by clipping it to each side in turn.
+double ClippedArea(std::array<Vec2, 3> triangle, const Rect& clip) {
+  std::vector<Vec2> polygon(triangle.begin(), triangle.end()), next;
+  const auto cut = [&](auto inside, auto crossing) {
+    next.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+      if (inside(a)) next.push_back(a);
+      if (inside(a) != inside(b)) next.push_back(crossing(a, b));
+    }
+    polygon.swap(next);
+  };
+  const auto at_x = [](float x) {
+    return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  };
+  const auto at_y = [](float y) {
+    return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  };
+  const float left = clip.x, right = clip.x + clip.width, top = clip.y, bottom = clip.y + clip.height;
+  cut([left](Vec2 p) { return p.x >= left; }, at_x(left));
+  cut([right](Vec2 p) { return p.x <= right; }, at_x(right));
+  cut([top](Vec2 p) { return p.y >= top; }, at_y(top));
+  cut([bottom](Vec2 p) { return p.y <= bottom; }, at_y(bottom));
+  double twice = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+double Area(const DrawList::Shown& draw) {
+  double area = 0;
+  for (size_t i = 0; i + 2 < draw.indices.size(); i += 3) {
+    const int* corner = &draw.indices[i];
+    area += ClippedArea(
+        {draw.vertices[corner[0]].position, draw.vertices[corner[1]].position, draw.vertices[corner[2]].position},
+        draw.clip);
+  }
+  return area;
+}
+
+}  // namespace
+
+double PixelsFilled(const DrawList& list) {
+  double filled = 0;
+  for (const DrawList::Shown& draw : list.ShownDraws()) filled += Area(draw);
+  return filled;
+}
+
+std::vector<LayerFill> FillByLayer(const DrawList& list) {
+  const double screen = static_cast<double>(list.size().x) * list.size().y;
+  std::map<std::pair<std::string_view, std::string_view>, double> sums;
+  for (const DrawList::Shown& draw : list.ShownDraws()) {
+    sums[{draw.layer, draw.source ? std::string_view(draw.source->name) : std::string_view()}] += Area(draw) / screen;
+  }
+  std::vector<LayerFill> rows;
+  for (const auto& [key, screens] : sums) rows.push_back({std::string(key.first), std::string(key.second), screens});
+  std::ranges::stable_sort(rows, std::greater{}, &LayerFill::screens);
+  return rows;
+}
+
+std::string FillTable(const DrawList& list, double least) {
+  const std::vector<LayerFill> rows = FillByLayer(list);
+  std::map<std::string, double> layers;
+  double total = 0;
+  for (const LayerFill& row : rows) layers[row.layer] += row.screens, total += row.screens;
+  std::vector<std::pair<std::string, double>> order(layers.begin(), layers.end());
+  std::ranges::stable_sort(order, std::greater{}, &std::pair<std::string, double>::second);
+  std::string table;
+  const auto line = [&table](double screens, const std::string& text) {
+    std::array<char, 32> number{};
+    std::snprintf(number.data(), number.size(), "%6.3f  ", screens);
+    table += number.data() + text + '\n';
+  };
+  line(total, "all");
+  for (const auto& [layer, screens] : order) {
+    line(screens, layer.empty() ? "(no layer)" : layer);
+    for (const LayerFill& row : rows) {
+      if (row.layer == layer && row.screens >= least)
+        line(row.screens, "    " + (row.sprite.empty() ? "-" : row.sprite));
+    }
+  }
+  return table;
+}
+
+}  // namespace engine
