@@ -521,8 +521,16 @@ class Triangle {
         const auto [least_top, most_top] = std::minmax({y[0] >> 16, y[3] >> 16});
         if ((least_left & ~int64_t{kLast}) != ((most_left + 1) & ~int64_t{kLast}) ||
             (least_top & ~int64_t{kLast}) != ((most_top + 1) & ~int64_t{kLast})) {
-          // Across the edge of a tile.
-          for (int k = 0; k < 4; ++k) texels[i + k] = one(x[k], y[k]);
+          // Across the edge of a tile, each square is looked up alone.
+          FilterFour(
+              [&](int k, __m128i& above, __m128i& below) {
+                const Pixel* square[4];
+                page_.Square(static_cast<int>(x[k] >> 16), static_cast<int>(y[k] >> 16), square);
+                const auto texel = [&](int corner) { return _mm_cvtsi32_si128(std::bit_cast<int>(*square[corner])); };
+                above = _mm_unpacklo_epi32(texel(0), texel(1));
+                below = _mm_unpacklo_epi32(texel(2), texel(3));
+              },
+              x, y, texels + i);
           continue;
         }
         Pixel fill;
@@ -536,44 +544,42 @@ class Triangle {
         for (int k = 0; k < 4; ++k) {
           corner[k] = tile + ((y[k] >> 16) & kLast) * TiledPage::kTileSize + ((x[k] >> 16) & kLast);
         }
-        FilterFour(corner, x, y, texels + i);
+        FilterFour(
+            [&](int k, __m128i& above, __m128i& below) {
+              above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k]));
+              below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileSize));
+            },
+            x, y, texels + i);
       }
     }
     for (; i < count; ++i, row.x += row.step_x, row.y += row.step_y) texels[i] = one(row.x, row.y);
   }
 
-  // Four pixels at once, each at `x` and `y` in texels and 1/65536ths, whose squares of texels start at `corner`
-  // and run on in their tile: the same as Filtered, and clear where all sixteen texels are.
-  [[gnu::always_inline]] static void FilterFour(const Pixel* const (&corner)[4], const int64_t (&x)[4],
-                                                const int64_t (&y)[4], Pixel* out) {
+  // Four pixels at once, each at `x` and `y` in texels and 1/65536ths, whose squares of texels `load` reads as two
+  // texels above and two below: the same as Filtered, two pixels side by side, and clear where all their texels are.
+  template <class Load>
+  [[gnu::always_inline]] static void FilterFour(const Load& load, const int64_t (&x)[4], const int64_t (&y)[4],
+                                                Pixel* out) {
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-    __m128i above[4], below[4];
-    for (int k = 0; k < 4; ++k) {
-      above[k] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k]));
-      below[k] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileSize));
-    }
-    const __m128i all =
-        _mm_or_si128(_mm_or_si128(_mm_unpacklo_epi64(above[0], above[1]), _mm_unpacklo_epi64(above[2], above[3])),
-                     _mm_or_si128(_mm_unpacklo_epi64(below[0], below[1]), _mm_unpacklo_epi64(below[2], below[3])));
-    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(all, zero)) & 0x8888) == 0x8888) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), zero);
-      return;
-    }
-    __m128i sides[4];
-    for (int k = 0; k < 4; ++k) {
+    const auto sides = [&](int k, __m128i above, __m128i below) {
       const auto across = static_cast<short>((x[k] >> 8) & 255), down = static_cast<short>((y[k] >> 8) & 255);
       const __m128i vertical = _mm_srli_epi16(
-          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(above[k], zero),
+          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(above, zero),
                                                       _mm_set1_epi16(static_cast<short>(256 - down))),
-                                      _mm_mullo_epi16(_mm_unpacklo_epi8(below[k], zero), _mm_set1_epi16(down))),
+                                      _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), _mm_set1_epi16(down))),
                         half),
           8);
       const auto left = static_cast<short>(256 - across);
-      sides[k] = _mm_mullo_epi16(vertical, _mm_set_epi16(across, across, across, across, left, left, left, left));
-    }
+      return _mm_mullo_epi16(vertical, _mm_set_epi16(across, across, across, across, left, left, left, left));
+    };
     const auto pair = [&](int first) {
-      const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(sides[first], sides[first + 1]),
-                                        _mm_unpackhi_epi64(sides[first], sides[first + 1]));
+      __m128i above0, below0, above1, below1;
+      load(first, above0, below0);
+      load(first + 1, above1, below1);
+      const __m128i all = _mm_or_si128(_mm_unpacklo_epi64(above0, above1), _mm_unpacklo_epi64(below0, below1));
+      if ((_mm_movemask_epi8(_mm_cmpeq_epi8(all, zero)) & 0x8888) == 0x8888) return zero;
+      const __m128i one = sides(first, above0, below0), two = sides(first + 1, above1, below1);
+      const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(one, two), _mm_unpackhi_epi64(one, two));
       return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
     };
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(pair(0), pair(2)));
