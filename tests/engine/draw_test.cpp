@@ -501,6 +501,29 @@ TEST(QuickFilteringTest, PaintsThePictureThatExactFilteringPaints) {
   EXPECT_GT(differing, 0) << "the two must really be painted apart";
 }
 
+// How a list painted with quick filtering stands to the same list painted exactly, over a black picture: the pixels
+// covered, those that only one of the two covers, and the most that a channel strays.
+struct Painted {
+  int covered = 0, covered_apart = 0, most_apart = 0;
+};
+
+template <class Paint>
+Painted PaintBothWays(const Paint& paint) {
+  const engine::Bitmap exact = paint(engine::OffscreenRenderer::Filtering::Exact);
+  const engine::Bitmap quick = paint(engine::OffscreenRenderer::Filtering::Quick);
+  EXPECT_EQ(exact.pixels.size(), quick.pixels.size());
+  const Pixel black{0, 0, 0, 255};
+  Painted painted;
+  for (size_t i = 0; i < std::min(exact.pixels.size(), quick.pixels.size()); ++i) {
+    const Pixel a = exact.pixels[i], b = quick.pixels[i];
+    painted.covered += a != black;
+    painted.covered_apart += (a != black) != (b != black);
+    painted.most_apart = std::max(
+        {painted.most_apart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+  }
+  return painted;
+}
+
 // A rectangle is painted as one rather than as its two triangles: it must cover exactly their pixels wherever its
 // sides fall between pixel centres, whichever way it is mirrored, and filter within a shade of them.
 TEST(QuickFilteringTest, RectanglesCoverWhatTheirTrianglesCover) {
@@ -529,20 +552,55 @@ TEST(QuickFilteringTest, RectanglesCoverWhatTheirTrianglesCover) {
     }
     return engine::OffscreenRenderer().Render(list, filtering);
   };
-  const engine::Bitmap exact = paint(engine::OffscreenRenderer::Filtering::Exact);
-  const engine::Bitmap quick = paint(engine::OffscreenRenderer::Filtering::Quick);
-  ASSERT_EQ(exact.pixels.size(), quick.pixels.size());
-  const Pixel black{0, 0, 0, 255};
-  int most = 0, covered = 0, covered_apart = 0;
-  for (size_t i = 0; i < exact.pixels.size(); ++i) {
-    const Pixel a = exact.pixels[i], b = quick.pixels[i];
-    covered += a != black;
-    covered_apart += (a != black) != (b != black);
-    most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-  }
-  EXPECT_GT(covered, 3000);
-  EXPECT_EQ(covered_apart, 0);
-  EXPECT_LE(most, 3);
+  const Painted painted = PaintBothWays(paint);
+  EXPECT_GT(painted.covered, 3000);
+  EXPECT_EQ(painted.covered_apart, 0);
+  EXPECT_LE(painted.most_apart, 3);
+}
+
+// Sprites lying on the ground, seen from above at a slant, are painted as skewed triangles whose rows are filtered
+// several pixels at a time: they must cover exactly the pixels of the exact triangles, filter within a shade of
+// them, across the edges of the page's tiles, in texels wholly clear and in texels that fill a whole tile alike.
+TEST(QuickFilteringTest, SlantedTrianglesCoverAndSampleAsExactOnes) {
+  const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
+    DrawList list;
+    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
+    list.Begin({240, 160});
+    const engine::Atlas::Region region = list.atlas().Get({engine::Atlas::Kind::Sprite, 5, 0, 0}, [] {
+      engine::Bitmap bitmap(150, 150);
+      for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 150; ++x) {
+          // Clear bands, a solid block and a gradient whose alpha runs from clear to opaque.
+          const bool clear = (x / 10) % 4 == 0 || y < 12;
+          const bool solid = x >= 70 && y >= 70;
+          bitmap.At(x, y) = clear   ? Pixel{255, 255, 255, 0}
+                            : solid ? Pixel{30, 160, 90, 255}
+                                    : Pixel{uint8_t(x * 17), uint8_t(y * 5), uint8_t(x ^ y), uint8_t(x + y)};
+        }
+      }
+      return engine::Stamp{bitmap};
+    });
+    int i = 0;
+    // Trapezoids, narrow at the top as floor plates far off, at a few sizes and slants, tinted or not.
+    for (const float spread : {0.f, 13.3f, 41.f}) {
+      for (const float height : {37.f, 70.5f, 150.f}) {
+        const float x = 8 + static_cast<float>(i % 3) * 78, y = 4 + static_cast<float>(i / 3) * 50;
+        const float width = 60;
+        const DrawList::Quad corners{Vec2{x + spread * 0.5f, y}, Vec2{x + width - spread * 0.25f, y + 0.3f},
+                                     Vec2{x + width + spread * 0.1f, y + height * 0.3f},
+                                     Vec2{x - spread * 0.2f, y + height * 0.31f}};
+        list.AddTextured(region.page, corners, region.uv,
+                         DrawList::Pack({1, i % 2 ? 1.f : 0.7f, 1, i % 4 == 3 ? 0.5f : 1.f}),
+                         i % 5 == 4 ? Blend::Additive : Blend::Normal);
+        ++i;
+      }
+    }
+    return engine::OffscreenRenderer().Render(list, filtering);
+  };
+  const Painted painted = PaintBothWays(paint);
+  EXPECT_GT(painted.covered, 8000);
+  EXPECT_EQ(painted.covered_apart, 0);
+  EXPECT_LE(painted.most_apart, 3);
 }
 
 TEST_F(DrawTest, ADrawPassesOnlyWhatItDoesNotOverlap) {

@@ -492,25 +492,97 @@ class Triangle {
     LayRow(pixel, stepped, count, Laying{{}, true, additive_});
   }
 
-  // The texels under `count` pixels of a row.
+  // The texels under `count` pixels of a row. Where the row stays inside the page, four pixels at a time whose
+  // squares lie in one tile are filtered together, with what Filtered gives each of them.
   template <bool kClamped>
   void FilterRow(Pixel* texels, int count, QuickRow row) const {
-    for (int i = 0; i < count; ++i, row.x += row.step_x, row.y += row.step_y) {
-      int64_t left = row.x >> 16, top = row.y >> 16, across = (row.x >> 8) & 255, down = (row.y >> 8) & 255;
+    // One pixel at (x, y), in texels and 1/65536ths.
+    const auto one = [&](int64_t x, int64_t y) {
+      int64_t left = x >> 16, top = y >> 16, across = (x >> 8) & 255, down = (y >> 8) & 255;
       if constexpr (kClamped) {
         left = std::clamp<int64_t>(left, 0, row.most_left), top = std::clamp<int64_t>(top, 0, row.most_top);
-        across = std::clamp<int64_t>((row.x - (left << 16)) >> 8, 0, 256);
-        down = std::clamp<int64_t>((row.y - (top << 16)) >> 8, 0, 256);
+        across = std::clamp<int64_t>((x - (left << 16)) >> 8, 0, 256);
+        down = std::clamp<int64_t>((y - (top << 16)) >> 8, 0, 256);
       }
       const Pixel* square[4];
       page_.Square(static_cast<int>(left), static_cast<int>(top), square);
       const auto word = [&](int corner) { return std::bit_cast<uint32_t>(*square[corner]); };
-      if (((word(0) | word(1) | word(2) | word(3)) >> 24) == 0) {
-        texels[i] = {};
-        continue;
+      if (((word(0) | word(1) | word(2) | word(3)) >> 24) == 0) return Pixel{};
+      return Filtered(square, static_cast<uint32_t>(across), static_cast<uint32_t>(down));
+    };
+    int i = 0;
+    if constexpr (!kClamped) {
+      constexpr int kLast = TiledPage::kTileSize - 1;
+      for (; i + 4 <= count; i += 4, row.x += 4 * row.step_x, row.y += 4 * row.step_y) {
+        const int64_t x[4] = {row.x, row.x + row.step_x, row.x + 2 * row.step_x, row.x + 3 * row.step_x};
+        const int64_t y[4] = {row.y, row.y + row.step_y, row.y + 2 * row.step_y, row.y + 3 * row.step_y};
+        // The positions lie on a line, so the first and last of the four bound them.
+        const auto [least_left, most_left] = std::minmax({x[0] >> 16, x[3] >> 16});
+        const auto [least_top, most_top] = std::minmax({y[0] >> 16, y[3] >> 16});
+        if ((least_left & ~int64_t{kLast}) != ((most_left + 1) & ~int64_t{kLast}) ||
+            (least_top & ~int64_t{kLast}) != ((most_top + 1) & ~int64_t{kLast})) {
+          // Across the edge of a tile, each square is looked up alone.
+          FilterFour(
+              [&](int k, __m128i& above, __m128i& below) {
+                const Pixel* square[4];
+                page_.Square(static_cast<int>(x[k] >> 16), static_cast<int>(y[k] >> 16), square);
+                const auto texel = [&](int corner) { return _mm_cvtsi32_si128(std::bit_cast<int>(*square[corner])); };
+                above = _mm_unpacklo_epi32(texel(0), texel(1));
+                below = _mm_unpacklo_epi32(texel(2), texel(3));
+              },
+              x, y, texels + i);
+          continue;
+        }
+        Pixel fill;
+        const Pixel* tile = page_.TileAt(static_cast<int>(least_left), static_cast<int>(least_top), fill);
+        if (!tile) {
+          // Four equal texels filter to themselves.
+          std::fill_n(texels + i, 4, fill.a == 0 ? Pixel{} : fill);
+          continue;
+        }
+        const Pixel* corner[4];
+        for (int k = 0; k < 4; ++k) {
+          corner[k] = tile + ((y[k] >> 16) & kLast) * TiledPage::kTileSize + ((x[k] >> 16) & kLast);
+        }
+        FilterFour(
+            [&](int k, __m128i& above, __m128i& below) {
+              above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k]));
+              below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileSize));
+            },
+            x, y, texels + i);
       }
-      texels[i] = Filtered(square, static_cast<uint32_t>(across), static_cast<uint32_t>(down));
     }
+    for (; i < count; ++i, row.x += row.step_x, row.y += row.step_y) texels[i] = one(row.x, row.y);
+  }
+
+  // Four pixels at once, each at `x` and `y` in texels and 1/65536ths, whose squares of texels `load` reads as two
+  // texels above and two below: the same as Filtered, two pixels side by side, and clear where all their texels are.
+  template <class Load>
+  [[gnu::always_inline]] static void FilterFour(const Load& load, const int64_t (&x)[4], const int64_t (&y)[4],
+                                                Pixel* out) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const auto sides = [&](int k, __m128i above, __m128i below) {
+      const auto across = static_cast<short>((x[k] >> 8) & 255), down = static_cast<short>((y[k] >> 8) & 255);
+      const __m128i vertical = _mm_srli_epi16(
+          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(above, zero),
+                                                      _mm_set1_epi16(static_cast<short>(256 - down))),
+                                      _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), _mm_set1_epi16(down))),
+                        half),
+          8);
+      const auto left = static_cast<short>(256 - across);
+      return _mm_mullo_epi16(vertical, _mm_set_epi16(across, across, across, across, left, left, left, left));
+    };
+    const auto pair = [&](int first) {
+      __m128i above0, below0, above1, below1;
+      load(first, above0, below0);
+      load(first + 1, above1, below1);
+      const __m128i all = _mm_or_si128(_mm_unpacklo_epi64(above0, above1), _mm_unpacklo_epi64(below0, below1));
+      if ((_mm_movemask_epi8(_mm_cmpeq_epi8(all, zero)) & 0x8888) == 0x8888) return zero;
+      const __m128i one = sides(first, above0, below0), two = sides(first + 1, above1, below1);
+      const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(one, two), _mm_unpackhi_epi64(one, two));
+      return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(pair(0), pair(2)));
   }
 
   // Between the four texels of a square, as Between does, with the channels of two texels side by side.

@@ -32,6 +32,18 @@ class TiledPage {
     const Pixel* corner = &tile.texels[(y & kLast) * kTileSize + (x & kLast)];
     texels[0] = corner, texels[1] = corner + 1, texels[2] = corner + kTileSize, texels[3] = corner + kTileSize + 1;
   }
+  // The texels of the square of kTileSize a side that holds (x, y), row after row, or null where all of them are
+  // `fill`.
+  const Pixel* TileAt(int x, int y, Pixel& fill) const {
+    const Tile& tile = tiles_[(y >> kTileShift) * kTilesAcross + (x >> kTileShift)];
+    fill = tile.fill;
+    return tile.texels.get();
+  }
+  // Small, so that the clear room between and around the sprites of a page holds no texels: on pages filled by a
+  // battle it is a third of what was written, which tiles four times as wide keep almost whole.
+  static constexpr int kTileShift = 4;
+  static constexpr int kTileSize = 1 << kTileShift;
+
   // Copies `count` texels of row y from x on.
   void CopyRow(int x, int y, int count, Pixel* to) const;
   // The same texels where they lie side by side in the page, else copied into `room`.
@@ -43,10 +55,6 @@ class TiledPage {
   void Write(int left, int top, const Bitmap& bitmap);
 
  private:
-  // Small, so that the clear room between and around the sprites of a page holds no texels: on pages filled by a
-  // battle it is a third of what was written, which tiles four times as wide keep almost whole.
-  static constexpr int kTileShift = 4;
-  static constexpr int kTileSize = 1 << kTileShift;
   static constexpr int kTilesAcross = Atlas::kPageWidth / kTileSize;
   static_assert(Atlas::kPageWidth % kTileSize == 0 && Atlas::kPageHeight % kTileSize == 0);
 
