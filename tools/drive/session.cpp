@@ -2,6 +2,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
+#include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "base/json.h"
 #include "boot/boot_support.h"
@@ -11,8 +12,10 @@
 #include "foundation/tables/data_tables.h"
 #include "protocol/game_network.h"
 #include "protocol/messages/account.h"
+#include "rules/buffs.h"
 #include "rules/differences.h"
 #include "rules/equipment.h"
+#include "rules/lookup.h"
 #include "rules/record_search.h"
 #include "server/administration.h"
 #include "server/server.h"
@@ -147,6 +150,21 @@ void ScheduleHotTime(Driver& driver, Arguments& arguments) {
   Reenter(driver);
 }
 
+// The account took the free trial of ad removal long ago, and it ends in so many minutes: the game learns of it as its
+// offers' icons do when the game scene starts.
+void EndTrialSoon(Driver& driver, Arguments& arguments) {
+  const TimeSpan left = TimeSpan::FromSeconds(60 * arguments.Number(10));
+  const DataTables& tables = DataTables::instance();
+  const cBuff* trial = rules::BuffRow(tables, eItemType::IT_ADRemovalBuff);
+  if (!trial) throw Failure("there is no trial of ad removal");
+  const DateTime taken = driver.server().Now() + left - TimeSpan::FromSeconds(trial->DurationTime);
+  AwaitReplies(driver);
+  server::EditAccount(driver.server(), Server_Data_Info_Script::instance().AccId,
+                      [&](rules::Account& account) { rules::StartAdvertTrial(tables, account, taken); });
+  Reenter(driver);
+  ShopDataModel::instance().CalcAdBuffTime();
+}
+
 // The operator schedules the festival's notice to run every half hour for so many hours, and the game asks for the
 // notices as the game scene does when it starts.
 void ScheduleNotices(Driver& driver, Arguments& arguments) {
@@ -175,6 +193,7 @@ const Command kGear{"gear ITEM LEVEL [SLOT_LEVEL [GRADE]]", SetUpGear};
 const Command kGuild{"guild", LeadGuild};
 const Command kHotTime{"hottime [DAYS]", ScheduleHotTime};
 const Command kNotices{"notices [HOURS]", ScheduleNotices};
+const Command kTrial{"trial [MINUTES]", EndTrialSoon};
 const Command kFault{
     "fault cut | restart | delay MESSAGE [SECONDS] | drop MESSAGE | garble MESSAGE | "
     "misnumber MESSAGE | refuse MESSAGE [CODE]",
