@@ -134,8 +134,16 @@ class MonkeyRun {
   }
 
   Action DrawAction() {
-    // Screens that have held the monkey long are left: the back key grows likelier with the actions spent under them.
+    // Screens that have held the monkey long are left: the back key grows likelier with the actions spent under them,
+    // once every control that they show has been pressed.
+    if (ShowsUnpressed()) return Draw(random_, 0);
     return Draw(random_, std::min(spent_[shown_] / kActionsPerBackWeight, kMostBackWeight));
+  }
+
+  bool ShowsUnpressed() const {
+    return std::ranges::any_of(VisibleControls(), [&](const Node* node) {
+      return TakesPresses(*node) && !pressed_.contains(node->Path()) && Driver::PointOn(*node);
+    });
   }
 
   void DoAction(int number, Action act) {
