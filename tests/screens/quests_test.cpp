@@ -113,6 +113,32 @@ TEST(QuestPanel, ClaimsSinglyAndAllAtOnceAlikeOnBothSides) {
   }
 }
 
+// A daily quest waiting to be claimed before its stage has opened it is not listed, so its tab bears no badge until
+// the stage is cleared.
+TEST(QuestPanel, ATabBadgeMarksOnlyQuestsThatItLists) {
+  Questing game("mid");
+  int opened_at = 0;
+  game.Edit([&](rules::Account& account) {
+    for (const auto& info : account.sQuestData->QuestInfo) {
+      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+      if (!row || row->QuestGroupType != eQuestGroupType::QGT_DailyQuest) continue;
+      info->State = QST_ActiveQuestAchieve;
+      info->Count = row->RepeatCount;
+      opened_at = std::max(opened_at, row->OpenStageNumber);
+    }
+    account.MainStageData->MaxClearId = opened_at - 1;
+  });
+  ASSERT_GT(opened_at, 0);
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  const bool listed = game.Find("Reward_Button") != nullptr;
+  EXPECT_EQ(game.Find("Quest_Tab_0/Menu_Dot_OJ") != nullptr, listed);
+
+  game.Edit([&](rules::Account& account) { account.MainStageData->MaxClearId = opened_at; });
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  EXPECT_TRUE(game.Find("Reward_Button"));
+  EXPECT_TRUE(game.Find("Quest_Tab_0/Menu_Dot_OJ"));
+}
+
 }  // namespace
 
 namespace {

@@ -273,6 +273,7 @@ void PetSetEffectCalc::InputText(const std::vector<EffectValue>* effects) {
     if (!shown) continue;
     effectList[k]->Show_Effect((*effects)[k].Type, true);
     effectList[k]->Set_CurrentValue((*effects)[k].Value);
+    effectList[k]->Drop_Next();
   }
   voidObj->SetActive(count == 0);
 }

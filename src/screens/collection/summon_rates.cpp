@@ -170,6 +170,7 @@ void SummonRate_Popup_UI::InfoInit() {
   rewardText->SetText(Localize::Format("UI", kRewardText, curLevel));
   const bool with_reward = curLevel != 1 && reward;
   rewardPanel->SetActive(with_reward);
+  if (noRewardText) noRewardText->SetActive(!with_reward);
   if (with_reward) {
     const auto& first = reward->RewardItem[0];
     if (const cItem* item = ItemDataModel::ItemTable(first.Item)) {

@@ -104,11 +104,8 @@ void COMPANION_POPUP_UI_Panel_Script::ShowPreview(int level, bool next, bool at_
   const auto value = [type](int at, int index) { return rules::CompanionAttribute(Tables(), type, at, index); };
   const BigInteger attack(static_cast<double>(value(level, 0)));
   Companion_Effect_Text_List[0]->Current_Effect->SetText(BigInteger_Script::BigInteger_Text_1(attack));
-  Companion_Effect_Text_List[0]->Set_Null_Next();
-  for (int row = 1; row < kStatRows; ++row) {
-    Companion_Effect_Text_List[row]->Set_CurrentValue(value(level, row));
-    Companion_Effect_Text_List[row]->Set_Null_Next();
-  }
+  for (int row = 1; row < kStatRows; ++row) Companion_Effect_Text_List[row]->Set_CurrentValue(value(level, row));
+  for (int row = 0; row < kStatRows; ++row) Companion_Effect_Text_List[row]->Drop_Next();
   const bool owned = Selected() != nullptr;
   const bool has_next = next && !at_top && rules::HasCompanionLevel(Tables(), type, level + 1);
   const std::array<int, 3> needs{0, Own2_Level, Own3_Level};

@@ -75,13 +75,13 @@ void COMPANION_TOTAL_EFFECT_UI_PANEL_Script::Open(const PopupRequest& /*request*
     row.SetActive(true);
     row.Show_Effect(effect.EffectType, true);
     row.Set_CurrentValue(Hero().Return_PLS_Attribute(effect.EffectType));
-    row.Set_Null_Next();
+    row.Drop_Next();
   }
   for (size_t place = 0; place < Possession_List.size() && place < std::size(kPossessions); ++place) {
     EFFECT_LIST_Script& row = *Possession_List[place];
     row.Show_Effect(kPossessions[place], true);
     row.Set_CurrentValue(Hero().Return_CompanionPossesion_Attribute(kPossessions[place]));
-    row.Set_Null_Next();
+    row.Drop_Next();
   }
   OnClick_Tab(0);
 }

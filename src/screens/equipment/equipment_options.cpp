@@ -16,6 +16,7 @@ constexpr int kOpensAtGradeText = 542;  // and one more for each later slot
 
 void EQUIPMENT_POPUP_Script::Init_Equipment_Enchant_Tap() {
   for (ENCHANT_LIST_Script* row : Option_Rows) row->SetActive(false);
+  No_Option_OJ->SetActive(false);
   Conversion_Button->SetInteractable(false);
   Conversion_Dot->SetActive(false);
   const auto& dots = Kind() == GearKind::Ring ? Tab_List_Dot_Accessory : Tab_List_Dot_Equip;
@@ -49,6 +50,7 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Enchant_Tap() {
     slots = index;
   }
   for (size_t index = 0; index < slots && index < Option_Rows.size(); ++index) Option_Rows[index]->SetActive(true);
+  No_Option_OJ->SetActive(slots == 0 && Kind() != GearKind::Ring);
   if (open == 0) return;
   // An open slot that has never been rolled shows as an empty option; the last slot decides the badges.
   const auto& options = Current_Inhand->OptionEffect;

@@ -213,6 +213,7 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   // The options tab.
   WIDGET(Node, Option_Page);
   WIDGET_LIST(ENCHANT_LIST_Script, Option_Rows);
+  WIDGET(Node, No_Option_OJ);  // a piece that has no option slots at all
   WIDGET(Button, Conversion_Button);
   WIDGET(Node, Conversion_Dot);
   WIDGET_LIST(EFFECT_LIST_Script, Benefit_Rows);

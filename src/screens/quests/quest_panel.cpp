@@ -199,7 +199,8 @@ void Quest_UI_Panel_Script::Dot_Check() {
   bool daily = false, repeat = false;
   for (const auto& info : Store().sQuestData->QuestInfo) {
     const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
-    if (!row || info->Count < row->RepeatCount) continue;
+    // A quest that its stage has not opened yet is not listed, and so has nothing to claim.
+    if (!row || info->Count < row->RepeatCount || !IsOpen(*row)) continue;
     daily |= row->QuestGroupType == eQuestGroupType::QGT_DailyQuest && info->State != QST_Questcomplete;
     repeat |= row->QuestGroupType == eQuestGroupType::QGT_RepeatQuest;
   }

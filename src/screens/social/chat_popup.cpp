@@ -143,6 +143,7 @@ void ChatingController::OpenUI() {
   PopupUIBase::OpenUI();
   if (isInit) InitScroll();
   isInit = true;
+  ShowVoid();
   if (!NEW_CHAT_NETWORK_Script::Instance().IsConnect()) NEW_CHAT_NETWORK_Script::Instance().Server_Connect();
 }
 
@@ -173,23 +174,38 @@ Routine ChatingController::SortSoon() {
 void ChatingController::OnMessage(const std::vector<ChatData>& data) {
   scroll->InitData(data);
   InitScroll();
+  ShowVoid();
 }
 
 void ChatingController::OnMessage(const ChatData& data) {
   if (scroll->Contains(data.chatID)) return;
   scroll->AddData(data);
   if (data.accID == Server_Data_Info_Script::instance().AccId) InitScroll();
+  ShowVoid();
 }
 
-void ChatingController::OnReset() { scroll->InitData({}); }
+void ChatingController::OnReset() {
+  scroll->InitData({});
+  ShowVoid();
+}
 
 void ChatingController::OnEvent() { ServerTab(ChatServer::Instance().curServer != eChatServerType::CST_Guild); }
 
-void ChatingController::OnChannel(int) { scroll->InitData({}); }
+void ChatingController::OnChannel(int) {
+  scroll->InitData({});
+  ShowVoid();
+}
 
 void ChatingController::OnEnabled(bool val) { inputField->interactable = val; }
 
-void ChatingController::OnBlock(const BlockData& data) { scroll->RemoveData(data.accID); }
+void ChatingController::OnBlock(const BlockData& data) {
+  scroll->RemoveData(data.accID);
+  ShowVoid();
+}
+
+void ChatingController::ShowVoid() const {
+  if (voidObj) voidObj->SetActive(scroll->datas.empty());
+}
 
 void ChatingController::OnClickChatKind(bool isAll) { ChatServer::Instance().ChangeServerTab(!isAll); }
 

@@ -84,6 +84,7 @@ class ChatingController : public PopupUIBase,
   void SetPanelPosition(bool left);
   void InitScroll();
   Routine SortSoon();
+  void ShowVoid() const;
 
   WIDGET(Node, panel);
   WIDGET(Node, chatAllEnable);
@@ -91,6 +92,7 @@ class ChatingController : public PopupUIBase,
   WIDGET(Node, guildPanel);
   WIDGET(Node, oneLineChatObj);
   WIDGET(ChatScroll, scroll);
+  OPTIONAL_WIDGET(Node, voidObj);  // shown while there is no line to read
   WIDGET(TextInput, inputField);
   bool isInit = false;
 };

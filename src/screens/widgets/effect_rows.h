@@ -25,6 +25,11 @@ class EFFECT_LIST_Script : public Component {
   void Set_Null_Benefit() const;
   void Set_Null_Both() const;
   void Set_Null_Next() const { Next_Effect->SetText({}); }
+  // For a row that never has a next value: the name takes that room, so that a long one stays readable.
+  void Drop_Next() const {
+    Set_Null_Next();
+    Next_Effect->node()->SetActive(false);
+  }
 
   OPTIONAL_WIDGET(Image, Effect_Img);
   WIDGET(Text, Effect_Name);
