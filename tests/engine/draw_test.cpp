@@ -166,6 +166,43 @@ TEST_F(DrawTest, ASpriteLeavesOutItsClearMarginsAndLooksTheSame) {
   }
 }
 
+// A page keeps its texels exactly wherever they fall on its tiles, and the clear room around a small picture, as
+// between the sprites of a page, takes next to no memory.
+TEST(TiledPageTest, KeepsEveryTexelAndLittleOfTheClearRoomAround) {
+  constexpr int kSide = 400, kPatch = 40, kLeft = 37, kTop = 21;
+  engine::Bitmap picture(kSide, kSide, {0, 0, 0, 0});
+  for (int y = 0; y < kPatch; ++y) {
+    for (int x = 0; x < kPatch; ++x) {
+      picture.At(180 + x, 180 + y) = {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 6), 99, 255};
+    }
+  }
+  engine::TiledPage page;
+  page.Write(kLeft, kTop, picture);
+  EXPECT_EQ(page.height(), kTop + kSide);
+  EXPECT_LE(page.held_texels(), 3 * kPatch * kPatch);
+
+  std::vector<Pixel> row(kSide), room(kSide);
+  for (int y = 0; y < kSide; ++y) {
+    page.CopyRow(kLeft, kTop + y, kSide, row.data());
+    const Pixel* direct = page.Row(kLeft + 170, kTop + y, 60, room.data());
+    for (int x = 0; x < kSide; ++x) {
+      ASSERT_EQ(page.At(kLeft + x, kTop + y), picture.At(x, y)) << x << ", " << y;
+      ASSERT_EQ(row[x], picture.At(x, y)) << x << ", " << y;
+      if (x >= 170 && x < 230) {
+        ASSERT_EQ(direct[x - 170], picture.At(x, y)) << x << ", " << y;
+      }
+      if (x + 1 < kSide && y + 1 < kSide) {
+        const Pixel* square[4];
+        page.Square(kLeft + x, kTop + y, square);
+        ASSERT_EQ(*square[0], picture.At(x, y));
+        ASSERT_EQ(*square[1], picture.At(x + 1, y));
+        ASSERT_EQ(*square[2], picture.At(x, y + 1));
+        ASSERT_EQ(*square[3], picture.At(x + 1, y + 1));
+      }
+    }
+  }
+}
+
 TEST_F(DrawTest, TheAtlasReusesPagesInsteadOfGrowing) {
   int steady_rasterised = 0;
   for (uint32_t frame = 0; frame < 60; ++frame) {

@@ -134,7 +134,8 @@ class Tour : public drive::Driver {
   void Expect(const Sight& expected, std::string_view where) {
     drive::ReadVisibleTexts();  // a text key without its text is a fault
     for (const std::string& fault : TakeFaults()) ADD_FAILURE() << where << ": " << fault;
-    for (std::string_view line : Split(drive::DescribeVisibleNodes(), '\n')) {
+    const std::string nodes = drive::DescribeVisibleNodes();
+    for (std::string_view line : Split(nodes, '\n')) {
       if (line.ends_with("[overflows]")) ADD_FAILURE() << where << ": " << line;
     }
     if (!expected.screen.empty()) {

@@ -975,6 +975,10 @@ void TiledPage::CopyRow(int x, int y, int count, Pixel* to) const {
   }
 }
 
+int64_t TiledPage::held_texels() const {
+  return std::ranges::count_if(tiles_, [](const Tile& tile) { return tile.texels != nullptr; }) * kTileSize * kTileSize;
+}
+
 void TiledPage::Write(int left, int top, const Bitmap& bitmap) {
   height_ = std::max(height_, top + bitmap.height);
   const int right = left + bitmap.width, bottom = top + bitmap.height;

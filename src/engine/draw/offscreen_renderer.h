@@ -38,10 +38,14 @@ class TiledPage {
   const Pixel* Row(int x, int y, int count, Pixel* room) const;
   // The rows down to the lowest that has been written.
   int height() const { return height_; }
+  // The texels held apart from the tiles that keep only one.
+  int64_t held_texels() const;
   void Write(int left, int top, const Bitmap& bitmap);
 
  private:
-  static constexpr int kTileShift = 6;
+  // Small, so that the clear room between and around the sprites of a page holds no texels: on pages filled by a
+  // battle it is a third of what was written, which tiles four times as wide keep almost whole.
+  static constexpr int kTileShift = 4;
   static constexpr int kTileSize = 1 << kTileShift;
   static constexpr int kTilesAcross = Atlas::kPageWidth / kTileSize;
   static_assert(Atlas::kPageWidth % kTileSize == 0 && Atlas::kPageHeight % kTileSize == 0);
