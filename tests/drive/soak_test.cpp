@@ -55,28 +55,51 @@ INSTANTIATE_TEST_SUITE_P(Accounts, Monkey,
                                          Run{"late", 6}),
                          [](const auto& info) { return info.param.account + std::to_string(info.param.seed); });
 
-// The names after "screens opened: " on the monkey's last line.
+// The names after "screens opened: " on the monkey's report, up to the end of that line.
 std::set<std::string> ScreensOpened(const std::string& output) {
   const std::string marker = "screens opened: ";
   const size_t start = output.find(marker);
   if (start == std::string::npos) return {};
-  std::istringstream names(output.substr(start + marker.size()));
+  const size_t end = output.find('\n', start);
+  std::istringstream names(output.substr(start + marker.size(), end - start - marker.size()));
   return {std::istream_iterator<std::string>(names), std::istream_iterator<std::string>()};
 }
 
-// A short run finds its way into a good share of the game's screens, on the account where most are open.
+std::set<std::string> EveryScreen() {
+  drive::Driver bare({.bare = true});
+  return drive::EveryScreen(bare);
+}
+
+// A short run finds its way into a good share of the game's screens, on the account where most are open, and
+// leaves alone those that come before play or end it, which its report names with their reasons.
 TEST(Soak, TheMonkeyOpensMostScreens) {
-  std::set<std::string> every;
-  {
-    drive::Driver bare({.bare = true});
-    every = drive::EveryScreen(bare);
-  }
+  const std::set<std::string> every = EveryScreen();
   ASSERT_THAT(every, testing::IsSupersetOf({"Notice_Popup_UI", "PE_EQUIPMENT", "HOTTIME_UI_Panel"}));
+  std::vector<std::string> left_out;
+  for (const drive::LeftOutScreen& screen : drive::kLeftOutScreens) left_out.emplace_back(screen.screen);
+  EXPECT_THAT(every, testing::IsSupersetOf(left_out)) << "a screen left out is one of the game's";
+
   drive::Driver game({.account = "late", .seed = 3});
   drive::Enter(game);
-  const std::set<std::string> opened = ScreensOpened(game.Run("monkey 2500"));
+  const std::string report = game.Run("monkey 2500");
+  const std::set<std::string> opened = ScreensOpened(report);
   EXPECT_THAT(opened, testing::Each(testing::AnyOfArray(std::vector<std::string>(every.begin(), every.end()))));
+  EXPECT_THAT(opened, testing::Each(testing::Not(testing::AnyOfArray(left_out))));
   EXPECT_GE(opened.size() * 100, every.size() * 40) << testing::PrintToString(opened);
+  EXPECT_THAT(report, testing::HasSubstr("left out: CDN_Popup_UI (asks for the data download"));
+}
+
+// The leader of a guild finds the screens of its guild that its leader alone is shown, and the hot time that the
+// operator runs.
+TEST(Soak, TheMonkeyLeadsAGuildThroughItsScreens) {
+  drive::Driver game({.account = "late", .seed = 1});
+  drive::Enter(game);
+  game.Run("guild\nhottime 7\ntrial 10\nnotices 8");
+  const std::set<std::string> opened = ScreensOpened(game.Run("monkey 2500"));
+  EXPECT_THAT(opened, testing::Contains(testing::AnyOf("GuildManagement_Popup_UI", "GuildDelegation_Popup_UI",
+                                                       "CHANGE_GUILDNAME_UI_Panel", "GuildAwaitingApproval_Popup_UI")))
+      << testing::PrintToString(opened);
+  EXPECT_THAT(opened, testing::Contains("HOTTIME_UI_Panel")) << testing::PrintToString(opened);
 }
 
 // A screen that neither presses nor the back key can leave is a stuck game.

@@ -78,8 +78,11 @@ void Driver::RestartServer() {
                           .chat_port = old.chat_port(),
                           .seed = options_.seed,
                           .utc_now = &Clock::UtcNow};
+  // What the operator has set, a hot time or notices among it, holds across the restart.
+  const server::Conditions conditions = old.conditions;
   server_.reset();
   server_ = std::make_unique<server::Server>(std::move(options));
+  server_->Announce(conditions);
 }
 
 server::Server& Driver::server() {

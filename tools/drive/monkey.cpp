@@ -118,9 +118,12 @@ class MonkeyRun {
                     error.what() + "\nthe last actions:\n" +
                     Join(std::vector<std::string>(done_.begin(), done_.end()), "\n"));
     }
-    return Format("{0} actions, {1} of them presses, over {2:F0} s of play\n{3} screens opened: {4}\n", actions,
-                  presses_, Clock::RealNow() - started, opened_.size(),
-                  Join(std::vector<std::string>(opened_.begin(), opened_.end()), " "));
+    std::vector<std::string> left_out;
+    for (const LeftOutScreen& screen : kLeftOutScreens)
+      left_out.push_back(Format("{0} ({1})", screen.screen, screen.reason));
+    return Format("{0} actions, {1} of them presses, over {2:F0} s of play\n{3} screens opened: {4}\nleft out: {5}\n",
+                  actions, presses_, Clock::RealNow() - started, opened_.size(),
+                  Join(std::vector<std::string>(opened_.begin(), opened_.end()), " "), Join(left_out, "; "));
   }
 
  private:
@@ -131,8 +134,16 @@ class MonkeyRun {
   }
 
   Action DrawAction() {
-    // Screens that have held the monkey long are left: the back key grows likelier with the actions spent under them.
+    // Screens that have held the monkey long are left: the back key grows likelier with the actions spent under them,
+    // once every control that they show has been pressed.
+    if (ShowsUnpressed()) return Draw(random_, 0);
     return Draw(random_, std::min(spent_[shown_] / kActionsPerBackWeight, kMostBackWeight));
+  }
+
+  bool ShowsUnpressed() const {
+    return std::ranges::any_of(VisibleControls(), [&](const Node* node) {
+      return TakesPresses(*node) && !pressed_.contains(node->Path()) && Driver::PointOn(*node);
+    });
   }
 
   void DoAction(int number, Action act) {

@@ -1,6 +1,8 @@
 #include "drive/session.h"
 
 #include "account/data_model_manager.h"
+#include "account/guild/guild_model.h"
+#include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "base/json.h"
 #include "boot/boot_support.h"
@@ -10,8 +12,10 @@
 #include "foundation/tables/data_tables.h"
 #include "protocol/game_network.h"
 #include "protocol/messages/account.h"
+#include "rules/buffs.h"
 #include "rules/differences.h"
 #include "rules/equipment.h"
+#include "rules/lookup.h"
 #include "rules/record_search.h"
 #include "server/administration.h"
 #include "server/server.h"
@@ -105,12 +109,91 @@ void SetUpGear(Driver& driver, Arguments& arguments) {
   Reenter(driver);
 }
 
+// Makes the account the leader of the first of the world's guilds, whose leader steps down to a member, then enters
+// again and reads the guild as the title does: the guild's own screens are shown to its members, and some of them to
+// its leader alone. The guild takes members by approval, so that players ask to join, and has earned its next level.
+void LeadGuild(Driver& driver, Arguments&) {
+  constexpr int kGuild = 1;
+  AwaitReplies(driver);
+  const uint64_t own = Server_Data_Info_Script::instance().AccId;
+  server::SetGuild(driver.server(), own, kGuild);
+  server::EditGuild(driver.server(), kGuild, [&](server::StoredGuild& guild) {
+    guild.info.JoinType = eGuildJoinType::GJT_JoinApproval;
+    const auto& level =
+        DataTables::instance().GuildSystemTable.Guild_Level.FindOrDefault(&cGuild_Level::GuildLevel, guild.info.Level);
+    guild.detail.Exp = std::max(guild.detail.Exp, level.GuildExp);
+    for (const auto& member : guild.members) {
+      if (member->AccId == own) {
+        member->MemberGrade = eGuildMemberRankType::GMRT_R1;
+      } else if (member->MemberGrade == eGuildMemberRankType::GMRT_R1) {
+        member->MemberGrade = eGuildMemberRankType::GMRT_R3;
+      }
+    }
+  });
+  Reenter(driver);
+  GuildDataModel::instance().SendMyGuildData(true);
+  AwaitReplies(driver);
+  if (!GuildDataModel::instance().isGuild) throw Failure("the guild has not been read");
+}
+
+// The operator schedules a hot time, every hour of every day from today for so many days, then the game enters again.
+void ScheduleHotTime(Driver& driver, Arguments& arguments) {
+  const int days = static_cast<int>(arguments.Number(1));
+  const DateTime today = driver.server().Now().Date();
+  driver.server().conditions.hot_times.push_back({.EffectType = eEffectType::ET_HotGoldDropIncrease,
+                                                  .EffectValue = 0.3f,
+                                                  .StartTime = today,
+                                                  .EndTime = today + TimeSpan::FromHours(24.0 * days),
+                                                  .DayOfWeek = 0x7f,
+                                                  .ApplyEndTime = TimeSpan::FromHours(24)});
+  AwaitReplies(driver);
+  Reenter(driver);
+}
+
+// The account took the free trial of ad removal long ago, and it ends in so many minutes: the game learns of it as its
+// offers' icons do when the game scene starts.
+void EndTrialSoon(Driver& driver, Arguments& arguments) {
+  const TimeSpan left = TimeSpan::FromSeconds(60 * arguments.Number(10));
+  const DataTables& tables = DataTables::instance();
+  const cBuff* trial = rules::BuffRow(tables, eItemType::IT_ADRemovalBuff);
+  if (!trial) throw Failure("there is no trial of ad removal");
+  const DateTime taken = driver.server().Now() + left - TimeSpan::FromSeconds(trial->DurationTime);
+  AwaitReplies(driver);
+  server::EditAccount(driver.server(), Server_Data_Info_Script::instance().AccId,
+                      [&](rules::Account& account) { rules::StartAdvertTrial(tables, account, taken); });
+  Reenter(driver);
+  ShopDataModel::instance().CalcAdBuffTime();
+}
+
+// The operator schedules the festival's notice to run every half hour for so many hours, and the game asks for the
+// notices as the game scene does when it starts.
+void ScheduleNotices(Driver& driver, Arguments& arguments) {
+  constexpr int kFestivalNotice = 9931;
+  constexpr double kEveryHours = 0.5;
+  const double hours = arguments.Number(1);
+  const DateTime now = driver.server().Now();
+  for (double at = kEveryHours; at <= hours; at += kEveryHours) {
+    driver.server().conditions.notices.push_back({.NotiType = eSystemAlarmType::SAT_Event,
+                                                  .StringKey = kFestivalNotice,
+                                                  .StartTime = now.AddHours(at),
+                                                  .EndTime = now.AddHours(at + kEveryHours),
+                                                  .RepeatCnt = 1});
+  }
+  AwaitReplies(driver);
+  DataModelManager::Instance().GameNotice();
+  AwaitReplies(driver);
+}
+
 const Preparation kAccount{SeedGuest};
 const Command kTitle{"title", [](Driver& driver, Arguments&) { BootToTitle(driver); }};
 const Command kEnter{"enter", [](Driver& driver, Arguments&) { Enter(driver); }};
 const Command kReenter{"reenter", [](Driver& driver, Arguments&) { Reenter(driver); }};
 const Command kAccountCommand{"account", PrintAccount};
 const Command kGear{"gear ITEM LEVEL [SLOT_LEVEL [GRADE]]", SetUpGear};
+const Command kGuild{"guild", LeadGuild};
+const Command kHotTime{"hottime [DAYS]", ScheduleHotTime};
+const Command kNotices{"notices [HOURS]", ScheduleNotices};
+const Command kTrial{"trial [MINUTES]", EndTrialSoon};
 const Command kFault{
     "fault cut | restart | delay MESSAGE [SECONDS] | drop MESSAGE | garble MESSAGE | "
     "misnumber MESSAGE | refuse MESSAGE [CODE]",
