@@ -139,7 +139,9 @@ def add_advert_goods():
 
 def add_packages():
     for kind, keys, *name in PACKAGES:
-        package(kind, "PackageShop", name, keys, 5, **(ONCE if kind == "Start_Package" else limit(2, "Weekly")))
+        # The starter package is offered once the first steps of the main chain are behind the player.
+        extra = {**ONCE, "QuestOpenNumber": 250, "ProductDisplayStatus": True} if kind == "Start_Package" else limit(2, "Weekly")
+        package(kind, "PackageShop", name, keys, 5, **extra)
     for kind, keys, *name in EVENT_PACKAGES:
         package(kind, "EventPackageShop", name, keys, 8, **limit(1, "Monthly"))
     for kind, keys in STAGE_PACKAGES:
@@ -158,8 +160,10 @@ def add_packages():
         ("Gold_Exp_Buff", ("Monthly Blessings", "월간 축복"), {"IT_GoodsBuff_Gold": 1, "IT_GoodsBuff_EXP": 1}, 150),
         ("DunGeon_SweepBuff", ("Monthly Explorer", "월간 탐험가"), {"IT_GoodsBuff_AllDeongeonSweep": 1}, 150),
     ]:
+        # The blessings are offered once the main chain is past the upgrade dungeon's first rank.
+        offered = {"QuestOpenNumber": 1100, "ProductDisplayStatus": True} if kind == "Gold_Exp_Buff" else {}
         goods(f"Monthly_{kind}_Package", "MonthlyPackageShop", name, items, MonthlyAcquiredPackage=True,
-              Description=MONTHLY_DESCRIPTION, **coins(price), **limit(1, "Monthly"))
+              Description=MONTHLY_DESCRIPTION, **coins(price), **limit(1, "Monthly"), **offered)
     for (kind, korean), season in itertools.product([("Level", "레벨"), ("Stage", "스테이지"), ("Special", "스페셜")],
                                                     range(1, 5)):
         goods(f"{kind}Pass{season}", "PassShop", (f"{kind} Pass {season}", f"{korean} 패스 {season}"),

@@ -278,6 +278,25 @@ TEST(QuestBar, ClaimsEachWaitingQuestOnceAndReturnsToTheMainQuest) {
   game.ExpectServerAgrees();
 }
 
+// A main quest that a shop goods row names brings its offer: a monthly package alone, any other in the list of new
+// packages.
+TEST(QuestBar, AMainQuestThatBringsAnOfferOpensItWhenClaimed) {
+  for (const auto& [quest, popup] : {std::pair{250, "PackageGoods_Popup_UI"}, {1100, "BuffPackage_Popup_UI"}}) {
+    Played game("mid");
+    game.Edit([quest](rules::Account& account) {
+      std::erase_if(account.sQuestData->QuestInfo, [](const auto& info) { return info->QuestIdx < 100'000; });
+      account.sQuestData->MainQuestIdx = quest;
+      rules::OpenQuest(account, quest);
+      account.FindQuest(quest)->State = eQuestStatusType::QST_ActiveQuestAchieve;
+    });
+    Played::screen().Quest_Bar->Quest_Update();
+    game.TapAndWait("Quest_Reward_Button");
+    game.Wait(0.5);
+    EXPECT_TRUE(PopupUIManager::FindOpen(popup)) << quest;
+    game.ExpectServerAgrees();
+  }
+}
+
 TEST(QuestBar, AClaimWhoseReplyWasLostDoesNotLockTheBar) {
   Played game("mid");
   game.Edit([](rules::Account& account) {
