@@ -36,6 +36,11 @@ def _count(action, times, *rest, **columns):
     return _goal(action, times, times, *rest, **columns)
 
 
+def _named(name, english, korean):
+    """The two wordings of a goal about something named in both languages, which stands where `{}` does."""
+    return english.replace("{}", name[0]), korean.replace("{}", name[1])
+
+
 def stage(number):
     chapter, step = scale.chapter_and_step(number)
     return _state("StageClear", number, "StageMenu", f"Clear stage {chapter}-{step}", f"{chapter}-{step} 스테이지 클리어",
@@ -47,15 +52,14 @@ def level(number):
 
 
 def upgrade(effect, number):
-    english, korean = STAT_NAMES[effect]
-    return _state("GoldGrowth", number, "GoldUpgradeMenu", f"Upgrade {english} to Lv.{{0}}", f"{korean} Lv.{{0}} 강화",
-                  EffectType=effect)
+    return _state("GoldGrowth", number, "GoldUpgradeMenu",
+                  *_named(STAT_NAMES[effect], "Upgrade {} to Lv.{0}", "{} Lv.{0} 강화"), EffectType=effect)
 
 
 def stat_points(effect, number):
-    english, korean = STAT_NAMES[effect]
-    return _state("CharacterGrowth", number, "LvUpgradeMenu", f"Raise {english} to Lv.{{0}} with points",
-                  f"스탯 포인트로 {korean} Lv.{{0}} 달성", EffectType=effect)
+    return _state("CharacterGrowth", number, "LvUpgradeMenu",
+                  *_named(STAT_NAMES[effect], "Raise {} to Lv.{0} with points", "스탯 포인트로 {} Lv.{0} 달성"),
+                  EffectType=effect)
 
 
 def vov_crystal(number):
@@ -72,32 +76,27 @@ def weapon_worn():
 
 
 def companion_joined(companion, name):
-    english, korean = name
-    return _state("CompanionAchieve", 1, "CompanionMenu", f"Recruit {english}", f"{korean} 영입",
+    return _state("CompanionAchieve", 1, "CompanionMenu", *_named(name, "Recruit {}", "{} 영입"),
                   CompanionType=companion)
 
 
 def companion_level(companion, name, number):
-    english, korean = name
-    return _state("CompanionLevelAchieve", number, "CompanionMenu", f"Raise {english} to Lv.{{0}}",
-                  f"{korean} Lv.{{0}} 달성", CompanionType=companion)
+    return _state("CompanionLevelAchieve", number, "CompanionMenu", *_named(name, "Raise {} to Lv.{0}", "{} Lv.{0} 달성"),
+                  CompanionType=companion)
 
 
 def skill_learnt(skill, name):
-    english, korean = name
-    return _state("SkillAchieve", 1, "ActiveSkillMenu", f"Learn {english}", f"{korean} 습득", SkillNumberIDX=skill)
+    return _state("SkillAchieve", 1, "ActiveSkillMenu", *_named(name, "Learn {}", "{} 습득"), SkillNumberIDX=skill)
 
 
 def skill_equipped(skill, name):
-    english, korean = name
-    return _count("SkillEquip", 1, "ActiveSkillMenu", f"Put {english} in your deck", f"{korean} 장착",
+    return _count("SkillEquip", 1, "ActiveSkillMenu", *_named(name, "Put {} in your deck", "{} 장착"),
                   SkillNumberIDX=skill)
 
 
 def skill_grade(skill, name, number):
-    english, korean = name
-    return _state("SkillGradeLevelAchieve", number, "ActiveSkillMenu", f"Raise {english} to grade {{0}}",
-                  f"{korean} {{0}}등급 달성", SkillNumberIDX=skill)
+    return _state("SkillGradeLevelAchieve", number, "ActiveSkillMenu",
+                  *_named(name, "Raise {} to grade {0}", "{} {0}등급 달성"), SkillNumberIDX=skill)
 
 
 def upgrade_dungeon_cleared():
