@@ -9,6 +9,7 @@
 #include "account/store.h"
 #include "drive/session.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widgets.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/save_data.h"
@@ -321,6 +322,27 @@ TEST(GuildContent, DiamondsSpentFillThePaybackOnBothSides) {
   game.Reenter();
   EXPECT_EQ(Guild().detail->DiaPayback, stored->detail.DiaPayback);
   EXPECT_EQ(Guild().myDiaRank->PrimePoint, score + spent);
+}
+
+// The winners of the day's draw: the share of each of the first three stands beside the medal, not over it.
+TEST(GuildContent, AWinnersShareStandsBesideItsMedal) {
+  GuildContentScreens game;
+  game.TapAndWait("pageTab[1]");
+  const auto bounds = [](const Node& node) { return node.rect()->ScreenBounds(); };
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  int medals = 0;
+  for (const Text* share : game.Get("guildPage/rankScroll").GetAllBelow<Text>()) {
+    if (share->node()->name() != "rank" || !share->node()->active_in_hierarchy() || share->text().empty()) continue;
+    EXPECT_TRUE(share->text().ends_with("%")) << share->text();
+    for (const Node* beside : share->node()->parent()->children()) {
+      if (beside == share->node() || !beside->Get<Image>()) continue;
+      ++medals;
+      EXPECT_FALSE(overlap(bounds(*beside), bounds(*share->node()))) << share->text();
+    }
+  }
+  EXPECT_GT(medals, 0) << "the first guild's draw has winners";
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ void CHAPTER_OPEN_UI_Panel_Script::UI_Init(int chapter) {
   After(1, [this] { Contents->SetActive(true); });
 }
 
+// The banner gives way to whatever is opened over the main screen, the menu's panel included.
 void CHAPTER_OPEN_UI_Panel_Script::OnUpdate() {
-  if (!UI_Manager_Script::NothingCoversMainScreen()) OnClick_Exit();
+  if (!UI_Manager_Script::NothingCoversMainScreen() || ui::hooks::hud::Return_MenuStatus()) OnClick_Exit();
 }
 
 void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
