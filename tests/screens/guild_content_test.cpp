@@ -20,6 +20,7 @@
 #include "rules/shop.h"
 #include "rules/stage_progress.h"
 #include "screens/guild/guild_dungeon_page.h"
+#include "screens/guild/guild_member_popups.h"
 #include "screens/guild/guild_mission_shop_pages.h"
 #include "screens/widgets/option_rows.h"
 #include "server/administration.h"
@@ -343,6 +344,24 @@ TEST(GuildContent, AWinnersShareStandsBesideItsMedal) {
     }
   }
   EXPECT_GT(medals, 0) << "the first guild's draw has winners";
+}
+
+// Another member who has written no comment has no second line: his name stands in the middle of his row. A guild
+// without a notice says so in its place.
+TEST(GuildContent, AMemberWithoutACommentHasNoEmptyLine) {
+  GuildContentScreens game;
+  const auto middle = [](const Node& node) { return node.rect()->ScreenBounds().Center().y; };
+  int silent = 0;
+  for (const GuildRankMemberSlot* slot : game.Get("guildPage/scroll").GetAllBelow<GuildRankMemberSlot>()) {
+    const Node& row = *slot->node();
+    if (!row.active_in_hierarchy() || row.Find("commentRow")->active()) continue;
+    ++silent;
+    EXPECT_NEAR(middle(*row.Find("nameText")), middle(row), 2);
+  }
+  EXPECT_GT(silent, 0) << "the made-up members write nothing";
+  ASSERT_TRUE(Guild().info->Notice.empty());
+  EXPECT_TRUE(game.Showing("guildPage/noNotice"));
+  EXPECT_FALSE(game.Showing("guildPage/guildNotice"));
 }
 
 }  // namespace
