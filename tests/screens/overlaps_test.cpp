@@ -90,4 +90,23 @@ TEST(Overlaps, AnArenaRankWithoutAGuildHasNoEmptyLine) {
   EXPECT_NEAR(Bounds(game.Get("rankScroll/sendButton/nameText")).Center().y, row, 2);
 }
 
+// Two marks of a grade out of seven stand in the middle of their row, under the companion's name.
+TEST(Overlaps, AFewGradeMarksStandInTheMiddleOfTheirRow) {
+  Playing game("mid");
+  game.Tap("Companion_Button");
+  game.Wait(1.5);
+  const Node& marks = game.Get("Main_List/Companion_Grade");
+  float left = 1e9f;
+  float right = -1e9f;
+  int shown = 0;
+  for (const Node* star : marks.Subtree()) {
+    if (star->name() != "Star" || !star->active_in_hierarchy()) continue;
+    ++shown;
+    left = std::min(left, Bounds(*star).x);
+    right = std::max(right, Bounds(*star).x + Bounds(*star).width);
+  }
+  ASSERT_EQ(shown, 2) << "the mid account's companions have their third grade";
+  EXPECT_NEAR((left + right) / 2, Bounds(game.Get("Main_List/Companion_Name")).Center().x, 2);
+}
+
 }  // namespace
