@@ -52,13 +52,17 @@ TEST(Overlaps, TheServersNoticeRunsClearOfPowerSavingsFigures) {
   }
 }
 
-TEST(Overlaps, TheChapterBannerGivesWayToTheMenu) {
+TEST(Overlaps, TheBannersGiveWayToTheMenu) {
   Playing game("new");
   game.Until("CHAPTER_OPEN_UI_Panel/Chapter_Text", 5);
   game.Tap("Menu_Button");
   game.Wait(0.3);
   EXPECT_TRUE(game.Find("menuPanel"));
   EXPECT_FALSE(game.Find("CHAPTER_OPEN_UI_Panel"));
+  // A first clear that opens a dungeon, while the menu stays open.
+  openers::Hud.Dungeon_Open_Popup_Init(eKlvModeType::KMT_AndroidDungeon);
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Find("DUNGEON_OPEN_UI_Panel"));
 }
 
 // A word spoken under the defeat panel waits hidden, and shows again once the panel has gone.

@@ -39,6 +39,11 @@ void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
   UI_Manager_Script::Dungeon_Open_Assist_On();
 }
 
+// The menu's panel covers the banner's place; the dungeon button keeps its mark.
+void DUNGEON_OPEN_UI_Panel_Script::OnUpdate() {
+  if (ui::hooks::hud::Return_MenuStatus()) OnClick_Exit();
+}
+
 void DUNGEON_OPEN_UI_Panel_Script::OnClick_Exit() {
   UI_Manager_Script::Dungeon_Open_Assist_Off();
   UI_Manager_Script::instance().DungeonOpen_progress = false;

@@ -40,6 +40,8 @@ class DUNGEON_OPEN_UI_Panel_Script : public Announcement {
   void OnClick_Exit() override;
 
  private:
+  void OnUpdate() override;
+
   WIDGET(Image, Dungeon_Img);
   WIDGET(Text, Dungeon_Name);
 };
