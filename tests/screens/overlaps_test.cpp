@@ -113,4 +113,20 @@ TEST(Overlaps, AFewGradeMarksStandInTheMiddleOfTheirRow) {
   EXPECT_NEAR((left + right) / 2, Bounds(game.Get("Main_List/Companion_Name")).Center().x, 2);
 }
 
+// A popup over the main screen covers its combat-power toast too, also one that the power changes under.
+TEST(Overlaps, APopupCoversTheCombatPowerToast) {
+  Playing game("late");
+  game.Tap("Lobby_Chat");
+  game.Wait(1);
+  openers::Hud.CombatPower_Popup_Init(1234567, 1534567);
+  game.Wait(0.2);
+  EXPECT_TRUE(game.Find("Chating_Popup_UI"));
+  EXPECT_FALSE(game.Find("POWER_CHANGE_UI_Panel"));
+  game.Back();
+  game.Wait(0.5);
+  openers::Hud.CombatPower_Popup_Init(1234567, 1534567);
+  game.Wait(0.2);
+  EXPECT_TRUE(game.Find("POWER_CHANGE_UI_Panel/CombatPower_Increase")) << "on the bare main screen it shows";
+}
+
 }  // namespace

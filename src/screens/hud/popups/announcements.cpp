@@ -59,6 +59,11 @@ void POWER_CHANGE_UI_Panel_Script::UI_Init(const BigInteger& Previous, const Big
                                 UI_Manager_Script::BigInteger_Text_4((Next - Previous).Abs())));
 }
 
+// The toast belongs to the main screen, and goes with it under a popup.
+void POWER_CHANGE_UI_Panel_Script::OnUpdate() {
+  if (!UI_Manager_Script::NothingCoversMainScreen()) OnClick_Exit();
+}
+
 void ROZUVUV_LOADING_Script::OnClick_Exit() {
   Del_void();
   node()->Destroy();

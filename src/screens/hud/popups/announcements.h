@@ -53,6 +53,8 @@ class POWER_CHANGE_UI_Panel_Script : public Announcement {
   void UI_Init(const BigInteger& Previous, const BigInteger& Next);
 
  private:
+  void OnUpdate() override;
+
   WIDGET(Text, CombatPower_Increase);
   WIDGET(Text, CombatPower_Decrease);
 };
