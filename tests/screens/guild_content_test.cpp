@@ -320,6 +320,23 @@ TEST(GuildContent, DiamondsSpentFillThePaybackOnBothSides) {
   EXPECT_EQ(game.TextOf("guildPage/diaAmount"), String_Script::Grouped(stored->detail.DiaPayback));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 
+  // The ranking tab by a tap lists the members by their scores, the first on top; the winners tab comes back.
+  const auto first_listed = [&game] {
+    for (const Text* name : game.Get("guildPage/rankScroll").GetAllBelow<Text>()) {
+      if (name->node()->name() == "nickName" && name->node()->active_in_hierarchy()) return name->text();
+    }
+    return std::string();
+  };
+  const std::string winner = first_listed();
+  game.TapAndWait("guildPage/Ranking_Tab");
+  EXPECT_TRUE(game.Find("guildPage/rankTab"));
+  EXPECT_FALSE(game.Find("guildPage/lottoTab"));
+  ASSERT_FALSE(Guild().diaRank.empty());
+  EXPECT_EQ(first_listed(), Guild().diaRank.front()->NickName);
+  game.TapAndWait("guildPage/Winners_Tab");
+  EXPECT_TRUE(game.Find("guildPage/lottoTab"));
+  EXPECT_EQ(first_listed(), winner);
+
   game.Reenter();
   EXPECT_EQ(Guild().detail->DiaPayback, stored->detail.DiaPayback);
   EXPECT_EQ(Guild().myDiaRank->PrimePoint, score + spent);

@@ -303,6 +303,30 @@ TEST(HotTime, ShowsAsManyBoostsAsItHasLines) {
   EXPECT_LT(shown, 12);
 }
 
+// The review prompt never stacks a second dimmer over a dialog: it waits until the main stage is bare again, behind
+// the popup layer's dialogs and the hub's own alike.
+TEST(Review, WaitsForTheDialogBeforeItToClose) {
+  Playing game("mid");
+  game.Wait(3);  // for the chapter's banner to go
+  const std::pair<const char*, std::function<void()>> dialogs[] = {
+      {"help", [] { PopupUIManager::OpenPopup(PopupEnum::ARENA_HELP_UI_Panel); }},
+      {"trial", [] { openers::Hud.Free_Trial_Popup_Init({}); }},
+  };
+  for (const auto& [name, open] : dialogs) {
+    open();
+    game.Settle();
+    openers::Hud.Review_Popup_Init();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Find("Review_Button")) << name;
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Find("Review_Button")) << name;
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Find("Review_Button")) << name << ": it came once";
+  }
+}
+
 struct View {
   const char* name;
   std::function<void()> open;

@@ -1,7 +1,11 @@
 #include "screens/hud/main_screen_calls.h"
 
+#include "account/model_support.h"
+#include "account/store.h"
 #include "screens/hooks.h"
 #include "screens/hud/main_ui.h"
+#include "ui/hooks.h"
+#include "ui/hub/ui_manager.h"
 
 namespace hud {
 namespace {
@@ -36,6 +40,13 @@ void MainScreen::Upgrade_Dot(bool on) const {
 }
 
 bool MainScreen::Upgrade_UI_Open_Check() const { return Hud() && Hud()->Upgrade_UI_Open_Check; }
+
+bool MainScreen::MainStageIsBare() const {
+  const UI_Manager_Script& hub = UI_Manager_Script::instance();
+  return Hud() && Hud()->node()->active() && account::Store().NowDungeonModeType == eKlvModeType::KMT_MainMode &&
+         UI_Manager_Script::NothingCoversMainScreen() && !Hud()->Upgrade_UI_Open_Check && !hub.Powersavemode &&
+         !hub.Resource_On && !ui::hooks::scene_popups::Result_Shown();
+}
 
 bool MainScreen::Return_MenuStatus() const { return Hud() && Hud()->MenuManager->Return_MenuStatus(); }
 

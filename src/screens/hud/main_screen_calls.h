@@ -23,6 +23,9 @@ class MainScreen {
 
   // Whether the growth panel is open, or on its way there.
   bool Upgrade_UI_Open_Check() const;
+  // The player is on the main stage with nothing over it: no popup, result, growth panel or power saving. A popup
+  // that comes by itself opens only then, so that the player meets one dialog at a time.
+  bool MainStageIsBare() const;
   // The menu panel at the bottom right.
   bool Return_MenuStatus() const;
   void CloseMenu() const;

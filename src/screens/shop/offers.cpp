@@ -267,10 +267,7 @@ void PackageMainIconVC::EnableLimitIcon(PackageType type) {
   Icon(type).SetEnable(true);
   // It waits behind its icon while the player is busy with another screen, or with a dungeon's run, which would go
   // on behind it against the clock.
-  const bool on_main_stage = account::Store().NowDungeonModeType == eKlvModeType::KMT_MainMode;
-  if (on_main_stage && UI_Manager_Script::NothingCoversMainScreen() && !hud::MainScreen().Upgrade_UI_Open_Check()) {
-    OpenLimitPackage(type);
-  }
+  if (hud::MainScreen().MainStageIsBare()) OpenLimitPackage(type);
 }
 
 void PackageMainIconVC::OpenLimitPackage(PackageType type) {

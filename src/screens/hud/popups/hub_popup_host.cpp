@@ -1,9 +1,11 @@
 // Answers every opener of the main screen (openers/hud.h): the popups that the hub makes once and reuses, power
 // saving, the scene's popups and results of the HUD, and navigation.
+#include "engine/scene/routine.h"
 #include "openers/equipment.h"
 #include "openers/hud.h"
 #include "platform/services.h"
 #include "screens/hooks.h"
+#include "screens/hud/main_screen_calls.h"
 #include "screens/hud/popups/announcements.h"
 #include "screens/hud/popups/item_popups.h"
 #include "screens/hud/popups/main_screen.h"
@@ -49,6 +51,8 @@ class HubPopupHost : public Component {
   void Close_PowerSave_Popup();
   void Reconnect() const;
   void CloseItemPopups() const;
+  bool ReviewMayShow() const;
+  Routine ShowReviewWhenBare();
 
  public:
   void Tell(ScreenDuty duty, bool kept_too) const;
@@ -63,7 +67,18 @@ class HubPopupHost : public Component {
   ReusedPopup<CHAPTER_OPEN_UI_Panel_Script> Chapter_Open{"10_Panel_Prefab/CHAPTER_OPEN_UI_Panel"};
   ReusedPopup<POWER_CHANGE_UI_Panel_Script> Combat{"10_Panel_Prefab/POWER_CHANGE_UI_Panel"};
   ReusedPopup<POWERSAVE_MODE_POPUP_Script> PowerSave_Popup{"10_Panel_Prefab/POWERSAVE_MODE_POPUP_Panel"};
+  RoutineHandle review_waits;
 };
+
+bool HubPopupHost::ReviewMayShow() const {
+  return hud::MainScreen().MainStageIsBare() && !Resource_Popup.showing() && !ItemExplanation_Popup.showing() &&
+         !Hottime_Popup.showing() && !Free_Trial_Popup.showing();
+}
+
+Routine HubPopupHost::ShowReviewWhenBare() {
+  co_await Until([this] { return ReviewMayShow(); });
+  Cover(Review_Popup);
+}
 
 void HubPopupHost::BindItemPopups() {
   openers::Hud.Resource_Popup_Init.Bind(this, [this](const Delegate_Void&) {
@@ -92,7 +107,13 @@ void HubPopupHost::BindOffers() {
   });
 
   openers::Hud.Review_Popup_Init.Bind(this, [this] {
-    if (!Hub::instance().Powersavemode && !PopupUIManager::Contains("SummonResult_Popup_UI")) Cover(Review_Popup);
+    if (Hub::instance().Powersavemode || PopupUIManager::Contains("SummonResult_Popup_UI")) return;
+    // Over another dialog it waits for the bare main stage, as the offers do behind their icons.
+    if (Review_Popup.showing() || ReviewMayShow()) {
+      Cover(Review_Popup);
+    } else if (!review_waits.running()) {
+      review_waits = StartRoutine(ShowReviewWhenBare());
+    }
   });
   openers::Hud.Review_Popup_Close.Bind(this, [this] { Review_Popup.Close(); });
 }
