@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -29,6 +30,10 @@ using namespace hud;
 
 // The tutorials that hide while the main menu is open.
 constexpr int kUnderMenu[] = {1, 2, 3, 4, 15, 16, 17, 18, 20};
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 class Pupil : public drive::Driver {
  public:
@@ -137,12 +142,25 @@ class Pupil : public drive::Driver {
       faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
                        " points at nothing that a tap reaches");
     }
+    // A step inside the growth panel gives its advice beside the panel, where it hides none of the rows.
+    const Node* growth = Find("Growth_Menu");
+    const Node* bubble = Find("Tutorial/Bubble");
+    const Node* pressed = engine::Pointer::ReceiverAt(middle);
+    if (growth && bubble && pressed && pressed->IsWithin(growth) &&
+        Overlap(growth->rect()->ScreenBounds(), bubble->rect()->ScreenBounds())) {
+      faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
+                       " gives its advice over the growth panel");
+    }
     // One hint at a time: the main screen's own give way to the step.
     for (const char* hint : {"Main_Process", "Buff_Tutorial_OJ", "Upgrade_Finger_OJ"}) {
       if (Find(hint)) {
         faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) + " shows beside " +
                          hint);
       }
+    }
+    // With KALVORAN_SHOTS naming a folder, each step leaves a picture there the first time that it points.
+    if (const char* shots = std::getenv("KALVORAN_SHOTS"); shots && !seen[tutorial].contains(step)) {
+      Shot(std::string(shots) + "/tutorial_" + std::to_string(tutorial) + "_" + std::to_string(step) + ".png");
     }
     seen[tutorial].insert(step);
     const auto at = std::pair{tutorial, step};

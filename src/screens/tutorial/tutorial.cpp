@@ -376,6 +376,7 @@ void TutorialStep::Configure(const Attributes& attributes) {
       attributes, "side", side_,
       {{"left", Side::kLeft}, {"right", Side::kRight}, {"above", Side::kAbove}, {"below", Side::kBelow}});
   margin_ = attributes.GetVec2("reach", margin_);
+  clear_of_ = attributes.GetString("clear-of");
 }
 
 void TutorialStep::CopyFrom(const Component& original) {
@@ -383,6 +384,7 @@ void TutorialStep::CopyFrom(const Component& original) {
   targets_ = step.targets_;
   side_ = step.side_;
   margin_ = step.margin_;
+  clear_of_ = step.clear_of_;
 }
 
 void TutorialStep::OnCreate() {
@@ -431,6 +433,16 @@ Node* TutorialStep::Target() const {
   return nullptr;
 }
 
+const Node* TutorialStep::Shown(std::string_view path) const {
+  for (const Canvas* canvas : Canvas::InOrder()) {
+    if (node()->IsWithin(canvas->node())) continue;
+    if (const Node* found = FindShown(*canvas->node(), path, [](const Node& node) { return node.rect() != nullptr; })) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
 void TutorialStep::OnLateUpdate() {
   Node* target = Target();
   Pointer->SetActive(target != nullptr);
@@ -455,12 +467,25 @@ void TutorialStep::Follow(const Node& target) const {
     bubble.SetAnchors({1 - outer, anchor.y}, {1 - outer, anchor.y});
     bubble.SetPivot({outer, bubble.pivot().y});
   }
-  // And it keeps clear of the screen's edges.
+  // It steps off the panel that it must not hide, to the side where it stands already, and keeps clear of the
+  // screen's edges.
   constexpr float kEdge = 12;
+  Rect advice = bubble.ScreenBounds();
+  float shift = 0;
+  if (const Node* panel = clear_of_.empty() ? nullptr : Shown(clear_of_)) {
+    const Rect keep = panel->rect()->ScreenBounds();
+    const bool overlaps = advice.x < keep.x + keep.width && keep.x < advice.x + advice.width &&
+                          advice.y < keep.y + keep.height && keep.y < advice.y + advice.height;
+    const float gap = kEdge * pixels_per_unit;
+    if (overlaps) {
+      shift = advice.Center().x < keep.Center().x ? keep.x - gap - (advice.x + advice.width)
+                                                  : keep.x + keep.width + gap - advice.x;
+    }
+    advice.x += shift;
+  }
   const Rect screen = parent->ScreenBounds();
-  const Rect advice = bubble.ScreenBounds();
   const float left = screen.x + kEdge * pixels_per_unit - advice.x;
   const float right = screen.x + screen.width - kEdge * pixels_per_unit - (advice.x + advice.width);
-  const float shift = left > 0 ? left : std::min(right, 0.f);
+  shift += left > 0 ? left : std::min(right, 0.f);
   if (shift != 0) bubble.SetAnchoredPosition(bubble_place_ + Vec2{shift / pixels_per_unit, 0});
 }

@@ -55,7 +55,8 @@ class Tutorial_Script : public Component {
 
 // One step: a pointer and a word of advice over the first of its targets that is on the screen and that a press
 // would reach. A target is a path of ids on any canvas but the tutorial's own, the topmost first, and alternatives are
-// divided by "|". With no such target, the step waits unseen.
+// divided by "|". With no such target, the step waits unseen. Its advice stays off a panel named by `clear-of` while
+// that panel is shown, so that it hides none of the rows that the player is reading.
 class TutorialStep : public Component {
  public:
   void Configure(const Attributes& attributes) override;
@@ -68,12 +69,14 @@ class TutorialStep : public Component {
   void OnEnable() override;
   void OnLateUpdate() override;
   Node* Target() const;
+  const Node* Shown(std::string_view path) const;
   void Follow(const Node& target) const;
 
   WIDGET(Node, Pointer);
   WIDGET(Image, Finger);
   WIDGET(Node, Bubble);
   std::vector<std::string> targets_;
+  std::string clear_of_;
   Side side_ = Side::kLeft;  // where the finger and the advice stand beside the target
   Vec2 margin_{12, 12};
   Vec2 bubble_place_;  // beside the finger, before it is kept on the screen
