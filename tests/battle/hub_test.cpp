@@ -9,6 +9,7 @@
 #include "engine/draw/screen.h"
 #include "engine/world/camera.h"
 #include "stats/hero.h"
+#include "ui/hooks.h"
 #include "ui/hub/ui_manager.h"
 
 namespace {
@@ -218,6 +219,28 @@ TEST(DamageNumbers, PushEachOtherUpAndAreCappedOldestFirst) {
   EXPECT_EQ(budgets.debuff_texts().size(), 50u);
   game.Wait(1.4);
   EXPECT_TRUE(budgets.debuff_texts().empty());
+}
+
+// A result over the battle hides its numbers, which would otherwise show in the gaps around it as if in front of it.
+TEST(DamageNumbers, HideWhileAResultStandsOverTheBattle) {
+  BattleGame game;
+  for (int count = 0; count < 40; ++count) {
+    auto* panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+    panel->node()->SetPosition({static_cast<float>(count % 8) - 4, 1.f + static_cast<float>(count / 8), 0});
+    panel->Damage_Num_Init(&game.hub(), panel->node());
+    panel->Damage_Hit_View(123456789, DAMAGE_NUM_KIND::Normal, DAMAGE_DEBUFF_ADD_Kind::None, DAMAGE_PLAYER_TYPE::ENEMY);
+  }
+  game.Step();
+  const auto vertices = [&game] { return game.Draw().vertices().size(); };
+  vertices();
+  const size_t with_numbers = vertices();
+  bool result_shown = true;
+  ui::hooks::scene_popups::Result_Shown.Bind(&game, [&result_shown] { return result_shown; });
+  const size_t covered = vertices();
+  // Forty numbers of several glyphs each, four corners a glyph.
+  EXPECT_GT(with_numbers, covered + 40 * 4);
+  result_shown = false;
+  EXPECT_EQ(vertices(), with_numbers) << "they come back with the battle";
 }
 
 // A newcomer pops up more than twice its size; the numbers above it must never hide behind it.

@@ -391,7 +391,12 @@ TEST_P(MainPopups, OpenWithoutFaultsOrOverflowingTexts) {
       EXPECT_FALSE(text->running() && text->Overflows()) << view.name << ": " << text->text();
     }
     if (shots) game.Shot(Format("{0}/{1}_{2}.png", shots, view.name, EnumName(GetParam())));
-    if (!Hub::NothingCoversMainScreen() || game.Find("Close") || game.Find("closeBox")) game.Back();
+    // Each opens over the bare main stage, as the review prompt waits for it.
+    for (int back = 0; back < 4 && (!Hub::NothingCoversMainScreen() || game.Find("Close") || game.Find("closeBox"));
+         ++back) {
+      game.Back();
+      game.Wait(0.5);
+    }
     game.Wait(4);
   }
 }

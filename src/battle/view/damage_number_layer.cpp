@@ -7,6 +7,7 @@
 #include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "ui/hub/ui_manager.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ Color DAMAGE_TEXT_Script::Content::TextColor() const {
 class DamageNumberLayer : public Graphic {
  public:
   void Paint(const PaintContext& context) const override {
+    if (UI_Manager_Script::BattleCovered()) return;
     const GAMEPLAY_Script& hub = *GAMEPLAY_Script::Instance();
     const Camera& camera = *hub.Camera_Move_Script->GamePlay_Camera;
     if (!camera.enabled()) return;

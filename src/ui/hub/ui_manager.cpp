@@ -131,6 +131,10 @@ bool UI_Manager_Script::NothingCoversMainScreen() {
   return Return_PopupCount() == 0 && PopupUIManager::GetPopupCount() == 0;
 }
 
+bool UI_Manager_Script::BattleCovered() {
+  return !NothingCoversMainScreen() || ui::hooks::scene_popups::Result_Shown();
+}
+
 void UI_Manager_Script::Receive_Onlinereward(eItemType item, const BigInteger& amount) {
   Online_Rewards[item] += amount;
   if (Powersavemode) Powersave_Rewards[item] += amount;

@@ -33,6 +33,9 @@ class UI_Manager_Script : public Component, public ui::HubPopups {
   void DotCheck() const;
   // Whether neither the scene nor the popup layer has a popup open.
   static bool NothingCoversMainScreen();
+  // Whether a popup or a result stands over the battle: the battle's own numbers and words then wait hidden, as they
+  // would seem to stand in front of it where it leaves a gap.
+  static bool BattleCovered();
 
   // Leaves the main stage for `stage` of `mode`: at once, or when the outstanding stage result has been answered.
   void EnterDungeon(eKlvModeType mode, int stage);
