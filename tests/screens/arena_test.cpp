@@ -57,6 +57,14 @@ TEST(ArenaLobby, ShowsTheSeasonAndTheRankingAndOpensARankedPlayersInfo) {
   game.Tap("tierRewardsTab");
   game.Wait(0.3);
   EXPECT_TRUE(game.Find("tierScroll"));
+  // Its stats and help open over it, and it stays in sight under them.
+  for (const char* button : {"infoButton", "helpButton"}) {
+    game.Tap(button);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Find("seasonText")) << button;
+    game.Back();
+    game.Wait(0.3);
+  }
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
