@@ -3,6 +3,8 @@
 #include "base/files.h"
 #include "boot/boot_game.h"
 #include "boot/services/firebase_login.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
@@ -265,5 +267,56 @@ TEST(Boot, ASignInThatIsRefusedCanBeTriedAgainAndItsIdStaysOutOfTheLog) {
   EXPECT_THAT(log, Not(HasSubstr(id)));
   Debug::bShowDebug = false;
 }
+
+// Each screen of the boot in both languages, with every text whole. With KALVORAN_SHOTS naming a folder, this also
+// leaves a picture of each there.
+class BootScreens : public testing::TestWithParam<DeviceLanguage> {};
+
+TEST_P(BootScreens, ShowTheirTextsWhole) {
+  struct Screen {
+    const char* name;
+    std::function<void(BootGame&)> arrange;
+    const char* play;
+  };
+  const Screen screens[] = {
+      {"terms", [](BootGame& g) { g.device().country = "DE"; }, "until Decline_Button\nwait 1"},
+      {"title", [](BootGame&) {}, "until Guest_Login\ntap Guest_Login\nuntil Title_Screen\nwait 2"},
+      {"update", [](BootGame& g) { g.device().app_version = "0.9.0"; }, "until Update_Button\nwait 1"},
+      {"maintenance",
+       [](BootGame& g) {
+         g.Announce([&g](server::Conditions& c) {
+           c.maintenance_start = g.server().Now();
+           c.maintenance_end = g.server().Now().AddHours(25.5);
+         });
+       },
+       "until remainTime\nwait 1"},
+      {"service_end", [](BootGame& g) { g.Announce([](server::Conditions& c) { c.service_ended = true; }); },
+       "until ServiceEnd_Popup_UI/Quit_Button\nwait 1"},
+      {"block",
+       [](BootGame& g) {
+         g.services().sign_in.AsGuest([&g](const auto& id) {
+           const uint64_t account = server::SeedAccount(g.server(), *id, server::Progress::Fresh);
+           server::BlockAccount(g.server(), account, eUserBlockType::UBT_Refund, g.server().Now().AddHours(30));
+         });
+       },
+       "until Guest_Login\ntap Guest_Login\nuntil reasonText\nwait 1"},
+  };
+  const char* shots = std::getenv("KALVORAN_SHOTS");
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    BootGame game({.language = GetParam()});
+    screen.arrange(game);
+    game.Run(screen.play);
+    for (const Canvas* canvas : Canvas::InOrder()) {
+      for (const Text* text : canvas->node()->GetAllBelow<Text>()) {
+        EXPECT_FALSE(text->running() && text->Overflows()) << text->text();
+      }
+    }
+    if (shots) game.Shot(Format("{0}/boot_{1}_{2}.png", shots, screen.name, EnumName(GetParam())));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BootScreens, testing::Values(DeviceLanguage::English, DeviceLanguage::Korean),
+                         [](const auto& info) { return EnumName(info.param); });
 
 }  // namespace
