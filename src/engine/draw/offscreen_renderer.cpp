@@ -340,6 +340,12 @@ int64_t Side(Point from, Point to, Point point) {
 // Of two triangles that share an edge, one alone gets the pixels exactly on it.
 int64_t LeastInside(Point from, Point to) { return to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1; }
 
+// std::llround without the call, for values within 2^52: in double a float plus a half is exact wherever the sum can
+// reach 1, so cutting off its fraction rounds halves away from zero as llround does.
+[[gnu::always_inline]] inline int64_t RoundedFixed(float value) {
+  return static_cast<int64_t>(static_cast<double>(value) + (value < 0 ? -0.5 : 0.5));
+}
+
 // Filtered between the four nearest texels; false where all four are clear, which leaves the pixel as it is.
 [[gnu::always_inline]] inline bool Sample(const TiledPage& page, float u, float v, Lanes& texel) {
   const float x = u * Atlas::kPageWidth - 0.5f;
@@ -466,7 +472,7 @@ class Triangle {
     const float first_x = texel_x(first_b, first_c), first_y = texel_y(first_b, first_c);
     const float steps = static_cast<float>(std::max(count - 1, 1));
     const auto fixed = [&](float value) {
-      return std::llround(std::clamp(value, -float{Atlas::kPageWidth}, float{Atlas::kPageWidth}) * kOne);
+      return RoundedFixed(std::clamp(value, -float{Atlas::kPageWidth}, float{Atlas::kPageWidth}) * kOne);
     };
     const QuickRow row{fixed(first_x),
                        fixed(first_y),
@@ -523,7 +529,7 @@ class Triangle {
             (least_top & ~int64_t{kLast}) != ((most_top + 1) & ~int64_t{kLast})) {
           // Across the edge of a tile, each square is looked up alone.
           FilterFour(
-              [&](int k, __m128i& above, __m128i& below) {
+              [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
                 const Pixel* square[4];
                 page_.Square(static_cast<int>(x[k] >> 16), static_cast<int>(y[k] >> 16), square);
                 const auto texel = [&](int corner) { return _mm_cvtsi32_si128(std::bit_cast<int>(*square[corner])); };
@@ -537,7 +543,8 @@ class Triangle {
         const Pixel* tile = page_.TileAt(static_cast<int>(least_left), static_cast<int>(least_top), fill);
         if (!tile) {
           // Four equal texels filter to themselves.
-          std::fill_n(texels + i, 4, fill.a == 0 ? Pixel{} : fill);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i),
+                           _mm_set1_epi32(fill.a == 0 ? 0 : std::bit_cast<int>(fill)));
           continue;
         }
         const Pixel* corner[4];
@@ -545,7 +552,7 @@ class Triangle {
           corner[k] = tile + ((y[k] >> 16) & kLast) * TiledPage::kTileSize + ((x[k] >> 16) & kLast);
         }
         FilterFour(
-            [&](int k, __m128i& above, __m128i& below) {
+            [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
               above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k]));
               below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileSize));
             },
@@ -560,19 +567,47 @@ class Triangle {
   template <class Load>
   [[gnu::always_inline]] static void FilterFour(const Load& load, const int64_t (&x)[4], const int64_t (&y)[4],
                                                 Pixel* out) {
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-    const auto sides = [&](int k, __m128i above, __m128i below) {
-      const auto across = static_cast<short>((x[k] >> 8) & 255), down = static_cast<short>((y[k] >> 8) & 255);
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
+    // The weights in 1/256ths of the four pixels side by side, then each spread over the lanes that it weighs.
+    const __m128i last_byte = _mm_set1_epi32(255);
+    const auto weights = [&](const int64_t(&at)[4]) __attribute__((always_inline)) {
+      const __m128i four =
+          _mm_and_si128(_mm_srli_epi32(_mm_setr_epi32(static_cast<int>(at[0]), static_cast<int>(at[1]),
+                                                      static_cast<int>(at[2]), static_cast<int>(at[3])),
+                                       8),
+                        last_byte);
+      const __m128i taken = _mm_packs_epi32(four, four);
+      return _mm_unpacklo_epi16(taken, taken);
+    };
+    const __m128i across = weights(x), down = weights(y), kept = _mm_sub_epi16(whole, across);
+    const __m128i kept_down = _mm_sub_epi16(whole, down);
+    // Left texel's four lanes by what is kept of it, the right one's by what is taken, for pixels 0 and 1, 2 and 3.
+    const __m128i kept_low = _mm_unpacklo_epi32(kept, kept), kept_high = _mm_unpackhi_epi32(kept, kept);
+    const __m128i across_low = _mm_unpacklo_epi32(across, across), across_high = _mm_unpackhi_epi32(across, across);
+    const __m128i sideways[4] = {_mm_unpacklo_epi64(kept_low, across_low), _mm_unpackhi_epi64(kept_low, across_low),
+                                 _mm_unpacklo_epi64(kept_high, across_high),
+                                 _mm_unpackhi_epi64(kept_high, across_high)};
+    const auto spread = [](__m128i pairs, int k) __attribute__((always_inline)) {
+      switch (k) {
+        case 0:
+          return _mm_shuffle_epi32(pairs, 0x00);
+        case 1:
+          return _mm_shuffle_epi32(pairs, 0x55);
+        case 2:
+          return _mm_shuffle_epi32(pairs, 0xaa);
+        default:
+          return _mm_shuffle_epi32(pairs, 0xff);
+      }
+    };
+    const auto sides = [&](int k, __m128i above, __m128i below) __attribute__((always_inline)) {
       const __m128i vertical = _mm_srli_epi16(
-          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(above, zero),
-                                                      _mm_set1_epi16(static_cast<short>(256 - down))),
-                                      _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), _mm_set1_epi16(down))),
+          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(above, zero), spread(kept_down, k)),
+                                      _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), spread(down, k))),
                         half),
           8);
-      const auto left = static_cast<short>(256 - across);
-      return _mm_mullo_epi16(vertical, _mm_set_epi16(across, across, across, across, left, left, left, left));
+      return _mm_mullo_epi16(vertical, sideways[k]);
     };
-    const auto pair = [&](int first) {
+    const auto pair = [&](int first) __attribute__((always_inline)) {
       __m128i above0, below0, above1, below1;
       load(first, above0, below0);
       load(first + 1, above1, below1);
