@@ -519,19 +519,25 @@ class Triangle {
     int i = 0;
     if constexpr (!kClamped) {
       constexpr int kLast = TiledPage::kTileSize - 1;
+      // Inside the page the positions of four pixels fit side by side in 32-bit lanes.
+      const auto steps = [](int64_t step) {
+        return _mm_setr_epi32(0, static_cast<int>(step), static_cast<int>(2 * step), static_cast<int>(3 * step));
+      };
+      const __m128i steps_x = steps(row.step_x), steps_y = steps(row.step_y), last = _mm_set1_epi32(kLast);
       for (; i + 4 <= count; i += 4, row.x += 4 * row.step_x, row.y += 4 * row.step_y) {
-        const int64_t x[4] = {row.x, row.x + row.step_x, row.x + 2 * row.step_x, row.x + 3 * row.step_x};
-        const int64_t y[4] = {row.y, row.y + row.step_y, row.y + 2 * row.step_y, row.y + 3 * row.step_y};
+        const __m128i x = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.x)), steps_x);
+        const __m128i y = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.y)), steps_y);
         // The positions lie on a line, so the first and last of the four bound them.
-        const auto [least_left, most_left] = std::minmax({x[0] >> 16, x[3] >> 16});
-        const auto [least_top, most_top] = std::minmax({y[0] >> 16, y[3] >> 16});
+        const auto [least_left, most_left] = std::minmax({row.x >> 16, (row.x + 3 * row.step_x) >> 16});
+        const auto [least_top, most_top] = std::minmax({row.y >> 16, (row.y + 3 * row.step_y) >> 16});
         if ((least_left & ~int64_t{kLast}) != ((most_left + 1) & ~int64_t{kLast}) ||
             (least_top & ~int64_t{kLast}) != ((most_top + 1) & ~int64_t{kLast})) {
           // Across the edge of a tile, each square is looked up alone.
           FilterFour(
               [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
                 const Pixel* square[4];
-                page_.Square(static_cast<int>(x[k] >> 16), static_cast<int>(y[k] >> 16), square);
+                page_.Square(static_cast<int>((row.x + k * row.step_x) >> 16),
+                             static_cast<int>((row.y + k * row.step_y) >> 16), square);
                 const auto texel = [&](int corner) { return _mm_cvtsi32_si128(std::bit_cast<int>(*square[corner])); };
                 above = _mm_unpacklo_epi32(texel(0), texel(1));
                 below = _mm_unpacklo_epi32(texel(2), texel(3));
@@ -547,10 +553,13 @@ class Triangle {
                            _mm_set1_epi32(fill.a == 0 ? 0 : std::bit_cast<int>(fill)));
           continue;
         }
-        const Pixel* corner[4];
-        for (int k = 0; k < 4; ++k) {
-          corner[k] = tile + ((y[k] >> 16) & kLast) * TiledPage::kTileSize + ((x[k] >> 16) & kLast);
-        }
+        const __m128i within =
+            _mm_add_epi32(_mm_slli_epi32(_mm_and_si128(_mm_srli_epi32(y, 16), last), TiledPage::kTileShift),
+                          _mm_and_si128(_mm_srli_epi32(x, 16), last));
+        const Pixel* corner[4] = {tile + _mm_cvtsi128_si32(within),
+                                  tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0x55)),
+                                  tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xaa)),
+                                  tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xff))};
         FilterFour(
             [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
               above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k]));
@@ -562,20 +571,16 @@ class Triangle {
     for (; i < count; ++i, row.x += row.step_x, row.y += row.step_y) texels[i] = one(row.x, row.y);
   }
 
-  // Four pixels at once, each at `x` and `y` in texels and 1/65536ths, whose squares of texels `load` reads as two
-  // texels above and two below: the same as Filtered, two pixels side by side, and clear where all their texels are.
+  // Four pixels at once, at `x` and `y` in texels and 1/65536ths in 32-bit lanes, whose squares of texels `load` reads
+  // as two texels above and two below: the same as Filtered, two pixels side by side, and clear where all their
+  // texels are.
   template <class Load>
-  [[gnu::always_inline]] static void FilterFour(const Load& load, const int64_t (&x)[4], const int64_t (&y)[4],
-                                                Pixel* out) {
+  [[gnu::always_inline]] static void FilterFour(const Load& load, __m128i x, __m128i y, Pixel* out) {
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
     // The weights in 1/256ths of the four pixels side by side, then each spread over the lanes that it weighs.
     const __m128i last_byte = _mm_set1_epi32(255);
-    const auto weights = [&](const int64_t(&at)[4]) __attribute__((always_inline)) {
-      const __m128i four =
-          _mm_and_si128(_mm_srli_epi32(_mm_setr_epi32(static_cast<int>(at[0]), static_cast<int>(at[1]),
-                                                      static_cast<int>(at[2]), static_cast<int>(at[3])),
-                                       8),
-                        last_byte);
+    const auto weights = [&](__m128i at) __attribute__((always_inline)) {
+      const __m128i four = _mm_and_si128(_mm_srli_epi32(at, 8), last_byte);
       const __m128i taken = _mm_packs_epi32(four, four);
       return _mm_unpacklo_epi16(taken, taken);
     };
