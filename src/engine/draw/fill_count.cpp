@@ -110,7 +110,11 @@ double PixelsFilled(const DrawList& list, const Repainted& repainted) {
   };
   double filled = static_cast<double>(list.size().x) * list.size().y;
   for (const DrawList::Shown& draw : list.ShownDraws()) {
-    filled += draw.over ? area_in(draw, painted_again) : Area(draw) - area_in(draw, covered);
+    if (draw.over) {
+      filled += area_in(draw, painted_again);
+    } else {
+      filled += Area(draw) - (repainted.world_left_out ? area_in(draw, covered) : 0);
+    }
   }
   return filled;
 }

@@ -18,8 +18,9 @@ struct Repainted {
   int across = 0;
   int down = 0;
   std::vector<uint8_t> tiles;
-  // The tiles that hide the world wholly, under which it is not painted.
+  // The tiles that hide the world wholly, and whether the world was left out under them.
   std::vector<uint8_t> covered;
+  bool world_left_out = false;
   // Whether the last frame kept anything over the world, which is then laid over it once in every pixel.
   bool laid_over = false;
 };

@@ -29,6 +29,8 @@ constexpr float kFarthest = 1e6f;
 // Pictures smaller than two threads' worth of rows are painted at once.
 constexpr int kLeastRowsEach = 64;
 constexpr int kMostThreads = 8;
+// The world is left out under what hides it when that is at least one in this many of the screen's tiles.
+constexpr int64_t kLeastCoveredShare = 10;
 
 // Red, green, blue and alpha side by side, each computed exactly as it would be alone.
 using Lanes = float __attribute__((vector_size(16)));
@@ -944,6 +946,16 @@ void FindBands(const DrawList& list, int height, std::vector<std::array<int, 2>>
   }
 }
 
+// Room that a painting thread reuses, for rectangles and for triangles.
+struct Room {
+#ifdef __SSE2__
+  Scratch scratch;
+  std::vector<Pixel>& rows = scratch.pixels;
+#else
+  std::vector<Pixel> rows;
+#endif
+};
+
 // Paints the list's triangles in the rows, or only those below what lies over the world where `world_only` says.
 void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list,
                const std::vector<std::array<int, 2>>& bands, Rows rows, bool quick, bool world_only) {
@@ -954,12 +966,7 @@ void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawLi
     own_from[band] = band % rows.count == rows.index ? band : own_from[band + 1];
   }
   const std::array<int, 2>* reach = bands.data();
-#ifdef __SSE2__
-  Scratch scratch;
-  std::vector<Pixel>& row_scratch = scratch.pixels;
-#else
-  std::vector<Pixel> row_scratch;
-#endif
+  Room room;
   for (const DrawList::Batch& batch : list.batches()) {
     const Vertex* vertices = &list.vertices()[batch.first_vertex];
     const int* index = &list.indices()[batch.first_index];
@@ -975,13 +982,13 @@ void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawLi
       // Two triangles that make a rectangle share its first corner and their diagonal.
       if (quick && over - index >= 6 && index[3] == index[0] && index[4] == index[2] &&
           FillRect(target, page, batch, vertices[index[0]], vertices[index[1]], vertices[index[2]], vertices[index[5]],
-                   rows, scratch)) {
+                   rows, room.scratch)) {
         index += 3, ++reach;
         continue;
       }
 #endif
       FillTriangle(target, page, batch, vertices + index[0], vertices + index[1], vertices + index[2], rows, quick,
-                   row_scratch);
+                   room.rows);
     }
   }
 }
@@ -1099,16 +1106,6 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
 }
 
 namespace {
-
-// Room that a painting thread reuses, for rectangles and for triangles.
-struct Room {
-#ifdef __SSE2__
-  Scratch scratch;
-  std::vector<Pixel>& rows = scratch.pixels;
-#else
-  std::vector<Pixel> rows;
-#endif
-};
 
 // Paints in the quick way, in all rows, the two triangles of what may be a rectangle from `index` on, or one triangle.
 void PaintDraw(Bitmap& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex* vertices,
@@ -1260,15 +1257,22 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
     over_ = {};
     repainted_ = {};
   }
-  std::barrier overlay_done(threads);
+  // Painting the world band by band around what hides it sets each of its triangles up again in every band, which
+  // pays only where a good part of the world is hidden.
+  bool covering = false;
+  std::barrier overlay_done(threads, [&]() noexcept {
+    covering = std::ranges::count(repainted_.covered, 1) * kLeastCoveredShare >= std::ssize(repainted_.covered);
+    repainted_.world_left_out = covering;
+  });
   const auto paint = [&](Rows rows) {
     if (layered) {
       RepaintOver(over_, pages_, overlay.draws, repainted_, rows.index, rows.count);
       overlay_done.arrive_and_wait();
     }
+
     if (!layered) {
       PaintRows(target, pages_, list, bands_, rows, quick, false);
-    } else if (std::ranges::find(repainted_.covered, 1) != repainted_.covered.end()) {
+    } else if (covering) {
       PaintUncovered(target, pages_, list, bands_, rows, repainted_);
     } else {
       PaintRows(target, pages_, list, bands_, rows, quick, true);
