@@ -179,6 +179,7 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   std::string NickName;         // in display form
   std::string channelNickName;  // as the server sent it
   int gameChannel = 0;
+  std::string chatTicket;  // given by the game login for the chat logins; kept in memory only
   double DiffSeconds = 0;  // the last ping's round trip, in milliseconds
 
   // Rankings and the arena.

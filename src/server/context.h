@@ -35,6 +35,8 @@ struct Session {
   Service service{};
   uint64_t account_id = 0;  // 0 until a login has succeeded
   uint64_t login_number = 0;
+  // Given to a game session at its login, and shown by the chat logins of its player. Kept nowhere else.
+  std::string chat_ticket{};
   bool entered = false;
   int android_step = 0;  // the step that the android run under way has reached
   // The chats joined on a chat connection.

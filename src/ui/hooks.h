@@ -19,6 +19,8 @@ inline Hook<void()> Language_Init{"hud.Language_Init"};
 // Answered by `UI_POPUPMANAGER_Script`, while the game scene has one.
 namespace ui::hooks::scene_popups {
 inline Hook<void()> Block_UI_OFF{"scene_popups.Block_UI_OFF"};
+// Whether the stage-failed panel or a dungeon's result stands over the battle.
+inline Hook<bool()> Result_Shown{"scene_popups.Result_Shown"};
 // After a change of language.
 inline Hook<void()> Init_Langauge{"scene_popups.Init_Langauge"};
 }  // namespace ui::hooks::scene_popups

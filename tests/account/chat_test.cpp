@@ -59,6 +59,25 @@ TEST_F(Chat, ARefusedLoginWaitsBeforeItIsSentAgain) {
   EXPECT_TRUE(chat.CheckServer(false));
 }
 
+// The server refuses a chat login whose ticket is not that of the live game session; a client whose game login has
+// just been renewed waits, and tries again with the new ticket.
+TEST_F(Chat, ALoginRefusedForAnOldTicketIsTriedAgainWithTheNewOne) {
+  RspChatLogin refusal;
+  refusal.Error = ErrorCode::NeedLogin;
+  AnswerChat<ReqChatLogin>(refusal);
+  hub.isLoginState = ServerLoginState::Disconnected;
+  hub.SendLogin("guest");
+  RspLogin renewed;
+  renewed.AccId = 7;
+  renewed.ChatTicket = "the renewed session's";
+  Answer<ReqLogin>(renewed);
+  Run(6);
+  const ReqChatLogin again = AnswerChat<ReqChatLogin>();
+  EXPECT_EQ(again.AccId, 7u);
+  EXPECT_EQ(again.ChatTicket, "the renewed session's");
+  EXPECT_TRUE(chat.CheckServer(false));
+}
+
 TEST_F(Chat, ViewsGetOnlyTheCurrentChatAndNoBlockedSender) {
   RspGetRecentChat recent;
   recent.Recent = {Line(1, "friend"), Line(2, "pest")};

@@ -508,7 +508,8 @@ TEST(QuickFilteringTest, PaintsThePictureThatExactFilteringPaints) {
 }
 
 // How a list painted with quick filtering stands to the same list painted exactly, over a black picture: the pixels
-// covered, those that only one of the two covers, and the most that a channel strays.
+// covered, those that only one of the two covers (beyond a level, which rounding of a nearly clear texel gives), and
+// the most that a channel strays.
 struct Painted {
   int covered = 0, covered_apart = 0, most_apart = 0;
 };
@@ -522,10 +523,10 @@ Painted PaintBothWays(const Paint& paint) {
   Painted painted;
   for (size_t i = 0; i < std::min(exact.pixels.size(), quick.pixels.size()); ++i) {
     const Pixel a = exact.pixels[i], b = quick.pixels[i];
+    const int apart = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
     painted.covered += a != black;
-    painted.covered_apart += (a != black) != (b != black);
-    painted.most_apart = std::max(
-        {painted.most_apart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    painted.covered_apart += (a != black) != (b != black) && apart > 1;
+    painted.most_apart = std::max(painted.most_apart, apart);
   }
   return painted;
 }
@@ -566,12 +567,13 @@ TEST(QuickFilteringTest, RectanglesCoverWhatTheirTrianglesCover) {
 
 // Sprites lying on the ground, seen from above at a slant, are painted as skewed triangles whose rows are filtered
 // several pixels at a time: they must cover exactly the pixels of the exact triangles, filter within a shade of
-// them, across the edges of the page's tiles, in texels wholly clear and in texels that fill a whole tile alike.
+// them, across the edges of the page's tiles, in texels wholly clear and in texels that fill a whole tile alike, and
+// turned or mirrored, so that the texels run backwards or down a row of pixels.
 TEST(QuickFilteringTest, SlantedTrianglesCoverAndSampleAsExactOnes) {
   const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
     DrawList list;
     list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
-    list.Begin({240, 160});
+    list.Begin({240, 220});
     const engine::Atlas::Region region = list.atlas().Get({engine::Atlas::Kind::Sprite, 5, 0, 0}, [] {
       engine::Bitmap bitmap(150, 150);
       for (int y = 0; y < 150; ++y) {
@@ -601,10 +603,19 @@ TEST(QuickFilteringTest, SlantedTrianglesCoverAndSampleAsExactOnes) {
         ++i;
       }
     }
+    // Mirrored, upside down and turned a quarter.
+    for (int turn = 0; turn < 3; ++turn) {
+      const float x = 8 + static_cast<float>(turn) * 78, y = 158;
+      DrawList::Quad corners{Vec2{x + 9, y}, Vec2{x + 61.5f, y + 4.3f}, Vec2{x + 70, y + 57}, Vec2{x - 2, y + 50.2f}};
+      if (turn == 0) corners = {corners[1], corners[0], corners[3], corners[2]};
+      if (turn == 1) corners = {corners[3], corners[2], corners[1], corners[0]};
+      if (turn == 2) corners = {corners[1], corners[2], corners[3], corners[0]};
+      list.AddTextured(region.page, corners, region.uv, DrawList::Pack({1, 1, 1, 1}));
+    }
     return engine::OffscreenRenderer().Render(list, filtering);
   };
   const Painted painted = PaintBothWays(paint);
-  EXPECT_GT(painted.covered, 8000);
+  EXPECT_GT(painted.covered, 15000);
   EXPECT_EQ(painted.covered_apart, 0);
   EXPECT_LE(painted.most_apart, 3);
 }

@@ -9,6 +9,7 @@
 #include "account/store.h"
 #include "drive/session.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widgets.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/save_data.h"
@@ -19,6 +20,7 @@
 #include "rules/shop.h"
 #include "rules/stage_progress.h"
 #include "screens/guild/guild_dungeon_page.h"
+#include "screens/guild/guild_member_popups.h"
 #include "screens/guild/guild_mission_shop_pages.h"
 #include "screens/widgets/option_rows.h"
 #include "server/administration.h"
@@ -321,6 +323,45 @@ TEST(GuildContent, DiamondsSpentFillThePaybackOnBothSides) {
   game.Reenter();
   EXPECT_EQ(Guild().detail->DiaPayback, stored->detail.DiaPayback);
   EXPECT_EQ(Guild().myDiaRank->PrimePoint, score + spent);
+}
+
+// The winners of the day's draw: the share of each of the first three stands beside the medal, not over it.
+TEST(GuildContent, AWinnersShareStandsBesideItsMedal) {
+  GuildContentScreens game;
+  game.TapAndWait("pageTab[1]");
+  const auto bounds = [](const Node& node) { return node.rect()->ScreenBounds(); };
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  int medals = 0;
+  for (const Text* share : game.Get("guildPage/rankScroll").GetAllBelow<Text>()) {
+    if (share->node()->name() != "rank" || !share->node()->active_in_hierarchy() || share->text().empty()) continue;
+    EXPECT_TRUE(share->text().ends_with("%")) << share->text();
+    for (const Node* beside : share->node()->parent()->children()) {
+      if (beside == share->node() || !beside->Get<Image>()) continue;
+      ++medals;
+      EXPECT_FALSE(overlap(bounds(*beside), bounds(*share->node()))) << share->text();
+    }
+  }
+  EXPECT_GT(medals, 0) << "the first guild's draw has winners";
+}
+
+// Another member who has written no comment has no second line: his name stands in the middle of his row. A guild
+// without a notice says so in its place.
+TEST(GuildContent, AMemberWithoutACommentHasNoEmptyLine) {
+  GuildContentScreens game;
+  const auto middle = [](const Node& node) { return node.rect()->ScreenBounds().Center().y; };
+  int silent = 0;
+  for (const GuildRankMemberSlot* slot : game.Get("guildPage/scroll").GetAllBelow<GuildRankMemberSlot>()) {
+    const Node& row = *slot->node();
+    if (!row.active_in_hierarchy() || row.Find("commentRow")->active()) continue;
+    ++silent;
+    EXPECT_NEAR(middle(*row.Find("nameText")), middle(row), 2);
+  }
+  EXPECT_GT(silent, 0) << "the made-up members write nothing";
+  ASSERT_TRUE(Guild().info->Notice.empty());
+  EXPECT_TRUE(game.Showing("guildPage/noNotice"));
+  EXPECT_FALSE(game.Showing("guildPage/guildNotice"));
 }
 
 }  // namespace

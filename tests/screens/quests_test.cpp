@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "account/store.h"
 #include "boot/connection/network_manager.h"
 #include "drive/screens.h"
 #include "drive/session.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "foundation/localize.h"
 #include "rules/lookup.h"
 #include "rules/quest_counting.h"
 #include "rules/quest_state.h"
@@ -230,6 +233,27 @@ TEST(Roulette, ADrawLostOrASpinCutShortLeavesTheWheelFree) {
 }  // namespace
 
 namespace {
+
+// A goal of a level names the level to reach and the stat level to upgrade to, not the single step of its bar.
+TEST(GuideBoard, AGoalOfALevelNamesItsLevel) {
+  drive::Driver game({.account = "new"});
+  drive::Enter(game);
+  game.Run("tap GuideQuest_OJ\nwait 0.8\ntap Guide_Day_1\nwait 0.2");
+  std::set<std::string> shown;
+  for (const Text* text : game.Get("Content").GetAllBelow<Text>()) {
+    if (text->node()->name() == "Quest_Detail" && text->node()->active_in_hierarchy()) shown.insert(text->text());
+  }
+  int named = 0;
+  for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+    const cQuestBase* row = rules::QuestRow(Tables(), guide.QuestIDX);
+    if (guide.GuideQuestDays != 1 || !row || row->PurposeCount <= 1 || row->RepeatCount != 1) continue;
+    const std::string goal = Localize::Format("QUEST", row->QuestExplain, row->PurposeCount);
+    if (goal == Localize::Format("QUEST", row->QuestExplain)) continue;  // a text that names no number
+    ++named;
+    EXPECT_TRUE(shown.contains(goal)) << goal;
+  }
+  EXPECT_GE(named, 2) << "the first day asks for a level and an upgrade";
+}
 
 // A day's quests claimed singly and all at once fill the steps, whose reward is claimed in turn; both sides agree.
 TEST(GuideBoard, ClaimsTheDayAndThenItsStepAlikeOnBothSides) {

@@ -1,22 +1,30 @@
 #include <gmock/gmock.h>
 
 #include "account/store.h"
+#include "account/user/user_model.h"
+#include "drive/node_search.h"
 #include "drive/session.h"
+#include "engine/widgets/text.h"
 #include "foundation/localize.h"
 
 namespace {
 
 using testing::IsEmpty;
 
-// The menu's ranking lists the server's players, and a tap on one of them shows that player's info.
-TEST(Ranking, ARankedPlayerOpensHisInfo) {
-  drive::Driver game({.account = "mid"});
+// Enters the game and opens the menu's ranking, once the server has sent it.
+void OpenRanking(drive::Driver& game) {
   drive::Enter(game);
   game.Tap("Menu_Button");
   game.Wait(0.5);
   game.Tap("Rank_Button");
   game.Until([] { return !Server_Data_Info_Script::instance().sMainRankData.empty(); }, 10, "the ranking");
   game.Wait(0.5);
+}
+
+// The menu's ranking lists the server's players, and a tap on one of them shows that player's info.
+TEST(Ranking, ARankedPlayerOpensHisInfo) {
+  drive::Driver game({.account = "mid"});
+  OpenRanking(game);
   const auto& ranked = Server_Data_Info_Script::instance().sMainRankData;
   ASSERT_GT(ranked.size(), 3u);
   EXPECT_TRUE(game.Find("rankScroll/rankText"));
@@ -35,6 +43,22 @@ TEST(Ranking, ARankedPlayerOpensHisInfo) {
   game.Wait(0.5);
   EXPECT_FALSE(game.Find("RANK_UI_Panel/rewardButton")) << "claimed once a day";
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+// Each card of the podium names the player of the place that its medal shows.
+TEST(Ranking, EachPodiumCardShowsThePlayerOfItsMedal) {
+  drive::Driver game({.account = "late"});
+  OpenRanking(game);
+  const auto& ranked = Server_Data_Info_Script::instance().sMainRankData;
+  ASSERT_GE(ranked.size(), 3u);
+  for (int place = 0; place < 3; ++place) {
+    const Node& card = game.Get("firstObj/rankUI[" + std::to_string(place) + "]");
+    const std::string medal = drive::FirstText(*card.Find("rankImage"))->text();
+    const size_t rank = std::stoul(medal);
+    ASSERT_GE(rank, 1u);
+    EXPECT_EQ(card.Find<Text>("nameText")->text(), UserDataModel::ConvertName(ranked.at(rank - 1)->NickName))
+        << "medal " << medal;
+  }
 }
 
 }  // namespace

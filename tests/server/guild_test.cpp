@@ -30,7 +30,7 @@ class Guilds : public testing::Test {
   }
   void Enter() {
     game.emplace(host);
-    game->Ask(ReqLogin{.Uid = "guest"});
+    ticket = game->Ask(ReqLogin{.Uid = "guest"}).ChatTicket;
     ASSERT_EQ(game->Ask(ReqEnterGame{}).Error, Success);
   }
   rules::Account Stored() { return rules::Account(*ReadSnapshot(*host.server, id)); }
@@ -47,6 +47,7 @@ class Guilds : public testing::Test {
   TestServer host;
   std::optional<TestConnection> game;
   uint64_t id = 0;
+  std::string ticket;  // for the chat logins
 };
 
 TEST_F(Guilds, AreFoundByLanguageAndByName) {
@@ -189,8 +190,9 @@ TEST_F(Guilds, SpeakInTheirOwnChatUnderTheirOwnNameAndMark) {
   const int own = IdOf("Emberhold");
   ASSERT_EQ(game->Ask(ReqGuildJoinRequest{own}).Error, Success);
   TestConnection chat(host, Service::Chat);
-  EXPECT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 0, IdOf("Tidecallers")}).Error, FailedEnterChannel);
-  ASSERT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 0, own}).Error, Success);
+  EXPECT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 0, IdOf("Tidecallers"), ticket}).Error,
+            FailedEnterChannel);
+  ASSERT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 0, own, ticket}).Error, Success);
   const ChatPlayerData forged{.guildName = "Rulers", .guildIdx = "Mark", .message = "hello"};
   ASSERT_EQ(chat.Ask(ReqChatSend{eChatServerType::CST_Guild, forged.Serialize()}).Error, Success);
   const ChatPlayerData shown = ChatPlayerData::DeSerialize(chat.Take<RspChatRecv>().value().Message).value();

@@ -31,7 +31,7 @@ class Handlers : public testing::Test {
  protected:
   RspEnterGame Enter(Progress progress) {
     id = SeedAccount(*host.server, "guest", progress);
-    game.Ask(ReqLogin{.Uid = "guest"});
+    ticket = game.Ask(ReqLogin{.Uid = "guest"}).ChatTicket;
     return game.Ask(ReqEnterGame{});
   }
   rules::Account Stored() { return rules::Account(*ReadSnapshot(*host.server, id)); }
@@ -41,6 +41,7 @@ class Handlers : public testing::Test {
   TestServer host;
   TestConnection game{host};
   uint64_t id = 0;
+  std::string ticket;  // for the chat logins
 };
 
 TEST_F(Handlers, TheLoginIdIsNeverKeptLoggedOrShown) {
@@ -348,9 +349,9 @@ TEST_F(Handlers, AChatLineReachesOnlyItsRoomAndOnlyFromAPlayer) {
   TestConnection elsewhere(host, Service::Chat);
   EXPECT_EQ(speaker.Ask(ReqChatLogin{kGlobal, SeedAccount(*host.server, "absent", Progress::Fresh)}).Error, NeedLogin);
   Enter(Progress::Fresh);
-  EXPECT_EQ(speaker.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 0, 4}).Error, FailedEnterChannel);
-  speaker.Ask(ReqChatLogin{kGlobal, id});
-  elsewhere.Ask(ReqChatLogin{kGlobal, id});
+  EXPECT_EQ(speaker.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 0, 4, ticket}).Error, FailedEnterChannel);
+  speaker.Ask(ReqChatLogin{kGlobal, id, 0, 0, ticket});
+  elsewhere.Ask(ReqChatLogin{kGlobal, id, 0, 0, ticket});
   elsewhere.Ask(ReqMoveChannel{2});
 
   const std::string hello = ChatPlayerData{.nickName = "Someone", .message = "hello"}.Serialize();
@@ -363,12 +364,50 @@ TEST_F(Handlers, AChatLineReachesOnlyItsRoomAndOnlyFromAPlayer) {
             "hello");
 }
 
+// A chat login speaks for a player only with the ticket of the player's live game session. A new game login replaces
+// it, a restart forgets it, and it is never logged or stored.
+TEST_F(Handlers, AChatLoginNeedsTheTicketOfTheLiveGameSession) {
+  constexpr eChatServerType kGlobal = eChatServerType::CST_Global;
+  std::string log;
+  const ScopedLogSink sink([&](LogLevel, std::string_view line) { log += line; });
+  Enter(Progress::Fresh);
+  const std::string first = ticket;
+  ASSERT_EQ(first.size(), 32u);
+  std::string near_miss = first;
+  near_miss.back() = near_miss.back() == '0' ? '1' : '0';
+
+  TestConnection chat(host, Service::Chat);
+  for (const std::string& shown : {std::string(), near_miss, first.substr(0, 31), first + "0"}) {
+    EXPECT_EQ(chat.Ask(ReqChatLogin{kGlobal, id, 0, 0, shown}).Error, NeedLogin) << shown;
+  }
+  const std::string hello = ChatPlayerData{.message = "hello"}.Serialize();
+  EXPECT_EQ(chat.Ask(ReqChatSend{kGlobal, hello}).Error, NeedLogin);
+  ASSERT_EQ(chat.Ask(ReqChatLogin{kGlobal, id, 0, 0, first}).Error, Success);
+
+  TestConnection other_device(host);
+  const std::string renewed = other_device.Ask(ReqLogin{.Uid = "guest"}).ChatTicket;
+  EXPECT_NE(renewed, first);
+  TestConnection late(host, Service::Chat);
+  EXPECT_EQ(late.Ask(ReqChatLogin{kGlobal, id, 0, 0, first}).Error, NeedLogin);
+  EXPECT_EQ(late.Ask(ReqChatLogin{kGlobal, id, 0, 0, renewed}).Error, Success);
+
+  host.server.reset();
+  for (const auto& file : std::filesystem::directory_iterator(host.directory.path() / "server")) {
+    const std::string stored = ReadFile(file.path()).value();
+    EXPECT_FALSE(Contains(stored, first) || Contains(stored, renewed)) << file.path();
+  }
+  EXPECT_FALSE(Contains(log, first) || Contains(log, renewed));
+  host.Restart();
+  TestConnection after_restart(host, Service::Chat);
+  EXPECT_EQ(after_restart.Ask(ReqChatLogin{kGlobal, id, 0, 0, renewed}).Error, NeedLogin);
+}
+
 // The text of a line names its speaker, so everything in it but the words comes from the server's records.
 TEST_F(Handlers, AChatLineShowsItsSpeakerAsTheServerKnowsThem) {
   constexpr eChatServerType kGlobal = eChatServerType::CST_Global;
   Enter(Progress::Mid);
   TestConnection chat(host, Service::Chat);
-  chat.Ask(ReqChatLogin{kGlobal, id});
+  chat.Ask(ReqChatLogin{kGlobal, id, 0, 0, ticket});
   const ChatPlayerData forged{.profileIdx = "Crown",
                               .profileRarity = "Legend",
                               .frameIdx = "Gold",
@@ -397,7 +436,7 @@ TEST_F(Handlers, ChatTakesOnlyAFewLinesASecondFromOnePlayer) {
   constexpr eChatServerType kGlobal = eChatServerType::CST_Global;
   Enter(Progress::Fresh);
   TestConnection chat(host, Service::Chat);
-  chat.Ask(ReqChatLogin{kGlobal, id});
+  chat.Ask(ReqChatLogin{kGlobal, id, 0, 0, ticket});
   const auto send = [&](int count) {
     int relayed = 0;
     for (int line = 0; line < count; ++line) {

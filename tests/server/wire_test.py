@@ -17,7 +17,7 @@ CHECK_MAINTENANCE, VERSION_CHECK, PING, UNASSIGNED = 0, 1, 3, 4
 LOGIN, MAKE_NICKNAME, ENTER_GAME, DUNGEON_START, DUNGEON_CLEAR, CONSUME_COUPON = 5, 6, 10, 20, 21, 9000
 CHAT_LOGIN, CHAT_PING, CHAT_SEND, CHAT_RECV = 100000, 100002, 100003, 100004
 CST_GLOBAL = 2
-SUCCESS, INVALID_VERSION, INVALID_REQUEST, CONSUMED_COUPON = 0, 2, 12, 21
+SUCCESS, INVALID_VERSION, NEED_LOGIN, INVALID_REQUEST, CONSUMED_COUPON = 0, 2, 3, 12, 21
 HEADER = struct.Struct("<iii")
 TICK_MASK = (1 << 62) - 1
 PROGRAM = sys.argv.pop(1)
@@ -95,11 +95,15 @@ class WireTest(unittest.TestCase):
         self.assertLess(abs((reading - expected).total_seconds()), 30)
 
     def test_a_chat_line_follows_its_reply_as_a_push_with_request_number_zero(self):
-        account_id = self.ask(LOGIN, ["guest"])[1]
+        login = self.ask(LOGIN, ["guest"])
+        account_id, ticket = login[1], login[6]
         self.ask(MAKE_NICKNAME, ["Talker"])
         chat = self.connect("chat")
         self.assertEqual(self.ask(CHAT_PING, [7], tid=1, connection=chat), [SUCCESS, 7])
-        self.assertEqual(self.ask(CHAT_LOGIN, [CST_GLOBAL, account_id, 0, 0], tid=2, connection=chat)[0], SUCCESS)
+        # Without the ticket of the game login, the chat login is refused.
+        self.assertEqual(self.ask(CHAT_LOGIN, [CST_GLOBAL, account_id, 0, 0], tid=2, connection=chat)[0], NEED_LOGIN)
+        login = [CST_GLOBAL, account_id, 0, 0, ticket]
+        self.assertEqual(self.ask(CHAT_LOGIN, login, tid=2, connection=chat)[0], SUCCESS)
         body = msgpack.packb([CST_GLOBAL, "face,gold,frame,1,1,1,Nightjar,none,none,안녕, 친구"])
         chat.write(HEADER.pack(CHAT_SEND, 3, HEADER.size + len(body)) + body)
         chat.flush()

@@ -15,6 +15,8 @@
 #include "openers/equipment.h"
 #include "openers/guild.h"
 #include "rules/collection.h"
+#include "rules/equipment.h"
+#include "rules/record_search.h"
 #include "rules/summons.h"
 #include "screens/social/chat_popup.h"
 #include "server/administration.h"
@@ -128,8 +130,20 @@ std::unique_ptr<drive::Driver> OverTheBusiestBattle(const Settings& settings,
 // A minute of play with the screen open, as for the battle alone.
 int ScreenFrames(const Settings& settings) { return settings.busy_frames; }
 
+// The grid shows its Ancient pieces once the first of them is owned, and then has all its cells.
+void OwnFirstAncientWeapon(rules::Account& account) {
+  constexpr int kFirstAncient = 35;
+  const auto& items = DataTables::instance().Item_DataTable.Item;
+  const auto first = std::ranges::find(items, eItemGroupType::IGT_Weapon, &cItem::ItemGroupType);
+  if (first == items.end()) throw drive::Failure("no weapon in the tables");
+  const auto ancient = static_cast<eItemType>(static_cast<int>(first->ItemType) + kFirstAncient);
+  const auto piece =
+      rules::FindOrAddItem(rules::OwnedGear(account, rules::GearSlotOf(eItemGroupType::IGT_Weapon)->kind), ancient);
+  piece->Amount = std::max<int64_t>(piece->Amount, 1);
+}
+
 BusyScreen Equipment(const Settings& settings) {
-  const auto driver = OverTheBusiestBattle(settings);
+  const auto driver = OverTheBusiestBattle(settings, OwnFirstAncientWeapon);
   TimedFrames frames(*driver, settings);
   BusyScreen screen{.battle_p99_ms = frames.BattlePercentile99(ScreenFrames(settings))};
   const auto open = [] { openers::Equipment.Equipment_Popup_Init({}, true); };

@@ -96,7 +96,8 @@ void ChatServer::SendLogin(bool isGuild) {
   const ReqChatLogin request{.Server = ServerOf(isGuild),
                              .AccId = Store().AccId,
                              .GameChannelId = isGuild ? 0 : Store().gameChannel,
-                             .GuildId = isGuild ? guild.info->GuildId : 0};
+                             .GuildId = isGuild ? guild.info->GuildId : 0,
+                             .ChatTicket = Store().chatTicket};
   Chat().Send(request, this, [this, isGuild](const RspChatLogin& reply) { RecvChatLogin(isGuild, reply); });
 }
 

@@ -74,6 +74,7 @@ void DataModelManager::AcceptLogin(const RspLogin& reply) {
   store.NickName = UserDataModel::ConvertName(reply.NickName);
   store.channelNickName = reply.NickName;
   store.gameChannel = reply.GameChannelId;
+  store.chatTicket = reply.ChatTicket;
   Debug::LogFormat("[ Account ID ] {0}", reply.AccId);
   Debug::LogFormat("[ GameChannel ID ] {0}", reply.GameChannelId);
 

@@ -5,6 +5,8 @@
 #include "engine/world/camera.h"
 #include "foundation/localize.h"
 #include "foundation/tables/game_const.h"
+#include "ui/hooks.h"
+#include "ui/hub/ui_manager.h"
 
 REGISTER_COMPONENT(SPEECH_BUBBLE_Script);
 
@@ -17,6 +19,10 @@ constexpr float kHudLeft = 124;
 constexpr float kHudRight = 146;
 // How far the tail may stand from the middle of its bubble, so that it stays on the rounded frame.
 constexpr float kTailInset = 28;
+
+// A popup or a result over the battle hides the fighters' words; they may have room around it, but would seem to
+// stand behind it.
+bool Covered() { return !UI_Manager_Script::NothingCoversMainScreen() || ui::hooks::scene_popups::Result_Shown(); }
 
 }  // namespace
 
@@ -55,7 +61,7 @@ void SPEECH_BUBBLE_Script::Speech_Bubble_Text_Operation() {
 }
 
 // Slides the bubble along its line so that it stays on the screen and off the HUD, with its tail still over the
-// speaker; where that cannot be done, the bubble waits hidden until its speaker moves.
+// speaker; where that cannot be done, or while something covers the battle, the bubble waits hidden.
 void SPEECH_BUBBLE_Script::Keep_Clear_Of_Hud(Node& frame) const {
   UiRect& rect = *frame.rect();
   UiRect* tail = frame.children().empty() ? nullptr : frame.children().front()->rect();
@@ -70,7 +76,7 @@ void SPEECH_BUBBLE_Script::Keep_Clear_Of_Hud(Node& frame) const {
   if (bounds.x + bounds.width + shift > right) shift = right - bounds.x - bounds.width;
   const float reach = std::max(bounds.width / 2 - kTailInset * scale, 0.f);
   const bool fits = bounds.y >= kHudTop * scale && bounds.x + shift >= left && std::abs(shift) <= reach;
-  frame.SetActive(fits);
+  frame.SetActive(fits && !Covered());
   if (!fits) return;
   rect.SetAnchoredPosition({shift / scale, rect.anchored_position().y});
   if (tail) tail->SetAnchoredPosition({-shift / scale, tail->anchored_position().y});

@@ -350,6 +350,12 @@ int64_t Side(Point from, Point to, Point point) {
 // Of two triangles that share an edge, one alone gets the pixels exactly on it.
 int64_t LeastInside(Point from, Point to) { return to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1; }
 
+// std::llround without the call, for values within 2^52: in double a float plus a half is exact wherever the sum can
+// reach 1, so cutting off its fraction rounds halves away from zero as llround does.
+[[gnu::always_inline]] inline int64_t RoundedFixed(float value) {
+  return static_cast<int64_t>(static_cast<double>(value) + (value < 0 ? -0.5 : 0.5));
+}
+
 // Filtered between the four nearest texels; false where all four are clear, which leaves the pixel as it is.
 [[gnu::always_inline]] inline bool Sample(const TiledPage& page, float u, float v, Lanes& texel) {
   const float x = u * Atlas::kPageWidth - 0.5f;
@@ -476,7 +482,7 @@ class Triangle {
     const float first_x = texel_x(first_b, first_c), first_y = texel_y(first_b, first_c);
     const float steps = static_cast<float>(std::max(count - 1, 1));
     const auto fixed = [&](float value) {
-      return std::llround(std::clamp(value, -float{Atlas::kPageWidth}, float{Atlas::kPageWidth}) * kOne);
+      return RoundedFixed(std::clamp(value, -float{Atlas::kPageWidth}, float{Atlas::kPageWidth}) * kOne);
     };
     const QuickRow row{fixed(first_x),
                        fixed(first_y),
@@ -523,19 +529,25 @@ class Triangle {
     int i = 0;
     if constexpr (!kClamped) {
       constexpr int kLast = TiledPage::kTileSize - 1;
+      // Inside the page the positions of four pixels fit side by side in 32-bit lanes.
+      const auto steps = [](int64_t step) {
+        return _mm_setr_epi32(0, static_cast<int>(step), static_cast<int>(2 * step), static_cast<int>(3 * step));
+      };
+      const __m128i steps_x = steps(row.step_x), steps_y = steps(row.step_y), last = _mm_set1_epi32(kLast);
       for (; i + 4 <= count; i += 4, row.x += 4 * row.step_x, row.y += 4 * row.step_y) {
-        const int64_t x[4] = {row.x, row.x + row.step_x, row.x + 2 * row.step_x, row.x + 3 * row.step_x};
-        const int64_t y[4] = {row.y, row.y + row.step_y, row.y + 2 * row.step_y, row.y + 3 * row.step_y};
+        const __m128i x = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.x)), steps_x);
+        const __m128i y = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.y)), steps_y);
         // The positions lie on a line, so the first and last of the four bound them.
-        const auto [least_left, most_left] = std::minmax({x[0] >> 16, x[3] >> 16});
-        const auto [least_top, most_top] = std::minmax({y[0] >> 16, y[3] >> 16});
+        const auto [least_left, most_left] = std::minmax({row.x >> 16, (row.x + 3 * row.step_x) >> 16});
+        const auto [least_top, most_top] = std::minmax({row.y >> 16, (row.y + 3 * row.step_y) >> 16});
         if ((least_left & ~int64_t{kLast}) != ((most_left + 1) & ~int64_t{kLast}) ||
             (least_top & ~int64_t{kLast}) != ((most_top + 1) & ~int64_t{kLast})) {
           // Across the edge of a tile, each square is looked up alone.
           FilterFour(
-              [&](int k, __m128i& above, __m128i& below) {
+              [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
                 const Pixel* square[4];
-                page_.Square(static_cast<int>(x[k] >> 16), static_cast<int>(y[k] >> 16), square);
+                page_.Square(static_cast<int>((row.x + k * row.step_x) >> 16),
+                             static_cast<int>((row.y + k * row.step_y) >> 16), square);
                 const auto texel = [&](int corner) { return _mm_cvtsi32_si128(std::bit_cast<int>(*square[corner])); };
                 above = _mm_unpacklo_epi32(texel(0), texel(1));
                 below = _mm_unpacklo_epi32(texel(2), texel(3));
@@ -547,15 +559,19 @@ class Triangle {
         const Pixel* tile = page_.TileAt(static_cast<int>(least_left), static_cast<int>(least_top), fill);
         if (!tile) {
           // Four equal texels filter to themselves.
-          std::fill_n(texels + i, 4, fill.a == 0 ? Pixel{} : fill);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i),
+                           _mm_set1_epi32(fill.a == 0 ? 0 : std::bit_cast<int>(fill)));
           continue;
         }
-        const Pixel* corner[4];
-        for (int k = 0; k < 4; ++k) {
-          corner[k] = tile + ((y[k] >> 16) & kLast) * TiledPage::kTileSize + ((x[k] >> 16) & kLast);
-        }
+        const __m128i within =
+            _mm_add_epi32(_mm_slli_epi32(_mm_and_si128(_mm_srli_epi32(y, 16), last), TiledPage::kTileShift),
+                          _mm_and_si128(_mm_srli_epi32(x, 16), last));
+        const Pixel* corner[4] = {tile + _mm_cvtsi128_si32(within),
+                                  tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0x55)),
+                                  tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xaa)),
+                                  tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xff))};
         FilterFour(
-            [&](int k, __m128i& above, __m128i& below) {
+            [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
               above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k]));
               below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileSize));
             },
@@ -565,24 +581,48 @@ class Triangle {
     for (; i < count; ++i, row.x += row.step_x, row.y += row.step_y) texels[i] = one(row.x, row.y);
   }
 
-  // Four pixels at once, each at `x` and `y` in texels and 1/65536ths, whose squares of texels `load` reads as two
-  // texels above and two below: the same as Filtered, two pixels side by side, and clear where all their texels are.
+  // Four pixels at once, at `x` and `y` in texels and 1/65536ths in 32-bit lanes, whose squares of texels `load` reads
+  // as two texels above and two below: the same as Filtered, two pixels side by side, and clear where all their
+  // texels are.
   template <class Load>
-  [[gnu::always_inline]] static void FilterFour(const Load& load, const int64_t (&x)[4], const int64_t (&y)[4],
-                                                Pixel* out) {
-    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-    const auto sides = [&](int k, __m128i above, __m128i below) {
-      const auto across = static_cast<short>((x[k] >> 8) & 255), down = static_cast<short>((y[k] >> 8) & 255);
+  [[gnu::always_inline]] static void FilterFour(const Load& load, __m128i x, __m128i y, Pixel* out) {
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
+    // The weights in 1/256ths of the four pixels side by side, then each spread over the lanes that it weighs.
+    const __m128i last_byte = _mm_set1_epi32(255);
+    const auto weights = [&](__m128i at) __attribute__((always_inline)) {
+      const __m128i four = _mm_and_si128(_mm_srli_epi32(at, 8), last_byte);
+      const __m128i taken = _mm_packs_epi32(four, four);
+      return _mm_unpacklo_epi16(taken, taken);
+    };
+    const __m128i across = weights(x), down = weights(y), kept = _mm_sub_epi16(whole, across);
+    const __m128i kept_down = _mm_sub_epi16(whole, down);
+    // Left texel's four lanes by what is kept of it, the right one's by what is taken, for pixels 0 and 1, 2 and 3.
+    const __m128i kept_low = _mm_unpacklo_epi32(kept, kept), kept_high = _mm_unpackhi_epi32(kept, kept);
+    const __m128i across_low = _mm_unpacklo_epi32(across, across), across_high = _mm_unpackhi_epi32(across, across);
+    const __m128i sideways[4] = {_mm_unpacklo_epi64(kept_low, across_low), _mm_unpackhi_epi64(kept_low, across_low),
+                                 _mm_unpacklo_epi64(kept_high, across_high),
+                                 _mm_unpackhi_epi64(kept_high, across_high)};
+    const auto spread = [](__m128i pairs, int k) __attribute__((always_inline)) {
+      switch (k) {
+        case 0:
+          return _mm_shuffle_epi32(pairs, 0x00);
+        case 1:
+          return _mm_shuffle_epi32(pairs, 0x55);
+        case 2:
+          return _mm_shuffle_epi32(pairs, 0xaa);
+        default:
+          return _mm_shuffle_epi32(pairs, 0xff);
+      }
+    };
+    const auto sides = [&](int k, __m128i above, __m128i below) __attribute__((always_inline)) {
       const __m128i vertical = _mm_srli_epi16(
-          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(above, zero),
-                                                      _mm_set1_epi16(static_cast<short>(256 - down))),
-                                      _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), _mm_set1_epi16(down))),
+          _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(above, zero), spread(kept_down, k)),
+                                      _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), spread(down, k))),
                         half),
           8);
-      const auto left = static_cast<short>(256 - across);
-      return _mm_mullo_epi16(vertical, _mm_set_epi16(across, across, across, across, left, left, left, left));
+      return _mm_mullo_epi16(vertical, sideways[k]);
     };
-    const auto pair = [&](int first) {
+    const auto pair = [&](int first) __attribute__((always_inline)) {
       __m128i above0, below0, above1, below1;
       load(first, above0, below0);
       load(first + 1, above1, below1);

@@ -53,7 +53,8 @@ struct RspLogin : RspError {
   bool NickNameRequired{};
   std::string NickName{};
   std::shared_ptr<AccountBlockData> BlockData{};  // set with `Blocked`
-  FIELDS_AFTER(RspError, AccId, GameChannelId, NickNameRequired, NickName, BlockData)
+  std::string ChatTicket{};                       // what this game session's chat logins show; never kept on disk
+  FIELDS_AFTER(RspError, AccId, GameChannelId, NickNameRequired, NickName, BlockData, ChatTicket)
 };
 
 struct ReqLogin {

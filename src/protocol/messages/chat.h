@@ -16,7 +16,8 @@ struct ReqChatLogin {
   uint64_t AccId{};
   int GameChannelId{};
   int GuildId{};
-  FIELDS(Server, AccId, GameChannelId, GuildId)
+  std::string ChatTicket{};  // of the game login, which proves that the player of `AccId` asks
+  FIELDS(Server, AccId, GameChannelId, GuildId, ChatTicket)
 };
 
 struct RspChatLogout : RspError {};

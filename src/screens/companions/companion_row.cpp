@@ -12,10 +12,14 @@ constexpr int kFirstMarks = 7;
 
 }  // namespace
 
+// A slot without a mark takes no room, so that the marks stand in the middle of their row.
 void GradeStars::Show(int grade) const {
   const int marks = grade - 1;
-  for (size_t mark = 0; mark < Star.size(); ++mark)
-    Star[mark]->SetActive(static_cast<int>(mark) < std::min(marks, kFirstMarks));
+  for (size_t mark = 0; mark < Star.size(); ++mark) {
+    const bool shown = static_cast<int>(mark) < std::min(marks, kFirstMarks);
+    Star[mark]->SetActive(shown);
+    if (Node* slot = Star[mark]->parent(); slot && slot != node()) slot->SetActive(shown);
+  }
   for (size_t mark = 0; mark < Vov_Star.size(); ++mark) {
     Vov_Star[mark]->SetActive(static_cast<int>(mark) < marks - kFirstMarks);
   }

@@ -92,8 +92,7 @@ void ArenaRankingSlot::InitUI() {
   ShowTier(rules::ArenaTierOf(Tables(), data.PrimePoint), *tierImage, nullptr);
   levelText->SetText(UiText(kLevelText, data.CharacterLevel));
   const bool in_guild = !data.GuildName.empty();
-  guildText->node()->SetActive(in_guild);
-  guildImage->node()->SetActive(in_guild);
+  guildRow->SetActive(in_guild);
   if (!in_guild) return;
   guildText->SetText(UserDataModel::ConvertName(data.GuildName));
   guildImage->SetSprite(GuildDataModel::GuildMark(data.GuildMark));

@@ -25,6 +25,7 @@ class ArenaRankingSlot : public ScrollButtonSlot<ArenaRankingData> {
   WIDGET(PlayerPortrait, portrait);
   WIDGET(Text, nameText);
   WIDGET(Text, levelText);
+  WIDGET(Node, guildRow);  // the second line, left out for a player without a guild
   WIDGET(Image, guildImage);
   WIDGET(Text, guildText);
   WIDGET(Image, rankingImage);

@@ -55,7 +55,7 @@ void Tech_Quest_Panel_Script::Init_List() {
 
 void Tech_Quest_Panel_Script::ShowGroup(Quest_list_Script& row, const cAchievementBase& step) {
   row.QuestIdx = step.AchievementGroupIDX;
-  row.ShowGoal(step.QuestExplain, Store().RDT_Check(step.RecordDataUseType), step.PurposeCount);
+  row.ShowGoal(step.QuestExplain, step.PurposeCount, Store().RDT_Check(step.RecordDataUseType), step.PurposeCount);
   row.ShowRewards(step.RewardIDX);
   row.ShowState(StateOf(step));
   row.Move_Button->clicked.Clear();

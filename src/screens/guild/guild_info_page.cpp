@@ -62,6 +62,8 @@ void GuildInfoPage::UpdatePage() {
       DataTables::instance().GuildSystemTable.Guild_Level.FindOrDefault(&cGuild_Level::GuildLevel, info.Level);
   guildExp->SetText(Localize::Format("UI", kExpText, model.detail ? model.detail->Exp : 0, level.GuildExp));
   guildNotice->SetText(CensorMessage(info.Notice));
+  guildNotice->node()->SetActive(!info.Notice.empty());
+  noNotice->SetActive(info.Notice.empty());
   guildIntroduce->SetText(CensorMessage(info.Introduce));
   joinType->SetText(GuildDataModel::GuildJoinType(info.JoinType));
   reqLevel->SetText(info.RequiredLevel != 0 ? Localize::Format("UI", kLevelText, info.RequiredLevel)

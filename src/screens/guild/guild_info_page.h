@@ -32,6 +32,7 @@ class GuildInfoPage : public GuildPage, public IEvent {
   WIDGET(Text, guildName);
   WIDGET(Image, guildMark);
   WIDGET(Text, guildNotice);
+  WIDGET(Node, noNotice);  // stands in the notice's place until the leader writes one
   WIDGET(Text, guildIntroduce);
   WIDGET(Text, joinType);
   WIDGET(Text, reqLevel);

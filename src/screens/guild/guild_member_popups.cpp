@@ -68,6 +68,7 @@ void GuildRankMemberSlot::InitUI() {
   const bool own = data->AccId == Server_Data_Info_Script::instance().AccId;
   const std::string words = CensorMessage(data->MemberComment);
   toolButton->SetActive(own);
+  commentRow->SetActive(own || !words.empty());
   inputText->node()->SetActive(own);
   comment->node()->SetActive(!own);
   if (own) {

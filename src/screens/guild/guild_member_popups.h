@@ -27,6 +27,7 @@ class GuildRankMemberSlot : public GuildMemberSlot {
   void InitUI() override;
 
   WIDGET(Text, rankText);
+  WIDGET(Node, commentRow);  // the second line, left out for another member who has written nothing
   WIDGET(Text, comment);
   WIDGET(Node, toolButton);
   WIDGET(TextInput, inputText);

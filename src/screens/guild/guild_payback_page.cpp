@@ -43,11 +43,13 @@ const cGuild_DiaDrawReward* PrizeRow(int tier) {
 
 void GuildDiaRankSlot::InitUI() {
   const bool top = ShowPlaceMark(rankPanel, data.rank);
+  Text& place = *rank.at(top ? data.rank : 0);
   if (data.isPrize) {
     const cGuild_DiaDrawReward* prize = PrizeRow(data.rewardIdx);
-    rank->SetText(Format("{0}%", prize ? static_cast<int>(prize->DiaProvideRatio * 100.0f) : 0));
+    place.SetText(Format("{0}%", prize ? static_cast<int>(prize->DiaProvideRatio * 100.0f) : 0));
   } else {
-    rank->SetText(top ? "" : std::to_string(data.rank));
+    // The medal says the place by itself.
+    place.SetText(top ? "" : std::to_string(data.rank));
   }
   nickName->SetText(UserDataModel::ConvertName(data.nickName));
   level->SetText(Localize::Format("UI", kLevelText, data.level));

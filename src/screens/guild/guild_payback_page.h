@@ -26,8 +26,9 @@ class GuildDiaRankSlot : public ScrollButtonSlot<GuildDiaRankData> {
  private:
   void InitUI() override;
 
-  WIDGET(Text, rank);
-  WIDGET_LIST(Node, rankPanel);  // the plain rank, then the first three
+  // The plain place, then the first three: one text on each of their marks.
+  WIDGET_LIST(Text, rank);
+  WIDGET_LIST(Node, rankPanel);
   WIDGET(Text, nickName);
   WIDGET(Text, level);
   WIDGET(Text, diaAmount);

@@ -101,7 +101,9 @@ void GUIDEQUEST_UI_Panel_Script::Init_List(int day) {
     if (info.State == QST_ActiveQuestAchieve) QuestIdx_List.push_back(info.QuestIdx);
     Quest_list_Script& view = Quest_List.Show(shown++);
     view.QuestIdx = info.QuestIdx;
-    view.ShowGoal(row->QuestExplain, info.Count, row->RepeatCount);
+    // A goal of a state (a level reached) names its level; one of a count, the count.
+    const int figure = row->PurposeCount > 1 ? row->PurposeCount : row->RepeatCount;
+    view.ShowGoal(row->QuestExplain, figure, info.Count, row->RepeatCount);
     view.ShowRewards(row->RewardIDX);
     const State state = info.State == QST_ActiveQuestAchieve ? State::Claimable
                         : info.State == QST_Questcomplete    ? State::Complete

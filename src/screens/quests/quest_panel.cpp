@@ -123,7 +123,7 @@ int Quest_UI_Panel_Script::FillQuests(eQuestGroupType group) {
     if (state == State::Claimable) QuestIdx_List.push_back(info->QuestIdx);
     Quest_list_Script& view = Quest_List.Show(shown++);
     view.QuestIdx = info->QuestIdx;
-    view.ShowGoal(row->QuestExplain, info->Count, row->RepeatCount);
+    view.ShowGoal(row->QuestExplain, row->PurposeCount, info->Count, row->RepeatCount);
     view.ShowRewards(info->State == QST_AdsActiveQuestAchieve && row->AdsRewardIDX > 0 ? row->AdsRewardIDX
                                                                                        : row->RewardIDX);
     view.ShowState(state);
@@ -149,7 +149,8 @@ int Quest_UI_Panel_Script::FillAchievements() {
     if (claimable) QuestIdx_List.push_back(group);
     Quest_list_Script& view = Quest_List.Show(shown++);
     view.QuestIdx = group;
-    view.ShowGoal(step->QuestExplain, Store().RDT_Check(step->RecordDataUseType), step->PurposeCount);
+    view.ShowGoal(step->QuestExplain, step->PurposeCount, Store().RDT_Check(step->RecordDataUseType),
+                  step->PurposeCount);
     view.ShowRewards(step->RewardIDX);
     view.ShowState(done ? State::Complete : claimable ? State::Claimable : State::InProgress);
     view.Move_Button->clicked.Clear();

@@ -16,8 +16,8 @@ void ShowReward(REWARD_LIST_Script& slot, const ItemCount& reward) {
 
 }  // namespace
 
-void Quest_list_Script::ShowGoal(int explain, int count, int target) const {
-  Quest_Detail->SetText(Localize::Format("QUEST", explain, target));
+void Quest_list_Script::ShowGoal(int explain, int figure, int count, int target) const {
+  Quest_Detail->SetText(Localize::Format("QUEST", explain, figure));
   Quest_Count->SetText(Localize::Format("UI", kProgressText, count, target));
   Quest_Slider->SetFillAmount(static_cast<float>(count) / static_cast<float>(std::max(target, 1)));
 }

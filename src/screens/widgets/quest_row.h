@@ -9,8 +9,8 @@ class Quest_list_Script : public Component {
   // `Advert`: the quest's own reward is taken, and an advert claims the rest.
   enum class State { InProgress, Claimable, Complete, Advert };
 
-  // `explain` is a key of the "QUEST" texts.
-  void ShowGoal(int explain, int count, int target) const;
+  // `explain` is a key of the "QUEST" texts, which names `figure`; the bar shows `count` of `target`.
+  void ShowGoal(int explain, int figure, int count, int target) const;
   void ShowRewards(int reward_idx) const;
   void ShowState(State state) const;
 

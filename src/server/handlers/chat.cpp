@@ -10,6 +10,7 @@
 #include "server/accounts/directory.h"
 #include "server/accounts/player.h"
 #include "server/accounts/profiles.h"
+#include "server/chat_ticket.h"
 #include "server/handlers/handlers.h"
 #include "server/play/days.h"
 #include "server/play/guilds.h"
@@ -55,16 +56,17 @@ ChatRoom JoinedRoom(Context& context, eChatServerType server) {
   return *room;
 }
 
-// A chat login carries no credential, so it is believed only of an account whose live game session comes from the
-// same address.
+// A chat login speaks for a player only with the ticket of that player's live game session. The refusal is one that
+// the client tries again after a while, by when a game session that has just been renewed has given it the new one.
 RspChatLogin Handle(Context& context, const ReqChatLogin& request) {
-  Require(request.AccId != 0, ErrorCode::NeedLogin);
-  const Account& speaker = Speaker(context, request.AccId);
-  const auto plays_here = [&](const Session* other) {
+  const Account* account = request.AccId != 0 ? context.store.Read<Account>(request.AccId) : nullptr;
+  Require(account != nullptr, ErrorCode::NeedLogin);
+  const auto holds_ticket = [&](const Session* other) {
     return other->service == Service::Game && other->account_id == request.AccId &&
-           other->login_number == speaker.login_number && other->address == context.session.address;
+           other->login_number == account->login_number && IsSameTicket(other->chat_ticket, request.ChatTicket);
   };
-  Require(std::ranges::any_of(context.sessions, plays_here), ErrorCode::NeedLogin);
+  Require(std::ranges::any_of(context.sessions, holds_ticket), ErrorCode::NeedLogin);
+  const Account& speaker = Speaker(context, request.AccId);
   Require(request.Server != CST_None && IsEnumMember(request.Server));
   const int guild_id = speaker.guild_id;
   const bool for_guild = request.Server == CST_Guild;

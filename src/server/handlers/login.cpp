@@ -8,6 +8,7 @@
 #include "server/accounts/directory.h"
 #include "server/accounts/new_player.h"
 #include "server/accounts/profiles.h"
+#include "server/chat_ticket.h"
 #include "server/handlers/handlers.h"
 
 namespace server {
@@ -24,12 +25,14 @@ RspLogin Ban(const Account& account, DateTime now) {
   return reply;
 }
 
-// Two clients on one account would drift apart, so the newer one ends the older.
+// Two clients on one account would drift apart, so the newer one ends the older, whose chat ticket dies with it.
 void TakeOver(Context& context, Account& account) {
-  const Session session{Service::Game, account.id, ++account.login_number};
-  context.session = session;
-  context.pushes.push_back(Push::Notice({NotiType::Expired, "login"}, [session](const Session& other) {
-    return other.account_id == session.account_id && other.login_number != session.login_number;
+  const uint64_t id = account.id;
+  const uint64_t number = ++account.login_number;
+  context.session = {
+      .service = Service::Game, .account_id = id, .login_number = number, .chat_ticket = NewChatTicket()};
+  context.pushes.push_back(Push::Notice({NotiType::Expired, "login"}, [id, number](const Session& other) {
+    return other.account_id == id && other.login_number != number;
   }));
 }
 
@@ -51,6 +54,7 @@ RspLogin Handle(Context& context, const ReqLogin& request) {
   reply.GameChannelId = kGameChannel;
   reply.NickNameRequired = account->nickname.empty();
   reply.NickName = Suffixed(account->nickname);
+  reply.ChatTicket = context.session.chat_ticket;
   return reply;
 }
 

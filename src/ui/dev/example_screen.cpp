@@ -1,6 +1,7 @@
 #include "ui/dev/example_screen.h"
 
 #include "account/data_model_manager.h"
+#include "account/store.h"
 #include "foundation/debug.h"
 #include "protocol/chat_network.h"
 #include "protocol/game_network.h"
@@ -30,6 +31,8 @@ void NEW_UI_EXAMPLE_Script::Send_CharStatusUp(eEffectType stat, int points) {
 }
 
 void NEW_UI_EXAMPLE_Script::Send_ChatLogin(uint64_t account, eChatServerType server) {
-  NEW_CHAT_NETWORK_Script::Instance().Send(ReqChatLogin{.Server = server, .AccId = account}, this,
+  const ReqChatLogin request{
+      .Server = server, .AccId = account, .ChatTicket = Server_Data_Info_Script::instance().chatTicket};
+  NEW_CHAT_NETWORK_Script::Instance().Send(request, this,
                                            [](const RspChatLogin& reply) { LogReply("RspChatLogin", reply); });
 }

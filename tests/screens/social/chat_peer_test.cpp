@@ -80,13 +80,15 @@ struct Peer {
   explicit Peer(drive::Driver& game)
       : game_wire(game, game.server().game_port()), chat(game, game.server().chat_port()) {
     id = server::SeedAccount(game.server(), "second-player", server::Progress::Mid);
-    EXPECT_EQ(game_wire.Ask(ReqLogin{"second-player"}).AccId, id);
+    const RspLogin login = game_wire.Ask(ReqLogin{"second-player"});
+    EXPECT_EQ(login.AccId, id);
+    ticket = login.ChatTicket;
     EXPECT_EQ(game_wire.Ask(ReqEnterGame{}).Error, ErrorCode::Success);
-    EXPECT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Global, id, 1, 0}).Error, ErrorCode::Success);
+    EXPECT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Global, id, 1, 0, ticket}).Error, ErrorCode::Success);
   }
 
   void JoinGuild(int guild_id) {
-    EXPECT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 1, guild_id}).Error, ErrorCode::Success);
+    EXPECT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Guild, id, 1, guild_id, ticket}).Error, ErrorCode::Success);
   }
 
   ErrorCode Say(std::string words, eChatServerType server = eChatServerType::CST_Global) {
@@ -96,6 +98,7 @@ struct Peer {
   Wire game_wire;
   Wire chat;
   uint64_t id = 0;
+  std::string ticket;  // of its game login
 };
 
 struct ChatWithAPeer : testing::Test {
@@ -180,6 +183,54 @@ TEST_F(ChatWithAPeer, GuildLinesStayOnTheGuildTab) {
   game.Step(5);
   EXPECT_FALSE(Shows("guild only"));
   EXPECT_FALSE(Shows("to my guild"));
+}
+
+// Someone on the game's own address who names its player in a chat login, with no ticket or with one that is not that
+// player's, is refused and says nothing in either chat.
+TEST_F(ChatWithAPeer, OnlyThePlayersOwnTicketLogsInInTheirName) {
+  using enum eChatServerType;
+  JoinGuildWithThePeer();
+  const ChatServer& chat = ChatServer::Instance();
+  EXPECT_EQ(chat.normalChat.loginState, ServerLoginState::Connected);
+  EXPECT_EQ(chat.guildChat.loginState, ServerLoginState::Connected);
+
+  const uint64_t player = Server_Data_Info_Script::instance().AccId;
+  Wire forger(game, game.server().chat_port());
+  for (const std::string& ticket : {std::string(), std::string(32, '0'), peer->ticket}) {
+    EXPECT_EQ(forger.Ask(ReqChatLogin{CST_Global, player, 1, 0, ticket}).Error, ErrorCode::NeedLogin);
+    EXPECT_EQ(forger.Ask(ReqChatLogin{CST_Guild, player, 0, kGuild, ticket}).Error, ErrorCode::NeedLogin);
+  }
+  for (const eChatServerType server : {CST_Global, CST_Guild}) {
+    const std::string line = ChatPlayerData{.message = "in your name"}.Serialize();
+    EXPECT_EQ(forger.Ask(ReqChatSend{server, line}).Error, ErrorCode::NeedLogin);
+  }
+  ASSERT_EQ(peer->Say("after the forger"), ErrorCode::Success);
+  SeeLine("after the forger");
+  ASSERT_EQ(peer->Say("guild, after the forger", CST_Guild), ErrorCode::Success);
+  game.Tap("guildPanel");
+  SeeLine("guild, after the forger");
+  EXPECT_FALSE(Shows("in your name"));
+}
+
+// The server dies: the game reconnects and logs in again, and with the new game session's ticket both chats log in
+// again by themselves.
+TEST_F(ChatWithAPeer, AfterAServerRestartBothChatsLogInAgainByThemselves) {
+  using enum ServerLoginState;
+  JoinGuildWithThePeer();
+  ChatServer& chat = ChatServer::Instance();
+  const std::string before = Server_Data_Info_Script::instance().chatTicket;
+  game.RestartServer();
+  game.Until([&] { return chat.normalChat.loginState != Connected; }, 10, "the chat to be lost");
+  game.Until([&] { return chat.normalChat.loginState == Connected && chat.guildChat.loginState == Connected; }, 180,
+             "both chats to log in again");
+  EXPECT_NE(Server_Data_Info_Script::instance().chatTicket, before);
+  // The server takes a line from the chat as logged in again, and sends it back.
+  ASSERT_TRUE(chat.SendChating("back again"));
+  const auto came_back = [&] {
+    return std::ranges::any_of(chat.normalChat.chatData,
+                               [](const ChatData& line) { return line.Message.message == "back again"; });
+  };
+  game.Until(came_back, 5, "the line to come back");
 }
 
 TEST_F(ChatWithAPeer, RepeatingOneselfBlocksSendingAndTheServerLimitsABurst) {

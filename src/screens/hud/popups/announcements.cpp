@@ -23,8 +23,9 @@ void CHAPTER_OPEN_UI_Panel_Script::UI_Init(int chapter) {
   After(1, [this] { Contents->SetActive(true); });
 }
 
+// The banner gives way to whatever is opened over the main screen, the menu's panel included.
 void CHAPTER_OPEN_UI_Panel_Script::OnUpdate() {
-  if (!UI_Manager_Script::NothingCoversMainScreen()) OnClick_Exit();
+  if (!UI_Manager_Script::NothingCoversMainScreen() || ui::hooks::hud::Return_MenuStatus()) OnClick_Exit();
 }
 
 void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
@@ -36,6 +37,11 @@ void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
   if (type == eKlvModeType::KMT_UpgradeDungeon) return;
   UI_Manager_Script::Dungeon_New_Assist_On();
   UI_Manager_Script::Dungeon_Open_Assist_On();
+}
+
+// The menu's panel covers the banner's place; the dungeon button keeps its mark.
+void DUNGEON_OPEN_UI_Panel_Script::OnUpdate() {
+  if (ui::hooks::hud::Return_MenuStatus()) OnClick_Exit();
 }
 
 void DUNGEON_OPEN_UI_Panel_Script::OnClick_Exit() {
@@ -51,6 +57,11 @@ void POWER_CHANGE_UI_Panel_Script::UI_Init(const BigInteger& Previous, const Big
   Text& line = rose ? *CombatPower_Increase : *CombatPower_Decrease;
   line.SetText(Localize::Format("UI", rose ? 595 : 596, UI_Manager_Script::BigInteger_Text_4(Next),
                                 UI_Manager_Script::BigInteger_Text_4((Next - Previous).Abs())));
+}
+
+// The toast belongs to the main screen, and goes with it under a popup.
+void POWER_CHANGE_UI_Panel_Script::OnUpdate() {
+  if (!UI_Manager_Script::NothingCoversMainScreen()) OnClick_Exit();
 }
 
 void ROZUVUV_LOADING_Script::OnClick_Exit() {

@@ -40,6 +40,8 @@ class DUNGEON_OPEN_UI_Panel_Script : public Announcement {
   void OnClick_Exit() override;
 
  private:
+  void OnUpdate() override;
+
   WIDGET(Image, Dungeon_Img);
   WIDGET(Text, Dungeon_Name);
 };
@@ -51,6 +53,8 @@ class POWER_CHANGE_UI_Panel_Script : public Announcement {
   void UI_Init(const BigInteger& Previous, const BigInteger& Next);
 
  private:
+  void OnUpdate() override;
+
   WIDGET(Text, CombatPower_Increase);
   WIDGET(Text, CombatPower_Decrease);
 };

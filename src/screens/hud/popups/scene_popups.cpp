@@ -36,6 +36,10 @@ void UI_POPUPMANAGER_Script::OnCreate() {
   Hub::Return_PopupCount.Bind(this, &UI_POPUPMANAGER_Script::Return_PopupCount);
   hud::hooks::panels::Block_UI_ON.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_ON);
   ui::hooks::scene_popups::Block_UI_OFF.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_OFF);
+  ui::hooks::scene_popups::Result_Shown.Bind(this, [this] {
+    return Stage_Fail_Script->running() || Dungeon_Clear_Script->running() || Android_Result_Script->running() ||
+           Guild_Result_Script->running();
+  });
   ui::hooks::scene_popups::Init_Langauge.Bind(this, &UI_POPUPMANAGER_Script::Init_Langauge);
   account::hooks::scene_popups::Update_by_Stage.Bind(this, &UI_POPUPMANAGER_Script::Update_by_Stage);
   account::hooks::scene_popups::Change_Portrait.Bind(this, &UI_POPUPMANAGER_Script::Change_Portrait);
