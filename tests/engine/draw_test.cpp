@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -770,7 +771,8 @@ TEST_F(OverlayTest, LeavesOutTheWorldUnderWhatHidesIt) {
   in_order.Draw({0.2f, 0.4f, 0.9f, 1}, false, panel);
   laid_over.Draw({0.2f, 0.4f, 0.9f, 1}, true, panel);
   const Pixel black{0, 0, 0, 255};
-  int world_under_panel = 0;
+  // Told on the painting threads.
+  std::atomic<int> world_under_panel = 0;
   laid_over.renderer.RenderInto(laid_over.picture, laid_over.list, engine::OffscreenRenderer::Filtering::Quick,
                                 [&](const engine::Bitmap& world, const engine::Bitmap* over, int top, int bottom) {
                                   ASSERT_NE(over, nullptr);
