@@ -92,6 +92,7 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
                                                   "Guild_Dungeon_Reward_Popup_UI",
                                                   "LANGUAGE_SETTING_UI_Panel",
                                                   "MAIL_INFO_UI_Panel",
+                                                  "MERGE_PET_POPUP_UI_Panel",
                                                   "NEW_USER_ATTENDANCE_UI_Panel",
                                                   "PE_COMPANION_GRADE",
                                                   "PE_COMPANION_SKILL",
