@@ -79,7 +79,7 @@ void RunInWindow(Game& game, const WindowRun& run) {
     window.Show(list);
     shown_before = true;
     if (run.first_frame_only) std::cout << "first frame" << std::endl;
-    return run.first_frame_only || (run.shown && !run.shown(list));
+    return run.first_frame_only || (run.shown && !run.shown(list, window));
   };
   bool done = show();
   // Sound waits for the first picture.

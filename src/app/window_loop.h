@@ -5,6 +5,9 @@
 #include "app/game.h"
 
 class DrawList;
+namespace engine {
+class Window;
+}
 
 namespace app {
 
@@ -14,8 +17,8 @@ struct WindowRun {
   int height = 720;
   // Prints "first frame" on standard output once a frame has been shown, and quits.
   bool first_frame_only = false;
-  // Called with each list that has just been shown; false ends the run.
-  std::function<bool(const DrawList&)> shown;
+  // Called with each list that has just been shown and the window it was shown in; false ends the run.
+  std::function<bool(const DrawList&, const engine::Window&)> shown;
 };
 
 // Opens the window and runs the game in real time until it quits or the window is closed. The game goes on while the

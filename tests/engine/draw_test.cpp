@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -464,6 +468,16 @@ TEST_F(DrawTest, JoiningEarlierBatchesNeverChangesThePicture) {
   EXPECT_EQ(differing, 0);
 }
 
+// A square picture crossed by both diagonals in black, with a clear line a third of the way down.
+engine::Atlas::Region CrossedPicture(DrawList& list, uint32_t id, int side, Pixel pixel) {
+  return list.atlas().Get({engine::Atlas::Kind::Sprite, id, 0, 0}, [&] {
+    engine::Bitmap bitmap(side, side, pixel);
+    for (int y = 0; y < side; ++y) bitmap.At(y, y) = bitmap.At(side - 1 - y, y) = {0, 0, 0, 255};
+    for (int x = 0; x < side; ++x) bitmap.At(x, side / 3) = {255, 0, 0, 0};
+    return engine::Stamp{bitmap};
+  });
+}
+
 // A window's quick filtering covers the same pixels as the exact one and strays from it by a shade at most, on
 // turned, stretched, tinted, shaded, translucent, added and clipped pictures.
 TEST(QuickFilteringTest, PaintsThePictureThatExactFilteringPaints) {
@@ -471,15 +485,8 @@ TEST(QuickFilteringTest, PaintsThePictureThatExactFilteringPaints) {
     DrawList list;
     list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
     list.Begin({200, 200});
-    const auto picture = [&](uint32_t id, int side, Pixel pixel) {
-      return list.atlas().Get({engine::Atlas::Kind::Sprite, id, 0, 0}, [&] {
-        engine::Bitmap bitmap(side, side, pixel);
-        for (int y = 0; y < side; ++y) bitmap.At(y, y) = bitmap.At(side - 1 - y, y) = {0, 0, 0, 255};
-        for (int x = 0; x < side; ++x) bitmap.At(x, side / 3) = {255, 0, 0, 0};
-        return engine::Stamp{bitmap};
-      });
-    };
-    const engine::Atlas::Region small = picture(1, 16, {255, 200, 0, 200}), large = picture(2, 100, {0, 128, 255, 255});
+    const engine::Atlas::Region small = CrossedPicture(list, 1, 16, {255, 200, 0, 200});
+    const engine::Atlas::Region large = CrossedPicture(list, 2, 100, {0, 128, 255, 255});
     list.AddRect({0, 0, 200, 200}, {0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.3f, 0.1f, 0.6f});
     list.AddTextured(large.page, DrawList::Corners(Affine::Turned(17), {20, -10, 170, 150}), large.uv,
                      DrawList::Pack({1, 1, 1, 0.8f}));
@@ -648,3 +655,138 @@ TEST(TextLayoutTest, ColourTagsTakeNoRoomUnlessLiteral) {
 }
 
 }  // namespace
+
+// What lies over the world, kept in a layer of its own and laid over it at the end, as a window paints it. A renderer
+// takes its list's atlas pages, so each renderer paints a list of its own.
+class OverlayTest : public testing::Test {
+ protected:
+  struct Painter {
+    Painter() {
+      list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
+      list.Begin({200, 200});
+      pictures = {CrossedPicture(list, 1, 16, {255, 200, 0, 200}), CrossedPicture(list, 2, 100, {0, 128, 255, 255})};
+    }
+
+    // The world, then over it what `over` draws, marked as lying over it where `marked` says.
+    void Draw(const Color& ground, bool marked, const std::function<void(Painter&)>& over) {
+      list.Begin({200, 200});
+      list.AddRect({0, 0, 200, 200}, ground, {0.9f, 0.3f, 0.1f, 1});
+      list.AddTextured(pictures[1].page, DrawList::Corners(Affine::Turned(17), {20, -10, 170, 150}), pictures[1].uv,
+                       DrawList::Pack({1, 1, 1, 0.8f}));
+      if (marked) list.MarkOverlay();
+      over(*this);
+    }
+    engine::Bitmap Quick() {
+      renderer.RenderInto(picture, list, engine::OffscreenRenderer::Filtering::Quick);
+      return picture;
+    }
+    int TilesRepainted() const { return static_cast<int>(std::ranges::count(renderer.repainted().tiles, 1)); }
+
+    DrawList list;
+    engine::OffscreenRenderer renderer;
+    std::array<engine::Atlas::Region, 2> pictures;
+    engine::Bitmap picture;
+  };
+
+  // A few panels and a number, as a screen over the world has them.
+  static void Screen(Painter& painter, float number_x, const Color& number) {
+    DrawList& list = painter.list;
+    list.AddRect({10, 10, 180, 40}, {0.1f, 0.1f, 0.2f, 0.7f}, {0.1f, 0.1f, 0.2f, 0.9f});
+    list.AddTextured(painter.pictures[0].page, DrawList::Corners({}, {150, 150, 40, 40}), painter.pictures[0].uv,
+                     DrawList::Pack({1, 1, 1, 1}));
+    list.AddQuad(DrawList::Corners({}, {number_x, 4, 12, 12}), {number, number, number, number});
+  }
+  static int MostApart(const engine::Bitmap& a, const engine::Bitmap& b) {
+    EXPECT_EQ(a.pixels.size(), b.pixels.size());
+    int most = 0;
+    for (size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
+      const Pixel p = a.pixels[i], q = b.pixels[i];
+      most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+    }
+    return most;
+  }
+};
+
+// Laid over the world at the end, the many overlapping draws of a busy screen (translucent, added, turned, tinted and
+// clipped) look as they do painted over it one after another, within a shade or two.
+TEST_F(OverlayTest, LooksAsIfPaintedOverTheWorldInOrder) {
+  Painter in_order, laid_over;
+  const auto scene = [](Painter& painter) { DrawScene(painter.list, painter.pictures, false); };
+  in_order.Draw({0.2f, 0.4f, 0.9f, 1}, false, scene);
+  laid_over.Draw({0.2f, 0.4f, 0.9f, 1}, true, scene);
+  const engine::Bitmap one_by_one = in_order.Quick(), laid = laid_over.Quick();
+  // Light added over bright pixels stops at white each time it is painted in order, but only once laid over, so
+  // where something translucent then covers it the two part by more; a few pixels of this scene are so.
+  int apart = 0;
+  for (size_t i = 0; i < laid.pixels.size(); ++i) {
+    const Pixel p = one_by_one.pixels[i], q = laid.pixels[i];
+    apart += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 2;
+  }
+  EXPECT_LT(apart, std::ssize(laid.pixels) / 100);
+  EXPECT_FALSE(in_order.renderer.repainted().laid_over);
+  EXPECT_TRUE(laid_over.renderer.repainted().laid_over);
+}
+
+// Only the tiles that a changed draw reaches are painted again, and none is left as it was: a moved and recoloured
+// number and a changed world must look as a renderer that paints everything anew paints them.
+TEST_F(OverlayTest, PaintsAgainOnlyTheTilesThatChanged) {
+  Painter kept;
+  const Color ground{0.2f, 0.4f, 0.9f, 1}, white{1, 1, 1, 1};
+  const auto frame = [&](const Color& world, float number_x, const Color& number) {
+    const auto screen = [&](Painter& painter) { Screen(painter, number_x, number); };
+    Painter anew;
+    kept.Draw(world, true, screen);
+    anew.Draw(world, true, screen);
+    EXPECT_EQ(MostApart(kept.Quick(), anew.Quick()), 0);
+  };
+  frame(ground, 20, white);
+  EXPECT_EQ(kept.TilesRepainted(), 49);
+
+  frame(ground, 20, white);
+  EXPECT_EQ(kept.TilesRepainted(), 0);
+  // The world's pixels, and the screen's once more where the two are laid together.
+  Painter world;
+  world.Draw(ground, false, [](Painter&) {});
+  EXPECT_NEAR(engine::PixelsFilled(kept.list, kept.renderer.repainted()), engine::PixelsFilled(world.list) + 200 * 200,
+              1);
+
+  // From the first two tiles of the first row (a pixel to spare either side) to the third.
+  frame(ground, 80, {1, 0, 0, 1});
+  EXPECT_EQ(kept.TilesRepainted(), 3);
+  EXPECT_EQ(kept.renderer.repainted().tiles[4 * 7 + 4], 0);
+
+  frame({0.8f, 0.8f, 0.1f, 1}, 80, {1, 0, 0, 1});
+  EXPECT_EQ(kept.TilesRepainted(), 0);
+}
+
+// The world is not painted under the tiles that an opaque panel over it hides wholly, nor counted there, and the
+// picture is as it would be.
+TEST_F(OverlayTest, LeavesOutTheWorldUnderWhatHidesIt) {
+  Painter in_order, laid_over;
+  // Rows 64 to 160: the third to fifth rows of tiles, and a shade of the sixth.
+  const auto panel = [](Painter& painter) {
+    painter.list.AddRect({0, 64, 200, 100}, {0.3f, 0.3f, 0.4f, 1}, {0.3f, 0.3f, 0.4f, 1});
+    Screen(painter, 20, {1, 1, 1, 1});
+  };
+  in_order.Draw({0.2f, 0.4f, 0.9f, 1}, false, panel);
+  laid_over.Draw({0.2f, 0.4f, 0.9f, 1}, true, panel);
+  const Pixel black{0, 0, 0, 255};
+  // Told on the painting threads.
+  std::atomic<int> world_under_panel = 0;
+  laid_over.renderer.RenderInto(laid_over.picture, laid_over.list, engine::OffscreenRenderer::Filtering::Quick,
+                                [&](const engine::Bitmap& world, const engine::Bitmap* over, int top, int bottom) {
+                                  ASSERT_NE(over, nullptr);
+                                  for (int y = std::max(top, 64); y < std::min(bottom, 160); ++y) {
+                                    for (int x = 0; x < world.width; ++x) world_under_panel += world.At(x, y) != black;
+                                  }
+                                });
+  EXPECT_EQ(world_under_panel, 0);
+  EXPECT_EQ(std::ranges::count(laid_over.renderer.repainted().covered, 1), 3 * 7);
+  // Everything drawn, and the screen once more, less the ground and some of the picture on it under the panel.
+  const double filled = engine::PixelsFilled(laid_over.list, laid_over.renderer.repainted());
+  const double all = engine::PixelsFilled(in_order.list) + 200 * 200 - 200 * 96;
+  EXPECT_LE(filled, all + 1);
+  EXPECT_GE(filled, all - 170 * 96);
+  // Laid together where the window would be.
+  EXPECT_LE(MostApart(in_order.Quick(), laid_over.Quick()), 1);
+}

@@ -10,7 +10,7 @@
 #include "bench/child.h"
 #include "bench/figures.h"
 #include "engine/draw/draw_list.h"
-#include "engine/draw/fill_count.h"
+#include "engine/draw/window.h"
 #include "screens/shop/offers.h"
 #include "server/server.h"
 #include "ui/hub/ui_manager.h"
@@ -82,7 +82,7 @@ WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene,
   Tally tally;
   std::optional<Tally::Mark> since;
   const double settled = Clock::RealNow() + kSettleSeconds;
-  const auto shown = [&](const DrawList& list) {
+  const auto shown = [&](const DrawList& list, const engine::Window& window) {
     if (!since) {
       if (Clock::RealNow() >= settled) since = Tally::Now();
       return true;
@@ -90,7 +90,7 @@ WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene,
     // Counting is not the game's work.
     tally.Add(*since);
     ++tally.frames;
-    tally.filled += engine::PixelsFilled(list) / (static_cast<double>(list.size().x) * list.size().y);
+    tally.filled += window.ScreensFilled(list);
     if (tally.wall >= settings.window_seconds) {
       figures.rss_mb = ResidentMegabytes();
       return false;

@@ -110,6 +110,7 @@ void DrawList::Begin(Vec2 size) {
   size_ = size;
   clips_.assign(1, {0, 0, size.x, size.y});
   layer_ = 0;
+  overlay_run_ = -1;
   open_.clear();
   runs_.clear();
   occluders_.clear();
@@ -175,6 +176,10 @@ void DrawList::SetLayer(std::string_view name) {
   const auto found = std::ranges::find(layer_names_, name);
   layer_ = static_cast<int>(found - layer_names_.begin());
   if (found == layer_names_.end()) layer_names_.emplace_back(name);
+}
+
+void DrawList::MarkOverlay() {
+  if (overlay_run_ < 0) overlay_run_ = static_cast<int>(runs_.size());
 }
 
 void DrawList::PushClip(const Rect& rect) {
@@ -331,7 +336,8 @@ std::vector<DrawList::Shown> DrawList::ShownDraws() const {
     if (Hidden(i) || open_[run.batch].clip.width <= 0 || open_[run.batch].clip.height <= 0) continue;
     shown.push_back({layer_names_[run.layer], run.source, open_[run.batch].clip,
                      std::span(vertices_).subspan(run.first_vertex, run.vertex_count),
-                     std::span(indices_).subspan(run.first_index, run.index_count)});
+                     std::span(indices_).subspan(run.first_index, run.index_count),
+                     overlay_run_ >= 0 && i >= overlay_run_});
   }
   return shown;
 }
@@ -359,7 +365,7 @@ const DrawList::Output& DrawList::Assembled() const {
     if (batch.index_count == 0) continue;
     shown_batch_[i] = static_cast<int>(output_.batches.size());
     output_.batches.push_back({batch.page == kAnyPage ? 0 : batch.page, batch.blend, batch.clip, vertex_count,
-                               index_count, batch.index_count});
+                               index_count, batch.index_count, batch.index_count});
     vertex_count += batch.vertex_count;
     index_count += batch.index_count;
   }
@@ -369,8 +375,12 @@ const DrawList::Output& DrawList::Assembled() const {
   for (size_t i = 0; i < runs_.size(); ++i) {
     const Run& run = runs_[i];
     if (hidden[i] || shown_batch_[run.batch] < 0) continue;
-    const Batch& batch = output_.batches[shown_batch_[run.batch]];
+    Batch& batch = output_.batches[shown_batch_[run.batch]];
     auto& [vertices_filled, indices_filled] = filled_[shown_batch_[run.batch]];
+    // A batch's runs come in order, so what lies over the world follows the rest of it.
+    if (overlay_run_ >= 0 && static_cast<int>(i) >= overlay_run_ && batch.overlay_index == batch.index_count) {
+      batch.overlay_index = indices_filled;
+    }
     // Most runs are a single quad, too short for a call to copy them.
     const Vertex* vertex_from = vertices_.data() + run.first_vertex;
     Vertex* vertex_to = output_.vertices.data() + batch.first_vertex + vertices_filled;

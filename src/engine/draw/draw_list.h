@@ -43,6 +43,8 @@ class DrawList {
     int first_vertex;
     int first_index;
     int index_count;
+    // Where, among the batch's indices, what lies over the world begins (see MarkOverlay); index_count if nothing.
+    int overlay_index = 0;
   };
 
   // Empties the list for a frame of this many pixels.
@@ -67,6 +69,10 @@ class DrawList {
   // Names the part of the picture that what is drawn from now on belongs to, until the next call or frame, so that
   // the pixels of a frame can be counted by layer (see FillByLayer).
   void SetLayer(std::string_view name);
+  // Says that what is drawn from now on, until the frame ends, lies over the world: the vignette and the interface,
+  // which change little from one frame to the next, so that a renderer may keep them apart. Later calls change
+  // nothing.
+  void MarkOverlay();
 
   // Clips nest: only what lies inside all of them is drawn.
   void PushClip(const Rect& rect);
@@ -101,6 +107,8 @@ class DrawList {
     Rect clip;
     std::span<const Vertex> vertices;
     std::span<const int> indices;
+    // Whether it lies over the world (see MarkOverlay).
+    bool over = false;
   };
   // In the order they were added.
   std::vector<Shown> ShownDraws() const;
@@ -153,6 +161,8 @@ class DrawList {
   // Kept from frame to frame; the first is that of what no layer was named for.
   std::vector<std::string> layer_names_{""};
   int layer_ = 0;
+  // The first run that lies over the world, or -1.
+  int overlay_run_ = -1;
   const engine::SpriteSource* source_ = nullptr;
   // This frame's batches, and its draws in the order they came.
   std::vector<Open> open_;

@@ -54,11 +54,68 @@ double Area(const DrawList::Shown& draw) {
   return area;
 }
 
+Rect Within(const Rect& a, const Rect& b) {
+  const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(right - left, 0.f), std::max(bottom - top, 0.f)};
+}
+
 }  // namespace
 
 double PixelsFilled(const DrawList& list) {
   double filled = 0;
   for (const DrawList::Shown& draw : list.ShownDraws()) filled += Area(draw);
+  return filled;
+}
+
+double PixelsFilled(const DrawList& list, const Repainted& repainted) {
+  if (!repainted.laid_over) return PixelsFilled(list);
+  // For each row of tiles, the runs [first, end) of those that `flags` marks.
+  const auto runs_of = [&](const std::vector<uint8_t>& flags) {
+    std::vector<std::vector<std::array<int, 2>>> runs(repainted.down);
+    for (int row = 0; row < repainted.down; ++row) {
+      const uint8_t* marked = &flags[static_cast<size_t>(row) * repainted.across];
+      for (int x = 0; x < repainted.across;) {
+        if (!marked[x]) {
+          ++x;
+          continue;
+        }
+        const int first = x;
+        while (x < repainted.across && marked[x]) ++x;
+        runs[row].push_back({first, x});
+      }
+    }
+    return runs;
+  };
+  const auto painted_again = runs_of(repainted.tiles), covered = runs_of(repainted.covered);
+  const auto tile = static_cast<float>(repainted.tile);
+  // The area of the draw's triangles inside the runs.
+  const auto area_in = [&](const DrawList::Shown& draw, const std::vector<std::vector<std::array<int, 2>>>& runs) {
+    double area = 0;
+    for (size_t i = 0; i + 2 < draw.indices.size(); i += 3) {
+      const int* corner = &draw.indices[i];
+      const std::array<Vec2, 3> triangle{draw.vertices[corner[0]].position, draw.vertices[corner[1]].position,
+                                         draw.vertices[corner[2]].position};
+      const auto [top, bottom] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+      const int from = std::max(static_cast<int>(std::floor(std::max(top, draw.clip.y) / tile)), 0);
+      const int to = std::min(static_cast<int>(std::floor(std::min(bottom, draw.clip.y + draw.clip.height) / tile)),
+                              repainted.down - 1);
+      for (int row = from; row <= to; ++row) {
+        for (const auto [first, end] : runs[row]) {
+          area += ClippedArea(triangle, Within(draw.clip, {first * tile, row * tile, (end - first) * tile, tile}));
+        }
+      }
+    }
+    return area;
+  };
+  double filled = static_cast<double>(list.size().x) * list.size().y;
+  for (const DrawList::Shown& draw : list.ShownDraws()) {
+    if (draw.over) {
+      filled += area_in(draw, painted_again);
+    } else {
+      filled += Area(draw) - (repainted.world_left_out ? area_in(draw, covered) : 0);
+    }
+  }
   return filled;
 }
 

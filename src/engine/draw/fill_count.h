@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,23 @@ namespace engine {
 
 // Pixels that the triangles of a list cover inside their clips, each layer counted: what a renderer fills.
 double PixelsFilled(const DrawList& list);
+
+// The square tiles of what lies over the world that a renderer which keeps it from frame to frame painted again for
+// the last frame, row after row.
+struct Repainted {
+  int tile = 0;
+  int across = 0;
+  int down = 0;
+  std::vector<uint8_t> tiles;
+  // The tiles that hide the world wholly, and whether the world was left out under them.
+  std::vector<uint8_t> covered;
+  bool world_left_out = false;
+  // Whether the last frame kept anything over the world, which is then laid over it once in every pixel.
+  bool laid_over = false;
+};
+// What such a renderer filled: the world's triangles where they reach a tile that shows it, those over it where they
+// reach a tile painted again, and the screen once more where the two are laid together.
+double PixelsFilled(const DrawList& list, const Repainted& repainted);
 
 struct LayerFill {
   std::string layer;

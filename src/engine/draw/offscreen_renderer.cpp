@@ -1,10 +1,14 @@
 #include "engine/draw/offscreen_renderer.h"
 
 #include <algorithm>
+#include <barrier>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <tuple>
+
+#include "engine/draw/compose.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -25,6 +29,8 @@ constexpr float kFarthest = 1e6f;
 // Pictures smaller than two threads' worth of rows are painted at once.
 constexpr int kLeastRowsEach = 64;
 constexpr int kMostThreads = 8;
+// The world is left out under what hides it when that is at least one in this many of the screen's tiles.
+constexpr int64_t kLeastCoveredShare = 10;
 
 // Red, green, blue and alpha side by side, each computed exactly as it would be alone.
 using Lanes = float __attribute__((vector_size(16)));
@@ -77,7 +83,12 @@ struct Laying {
   bool additive;
 };
 
-// Lays four texels over four pixels of the picture, whose alpha stays as it is.
+// The alpha lanes of two pixels of 16-bit lanes.
+[[gnu::always_inline]] inline __m128i AlphaOnly() { return _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0); }
+
+// Lays four texels over four pixels of the picture. The picture's colours are premultiplied by its alpha: blending
+// covers as much more of it as the texel does, and adding leaves its alpha as it is. An opaque picture stays opaque,
+// so the world's picture is painted as it would be if its alpha were kept.
 [[gnu::always_inline]] inline void Lay4(Pixel* at, __m128i texels, const Laying& laying) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
@@ -86,8 +97,7 @@ struct Laying {
   const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   if (laying.white && !laying.additive &&
       _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, alpha_mask), alpha_mask)) == 0xffff) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
-                     _mm_or_si128(_mm_andnot_si128(alpha_mask, texels), _mm_and_si128(below, alpha_mask)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), texels);
     return;
   }
   __m128i low = _mm_unpacklo_epi8(texels, zero), high = _mm_unpackhi_epi8(texels, zero);
@@ -103,10 +113,13 @@ struct Laying {
     out_high = _mm_add_epi16(below_high, Div255(_mm_mullo_epi16(high, alpha_high)));
   } else {
     const __m128i full = _mm_set1_epi16(255);
+    low = _mm_or_si128(low, AlphaOnly()), high = _mm_or_si128(high, AlphaOnly());
     out_low = Div255(
         _mm_add_epi16(_mm_mullo_epi16(below_low, _mm_sub_epi16(full, alpha_low)), _mm_mullo_epi16(low, alpha_low)));
     out_high = Div255(
         _mm_add_epi16(_mm_mullo_epi16(below_high, _mm_sub_epi16(full, alpha_high)), _mm_mullo_epi16(high, alpha_high)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(out_low, out_high));
+    return;
   }
   const __m128i out = _mm_packus_epi16(out_low, out_high);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
@@ -134,6 +147,7 @@ inline void LayRowNarrow(Pixel* at, const Pixel* texels, int count, const Laying
   const __m256i by = _mm256_set1_epi16(257), alpha_mask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   const __m256i color = _mm256_broadcastsi128_si256(laying.color);
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i alpha_only = _mm256_broadcastsi128_si256(AlphaOnly());
 #define KALVORAN_DIV255(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), half), by)
 #define KALVORAN_ALPHA(x) _mm256_shufflehi_epi16(_mm256_shufflelo_epi16((x), 0xff), 0xff)
   for (int i = 0; i < count; i += 8) {
@@ -153,7 +167,7 @@ inline void LayRowNarrow(Pixel* at, const Pixel* texels, int count, const Laying
     if (laying.white && !laying.additive &&
         _mm256_movemask_epi8(
             _mm256_cmpeq_epi32(_mm256_or_si256(alpha, _mm256_andnot_si256(mask, alpha_mask)), alpha_mask)) == -1) {
-      out = _mm256_or_si256(_mm256_andnot_si256(alpha_mask, texel), kept_alpha);
+      out = texel;
     } else {
       __m256i low = _mm256_unpacklo_epi8(texel, zero), high = _mm256_unpackhi_epi8(texel, zero);
       if (!laying.white) {
@@ -166,13 +180,15 @@ inline void LayRowNarrow(Pixel* at, const Pixel* texels, int count, const Laying
       if (laying.additive) {
         out_low = _mm256_add_epi16(below_low, KALVORAN_DIV255(_mm256_mullo_epi16(low, alpha_low)));
         out_high = _mm256_add_epi16(below_high, KALVORAN_DIV255(_mm256_mullo_epi16(high, alpha_high)));
+        out = _mm256_or_si256(_mm256_andnot_si256(alpha_mask, _mm256_packus_epi16(out_low, out_high)), kept_alpha);
       } else {
+        low = _mm256_or_si256(low, alpha_only), high = _mm256_or_si256(high, alpha_only);
         out_low = KALVORAN_DIV255(_mm256_add_epi16(_mm256_mullo_epi16(below_low, _mm256_sub_epi16(full, alpha_low)),
                                                    _mm256_mullo_epi16(low, alpha_low)));
         out_high = KALVORAN_DIV255(_mm256_add_epi16(_mm256_mullo_epi16(below_high, _mm256_sub_epi16(full, alpha_high)),
                                                     _mm256_mullo_epi16(high, alpha_high)));
+        out = _mm256_packus_epi16(out_low, out_high);
       }
-      out = _mm256_or_si256(_mm256_andnot_si256(alpha_mask, _mm256_packus_epi16(out_low, out_high)), kept_alpha);
     }
     if (whole) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), out);
@@ -209,11 +225,10 @@ void LayRow(Pixel* at, const Pixel* texels, int count, const Laying& laying) {
   return {times(texel.r, color.r), times(texel.g, color.g), times(texel.b, color.b), times(texel.a, color.a)};
 }
 
-// Lays one texel, already coloured, over `count` pixels.
+// Lays one texel, already coloured, over `count` pixels, as Lay4 does.
 inline void LayPlainRow(Pixel* at, int count, Pixel texel, bool additive) {
   if (texel.a == 0) return;
   const __m128i zero = _mm_setzero_si128();
-  const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
   Pixel* const end = at + count;
   if (additive) {
     // What is added saturates each channel at its brightest; alpha stays.
@@ -231,23 +246,18 @@ inline void LayPlainRow(Pixel* at, int count, Pixel texel, bool additive) {
     return;
   }
   if (texel.a == 255) {
-    const __m128i color = _mm_andnot_si128(alpha_mask, _mm_set1_epi32(std::bit_cast<int>(texel)));
-    for (; at + 4 <= end; at += 4) {
-      auto* four = reinterpret_cast<__m128i*>(at);
-      _mm_storeu_si128(four, _mm_or_si128(color, _mm_and_si128(_mm_loadu_si128(four), alpha_mask)));
-    }
-    for (; at < end; ++at) at->r = texel.r, at->g = texel.g, at->b = texel.b;
+    std::fill(at, end, texel);
     return;
   }
-  // below * (255 - alpha) + texel * alpha, over 255.
+  // below * (255 - alpha) + texel * alpha, over 255; alpha as if the texel's were whole.
   const __m128i lanes = _mm_unpacklo_epi8(_mm_set1_epi32(std::bit_cast<int>(texel)), zero);
   const __m128i alpha = AlphaLanes(lanes);
-  const __m128i premultiplied = _mm_mullo_epi16(lanes, alpha);
+  const __m128i premultiplied = _mm_mullo_epi16(_mm_or_si128(lanes, AlphaOnly()), alpha);
   const __m128i kept = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
   const auto lay = [&](__m128i below) {
     const __m128i low = Div255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), kept), premultiplied));
     const __m128i high = Div255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(below, zero), kept), premultiplied));
-    return _mm_or_si128(_mm_andnot_si128(alpha_mask, _mm_packus_epi16(low, high)), _mm_and_si128(below, alpha_mask));
+    return _mm_packus_epi16(low, high);
   };
   for (; at + 4 <= end; at += 4) {
     auto* four = reinterpret_cast<__m128i*>(at);
@@ -424,8 +434,8 @@ class Triangle {
   // Paints pixels [first, last) of a row, all of which the triangle covers; only for a plain triangle.
   void PaintPlain(Pixel* first, Pixel* last) const {
     if (plain_ == Plain::Opaque) {
-      for (Pixel* pixel = first; pixel < last; ++pixel)
-        pixel->r = opaque_.r, pixel->g = opaque_.g, pixel->b = opaque_.b;
+      // Opaque over anything, as the quick rows lay it.
+      std::fill(first, last, Pixel{opaque_.r, opaque_.g, opaque_.b, 255});
       return;
     }
     for (Pixel* pixel = first; pixel < last; ++pixel) Store(*pixel, LanesOf(*pixel) * kept_ + added_ + 0.5f);
@@ -974,8 +984,19 @@ void FindBands(const DrawList& list, int height, std::vector<std::array<int, 2>>
   }
 }
 
+// Room that a painting thread reuses, for rectangles and for triangles.
+struct Room {
+#ifdef __SSE2__
+  Scratch scratch;
+  std::vector<Pixel>& rows = scratch.pixels;
+#else
+  std::vector<Pixel> rows;
+#endif
+};
+
+// Paints the list's triangles in the rows, or only those below what lies over the world where `world_only` says.
 void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list,
-               const std::vector<std::array<int, 2>>& bands, Rows rows, bool quick) {
+               const std::vector<std::array<int, 2>>& bands, Rows rows, bool quick, bool world_only) {
   // For each band, the first of these rows' bands at or after it.
   const int band_count = target.height / Rows::kBandRows + 1;
   std::vector<int> own_from(band_count + 1, band_count);
@@ -983,29 +1004,251 @@ void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawLi
     own_from[band] = band % rows.count == rows.index ? band : own_from[band + 1];
   }
   const std::array<int, 2>* reach = bands.data();
-#ifdef __SSE2__
-  Scratch scratch;
-  std::vector<Pixel>& row_scratch = scratch.pixels;
-#else
-  std::vector<Pixel> row_scratch;
-#endif
+  Room room;
   for (const DrawList::Batch& batch : list.batches()) {
     const Vertex* vertices = &list.vertices()[batch.first_vertex];
     const int* index = &list.indices()[batch.first_index];
     const TiledPage& page = pages[batch.page];
+    const int* const over = index + (world_only ? batch.overlay_index : batch.index_count);
     for (const int* end = index + batch.index_count; index < end; index += 3, ++reach) {
+      if (index >= over) {
+        reach += (end - index) / 3;
+        break;
+      }
       if ((*reach)[0] > (*reach)[1] || own_from[(*reach)[0]] > (*reach)[1]) continue;
 #ifdef __SSE2__
       // Two triangles that make a rectangle share its first corner and their diagonal.
-      if (quick && end - index >= 6 && index[3] == index[0] && index[4] == index[2] &&
+      if (quick && over - index >= 6 && index[3] == index[0] && index[4] == index[2] &&
           FillRect(target, page, batch, vertices[index[0]], vertices[index[1]], vertices[index[2]], vertices[index[5]],
-                   rows, scratch)) {
+                   rows, room.scratch)) {
         index += 3, ++reach;
         continue;
       }
 #endif
       FillTriangle(target, page, batch, vertices + index[0], vertices + index[1], vertices + index[2], rows, quick,
-                   row_scratch);
+                   room.rows);
+    }
+  }
+}
+
+// A draw over the world: the two triangles of what may be a rectangle, or one triangle, and the tiles it can reach.
+struct OverDraw {
+  const DrawList::Batch* batch;
+  const Vertex* vertices;
+  const int* index;
+  bool pair;
+  // Tiles, inclusive.
+  int left, top, right, bottom;
+};
+
+uint64_t Mixed(uint64_t hash, uint64_t value) {
+  hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+  return hash * 0xff51afd7ed558ccdull;
+}
+
+uint64_t HashOf(const void* data, size_t size, uint64_t hash) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    hash = Mixed(hash, word);
+  }
+  uint64_t rest = 0;
+  std::memcpy(&rest, bytes + (size & ~size_t{7}), size & 7);
+  return Mixed(hash, rest);
+}
+
+Rect Within(const Rect& a, const Rect& b) {
+  const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(right - left, 0.f), std::max(bottom - top, 0.f)};
+}
+
+}  // namespace
+
+struct OffscreenRenderer::Overlay {
+  std::vector<OverDraw> draws;
+};
+
+void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
+  const int width = static_cast<int>(list.size().x), height = static_cast<int>(list.size().y);
+  Repainted& tiles = repainted_;
+  const int across = (width + kKeptTile - 1) / kKeptTile, down = (height + kKeptTile - 1) / kKeptTile;
+  const bool resized = over_.width != width || over_.height != height;
+  if (resized) {
+    over_ = Bitmap(width, height, Pixel{0, 0, 0, 0});
+    tile_hashes_.assign(static_cast<size_t>(across) * down, 0);
+    tiles.covered.assign(tile_hashes_.size(), 0);
+  }
+  tiles.tile = kKeptTile, tiles.across = across, tiles.down = down, tiles.laid_over = true;
+  // Each tile's hash takes in every draw that reaches it, in order.
+  constexpr uint64_t kNothing = 0x2545f4914f6cdd1dull;
+  std::vector<uint64_t> hashes(static_cast<size_t>(across) * down, kNothing);
+  tiles.tiles.assign(hashes.size(), resized ? 1 : 0);
+  overlay.draws.clear();
+  for (const DrawList::Batch& batch : list.batches()) {
+    const Vertex* vertices = &list.vertices()[batch.first_vertex];
+    const int* indices = &list.indices()[batch.first_index];
+    const Rect seen = Within(batch.clip, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+    if (seen.width <= 0 || seen.height <= 0) continue;
+    for (int i = batch.overlay_index; i + 3 <= batch.index_count; i += 3) {
+      const int* index = indices + i;
+      const bool pair = i + 6 <= batch.index_count && index[3] == index[0] && index[4] == index[2];
+      const std::array<int, 4> corners{index[0], index[1], index[2], pair ? index[5] : index[2]};
+      float least_x = kFarthest, least_y = kFarthest, most_x = -kFarthest, most_y = -kFarthest;
+      float least_u = 1, least_v = 1, most_u = 0, most_v = 0;
+      uint64_t hash = HashOf(&batch.clip, sizeof batch.clip, Mixed(batch.page, static_cast<uint64_t>(batch.blend)));
+      for (const int corner : corners) {
+        const Vertex& vertex = vertices[corner];
+        least_x = std::min(least_x, vertex.position.x), most_x = std::max(most_x, vertex.position.x);
+        least_y = std::min(least_y, vertex.position.y), most_y = std::max(most_y, vertex.position.y);
+        least_u = std::min(least_u, vertex.uv.x), most_u = std::max(most_u, vertex.uv.x);
+        least_v = std::min(least_v, vertex.uv.y), most_v = std::max(most_v, vertex.uv.y);
+        hash = HashOf(&vertex, sizeof vertex, hash);
+      }
+      if (pair) i += 3;
+      // A pixel to spare on every side, for pixels whose centres lie just inside.
+      const float left = std::max(least_x - 1, seen.x), right = std::min(most_x + 1, seen.x + seen.width - 1);
+      const float top = std::max(least_y - 1, seen.y), bottom = std::min(most_y + 1, seen.y + seen.height - 1);
+      if (!(left <= right && top <= bottom)) continue;
+      // What was written to the page where it reads, a texel to spare around, has it painted again.
+      const int texel_left = static_cast<int>(least_u * Atlas::kPageWidth) - 1;
+      const int texel_right = static_cast<int>(most_u * Atlas::kPageWidth) + 1;
+      const int texel_top = static_cast<int>(least_v * Atlas::kPageHeight) - 1;
+      const int texel_bottom = static_cast<int>(most_v * Atlas::kPageHeight) + 1;
+      const bool rewritten = std::ranges::any_of(written_, [&](const std::array<int, 5>& area) {
+        const auto [page, from_x, from_y, to_x, to_y] = area;
+        return page == batch.page && from_x <= texel_right && texel_left < to_x && from_y <= texel_bottom &&
+               texel_top < to_y;
+      });
+      OverDraw draw{&batch,
+                    vertices,
+                    index,
+                    pair,
+                    static_cast<int>(left) / kKeptTile,
+                    static_cast<int>(top) / kKeptTile,
+                    static_cast<int>(right) / kKeptTile,
+                    static_cast<int>(bottom) / kKeptTile};
+      for (int row = draw.top; row <= draw.bottom; ++row) {
+        for (int column = draw.left; column <= draw.right; ++column) {
+          const size_t tile = static_cast<size_t>(row) * across + column;
+          hashes[tile] = Mixed(hashes[tile], hash);
+          tiles.tiles[tile] |= rewritten ? 1 : 0;
+        }
+      }
+      overlay.draws.push_back(draw);
+    }
+  }
+  for (size_t i = 0; i < hashes.size(); ++i) tiles.tiles[i] |= hashes[i] != tile_hashes_[i] ? 1 : 0;
+  tile_hashes_ = std::move(hashes);
+}
+
+namespace {
+
+// Paints in the quick way, in all rows, the two triangles of what may be a rectangle from `index` on, or one triangle.
+void PaintDraw(Bitmap& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex* vertices,
+               const int* index, bool pair, Room& room) {
+  const Rows all{0, 1};
+#ifdef __SSE2__
+  if (pair && FillRect(target, page, batch, vertices[index[0]], vertices[index[1]], vertices[index[2]],
+                       vertices[index[5]], all, room.scratch)) {
+    return;
+  }
+#endif
+  FillTriangle(target, page, batch, vertices + index[0], vertices + index[1], vertices + index[2], all, true,
+               room.rows);
+  if (pair) {
+    FillTriangle(target, page, batch, vertices + index[3], vertices + index[4], vertices + index[5], all, true,
+                 room.rows);
+  }
+}
+
+// The runs [first, end) of the `count` tiles whose flags are `marked`.
+void RunsOf(const uint8_t* flags, int count, bool marked, std::vector<std::array<int, 2>>& runs) {
+  runs.clear();
+  for (int x = 0; x < count;) {
+    if ((flags[x] != 0) != marked) {
+      ++x;
+      continue;
+    }
+    const int first = x;
+    while (x < count && (flags[x] != 0) == marked) ++x;
+    runs.push_back({first, x});
+  }
+}
+
+// Paints again the tiles of `over` that `repainted` names, in every `step`th row of tiles from `first` on.
+void RepaintOver(Bitmap& over, const std::vector<TiledPage>& pages, const std::vector<OverDraw>& draws,
+                 Repainted& repainted, int first, int step) {
+  constexpr int kTile = OffscreenRenderer::kKeptTile;
+  Room room;
+  std::vector<std::array<int, 2>> runs;
+  for (int row = first; row < repainted.down; row += step) {
+    RunsOf(&repainted.tiles[static_cast<size_t>(row) * repainted.across], repainted.across, true, runs);
+    if (runs.empty()) continue;
+    const int top = row * kTile, bottom = std::min(top + kTile, over.height);
+    for (const auto [from, to] : runs) {
+      const int left = from * kTile, right = std::min(to * kTile, over.width);
+      for (int y = top; y < bottom; ++y) std::fill(&over.At(left, y), &over.At(left, y) + (right - left), Pixel{});
+    }
+    for (const OverDraw& draw : draws) {
+      if (row < draw.top || row > draw.bottom) continue;
+      for (const auto [from, to] : runs) {
+        if (draw.right < from || draw.left >= to) continue;
+        DrawList::Batch batch = *draw.batch;
+        batch.clip = Within(batch.clip, {static_cast<float>(from * kTile), static_cast<float>(top),
+                                         static_cast<float>((to - from) * kTile), static_cast<float>(kTile)});
+        PaintDraw(over, pages[batch.page], batch, draw.vertices, draw.index, draw.pair, room);
+      }
+    }
+    // Which of the tiles painted hide the world wholly.
+    for (const auto [from, to] : runs) {
+      for (int column = from; column < to; ++column) {
+        const int left = column * kTile, right = std::min(left + kTile, over.width);
+        bool opaque = true;
+        for (int y = top; y < bottom && opaque; ++y) {
+          const Pixel* pixel = &over.At(left, y);
+          opaque = std::all_of(pixel, pixel + (right - left), [](Pixel one) { return one.a == 255; });
+        }
+        repainted.covered[static_cast<size_t>(row) * repainted.across + column] = opaque ? 1 : 0;
+      }
+    }
+  }
+}
+
+// As PaintRows for the world alone, leaving out the tiles that what lies over it hides: band by band, each triangle
+// is painted in the runs of tiles of the band that show the world.
+void PaintUncovered(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list,
+                    const std::vector<std::array<int, 2>>& bands, Rows rows, const Repainted& repainted) {
+  constexpr int kTile = OffscreenRenderer::kKeptTile;
+  static_assert(kTile % Rows::kBandRows == 0);
+  Room room;
+  std::vector<std::array<int, 2>> runs;
+  for (int top = rows.From(0); top < target.height; top = rows.From(top + Rows::kBandRows)) {
+    const int band = top / Rows::kBandRows, bottom = std::min(top + Rows::kBandRows, target.height);
+    RunsOf(&repainted.covered[static_cast<size_t>(top / kTile) * repainted.across], repainted.across, false, runs);
+    if (runs.empty()) continue;
+    const std::array<int, 2>* reach = bands.data();
+    for (const DrawList::Batch& batch : list.batches()) {
+      const Vertex* vertices = &list.vertices()[batch.first_vertex];
+      const int* index = &list.indices()[batch.first_index];
+      const TiledPage& page = pages[batch.page];
+      const int* const over = index + batch.overlay_index;
+      for (const int* end = index + batch.index_count; index < end; index += 3, ++reach) {
+        if (index >= over) {
+          reach += (end - index) / 3;
+          break;
+        }
+        if ((*reach)[0] > band || (*reach)[1] < band) continue;
+        const bool pair = over - index >= 6 && index[3] == index[0] && index[4] == index[2];
+        for (const auto [from, to] : runs) {
+          DrawList::Batch within = batch;
+          within.clip = Within(batch.clip, {static_cast<float>(from * kTile), static_cast<float>(top),
+                                            static_cast<float>((to - from) * kTile), static_cast<float>(bottom - top)});
+          PaintDraw(target, page, within, vertices, index, pair, room);
+        }
+        if (pair) index += 3, ++reach;
+      }
     }
   }
 }
@@ -1020,6 +1263,7 @@ Bitmap OffscreenRenderer::Render(DrawList& list, Filtering filtering, const Rows
 
 void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering filtering, const RowsPainted& painted) {
   const bool quick = filtering == Filtering::Quick;
+  written_.clear();
   for (const Atlas::Upload& upload : list.atlas().TakeUploads()) Store(upload);
   pages_.resize(list.atlas().page_count());
 
@@ -1039,11 +1283,46 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
   // graphics card.
   const int own_rows = quick ? 0 : 1;
   FindBands(list, target.height, bands_);
+  // In the quick mode what lies over the world is painted into a layer of its own, in the tiles that changed, and
+  // laid over the world once both are done.
+  const bool layered = quick && std::ranges::any_of(list.batches(), [](const DrawList::Batch& batch) {
+                         return batch.overlay_index < batch.index_count;
+                       });
+  Overlay overlay;
+  if (layered) {
+    PrepareOverlay(list, overlay);
+  } else {
+    over_ = {};
+    repainted_ = {};
+  }
+  // Painting the world band by band around what hides it sets each of its triangles up again in every band, which
+  // pays only where a good part of the world is hidden.
+  bool covering = false;
+  std::barrier overlay_done(threads, [&]() noexcept {
+    covering = std::ranges::count(repainted_.covered, 1) * kLeastCoveredShare >= std::ssize(repainted_.covered);
+    repainted_.world_left_out = covering;
+  });
   const auto paint = [&](Rows rows) {
-    PaintRows(target, pages_, list, bands_, rows, quick);
-    if (!painted) return;
+    if (layered) {
+      RepaintOver(over_, pages_, overlay.draws, repainted_, rows.index, rows.count);
+      overlay_done.arrive_and_wait();
+    }
+
+    if (!layered) {
+      PaintRows(target, pages_, list, bands_, rows, quick, false);
+    } else if (covering) {
+      PaintUncovered(target, pages_, list, bands_, rows, repainted_);
+    } else {
+      PaintRows(target, pages_, list, bands_, rows, quick, true);
+    }
+    if (!painted && !layered) return;
     for (int top = rows.From(0); top < target.height; top = rows.From(top + Rows::kBandRows)) {
-      painted(target, top, std::min(top + Rows::kBandRows, target.height));
+      const int bottom = std::min(top + Rows::kBandRows, target.height);
+      if (painted) {
+        painted(target, layered ? &over_ : nullptr, top, bottom);
+        continue;
+      }
+      for (int y = top; y < bottom; ++y) LayOver(&target.At(0, y), &over_.At(0, y), target.width, &target.At(0, y));
     }
   };
   {
@@ -1057,7 +1336,13 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
 void OffscreenRenderer::Store(const Atlas::Upload& upload) {
   if (upload.page >= std::ssize(pages_)) pages_.resize(upload.page + 1);
   // The atlas starts a page over with an upload at its corner; what the page held goes, and its memory with it.
-  if (upload.x == 0 && upload.y == 0) pages_[upload.page] = TiledPage{};
+  if (upload.x == 0 && upload.y == 0) {
+    pages_[upload.page] = TiledPage{};
+    written_.push_back({upload.page, 0, 0, Atlas::kPageWidth, Atlas::kPageHeight});
+  } else {
+    written_.push_back(
+        {upload.page, upload.x, upload.y, upload.x + upload.bitmap.width, upload.y + upload.bitmap.height});
+  }
   pages_[upload.page].Write(upload.x, upload.y, upload.bitmap);
 }
 

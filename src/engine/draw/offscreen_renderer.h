@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "engine/draw/fill_count.h"
 
 namespace engine {
 
@@ -74,19 +75,37 @@ class OffscreenRenderer {
   // filtering, for a window, may differ from it by a shade here and there and takes a fraction of the time.
   enum class Filtering { Exact, Quick };
 
-  // Told on a painting thread of rows [top, bottom) of the picture once they are finished.
-  using RowsPainted = std::function<void(const Bitmap& picture, int top, int bottom)>;
+  // Told on a painting thread of rows [top, bottom) of the picture once they are finished. In the quick mode
+  // `over`, where it is given, is what lies over the world, to be laid over the picture (see LayOver); the picture
+  // then holds the world alone.
+  using RowsPainted = std::function<void(const Bitmap& picture, const Bitmap* over, int top, int bottom)>;
 
   Bitmap Render(DrawList& list, Filtering filtering = Filtering::Exact, const RowsPainted& painted = {});
   // As Render, into a picture that is kept from frame to frame when its size stays the same.
   void RenderInto(Bitmap& picture, DrawList& list, Filtering filtering, const RowsPainted& painted = {});
 
+  // In the quick mode what lies over the world is kept from frame to frame in tiles of this many pixels a side, and
+  // only the tiles that its triangles reach differently are painted again.
+  static constexpr int kKeptTile = 32;
+  // The tiles painted again for the last frame.
+  const Repainted& repainted() const { return repainted_; }
+
  private:
+  struct Overlay;
+
   void Store(const Atlas::Upload& upload);
+  // Works out which tiles of what is kept over the world the list changes, and what reaches each row of tiles.
+  void PrepareOverlay(const DrawList& list, Overlay& overlay);
 
   std::vector<TiledPage> pages_;
   // The first and last band of rows that each triangle of the list can reach.
   std::vector<std::array<int, 2>> bands_;
+  // Where atlas pages were written since the last frame: page, left, top, right, bottom.
+  std::vector<std::array<int, 5>> written_;
+  // What lies over the world, its colours premultiplied by its alpha, and what reached each of its tiles.
+  Bitmap over_;
+  std::vector<uint64_t> tile_hashes_;
+  Repainted repainted_;
 };
 
 }  // namespace engine

@@ -7,10 +7,9 @@
 #include <future>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "engine/draw/compose.h"
 
 namespace engine {
 namespace {
@@ -54,26 +53,6 @@ InputKey KeyOf(const SDL_KeyboardEvent& event) {
     return binding.key == InputKey::Back && event.repeat ? InputKey::None : binding.key;
   }
   return InputKey::None;
-}
-
-// The usual X window's pixels hold blue, green, red and alpha from the lowest byte up, which SDL would convert a
-// pixel at a time.
-void SwapRedAndBlue(const Pixel* from, int count, uint32_t* to) {
-  int i = 0;
-#ifdef __SSE2__
-  const __m128i green_alpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm_set1_epi32(0xff);
-  for (; i + 4 <= count; i += 4) {
-    const __m128i rgba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-    const __m128i swapped = _mm_or_si128(
-        _mm_and_si128(rgba, green_alpha),
-        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(rgba, 16), low), _mm_slli_epi32(_mm_and_si128(rgba, low), 16)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), swapped);
-  }
-#endif
-  for (; i < count; ++i) {
-    const Pixel pixel = from[i];
-    to[i] = uint32_t{pixel.b} | uint32_t{pixel.g} << 8 | uint32_t{pixel.r} << 16 | uint32_t{pixel.a} << 24;
-  }
 }
 
 }  // namespace
@@ -221,6 +200,11 @@ void Window::Show(DrawList& list) {
   }
 }
 
+double Window::ScreensFilled(const DrawList& list) const {
+  const double filled = renderer_ ? PixelsFilled(list) : PixelsFilled(list, software_.repainted());
+  return filled / (static_cast<double>(list.size().x) * list.size().y);
+}
+
 Bitmap Window::Picture(DrawList& list) {
   Draw(list);
   if (!renderer_) {
@@ -258,20 +242,34 @@ void Window::Draw(DrawList& list) {
 void Window::DrawOnSurface(DrawList& list) {
   // The window makes its surface again when its size has changed.
   SDL_Surface* surface = Checked(SDL_GetWindowSurface(window_.get()));
-  // Each band is copied to the window by the thread that painted it.
+  // Each band is laid together and copied to the window by the thread that painted it.
   software_.RenderInto(
-      painted_, list, OffscreenRenderer::Filtering::Quick, [&](const Bitmap& picture, int top, int bottom) {
-        const int width = std::min(surface->w, picture.width), rows = std::min(surface->h, bottom) - top;
+      painted_, list, OffscreenRenderer::Filtering::Quick,
+      [&](const Bitmap& picture, const Bitmap* over, int top, int bottom) {
+        const int width = std::min(surface->w, picture.width);
+        const int rows = std::min(surface->h, bottom) - top;
         if (width <= 0 || rows <= 0) return;
         auto* to = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(top) * surface->pitch;
-        if (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        const Uint32 format = surface->format->format;
+        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
           for (int row = 0; row < rows; ++row) {
-            SwapRedAndBlue(&picture.At(0, top + row), width, reinterpret_cast<uint32_t*>(to + row * surface->pitch));
+            auto* pixels = reinterpret_cast<uint32_t*>(to + row * surface->pitch);
+            const Pixel* below = &picture.At(0, top + row);
+            over ? LayOverSwapped(below, &over->At(0, top + row), width, pixels) : SwapRedAndBlue(below, width, pixels);
           }
           return;
         }
-        SDL_ConvertPixels(width, rows, SDL_PIXELFORMAT_RGBA32, &picture.At(0, top),
-                          picture.width * static_cast<int>(sizeof(Pixel)), surface->format->format, to, surface->pitch);
+        thread_local std::vector<Pixel> laid;
+        for (int row = 0; row < rows; ++row) {
+          const Pixel* below = &picture.At(0, top + row);
+          if (over) {
+            laid.resize(width);
+            LayOver(below, &over->At(0, top + row), width, laid.data());
+            below = laid.data();
+          }
+          SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, below, width * static_cast<int>(sizeof(Pixel)), format,
+                            to + row * surface->pitch, surface->pitch);
+        }
       });
 }
 

@@ -34,6 +34,8 @@ class Window {
   void Show(DrawList& list);
   // Draws the list as Show would, and reads the picture back instead of showing it.
   Bitmap Picture(DrawList& list);
+  // The pixels filled to show the list that was shown last, over the pixels of the screen.
+  double ScreensFilled(const DrawList& list) const;
 
  private:
   template <class T>

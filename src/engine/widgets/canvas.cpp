@@ -135,6 +135,7 @@ void engine::DrawFrame(DrawList& list) {
   list.Begin(screen.size);
   list.SetLayer("world");
   screen.draw_world(list);
+  list.MarkOverlay();
   const Affine to_screen = Affine::Scaled({screen.CanvasScale(), screen.CanvasScale()});
   for (const Canvas* canvas : Canvas::InOrder()) {
     list.SetLayer(canvas->node()->name());

@@ -92,6 +92,7 @@ void Camera::Draw(DrawList& list) const {
     return AroundClearMiddle(drawing.Rasterise(drawing.LargestSize()));
   }();
   list.SetLayer("vignette");
+  list.MarkOverlay();
   for (const Rect& piece : kPieces) {
     list.AddSprite(kVignette, DrawList::Corners({}, PartOf(screen, piece)), {.tint = vignette_}, piece);
   }
