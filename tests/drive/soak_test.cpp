@@ -20,6 +20,7 @@
 #include "drive/screens.h"
 #include "drive/session.h"
 #include "engine/widgets/widgets.h"
+#include "foundation/content_archive.h"
 #include "platform/preferences.h"
 #include "protocol/game_network.h"
 #include "server/administration.h"
@@ -70,23 +71,126 @@ std::set<std::string> EveryScreen() {
   return drive::EveryScreen(bare);
 }
 
-// A short run finds its way into a good share of the game's screens, on the account where most are open, and
-// leaves alone those that come before play or end it, which its report names with their reasons.
-TEST(Soak, TheMonkeyOpensMostScreens) {
+// Short runs of what the soak plays at length, in the worlds that its runs play in, open every screen that the game
+// can show, but for a few that only longer play finds, and never one that nothing in the game opens; the report names
+// those with their reasons.
+TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
+  // What these runs miss and the soak's runs of 10,000 actions open.
+  const std::set<std::string> kLongerPlayFinds = {"ARENA_HELP_UI_Panel",
+                                                  "ARENA_RESULT_UI_Panel",
+                                                  "BAG_UI_Panel",
+                                                  "BOX_USE_UI_Panel",
+                                                  "BoxReward_Popup_UI",
+                                                  "CHANGE_NICKNAME_UI_Panel",
+                                                  "COUPON_UI_Panel",
+                                                  "CostumeEffect_Popup_UI",
+                                                  "DELETE_ACCOUNT_UI_Panel",
+                                                  "DungeonDailyReward_Popup_UI",
+                                                  "GuildAwaitingApproval_Popup_UI",
+                                                  "GuildDiaPaybackNotice_Popup_UI",
+                                                  "Guild_Dungeon_Notice_Popup_UI",
+                                                  "Guild_Dungeon_Reward_Popup_UI",
+                                                  "LANGUAGE_SETTING_UI_Panel",
+                                                  "MAIL_INFO_UI_Panel",
+                                                  "NEW_USER_ATTENDANCE_UI_Panel",
+                                                  "PE_COMPANION_GRADE",
+                                                  "PE_COMPANION_SKILL",
+                                                  "PE_COMPANION_SKILL_INFO",
+                                                  "PE_MERGEALL",
+                                                  "PE_TECHINFO",
+                                                  "PetSetReward_Popup_UI",
+                                                  "SETTING_UI_Panel",
+                                                  "SeasonRewardInfo_Popup_UI"};
   const std::set<std::string> every = EveryScreen();
   ASSERT_THAT(every, testing::IsSupersetOf({"Notice_Popup_UI", "PE_EQUIPMENT", "HOTTIME_UI_Panel"}));
-  std::vector<std::string> left_out;
-  for (const drive::LeftOutScreen& screen : drive::kLeftOutScreens) left_out.emplace_back(screen.screen);
-  EXPECT_THAT(every, testing::IsSupersetOf(left_out)) << "a screen left out is one of the game's";
+  std::set<std::string> unreached;
+  for (const drive::UnreachedScreen& screen : drive::kUnreachedScreens) unreached.emplace(screen.screen);
+  EXPECT_THAT(every, testing::IsSupersetOf(unreached)) << "a screen that nothing opens is one of the game's";
+  EXPECT_THAT(every, testing::IsSupersetOf(kLongerPlayFinds));
 
-  drive::Driver game({.account = "late", .seed = 3});
+  struct Reach {
+    ::Run run;
+    std::string_view world;
+    int actions;
+  };
+  const Reach reaches[] = {{{"late", 3}, "hottime 7\ntrial 30\nnotices 8", 2500},
+                           {{"late", 2}, "guild\nhottime 7\ntrial 30\nnotices 8", 1500},
+                           {{"mid", 1}, "quest 1100", 1500},
+                           {{"new", 1}, "quest 250", 1000}};
+  std::set<std::string> opened;
+  for (const auto& [run, world, actions] : reaches) {
+    SCOPED_TRACE(testing::PrintToString(run));
+    drive::Driver game({.account = run.account, .seed = run.seed});
+    drive::Enter(game);
+    game.Run(world);
+    const std::string report = game.Run("monkey " + std::to_string(actions));
+    const std::set<std::string> shown = ScreensOpened(report);
+    EXPECT_THAT(shown, testing::Each(testing::AnyOfArray(std::vector<std::string>(every.begin(), every.end()))));
+    EXPECT_THAT(shown,
+                testing::Each(testing::Not(testing::AnyOfArray(std::vector(unreached.begin(), unreached.end())))));
+    EXPECT_THAT(report, testing::HasSubstr("never opened: CDN_Popup_UI (the boot downloads"));
+    opened.insert(shown.begin(), shown.end());
+  }
+  std::vector<std::string> missed;
+  for (const std::string& screen : every) {
+    if (!opened.contains(screen) && !unreached.contains(screen) && !kLongerPlayFinds.contains(screen))
+      missed.push_back(screen);
+  }
+  EXPECT_THAT(missed, IsEmpty()) << opened.size() << " opened";
+}
+
+// Closed and started again in each state of the world that the boot shows, the game shows its screen, and the monkey
+// comes back into play, where client and server agree.
+TEST(Soak, AGameStartedAgainInEveryStateOfTheWorldIsPlayedOn) {
+  const std::pair<std::string_view, std::string_view> states[] = {
+      {"plain", "Loading_UI"},
+      {"maintenance", "INSPECTION_POPUP_UI_Panel"},
+      {"version", "VERSION_UPDATE_POPUP_Panel"},
+      {"ended", "ServiceEnd_Popup_UI"},
+      {"blocked", "UserBlock_Popup_UI"},
+      {"terms", "GDPR_UI_Panel_R"},
+      {"signedout", "LOGIN_POPUP_UI_Panel"},
+      {"cache", "Loading_UI"},
+  };
+  drive::Driver game({.account = "mid"});
   drive::Enter(game);
-  const std::string report = game.Run("monkey 2500");
-  const std::set<std::string> opened = ScreensOpened(report);
-  EXPECT_THAT(opened, testing::Each(testing::AnyOfArray(std::vector<std::string>(every.begin(), every.end()))));
-  EXPECT_THAT(opened, testing::Each(testing::Not(testing::AnyOfArray(left_out))));
-  EXPECT_GE(opened.size() * 100, every.size() * 40) << testing::PrintToString(opened);
-  EXPECT_THAT(report, testing::HasSubstr("left out: CDN_Popup_UI (asks for the data download"));
+  const uint64_t account = Store().AccId;
+  for (const auto& [state, screen] : states) {
+    SCOPED_TRACE(state);
+    EXPECT_THAT(game.Run("relaunch " + std::string(state) + " 20"), testing::HasSubstr(screen));
+    EXPECT_EQ(Store().AccId, account);
+    game.Run("settle");
+  }
+  // Each launch after the first with the archive in its cache took none; the one without fetched it again.
+  EXPECT_EQ(game.server().content.RequestCount(std::string(ContentArchive::kFileName)), 2);
+}
+
+// A game that ends while its account is banned for a while, as a killed client does, is followed by one that goes on
+// in time from about then: it waits the ban out and plays.
+TEST(Soak, AGameThatEndsDuringABanIsFollowedByOneThatWaitsItOut) {
+  const TemporaryDirectory folder;
+  DateTime ban_ends;
+  {
+    drive::Driver game({.data_directory = folder.path()});
+    drive::Enter(game);
+    game.Wait(300);
+    ban_ends = game.server().Now().AddSeconds(60);
+    server::BlockAccount(game.server(), Store().AccId, eUserBlockType::UBT_AbnormalPlay, ban_ends);
+  }
+  drive::Driver game({.data_directory = folder.path()});
+  drive::Enter(game);
+  EXPECT_GE(game.server().Now(), ban_ends);
+  game.Run("settle");
+}
+
+// Another player's line stands in the chat, and a tap on it opens what can be done about its speaker.
+TEST(Soak, AnotherPlayerOfTheWorldSpeaksInTheChat) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  game.Run("chatter hello there\ntap Lobby_Chat\nuntil Chating_Popup_UI");
+  game.Until([&] { return game.Find("scroll/infoButton") != nullptr; }, 10, "the other player's line");
+  EXPECT_EQ(game.TextOf("scroll/messageText"), "hello there");
+  game.Run("tap scroll/infoButton\nuntil Chating_UserChoose_Popup_UI\nsettle");
 }
 
 // The leader of a guild finds the screens of its guild that its leader alone is shown, and the hot time that the

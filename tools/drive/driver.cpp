@@ -21,6 +21,10 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr int kDragFrames = 12;
+// The calendar's time is kept in the data folder this often, so that a game started again on it, after a kill as well,
+// goes on from about then rather than from the start: what the server dated meanwhile, as a ban's end, stays ahead.
+constexpr int kCalendarFrames = 600;
+constexpr std::string_view kCalendarFile = "calendar";
 constexpr int kOpenedCanvasOrder = 1000;
 // Where on a node a press is tried: the middle first; a dimmer is reached near its corner.
 constexpr float kAimShares[] = {0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
@@ -47,11 +51,8 @@ Preparation::Preparation(std::function<void(Driver&)> prepare) { Preparations().
 Driver::Driver(Options options)
     : options_(std::move(options)), log_sink_([this](LogLevel level, std::string_view line) { Record(level, line); }) {
   if (options_.data_directory.empty()) options_.data_directory = scratch_.path();
-  game_ = std::make_unique<Game>(options_.data_directory, EngineOptions{options_.seed, options_.start});
-  game_->services.device.country = "US";
-  game_->services.device.language = options_.language;
+  StartGame({options_.seed, StartOfCalendar()});
   if (!options_.extra_content.empty()) Resources::AddRoot(options_.extra_content);
-  engine::ResizeScreen(options_.screen_size);
   if (options_.bare) {
     Localize::SetSupportLangugaList({options_.language});
     Localize::SetLanguage(options_.language);
@@ -63,6 +64,39 @@ Driver::Driver(Options options)
 }
 
 Driver::~Driver() = default;
+
+DateTime Driver::StartOfCalendar() const {
+  const std::optional<std::string> saved = ReadFile(options_.data_directory / kCalendarFile);
+  const std::optional<DateTime> kept = saved ? DateTime::Parse(*saved) : std::nullopt;
+  return kept && *kept > options_.start ? options_.start + (*kept - options_.start) : options_.start;
+}
+
+void Driver::KeepCalendar() const {
+  if (!options_.bare) WriteFileAtomically(options_.data_directory / kCalendarFile, Clock::UtcNow().ToString());
+}
+
+void Driver::StartGame(const EngineOptions& options) {
+  game_ = std::make_unique<Game>(options_.data_directory, options);
+  game_->services.device.country = "US";
+  game_->services.device.language = options_.language;
+  engine::ResizeScreen(options_.screen_size);
+}
+
+void Driver::Relaunch() {
+  if (!server_) throw Failure("a bare driver has no game to launch again");
+  const DateTime now = Clock::UtcNow();
+  KeepCalendar();
+  const std::string country = game_->services.device.country;
+  // The old game's atlas goes with it, so the pictures start afresh.
+  draw_list_ = {};
+  renderer_ = {};
+  game_.reset();
+  StartGame({options_.seed + static_cast<uint64_t>(launches_++), now});
+  game_->services.device.country = country;
+  if (!options_.extra_content.empty()) Resources::AddRoot(options_.extra_content);
+  ClientSettings::Instance().content_address = server_->content.Address();
+  game_->Start();
+}
 
 void Driver::StartServer() {
   server_ = std::make_unique<server::Server>(server::Options{
@@ -101,6 +135,7 @@ void Driver::Step(int frames) {
     before_frame();
     if (server_) server_->Settle(game_->services);
     game_->Step(kFrameSeconds);
+    if (++frames_ % kCalendarFrames == 0) KeepCalendar();
     FailOnFaults();
   }
   // Nothing is drawn between shots, yet a missing text must fail the step that shows it.

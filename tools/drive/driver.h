@@ -62,6 +62,9 @@ class Driver : public Tracked {
   server::Server& server();
   // Drops the server as if its process had died, and starts another on the same ports and data.
   void RestartServer();
+  // Stops the game, as a player closes it, and starts it again on the same data folder and device; the server runs
+  // on, and the calendar goes on from where it was. The new game is at its launch: no frame has run.
+  void Relaunch();
 
   // Runs commands, one a line, and returns what they print.
   std::string Run(std::string_view script);
@@ -117,6 +120,10 @@ class Driver : public Tracked {
  private:
   void Record(LogLevel level, std::string_view message);
   void StartServer();
+  void StartGame(const EngineOptions& options);
+  // Where the calendar of a new game starts: at the start of the options, or later where a game before kept it.
+  DateTime StartOfCalendar() const;
+  void KeepCalendar() const;
 
   Options options_;
   TemporaryDirectory scratch_;
@@ -125,6 +132,8 @@ class Driver : public Tracked {
   ScopedLogSink log_sink_;
   std::unique_ptr<server::Server> server_;
   std::unique_ptr<Game> game_;
+  int launches_ = 1;
+  int64_t frames_ = 0;
   DrawList draw_list_;
   engine::OffscreenRenderer renderer_;
 };

@@ -10,17 +10,23 @@
 #include "base/strings.h"
 #include "battle/hub/gameplay.h"
 #include "battle/modes/mode_controller.h"
+#include "boot/boot_support.h"
 #include "boot/connection/network_manager.h"
 #include "boot/popups/consent_popups.h"
 #include "boot/popups/download_popup.h"
 #include "boot/popups/inspection_popup.h"
 #include "boot/popups/stop_popups.h"
+#include "boot/title/title_manager.h"
+#include "drive/chatter.h"
 #include "drive/commands.h"
 #include "drive/node_search.h"
 #include "drive/screens.h"
 #include "drive/session.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/text_input.h"
+#include "foundation/content_archive.h"
+#include "foundation/save_data.h"
+#include "server/administration.h"
 #include "server/server.h"
 #include "ui/hub/hub_popups.h"
 #include "ui/hub/ui_manager.h"
@@ -44,10 +50,42 @@ constexpr int kMostBackWeight = 40;
 constexpr int kActionsPerBackWeight = 4;
 
 // What one action is, by weight.
-enum class Action { Tap, Hold, Drag, Back, Wait, Delay, Drop, Refuse, Cut, Restart };
-constexpr std::pair<Action, int> kWeights[] = {
-    {Action::Tap, 46},  {Action::Hold, 6}, {Action::Drag, 8},   {Action::Back, 10}, {Action::Wait, 16},
-    {Action::Delay, 5}, {Action::Drop, 3}, {Action::Refuse, 4}, {Action::Cut, 1},   {Action::Restart, 1}};
+enum class Action { Tap, Hold, Drag, Back, Wait, Delay, Drop, Refuse, Cut, Restart, Relaunch, Chatter };
+constexpr std::pair<Action, int> kWeights[] = {{Action::Tap, 92},    {Action::Hold, 12},    {Action::Drag, 16},
+                                               {Action::Back, 20},   {Action::Wait, 32},    {Action::Delay, 10},
+                                               {Action::Drop, 6},    {Action::Refuse, 8},   {Action::Cut, 2},
+                                               {Action::Restart, 2}, {Action::Relaunch, 1}, {Action::Chatter, 1}};
+
+// The states of the world that a new launch may meet, by weight, with the word that names each.
+struct WorldState {
+  World world;
+  int weight;
+  std::string_view word;
+  std::string_view name;
+};
+constexpr WorldState kWorlds[] = {
+    {World::AsItWas, 3, "plain", "as it was"},
+    {World::Maintenance, 1, "maintenance", "in maintenance"},
+    {World::OldVersion, 1, "version", "refusing this version"},
+    {World::ServiceEnded, 1, "ended", "with the service ended"},
+    {World::Blocked, 1, "blocked", "with the account blocked"},
+    {World::TermsCountry, 1, "terms", "in a country that asks for the terms"},
+    {World::CacheDropped, 1, "cache", "with the data cache dropped"},
+    {World::SignedOut, 1, "signedout", "signed out"},
+};
+// The boot's stops that only time ends: after them the game is started again.
+constexpr std::string_view kStops[] = {"INSPECTION_POPUP_UI_Panel", "VERSION_UPDATE_POPUP_Panel",
+                                       "ServiceEnd_Popup_UI"};
+// How long a state of the world lasts, in seconds.
+constexpr float kShortestState = 5;
+constexpr float kLongestState = 90;
+// A country whose players are asked to accept the terms at their first boot there.
+constexpr std::string_view kTermsCountry = "DE";
+// A version of the game newer than this one, which the boot files accept alone while the player has to update.
+constexpr char kNewerVersion[] = "9.0.0";
+// The boot, a stop and its while, and the boot again.
+constexpr double kComeBackSeconds = 400;
+constexpr double kLookAroundSeconds = 3;
 
 // `more_back` is added to the back key's weight.
 Action Draw(Random& random, int more_back) {
@@ -97,12 +135,98 @@ std::vector<PacketId> SentMessages(server::Server& server) {
 
 bool IsPlaying() { return NetworkManager::Instance().state() == tfs::Connect::State::Connect; }
 
+bool IsInGameScene(Driver& driver) { return driver.game().engine.scene_name() == boot::kGameScene; }
+
+World DrawWorld(Random& random) {
+  int total = 0;
+  for (const WorldState& state : kWorlds) total += state.weight;
+  int left = random.Range(0, total);
+  for (const WorldState& state : kWorlds) {
+    if (left < state.weight) return state.world;
+    left -= state.weight;
+  }
+  return World::AsItWas;
+}
+
+// Steps until the new game is played again, as a player would come back: it accepts the terms, signs in as before,
+// waits for a ban to end, and starts the game again once a stop that only time ends is over. Returns the screens
+// shown on the way.
+std::set<std::string> ComeBack(Driver& driver, const server::Conditions& before, DateTime ends) {
+  server::Server& server = driver.server();
+  std::set<std::string> seen;
+  const auto over = [&] { return server.Now() >= ends; };
+  const auto tap_shown = [&](std::string_view path) {
+    const Node* node = driver.Find(path);
+    if (!node || !Driver::PointOn(*node)) return false;
+    driver.Tap(path);
+    return true;
+  };
+  const auto back_in_play = [&] {
+    const std::set<std::string> shown = ShownScreens();
+    seen.insert(shown.begin(), shown.end());
+    if (driver.game().engine.quitting()) throw Failure("the game has quit on its way back");
+    for (const std::string_view stop : kStops) {
+      if (!driver.Find(stop) || !over()) continue;
+      server.Announce(before);
+      driver.Relaunch();
+      return false;
+    }
+    if (over()) tap_shown("UserBlock_Popup_UI/Confirm_Button");
+    if (tap_shown("agreePanel/Agree_Button") || tap_shown("Guest_Login") ||
+        tap_shown("Notice_Popup_UI/confirmButton") || tap_shown("skipObj"))
+      return false;
+    if (const Ref<tfs::TitleManager> title = InstanceOf<tfs::TitleManager>();
+        title && title->state() == tfs::State::Title) {
+      tap_shown("Title_Screen");
+      return false;
+    }
+    return IsInGameScene(driver) && IsPlaying();
+  };
+  try {
+    driver.Until(back_in_play, kComeBackSeconds, "the game to be played again after it was started again");
+  } catch (const Failure& failure) {
+    throw Failure(failure.what() + std::string("; shown: ") + Join(ShownPopups(), ", "));
+  }
+  server.Announce(before);
+  AwaitReplies(driver);
+  // A moment's look at the game, while what entering brings opens by itself.
+  driver.Wait(kLookAroundSeconds);
+  const std::set<std::string> shown = ShownScreens();
+  seen.insert(shown.begin(), shown.end());
+  return seen;
+}
+
+// What the monkey counts as one control. The rows of a list share their path and count as one; elsewhere siblings of
+// one name, as the tabs of a popup made from one template, are told apart by their place among the shown ones.
+std::string ControlKey(const Node& node) {
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (above->Get<ScrollView>()) return node.Path();
+  }
+  std::string key;
+  for (const Node* step = &node; step; step = step->parent()) {
+    if (step->name().empty()) continue;
+    std::string part = step->name();
+    if (const Node* parent = step->parent()) {
+      int place = 0;
+      int alike = 0;
+      for (const Node* sibling : parent->children()) {
+        if (sibling->name() != step->name() || !sibling->active()) continue;
+        if (sibling == step) place = alike;
+        ++alike;
+      }
+      if (alike > 1) part += "[" + std::to_string(place) + "]";
+    }
+    key = key.empty() ? part : part + "/" + key;
+  }
+  return key;
+}
+
 class MonkeyRun {
  public:
   MonkeyRun(Driver& driver, uint64_t seed) : driver_(driver), random_(seed ^ kMonkeySalt) {}
 
   std::string Run(int actions) {
-    const double started = Clock::RealNow();
+    started_ = Clock::RealNow();
     int number = 0;
     try {
       for (number = 1; number <= actions; ++number) {
@@ -119,11 +243,12 @@ class MonkeyRun {
                     Join(std::vector<std::string>(done_.begin(), done_.end()), "\n"));
     }
     std::vector<std::string> left_out;
-    for (const LeftOutScreen& screen : kLeftOutScreens)
+    for (const UnreachedScreen& screen : kUnreachedScreens)
       left_out.push_back(Format("{0} ({1})", screen.screen, screen.reason));
-    return Format("{0} actions, {1} of them presses, over {2:F0} s of play\n{3} screens opened: {4}\nleft out: {5}\n",
-                  actions, presses_, Clock::RealNow() - started, opened_.size(),
-                  Join(std::vector<std::string>(opened_.begin(), opened_.end()), " "), Join(left_out, "; "));
+    return Format(
+        "{0} actions, {1} of them presses, over {2:F0} s of play\n{3} screens opened: {4}\nnever opened: {5}\n",
+        actions, presses_, played_ + Clock::RealNow() - started_, opened_.size(),
+        Join(std::vector<std::string>(opened_.begin(), opened_.end()), " "), Join(left_out, "; "));
   }
 
  private:
@@ -142,7 +267,7 @@ class MonkeyRun {
 
   bool ShowsUnpressed() const {
     return std::ranges::any_of(VisibleControls(), [&](const Node* node) {
-      return TakesPresses(*node) && !pressed_.contains(node->Path()) && Driver::PointOn(*node);
+      return TakesPresses(*node) && !pressed_.contains(ControlKey(*node)) && Driver::PointOn(*node);
     });
   }
 
@@ -169,7 +294,27 @@ class MonkeyRun {
         Remember(number, "restart the server");
         driver_.RestartServer();
         return driver_.Step();
+      case Action::Relaunch:
+        return Relaunch(number);
+      case Action::Chatter: {
+        const std::string words = Word();
+        Remember(number, "another player says " + words);
+        if (!OtherPlayerSays(driver_, words)) Remember(number, "the line was not said");
+        return;
+      }
     }
+  }
+
+  void Relaunch(int number) {
+    const World world = DrawWorld(random_);
+    const float lasts = random_.Range(kShortestState, kLongestState);
+    Remember(number, Format("close the game and start it again {0} for {1:F0} s",
+                            std::ranges::find(kWorlds, world, &WorldState::world)->name, lasts));
+    // The new game's clock starts again.
+    played_ += Clock::RealNow() - started_;
+    const std::set<std::string> shown = CloseAndStartAgain(driver_, world, lasts);
+    started_ = 0;
+    opened_.insert(shown.begin(), shown.end());
   }
 
   void Press(int number, Action act) {
@@ -182,17 +327,17 @@ class MonkeyRun {
       Remember(number, "nothing to press");
       return driver_.Step();
     }
-    // A control pressed less often before is likelier, so that what lies behind the screens is found; the rows of a
-    // list, which share their path, count as one control between them.
+    // A control pressed less often before is likelier, so that what lies behind the screens is found. Controls of one
+    // path weigh as one between them: the rows of a list share their presses, and siblings of one name, told apart,
+    // are each pressed in turn.
     std::map<std::string, int> alike;
     for (const auto& [node, point] : targets) ++alike[node->Path()];
     std::vector<double> weights;
     double total = 0;
     for (const auto& [node, point] : targets) {
-      const std::string path = node->Path();
-      const auto found = pressed_.find(path);
+      const auto found = pressed_.find(ControlKey(*node));
       const double before = found == pressed_.end() ? 0 : found->second;
-      total += 1.0 / ((1 + before) * (1 + before)) / alike[path];
+      total += 1.0 / ((1 + before) * (1 + before)) / alike[node->Path()];
       weights.push_back(total);
     }
     const double drawn = random_.Range(0.0f, static_cast<float>(total));
@@ -200,7 +345,7 @@ class MonkeyRun {
         std::min<size_t>(std::ranges::upper_bound(weights, drawn) - weights.begin(), targets.size() - 1);
     const auto& [node, point] = targets[chosen];
     ++presses_;
-    const std::string where = node->Path();
+    const std::string where = ControlKey(*node);
     ++pressed_[where];
     if (act == Action::Drag) {
       const Vec2 distance{random_.Range(-700.0f, 700.0f), random_.Range(-500.0f, 500.0f)};
@@ -295,6 +440,9 @@ class MonkeyRun {
   std::set<std::string> shown_;
   std::map<std::set<std::string>, int> spent_;
   int unchanged_ = 0;
+  // Seconds of play in the games closed before, and when the current one's count began.
+  double played_ = 0;
+  double started_ = 0;
 };
 
 // Waits for play to go on, as a patient player would, answering the disconnect notice, until every reply is in.
@@ -391,10 +539,61 @@ const Command kMonkey{"monkey ACTIONS", [](Driver& driver, Arguments& arguments)
                         arguments.output = Monkey(driver, SaturateCast<int>(arguments.Number()));
                       }};
 const Command kSettle{"settle", [](Driver& driver, Arguments&) { Settle(driver); }};
+const Command kRelaunch{"relaunch [plain|maintenance|version|ended|blocked|terms|cache|signedout [SECONDS]]",
+                        [](Driver& driver, Arguments& arguments) {
+                          const std::string word = arguments.empty() ? "plain" : arguments.Word();
+                          const auto* state = std::ranges::find(kWorlds, word, &WorldState::word);
+                          if (state == std::end(kWorlds)) throw Failure("no state of the world is called " + word);
+                          const std::set<std::string> shown =
+                              CloseAndStartAgain(driver, state->world, arguments.Number(kShortestState));
+                          arguments.output = Join(std::vector<std::string>(shown.begin(), shown.end()), " ") + '\n';
+                        }};
 
 }  // namespace
 
 std::string Monkey(Driver& driver, int actions) { return MonkeyRun(driver, driver.options().seed).Run(actions); }
+
+std::set<std::string> CloseAndStartAgain(Driver& driver, World world, double seconds) {
+  server::Server& server = driver.server();
+  // What was ordered for the old game's line is forgotten with it.
+  server.faults = {};
+  const uint64_t account = Server_Data_Info_Script::instance().AccId;
+  const server::Conditions before = server.conditions;
+  // The installation's own record: signed out, or a first boot where the terms are asked.
+  if (world == World::SignedOut) SaveData_Script::Save_Data().loginType = LoginType::None;
+  if (world == World::TermsCountry) SaveData_Script::Save_Data().GDPR_Check = false;
+  if (world == World::SignedOut || world == World::TermsCountry) SaveData_Script::Save(true);
+  driver.Relaunch();
+  const DateTime ends = server.Now().AddSeconds(seconds);
+  server::Conditions during = before;
+  switch (world) {
+    case World::Maintenance:
+      during.maintenance_start = server.Now();
+      during.maintenance_end = ends;
+      break;
+    case World::OldVersion:
+      during.accepted_versions = {kNewerVersion};
+      break;
+    case World::ServiceEnded:
+      during.service_ended = true;
+      break;
+    case World::Blocked:
+      if (account != 0) server::BlockAccount(server, account, eUserBlockType::UBT_AbnormalPlay, ends);
+      break;
+    case World::TermsCountry:
+      driver.game().services.device.country = kTermsCountry;
+      break;
+    case World::CacheDropped:
+      for (const std::string_view file : {ContentArchive::kFileName, ContentArchive::kManifestName})
+        std::filesystem::remove(driver.options().data_directory / file);
+      break;
+    case World::AsItWas:
+    case World::SignedOut:
+      break;
+  }
+  server.Announce(during);
+  return ComeBack(driver, before, ends);
+}
 
 void Settle(Driver& driver) {
   // What the monkey ordered and the game has not yet met is forgotten.

@@ -10,19 +10,16 @@
 
 namespace drive {
 
-// The screens that random play leaves out on purpose, each with its reason: they show before play, or end it.
-struct LeftOutScreen {
+// The screens that nothing in the game opens, each with its reason; play by taps cannot meet them.
+struct UnreachedScreen {
   std::string_view screen;
   std::string_view reason;
 };
-inline constexpr LeftOutScreen kLeftOutScreens[] = {
-    {"CDN_Popup_UI", "asks for the data download during the boot, before play"},
-    {"GDPR_UI_Panel_R", "asks for the terms of use at the first boot, before play"},
-    {"LOGIN_POPUP_UI_Panel", "the choice of sign-in, before play or after signing out"},
-    {"INSPECTION_POPUP_UI_Panel", "maintenance: shown at the boot, and its button quits"},
-    {"VERSION_UPDATE_POPUP_Panel", "an outdated version at the boot: it sends the player to the store"},
-    {"ServiceEnd_Popup_UI", "the service has ended: shown at the boot, its only way is out"},
-    {"UserBlock_Popup_UI", "a banned account: its button quits the game"},
+inline constexpr UnreachedScreen kUnreachedScreens[] = {
+    {"CDN_Popup_UI", "the boot downloads the data archive under the loading screen, and nothing opens this one"},
+    {"NickNameTitle_Popup_UI", "the boot names a new account after its sign-in itself, and nothing asks for a name"},
+    {"REWARD_POPUP_UI_Panel",
+     "the list form of the timed reward: offline rewards show in their own popup, and no claim opens this form"},
 };
 
 // Every screen that the templates hold, found by building each on a driver that has been started bare.

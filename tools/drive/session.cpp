@@ -16,7 +16,9 @@
 #include "rules/differences.h"
 #include "rules/equipment.h"
 #include "rules/lookup.h"
+#include "rules/quest_state.h"
 #include "rules/record_search.h"
+#include "screens/social/user_block.h"
 #include "server/administration.h"
 #include "server/server.h"
 
@@ -24,6 +26,8 @@ namespace drive {
 namespace {
 
 constexpr double kPatienceSeconds = 60;
+// Long enough to wait out a short ban.
+constexpr double kBootPatienceSeconds = 180;
 
 bool IsInScene(Driver& driver, std::string_view scene) { return driver.game().engine.scene_name() == scene; }
 
@@ -184,6 +188,27 @@ void ScheduleNotices(Driver& driver, Arguments& arguments) {
   AwaitReplies(driver);
 }
 
+// The account has followed the main quests up to this one, which it has achieved and may claim; the game enters again.
+void ReachMainQuest(Driver& driver, Arguments& arguments) {
+  const int quest = static_cast<int>(arguments.Number());
+  const DataTables& tables = DataTables::instance();
+  const cQuestBase* row = rules::QuestRow(tables, quest);
+  if (!row || row->QuestSystemType != eQuestSystemType::QST_MainQuest)
+    throw Failure("no main quest " + std::to_string(quest));
+  const auto is_main = [&](const auto& info) {
+    const cQuestBase* other = rules::QuestRow(tables, info->QuestIdx);
+    return other && other->QuestSystemType == eQuestSystemType::QST_MainQuest;
+  };
+  AwaitReplies(driver);
+  server::EditAccount(driver.server(), Server_Data_Info_Script::instance().AccId, [&](rules::Account& account) {
+    std::erase_if(account.sQuestData->QuestInfo, is_main);
+    account.sQuestData->MainQuestIdx = quest;
+    rules::OpenQuest(account, quest);
+    account.FindQuest(quest)->State = eQuestStatusType::QST_ActiveQuestAchieve;
+  });
+  Reenter(driver);
+}
+
 const Preparation kAccount{SeedGuest};
 const Command kTitle{"title", [](Driver& driver, Arguments&) { BootToTitle(driver); }};
 const Command kEnter{"enter", [](Driver& driver, Arguments&) { Enter(driver); }};
@@ -191,6 +216,7 @@ const Command kReenter{"reenter", [](Driver& driver, Arguments&) { Reenter(drive
 const Command kAccountCommand{"account", PrintAccount};
 const Command kGear{"gear ITEM LEVEL [SLOT_LEVEL [GRADE]]", SetUpGear};
 const Command kGuild{"guild", LeadGuild};
+const Command kQuest{"quest MAIN_QUEST", ReachMainQuest};
 const Command kHotTime{"hottime [DAYS]", ScheduleHotTime};
 const Command kNotices{"notices [HOURS]", ScheduleNotices};
 const Command kTrial{"trial [MINUTES]", EndTrialSoon};
@@ -205,10 +231,15 @@ void BootToTitle(Driver& driver) {
   const auto waits_for_touch = [&] {
     TapIfShown(driver, "agreePanel/Agree_Button");
     TapIfShown(driver, "Guest_Login");
+    // A ban for a while is waited out, and its notice closed once it has run out, which starts the boot again.
+    if (const Node* notice = driver.Find("UserBlock_Popup_UI")) {
+      const UserBlockVC* ban = notice->GetBelow<UserBlockVC>();
+      if (ban && !ban->banned()) TapIfShown(driver, "UserBlock_Popup_UI/Confirm_Button");
+    }
     const Ref<tfs::TitleManager> title = InstanceOf<tfs::TitleManager>();
     return title && title->state() == tfs::State::Title;
   };
-  driver.Until(waits_for_touch, kPatienceSeconds, "the title screen");
+  driver.Until(waits_for_touch, kBootPatienceSeconds, "the title screen");
 }
 
 void Enter(Driver& driver) {
