@@ -22,6 +22,11 @@ constexpr float kFullVolume = MIX_MAX_VOLUME * 0.55f;
 // Twenty monsters hit in one frame make one sound, not one twenty times as loud.
 constexpr double kShortestRepeat = 0.04;
 
+// SDL works out the processor's features the first time that anything asks for them, without a lock, so a thread that
+// asks while another is at it can be told of none. The sound converters are chosen from that answer once for the whole
+// run, and with none of them no sound could be decoded. The features are asked for here, before any thread starts.
+[[maybe_unused]] const bool kProcessorKnown = SDL_HasSSE2() == SDL_TRUE;
+
 }  // namespace
 
 // The mixer and the decoders of every format that it links take long to load, and nothing is heard before the first
@@ -133,7 +138,8 @@ Audio::Decoded& Audio::Decode(const Sound& sound) {
   const auto [entry, added] = decoded_.try_emplace(&sound);
   if (added) {
     entry->second.chunk = mixer_->LoadWAV(sound.file.c_str());
-    if (!entry->second.chunk) ReportFault(Format("Cannot decode {0}", sound.file.string()));
+    if (!entry->second.chunk)
+      ReportFault(Format("Cannot decode {0}: {1}", sound.file.string(), std::string(SDL_GetError())));
   }
   return entry->second;
 }

@@ -542,15 +542,14 @@ class Triangle {
         const auto [least_top, most_top] = std::minmax({row.y >> 16, (row.y + 3 * row.step_y) >> 16});
         if ((least_left & ~int64_t{kLast}) != ((most_left + 1) & ~int64_t{kLast}) ||
             (least_top & ~int64_t{kLast}) != ((most_top + 1) & ~int64_t{kLast})) {
-          // Across the edge of a tile, each square is looked up alone.
+          // Across the edge of a tile, each texel is looked up alone, without asking where in its tile it lies.
           FilterFour(
               [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
-                const Pixel* square[4];
-                page_.Square(static_cast<int>((row.x + k * row.step_x) >> 16),
-                             static_cast<int>((row.y + k * row.step_y) >> 16), square);
-                const auto texel = [&](int corner) { return _mm_cvtsi32_si128(std::bit_cast<int>(*square[corner])); };
-                above = _mm_unpacklo_epi32(texel(0), texel(1));
-                below = _mm_unpacklo_epi32(texel(2), texel(3));
+                const int left = static_cast<int>((row.x + k * row.step_x) >> 16);
+                const int top = static_cast<int>((row.y + k * row.step_y) >> 16);
+                const auto texel = [&](int x, int y) { return _mm_cvtsi32_si128(std::bit_cast<int>(page_.At(x, y))); };
+                above = _mm_unpacklo_epi32(texel(left, top), texel(left + 1, top));
+                below = _mm_unpacklo_epi32(texel(left, top + 1), texel(left + 1, top + 1));
               },
               x, y, texels + i);
           continue;
@@ -582,8 +581,9 @@ class Triangle {
   }
 
   // Four pixels at once, at `x` and `y` in texels and 1/65536ths in 32-bit lanes, whose squares of texels `load` reads
-  // as two texels above and two below: the same as Filtered, two pixels side by side, and clear where all their
-  // texels are.
+  // as two texels above and two below: the same as Filtered, two pixels side by side. Where all four texels of a
+  // square are clear its alpha comes out nought, which lays nothing, so clear squares are not looked for: the test
+  // costs more than it saves.
   template <class Load>
   [[gnu::always_inline]] static void FilterFour(const Load& load, __m128i x, __m128i y, Pixel* out) {
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
@@ -626,8 +626,6 @@ class Triangle {
       __m128i above0, below0, above1, below1;
       load(first, above0, below0);
       load(first + 1, above1, below1);
-      const __m128i all = _mm_or_si128(_mm_unpacklo_epi64(above0, above1), _mm_unpacklo_epi64(below0, below1));
-      if ((_mm_movemask_epi8(_mm_cmpeq_epi8(all, zero)) & 0x8888) == 0x8888) return zero;
       const __m128i one = sides(first, above0, below0), two = sides(first + 1, above1, below1);
       const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(one, two), _mm_unpackhi_epi64(one, two));
       return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
