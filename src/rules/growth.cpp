@@ -129,6 +129,14 @@ float LevelsStored(const DataTables& tables, int level, int64_t experience) {
   }
 }
 
+float LevelFilled(const DataTables& tables, int stored_level, int level, int64_t experience) {
+  const auto& levels = tables.CharacterLevel_DataTable.CharacterLevel;
+  const cCharacterLevel* row = levels.Find(&cCharacterLevel::PlayerLv, level);
+  const float filled = row && row->NeedExp > 0 ? static_cast<float>(experience) / static_cast<float>(row->NeedExp) : 1;
+  if (filled < 1) return filled;
+  return levels.Last() && stored_level < levels.Last()->PlayerLv ? 1 : 0;
+}
+
 void AddLevels(Account& account, int count) {
   CharacterData& character = *account.sCharacterData;
   character.Level += count;

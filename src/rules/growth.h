@@ -48,6 +48,9 @@ void AddGoldLevels(Account& account, eEffectType stat, int count);
 std::optional<int64_t> LevelPrice(const DataTables& tables, int level, int count);
 // How many levels the experience is worth, with the share of the next one. 0 at the highest level.
 float LevelsStored(const DataTables& tables, int level, int64_t experience);
+// The share of the level in hand that the experience fills, for the bar at the bottom: full while a level can be
+// taken from `stored_level`, and empty at the highest level.
+float LevelFilled(const DataTables& tables, int stored_level, int level, int64_t experience);
 // Adds levels that have been paid for, each with its stat point.
 void AddLevels(Account& account, int count);
 

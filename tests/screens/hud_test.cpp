@@ -120,37 +120,44 @@ TEST(Hud, SwitchesKeepClientAndServerTogether) {
   game.ExpectServerAgrees();
 }
 
-// The bar at the bottom and the Level tab read one figure, the experience in store counted in levels.
-TEST(Hud, TheExperienceBarAndTheLevelTabAgreeFromTheFirstFrame) {
+// The bar at the bottom shows the share of the level in hand, full while a level can be taken; the Level tab counts
+// all the experience in store, in levels. Below one level they read the same.
+TEST(Hud, TheExperienceBarShowsTheLevelInHandAndTheLevelTabAllThatIsStored) {
   Played game("mid");
-  game.Edit([](rules::Account& account) {
-    const int level = account.sCharacterData->Level;
-    const DataTables& tables = DataTables::instance();
-    account.sCharacterData->Exp = *rules::LevelPrice(tables, level, 11) + *rules::LevelPrice(tables, level + 11, 1) / 4;
-  });
-  EXPECT_EQ(game.TextOf("Current_Exp"), "1125.00%");
+  const auto store = [&](int levels) {
+    game.Edit([levels](rules::Account& account) {
+      const int level = account.sCharacterData->Level;
+      const DataTables& tables = DataTables::instance();
+      account.sCharacterData->Exp = (levels > 0 ? *rules::LevelPrice(tables, level, levels) : 0) +
+                                    *rules::LevelPrice(tables, level + levels, 1) / 4;
+    });
+  };
   const auto open_level_tab = [&] {
     game.Tap("Open_button_OJ");
     game.Wait(1);
     game.Tap("Growth_Tab_1");
     game.Until("EXP_Percentage");
   };
+  store(11);
+  EXPECT_EQ(game.TextOf("Current_Exp"), "100.00%");
   open_level_tab();
-  const auto agree = [&](std::string_view moment) {
-    EXPECT_EQ(game.TextOf("Current_Exp"), game.TextOf("EXP_Percentage")) << moment;
-  };
-  agree("after entering");
+  EXPECT_EQ(game.TextOf("EXP_Percentage"), "1125.00%");
 
-  game.Hold("Level_Up_button", 0.6);
+  game.Tap("Level_Up_button");
   game.Step();
-  EXPECT_NE(game.TextOf("Current_Exp"), "1125.00%");
-  agree("after levelling up");
+  EXPECT_EQ(game.TextOf("EXP_Percentage"), "1025.00%");
+  EXPECT_EQ(game.TextOf("Current_Exp"), "100.00%") << "levels are still to be taken";
+
+  store(0);
+  EXPECT_EQ(game.TextOf("Current_Exp"), "25.00%");
+  if (!game.Find("EXP_Percentage")) open_level_tab();
+  EXPECT_EQ(game.TextOf("EXP_Percentage"), "25.00%");
 
   SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
   drive::StartMode(game, KMT_AndroidDungeon, 1);
   game.Wait(3);
   if (!game.Find("EXP_Percentage")) open_level_tab();
-  agree("in a dungeon");
+  EXPECT_EQ(game.TextOf("Current_Exp"), game.TextOf("EXP_Percentage")) << "in a dungeon";
 }
 
 TEST(Hud, LaysItselfOutForEveryMode) {

@@ -119,7 +119,7 @@ void Upgrade_LevelUp_UI_Script::Check_EXP() const {
   Stat_Point_Text->SetText(UiText(kPointsText, UnspentPoints()));
   Level_Up_button->SetInteractable(CanLevelUp());
   Level_Dot->SetActive(Level_Up_button->interactable());
-  Hud().Show_Level(ShownLevel(), levels);
+  Hud().Show_Level(ShownLevel(), rules::LevelFilled(Tables(), ShownLevel(), ShownLevel(), Character().Exp));
 }
 
 bool Upgrade_LevelUp_UI_Script::Level_Up_Check() {

@@ -13,7 +13,7 @@ class MainScreen {
   void Lock_Check() const;
   // The hero's level and experience bar, for a level that the account does not hold yet. `levels` is the
   // experience in store, counted in levels.
-  void Show_Level(int level, float levels) const;
+  void Show_Level(int level, float filled) const;
   // After a crystal upgrade, which may have been the first.
   void First_Vov() const;
   // Gold that the growth panel has just spent rises from the currency bar.

@@ -100,7 +100,7 @@ void MAIN_R_UI_Script::Init_Character_Info() const {
 
 void MAIN_R_UI_Script::Init_EXP_Info() const {
   const int level = Level() + hooks::growth::Pending_Levels();
-  Show_Level(level, rules::LevelsStored(Tables(), level, Store().sCharacterData->Exp));
+  Show_Level(level, rules::LevelFilled(Tables(), Level(), level, Store().sCharacterData->Exp));
 }
 
 void MAIN_R_UI_Script::FollowExperience() {
@@ -108,10 +108,10 @@ void MAIN_R_UI_Script::FollowExperience() {
   if (std::exchange(shown_experience_, shown) != shown) Init_EXP_Info();
 }
 
-void MAIN_R_UI_Script::Show_Level(int level, float levels) const {
+void MAIN_R_UI_Script::Show_Level(int level, float filled) const {
   Support_UI->Player_Card->SetLevel(level);
-  Support_UI->Current_Exp->SetText(screens::ExperienceText(levels));
-  Support_UI->Exp_Gauge->SetFillAmount(std::min(levels, 1.f));
+  Support_UI->Current_Exp->SetText(screens::ExperienceText(filled));
+  Support_UI->Exp_Gauge->SetFillAmount(filled);
 }
 
 void MAIN_R_UI_Script::Init_Vuravuri() const {

@@ -24,7 +24,7 @@ class MAIN_R_UI_Script : public Component {
   void Init_EXP_Info() const;
   // `levels` is the experience in store, in levels: a level and a half is 150 %. The level may be one that the
   // account does not hold yet.
-  void Show_Level(int level, float levels) const;
+  void Show_Level(int level, float filled) const;
   void Init_Portrait() const { Support_UI->Player_Card->SetOwnPortrait(); }
   void Init_Vuravuri() const;
   // After a crystal upgrade, which may have been the first.
