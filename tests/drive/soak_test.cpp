@@ -166,6 +166,16 @@ TEST(Soak, AGameStartedAgainInEveryStateOfTheWorldIsPlayedOn) {
   EXPECT_EQ(game.server().content.RequestCount(std::string(ContentArchive::kFileName)), 2);
 }
 
+// A player who signs out in the settings is taken back to the boot; the monkey signs in again and plays on.
+TEST(Soak, TheMonkeySignsInAgainAfterSigningOut) {
+  drive::Driver game({.account = "mid", .seed = 3});
+  drive::Enter(game);
+  game.Run("tap Menu_Button\nwait 1\ntap Setting_Button\nwait 1\ntap Tab_Account\nwait 1\ntap loginGoogle\nwait 3");
+  game.Run("tap logoutButton\nwait 5");
+  EXPECT_THAT(game.Run("monkey 60"), testing::StartsWith("60 actions"));
+  game.Run("settle");
+}
+
 // A game that ends while its account is banned for a while, as a killed client does, is followed by one that goes on
 // in time from about then: it waits the ban out and plays.
 TEST(Soak, AGameThatEndsDuringABanIsFollowedByOneThatWaitsItOut) {

@@ -253,6 +253,14 @@ class MonkeyRun {
 
  private:
   void Do(int number) {
+    // A player who has signed out in the settings is taken back to the boot, and signs in again as after starting the
+    // game signed out.
+    if (!IsInGameScene(driver_)) {
+      Remember(number, "sign in again");
+      const std::set<std::string> seen = ComeBack(driver_, driver_.server().conditions, driver_.server().Now());
+      opened_.insert(seen.begin(), seen.end());
+      return;
+    }
     const Action act = DrawAction();
     DoAction(number, act);
     Look(act);
