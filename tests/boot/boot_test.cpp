@@ -246,6 +246,21 @@ TEST(Boot, AnEntryThatGoesUnansweredEndsInTheNoticeWhoseRetryGetsIn) {
   }
 }
 
+// The questions asked of a new connection, maintenance and the app's version, are not waited on for ever: a reply that
+// never comes leaves the connection to be made again, and the boot goes on.
+TEST(Boot, AConnectionWhoseQuestionsGoUnansweredIsMadeAgain) {
+  for (const char* fault : {"fault drop CheckMaintenance", "fault drop VersionCheck"}) {
+    SCOPED_TRACE(fault);
+    BootGame game;
+    game.Run(fault);
+    const auto past = [&] {
+      if (game.Find("Notice_Popup_UI/confirmButton")) game.Tap("Notice_Popup_UI/confirmButton");
+      return game.Find("Guest_Login") != nullptr || game.Find("Title_Screen") != nullptr;
+    };
+    game.Until(past, 120, "the boot to go past the connection");
+  }
+}
+
 TEST(Boot, ASignInThatIsRefusedCanBeTriedAgainAndItsIdStaysOutOfTheLog) {
   BootGame game;
   ClientBuildSetting::Instance().isShowDebug = true;
