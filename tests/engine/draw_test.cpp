@@ -21,12 +21,20 @@ namespace {
 
 using engine::Pixel;
 
+// Begins a list of `size` whose pictures are rasterised as soon as they are asked for.
+void BeginAtOnce(DrawList& list, Vec2 size) {
+  list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
+  list.Begin(size);
+}
+
+// A sprite of the list's atlas with these texels.
+engine::Atlas::Region SpriteOf(DrawList& list, uint32_t id, const engine::Bitmap& texels) {
+  return list.atlas().Get({engine::Atlas::Kind::Sprite, id, 0, 0}, [texels] { return engine::Stamp{texels}; });
+}
+
 class DrawTest : public testing::Test {
  protected:
-  DrawTest() {
-    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
-    list.Begin({100, 100});
-  }
+  DrawTest() { BeginAtOnce(list, {100, 100}); }
   engine::Bitmap Render() { return renderer.Render(list); }
 
   DrawList list;
@@ -483,8 +491,7 @@ engine::Atlas::Region CrossedPicture(DrawList& list, uint32_t id, int side, Pixe
 TEST(QuickFilteringTest, PaintsThePictureThatExactFilteringPaints) {
   const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
     DrawList list;
-    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
-    list.Begin({200, 200});
+    BeginAtOnce(list, {200, 200});
     const engine::Atlas::Region small = CrossedPicture(list, 1, 16, {255, 200, 0, 200});
     const engine::Atlas::Region large = CrossedPicture(list, 2, 100, {0, 128, 255, 255});
     list.AddRect({0, 0, 200, 200}, {0.2f, 0.4f, 0.9f, 1}, {0.9f, 0.3f, 0.1f, 0.6f});
@@ -537,15 +544,12 @@ Painted PaintBothWays(const Paint& paint) {
 TEST(QuickFilteringTest, RectanglesCoverWhatTheirTrianglesCover) {
   const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
     DrawList list;
-    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
-    list.Begin({130, 130});
-    const engine::Atlas::Region region = list.atlas().Get({engine::Atlas::Kind::Sprite, 3, 0, 0}, [] {
-      engine::Bitmap bitmap(16, 16);
-      for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) bitmap.At(x, y) = {uint8_t(40 + 12 * x), uint8_t(40 + 12 * y), 200, 255};
-      }
-      return engine::Stamp{bitmap};
-    });
+    BeginAtOnce(list, {130, 130});
+    engine::Bitmap bitmap(16, 16);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) bitmap.At(x, y) = {uint8_t(40 + 12 * x), uint8_t(40 + 12 * y), 200, 255};
+    }
+    const engine::Atlas::Region region = SpriteOf(list, 3, bitmap);
     int i = 0;
     for (const float offset : {0.f, 0.25f, 0.5f, 0.75f}) {
       for (const float size : {1.f, 7.5f, 16.f, 23.25f}) {
@@ -573,22 +577,19 @@ TEST(QuickFilteringTest, RectanglesCoverWhatTheirTrianglesCover) {
 TEST(QuickFilteringTest, SlantedTrianglesCoverAndSampleAsExactOnes) {
   const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
     DrawList list;
-    list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
-    list.Begin({240, 220});
-    const engine::Atlas::Region region = list.atlas().Get({engine::Atlas::Kind::Sprite, 5, 0, 0}, [] {
-      engine::Bitmap bitmap(150, 150);
-      for (int y = 0; y < 150; ++y) {
-        for (int x = 0; x < 150; ++x) {
-          // Clear bands, a solid block and a gradient whose alpha runs from clear to opaque.
-          const bool clear = (x / 10) % 4 == 0 || y < 12;
-          const bool solid = x >= 70 && y >= 70;
-          bitmap.At(x, y) = clear   ? Pixel{255, 255, 255, 0}
-                            : solid ? Pixel{30, 160, 90, 255}
-                                    : Pixel{uint8_t(x * 17), uint8_t(y * 5), uint8_t(x ^ y), uint8_t(x + y)};
-        }
+    BeginAtOnce(list, {240, 220});
+    engine::Bitmap bitmap(150, 150);
+    for (int y = 0; y < 150; ++y) {
+      for (int x = 0; x < 150; ++x) {
+        // Clear bands, a solid block and a gradient whose alpha runs from clear to opaque.
+        const bool clear = (x / 10) % 4 == 0 || y < 12;
+        const bool solid = x >= 70 && y >= 70;
+        bitmap.At(x, y) = clear   ? Pixel{255, 255, 255, 0}
+                          : solid ? Pixel{30, 160, 90, 255}
+                                  : Pixel{uint8_t(x * 17), uint8_t(y * 5), uint8_t(x ^ y), uint8_t(x + y)};
       }
-      return engine::Stamp{bitmap};
-    });
+    }
+    const engine::Atlas::Region region = SpriteOf(list, 5, bitmap);
     int i = 0;
     // Trapezoids, narrow at the top as floor plates far off, at a few sizes and slants, tinted or not.
     for (const float spread : {0.f, 13.3f, 41.f}) {
@@ -662,8 +663,7 @@ class OverlayTest : public testing::Test {
  protected:
   struct Painter {
     Painter() {
-      list.atlas().set_rasterising(engine::Atlas::Rasterising::AtOnce);
-      list.Begin({200, 200});
+      BeginAtOnce(list, {200, 200});
       pictures = {CrossedPicture(list, 1, 16, {255, 200, 0, 200}), CrossedPicture(list, 2, 100, {0, 128, 255, 255})};
     }
 

@@ -26,7 +26,6 @@
 namespace bench {
 namespace {
 
-constexpr int kWarmFrames = 120;
 constexpr double kPatienceSeconds = 20;
 constexpr int kChatLines = 200;
 constexpr int kSummons = 30;

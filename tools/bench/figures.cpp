@@ -26,7 +26,6 @@ namespace {
 constexpr double kSettleSeconds = 5;
 constexpr double kPatienceSeconds = 60;
 constexpr int kFramesPerSecond = 60;
-constexpr int kWarmFrames = 120;
 constexpr int kSecondsPerPicture = 60;
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 

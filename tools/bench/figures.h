@@ -14,6 +14,9 @@
 
 namespace bench {
 
+// Frames played in the busiest battle before any is timed, so that what it shows first has been rasterised.
+inline constexpr int kWarmFrames = 120;
+
 struct Settings {
   // Game seconds simulated for the speed.
   double sim_seconds = 600;
