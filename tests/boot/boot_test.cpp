@@ -247,17 +247,19 @@ TEST(Boot, AnEntryThatGoesUnansweredEndsInTheNoticeWhoseRetryGetsIn) {
 }
 
 // The questions asked of a new connection, maintenance and the app's version, are not waited on for ever: a reply that
-// never comes leaves the connection to be made again, and the boot goes on.
+// never comes leaves the connection to be made again, and the boot asks again and goes on.
 TEST(Boot, AConnectionWhoseQuestionsGoUnansweredIsMadeAgain) {
-  for (const char* fault : {"fault drop CheckMaintenance", "fault drop VersionCheck"}) {
-    SCOPED_TRACE(fault);
+  for (const PacketId question : {PacketId::CheckMaintenance, PacketId::VersionCheck}) {
+    SCOPED_TRACE(EnumName(question));
     BootGame game;
-    game.Run(fault);
+    game.server().faults.Drop(question);
     const auto past = [&] {
       if (game.Find("Notice_Popup_UI/confirmButton")) game.Tap("Notice_Popup_UI/confirmButton");
-      return game.Find("Guest_Login") != nullptr || game.Find("Title_Screen") != nullptr;
+      return game.Find("Guest_Login") != nullptr;
     };
     game.Until(past, 120, "the boot to go past the connection");
+    EXPECT_EQ(game.title().state(), tfs::State::Login);
+    EXPECT_EQ(game.server().RequestCount(question), 2);
   }
 }
 

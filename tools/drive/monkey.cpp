@@ -185,7 +185,10 @@ std::set<std::string> ComeBack(Driver& driver, const server::Conditions& before,
   try {
     driver.Until(back_in_play, kComeBackSeconds, "the game to be played again after it was started again");
   } catch (const Failure& failure) {
-    throw Failure(failure.what() + std::string("; shown: ") + Join(ShownPopups(), ", "));
+    std::string boot;
+    if (const Ref<tfs::TitleManager> title = InstanceOf<tfs::TitleManager>())
+      boot = Format("; the boot at {0}{1}", EnumName(title->state()), title->halted() ? ", halted" : "");
+    throw Failure(failure.what() + std::string("; shown: ") + Join(ShownPopups(), ", ") + boot);
   }
   server.Announce(before);
   AwaitReplies(driver);

@@ -216,6 +216,8 @@ class UserData : public BaseState {
   static constexpr float kLongestWait =
       GameConst::CONNECTION_TIMER_OUTPUT_STANDARD_TIME + GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME;
 
+  bool WatchesItsReply() const override { return true; }
+
   void Enter() override {
     boot::OpenLoading();
     if (FellBack(NetworkType::Server)) return;

@@ -13,6 +13,8 @@
 #include "engine/scene/clock.h"
 #include "engine/templates/attributes.h"
 #include "foundation/debug.h"
+#include "foundation/tables/game_const.h"
+#include "protocol/connector.h"
 #include "stats/hero.h"
 #include "ui/loading/scene_move.h"
 #include "ui/popups/popup_manager.h"
@@ -80,6 +82,27 @@ void TitleManager::OnStart() {
 }
 
 void TitleManager::StartState() { ChangeState(sequence.at(0)); }
+
+void TitleManager::OnFixedStep() {
+  if (!isStop) WatchReply();
+  StateMachine::OnFixedStep();
+}
+
+void TitleManager::WatchReply() {
+  const auto current = stateDic.find(state());
+  const bool own_watch = current != stateDic.end() && static_cast<BaseState&>(*current->second).WatchesItsReply();
+  if (own_watch || !IsConnected() || !DataModelManager::Instance().isSendGame) {
+    owedTime = 0;
+    return;
+  }
+  owedTime += RealStep();
+  constexpr float kGiveUpSeconds =
+      GameConst::CONNECTION_TIMER_OUTPUT_STANDARD_TIME + GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME;
+  if (owedTime <= kGiveUpSeconds) return;
+  owedTime = 0;
+  Debug::LogWarning("The boot gives up a connection whose reply never came");
+  NEW_NETWORK_Script::Instance().Server_Disconnect(SERVER_KIND::GAME);
+}
 
 void TitleManager::ChangeLogo(DeviceLanguage language) const {
   logoKR->SetActive(language == DeviceLanguage::Korean);

@@ -59,12 +59,18 @@ class TitleManager : public StateMachine<State> {
   void OnStart() override;
   void OnPause(bool paused) override { isPause = isPause || paused; }
   void OnNeedUnmet(NetworkType) override { ChangeState(State::Network); }
+  void OnFixedStep() override;
+  // Requests go out one at a time, and no state of the boot asks again while its answer is owed, so a reply that
+  // never comes would hold the boot for good: the connection is given up as the game's own supervisor gives it up,
+  // and the boot connects again and asks again.
+  void WatchReply();
   Routine FadeToScene(std::string name);
 
   WIDGET(Node, logoGlobal);
   WIDGET(Node, logoKR);
   WIDGET(Image, fadeImage);
   std::vector<State> sequence;
+  float owedTime = 0;  // real seconds that a reply has been owed on the present connection
 };
 
 }  // namespace tfs

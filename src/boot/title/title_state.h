@@ -13,6 +13,8 @@ class BaseState : public MachineState {
 
   TitleManager* title = nullptr;
   State nextState = State::Language;
+  // True for a state that gives up a reply owed too long by itself, in its own way.
+  virtual bool WatchesItsReply() const { return false; }
 
  protected:
   void Proceed() const { title->ChangeState(nextState); }
