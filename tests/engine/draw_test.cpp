@@ -727,6 +727,21 @@ TEST_F(OverlayTest, LooksAsIfPaintedOverTheWorldInOrder) {
   EXPECT_TRUE(laid_over.renderer.repainted().laid_over);
 }
 
+// A frame that takes little painting is soon painted by a single thread, and looks as it did painted by several.
+TEST_F(OverlayTest, ALightFrameIsPaintedByFewerThreadsAndLooksTheSame) {
+  Painter painter;
+  const auto screen = [](Painter& painter) { Screen(painter, 20, {1, 1, 1, 1}); };
+  // The first frame is painted by as many threads as the rows allow.
+  EXPECT_EQ(painter.renderer.quick_threads(), 0);
+  painter.Draw({0.2f, 0.4f, 0.9f, 1}, true, screen);
+  const engine::Bitmap first = painter.Quick();
+  for (int frame = 0; frame < 5; ++frame) {
+    painter.Draw({0.2f, 0.4f, 0.9f, 1}, true, screen);
+    EXPECT_EQ(MostApart(painter.Quick(), first), 0);
+  }
+  EXPECT_EQ(painter.renderer.quick_threads(), 1);
+}
+
 // Only the tiles that a changed draw reaches are painted again, and none is left as it was: a moved and recoloured
 // number and a changed world must look as a renderer that paints everything anew paints them.
 TEST_F(OverlayTest, PaintsAgainOnlyTheTilesThatChanged) {

@@ -1,6 +1,9 @@
 #include "engine/draw/offscreen_renderer.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <atomic>
 #include <barrier>
 #include <bit>
 #include <cmath>
@@ -290,6 +293,28 @@ inline void BlendDown(const Pixel* upper, const Pixel* lower, int count, uint32_
   }
 }
 
+// As BlendDown for `count` texels of the page's rows y and y + 1 from x on, read where they lie, a tile at a time.
+inline void BlendDownInPage(const TiledPage& page, int x, int y, int count, uint32_t down, Pixel* out) {
+  constexpr int kTile = TiledPage::kTileSize;
+  Pixel upper_fill[kTile], lower_fill[kTile];
+  for (int done = 0; done < count;) {
+    const int run = std::min(count - done, kTile - ((x + done) & (kTile - 1)));
+    Pixel upper_texel, lower_texel;
+    const Pixel* upper = page.RowInTile(x + done, y, upper_texel);
+    const Pixel* lower = page.RowInTile(x + done, y + 1, lower_texel);
+    if (!upper && !lower) {
+      std::fill_n(out + done, run,
+                  std::bit_cast<Pixel>(
+                      Between(std::bit_cast<uint32_t>(upper_texel), std::bit_cast<uint32_t>(lower_texel), down)));
+    } else {
+      if (!upper) upper = std::fill_n(upper_fill, run, upper_texel) - run;
+      if (!lower) lower = std::fill_n(lower_fill, run, lower_texel) - run;
+      BlendDown(upper, lower, run, down, out + done);
+    }
+    done += run;
+  }
+}
+
 // Where each pixel of a row falls among the texels: the left one of two, and their weights in 1/256ths.
 struct Across {
   // Four lanes for the left texel, four for the right.
@@ -542,6 +567,18 @@ class Triangle {
         const auto [least_top, most_top] = std::minmax({row.y >> 16, (row.y + 3 * row.step_y) >> 16});
         if ((least_left & ~int64_t{kLast}) != ((most_left + 1) & ~int64_t{kLast}) ||
             (least_top & ~int64_t{kLast}) != ((most_top + 1) & ~int64_t{kLast})) {
+          // Tiles that all keep one texel, the same, filter to it: the clear room around a sprite, or the middle of
+          // a shape of one colour.
+          Pixel fills[4];
+          const int from_x = static_cast<int>(least_left), to_x = static_cast<int>(most_left + 1);
+          const int from_y = static_cast<int>(least_top), to_y = static_cast<int>(most_top + 1);
+          if (!page_.TileAt(from_x, from_y, fills[0]) && !page_.TileAt(to_x, from_y, fills[1]) &&
+              !page_.TileAt(from_x, to_y, fills[2]) && !page_.TileAt(to_x, to_y, fills[3]) && fills[1] == fills[0] &&
+              fills[2] == fills[0] && fills[3] == fills[0]) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i),
+                             _mm_set1_epi32(fills[0].a == 0 ? 0 : std::bit_cast<int>(fills[0])));
+            continue;
+          }
           // Across the edge of a tile, each texel is looked up alone, without asking where in its tile it lies.
           FilterFour(
               [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
@@ -896,10 +933,9 @@ bool FillRect(Bitmap& target, const TiledPage& page, const DrawList::Batch& batc
   const int count = static_cast<int>(right - left + 1);
   const int texel_left = static_cast<int>(std::min(first_x, last_x) >> 16);
   const int texels = static_cast<int>(std::max(first_x, last_x) >> 16) - texel_left + 2;
-  scratch.pixels.resize(static_cast<size_t>(texels) * 3 + count + 4);
+  scratch.pixels.resize(static_cast<size_t>(texels) * 2 + count + 4);
   Pixel* const upper = scratch.pixels.data();
-  Pixel* const lower = upper + texels;
-  Pixel* const stepped = lower + texels;
+  Pixel* const stepped = upper + texels;
   Pixel* const filtered = stepped + texels;
   // A row of pixels that lands on whole texels one for one copies them as they are.
   const bool one_for_one = step_x == 1 << 16 && (first_x & 0xff00) == 0;
@@ -928,10 +964,11 @@ bool FillRect(Bitmap& target, const TiledPage& page, const DrawList::Batch& batc
 
     // The row of texels, blended between the two rows it falls between.
     const int wanted = plain ? 2 : texels;
-    const Pixel* texel_row = page.Row(texel_left, texel_top, wanted, upper);
+    const Pixel* texel_row = stepped;
     if (down != 0) {
-      BlendDown(texel_row, page.Row(texel_left, texel_top + 1, wanted, lower), wanted, down, stepped);
-      texel_row = stepped;
+      BlendDownInPage(page, texel_left, texel_top, wanted, down, stepped);
+    } else {
+      texel_row = page.Row(texel_left, texel_top, wanted, upper);
     }
     if (plain) {
       const uint32_t across = static_cast<uint32_t>(first_x >> 8) & 255;
@@ -1056,6 +1093,13 @@ uint64_t HashOf(const void* data, size_t size, uint64_t hash) {
   uint64_t rest = 0;
   std::memcpy(&rest, bytes + (size & ~size_t{7}), size & 7);
   return Mixed(hash, rest);
+}
+
+// The processor time of the calling thread.
+int64_t ThreadNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
 Rect Within(const Rect& a, const Rect& b) {
@@ -1277,8 +1321,10 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
   }
   // Each pixel sees the triangles in the list's order whichever thread paints it, so the picture does not depend on
   // the number of threads.
-  const int threads = std::clamp(target.height / kLeastRowsEach, 1,
-                                 std::min<int>(kMostThreads, std::max(1u, std::thread::hardware_concurrency())));
+  const int most_threads = std::clamp(target.height / kLeastRowsEach, 1,
+                                      std::min<int>(kMostThreads, std::max(1u, std::thread::hardware_concurrency())));
+  const int threads = quick && quick_threads_ > 0 ? std::min(quick_threads_, most_threads) : most_threads;
+  std::atomic<int64_t> work_nanoseconds = 0;
   // A window's picture is painted wholly beside the game's thread, which only waits for it, as it would for a
   // graphics card.
   const int own_rows = quick ? 0 : 1;
@@ -1327,9 +1373,28 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
   };
   {
     std::vector<std::jthread> workers;
-    for (int thread = own_rows; thread < threads; ++thread)
-      workers.emplace_back([&, thread] { paint({thread, threads}); });
+    for (int thread = own_rows; thread < threads; ++thread) {
+      workers.emplace_back([&, thread] {
+        const int64_t before = ThreadNanoseconds();
+        paint({thread, threads});
+        work_nanoseconds += ThreadNanoseconds() - before;
+      });
+    }
     if (own_rows > 0) paint({0, threads});
+  }
+  if (quick) ChooseThreads(static_cast<float>(work_nanoseconds.load()) * 1e-6f, most_threads);
+}
+
+// Every thread sets up each triangle that reaches its rows, and threads that share a core slow each other, so more
+// threads cost more in all: a window's frame is painted by as few as paint it in good time.
+void OffscreenRenderer::ChooseThreads(float work, int most) {
+  quick_work_ = quick_threads_ == 0 ? work : quick_work_ + (work - quick_work_) * kWorkSmoothing;
+  if (quick_threads_ == 0) quick_threads_ = most;
+  if (quick_work_ > kQuickPaintMilliseconds * static_cast<float>(quick_threads_)) {
+    quick_threads_ = std::min(quick_threads_ + 1, most);
+  } else if (quick_threads_ > 1 &&
+             quick_work_ < kQuickPaintMilliseconds * kFewerThreadsShare * static_cast<float>(quick_threads_ - 1)) {
+    --quick_threads_;
   }
 }
 

@@ -49,6 +49,13 @@ class TiledPage {
   void CopyRow(int x, int y, int count, Pixel* to) const;
   // The same texels where they lie side by side in the page, else copied into `room`.
   const Pixel* Row(int x, int y, int count, Pixel* room) const;
+  // Row y's texels from x on to the end of their tile, of which there are kTileSize - (x & (kTileSize - 1)), or
+  // null where all of that tile's texels are `fill`.
+  const Pixel* RowInTile(int x, int y, Pixel& fill) const {
+    const Tile& tile = tiles_[(y >> kTileShift) * kTilesAcross + (x >> kTileShift)];
+    fill = tile.fill;
+    return tile.texels ? &tile.texels[(y & (kTileSize - 1)) * kTileSize + (x & (kTileSize - 1))] : nullptr;
+  }
   // The rows down to the lowest that has been written.
   int height() const { return height_; }
   // The texels held apart from the tiles that keep only one.
@@ -89,11 +96,24 @@ class OffscreenRenderer {
   static constexpr int kKeptTile = 32;
   // The tiles painted again for the last frame.
   const Repainted& repainted() const { return repainted_; }
+  // The threads that will paint the next frame of the quick mode; none before its first.
+  int quick_threads() const { return quick_threads_; }
 
  private:
   struct Overlay;
 
+  // Each thread that paints a window's frame should be busy for about this long, leaving the rest of a frame at 60 a
+  // second to the game.
+  static constexpr float kQuickPaintMilliseconds = 8;
+  // A thread fewer is taken when the others would still be done within this share of that time, so that the count
+  // does not go back and forth.
+  static constexpr float kFewerThreadsShare = 0.9f;
+  static constexpr float kWorkSmoothing = 0.05f;
+
   void Store(const Atlas::Upload& upload);
+  // From the processor time that the frame just painted took, in milliseconds, the number of threads for the next
+  // one in the quick mode.
+  void ChooseThreads(float work, int most);
   // Works out which tiles of what is kept over the world the list changes, and what reaches each row of tiles.
   void PrepareOverlay(const DrawList& list, Overlay& overlay);
 
@@ -106,6 +126,10 @@ class OffscreenRenderer {
   Bitmap over_;
   std::vector<uint64_t> tile_hashes_;
   Repainted repainted_;
+  // The threads of the quick mode, none before its first frame, and the processor time in milliseconds that its
+  // frames have taken lately.
+  int quick_threads_ = 0;
+  float quick_work_ = 0;
 };
 
 }  // namespace engine
