@@ -104,7 +104,7 @@ class OffscreenRenderer {
 
   // Each thread that paints a window's frame should be busy for about this long, leaving the rest of a frame at 60 a
   // second to the game.
-  static constexpr float kQuickPaintMilliseconds = 8;
+  static constexpr float kQuickPaintMilliseconds = 7;
   // A thread fewer is taken when the others would still be done within this share of that time, so that the count
   // does not go back and forth.
   static constexpr float kFewerThreadsShare = 0.9f;
