@@ -92,7 +92,7 @@ TEST_F(WorldTest, AnEmptyViewDrawsOnlyTheDarkenedRimOfTheVignette) {
 }
 
 // The translucent band covers nothing, the narrower band's cells are longer than the one it lies on, and the last of
-// the decals reaches past the band over them.
+// the decals reaches past the band over them, so only what of them lies beside the band is drawn.
 TEST_F(WorldTest, GroundThatALaterOpaqueBandCoversIsLeftOutAndTheRestLooksTheSame) {
   engine::ResizeScreen({320, 180});
   Instantiate<Camera>("TestCamera");
@@ -109,7 +109,8 @@ TEST_F(WorldTest, GroundThatALaterOpaqueBandCoversIsLeftOutAndTheRestLooksTheSam
   // Short of opaque, so that nothing is left out, though the picture is the same.
   auto [whole_filled, whole] = draw(0.999f);
   EXPECT_LT(cut_filled["ground"], whole_filled["ground"] * 0.9);
-  EXPECT_LT(cut_filled["decals"], whole_filled["decals"] * 0.5);
+  // One column of nine reaches past the band, by a little more than half its width.
+  EXPECT_LT(cut_filled["decals"], whole_filled["decals"] / 9 * 0.8);
   EXPECT_GT(cut_filled["decals"], 0) << "the last decal shows";
   ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
   for (size_t i = 0; i < whole.pixels.size(); ++i) {

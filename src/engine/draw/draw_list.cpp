@@ -124,25 +124,37 @@ void DrawList::AddSprite(Sprite sprite, const Affine& transform, const Rect& rec
 }
 
 void DrawList::AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& paint, const Rect& part) {
+  AddSpriteOn(sprite, corners, paint, part, false);
+}
+
+void DrawList::AddSpritePiece(Sprite sprite, const Quad& whole, const Rect& piece, const SpritePaint& paint) {
+  AddSpriteOn(sprite, whole, paint, piece, piece != Rect{0, 0, 1, 1});
+}
+
+void DrawList::AddSpriteOn(Sprite sprite, const Quad& corners, const SpritePaint& paint, const Rect& part,
+                           bool in_place) {
   if (!sprite || paint.tint.a <= 0 || part.width <= 0 || part.height <= 0 || !IsVisible(BoundsOf(corners))) return;
+  // The size of the whole picture on the screen.
+  const Rect whole = in_place ? Rect{0, 0, 1, 1} : part;
   const float side =
-      std::max(Distance(corners[0], corners[1]) / part.width, Distance(corners[0], corners[3]) / part.height);
+      std::max(Distance(corners[0], corners[1]) / whole.width, Distance(corners[0], corners[3]) / whole.height);
   source_ = sprite.source();
   const auto add = [&](Atlas::Kind kind, const Color& color) {
     // The clear margins of a picture are left out, as they change nothing.
     const Atlas::Region region = SpriteRegion(sprite, side, kind, true);
     if (region.size.x <= 0) return;
-    if (region.part == Rect{0, 0, 1, 1}) {
+    if (!in_place && region.part == Rect{0, 0, 1, 1}) {
       AddTextured(region.page, corners, PartOf(region.uv, part), Pack(color), paint.blend);
       return;
     }
     const Rect shown = Intersection(part, region.part);
     if (shown.width <= 0 || shown.height <= 0) return;
-    const Rect in_part{(shown.x - part.x) / part.width, (shown.y - part.y) / part.height, shown.width / part.width,
-                       shown.height / part.height};
+    const Rect in_corners = in_place ? shown
+                                     : Rect{(shown.x - part.x) / part.width, (shown.y - part.y) / part.height,
+                                            shown.width / part.width, shown.height / part.height};
     const Rect in_region{(shown.x - region.part.x) / region.part.width, (shown.y - region.part.y) / region.part.height,
                          shown.width / region.part.width, shown.height / region.part.height};
-    AddPiece(region.page, corners, in_part, PartOf(region.uv, in_region), Pack(color), paint.blend);
+    AddPiece(region.page, corners, in_corners, PartOf(region.uv, in_region), Pack(color), paint.blend);
   };
   if (paint.grey) {
     add(Atlas::Kind::Grey, paint.tint);

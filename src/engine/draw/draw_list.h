@@ -55,6 +55,8 @@ class DrawList {
   void AddSprite(Sprite sprite, const Affine& transform, const Rect& rect, const SpritePaint& paint = {});
   // `part` is the piece of the picture to show, in fractions of it from its top left corner.
   void AddSprite(Sprite sprite, const Quad& corners, const SpritePaint& paint = {}, const Rect& part = {0, 0, 1, 1});
+  // Only `piece` of the picture, in fractions of it, where it lies on the quad that the whole picture covers.
+  void AddSpritePiece(Sprite sprite, const Quad& whole, const Rect& piece, const SpritePaint& paint = {});
 
   // Plain colour, blended from corner to corner.
   void AddQuad(const Quad& corners, const std::array<Color, 4>& colors, Blend blend = Blend::Normal);
@@ -84,6 +86,8 @@ class DrawList {
   // While the size asked for is being rasterised, another size of the same drawing, or an empty region. A trimmed
   // region holds only the part of the picture that is not clear (see Region::part).
   engine::Atlas::Region SpriteRegion(Sprite sprite, float longest_side, engine::Atlas::Kind kind, bool trimmed = false);
+  // `part` of the picture on the corners, or where it lies on the corners that the whole covers when `in_place`.
+  void AddSpriteOn(Sprite sprite, const Quad& corners, const SpritePaint& paint, const Rect& part, bool in_place);
   void AddTextured(int page, const Quad& corners, const Rect& uv, engine::Pixel color, Blend blend = Blend::Normal);
   // The piece `part` of the quad, in fractions of it from its first corner, placed as in the whole quad and showing
   // `uv`.

@@ -22,8 +22,9 @@ void Painter::AddUpright(float depth, Sprite sprite, const DrawList::Quad& corne
   if (sprite) Add({kUprightLayer, depth, sprite, corners, paint});
 }
 
-void Painter::AddFlat(int layer, Sprite sprite, const DrawList::Quad& corners, const SpritePaint& paint) {
-  if (sprite) Add({layer, 0, sprite, corners, paint});
+void Painter::AddFlat(int layer, Sprite sprite, const DrawList::Quad& corners, const SpritePaint& paint,
+                      const Rect& part) {
+  if (sprite) Add({layer, 0, sprite, corners, paint, {}, part});
 }
 
 void Painter::AddGround(int layer, const std::array<Vec3, 4>& corners, const std::array<Color, 4>& colors) {
@@ -64,7 +65,7 @@ void Painter::Finish(const Color& tint) {
     if (std::exchange(layer, item.layer) != item.layer) list_.SetLayer(LayerName(item));
     if (item.sprite) {
       item.paint.tint = item.paint.tint * tint;
-      list_.AddSprite(item.sprite, item.corners, item.paint);
+      list_.AddSpritePiece(item.sprite, item.corners, item.part, item.paint);
     } else {
       for (Color& color : item.ground_colors) color = color * tint;
       list_.AddQuad(item.corners, item.ground_colors);

@@ -32,7 +32,9 @@ class Painter {
   // `transform` takes the picture's box to the screen.
   void AddUpright(float depth, const Picture& picture, const Affine& transform, const SpritePaint& paint);
   void AddUpright(float depth, Sprite sprite, const DrawList::Quad& corners, const SpritePaint& paint);
-  void AddFlat(int layer, Sprite sprite, const DrawList::Quad& corners, const SpritePaint& paint);
+  // `part` is the piece of the sprite to show, in fractions of it, placed where it lies on the whole quad.
+  void AddFlat(int layer, Sprite sprite, const DrawList::Quad& corners, const SpritePaint& paint,
+               const Rect& part = {0, 0, 1, 1});
   // Plain ground, blended from corner to corner.
   void AddGround(int layer, const std::array<Vec3, 4>& corners, const std::array<Color, 4>& colors);
   // The corners on the screen of a level rectangle, given in units along the lane and across it from `centre`.
@@ -51,6 +53,7 @@ class Painter {
     DrawList::Quad corners;
     SpritePaint paint;
     std::array<Color, 4> ground_colors{};
+    Rect part{0, 0, 1, 1};
   };
 
   // Where an item comes in the order.

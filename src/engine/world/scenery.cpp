@@ -62,6 +62,9 @@ namespace {
 
 // How far along the lane from the middle of the view anything is looked at.
 constexpr float kSight = 45;
+// How far under a later band a piece lying flat that it partly covers is painted, in units of the world: more than
+// the piece's triangles, which do not foreshorten, can stray from where the band's side lies.
+constexpr float kCutMargin = 0.1f;
 
 // A stretch across the lane, lowest first.
 using Span = std::pair<float, float>;
@@ -155,16 +158,29 @@ struct LayerPainter {
     paint(at * sign, near);
   }
 
-  // Whether a piece lying flat at `local`, over `area` around it in units of the world along the lane and across it,
-  // lies wholly under a later opaque band. Only a map that is not turned is looked at.
-  bool Hidden(Vec3 local, const Rect& area) const {
-    if (hiding.empty() || placement.rotation.w != 1 || placement.scale.x <= 0 || placement.scale.z <= 0) return false;
+  // What shows of a piece lying flat at `local`, over `area` around it in units of the world along the lane and
+  // across it, beside the later opaque bands that lie over all its length: stretches across it, as fractions of its
+  // height from its top, lowest first. A stretch reaches a little under a band, so that where the piece is cut the
+  // band covers what is left out. Only a map that is not turned is looked at.
+  std::vector<Span> Shown(Vec3 local, const Rect& area) const {
+    std::vector<Span> shown{{0.f, 1.f}};
+    if (hiding.empty() || placement.rotation.w != 1 || placement.scale.x <= 0 || placement.scale.z <= 0) return shown;
     const float low = local.x + area.y / placement.scale.x, high = local.x + (area.y + area.height) / placement.scale.x;
     const float first = local.z + area.x / placement.scale.z;
     const float last = local.z + (area.x + area.width) / placement.scale.z;
-    return std::ranges::any_of(hiding, [&](const Cover& cover) {
-      return cover.across.first <= low && high <= cover.across.second && cover.first <= first && last <= cover.last;
-    });
+    for (const Cover& cover : hiding) {
+      if (cover.first > first || last > cover.last) continue;
+      const float from = (cover.across.first + kCutMargin - low) / (high - low);
+      const float to = (cover.across.second - kCutMargin - low) / (high - low);
+      if (from >= to) continue;
+      std::vector<Span> left;
+      for (const auto& [a, b] : shown) {
+        if (std::min(b, from) > a) left.push_back({a, std::min(b, from)});
+        if (b > std::max(a, to)) left.push_back({std::max(a, to), b});
+      }
+      shown = std::move(left);
+    }
+    return shown;
   }
 
   void PaintRow(int row, float z) const {
@@ -188,8 +204,10 @@ struct LayerPainter {
     const SpritePaint paint{.tint = layer.color * Color{shade, shade, shade, 1} * (layer.lit ? Color{} : tint)};
     if (layer.flat) {
       const Rect area = Affine::Scaled({scale * placement.scale.z, scale * placement.scale.x}).Bounds(piece.box);
-      if (Hidden(local, area)) return;
-      painter.AddFlat(order, piece.sprite, painter.LevelQuad(point, area), paint);
+      const DrawList::Quad quad = painter.LevelQuad(point, area);
+      for (const auto& [from, to] : Shown(local, area)) {
+        painter.AddFlat(order, piece.sprite, quad, paint, {0, from, 1, to - from});
+      }
     } else {
       const Projection& view = painter.projection();
       const float size = scale * placement.scale.y;
