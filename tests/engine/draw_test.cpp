@@ -727,11 +727,10 @@ TEST_F(OverlayTest, LooksAsIfPaintedOverTheWorldInOrder) {
   EXPECT_TRUE(laid_over.renderer.repainted().laid_over);
 }
 
-// A frame that takes little painting is soon painted by a single thread, and looks as it did painted by several.
-TEST_F(OverlayTest, ALightFrameIsPaintedByFewerThreadsAndLooksTheSame) {
+// However many threads paint a window's frames, as the count follows what they cost, the frames look the same.
+TEST_F(OverlayTest, FramesLookTheSameWhileTheThreadsThatPaintThemChange) {
   Painter painter;
   const auto screen = [](Painter& painter) { Screen(painter, 20, {1, 1, 1, 1}); };
-  // The first frame is painted by as many threads as the rows allow.
   EXPECT_EQ(painter.renderer.quick_threads(), 0);
   painter.Draw({0.2f, 0.4f, 0.9f, 1}, true, screen);
   const engine::Bitmap first = painter.Quick();
@@ -739,7 +738,31 @@ TEST_F(OverlayTest, ALightFrameIsPaintedByFewerThreadsAndLooksTheSame) {
     painter.Draw({0.2f, 0.4f, 0.9f, 1}, true, screen);
     EXPECT_EQ(MostApart(painter.Quick(), first), 0);
   }
-  EXPECT_EQ(painter.renderer.quick_threads(), 1);
+  EXPECT_GE(painter.renderer.quick_threads(), 1);
+}
+
+TEST(QuickThreadsTest, FollowWhatTheFramesCost) {
+  using engine::OffscreenRenderer;
+  const float budget = OffscreenRenderer::kQuickPaintMilliseconds;
+  struct Case {
+    int threads;
+    float work;
+    int most;
+    int next;
+  };
+  const Case cases[] = {
+      {8, budget, 8, 7},         // light work needs fewer
+      {1, budget * 0.5f, 8, 1},  // never none
+      {3, budget * 3.5f, 8, 4},  // each thread was busy too long
+      {8, budget * 9, 8, 8},     // no more than the rows allow
+      {3, budget * 2, 8, 3},     // two would be done only just in time
+      {3, budget * 1.7f, 8, 2},  // two would be done well in time
+      {6, budget * 2, 4, 4},     // the rows allow fewer now
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(OffscreenRenderer::ThreadsAfter(test.threads, test.work, test.most), test.next)
+        << test.threads << " threads, " << test.work << " ms";
+  }
 }
 
 // Only the tiles that a changed draw reaches are painted again, and none is left as it was: a moved and recoloured

@@ -1389,13 +1389,15 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
 // threads cost more in all: a window's frame is painted by as few as paint it in good time.
 void OffscreenRenderer::ChooseThreads(float work, int most) {
   quick_work_ = quick_threads_ == 0 ? work : quick_work_ + (work - quick_work_) * kWorkSmoothing;
-  if (quick_threads_ == 0) quick_threads_ = most;
-  if (quick_work_ > kQuickPaintMilliseconds * static_cast<float>(quick_threads_)) {
-    quick_threads_ = std::min(quick_threads_ + 1, most);
-  } else if (quick_threads_ > 1 &&
-             quick_work_ < kQuickPaintMilliseconds * kFewerThreadsShare * static_cast<float>(quick_threads_ - 1)) {
-    --quick_threads_;
+  quick_threads_ = ThreadsAfter(quick_threads_ == 0 ? most : quick_threads_, quick_work_, most);
+}
+
+int OffscreenRenderer::ThreadsAfter(int threads, float work, int most) {
+  if (work > kQuickPaintMilliseconds * static_cast<float>(threads)) return std::min(threads + 1, most);
+  if (threads > 1 && work < kQuickPaintMilliseconds * kFewerThreadsShare * static_cast<float>(threads - 1)) {
+    --threads;
   }
+  return std::min(threads, most);
 }
 
 void OffscreenRenderer::Store(const Atlas::Upload& upload) {

@@ -98,13 +98,17 @@ class OffscreenRenderer {
   const Repainted& repainted() const { return repainted_; }
   // The threads that will paint the next frame of the quick mode; none before its first.
   int quick_threads() const { return quick_threads_; }
+  // Each thread that paints a window's frame should be busy for about this long, leaving the rest of a frame at 60 a
+  // second to the game.
+  static constexpr float kQuickPaintMilliseconds = 7;
+  // The threads for the next frame of the quick mode, after `threads` of at most `most` have lately taken `work`
+  // milliseconds of processor time a frame between them: one more when each was busy too long, one fewer when the
+  // others would still be done well in time.
+  static int ThreadsAfter(int threads, float work, int most);
 
  private:
   struct Overlay;
 
-  // Each thread that paints a window's frame should be busy for about this long, leaving the rest of a frame at 60 a
-  // second to the game.
-  static constexpr float kQuickPaintMilliseconds = 7;
   // A thread fewer is taken when the others would still be done within this share of that time, so that the count
   // does not go back and forth.
   static constexpr float kFewerThreadsShare = 0.9f;
