@@ -539,6 +539,21 @@ Painted PaintBothWays(const Paint& paint) {
   return painted;
 }
 
+// A picture kept from frame to frame starts each frame black again, in every row, however many threads paint it.
+TEST(QuickFilteringTest, AKeptPictureStartsEachFrameBlack) {
+  DrawList list;
+  BeginAtOnce(list, {300, 300});
+  list.AddRect({0, 0, 300, 300}, {1, 0, 0, 1}, {1, 0, 0, 1});
+  engine::OffscreenRenderer renderer;
+  engine::Bitmap picture;
+  renderer.RenderInto(picture, list, engine::OffscreenRenderer::Filtering::Quick);
+  ASSERT_EQ(picture.At(150, 299), (Pixel{255, 0, 0, 255}));
+  list.Begin({300, 300});
+  list.AddRect({0, 0, 10, 10}, {1, 0, 0, 1}, {1, 0, 0, 1});
+  renderer.RenderInto(picture, list, engine::OffscreenRenderer::Filtering::Quick);
+  EXPECT_EQ(std::ranges::count(picture.pixels, Pixel{0, 0, 0, 255}), 300 * 300 - 100);
+}
+
 // A rectangle is painted as one rather than as its two triangles: it must cover exactly their pixels wherever its
 // sides fall between pixel centres, whichever way it is mirrored, and filter within a shade of them.
 TEST(QuickFilteringTest, RectanglesCoverWhatTheirTrianglesCover) {

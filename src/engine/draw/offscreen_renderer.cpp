@@ -1314,11 +1314,9 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
   // The list gathers its batches when they are first read, which must not happen on several threads at once.
   list.batches();
   const int width = static_cast<int>(list.size().x), height = static_cast<int>(list.size().y);
-  if (target.width == width && target.height == height) {
-    std::fill(target.pixels.begin(), target.pixels.end(), Pixel{0, 0, 0, 255});
-  } else {
-    target = Bitmap(width, height, {0, 0, 0, 255});
-  }
+  // A kept picture is cleared by the threads, each its own rows just before it paints them.
+  const bool kept = target.width == width && target.height == height;
+  if (!kept) target = Bitmap(width, height, {0, 0, 0, 255});
   // Each pixel sees the triangles in the list's order whichever thread paints it, so the picture does not depend on
   // the number of threads.
   const int most_threads = std::clamp(target.height / kLeastRowsEach, 1,
@@ -1349,6 +1347,11 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
     repainted_.world_left_out = covering;
   });
   const auto paint = [&](Rows rows) {
+    for (int top = rows.From(0); kept && top < target.height; top = rows.From(top + Rows::kBandRows)) {
+      const int bottom = std::min(top + Rows::kBandRows, target.height);
+      std::fill(&target.At(0, top), &target.At(0, top) + static_cast<ptrdiff_t>(bottom - top) * target.width,
+                Pixel{0, 0, 0, 255});
+    }
     if (layered) {
       RepaintOver(over_, pages_, overlay.draws, repainted_, rows.index, rows.count);
       overlay_done.arrive_and_wait();
