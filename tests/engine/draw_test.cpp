@@ -6,7 +6,11 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <numeric>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -754,6 +758,26 @@ TEST_F(OverlayTest, FramesLookTheSameWhileTheThreadsThatPaintThemChange) {
     EXPECT_EQ(MostApart(painter.Quick(), first), 0);
   }
   EXPECT_GE(painter.renderer.quick_threads(), 1);
+}
+
+TEST(PaintingThreadsTest, RunEachIndexOnceOnAThreadOfItsOwnWhileTheCountChanges) {
+  engine::PaintingThreads threads;
+  for (const int count : {3, 1, 8, 2, 8, 5}) {
+    std::mutex mutex;
+    std::vector<int> indices;
+    std::set<std::thread::id> ran_on;
+    threads.Run(count, [&](int index) {
+      const std::lock_guard lock(mutex);
+      indices.push_back(index);
+      ran_on.insert(std::this_thread::get_id());
+    });
+    std::ranges::sort(indices);
+    std::vector<int> each(count);
+    std::iota(each.begin(), each.end(), 0);
+    EXPECT_EQ(indices, each) << count;
+    EXPECT_EQ(std::ssize(ran_on), count) << count;
+    EXPECT_FALSE(ran_on.contains(std::this_thread::get_id()));
+  }
 }
 
 TEST(QuickThreadsTest, FollowWhatTheFramesCost) {

@@ -1041,7 +1041,7 @@ void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawLi
     own_from[band] = band % rows.count == rows.index ? band : own_from[band + 1];
   }
   const std::array<int, 2>* reach = bands.data();
-  Room room;
+  thread_local Room room;
   for (const DrawList::Batch& batch : list.batches()) {
     const Vertex* vertices = &list.vertices()[batch.first_vertex];
     const int* index = &list.indices()[batch.first_index];
@@ -1225,7 +1225,7 @@ void RunsOf(const uint8_t* flags, int count, bool marked, std::vector<std::array
 void RepaintOver(Bitmap& over, const std::vector<TiledPage>& pages, const std::vector<OverDraw>& draws,
                  Repainted& repainted, int first, int step) {
   constexpr int kTile = OffscreenRenderer::kKeptTile;
-  Room room;
+  thread_local Room room;
   std::vector<std::array<int, 2>> runs;
   for (int row = first; row < repainted.down; row += step) {
     RunsOf(&repainted.tiles[static_cast<size_t>(row) * repainted.across], repainted.across, true, runs);
@@ -1266,7 +1266,7 @@ void PaintUncovered(Bitmap& target, const std::vector<TiledPage>& pages, const D
                     const std::vector<std::array<int, 2>>& bands, Rows rows, const Repainted& repainted) {
   constexpr int kTile = OffscreenRenderer::kKeptTile;
   static_assert(kTile % Rows::kBandRows == 0);
-  Room room;
+  thread_local Room room;
   std::vector<std::array<int, 2>> runs;
   for (int top = rows.From(0); top < target.height; top = rows.From(top + Rows::kBandRows)) {
     const int band = top / Rows::kBandRows, bottom = std::min(top + Rows::kBandRows, target.height);
@@ -1323,9 +1323,6 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
                                       std::min<int>(kMostThreads, std::max(1u, std::thread::hardware_concurrency())));
   const int threads = quick && quick_threads_ > 0 ? std::min(quick_threads_, most_threads) : most_threads;
   std::atomic<int64_t> work_nanoseconds = 0;
-  // A window's picture is painted wholly beside the game's thread, which only waits for it, as it would for a
-  // graphics card.
-  const int own_rows = quick ? 0 : 1;
   FindBands(list, target.height, bands_);
   // In the quick mode what lies over the world is painted into a layer of its own, in the tiles that changed, and
   // laid over the world once both are done.
@@ -1374,17 +1371,12 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
       for (int y = top; y < bottom; ++y) LayOver(&target.At(0, y), &over_.At(0, y), target.width, &target.At(0, y));
     }
   };
-  {
-    std::vector<std::jthread> workers;
-    for (int thread = own_rows; thread < threads; ++thread) {
-      workers.emplace_back([&, thread] {
-        const int64_t before = ThreadNanoseconds();
-        paint({thread, threads});
-        work_nanoseconds += ThreadNanoseconds() - before;
-      });
-    }
-    if (own_rows > 0) paint({0, threads});
-  }
+  // The picture is painted wholly beside the game's thread, which only waits for it, as it would for a graphics card.
+  threads_->Run(threads, [&](int index) {
+    const int64_t before = ThreadNanoseconds();
+    paint({index, threads});
+    work_nanoseconds += ThreadNanoseconds() - before;
+  });
   if (quick) ChooseThreads(static_cast<float>(work_nanoseconds.load()) * 1e-6f, most_threads);
 }
 
@@ -1401,6 +1393,48 @@ int OffscreenRenderer::ThreadsAfter(int threads, float work, int most) {
     --threads;
   }
   return std::min(threads, most);
+}
+
+PaintingThreads::~PaintingThreads() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void PaintingThreads::Run(int count, const std::function<void(int)>& job) {
+  {
+    const std::lock_guard lock(mutex_);
+    while (std::ssize(threads_) < count) {
+      threads_.emplace_back([this, index = static_cast<int>(threads_.size())] { Work(index); });
+    }
+    job_ = &job;
+    count_ = count;
+    running_ = count;
+    ++round_;
+  }
+  wake_.notify_all();
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] { return running_ == 0; });
+  job_ = nullptr;
+}
+
+void PaintingThreads::Work(int index) {
+  uint64_t seen = 0;
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
+    if (stopping_) return;
+    seen = round_;
+    if (index >= count_) continue;
+    const std::function<void(int)>& job = *job_;
+    lock.unlock();
+    job(index);
+    lock.lock();
+    if (--running_ == 0) done_.notify_one();
+  }
 }
 
 void OffscreenRenderer::Store(const Atlas::Upload& upload) {

@@ -1,14 +1,43 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/fill_count.h"
 
 namespace engine {
+
+// Threads kept for painting, so that a frame neither starts nor ends any, nor gives them new room.
+class PaintingThreads {
+ public:
+  PaintingThreads() = default;
+  PaintingThreads(const PaintingThreads&) = delete;
+  PaintingThreads& operator=(const PaintingThreads&) = delete;
+  ~PaintingThreads();
+
+  // Runs job(index) for each index below `count`, each on a thread of its own, and returns once all are done.
+  void Run(int count, const std::function<void(int)>& job);
+
+ private:
+  void Work(int index);
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::vector<std::thread> threads_;
+  const std::function<void(int)>* job_ = nullptr;
+  int count_ = 0;
+  int running_ = 0;
+  uint64_t round_ = 0;
+  bool stopping_ = false;
+};
 
 // An atlas page in square tiles. A tile whose texels are all alike keeps only one, so that the clear room around
 // glows and rings and below the part of the page in use takes no memory.
@@ -122,6 +151,7 @@ class OffscreenRenderer {
   void PrepareOverlay(const DrawList& list, Overlay& overlay);
 
   std::vector<TiledPage> pages_;
+  std::unique_ptr<PaintingThreads> threads_ = std::make_unique<PaintingThreads>();
   // The first and last band of rows that each triangle of the list can reach.
   std::vector<std::array<int, 2>> bands_;
   // Where atlas pages were written since the last frame: page, left, top, right, bottom.
