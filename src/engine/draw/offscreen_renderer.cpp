@@ -709,11 +709,33 @@ class Triangle {
     const Lanes scale = texel_ * 65536.f;
     __m128i at = _mm_cvtps_epi32(reinterpret_cast<__m128>(color * scale));
     const __m128i by = _mm_cvtps_epi32(reinterpret_cast<__m128>(step * scale));
-    for (int i = 0; i < count; ++i, at = _mm_add_epi32(at, by)) {
-      const __m128i whole = _mm_srai_epi32(at, 16);
-      stepped[i] = std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(whole, whole), whole)));
+    // Opaque from the first pixel to the last, and so in between, it covers what lies below: laid over it, it would
+    // leave the colours as they are.
+    const auto alpha_of = [](__m128i value) {
+      return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(value, 12)));
+    };
+    const uint32_t first_alpha = alpha_of(at);
+    const uint32_t last_alpha = first_alpha + static_cast<uint32_t>(std::max(count - 1, 0)) * alpha_of(by);
+    const bool covers =
+        !additive_ && static_cast<int32_t>(first_alpha) >> 16 >= 255 && static_cast<int32_t>(last_alpha) >> 16 >= 255;
+    Pixel* const out = covers ? pixel : stepped;
+    // Four pixels at a time.
+    const __m128i by_two = _mm_add_epi32(by, by), by_four = _mm_add_epi32(by_two, by_two);
+    __m128i first = at, second = _mm_add_epi32(at, by), third = _mm_add_epi32(at, by_two);
+    __m128i fourth = _mm_add_epi32(second, by_two);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+      const __m128i low = _mm_packs_epi32(_mm_srai_epi32(first, 16), _mm_srai_epi32(second, 16));
+      const __m128i high = _mm_packs_epi32(_mm_srai_epi32(third, 16), _mm_srai_epi32(fourth, 16));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+      first = _mm_add_epi32(first, by_four), second = _mm_add_epi32(second, by_four);
+      third = _mm_add_epi32(third, by_four), fourth = _mm_add_epi32(fourth, by_four);
     }
-    LayRow(pixel, stepped, count, Laying{{}, true, additive_});
+    for (at = first; i < count; ++i, at = _mm_add_epi32(at, by)) {
+      const __m128i whole = _mm_srai_epi32(at, 16);
+      out[i] = std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(whole, whole), whole)));
+    }
+    if (!covers) LayRow(pixel, stepped, count, Laying{{}, true, additive_});
   }
 
   [[gnu::always_inline]] void Paint(Pixel& target, float weight_b, float weight_c) const {
