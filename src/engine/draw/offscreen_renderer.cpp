@@ -774,23 +774,38 @@ class Triangle {
 #endif
 };
 
-// Narrows [first, last) towards the pixels of the row whose centres lie on the inner side of the edge. It keeps a pixel
-// to spare at either end, for the exact test.
-void NarrowSpan(Point from, Point to, int64_t least, int64_t centre_y, int& first, int& last) {
-  const int64_t rise = to.y - from.y;
-  if (rise == 0) return;
-  // Side() = offset - rise * x_subpixels for points on this row.
-  const double offset = static_cast<double>(to.x - from.x) * static_cast<double>(centre_y - from.y) +
-                        static_cast<double>(rise) * static_cast<double>(from.x);
-  const double crossing = ((offset - static_cast<double>(least)) / static_cast<double>(rise) - kSubpixels / 2) /
-                          static_cast<double>(kSubpixels);
-  const double clamped = std::clamp(crossing, -double{kFarthest}, double{kFarthest});
-  if (rise > 0) {
-    last = std::min(last, static_cast<int>(std::floor(clamped)) + 2);
-  } else {
-    first = std::max(first, static_cast<int>(std::ceil(clamped)) - 1);
+// Where a side crosses the rows, in pixels, as a line in the height of a row's centre, worked out once a triangle.
+class SideLine {
+ public:
+  SideLine(Point from, Point to, int64_t least) : rise_(to.y - from.y) {
+    if (rise_ == 0) return;
+    // Side() = offset - rise * x_subpixels for points on a row, with offset = run * (y - from.y) + rise * from.x.
+    const auto run = static_cast<double>(to.x - from.x), rise = static_cast<double>(rise_);
+    slope_ = run / rise / kSubpixels;
+    intercept_ =
+        (static_cast<double>(from.x) - static_cast<double>(least) / rise - run * static_cast<double>(from.y) / rise) /
+            kSubpixels -
+        0.5;
   }
-}
+
+  // Narrows [first, last) towards the pixels of the row whose centres lie on the inner side of the edge. It keeps a
+  // pixel to spare at either end, for the exact test.
+  void Narrow(int64_t centre_y, int& first, int& last) const {
+    if (rise_ == 0) return;
+    const double crossing =
+        std::clamp(slope_ * static_cast<double>(centre_y) + intercept_, -double{kFarthest}, double{kFarthest});
+    if (rise_ > 0) {
+      last = std::min(last, static_cast<int>(std::floor(crossing)) + 2);
+    } else {
+      first = std::max(first, static_cast<int>(std::ceil(crossing)) - 1);
+    }
+  }
+
+ private:
+  int64_t rise_;
+  double slope_ = 0;
+  double intercept_ = 0;
+};
 
 // The rows of every `count`th band of kBandRows from band `index` on. Bands keep a small triangle to one thread or
 // two, each of which works out its sides and texels anew.
@@ -836,12 +851,12 @@ void FillTriangle(Bitmap& target, const TiledPage& page, const DrawList::Batch& 
   // How the sides change from one pixel to the next along a row.
   const int64_t step_a = -(c.y - b.y) * kSubpixels, step_b = -(a.y - c.y) * kSubpixels;
 
+  const std::array<SideLine, 3> sides{SideLine(b, c, least_a), SideLine(c, a, least_b), SideLine(a, b, least_c)};
+
   for (int y = top; y < bottom; y = rows.After(y)) {
     const int64_t centre_y = y * kSubpixels + kSubpixels / 2;
     int span_begin = left, span_end = right;
-    for (const auto& [from, to, least] : {std::tuple{b, c, least_a}, {c, a, least_b}, {a, b, least_c}}) {
-      NarrowSpan(from, to, least, centre_y, span_begin, span_end);
-    }
+    for (const SideLine& side : sides) side.Narrow(centre_y, span_begin, span_end);
     if (span_begin >= span_end) continue;
     const Point start{span_begin * kSubpixels + kSubpixels / 2, centre_y};
     int64_t to_a = Side(b, c, start), to_b = Side(c, a, start);
