@@ -15,6 +15,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/paths.h"
+#include "engine/draw/compose.h"
 #include "engine/draw/fill_count.h"
 #include "engine/draw/offscreen_renderer.h"
 #include "engine/draw/panel_painter.h"
@@ -556,6 +557,21 @@ TEST(QuickFilteringTest, AKeptPictureStartsEachFrameBlack) {
   list.AddRect({0, 0, 10, 10}, {1, 0, 0, 1}, {1, 0, 0, 1});
   renderer.RenderInto(picture, list, engine::OffscreenRenderer::Filtering::Quick);
   EXPECT_EQ(std::ranges::count(picture.pixels, Pixel{0, 0, 0, 255}), 300 * 300 - 100);
+}
+
+// Filled several pixels at a store, a run of any length and place sets its own pixels and none around it.
+TEST(QuickFilteringTest, FillingSetsTheRunAndNothingAroundIt) {
+  constexpr Pixel kBefore{1, 2, 3, 4}, kValue{200, 100, 50, 255};
+  for (int from = 0; from < 4; ++from) {
+    for (int count = 0; count <= 13; ++count) {
+      std::array<Pixel, 24> pixels;
+      pixels.fill(kBefore);
+      engine::FillPixels(pixels.data() + from, count, kValue);
+      for (int i = 0; i < std::ssize(pixels); ++i) {
+        ASSERT_EQ(pixels[i], i >= from && i < from + count ? kValue : kBefore) << from << " " << count << " " << i;
+      }
+    }
+  }
 }
 
 // A rectangle is painted as one rather than as its two triangles: it must cover exactly their pixels wherever its

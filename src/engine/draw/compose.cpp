@@ -77,6 +77,19 @@ void LayOverSwapped(const Pixel* below, const Pixel* over, int count, uint32_t* 
   Lay<true>(below, over, count, to);
 }
 
+void FillPixels(Pixel* to, ptrdiff_t count, Pixel value) {
+  ptrdiff_t i = 0;
+#ifdef __SSE2__
+  const __m128i four = _mm_set1_epi32(std::bit_cast<int>(value));
+  for (; i + 8 <= count; i += 8) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4), four);
+  }
+  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), four);
+#endif
+  for (; i < count; ++i) to[i] = value;
+}
+
 void SwapRedAndBlue(const Pixel* from, int count, uint32_t* to) {
   int i = 0;
 #ifdef __SSE2__

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/draw/bitmap.h"
@@ -14,5 +15,7 @@ void LayOver(const Pixel* below, const Pixel* over, int count, Pixel* to);
 void LayOverSwapped(const Pixel* below, const Pixel* over, int count, uint32_t* to);
 // An opaque picture into the same.
 void SwapRedAndBlue(const Pixel* from, int count, uint32_t* to);
+// Sets `count` pixels to `value`, several at a store.
+void FillPixels(Pixel* to, ptrdiff_t count, Pixel value);
 
 }  // namespace engine

@@ -249,7 +249,7 @@ inline void LayPlainRow(Pixel* at, int count, Pixel texel, bool additive) {
     return;
   }
   if (texel.a == 255) {
-    std::fill(at, end, texel);
+    FillPixels(at, end - at, texel);
     return;
   }
   // below * (255 - alpha) + texel * alpha, over 255; alpha as if the texel's were whole.
@@ -296,19 +296,22 @@ inline void BlendDown(const Pixel* upper, const Pixel* lower, int count, uint32_
 // As BlendDown for `count` texels of the page's rows y and y + 1 from x on, read where they lie, a tile at a time.
 inline void BlendDownInPage(const TiledPage& page, int x, int y, int count, uint32_t down, Pixel* out) {
   constexpr int kTile = TiledPage::kTileSize;
-  Pixel upper_fill[kTile], lower_fill[kTile];
+  // Room for a row of a tile that keeps one texel, left as it is until it is needed.
+  alignas(16) unsigned char upper_room[kTile * sizeof(Pixel)], lower_room[kTile * sizeof(Pixel)];
+  auto* const upper_fill = reinterpret_cast<Pixel*>(upper_room);
+  auto* const lower_fill = reinterpret_cast<Pixel*>(lower_room);
   for (int done = 0; done < count;) {
     const int run = std::min(count - done, kTile - ((x + done) & (kTile - 1)));
     Pixel upper_texel, lower_texel;
     const Pixel* upper = page.RowInTile(x + done, y, upper_texel);
     const Pixel* lower = page.RowInTile(x + done, y + 1, lower_texel);
     if (!upper && !lower) {
-      std::fill_n(out + done, run,
-                  std::bit_cast<Pixel>(
-                      Between(std::bit_cast<uint32_t>(upper_texel), std::bit_cast<uint32_t>(lower_texel), down)));
+      FillPixels(out + done, run,
+                 std::bit_cast<Pixel>(
+                     Between(std::bit_cast<uint32_t>(upper_texel), std::bit_cast<uint32_t>(lower_texel), down)));
     } else {
-      if (!upper) upper = std::fill_n(upper_fill, run, upper_texel) - run;
-      if (!lower) lower = std::fill_n(lower_fill, run, lower_texel) - run;
+      if (!upper) FillPixels(upper_fill, run, upper_texel), upper = upper_fill;
+      if (!lower) FillPixels(lower_fill, run, lower_texel), lower = lower_fill;
       BlendDown(upper, lower, run, down, out + done);
     }
     done += run;
@@ -362,8 +365,22 @@ struct Point {
   int64_t y;
 };
 
-Point Fixed(Vec2 position) {
-  const auto fix = [](float value) { return std::llround(std::clamp(value, -kFarthest, kFarthest) * kSubpixels); };
+// std::llround without the call, for values within 2^52: in double a float plus a half is exact wherever the sum can
+// reach 1, so cutting off its fraction rounds halves away from zero as llround does.
+[[gnu::always_inline]] inline int64_t RoundedFixed(float value) {
+  return static_cast<int64_t>(static_cast<double>(value) + (value < 0 ? -0.5 : 0.5));
+}
+
+// std::llround without the call, for any double in the range of int64_t: its fraction, which the double holds
+// exactly, says which way.
+[[gnu::always_inline]] inline int64_t Rounded(double value) {
+  const auto whole = static_cast<int64_t>(value);
+  const double rest = value - static_cast<double>(whole);
+  return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
+
+[[gnu::always_inline]] inline Point Fixed(Vec2 position) {
+  const auto fix = [](float value) { return RoundedFixed(std::clamp(value, -kFarthest, kFarthest) * kSubpixels); };
   return {fix(position.x), fix(position.y)};
 }
 
@@ -374,12 +391,6 @@ int64_t Side(Point from, Point to, Point point) {
 
 // Of two triangles that share an edge, one alone gets the pixels exactly on it.
 int64_t LeastInside(Point from, Point to) { return to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1; }
-
-// std::llround without the call, for values within 2^52: in double a float plus a half is exact wherever the sum can
-// reach 1, so cutting off its fraction rounds halves away from zero as llround does.
-[[gnu::always_inline]] inline int64_t RoundedFixed(float value) {
-  return static_cast<int64_t>(static_cast<double>(value) + (value < 0 ? -0.5 : 0.5));
-}
 
 // Filtered between the four nearest texels; false where all four are clear, which leaves the pixel as it is.
 [[gnu::always_inline]] inline bool Sample(const TiledPage& page, float u, float v, Lanes& texel) {
@@ -460,7 +471,7 @@ class Triangle {
   void PaintPlain(Pixel* first, Pixel* last) const {
     if (plain_ == Plain::Opaque) {
       // Opaque over anything, as the quick rows lay it.
-      std::fill(first, last, Pixel{opaque_.r, opaque_.g, opaque_.b, 255});
+      FillPixels(first, last - first, Pixel{opaque_.r, opaque_.g, opaque_.b, 255});
       return;
     }
     for (Pixel* pixel = first; pixel < last; ++pixel) Store(*pixel, LanesOf(*pixel) * kept_ + added_ + 0.5f);
@@ -579,14 +590,20 @@ class Triangle {
                              _mm_set1_epi32(fills[0].a == 0 ? 0 : std::bit_cast<int>(fills[0])));
             continue;
           }
-          // Across the edge of a tile, each texel is looked up alone, without asking where in its tile it lies.
+          // Across the edge of a tile, each pixel's square is looked up apart; most of them still lie in one tile.
           FilterFour(
               [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
-                const int left = static_cast<int>((row.x + k * row.step_x) >> 16);
-                const int top = static_cast<int>((row.y + k * row.step_y) >> 16);
-                const auto texel = [&](int x, int y) { return _mm_cvtsi32_si128(std::bit_cast<int>(page_.At(x, y))); };
-                above = _mm_unpacklo_epi32(texel(left, top), texel(left + 1, top));
-                below = _mm_unpacklo_epi32(texel(left, top + 1), texel(left + 1, top + 1));
+                const Pixel* square[4];
+                page_.Square(static_cast<int>((row.x + k * row.step_x) >> 16),
+                             static_cast<int>((row.y + k * row.step_y) >> 16), square);
+                const auto pair = [&](int first) __attribute__((always_inline)) {
+                  if (square[first + 1] == square[first] + 1)
+                    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(square[first]));
+                  return _mm_unpacklo_epi32(_mm_cvtsi32_si128(std::bit_cast<int>(*square[first])),
+                                            _mm_cvtsi32_si128(std::bit_cast<int>(*square[first + 1])));
+                };
+                above = pair(0);
+                below = pair(2);
               },
               x, y, texels + i);
           continue;
@@ -958,8 +975,8 @@ bool FillRect(Bitmap& target, const TiledPage& page, const DrawList::Batch& batc
   };
   // Filtering weighs texels in 1/256ths, so positions are rounded to those, and a row that starts a hair short of
   // a whole texel starts on it.
-  const auto rounded = [](double position) { return std::llround(position / 256) * 256; };
-  const int64_t first_x = rounded(texel_x(left)), step_x = std::llround(across_per_subpixel * kSubpixels * kOne);
+  const auto rounded = [](double position) { return Rounded(position / 256) * 256; };
+  const int64_t first_x = rounded(texel_x(left)), step_x = Rounded(across_per_subpixel * kSubpixels * kOne);
   const int64_t last_x = first_x + step_x * (right - left);
   const int64_t first_y = rounded(texel_y(top)), last_y = rounded(texel_y(bottom));
   const auto inside = [](int64_t from, int64_t to, int most) {
@@ -1270,7 +1287,7 @@ void RepaintOver(Bitmap& over, const std::vector<TiledPage>& pages, const std::v
     const int top = row * kTile, bottom = std::min(top + kTile, over.height);
     for (const auto [from, to] : runs) {
       const int left = from * kTile, right = std::min(to * kTile, over.width);
-      for (int y = top; y < bottom; ++y) std::fill(&over.At(left, y), &over.At(left, y) + (right - left), Pixel{});
+      for (int y = top; y < bottom; ++y) FillPixels(&over.At(left, y), right - left, Pixel{});
     }
     for (const OverDraw& draw : draws) {
       if (row < draw.top || row > draw.bottom) continue;
@@ -1383,8 +1400,7 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
   const auto paint = [&](Rows rows) {
     for (int top = rows.From(0); kept && top < target.height; top = rows.From(top + Rows::kBandRows)) {
       const int bottom = std::min(top + Rows::kBandRows, target.height);
-      std::fill(&target.At(0, top), &target.At(0, top) + static_cast<ptrdiff_t>(bottom - top) * target.width,
-                Pixel{0, 0, 0, 255});
+      FillPixels(&target.At(0, top), static_cast<ptrdiff_t>(bottom - top) * target.width, Pixel{0, 0, 0, 255});
     }
     if (layered) {
       RepaintOver(over_, pages_, overlay.draws, repainted_, rows.index, rows.count);
@@ -1505,7 +1521,7 @@ void TiledPage::CopyRow(int x, int y, int count, Pixel* to) const {
     if (tile.texels) {
       std::copy_n(&tile.texels[row + within], taken, to);
     } else {
-      std::fill_n(to, taken, tile.fill);
+      FillPixels(to, taken, tile.fill);
     }
     x += taken, to += taken, count -= taken;
   }
