@@ -610,25 +610,40 @@ class Triangle {
         }
         Pixel fill;
         const Pixel* tile = page_.TileAt(static_cast<int>(least_left), static_cast<int>(least_top), fill);
+        // The pixels that follow find their squares in the same tile for as long as their left and top texels stay
+        // short of its last column and row: on a line, the last pixel of the next four tells.
+        const int64_t from_x = (least_left & ~int64_t{kLast}) << 16, from_y = (least_top & ~int64_t{kLast}) << 16;
+        const int64_t to_x = from_x + (int64_t{kLast} << 16), to_y = from_y + (int64_t{kLast} << 16);
+        const auto next_in_tile = [&] {
+          const int64_t next_x = row.x + 7 * row.step_x, next_y = row.y + 7 * row.step_y;
+          return i + 8 <= count && next_x >= from_x && next_x < to_x && next_y >= from_y && next_y < to_y;
+        };
+        const auto next = [&] { i += 4, row.x += 4 * row.step_x, row.y += 4 * row.step_y; };
         if (!tile) {
-          // Four equal texels filter to themselves.
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i),
-                           _mm_set1_epi32(fill.a == 0 ? 0 : std::bit_cast<int>(fill)));
+          // Equal texels filter to themselves.
+          const __m128i four = _mm_set1_epi32(fill.a == 0 ? 0 : std::bit_cast<int>(fill));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i), four);
+          for (; next_in_tile(); _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i), four)) next();
           continue;
         }
-        const __m128i within =
-            _mm_add_epi32(_mm_slli_epi32(_mm_and_si128(_mm_srli_epi32(y, 16), last), TiledPage::kTileShift),
-                          _mm_and_si128(_mm_srli_epi32(x, 16), last));
-        const Pixel* corner[4] = {tile + _mm_cvtsi128_si32(within),
-                                  tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0x55)),
-                                  tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xaa)),
-                                  tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xff))};
-        FilterFour(
-            [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
-              above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k]));
-              below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileSize));
-            },
-            x, y, texels + i);
+        for (__m128i at_x = x, at_y = y;; next()) {
+          const __m128i within =
+              _mm_add_epi32(_mm_slli_epi32(_mm_and_si128(_mm_srli_epi32(at_y, 16), last), TiledPage::kTileShift),
+                            _mm_and_si128(_mm_srli_epi32(at_x, 16), last));
+          const Pixel* corner[4] = {tile + _mm_cvtsi128_si32(within),
+                                    tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0x55)),
+                                    tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xaa)),
+                                    tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xff))};
+          FilterFour(
+              [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
+                above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k]));
+                below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileSize));
+              },
+              at_x, at_y, texels + i);
+          if (!next_in_tile()) break;
+          at_x = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.x + 4 * row.step_x)), steps_x);
+          at_y = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.y + 4 * row.step_y)), steps_y);
+        }
       }
     }
     for (; i < count; ++i, row.x += row.step_x, row.y += row.step_y) texels[i] = one(row.x, row.y);
