@@ -837,10 +837,13 @@ TEST_F(OverlayTest, PaintsAgainOnlyTheTilesThatChanged) {
 
   frame(ground, 20, white);
   EXPECT_EQ(kept.TilesRepainted(), 0);
-  // The world's pixels, and the screen's once more where the two are laid together.
+  // The world's pixels, and once more those of the tiles where the two are laid together: twelve under the panel and
+  // the number, four under the picture.
   Painter world;
   world.Draw(ground, false, [](Painter&) {});
-  EXPECT_NEAR(engine::PixelsFilled(kept.list, kept.renderer.repainted()), engine::PixelsFilled(world.list) + 200 * 200,
+  EXPECT_NEAR(engine::PixelsFilled(kept.list, kept.renderer.repainted()),
+              engine::PixelsFilled(world.list) +
+                  16 * engine::OffscreenRenderer::kKeptTile * engine::OffscreenRenderer::kKeptTile,
               1);
 
   // From the first two tiles of the first row (a pixel to spare either side) to the third.
@@ -875,9 +878,10 @@ TEST_F(OverlayTest, LeavesOutTheWorldUnderWhatHidesIt) {
                                 });
   EXPECT_EQ(world_under_panel, 0);
   EXPECT_EQ(std::ranges::count(laid_over.renderer.repainted().covered, 1), 3 * 7);
-  // Everything drawn, and the screen once more, less the ground and some of the picture on it under the panel.
+  // Everything drawn, and once more the tiles that hold something (all but the lowest row of them, and the last
+  // beside the top two rows), less the ground and some of the picture on it under the panel.
   const double filled = engine::PixelsFilled(laid_over.list, laid_over.renderer.repainted());
-  const double all = engine::PixelsFilled(in_order.list) + 200 * 200 - 200 * 96;
+  const double all = engine::PixelsFilled(in_order.list) + 200 * 200 - 200 * 8 - 8 * 64 - 200 * 96;
   EXPECT_LE(filled, all + 1);
   EXPECT_GE(filled, all - 170 * 96);
   // Laid together where the window would be.

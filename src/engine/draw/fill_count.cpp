@@ -108,7 +108,15 @@ double PixelsFilled(const DrawList& list, const Repainted& repainted) {
     }
     return area;
   };
-  double filled = static_cast<double>(list.size().x) * list.size().y;
+  // The tiles that hold something, where the two are laid together.
+  double filled = 0;
+  for (int row = 0; row < repainted.down; ++row) {
+    for (int column = 0; column < repainted.across; ++column) {
+      if (repainted.clear[static_cast<size_t>(row) * repainted.across + column]) continue;
+      const Rect laid = Within({column * tile, row * tile, tile, tile}, {0, 0, list.size().x, list.size().y});
+      filled += static_cast<double>(laid.width) * laid.height;
+    }
+  }
   for (const DrawList::Shown& draw : list.ShownDraws()) {
     if (draw.over) {
       filled += area_in(draw, painted_again);

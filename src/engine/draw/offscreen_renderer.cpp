@@ -1192,6 +1192,7 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
     over_ = Bitmap(width, height, Pixel{0, 0, 0, 0});
     tile_hashes_.assign(static_cast<size_t>(across) * down, 0);
     tiles.covered.assign(tile_hashes_.size(), 0);
+    tiles.clear.assign(tile_hashes_.size(), 0);
   }
   tiles.tile = kKeptTile, tiles.across = across, tiles.down = down, tiles.laid_over = true;
   // Each tile's hash takes in every draw that reaches it, in order.
@@ -1314,16 +1315,19 @@ void RepaintOver(Bitmap& over, const std::vector<TiledPage>& pages, const std::v
         PaintDraw(over, pages[batch.page], batch, draw.vertices, draw.index, draw.pair, room);
       }
     }
-    // Which of the tiles painted hide the world wholly.
+    // Which of the tiles painted hide the world wholly, and which hold nothing.
     for (const auto [from, to] : runs) {
       for (int column = from; column < to; ++column) {
         const int left = column * kTile, right = std::min(left + kTile, over.width);
-        bool opaque = true;
-        for (int y = top; y < bottom && opaque; ++y) {
+        bool opaque = true, clear = true;
+        for (int y = top; y < bottom && (opaque || clear); ++y) {
           const Pixel* pixel = &over.At(left, y);
-          opaque = std::all_of(pixel, pixel + (right - left), [](Pixel one) { return one.a == 255; });
+          opaque = opaque && std::all_of(pixel, pixel + (right - left), [](Pixel one) { return one.a == 255; });
+          clear = clear && std::all_of(pixel, pixel + (right - left), [](Pixel one) { return one == Pixel{}; });
         }
-        repainted.covered[static_cast<size_t>(row) * repainted.across + column] = opaque ? 1 : 0;
+        const size_t tile = static_cast<size_t>(row) * repainted.across + column;
+        repainted.covered[tile] = opaque ? 1 : 0;
+        repainted.clear[tile] = clear ? 1 : 0;
       }
     }
   }
@@ -1436,7 +1440,11 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
         painted(target, layered ? &over_ : nullptr, top, bottom);
         continue;
       }
-      for (int y = top; y < bottom; ++y) LayOver(&target.At(0, y), &over_.At(0, y), target.width, &target.At(0, y));
+      for (int y = top; y < bottom; ++y) {
+        repainted_.RowRuns(y, target.width, [&](int left, int right, bool clear) {
+          if (!clear) LayOver(&target.At(left, y), &over_.At(left, y), right - left, &target.At(left, y));
+        });
+      }
     }
   };
   // The picture is painted wholly beside the game's thread, which only waits for it, as it would for a graphics card.

@@ -255,7 +255,15 @@ void Window::DrawOnSurface(DrawList& list) {
           for (int row = 0; row < rows; ++row) {
             auto* pixels = reinterpret_cast<uint32_t*>(to + row * surface->pitch);
             const Pixel* below = &picture.At(0, top + row);
-            over ? LayOverSwapped(below, &over->At(0, top + row), width, pixels) : SwapRedAndBlue(below, width, pixels);
+            if (!over) {
+              SwapRedAndBlue(below, width, pixels);
+              continue;
+            }
+            // Where nothing lies over the world, it is shown as it is.
+            software_.repainted().RowRuns(top + row, width, [&](int left, int right, bool clear) {
+              clear ? SwapRedAndBlue(below + left, right - left, pixels + left)
+                    : LayOverSwapped(below + left, &over->At(left, top + row), right - left, pixels + left);
+            });
           }
           return;
         }
