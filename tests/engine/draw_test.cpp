@@ -559,6 +559,42 @@ TEST(QuickFilteringTest, AKeptPictureStartsEachFrameBlack) {
   EXPECT_EQ(std::ranges::count(picture.pixels, Pixel{0, 0, 0, 255}), 300 * 300 - 100);
 }
 
+// Painted onto rows that something else holds, farther apart than the picture is wide, a list gives the pixels that
+// it gives a picture of its own, from the first frame on and again over a frame before, and leaves the rest alone.
+TEST(QuickFilteringTest, PaintsOntoRowsHeldElsewhereAsIntoItsOwnPicture) {
+  constexpr int kWidth = 150, kHeight = 90, kStride = kWidth + 7;
+  constexpr Pixel kBeside{9, 8, 7, 6};
+  std::vector<Pixel> held(static_cast<size_t>(kStride) * kHeight, kBeside);
+  const engine::PixelRows rows(held.data(), kWidth, kHeight, kStride);
+  engine::OffscreenRenderer onto, into;
+  engine::Bitmap own;
+  // Each renderer takes the atlas's uploads, so each gets a list of its own.
+  DrawList onto_list, into_list;
+  for (const float shift : {0.f, 30.f}) {
+    for (DrawList* list : {&onto_list, &into_list}) {
+      BeginAtOnce(*list, {kWidth, kHeight});
+      list->AddRect({shift, 10, 100, 60}, {1, 0.5f, 0, 1}, {0, 0.5f, 1, 0.5f});
+      const std::array<Vec2, 3> corners{Vec2{5, 5}, Vec2{140 - shift, 20}, Vec2{60, 85}};
+      list->AddPolygon(corners, {0.2f, 0.9f, 0.3f, 0.7f});
+    }
+    onto.RenderOnto(rows, onto_list, {});
+    into.RenderInto(own, into_list, engine::OffscreenRenderer::Filtering::Quick);
+    int differing = 0, beside_changed = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kStride; ++x) {
+        const Pixel held_pixel = held[static_cast<size_t>(y) * kStride + x];
+        if (x < kWidth) {
+          differing += held_pixel != own.At(x, y);
+        } else {
+          beside_changed += held_pixel != kBeside;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << shift;
+    EXPECT_EQ(beside_changed, 0) << shift;
+  }
+}
+
 // Filled several pixels at a store, a run of any length and place sets its own pixels and none around it.
 TEST(QuickFilteringTest, FillingSetsTheRunAndNothingAroundIt) {
   constexpr Pixel kBefore{1, 2, 3, 4}, kValue{200, 100, 50, 255};
@@ -870,7 +906,7 @@ TEST_F(OverlayTest, LeavesOutTheWorldUnderWhatHidesIt) {
   // Told on the painting threads.
   std::atomic<int> world_under_panel = 0;
   laid_over.renderer.RenderInto(laid_over.picture, laid_over.list, engine::OffscreenRenderer::Filtering::Quick,
-                                [&](const engine::Bitmap& world, const engine::Bitmap* over, int top, int bottom) {
+                                [&](const engine::PixelRows& world, const engine::Bitmap* over, int top, int bottom) {
                                   ASSERT_NE(over, nullptr);
                                   for (int y = std::max(top, 64); y < std::min(bottom, 160); ++y) {
                                     for (int x = 0; x < world.width; ++x) world_under_panel += world.At(x, y) != black;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -42,6 +43,23 @@ struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<Pixel> pixels;
+};
+
+// Rows of pixels that something else holds, a bitmap or a window, `stride` pixels from the start of one row to the
+// start of the next.
+struct PixelRows {
+  PixelRows() = default;
+  explicit PixelRows(Bitmap& bitmap)
+      : pixels(bitmap.pixels.data()), width(bitmap.width), height(bitmap.height), stride(bitmap.width) {}
+  PixelRows(Pixel* pixels, int width, int height, ptrdiff_t stride)
+      : pixels(pixels), width(width), height(height), stride(stride) {}
+
+  Pixel& At(int x, int y) const { return pixels[static_cast<ptrdiff_t>(y) * stride + x]; }
+
+  Pixel* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  ptrdiff_t stride = 0;
 };
 
 }  // namespace engine

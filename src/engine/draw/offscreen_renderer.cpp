@@ -857,7 +857,7 @@ struct Rows {
 };
 
 // Paints the part of the triangle that lies in the rows.
-void FillTriangle(Bitmap& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex* first,
+void FillTriangle(const PixelRows& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex* first,
                   const Vertex* second, const Vertex* third, Rows rows, bool quick, std::vector<Pixel>& scratch) {
   Point a = Fixed(first->position), b = Fixed(second->position), c = Fixed(third->position);
   const auto [min_y, max_y] = std::minmax({a.y, b.y, c.y});
@@ -943,8 +943,8 @@ void Bound(int64_t along, int64_t edge, int64_t least, int64_t& first, int64_t& 
 // (a, c, d). Painted a row at a time: the two rows of texels that a row of pixels falls between are blended once,
 // then stepped across, which covers the pixels the two triangles would and filters as the quick triangles do.
 // False where it is not such a rectangle, or its texels reach the page's edge, which the triangles handle.
-bool FillRect(Bitmap& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex& a, const Vertex& b,
-              const Vertex& c, const Vertex& d, Rows rows, Scratch& scratch) {
+bool FillRect(const PixelRows& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex& a,
+              const Vertex& b, const Vertex& c, const Vertex& d, Rows rows, Scratch& scratch) {
   const Point pa = Fixed(a.position), pb = Fixed(b.position), pc = Fixed(c.position), pd = Fixed(d.position);
   if (pa.y != pb.y || pc.y != pd.y || pa.x != pd.x || pb.x != pc.x) return false;
   // Most rectangles lie wholly in other threads' rows.
@@ -1101,7 +1101,7 @@ struct Room {
 };
 
 // Paints the list's triangles in the rows, or only those below what lies over the world where `world_only` says.
-void PaintRows(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list,
+void PaintRows(const PixelRows& target, const std::vector<TiledPage>& pages, const DrawList& list,
                const std::vector<std::array<int, 2>>& bands, Rows rows, bool quick, bool world_only) {
   // For each band, the first of these rows' bands at or after it.
   const int band_count = target.height / Rows::kBandRows + 1;
@@ -1260,7 +1260,7 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
 namespace {
 
 // Paints in the quick way, in all rows, the two triangles of what may be a rectangle from `index` on, or one triangle.
-void PaintDraw(Bitmap& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex* vertices,
+void PaintDraw(const PixelRows& target, const TiledPage& page, const DrawList::Batch& batch, const Vertex* vertices,
                const int* index, bool pair, Room& room) {
   const Rows all{0, 1};
 #ifdef __SSE2__
@@ -1297,6 +1297,7 @@ void RepaintOver(Bitmap& over, const std::vector<TiledPage>& pages, const std::v
   constexpr int kTile = OffscreenRenderer::kKeptTile;
   thread_local Room room;
   std::vector<std::array<int, 2>> runs;
+  const PixelRows layer(over);
   for (int row = first; row < repainted.down; row += step) {
     RunsOf(&repainted.tiles[static_cast<size_t>(row) * repainted.across], repainted.across, true, runs);
     if (runs.empty()) continue;
@@ -1312,7 +1313,7 @@ void RepaintOver(Bitmap& over, const std::vector<TiledPage>& pages, const std::v
         DrawList::Batch batch = *draw.batch;
         batch.clip = Within(batch.clip, {static_cast<float>(from * kTile), static_cast<float>(top),
                                          static_cast<float>((to - from) * kTile), static_cast<float>(kTile)});
-        PaintDraw(over, pages[batch.page], batch, draw.vertices, draw.index, draw.pair, room);
+        PaintDraw(layer, pages[batch.page], batch, draw.vertices, draw.index, draw.pair, room);
       }
     }
     // Which of the tiles painted hide the world wholly, and which hold nothing.
@@ -1335,7 +1336,7 @@ void RepaintOver(Bitmap& over, const std::vector<TiledPage>& pages, const std::v
 
 // As PaintRows for the world alone, leaving out the tiles that what lies over it hides: band by band, each triangle
 // is painted in the runs of tiles of the band that show the world.
-void PaintUncovered(Bitmap& target, const std::vector<TiledPage>& pages, const DrawList& list,
+void PaintUncovered(const PixelRows& target, const std::vector<TiledPage>& pages, const DrawList& list,
                     const std::vector<std::array<int, 2>>& bands, Rows rows, const Repainted& repainted) {
   constexpr int kTile = OffscreenRenderer::kKeptTile;
   static_assert(kTile % Rows::kBandRows == 0);
@@ -1379,6 +1380,19 @@ Bitmap OffscreenRenderer::Render(DrawList& list, Filtering filtering, const Rows
 }
 
 void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering filtering, const RowsPainted& painted) {
+  const int width = static_cast<int>(list.size().x), height = static_cast<int>(list.size().y);
+  // A kept picture is cleared by the threads, each its own rows just before it paints them.
+  const bool kept = target.width == width && target.height == height;
+  if (!kept) target = Bitmap(width, height, {0, 0, 0, 255});
+  Paint(PixelRows(target), kept, list, filtering, painted);
+}
+
+void OffscreenRenderer::RenderOnto(const PixelRows& target, DrawList& list, const RowsPainted& painted) {
+  Paint(target, true, list, Filtering::Quick, painted);
+}
+
+void OffscreenRenderer::Paint(const PixelRows& target, bool clear, DrawList& list, Filtering filtering,
+                              const RowsPainted& painted) {
   const bool quick = filtering == Filtering::Quick;
   written_.clear();
   for (const Atlas::Upload& upload : list.atlas().TakeUploads()) Store(upload);
@@ -1386,10 +1400,6 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
 
   // The list gathers its batches when they are first read, which must not happen on several threads at once.
   list.batches();
-  const int width = static_cast<int>(list.size().x), height = static_cast<int>(list.size().y);
-  // A kept picture is cleared by the threads, each its own rows just before it paints them.
-  const bool kept = target.width == width && target.height == height;
-  if (!kept) target = Bitmap(width, height, {0, 0, 0, 255});
   // Each pixel sees the triangles in the list's order whichever thread paints it, so the picture does not depend on
   // the number of threads.
   const int most_threads = std::clamp(target.height / kLeastRowsEach, 1,
@@ -1417,9 +1427,13 @@ void OffscreenRenderer::RenderInto(Bitmap& target, DrawList& list, Filtering fil
     repainted_.world_left_out = covering;
   });
   const auto paint = [&](Rows rows) {
-    for (int top = rows.From(0); kept && top < target.height; top = rows.From(top + Rows::kBandRows)) {
+    for (int top = rows.From(0); clear && top < target.height; top = rows.From(top + Rows::kBandRows)) {
       const int bottom = std::min(top + Rows::kBandRows, target.height);
-      FillPixels(&target.At(0, top), static_cast<ptrdiff_t>(bottom - top) * target.width, Pixel{0, 0, 0, 255});
+      if (target.stride == target.width) {
+        FillPixels(&target.At(0, top), static_cast<ptrdiff_t>(bottom - top) * target.width, Pixel{0, 0, 0, 255});
+        continue;
+      }
+      for (int y = top; y < bottom; ++y) FillPixels(&target.At(0, y), target.width, Pixel{0, 0, 0, 255});
     }
     if (layered) {
       RepaintOver(over_, pages_, overlay.draws, repainted_, rows.index, rows.count);

@@ -114,11 +114,14 @@ class OffscreenRenderer {
   // Told on a painting thread of rows [top, bottom) of the picture once they are finished. In the quick mode
   // `over`, where it is given, is what lies over the world, to be laid over the picture (see LayOver); the picture
   // then holds the world alone.
-  using RowsPainted = std::function<void(const Bitmap& picture, const Bitmap* over, int top, int bottom)>;
+  using RowsPainted = std::function<void(const PixelRows& picture, const Bitmap* over, int top, int bottom)>;
 
   Bitmap Render(DrawList& list, Filtering filtering = Filtering::Exact, const RowsPainted& painted = {});
   // As Render, into a picture that is kept from frame to frame when its size stays the same.
   void RenderInto(Bitmap& picture, DrawList& list, Filtering filtering, const RowsPainted& painted = {});
+  // In the quick mode onto rows held elsewhere, of the list's size, such as a window's own pixels, which need not be
+  // kept from frame to frame.
+  void RenderOnto(const PixelRows& picture, DrawList& list, const RowsPainted& painted);
 
   // In the quick mode what lies over the world is kept from frame to frame in tiles of this many pixels a side, and
   // only the tiles that its triangles reach differently are painted again.
@@ -143,6 +146,8 @@ class OffscreenRenderer {
   static constexpr float kFewerThreadsShare = 0.9f;
   static constexpr float kWorkSmoothing = 0.05f;
 
+  // Paints the list into the picture, clearing it first where `clear` says.
+  void Paint(const PixelRows& picture, bool clear, DrawList& list, Filtering filtering, const RowsPainted& painted);
   void Store(const Atlas::Upload& upload);
   // From the processor time that the frame just painted took, in milliseconds, the number of threads for the next
   // one in the quick mode.

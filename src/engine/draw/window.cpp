@@ -242,16 +242,40 @@ void Window::Draw(DrawList& list) {
 void Window::DrawOnSurface(DrawList& list) {
   // The window makes its surface again when its size has changed.
   SDL_Surface* surface = Checked(SDL_GetWindowSurface(window_.get()));
-  // Each band is laid together and copied to the window by the thread that painted it.
+  const Uint32 format = surface->format->format;
+  const bool usual = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+  // Each band is laid together and shown by the thread that painted it: in the usual window's own pixels, where the
+  // world is painted and then given their order in place, else copied from a picture of its own.
+  if (usual && surface->pitch % static_cast<int>(sizeof(Pixel)) == 0 && surface->w == static_cast<int>(list.size().x) &&
+      surface->h == static_cast<int>(list.size().y)) {
+    painted_ = {};
+    const PixelRows own(static_cast<Pixel*>(surface->pixels), surface->w, surface->h,
+                        surface->pitch / static_cast<int>(sizeof(Pixel)));
+    software_.RenderOnto(own, list, [&](const PixelRows& picture, const Bitmap* over, int top, int bottom) {
+      for (int y = top; y < bottom; ++y) {
+        Pixel* row = &picture.At(0, y);
+        auto* shown = reinterpret_cast<uint32_t*>(row);
+        if (!over) {
+          SwapRedAndBlue(row, picture.width, shown);
+          continue;
+        }
+        // Where nothing lies over the world, it is shown as it is.
+        software_.repainted().RowRuns(y, picture.width, [&](int left, int right, bool clear) {
+          clear ? SwapRedAndBlue(row + left, right - left, shown + left)
+                : LayOverSwapped(row + left, &over->At(left, y), right - left, shown + left);
+        });
+      }
+    });
+    return;
+  }
   software_.RenderInto(
       painted_, list, OffscreenRenderer::Filtering::Quick,
-      [&](const Bitmap& picture, const Bitmap* over, int top, int bottom) {
+      [&](const PixelRows& picture, const Bitmap* over, int top, int bottom) {
         const int width = std::min(surface->w, picture.width);
         const int rows = std::min(surface->h, bottom) - top;
         if (width <= 0 || rows <= 0) return;
         auto* to = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(top) * surface->pitch;
-        const Uint32 format = surface->format->format;
-        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        if (usual) {
           for (int row = 0; row < rows; ++row) {
             auto* pixels = reinterpret_cast<uint32_t*>(to + row * surface->pitch);
             const Pixel* below = &picture.At(0, top + row);
@@ -259,7 +283,6 @@ void Window::DrawOnSurface(DrawList& list) {
               SwapRedAndBlue(below, width, pixels);
               continue;
             }
-            // Where nothing lies over the world, it is shown as it is.
             software_.repainted().RowRuns(top + row, width, [&](int left, int right, bool clear) {
               clear ? SwapRedAndBlue(below + left, right - left, pixels + left)
                     : LayOverSwapped(below + left, &over->At(left, top + row), right - left, pixels + left);

@@ -59,6 +59,7 @@ class Window {
   std::vector<Owned<SDL_Texture>> pages_;
   // Without a renderer the window is painted here, which keeps pixel filling cheap and no graphics driver in memory.
   OffscreenRenderer software_;
+  // The world's picture where the window's own pixels cannot hold it, from which it is copied to them.
   Bitmap painted_;
   Vec2 pointer_{0, 0};
   bool close_requested_ = false;
