@@ -891,6 +891,60 @@ TEST_F(OverlayTest, PaintsAgainOnlyTheTilesThatChanged) {
   EXPECT_EQ(kept.TilesRepainted(), 0);
 }
 
+// A glow that changes under an opaque panel, of plain colour or rounded, is painted again only in the tiles where it
+// shows beside the panel, and the picture is as a renderer that paints everything anew paints it.
+TEST_F(OverlayTest, PaintsAgainNoTileWhereAChangeIsHiddenWholly) {
+  const auto rounded = [](float radius) {
+    return [radius](DrawList& list) {
+      DrawPanel(list, {}, {14, 44, 142, 102},
+                {.top = {0.4f, 0.3f, 0.1f, 1},
+                 .bottom = {0.2f, 0.1f, 0.05f, 1},
+                 .radius = radius,
+                 .border = 2,
+                 .border_top = {1, 0.9f, 0.6f, 1},
+                 .border_bottom = {0.8f, 0.6f, 0.2f, 1}});
+    };
+  };
+  struct Case {
+    std::function<void(DrawList&)> panel;
+    // The tiles that it hides wholly, and a shade of those around them.
+    int left, right, top, bottom;
+  };
+  const Case cases[] = {
+      {[](DrawList& list) {
+         list.AddRect({20, 50, 130, 90}, {0.4f, 0.3f, 0.1f, 1}, {0.2f, 0.1f, 0.05f, 1});
+       },
+       1, 3, 2, 3},
+      {rounded(6), 1, 3, 2, 3},
+      // Away from its wider rounded corners it hides four tiles, where the rectangle of its middle alone hides none.
+      {rounded(20), 2, 3, 2, 3},
+  };
+  for (const Case& one : cases) {
+    Painter kept;
+    const auto frame = [&](float glow) {
+      const auto screen = [&](Painter& painter) {
+        painter.list.AddRect({10, 40, 150, 110}, {1, 0.8f, 0.3f, glow}, {1, 0.8f, 0.3f, glow});
+        one.panel(painter.list);
+        painter.list.AddRect({40, 70, 50, 20}, {1, 1, 1, 0.5f}, {1, 1, 1, 0.5f});
+      };
+      Painter anew;
+      kept.Draw({0.2f, 0.4f, 0.9f, 1}, true, screen);
+      anew.Draw({0.2f, 0.4f, 0.9f, 1}, true, screen);
+      EXPECT_EQ(MostApart(kept.Quick(), anew.Quick()), 0) << glow;
+    };
+    frame(0.3f);
+    frame(0.6f);
+    // The glow's tiles, 0 to 5 across and 1 to 4 down, but those that the panel hides.
+    const int hidden = (one.right - one.left + 1) * (one.bottom - one.top + 1);
+    EXPECT_EQ(kept.TilesRepainted(), 6 * 4 - hidden) << one.left;
+    for (int column = one.left; column <= one.right; ++column) {
+      for (int row = one.top; row <= one.bottom; ++row) {
+        EXPECT_EQ(kept.renderer.repainted().tiles[row * 7 + column], 0) << column << row;
+      }
+    }
+  }
+}
+
 // The world is not painted under the tiles that an opaque panel over it hides wholly, nor counted there, and the
 // picture is as it would be.
 TEST_F(OverlayTest, LeavesOutTheWorldUnderWhatHidesIt) {

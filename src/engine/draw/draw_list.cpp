@@ -103,6 +103,11 @@ bool Touch(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
 }  // namespace
 
 void DrawList::Begin(Vec2 size) {
@@ -114,6 +119,7 @@ void DrawList::Begin(Vec2 size) {
   open_.clear();
   runs_.clear();
   occluders_.clear();
+  covering_.clear();
   vertices_.clear();
   indices_.clear();
   assembled_ = false;
@@ -298,8 +304,11 @@ Pixel DrawList::Pack(const Color& color) {
 void DrawList::AddOccluder(const Rect& rect) {
   // A pixel whose centre lies on the edge may be the occluder's neighbour's.
   const Rect seen = Intersection(rect, clips_.back());
+  if (seen.width <= 2 || seen.height <= 2 || runs_.empty()) return;
+  const Occluder occluder{{seen.x + 1, seen.y + 1, seen.width - 2, seen.height - 2}, static_cast<int>(runs_.size())};
+  if (overlay_run_ >= 0 && occluder.first_run_after > overlay_run_) covering_.push_back(occluder);
   if (seen.width * seen.height < kSmallestOccluder * size_.x * size_.y) return;
-  occluders_.push_back({{seen.x + 1, seen.y + 1, seen.width - 2, seen.height - 2}, static_cast<int>(runs_.size())});
+  occluders_.push_back(occluder);
 }
 
 // Walks back from the last batch to the nearest of the draw's kind, as long as nothing in between overlaps the draw.
@@ -335,9 +344,7 @@ int DrawList::AddRun(int page, Blend blend, const Rect& bounds, size_t vertex_co
 bool DrawList::Hidden(int run) const {
   const Rect& bounds = runs_[run].bounds;
   return std::ranges::any_of(occluders_, [&](const Occluder& occluder) {
-    const Rect& rect = occluder.rect;
-    return occluder.first_run_after > run && bounds.x >= rect.x && bounds.y >= rect.y &&
-           bounds.x + bounds.width <= rect.x + rect.width && bounds.y + bounds.height <= rect.y + rect.height;
+    return occluder.first_run_after > run && Contains(occluder.rect, bounds);
   });
 }
 
@@ -384,9 +391,18 @@ const DrawList::Output& DrawList::Assembled() const {
   output_.vertices.resize(vertex_count);
   output_.indices.resize(index_count);
   filled_.assign(output_.batches.size(), {0, 0});
+  output_.covers.clear();
+  auto covering = covering_.begin();
   for (size_t i = 0; i < runs_.size(); ++i) {
     const Run& run = runs_[i];
-    if (hidden[i] || shown_batch_[run.batch] < 0) continue;
+    const bool placed = !hidden[i] && shown_batch_[run.batch] >= 0;
+    // An occluder hides what came before the draw just before it, which covers its rectangle.
+    for (; covering != covering_.end() && covering->first_run_after <= static_cast<int>(i) + 1; ++covering) {
+      if (placed && covering->first_run_after == static_cast<int>(i) + 1 && Contains(run.bounds, covering->rect)) {
+        output_.covers.push_back({covering->rect, shown_batch_[run.batch], filled_[shown_batch_[run.batch]][1]});
+      }
+    }
+    if (!placed) continue;
     Batch& batch = output_.batches[shown_batch_[run.batch]];
     auto& [vertices_filled, indices_filled] = filled_[shown_batch_[run.batch]];
     // A batch's runs come in order, so what lies over the world follows the rest of it.
@@ -403,6 +419,7 @@ const DrawList::Output& DrawList::Assembled() const {
     vertices_filled += run.vertex_count;
     indices_filled += run.index_count;
   }
+  std::ranges::sort(output_.covers, {}, [](const Cover& cover) { return std::pair(cover.batch, cover.index); });
   assembled_ = true;
   return output_;
 }

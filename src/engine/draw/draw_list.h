@@ -46,6 +46,13 @@ class DrawList {
     // Where, among the batch's indices, what lies over the world begins (see MarkOverlay); index_count if nothing.
     int overlay_index = 0;
   };
+  // What lies over the world and was drawn before index `index` of batch `batch` (counted among the batch's
+  // indices) is hidden inside `rect`, by an opaque draw that starts there (see AddOccluder).
+  struct Cover {
+    Rect rect;
+    int batch;
+    int index;
+  };
 
   // Empties the list for a frame of this many pixels.
   void Begin(Vec2 size);
@@ -64,8 +71,8 @@ class DrawList {
   // A convex polygon of one colour.
   void AddPolygon(std::span<const Vec2> points, const Color& color, Blend blend = Blend::Normal);
 
-  // Says that everything drawn so far that lies inside the rectangle is hidden by what has just been drawn over it,
-  // which must be opaque there. Such draws are left out.
+  // Says that everything drawn so far that lies inside the rectangle is hidden by the draw just made, which must be
+  // opaque there. Such draws are left out; over the world, a renderer that keeps it may leave out their pixels.
   void AddOccluder(const Rect& rect);
 
   // Names the part of the picture that what is drawn from now on belongs to, until the next call or frame, so that
@@ -102,6 +109,8 @@ class DrawList {
   const std::vector<Vertex>& vertices() const { return Assembled().vertices; }
   const std::vector<int>& indices() const { return Assembled().indices; }
   const std::vector<Batch>& batches() const { return Assembled().batches; }
+  // In the order of the batches and their indices.
+  const std::vector<Cover>& covers() const { return Assembled().covers; }
 
   // A draw that is shown, for counting: its layer, its sprite if it is one, its clip, and its triangles, whose
   // indices count from its first vertex.
@@ -151,6 +160,7 @@ class DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Batch> batches;
+    std::vector<Cover> covers;
   };
 
   // The batch that a draw covering `bounds` (before clipping) goes into, where it draws, and the number that its
@@ -172,6 +182,8 @@ class DrawList {
   std::vector<Open> open_;
   std::vector<Run> runs_;
   std::vector<Occluder> occluders_;
+  // Every occluder over the world, however small, for renderers that keep what lies over the world.
+  std::vector<Occluder> covering_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   // The draws gathered by batch.

@@ -1181,7 +1181,58 @@ Rect Within(const Rect& a, const Rect& b) {
 
 struct OffscreenRenderer::Overlay {
   std::vector<OverDraw> draws;
+  // For each tile, the first of the draws that shows in it: what an opaque rectangle drawn later covers wholly is
+  // hidden.
+  std::vector<int> first_shown;
 };
+
+namespace {
+
+// Texels that a rectangle may read for its whole area to be looked at, such as the stretched middle of a panel.
+constexpr int kMostTexelsLookedAt = 1024;
+
+// Whether the draw is a rectangle upright on the screen, wholly opaque, which hides what lies under it: of opaque
+// colours and from opaque texels.
+bool IsOpaqueRect(const DrawList::Batch& batch, const TiledPage& page, const Vertex* vertices,
+                  const std::array<int, 4>& corners) {
+  if (batch.blend != Blend::Normal) return false;
+  float least_u = 1, least_v = 1, most_u = 0, most_v = 0;
+  for (const int corner : corners) {
+    const Vertex& vertex = vertices[corner];
+    if (vertex.color.a != 255) return false;
+    least_u = std::min(least_u, vertex.uv.x), most_u = std::max(most_u, vertex.uv.x);
+    least_v = std::min(least_v, vertex.uv.y), most_v = std::max(most_v, vertex.uv.y);
+  }
+  // The two triangles share the diagonal from the first corner to the third; the other two lie across from each other.
+  const auto across = [&](int a, int b) {
+    const Vec2 from = vertices[corners[a]].position, to = vertices[corners[b]].position;
+    return from.x != to.x && from.y != to.y;
+  };
+  const auto beside = [&](int a, int b) {
+    const Vec2 from = vertices[corners[a]].position, to = vertices[corners[b]].position;
+    return (from.x == to.x) != (from.y == to.y);
+  };
+  if (!(across(0, 2) && across(1, 3) && beside(0, 1) && beside(1, 2) && beside(2, 3) && beside(3, 0))) return false;
+  // Filtering reads the texels on either side of the texel position, which steps in fixed point.
+  constexpr float kStray = 1.f / 64;
+  const auto first = [](float at, int size) {
+    return std::max(static_cast<int>(std::floor(at * size - 0.5f - kStray)), 0);
+  };
+  const auto last = [](float at, int size) {
+    return std::min(static_cast<int>(std::floor(at * size - 0.5f + kStray)) + 1, size - 1);
+  };
+  const int left = first(least_u, Atlas::kPageWidth), right = last(most_u, Atlas::kPageWidth);
+  const int top = first(least_v, Atlas::kPageHeight), bottom = last(most_v, Atlas::kPageHeight);
+  if ((right - left + 1) * (bottom - top + 1) > kMostTexelsLookedAt) return false;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      if (page.At(x, y).a != 255) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
   const int width = static_cast<int>(list.size().x), height = static_cast<int>(list.size().y);
@@ -1197,15 +1248,43 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
   tiles.tile = kKeptTile, tiles.across = across, tiles.down = down, tiles.laid_over = true;
   // Each tile's hash takes in every draw that reaches it, in order.
   constexpr uint64_t kNothing = 0x2545f4914f6cdd1dull;
+  constexpr uint64_t kHidden = 0x9e6c63d0676a9a99ull;
   std::vector<uint64_t> hashes(static_cast<size_t>(across) * down, kNothing);
   tiles.tiles.assign(hashes.size(), resized ? 1 : 0);
+  // Whether texels were written where a draw that shows in the tile reads.
+  std::vector<uint8_t> rewritten_under(hashes.size(), 0);
   overlay.draws.clear();
-  for (const DrawList::Batch& batch : list.batches()) {
+  overlay.first_shown.assign(hashes.size(), 0);
+  // What was drawn before in the tiles that an opaque rectangle covers wholly is hidden: their hash, the texels they
+  // read and what is painted in them start again.
+  const auto hide = [&](float left, float right, float top, float bottom) {
+    const auto first_within = [](float from) { return std::max(static_cast<int>(std::ceil(from / kKeptTile)), 0); };
+    // A tile at the screen's edge ends there.
+    const auto last_within = [](float to, int size, int count) {
+      return to >= static_cast<float>(size) ? count - 1 : static_cast<int>(std::floor(to / kKeptTile)) - 1;
+    };
+    const int bottom_row = last_within(bottom, height, down), right_column = last_within(right, width, across);
+    for (int row = first_within(top); row <= bottom_row; ++row) {
+      for (int column = first_within(left); column <= right_column; ++column) {
+        const size_t tile = static_cast<size_t>(row) * across + column;
+        hashes[tile] = kHidden, rewritten_under[tile] = 0;
+        overlay.first_shown[tile] = static_cast<int>(overlay.draws.size());
+      }
+    }
+  };
+  const std::vector<DrawList::Cover>& covers = list.covers();
+  auto cover = covers.begin();
+  for (int batch_number = 0; batch_number < std::ssize(list.batches()); ++batch_number) {
+    const DrawList::Batch& batch = list.batches()[batch_number];
     const Vertex* vertices = &list.vertices()[batch.first_vertex];
     const int* indices = &list.indices()[batch.first_index];
     const Rect seen = Within(batch.clip, {0, 0, static_cast<float>(width), static_cast<float>(height)});
     if (seen.width <= 0 || seen.height <= 0) continue;
     for (int i = batch.overlay_index; i + 3 <= batch.index_count; i += 3) {
+      for (; cover != covers.end() && std::pair(cover->batch, cover->index) <= std::pair(batch_number, i); ++cover) {
+        const Rect& rect = cover->rect;
+        hide(rect.x, rect.x + rect.width, rect.y, rect.y + rect.height);
+      }
       const int* index = indices + i;
       const bool pair = i + 6 <= batch.index_count && index[3] == index[0] && index[4] == index[2];
       const std::array<int, 4> corners{index[0], index[1], index[2], pair ? index[5] : index[2]};
@@ -1243,17 +1322,21 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
                     static_cast<int>(top) / kKeptTile,
                     static_cast<int>(right) / kKeptTile,
                     static_cast<int>(bottom) / kKeptTile};
+      if (pair && IsOpaqueRect(batch, pages_[batch.page], vertices, corners)) {
+        hide(std::max(least_x, seen.x), std::min(most_x, seen.x + seen.width), std::max(least_y, seen.y),
+             std::min(most_y, seen.y + seen.height));
+      }
       for (int row = draw.top; row <= draw.bottom; ++row) {
         for (int column = draw.left; column <= draw.right; ++column) {
           const size_t tile = static_cast<size_t>(row) * across + column;
           hashes[tile] = Mixed(hashes[tile], hash);
-          tiles.tiles[tile] |= rewritten ? 1 : 0;
+          rewritten_under[tile] |= rewritten ? 1 : 0;
         }
       }
       overlay.draws.push_back(draw);
     }
   }
-  for (size_t i = 0; i < hashes.size(); ++i) tiles.tiles[i] |= hashes[i] != tile_hashes_[i] ? 1 : 0;
+  for (size_t i = 0; i < hashes.size(); ++i) tiles.tiles[i] |= hashes[i] != tile_hashes_[i] || rewritten_under[i];
   tile_hashes_ = std::move(hashes);
 }
 
@@ -1293,11 +1376,12 @@ void RunsOf(const uint8_t* flags, int count, bool marked, std::vector<std::array
 
 // Paints again the tiles of `over` that `repainted` names, in every `step`th row of tiles from `first` on.
 void RepaintOver(Bitmap& over, const std::vector<TiledPage>& pages, const std::vector<OverDraw>& draws,
-                 Repainted& repainted, int first, int step) {
+                 const std::vector<int>& first_shown, Repainted& repainted, int first, int step) {
   constexpr int kTile = OffscreenRenderer::kKeptTile;
   thread_local Room room;
   std::vector<std::array<int, 2>> runs;
   const PixelRows layer(over);
+  std::vector<int> shown_from;
   for (int row = first; row < repainted.down; row += step) {
     RunsOf(&repainted.tiles[static_cast<size_t>(row) * repainted.across], repainted.across, true, runs);
     if (runs.empty()) continue;
@@ -1306,10 +1390,18 @@ void RepaintOver(Bitmap& over, const std::vector<TiledPage>& pages, const std::v
       const int left = from * kTile, right = std::min(to * kTile, over.width);
       for (int y = top; y < bottom; ++y) FillPixels(&over.At(left, y), right - left, Pixel{});
     }
-    for (const OverDraw& draw : draws) {
+    // What is hidden in every tile of a run is not painted there.
+    shown_from.clear();
+    for (const auto [from, to] : runs) {
+      const int* firsts = &first_shown[static_cast<size_t>(row) * repainted.across];
+      shown_from.push_back(*std::min_element(firsts + from, firsts + to));
+    }
+    for (int index = 0; index < std::ssize(draws); ++index) {
+      const OverDraw& draw = draws[index];
       if (row < draw.top || row > draw.bottom) continue;
-      for (const auto [from, to] : runs) {
-        if (draw.right < from || draw.left >= to) continue;
+      for (size_t run = 0; run < runs.size(); ++run) {
+        const auto [from, to] = runs[run];
+        if (draw.right < from || draw.left >= to || index < shown_from[run]) continue;
         DrawList::Batch batch = *draw.batch;
         batch.clip = Within(batch.clip, {static_cast<float>(from * kTile), static_cast<float>(top),
                                          static_cast<float>((to - from) * kTile), static_cast<float>(kTile)});
@@ -1436,7 +1528,7 @@ void OffscreenRenderer::Paint(const PixelRows& target, bool clear, DrawList& lis
       for (int y = top; y < bottom; ++y) FillPixels(&target.At(0, y), target.width, Pixel{0, 0, 0, 255});
     }
     if (layered) {
-      RepaintOver(over_, pages_, overlay.draws, repainted_, rows.index, rows.count);
+      RepaintOver(over_, pages_, overlay.draws, overlay.first_shown, repainted_, rows.index, rows.count);
       overlay_done.arrive_and_wait();
     }
 
