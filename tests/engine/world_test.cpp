@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -223,6 +224,34 @@ TEST_F(WorldTest, SoundPlaysWithADeviceAndWithout) {
     audio.StopEffects();
     EXPECT_EQ(audio.loop(2), music);
   }
+}
+
+// A loop's music is long and heard again only when its scene comes back, so none is held that no loop plays; effects
+// are short and stay.
+TEST_F(WorldTest, MusicThatNoLoopPlaysIsLetGo) {
+  const char* const before = std::getenv("SDL_AUDIODRIVER");
+  const std::string driver = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    Audio audio;
+    ASSERT_TRUE(audio.OpenDevice());
+    const Sound* title = audio.Find("14_Sound_File/BGM/Sound_Title_BGM");
+    const Sound* boss = audio.Find("14_Sound_File/BGM/Sound_Boss_BGM");
+    ASSERT_TRUE(title && boss);
+    audio.PlayLoop(0, title);
+    audio.PlayLoop(1, title);
+    audio.PlayLoop(0, boss);
+    EXPECT_EQ(audio.decoded_count(), 2);
+    audio.StopLoop(1);
+    EXPECT_EQ(audio.decoded_count(), 1);
+    audio.PlayEffect(audio.Find("14_Sound_File/SE/Sound_Equip"));
+    audio.StopLoop(0);
+    EXPECT_EQ(audio.decoded_count(), 1);
+    audio.PlayLoop(2, boss);
+    EXPECT_EQ(audio.decoded_count(), 2);
+    EXPECT_EQ(audio.loop(2), boss);
+  }
+  before ? setenv("SDL_AUDIODRIVER", driver.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -123,9 +126,11 @@ void Audio::SetEffectVolume(float volume) {
 }
 
 void Audio::PlayLoop(int channel, const Sound* sound) {
-  loops_.at(channel) = sound;
+  const Sound* before = std::exchange(loops_.at(channel), sound);
   if (!mixer_) return;
   mixer_->HaltChannel(channel);
+  // A loop is long, and heard again only when its scene comes back, so none is kept that no channel plays.
+  if (before && before != sound && std::ranges::find(loops_, before) == loops_.end()) Forget(*before);
   if (Mix_Chunk* chunk = sound ? Decode(*sound).chunk : nullptr) mixer_->PlayChannel(channel, chunk, -1);
 }
 
@@ -136,12 +141,25 @@ void Audio::SetLoopVolume(float volume) {
 
 Audio::Decoded& Audio::Decode(const Sound& sound) {
   const auto [entry, added] = decoded_.try_emplace(&sound);
-  if (added) {
-    entry->second.chunk = mixer_->LoadWAV(sound.file.c_str());
-    if (!entry->second.chunk)
-      ReportFault(Format("Cannot decode {0}: {1}", sound.file.string(), std::string(SDL_GetError())));
+  if (!added) return entry->second;
+  Mix_Chunk* chunk = mixer_->LoadWAV(sound.file.c_str());
+  entry->second.chunk = chunk;
+  if (!chunk) {
+    ReportFault(Format("Cannot decode {0}: {1}", sound.file.string(), std::string(SDL_GetError())));
+  } else if (chunk->allocated != 0 && chunk->alen > 0) {
+    // The mixer converts a file to the device's format in room for the largest of its steps, several times what the
+    // sound needs, and keeps it all.
+    if (auto* kept = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = kept;
   }
   return entry->second;
+}
+
+void Audio::Forget(const Sound& sound) {
+  const auto decoded = decoded_.find(&sound);
+  if (decoded == decoded_.end()) return;
+  // Freeing a chunk stops every channel that plays it.
+  if (decoded->second.chunk) mixer_->FreeChunk(decoded->second.chunk);
+  decoded_.erase(decoded);
 }
 
 void Audio::ApplyVolumes() const {

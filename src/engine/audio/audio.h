@@ -46,6 +46,8 @@ class Audio {
   const Sound* loop(int channel) const { return loops_.at(channel); }
   float loop_volume() const { return loop_volume_; }
   void SetLoopVolume(float volume);
+  // The sounds whose samples are held, decoded.
+  int decoded_count() const { return static_cast<int>(decoded_.size()); }
 
  private:
   struct Decoded {
@@ -54,6 +56,8 @@ class Audio {
   };
 
   Decoded& Decode(const Sound& sound);
+  // Frees the sound's decoded samples, to be decoded again when it is next heard.
+  void Forget(const Sound& sound);
   void ApplyVolumes() const;
 
   // Set while the device is open.
