@@ -693,6 +693,27 @@ TEST(QuickFilteringTest, SlantedTrianglesCoverAndSampleAsExactOnes) {
   EXPECT_LE(painted.most_apart, 3);
 }
 
+// Shrunk far below its size, four neighbouring pixels of a picture fall in tiles of the page several apart: where the
+// outer ones hold nothing, what the middle ones hold is painted all the same.
+TEST(QuickFilteringTest, AShrunkPictureShowsWhatLiesBetweenClearTiles) {
+  const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
+    DrawList list;
+    BeginAtOnce(list, {64, 24});
+    engine::Bitmap bitmap(256, 16, {0, 0, 0, 0});
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 40; x < 90; ++x) bitmap.At(x, y) = {200, 60, 30, 255};
+    }
+    const engine::Atlas::Region region = SpriteOf(list, 6, bitmap);
+    // Eight pixels across, a little askew so that it is painted as triangles.
+    list.AddTextured(region.page, {Vec2{10, 4}, Vec2{18, 4.2f}, Vec2{18, 20}, Vec2{10, 19.8f}}, region.uv,
+                     DrawList::Pack({1, 1, 1, 1}));
+    return engine::OffscreenRenderer().Render(list, filtering);
+  };
+  const Painted painted = PaintBothWays(paint);
+  EXPECT_GT(painted.covered, 16);
+  EXPECT_EQ(painted.covered_apart, 0);
+}
+
 TEST_F(DrawTest, ADrawPassesOnlyWhatItDoesNotOverlap) {
   const Sprite square = Sprite::Find("ui_square");
   const auto rect = [&](float x, const Color& colour) {
