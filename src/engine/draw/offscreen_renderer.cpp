@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <tuple>
 
@@ -293,26 +294,17 @@ inline void BlendDown(const Pixel* upper, const Pixel* lower, int count, uint32_
   }
 }
 
-// As BlendDown for `count` texels of the page's rows y and y + 1 from x on, read where they lie, a tile at a time.
+// As BlendDown for `count` texels of the page's rows y and y + 1 from x on, read where they lie, a tile at a time:
+// each tile holds the row below its last too.
 inline void BlendDownInPage(const TiledPage& page, int x, int y, int count, uint32_t down, Pixel* out) {
   constexpr int kTile = TiledPage::kTileSize;
-  // Room for a row of a tile that keeps one texel, left as it is until it is needed.
-  alignas(16) unsigned char upper_room[kTile * sizeof(Pixel)], lower_room[kTile * sizeof(Pixel)];
-  auto* const upper_fill = reinterpret_cast<Pixel*>(upper_room);
-  auto* const lower_fill = reinterpret_cast<Pixel*>(lower_room);
   for (int done = 0; done < count;) {
     const int run = std::min(count - done, kTile - ((x + done) & (kTile - 1)));
-    Pixel upper_texel, lower_texel;
-    const Pixel* upper = page.RowInTile(x + done, y, upper_texel);
-    const Pixel* lower = page.RowInTile(x + done, y + 1, lower_texel);
-    if (!upper && !lower) {
-      FillPixels(out + done, run,
-                 std::bit_cast<Pixel>(
-                     Between(std::bit_cast<uint32_t>(upper_texel), std::bit_cast<uint32_t>(lower_texel), down)));
+    Pixel fill;
+    if (const Pixel* upper = page.RowInTile(x + done, y, fill)) {
+      BlendDown(upper, upper + TiledPage::kTileStride, run, down, out + done);
     } else {
-      if (!upper) FillPixels(upper_fill, run, upper_texel), upper = upper_fill;
-      if (!lower) FillPixels(lower_fill, run, lower_texel), lower = lower_fill;
-      BlendDown(upper, lower, run, down, out + done);
+      FillPixels(out + done, run, fill);
     }
     done += run;
   }
@@ -612,20 +604,24 @@ class Triangle {
         Pixel fill;
         const Pixel* tile = page_.TileAt(static_cast<int>(least_left), static_cast<int>(least_top), fill);
         // The pixels that follow find their squares in the same tile for as long as their left and top texels stay
-        // in it: on a line, the last pixel of the next four tells.
+        // in it.
         const int64_t from_x = (least_left & ~int64_t{kLast}) << 16, from_y = (least_top & ~int64_t{kLast}) << 16;
         const int64_t to_x = from_x + (int64_t{TiledPage::kTileSize} << 16);
         const int64_t to_y = from_y + (int64_t{TiledPage::kTileSize} << 16);
-        const auto next_in_tile = [&] {
-          const int64_t next_x = row.x + 7 * row.step_x, next_y = row.y + 7 * row.step_y;
-          return i + 8 <= count && next_x >= from_x && next_x < to_x && next_y >= from_y && next_y < to_y;
+        // The last pixel of the k-th four after these lies at + (4k + 3) step, and these four lie in the tile.
+        const auto fours_within = [](int64_t at, int64_t step, int64_t from, int64_t to) {
+          if (step > 0) return (to - 1 - at - 3 * step) / (4 * step);
+          if (step < 0) return (at + 3 * step - from) / (-4 * step);
+          return std::numeric_limits<int64_t>::max();
         };
+        int64_t more = std::min({fours_within(row.x, row.step_x, from_x, to_x),
+                                 fours_within(row.y, row.step_y, from_y, to_y), int64_t{(count - i - 4) / 4}});
         const auto next = [&] { i += 4, row.x += 4 * row.step_x, row.y += 4 * row.step_y; };
         if (!tile) {
           // Equal texels filter to themselves.
           const __m128i four = _mm_set1_epi32(fill.a == 0 ? 0 : std::bit_cast<int>(fill));
           _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i), four);
-          for (; next_in_tile(); _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i), four)) next();
+          for (; more > 0; --more, _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i), four)) next();
           continue;
         }
         for (__m128i at_x = x, at_y = y;; next()) {
@@ -643,7 +639,7 @@ class Triangle {
                 below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileStride));
               },
               at_x, at_y, texels + i);
-          if (!next_in_tile()) break;
+          if (more-- == 0) break;
           at_x = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.x + 4 * row.step_x)), steps_x);
           at_y = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.y + 4 * row.step_y)), steps_y);
         }
