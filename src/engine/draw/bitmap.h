@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +17,10 @@ struct Pixel {
   uint8_t b = 0;
   uint8_t a = 0;
 
-  bool operator==(const Pixel&) const = default;
+  // As one word, which the four channels are compared in at once.
+  constexpr bool operator==(const Pixel& other) const {
+    return std::bit_cast<uint32_t>(*this) == std::bit_cast<uint32_t>(other);
+  }
 };
 
 inline constexpr Pixel kClearWhite{255, 255, 255, 0};
