@@ -145,63 +145,63 @@ inline void LayRowNarrow(Pixel* at, const Pixel* texels, int count, const Laying
 }
 
 #ifdef __x86_64__
-// As LayRowNarrow, eight at a time, where the processor can.
-[[gnu::target("avx2")]] void LayRowWide(Pixel* at, const Pixel* texels, int count, const Laying& laying) {
-  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
-  const __m256i by = _mm256_set1_epi16(257), alpha_mask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  const __m256i color = _mm256_broadcastsi128_si256(laying.color);
-  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i alpha_only = _mm256_broadcastsi128_si256(AlphaOnly());
 #define KALVORAN_DIV255(x) _mm256_mulhi_epu16(_mm256_add_epi16((x), half), by)
 #define KALVORAN_ALPHA(x) _mm256_shufflehi_epi16(_mm256_shufflelo_epi16((x), 0xff), 0xff)
-  for (int i = 0; i < count; i += 8) {
-    auto* eight = reinterpret_cast<int*>(at + i);
-    // The last few pixels of the row are read and written alone.
-    const bool whole = i + 8 <= count;
-    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lanes);
-    const auto* from = reinterpret_cast<const int*>(texels + i);
-    const __m256i texel =
-        whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)) : _mm256_maskload_epi32(from, mask);
-    const __m256i alpha = _mm256_and_si256(texel, alpha_mask);
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
-    const __m256i below =
-        whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(eight)) : _mm256_maskload_epi32(eight, mask);
-    const __m256i kept_alpha = _mm256_and_si256(below, alpha_mask);
-    __m256i out;
-    if (laying.white && !laying.additive &&
-        _mm256_movemask_epi8(
-            _mm256_cmpeq_epi32(_mm256_or_si256(alpha, _mm256_andnot_si256(mask, alpha_mask)), alpha_mask)) == -1) {
-      out = texel;
-    } else {
-      __m256i low = _mm256_unpacklo_epi8(texel, zero), high = _mm256_unpackhi_epi8(texel, zero);
-      if (!laying.white) {
-        low = KALVORAN_DIV255(_mm256_mullo_epi16(low, color));
-        high = KALVORAN_DIV255(_mm256_mullo_epi16(high, color));
-      }
-      const __m256i below_low = _mm256_unpacklo_epi8(below, zero), below_high = _mm256_unpackhi_epi8(below, zero);
-      const __m256i alpha_low = KALVORAN_ALPHA(low), alpha_high = KALVORAN_ALPHA(high);
-      __m256i out_low, out_high;
-      if (laying.additive) {
-        out_low = _mm256_add_epi16(below_low, KALVORAN_DIV255(_mm256_mullo_epi16(low, alpha_low)));
-        out_high = _mm256_add_epi16(below_high, KALVORAN_DIV255(_mm256_mullo_epi16(high, alpha_high)));
-        out = _mm256_or_si256(_mm256_andnot_si256(alpha_mask, _mm256_packus_epi16(out_low, out_high)), kept_alpha);
-      } else {
-        low = _mm256_or_si256(low, alpha_only), high = _mm256_or_si256(high, alpha_only);
-        out_low = KALVORAN_DIV255(_mm256_add_epi16(_mm256_mullo_epi16(below_low, _mm256_sub_epi16(full, alpha_low)),
-                                                   _mm256_mullo_epi16(low, alpha_low)));
-        out_high = KALVORAN_DIV255(_mm256_add_epi16(_mm256_mullo_epi16(below_high, _mm256_sub_epi16(full, alpha_high)),
-                                                    _mm256_mullo_epi16(high, alpha_high)));
-        out = _mm256_packus_epi16(out_low, out_high);
-      }
-    }
-    if (whole) {
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), out);
-    } else {
-      _mm256_maskstore_epi32(eight, mask, out);
-    }
+// Eight pixels whose texels are `texel` laid over `below`, as Lay4 lays them; `mask` marks the lanes that hold pixels
+// of the row.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LayEight(__m256i texel, __m256i below, __m256i mask,
+                                                                    const Laying& laying) {
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
+  const __m256i by = _mm256_set1_epi16(257), alpha_mask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i alpha = _mm256_and_si256(texel, alpha_mask);
+  if (laying.white && !laying.additive &&
+      _mm256_movemask_epi8(
+          _mm256_cmpeq_epi32(_mm256_or_si256(alpha, _mm256_andnot_si256(mask, alpha_mask)), alpha_mask)) == -1) {
+    return texel;
   }
+  const __m256i kept_alpha = _mm256_and_si256(below, alpha_mask);
+  __m256i low = _mm256_unpacklo_epi8(texel, zero), high = _mm256_unpackhi_epi8(texel, zero);
+  if (!laying.white) {
+    const __m256i color = _mm256_broadcastsi128_si256(laying.color);
+    low = KALVORAN_DIV255(_mm256_mullo_epi16(low, color));
+    high = KALVORAN_DIV255(_mm256_mullo_epi16(high, color));
+  }
+  const __m256i below_low = _mm256_unpacklo_epi8(below, zero), below_high = _mm256_unpackhi_epi8(below, zero);
+  const __m256i alpha_low = KALVORAN_ALPHA(low), alpha_high = KALVORAN_ALPHA(high);
+  if (laying.additive) {
+    const __m256i out_low = _mm256_add_epi16(below_low, KALVORAN_DIV255(_mm256_mullo_epi16(low, alpha_low)));
+    const __m256i out_high = _mm256_add_epi16(below_high, KALVORAN_DIV255(_mm256_mullo_epi16(high, alpha_high)));
+    return _mm256_or_si256(_mm256_andnot_si256(alpha_mask, _mm256_packus_epi16(out_low, out_high)), kept_alpha);
+  }
+  const __m256i alpha_only = _mm256_broadcastsi128_si256(AlphaOnly());
+  low = _mm256_or_si256(low, alpha_only), high = _mm256_or_si256(high, alpha_only);
+  const __m256i out_low = KALVORAN_DIV255(_mm256_add_epi16(
+      _mm256_mullo_epi16(below_low, _mm256_sub_epi16(full, alpha_low)), _mm256_mullo_epi16(low, alpha_low)));
+  const __m256i out_high = KALVORAN_DIV255(_mm256_add_epi16(
+      _mm256_mullo_epi16(below_high, _mm256_sub_epi16(full, alpha_high)), _mm256_mullo_epi16(high, alpha_high)));
+  return _mm256_packus_epi16(out_low, out_high);
+}
 #undef KALVORAN_DIV255
 #undef KALVORAN_ALPHA
+
+// As LayRowNarrow, eight at a time, where the processor can.
+[[gnu::target("avx2")]] void LayRowWide(Pixel* at, const Pixel* texels, int count, const Laying& laying) {
+  const __m256i alpha_mask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i all = _mm256_set1_epi32(-1);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i texel = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + i));
+    if (_mm256_testz_si256(texel, alpha_mask)) continue;
+    auto* const eight = reinterpret_cast<__m256i*>(at + i);
+    _mm256_storeu_si256(eight, LayEight(texel, _mm256_loadu_si256(eight), all, laying));
+  }
+  if (i == count) return;
+  // The last few pixels of the row are read and written alone.
+  const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  auto* const eight = reinterpret_cast<int*>(at + i);
+  const __m256i texel = _mm256_maskload_epi32(reinterpret_cast<const int*>(texels + i), mask);
+  if (_mm256_testz_si256(texel, alpha_mask)) return;
+  _mm256_maskstore_epi32(eight, mask, LayEight(texel, _mm256_maskload_epi32(eight, mask), mask, laying));
 }
 #endif
 
