@@ -998,3 +998,28 @@ TEST_F(OverlayTest, LeavesOutTheWorldUnderWhatHidesIt) {
   // Laid together where the window would be.
   EXPECT_LE(MostApart(in_order.Quick(), laid_over.Quick()), 1);
 }
+
+// However long a row, each pixel is laid over the world as it would be alone, and shown with red and blue swapped.
+TEST(ComposeTest, ARowIsLaidOverAsItsPixelsAreOneByOne) {
+  constexpr int kCount = 45;
+  std::vector<Pixel> below(kCount), over(kCount), laid(kCount);
+  std::vector<uint32_t> shown(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    below[i] = {uint8_t(i * 37), uint8_t(255 - i * 11), uint8_t(i * 5), 255};
+    // Runs of clear, opaque and translucent pixels, each premultiplied by its alpha.
+    const uint8_t alpha = i < 8 ? 0 : i < 16 ? 255 : uint8_t(i * 23);
+    over[i] = {uint8_t(alpha * (i % 3) / 2), uint8_t(alpha / 3), uint8_t(alpha * (i % 2)), alpha};
+  }
+  for (int count = 0; count <= kCount; ++count) {
+    engine::LayOver(below.data(), over.data(), count, laid.data());
+    engine::LayOverSwapped(below.data(), over.data(), count, shown.data());
+    for (int i = 0; i < count; ++i) {
+      Pixel alone;
+      engine::LayOver(&below[i], &over[i], 1, &alone);
+      ASSERT_EQ(laid[i], alone) << i << " of " << count;
+      ASSERT_EQ(shown[i],
+                uint32_t{alone.b} | uint32_t{alone.g} << 8 | uint32_t{alone.r} << 16 | uint32_t{alone.a} << 24)
+          << i << " of " << count;
+    }
+  }
+}

@@ -6,6 +6,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -49,9 +52,52 @@ namespace {
 }
 #endif
 
+#ifdef __x86_64__
+// As LaidOver4 and Swapped4, eight pixels at a time.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LaidOver8(__m256i below, __m256i over) {
+  const __m256i zero = _mm256_setzero_si256(), alpha_mask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  if (_mm256_testz_si256(over, over)) return _mm256_or_si256(below, alpha_mask);
+  const __m256i over_alpha = _mm256_and_si256(over, alpha_mask);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(over_alpha, alpha_mask)) == -1) return over;
+  const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128), by = _mm256_set1_epi16(257);
+  const __m256i over_low = _mm256_unpacklo_epi8(over, zero), over_high = _mm256_unpackhi_epi8(over, zero);
+  const __m256i kept_low = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over_low, 0xff), 0xff));
+  const __m256i kept_high =
+      _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(over_high, 0xff), 0xff));
+  const __m256i low =
+      _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(below, zero), kept_low), half), by);
+  const __m256i high =
+      _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(below, zero), kept_high), half), by);
+  return _mm256_or_si256(_mm256_adds_epu8(_mm256_packus_epi16(low, high), over), alpha_mask);
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Swapped8(__m256i rgba) {
+  const __m256i green_alpha = _mm256_set1_epi32(static_cast<int>(0xff00ff00u)), low = _mm256_set1_epi32(0xff);
+  return _mm256_or_si256(_mm256_and_si256(rgba, green_alpha),
+                         _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(rgba, 16), low),
+                                         _mm256_slli_epi32(_mm256_and_si256(rgba, low), 16)));
+}
+
+// The whole eights of `count` pixels, where the processor can; returns how many pixels it laid.
+template <bool kSwap, class Out>
+[[gnu::target("avx2")]] int LayWide(const Pixel* below, const Pixel* over, int count, Out* to) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i laid = LaidOver8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(below + i)),
+                                   _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), kSwap ? Swapped8(laid) : laid);
+  }
+  return i;
+}
+#endif
+
 template <bool kSwap, class Out>
 void Lay(const Pixel* below, const Pixel* over, int count, Out* to) {
   int i = 0;
+#ifdef __x86_64__
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) i = LayWide<kSwap>(below, over, count, to);
+#endif
 #ifdef __SSE2__
   for (; i + 4 <= count; i += 4) {
     const __m128i laid = LaidOver4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(below + i)),
