@@ -68,9 +68,10 @@ TEST(Tcp, AnAcceptorOutOfDescriptorsWaitsForOneInsteadOfSpinning) {
   const double busy = ProcessSeconds() - before;
   EXPECT_LT(busy, 0.1);
 
+  // Counted before any descriptor is freed: the acceptor may take the waiting connections as soon as one is.
+  const size_t before_freeing = accepted_count();
   for (const int client : clients) ::close(client);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
-  const size_t before_freeing = accepted_count();
   const auto deadline = std::chrono::steady_clock::now() + 5s;
   while (accepted_count() == before_freeing && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(10ms);
