@@ -57,10 +57,20 @@ TEST(Tcp, AnAcceptorOutOfDescriptorsWaitsForOneInsteadOfSpinning) {
   tight.rlim_cur = static_cast<rlim_t>(open + 16);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
 
+  // Every connection made, each of which the acceptor must take in the end.
+  size_t connected = 0;
   std::vector<int> clients;
-  for (int client = ConnectTo(port); client >= 0; client = ConnectTo(port)) clients.push_back(client);
-  ::close(clients.back());
-  clients.back() = ConnectTo(port);  // the last free descriptor, with its connection left waiting
+  for (int client = ConnectTo(port); client >= 0; client = ConnectTo(port)) clients.push_back(client), ++connected;
+  // The last free descriptor, with its connection left waiting. The acceptor may take a freed descriptor first, for
+  // a connection that was waiting already, so another is freed until this side gets one.
+  int waiting = -1;
+  while (waiting < 0 && !clients.empty()) {
+    ::close(clients.back());
+    clients.pop_back();
+    waiting = ConnectTo(port);
+  }
+  ASSERT_GE(waiting, 0);
+  clients.push_back(waiting), ++connected;
   std::this_thread::sleep_for(100ms);
 
   const double before = ProcessSeconds();
@@ -68,15 +78,13 @@ TEST(Tcp, AnAcceptorOutOfDescriptorsWaitsForOneInsteadOfSpinning) {
   const double busy = ProcessSeconds() - before;
   EXPECT_LT(busy, 0.1);
 
-  // Counted before any descriptor is freed: the acceptor may take the waiting connections as soon as one is.
-  const size_t before_freeing = accepted_count();
   for (const int client : clients) ::close(client);
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
   const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (accepted_count() == before_freeing && std::chrono::steady_clock::now() < deadline) {
+  while (accepted_count() < connected && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(10ms);
   }
-  EXPECT_GT(accepted_count(), before_freeing);
+  EXPECT_EQ(accepted_count(), connected);
   service.Stop();
 }
 
