@@ -52,6 +52,8 @@ class Attributes {
   const std::vector<Entry>& entries() const { return entries_; }
   // Replaces an earlier value.
   void Set(std::string_view name, std::string_view value, bool from_style = false);
+  // Gives back the room that setting one value after another left over, for attributes that are kept.
+  void Compact() { entries_.shrink_to_fit(); }
   void ReportUnread() const;
 
  private:

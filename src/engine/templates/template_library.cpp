@@ -193,6 +193,7 @@ void TemplateLibrary::ApplyStyles(TemplateElement& element) const {
   for (const Attributes::Entry& entry : element.attributes.entries()) {
     if (entry.name != "style") styled.Set(entry.name, entry.value);
   }
+  styled.Compact();
   element.attributes = std::move(styled);
   for (TemplateElement& child : element.children) ApplyStyles(child);
 }
