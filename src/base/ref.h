@@ -41,19 +41,23 @@ class Lifetime {
 // Base of whatever can be the target of a Ref or the owner of a callback. A copy has a life of its own.
 class Tracked {
  public:
-  Tracked() : lifetime_(new Lifetime::State) {}
-  Tracked(const Tracked&) : Tracked() {}
+  Tracked() = default;
+  Tracked(const Tracked&) {}
   Tracked& operator=(const Tracked&) { return *this; }
   ~Tracked() { Expire(); }
 
-  const Lifetime& lifetime() const { return lifetime_; }
+  // Made when it is first asked for, since most objects are never the target of a Ref.
+  const Lifetime& lifetime() const {
+    if (!lifetime_.state_) lifetime_ = Lifetime(new Lifetime::State);
+    return lifetime_;
+  }
 
  protected:
   // Empties every Ref to this object ahead of its destructor.
-  void Expire() { lifetime_.state_->alive = false; }
+  void Expire();
 
  private:
-  Lifetime lifetime_;
+  mutable Lifetime lifetime_;
 };
 
 inline Lifetime::Lifetime(const Tracked* object) : Lifetime(object ? object->lifetime().state_ : nullptr) {}

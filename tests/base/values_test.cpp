@@ -98,4 +98,22 @@ TEST(Ownership, ReferencesHooksAndEventsEndWithTheirOwner) {
   EXPECT_THROW(*ref, std::logic_error);
 }
 
+// Retired ahead of its destructor, as a removed component is.
+struct Retiring : Tracked {
+  void Retire() { Expire(); }
+};
+
+TEST(Ownership, AReferenceMadeAfterItsTargetRetiredIsEmpty) {
+  Retiring asked, never_asked;
+  const Ref<Retiring> before = &asked;
+  asked.Retire();
+  never_asked.Retire();
+  EXPECT_FALSE(before);
+  EXPECT_FALSE(Ref<Retiring>(&asked));
+  EXPECT_FALSE(Ref<Retiring>(&never_asked));
+  Event<> event;
+  event.Add(&never_asked, [] { FAIL() << "called for a retired owner"; });
+  event();
+}
+
 }  // namespace
