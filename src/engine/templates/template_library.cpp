@@ -39,9 +39,11 @@ class XmlReader {
     for (const pugi::xml_attribute attribute : xml.attributes())
       element.attributes.Set(attribute.name(), attribute.value());
     if (!xml.text().empty()) element.attributes.Set("text", Trim(xml.text().get()));
+    element.attributes.Compact();
     for (const pugi::xml_node child : xml.children()) {
       if (child.type() == pugi::node_element) element.children.push_back(Convert(child));
     }
+    element.children.shrink_to_fit();
     return element;
   }
 

@@ -47,12 +47,12 @@ float UiRect::LengthIn(Axis axis, float room, float width) const {
 float UiRect::ContentLength(Axis axis, float width) const {
   Measured& measured = content_[axis];
   if (measured.version == LayoutVersion() && (axis == kAcross || measured.width == width)) return measured.length;
-  const float inner_width = std::max(width - Both(layout_.padding, kAcross), 0.f);
+  const float inner_width = std::max(width - Both(layout().padding, kAcross), 0.f);
   float length = ChildrenLength(axis, inner_width);
   if (const Graphic* graphic = parts().graphic) {
     length = std::max(length, axis == kAcross ? graphic->ContentWidth() : graphic->ContentHeight(inner_width));
   }
-  measured = {LayoutVersion(), width, length + Both(layout_.padding, axis)};
+  measured = {LayoutVersion(), width, length + Both(layout().padding, axis)};
   return measured.length;
 }
 
@@ -60,17 +60,17 @@ float UiRect::ChildrenLength(Axis axis, float width) const {
   const std::vector<UiRect*> children = FlowChildren();
   if (children.empty()) return 0;
   const int count = static_cast<int>(children.size());
-  if (layout_.kind == Kind::Grid) {
+  if (layout().kind == Kind::Grid) {
     const float room = axis == kAcross ? 0 : width;
     const Vec2 cell = GridCell(children, room);
     const int columns = GridColumns(room, cell.x, count);
     const int cells = axis == kAcross ? columns : (count + columns - 1) / columns;
-    return cells * Along(cell, axis) + Gaps(Along(layout_.gap, axis), cells);
+    return cells * Along(cell, axis) + Gaps(Along(layout().gap, axis), cells);
   }
 
-  const bool shared_width = axis == kDown && layout_.kind == Kind::Row;
+  const bool shared_width = axis == kDown && layout().kind == Kind::Row;
   const std::vector<float> widths = shared_width ? Share(children, kAcross, width, 0) : std::vector<float>();
-  float sum = Gaps(Along(layout_.gap, axis), count);
+  float sum = Gaps(Along(layout().gap, axis), count);
   float longest = 0;
   for (int i = 0; i < count; ++i) {
     const UiRect& child = *children[i];
@@ -79,7 +79,7 @@ float UiRect::ChildrenLength(Axis axis, float width) const {
     sum += length;
     longest = std::max(longest, length);
   }
-  return layout_.kind == (axis == kAcross ? Kind::Row : Kind::Column) ? sum : longest;
+  return layout().kind == (axis == kAcross ? Kind::Row : Kind::Column) ? sum : longest;
 }
 
 std::vector<UiRect*> UiRect::FlowChildren() const {
@@ -93,15 +93,15 @@ std::vector<UiRect*> UiRect::FlowChildren() const {
 
 // Without room to fill, a grid that names no column count is one row.
 int UiRect::GridColumns(float room, float cell_width, int count) const {
-  if (layout_.columns > 0) return layout_.columns;
+  if (layout().columns > 0) return layout().columns;
   if (room <= 0 || cell_width <= 0) return std::max(count, 1);
-  return std::max(static_cast<int>((room + layout_.gap.x + 0.01f) / (cell_width + layout_.gap.x)), 1);
+  return std::max(static_cast<int>((room + layout().gap.x + 0.01f) / (cell_width + layout().gap.x)), 1);
 }
 
 Vec2 UiRect::GridCell(const std::vector<UiRect*>& children, float room) const {
-  Vec2 cell = layout_.cell;
-  if (cell.x <= 0 && layout_.columns > 0 && room > 0) {
-    cell.x = (room - Gaps(layout_.gap.x, layout_.columns)) / layout_.columns;
+  Vec2 cell = layout().cell;
+  if (cell.x <= 0 && layout().columns > 0 && room > 0) {
+    cell.x = (room - Gaps(layout().gap.x, layout().columns)) / layout().columns;
   } else if (cell.x <= 0) {
     for (const UiRect* child : children) cell.x = std::max(cell.x, child->Wanted(kAcross, 0));
   }
@@ -115,7 +115,7 @@ Vec2 UiRect::GridCell(const std::vector<UiRect*>& children, float room) const {
 // narrow, those without a set width give way.
 std::vector<float> UiRect::Share(const std::vector<UiRect*>& children, Axis axis, float room, float width) const {
   std::vector<float> lengths;
-  float free = room - Gaps(Along(layout_.gap, axis), children.size());
+  float free = room - Gaps(Along(layout().gap, axis), children.size());
   float total_grow = 0;
   float yielding = 0;
   for (const UiRect* child : children) {
@@ -144,12 +144,12 @@ void UiRect::Resolve() const {
   } else if (!parent) {
     PlaceIn(kAcross, {0, ParentSize().x}, 0.5f);
     PlaceIn(kDown, {0, ParentSize().y}, 0.5f);
-  } else if (parent->layout_.kind == Kind::Stack) {
+  } else if (parent->layout().kind == Kind::Stack) {
     for (const Axis axis : {kAcross, kDown}) PlaceIn(axis, parent->Inner(axis), 0.5f);
   } else if (!node()->active()) {
     // A hidden child takes no room, but has the size it would ask for.
-    const Kind kind = parent->layout_.kind;
-    const Vec2 cell = kind == Kind::Grid ? parent->layout_.cell : Vec2{0, 0};
+    const Kind kind = parent->layout().kind;
+    const Vec2 cell = kind == Kind::Grid ? parent->layout().cell : Vec2{0, 0};
     for (const Axis axis : {kAcross, kDown}) {
       Extent room = parent->Inner(axis);
       if (kind != (axis == kAcross ? Kind::Column : Kind::Row)) {
@@ -158,10 +158,10 @@ void UiRect::Resolve() const {
       }
       PlaceIn(axis, room, 0);
     }
-  } else if (parent->layout_.kind == Kind::Grid) {
+  } else if (parent->layout().kind == Kind::Grid) {
     parent->ArrangeGrid();
   } else {
-    parent->ArrangeLine(parent->layout_.kind == Kind::Row ? kAcross : kDown);
+    parent->ArrangeLine(parent->layout().kind == Kind::Row ? kAcross : kDown);
   }
   frame_version_ = LayoutVersion();
 }
@@ -190,7 +190,7 @@ void UiRect::PlaceIn(Axis axis, Extent room, float align) const {
 }
 
 UiRect::Extent UiRect::Inner(Axis axis) const {
-  return {Before(layout_.padding, axis), std::max(Along(size(), axis) - Both(layout_.padding, axis), 0.f)};
+  return {Before(layout().padding, axis), std::max(Along(size(), axis) - Both(layout().padding, axis), 0.f)};
 }
 
 void UiRect::ArrangeLine(Axis along) const {
@@ -200,16 +200,16 @@ void UiRect::ArrangeLine(Axis along) const {
   const std::vector<UiRect*> children = FlowChildren();
   const std::vector<float> lengths = Share(children, along, room.length, cross_room.length);
 
-  float gap = Along(layout_.gap, along);
+  float gap = Along(layout().gap, along);
   float free = room.length - Gaps(gap, children.size()) - std::accumulate(lengths.begin(), lengths.end(), 0.f);
   for (const UiRect* child : children) free -= Both(child->margin_, along);
-  if (layout_.spread && children.size() > 1 && free > 0) gap += std::exchange(free, 0.f) / (children.size() - 1);
+  if (layout().spread && children.size() > 1 && free > 0) gap += std::exchange(free, 0.f) / (children.size() - 1);
 
-  float next = room.start + free * layout_.justify;
+  float next = room.start + free * layout().justify;
   for (size_t i = 0; i < children.size(); ++i) {
     const UiRect& child = *children[i];
     child.frame_[along] = {next + Before(child.margin_, along), lengths[i]};
-    child.PlaceIn(cross, cross_room, layout_.align);
+    child.PlaceIn(cross, cross_room, layout().align);
     child.frame_version_ = LayoutVersion();
     next += lengths[i] + Both(child.margin_, along) + gap;
   }
@@ -226,10 +226,10 @@ void UiRect::ArrangeGrid() const {
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
     const int in_row = std::min(columns, count - row * columns);
-    const float free = across.length - in_row * cell.x - Gaps(layout_.gap.x, in_row);
-    const float left = across.start + free * layout_.justify + i % columns * (cell.x + layout_.gap.x);
+    const float free = across.length - in_row * cell.x - Gaps(layout().gap.x, in_row);
+    const float left = across.start + free * layout().justify + i % columns * (cell.x + layout().gap.x);
     children[i]->PlaceIn(kAcross, {left, cell.x}, 0.5f);
-    children[i]->PlaceIn(kDown, {down.start + row * (cell.y + layout_.gap.y), cell.y}, 0.5f);
+    children[i]->PlaceIn(kDown, {down.start + row * (cell.y + layout().gap.y), cell.y}, 0.5f);
     children[i]->frame_version_ = LayoutVersion();
   }
 }

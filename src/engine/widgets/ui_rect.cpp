@@ -27,7 +27,7 @@ void UiRect::CopyFrom(const Component& original) {
   sizing_ = rect.sizing_;
   margin_ = rect.margin_;
   grow_ = rect.grow_;
-  SetLayout(rect.layout_);
+  SetLayout(rect.layout());
 }
 
 const UiRect::Parts& UiRect::parts() const {
@@ -83,7 +83,13 @@ void UiRect::SetMargin(const Insets& margin) {
 }
 
 void UiRect::SetLayout(const Layout& layout) {
-  layout_ = layout;
+  if (layout == kStacked) {
+    layout_.reset();
+  } else if (layout_) {
+    *layout_ = layout;
+  } else {
+    layout_ = std::make_unique<Layout>(layout);
+  }
   InvalidateLayout();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Insets {
   float right = 0;
   float bottom = 0;
   float left = 0;
+
+  bool operator==(const Insets&) const = default;
 };
 
 // How a rectangle arranges those of its children that have no anchor.
@@ -36,6 +39,8 @@ struct Layout {
   // A grid has this many columns, or as many cells as fit. A cell length of 0 follows the room or the children.
   int columns = 0;
   Vec2 cell{0, 0};
+
+  bool operator==(const Layout&) const = default;
 };
 
 // The rectangle of a node on a canvas, reached by node->rect(). Lengths are canvas units and y points up. The node's
@@ -78,7 +83,7 @@ class UiRect : public Component {
   void SetPivot(Vec2 pivot);
   const Insets& margin() const { return margin_; }
   void SetMargin(const Insets& margin);
-  const Layout& layout() const { return layout_; }
+  const Layout& layout() const { return layout_ ? *layout_ : kStacked; }
   void SetLayout(const Layout& layout);
 
   // Corners measured from the parent's top left corner (so y is negative below it), for lists that place their own
@@ -168,7 +173,9 @@ class UiRect : public Component {
   std::array<Sizing, 2> sizing_;
   Insets margin_;
   float grow_ = 0;
-  Layout layout_;
+  // Held only where it is not the plain stack that most rectangles keep.
+  static inline const Layout kStacked{};
+  std::unique_ptr<Layout> layout_;
 
   mutable Parts parts_;
   mutable size_t parts_seen_ = 0;
