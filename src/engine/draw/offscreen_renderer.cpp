@@ -294,26 +294,17 @@ inline void BlendDown(const Pixel* upper, const Pixel* lower, int count, uint32_
   }
 }
 
-// As BlendDown for `count` texels of the page's rows y and y + 1 from x on, read where they lie, a tile at a time.
+// As BlendDown for `count` texels of the page's rows y and y + 1 from x on, read where they lie, a tile at a time:
+// each tile holds the row below its last too.
 inline void BlendDownInPage(const TiledPage& page, int x, int y, int count, uint32_t down, Pixel* out) {
   constexpr int kTile = TiledPage::kTileSize;
-  // Room for a row of a tile that keeps one texel, left as it is until it is needed.
-  alignas(16) unsigned char upper_room[kTile * sizeof(Pixel)], lower_room[kTile * sizeof(Pixel)];
-  auto* const upper_fill = reinterpret_cast<Pixel*>(upper_room);
-  auto* const lower_fill = reinterpret_cast<Pixel*>(lower_room);
   for (int done = 0; done < count;) {
     const int run = std::min(count - done, kTile - ((x + done) & (kTile - 1)));
-    Pixel upper_texel, lower_texel;
-    const Pixel* upper = page.RowInTile(x + done, y, upper_texel);
-    const Pixel* lower = page.RowInTile(x + done, y + 1, lower_texel);
-    if (!upper && !lower) {
-      FillPixels(out + done, run,
-                 std::bit_cast<Pixel>(
-                     Between(std::bit_cast<uint32_t>(upper_texel), std::bit_cast<uint32_t>(lower_texel), down)));
+    Pixel fill;
+    if (const Pixel* upper = page.RowInTile(x + done, y, fill)) {
+      BlendDown(upper, upper + TiledPage::kTileStride, run, down, out + done);
     } else {
-      if (!upper) FillPixels(upper_fill, run, upper_texel), upper = upper_fill;
-      if (!lower) FillPixels(lower_fill, run, lower_texel), lower = lower_fill;
-      BlendDown(upper, lower, run, down, out + done);
+      FillPixels(out + done, run, fill);
     }
     done += run;
   }
@@ -565,7 +556,7 @@ class Triangle {
     };
     int i = 0;
     if constexpr (!kClamped) {
-      constexpr int kLast = TiledPage::kTileSize - 1;
+      constexpr int kShift = TiledPage::kTileShift, kLast = TiledPage::kTileSize - 1;
       // Inside the page the positions of four pixels fit side by side in 32-bit lanes.
       const auto steps = [](int64_t step) {
         return _mm_setr_epi32(0, static_cast<int>(step), static_cast<int>(2 * step), static_cast<int>(3 * step));
@@ -577,32 +568,35 @@ class Triangle {
         // The positions lie on a line, so the first and last of the four bound them.
         const auto [least_left, most_left] = std::minmax({row.x >> 16, (row.x + 3 * row.step_x) >> 16});
         const auto [least_top, most_top] = std::minmax({row.y >> 16, (row.y + 3 * row.step_y) >> 16});
-        if ((least_left & ~int64_t{kLast}) != ((most_left + 1) & ~int64_t{kLast}) ||
-            (least_top & ~int64_t{kLast}) != ((most_top + 1) & ~int64_t{kLast})) {
+        if (least_left >> kShift != most_left >> kShift || least_top >> kShift != most_top >> kShift) {
+          // The pixels' squares begin in different tiles, each of which holds the whole of its own.
+          const Pixel* tiles[4];
+          Pixel fills[4];
+          int within[4];
+          bool alike = true;
+          for (int k = 0; k < 4; ++k) {
+            const int left = static_cast<int>((row.x + k * row.step_x) >> 16);
+            const int top = static_cast<int>((row.y + k * row.step_y) >> 16);
+            tiles[k] = page_.TileAt(left, top, fills[k]);
+            within[k] = TiledPage::Within(left, top);
+            alike = alike && !tiles[k] && fills[k] == fills[0];
+          }
           // Tiles that all keep one texel, the same, filter to it: the clear room around a sprite, or the middle of
-          // a shape of one colour. A picture shrunk far enough reaches across more than two tiles in four pixels,
-          // so every tile that the squares can reach is looked at.
-          Pixel fill;
-          if (page_.TilesAlike(static_cast<int>(least_left), static_cast<int>(least_top),
-                               static_cast<int>(most_left + 1), static_cast<int>(most_top + 1), fill)) {
+          // a shape of one colour.
+          if (alike) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i),
-                             _mm_set1_epi32(fill.a == 0 ? 0 : std::bit_cast<int>(fill)));
+                             _mm_set1_epi32(fills[0].a == 0 ? 0 : std::bit_cast<int>(fills[0])));
             continue;
           }
-          // Across the edge of a tile, each pixel's square is looked up apart; most of them still lie in one tile.
           FilterFour(
               [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
-                const Pixel* square[4];
-                page_.Square(static_cast<int>((row.x + k * row.step_x) >> 16),
-                             static_cast<int>((row.y + k * row.step_y) >> 16), square);
-                const auto pair = [&](int first) __attribute__((always_inline)) {
-                  if (square[first + 1] == square[first] + 1)
-                    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(square[first]));
-                  return _mm_unpacklo_epi32(_mm_cvtsi32_si128(std::bit_cast<int>(*square[first])),
-                                            _mm_cvtsi32_si128(std::bit_cast<int>(*square[first + 1])));
-                };
-                above = pair(0);
-                below = pair(2);
+                if (!tiles[k]) {
+                  above = below = _mm_set1_epi32(std::bit_cast<int>(fills[k]));
+                  return;
+                }
+                const Pixel* corner = tiles[k] + within[k];
+                above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner));
+                below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner + TiledPage::kTileStride));
               },
               x, y, texels + i);
           continue;
@@ -610,9 +604,10 @@ class Triangle {
         Pixel fill;
         const Pixel* tile = page_.TileAt(static_cast<int>(least_left), static_cast<int>(least_top), fill);
         // The pixels that follow find their squares in the same tile for as long as their left and top texels stay
-        // short of its last column and row.
+        // in it.
         const int64_t from_x = (least_left & ~int64_t{kLast}) << 16, from_y = (least_top & ~int64_t{kLast}) << 16;
-        const int64_t to_x = from_x + (int64_t{kLast} << 16), to_y = from_y + (int64_t{kLast} << 16);
+        const int64_t to_x = from_x + (int64_t{TiledPage::kTileSize} << 16);
+        const int64_t to_y = from_y + (int64_t{TiledPage::kTileSize} << 16);
         // The last pixel of the k-th four after these lies at + (4k + 3) step, and these four lie in the tile.
         const auto fours_within = [](int64_t at, int64_t step, int64_t from, int64_t to) {
           if (step > 0) return (to - 1 - at - 3 * step) / (4 * step);
@@ -630,9 +625,10 @@ class Triangle {
           continue;
         }
         for (__m128i at_x = x, at_y = y;; next()) {
-          const __m128i within =
-              _mm_add_epi32(_mm_slli_epi32(_mm_and_si128(_mm_srli_epi32(at_y, 16), last), TiledPage::kTileShift),
-                            _mm_and_si128(_mm_srli_epi32(at_x, 16), last));
+          // Row times kTileStride, which is 16 + 1, and column.
+          const __m128i tile_row = _mm_and_si128(_mm_srli_epi32(at_y, 16), last);
+          const __m128i within = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(tile_row, kShift), tile_row),
+                                               _mm_and_si128(_mm_srli_epi32(at_x, 16), last));
           const Pixel* corner[4] = {tile + _mm_cvtsi128_si32(within),
                                     tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0x55)),
                                     tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xaa)),
@@ -640,7 +636,7 @@ class Triangle {
           FilterFour(
               [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
                 above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k]));
-                below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileSize));
+                below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileStride));
               },
               at_x, at_y, texels + i);
           if (more-- == 0) break;
@@ -1636,22 +1632,19 @@ void OffscreenRenderer::Store(const Atlas::Upload& upload) {
 }
 
 const Pixel* TiledPage::Row(int x, int y, int count, Pixel* room) const {
-  const Tile& tile = tiles_[(y >> kTileShift) * kTilesAcross + (x >> kTileShift)];
-  if (tile.texels && (x & (kTileSize - 1)) + count <= kTileSize) {
-    return &tile.texels[(y & (kTileSize - 1)) * kTileSize + (x & (kTileSize - 1))];
-  }
+  const Tile& tile = TileOf(x, y);
+  // A row's last texel may be the first of the next tile's, which this tile keeps too.
+  if (tile.texels && (x & (kTileSize - 1)) + count <= kTileStride) return &tile.texels[Within(x, y)];
   CopyRow(x, y, count, room);
   return room;
 }
 
 void TiledPage::CopyRow(int x, int y, int count, Pixel* to) const {
-  const Tile* tiles = &tiles_[(y >> kTileShift) * kTilesAcross];
-  const int row = (y & (kTileSize - 1)) * kTileSize;
   while (count > 0) {
-    const Tile& tile = tiles[x >> kTileShift];
-    const int within = x & (kTileSize - 1), taken = std::min(count, kTileSize - within);
+    const Tile& tile = TileOf(x, y);
+    const int taken = std::min(count, kTileSize - (x & (kTileSize - 1)));
     if (tile.texels) {
-      std::copy_n(&tile.texels[row + within], taken, to);
+      std::copy_n(&tile.texels[Within(x, y)], taken, to);
     } else {
       FillPixels(to, taken, tile.fill);
     }
@@ -1660,27 +1653,33 @@ void TiledPage::CopyRow(int x, int y, int count, Pixel* to) const {
 }
 
 int64_t TiledPage::held_texels() const {
-  return std::ranges::count_if(tiles_, [](const Tile& tile) { return tile.texels != nullptr; }) * kTileSize * kTileSize;
+  return std::ranges::count_if(tiles_, [](const Tile& tile) { return tile.texels != nullptr; }) * kTileTexels;
 }
 
 void TiledPage::Write(int left, int top, const Bitmap& bitmap) {
   height_ = std::max(height_, top + bitmap.height);
   const int right = left + bitmap.width, bottom = top + bitmap.height;
-  for (int tile_y = top >> kTileShift; tile_y << kTileShift < bottom; ++tile_y) {
-    for (int tile_x = left >> kTileShift; tile_x << kTileShift < right; ++tile_x) {
+  // Every tile whose texels, with the column and row that it keeps of its neighbours, meet the bitmap.
+  const int first_x = std::max((left - 1) >> kTileShift, 0),
+            last_x = std::min((right - 1) >> kTileShift, kTilesAcross - 1);
+  const int first_y = std::max((top - 1) >> kTileShift, 0),
+            last_y = std::min((bottom - 1) >> kTileShift, kTilesDown - 1);
+  for (int tile_y = first_y; tile_y <= last_y; ++tile_y) {
+    for (int tile_x = first_x; tile_x <= last_x; ++tile_x) {
       Tile& tile = tiles_[tile_y * kTilesAcross + tile_x];
       if (!tile.texels) {
-        tile.texels = std::make_unique_for_overwrite<Pixel[]>(kTileSize * kTileSize);
-        std::fill_n(tile.texels.get(), kTileSize * kTileSize, tile.fill);
+        tile.texels = std::make_unique_for_overwrite<Pixel[]>(kTileTexels);
+        std::fill_n(tile.texels.get(), kTileTexels, tile.fill);
       }
-      const int from_x = std::max(left, tile_x << kTileShift), to_x = std::min(right, (tile_x + 1) << kTileShift);
-      const int from_y = std::max(top, tile_y << kTileShift), to_y = std::min(bottom, (tile_y + 1) << kTileShift);
+      const int tile_left = tile_x << kTileShift, tile_top = tile_y << kTileShift;
+      const int from_x = std::max(left, tile_left), to_x = std::min(right, tile_left + kTileStride);
+      const int from_y = std::max(top, tile_top), to_y = std::min(bottom, tile_top + kTileSize + 1);
       for (int y = from_y; y < to_y; ++y) {
         std::copy_n(&bitmap.At(from_x - left, y - top), to_x - from_x,
-                    &tile.texels[(y & (kTileSize - 1)) * kTileSize + (from_x & (kTileSize - 1))]);
+                    &tile.texels[(y - tile_top) * kTileStride + (from_x - tile_left)]);
       }
       const Pixel* texels = tile.texels.get();
-      if (std::all_of(texels, texels + kTileSize * kTileSize, [&](Pixel texel) { return texel == texels[0]; })) {
+      if (std::all_of(texels, texels + kTileTexels, [&](Pixel texel) { return texel == texels[0]; })) {
         tile.fill = texels[0];
         tile.texels.reset();
       }
