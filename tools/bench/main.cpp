@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "base/fields.h"
 #include "base/json.h"
+#include "bench/child.h"
 #include "bench/figures.h"
 #include "bench/screens.h"
 
@@ -51,6 +53,18 @@ std::pair<int, int> SizeNamed(const std::string& text) {
 std::filesystem::path ExecutableOfThis() { return std::filesystem::read_symlink("/proc/self/exe"); }
 
 std::filesystem::path ClientBesideThis() { return ExecutableOfThis().parent_path() / "kalvoran"; }
+
+// The tour in a process of its own, so that what the memory run left in this one's heap is not counted as the
+// game's with every screen opened.
+bench::Tour TourApart(const bench::Settings& settings) {
+  bench::Child child({ExecutableOfThis().string(), "--only", "tour", "--seed", std::to_string(settings.seed),
+                      "--hour-seconds", std::to_string(settings.hour_seconds)},
+                     {.errors_shown = true});
+  const std::string printed = child.ReadAll();
+  const std::optional<Figures> figures = child.Wait() == 0 ? FromJson<Figures>(printed) : std::nullopt;
+  if (!figures) throw std::runtime_error("the tour could not be measured");
+  return figures->tour;
+}
 
 }  // namespace
 
@@ -97,8 +111,11 @@ int main(int argc, char** argv) {
       figures.rss_mb = memory.rss_mb;
       figures.rss_growth_percent = memory.rss_growth_percent;
     }
-    if (wanted("tour"))
-      figures.tour = bench::MeasureTour(settings, ExecutableOfThis().parent_path() / "kalvoran-drive");
+    if (wanted("tour")) {
+      figures.tour = wanted("memory")
+                         ? TourApart(settings)
+                         : bench::MeasureTour(settings, ExecutableOfThis().parent_path() / "kalvoran-drive");
+    }
     if (wanted("screens")) figures.busy_screens = bench::MeasureBusyScreens(settings);
     if (wanted("frame")) {
       const bench::BusyFrame busy = bench::MeasureBusyFrame(settings);
