@@ -139,24 +139,61 @@ ErrorCode AskThenApply(const Request& request, Then settled = {}) {
   return verdict;
 }
 
-// The steps of a held button, taken one at a time on the store and sent as one request when the press ends.
-// `Merge` adds a step to the request under way, or says that it is of another kind.
+namespace detail {
+
+// A press whose rule lets its price be taken at each step and the rest of its change wait for the end.
+template <class Request>
+concept Reserves = requires(rules::Account& account, const Request& press) {
+  { Reserve(Asking(), account, press) } -> std::same_as<ErrorCode>;
+  GiveBack(Asking(), account, press);
+};
+
+}  // namespace detail
+
+// The steps of a held button, sent as one request when the press ends. `Merge` adds a step to the request under way,
+// or says that it is of another kind. Where the request's rule reserves, each step takes only the price of the press
+// so far from the store, and the rule is applied to the whole press when it is sent; otherwise each step is applied
+// to the store as it is taken.
 template <class Request, bool (*Merge)(Request& into, const Request& step)>
 class HeldAsk {
  public:
   ErrorCode Step(const Request& step) {
-    const ErrorCode verdict = ApplyOnly(step);
-    if (verdict != ErrorCode::Success) return verdict;
-    if (pending_ && !Merge(*pending_, step)) Send();
-    if (!pending_) pending_ = step;
-    return verdict;
+    if constexpr (detail::Reserves<Request>) {
+      std::optional<Request> press = pending_;
+      if (press && !Merge(*press, step)) {
+        Send();
+        press.reset();
+      }
+      if (!press) press = step;
+      Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+      if (pending_) GiveBack(Asking(), store, *pending_);
+      const ErrorCode verdict = Reserve(Asking(), store, *press);
+      if (verdict != ErrorCode::Success) {
+        if (pending_) Reserve(Asking(), store, *pending_);
+        return verdict;
+      }
+      pending_ = press;
+      return verdict;
+    } else {
+      const ErrorCode verdict = ApplyOnly(step);
+      if (verdict != ErrorCode::Success) return verdict;
+      if (pending_ && !Merge(*pending_, step)) Send();
+      if (!pending_) pending_ = step;
+      return verdict;
+    }
   }
   // Sends the steps taken; `handler` gets the reply, and without one a refusal opens the error notice. Nothing when
   // there were none.
   void Send() { Send(&protocol::ShowRefusal); }
   template <class Handler>
   void Send(Handler handler) {
-    if (pending_) NEW_GAME_NETWORK_Script::Instance().Send(*std::exchange(pending_, std::nullopt), std::move(handler));
+    if (!pending_) return;
+    const Request press = *std::exchange(pending_, std::nullopt);
+    if constexpr (detail::Reserves<Request>) {
+      GiveBack(Asking(), Server_Data_Info_Script::instance(), press);
+      if (ApplyOnly(press) != ErrorCode::Success) return;
+    }
+    NEW_GAME_NETWORK_Script::Instance().Send(press, std::move(handler));
   }
   // Forgets the steps: entering the game again has undone them.
   void Drop() { pending_.reset(); }

@@ -227,13 +227,25 @@ bool BuyTechLevel(const DataTables& tables, Account& account, int node) {
   return true;
 }
 
-ErrorCode Apply(const Asking& asking, Account& account, const ReqGrowthStatusUp& request) {
-  const eEffectType stat = request.EffectType;
-  const auto price = GoldPrice(asking.tables, stat, account.sStatGrowthData.ValueOr(stat), request.Count);
+ErrorCode Reserve(const Asking& asking, Account& account, const ReqGrowthStatusUp& press) {
+  const eEffectType stat = press.EffectType;
+  const auto price = GoldPrice(asking.tables, stat, account.sStatGrowthData.ValueOr(stat), press.Count);
   if (!price || GoldLock(asking.tables, account, stat)) return ErrorCode::InvalidRequest;
   if (*price > Currency(account, eItemType::IT_Gold)) return ErrorCode::NotEnoughResource;
   Consume(account, eItemType::IT_Gold, price->ToInt64());
-  AddGoldLevels(account, stat, request.Count);
+  return ErrorCode::Success;
+}
+
+void GiveBack(const Asking& asking, Account& account, const ReqGrowthStatusUp& press) {
+  const eEffectType stat = press.EffectType;
+  const auto price = GoldPrice(asking.tables, stat, account.sStatGrowthData.ValueOr(stat), press.Count);
+  if (price) AddCurrency(account, eItemType::IT_Gold, price->ToInt64());
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGrowthStatusUp& request) {
+  const ErrorCode verdict = Reserve(asking, account, request);
+  if (verdict != ErrorCode::Success) return verdict;
+  AddGoldLevels(account, request.EffectType, request.Count);
   CountAction(asking.tables, account, Action::GoldGrowth);
   return ErrorCode::Success;
 }
@@ -255,21 +267,39 @@ bool Merge(ReqCharStatusUp& into, const ReqCharStatusUp& step) {
   return true;
 }
 
-ErrorCode Apply(const Asking& asking, Account& account, const ReqCharLvUp& request) {
+ErrorCode Reserve(const Asking& asking, Account& account, const ReqCharLvUp& press) {
   CharacterData& character = *account.sCharacterData;
-  const auto price = LevelPrice(asking.tables, character.Level, request.Count);
+  const auto price = LevelPrice(asking.tables, character.Level, press.Count);
   if (!price) return ErrorCode::InvalidRequest;
   if (*price > character.Exp) return ErrorCode::NotEnoughResource;
   character.Exp -= *price;
+  return ErrorCode::Success;
+}
+
+void GiveBack(const Asking& asking, Account& account, const ReqCharLvUp& press) {
+  CharacterData& character = *account.sCharacterData;
+  if (const auto price = LevelPrice(asking.tables, character.Level, press.Count)) character.Exp += *price;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqCharLvUp& request) {
+  const ErrorCode verdict = Reserve(asking, account, request);
+  if (verdict != ErrorCode::Success) return verdict;
   AddLevels(account, request.Count);
   CountAction(asking.tables, account, Action::CharacterLevel);
   return ErrorCode::Success;
 }
 
+// Points are shown as spent during a press and leave the account only at its end.
+ErrorCode Reserve(const Asking& asking, Account& account, const ReqCharStatusUp& press) {
+  return CanSpendStatPoints(asking.tables, account, press.EffectType, press.UsePoint) ? ErrorCode::Success
+                                                                                      : ErrorCode::InvalidRequest;
+}
+
+void GiveBack(const Asking&, Account&, const ReqCharStatusUp&) {}
+
 ErrorCode Apply(const Asking& asking, Account& account, const ReqCharStatusUp& request) {
-  if (!CanSpendStatPoints(asking.tables, account, request.EffectType, request.UsePoint)) {
-    return ErrorCode::InvalidRequest;
-  }
+  const ErrorCode verdict = Reserve(asking, account, request);
+  if (verdict != ErrorCode::Success) return verdict;
   SpendStatPoints(account, request.EffectType, request.UsePoint);
   CountAction(asking.tables, account, Action::CharacterGrowth);
   return ErrorCode::Success;

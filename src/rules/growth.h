@@ -20,6 +20,15 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqCharLvUp& reque
 ErrorCode Apply(const Asking& asking, Account& account, const ReqCharStatusUp& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqCharStatusReset& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqTechResearchLvUp& request);
+// A held press takes what its steps cost at once and leaves the rest of its change to its end, when the request's
+// rule applies the whole press. `Reserve` checks the press as its rule does and takes its price; `GiveBack` returns
+// the price of a press that `Reserve` took.
+ErrorCode Reserve(const Asking& asking, Account& account, const ReqGrowthStatusUp& press);
+ErrorCode Reserve(const Asking& asking, Account& account, const ReqCharLvUp& press);
+ErrorCode Reserve(const Asking& asking, Account& account, const ReqCharStatusUp& press);
+void GiveBack(const Asking& asking, Account& account, const ReqGrowthStatusUp& press);
+void GiveBack(const Asking& asking, Account& account, const ReqCharLvUp& press);
+void GiveBack(const Asking& asking, Account& account, const ReqCharStatusUp& press);
 // Joins a step onto the request of a press under way; false when it is of another stat.
 bool Merge(ReqGrowthStatusUp& into, const ReqGrowthStatusUp& step);
 bool Merge(ReqCharLvUp& into, const ReqCharLvUp& step);

@@ -72,6 +72,61 @@ TEST(Growth, ARefusedUpgradeShowsItsNoticeAndClosingItRestoresTheServersAccount)
   EXPECT_EQ(game.TextOf("Gold_Row_1/Level_Text"), "Lv." + std::to_string(attack));
 }
 
+// A held press takes its price at each step, but the account's levels move only when the press ends: what other
+// screens, the stats and the quests read stays as it was until then.
+TEST(Growth, AHeldPressTakesItsPriceAtOnceAndItsLevelsAtTheEnd) {
+  Growing game;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    account.Finance_Client[eItemType::IT_Gold] = int64_t{1} << 50;
+    account.sCharacterData->Exp = int64_t{1} << 50;
+  });
+  drive::Reenter(game);
+  game.ShowTab(0);
+  const int attack = Growing::Attack();
+  const int64_t gold = Store().Get_Currency(eItemType::IT_Gold);
+  int during_attack = -1;
+  int64_t during_gold = -1;
+  int during_shown = -1;
+  game.HoldAttackAnd([&] {
+    during_attack = Growing::Attack();
+    during_gold = Store().Get_Currency(eItemType::IT_Gold);
+    during_shown = game.ShownAttack();
+  });
+  EXPECT_EQ(during_attack, attack);
+  EXPECT_LT(during_gold, gold) << "the steps' gold was not taken at once";
+  EXPECT_GE(during_shown, attack + 3);
+  EXPECT_EQ(Growing::Attack(), game.ShownAttack()) << "the press's levels did not reach the account at its end";
+
+  // The level-up button: experience at each level, the level and its stat point at the end.
+  game.ShowTab(1);
+  CharacterData& character = *Store().sCharacterData;
+  const int64_t experience = character.Exp;
+  const int level = character.Level;
+  const int points = character.StatusPoint;
+  int during_level = -1;
+  int during_points = -1;
+  int64_t during_exp = -1;
+  game.before_frame.Add(&game, [&] {
+    if (during_level < 0 && game.TextOf("User_Level") != "Lv." + std::to_string(level) &&
+        game.TextOf("User_Level") != "Lv." + std::to_string(level + 1)) {
+      during_level = character.Level;
+      during_points = character.StatusPoint;
+      during_exp = character.Exp;
+    }
+  });
+  game.Hold("Level_Up_button", 1);
+  game.before_frame.Remove(&game);
+  drive::AwaitReplies(game);
+  ASSERT_GE(during_level, 0) << "the hold took no levels";
+  EXPECT_EQ(during_level, level);
+  EXPECT_EQ(during_points, points);
+  EXPECT_LT(during_exp, experience) << "the levels' experience was not taken at once";
+  EXPECT_GT(character.Level, level + 1);
+  EXPECT_EQ(character.StatusPoint - points, character.Level - level);
+  EXPECT_EQ(game.TextOf("User_Level"), "Lv." + std::to_string(character.Level));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // Levels paid during a hold are sent when the panel closes under the finger, and dropped unsent when the game is
 // entered again, so that the server's account holds either way.
 TEST(Growth, AHoldEndsWithThePanelOrTheSession) {

@@ -66,7 +66,10 @@ void Upgrade_Gold_UI_Script::Refresh() {
 
 void Upgrade_Gold_UI_Script::OnClick_Lack() const { PopupUIManager::Notice().Text(kNoGoldText); }
 
-int Upgrade_Gold_UI_Script::ShownLevel(eEffectType stat) const { return Store().sStatGrowthData.ValueOr(stat); }
+// The account's level moves only when the press ends; until then the row shows the levels paid for.
+int Upgrade_Gold_UI_Script::ShownLevel(eEffectType stat) const {
+  return Store().sStatGrowthData.ValueOr(stat) + PendingOf(stat);
+}
 
 int Upgrade_Gold_UI_Script::Return_Value_Interval(const cGrowthLv& growth) const {
   return std::min(Value_Selected, growth.MaxLv - ShownLevel(growth.EffectType));

@@ -100,7 +100,8 @@ void Upgrade_LevelUp_UI_Script::Effect_Off() const {
   Character_LevelUp_Effect->SetActive(false);
 }
 
-int Upgrade_LevelUp_UI_Script::ShownLevel() const { return Character().Level; }
+// Levels and points reach the account only when their press ends; until then the tab shows them as taken.
+int Upgrade_LevelUp_UI_Script::ShownLevel() const { return Character().Level + Level_Increase; }
 
 bool Upgrade_LevelUp_UI_Script::CanLevelUp() const {
   const auto price = rules::LevelPrice(Tables(), ShownLevel(), 1);
@@ -142,9 +143,13 @@ void Upgrade_LevelUp_UI_Script::Level_Up_Success() {
   Hud().New_Dot_Check();
 }
 
-int Upgrade_LevelUp_UI_Script::ShownPoints(eEffectType stat) const { return Character().Status.ValueOr(stat); }
+int Upgrade_LevelUp_UI_Script::ShownPoints(eEffectType stat) const {
+  return Character().Status.ValueOr(stat) + PendingOf(stat);
+}
 
-int Upgrade_LevelUp_UI_Script::UnspentPoints() const { return Character().StatusPoint; }
+int Upgrade_LevelUp_UI_Script::UnspentPoints() const {
+  return Character().StatusPoint + Level_Increase - pending_levels();
+}
 
 void Upgrade_LevelUp_UI_Script::ShowRow(const cCharacterStatsEffect& effect) const {
   const int points = ShownPoints(effect.EffectType);
