@@ -98,7 +98,7 @@ TEST_F(Decks, ARefusalPutsBackWhatTheServerHoldsAndALaterAcceptedListStands) {
   EXPECT_EQ(MainSkills()[1], SN_None) << "applied at once";
   drive::AwaitReplies(driver);
   EXPECT_EQ(MainSkills(), before);
-  EXPECT_TRUE(driver.Find("Notice_Popup_UI"));
+  EXPECT_FALSE(driver.Find("Notice_Popup_UI")) << "a refused change is put back without a notice";
   ExpectAgreement();
 
   // Two changes on their way, of which the first is refused: the second carries both, and stands.

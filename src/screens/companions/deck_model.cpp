@@ -19,7 +19,6 @@
 #include "screens/hooks.h"
 #include "stats/hero.h"
 #include "stats/rebuilds.h"
-#include "ui/popups/popup_manager.h"
 
 namespace decks {
 namespace {
@@ -140,8 +139,8 @@ void Settle(const DeckChange& change, const std::vector<Deck>& sent, const RspEr
     Confirmed(change);
     screens::hooks::tutorial::End_Tutorial_Check();
   } else if (entry->pending == 0) {
+    // Putting the preset back is all the player sees of a refused change; its code goes to the log above.
     ReplaceInStore(change.mode, entry->accepted);
-    PopupUIManager::ErrorNotice(reply.Error);
   }
   if (redraw) redraw(change);
 }
