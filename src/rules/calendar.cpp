@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kGuideDays = 7;
 
-// Midnight of a day of the next week, Sunday being 0.
-DateTime DayOfNextWeek(DateTime now, int weekday) {
-  return now.Date().AddDays(7 + weekday - static_cast<int>(now.DayOfWeek()));
+// Midnight of the first such weekday after today, Sunday being 0: a week on from that weekday itself.
+DateTime NextWeekday(DateTime now, int weekday) {
+  return now.Date().AddDays((weekday - static_cast<int>(now.DayOfWeek()) + 6) % 7 + 1);
 }
 
 void ResetDailyQuests(const DataTables& tables, Account& account) {
@@ -46,8 +46,10 @@ DateTime NextDayBoundary(uint64_t account_id, DateTime now) {
   return now.Date().AddDays(1).AddSeconds(DayDelaySeconds(account_id));
 }
 
-DateTime GuildSeasonEnd(DateTime now) { return DayOfNextWeek(now, 1); }
-DateTime ArenaSeasonEnd(DateTime now) { return DayOfNextWeek(now, 3); }
+DateTime GuildSeasonEnd(DateTime now) { return NextWeekday(now, 1); }
+DateTime ArenaSeasonEnd(DateTime now) { return NextWeekday(now, 3); }
+
+DateTime JoinNextMonday(DateTime joined) { return joined.Date().AddDays(8 - static_cast<int>(joined.DayOfWeek())); }
 
 void ResetDay(const DataTables& tables, Account& account, DateTime now) {
   ++account.sAttendanceCount;

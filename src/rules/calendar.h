@@ -21,9 +21,12 @@ struct Paid;
 int DayDelaySeconds(uint64_t account_id);
 DateTime NextDayBoundary(uint64_t account_id, DateTime now);
 
-// Weeks run from Sunday here, so on a Sunday both ends lie more than a week ahead.
+// The coming Monday and Wednesday at midnight, when the server settles the guild and the arena seasons.
 DateTime GuildSeasonEnd(DateTime now);
 DateTime ArenaSeasonEnd(DateTime now);
+// From when a member shares in the guild's season rewards. Weeks run from Sunday here, so a member who joined on a
+// Sunday waits for the Monday of the week after.
+DateTime JoinNextMonday(DateTime joined);
 
 // Starts a new day: attendance count, main-stage daily reward, daily quests, roulettes, the day's
 // guide quests and the login count. The attendance boards and the shop have steps of their own.

@@ -48,6 +48,6 @@ ErrorCode PayGuildMemberReward(const DataTables& tables, Account& account, int m
   return row ? Pay(tables, account, row->FixRewardIDX, paid) : ErrorCode::InvalidRequest;
 }
 
-bool MayClaimGuildSeason(DateTime joined, DateTime now) { return GuildSeasonEnd(joined) < now; }
+bool MayClaimGuildSeason(DateTime joined, DateTime now) { return JoinNextMonday(joined) < now; }
 
 }  // namespace rules

@@ -274,12 +274,27 @@ TEST_F(Calendar, ANewDayRenewsDailiesAndRoulettesAndOpensEachGuideQuestOnce) {
 
 TEST_F(Calendar, BoundariesGoByAccountAndWeekday) {
   EXPECT_EQ(NextDayBoundary(7, now), DateTime(2030, 5, 16, 0, 3));
-  const DateTime saturday(2030, 5, 18, 23);
-  const DateTime sunday(2030, 5, 19, 1);
-  EXPECT_EQ(GuildSeasonEnd(saturday), DateTime(2030, 5, 20));
-  EXPECT_EQ(ArenaSeasonEnd(saturday), DateTime(2030, 5, 22));
-  EXPECT_EQ(GuildSeasonEnd(sunday), DateTime(2030, 5, 27));
-  EXPECT_EQ(ArenaSeasonEnd(sunday), DateTime(2030, 5, 29));
+  // 2030-05-19 is a Sunday. The seasons end on the coming Monday and Wednesday, never more than a week ahead; a
+  // member who joined on a Sunday shares in the rewards from the Monday of the week after.
+  struct Day {
+    DateTime now;
+    DateTime guild_end;
+    DateTime arena_end;
+    DateTime join_monday;
+  };
+  const Day days[] = {
+      {DateTime(2030, 5, 18, 23), DateTime(2030, 5, 20), DateTime(2030, 5, 22), DateTime(2030, 5, 20)},    // Saturday
+      {DateTime(2030, 5, 19, 1), DateTime(2030, 5, 20), DateTime(2030, 5, 22), DateTime(2030, 5, 27)},     // Sunday
+      {DateTime(2030, 5, 20), DateTime(2030, 5, 27), DateTime(2030, 5, 22), DateTime(2030, 5, 27)},        // Monday
+      {DateTime(2030, 5, 21, 12), DateTime(2030, 5, 27), DateTime(2030, 5, 22), DateTime(2030, 5, 27)},    // Tuesday
+      {DateTime(2030, 5, 22, 0, 1), DateTime(2030, 5, 27), DateTime(2030, 5, 29), DateTime(2030, 5, 27)},  // Wednesday
+      {DateTime(2030, 5, 23, 9), DateTime(2030, 5, 27), DateTime(2030, 5, 29), DateTime(2030, 5, 27)},     // Thursday
+  };
+  for (const Day& day : days) {
+    EXPECT_EQ(GuildSeasonEnd(day.now), day.guild_end) << day.now.ToString();
+    EXPECT_EQ(ArenaSeasonEnd(day.now), day.arena_end) << day.now.ToString();
+    EXPECT_EQ(JoinNextMonday(day.now), day.join_monday) << day.now.ToString();
+  }
 }
 
 }  // namespace

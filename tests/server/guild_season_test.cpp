@@ -9,6 +9,7 @@
 #include "rules/guild_season.h"
 #include "server/administration.h"
 #include "server/guild/season.h"
+#include "server/play/days.h"
 #include "server/settled_guilds.h"
 #include "server/test_server.h"
 
@@ -132,6 +133,16 @@ TEST_F(GuildSeason, LetsTheWorldsMembersFightTheBossAndKeepsTheirBest) {
   host.Restart();
   Enter();
   EXPECT_EQ(ReadPlay(*game, id).damage, after.damage) << "the bests are kept";
+}
+
+// The arena's season end that the client counts down to is the moment at which the server starts the next season,
+// from every hour of two weeks.
+TEST(ArenaSeasonEnd, IsWhenTheServersNextSeasonStarts) {
+  for (DateTime now(2030, 5, 12); now < DateTime(2030, 5, 26); now = now.AddMinutes(61)) {
+    const DateTime end = rules::ArenaSeasonEnd(now);
+    EXPECT_EQ(ArenaSeason(end), ArenaSeason(now) + 1) << now.ToString();
+    EXPECT_EQ(ArenaSeason(end.AddSeconds(-1)), ArenaSeason(now)) << now.ToString();
+  }
 }
 
 TEST_F(GuildSeason, SettlesEachGuildOnceThoughTheServerDiesInTheMiddle) {

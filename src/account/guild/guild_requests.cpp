@@ -68,7 +68,7 @@ void GuildDataModel::Adopt(std::shared_ptr<GuildInfoData> guild, std::shared_ptr
   bossDungeon = boss ? boss : std::make_shared<GuildBossDungeon>(GuildBossDungeon{.AccId = Store().AccId});
   memberList = std::move(members);
   member = OwnRow(memberList);
-  joinNextMonday = rules::GuildSeasonEnd(member->JoinTime);
+  joinNextMonday = rules::JoinNextMonday(member->JoinTime);
   if (const auto* mark = Tables().GuildSystemTable.Guild_Mark.Find(&cGuild_Mark::GuildMarkName, info->Mark)) {
     guildImage = mark->GuildMarkimage;
   }
