@@ -11,6 +11,7 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/chat.h"
 #include "protocol/packet.h"
+#include "screens/social/chat_popup.h"
 #include "server/accounts/directory.h"
 #include "server/administration.h"
 #include "server/server.h"
@@ -82,6 +83,13 @@ template <class Reply>
 bool Succeeded(const std::optional<Reply>& reply) {
   return reply && reply->Error == ErrorCode::Success;
 }
+
+// Has the open chat popup offer channels, as a chat server that keeps several rooms would.
+const Command kChannels{"channels", [](Driver& driver, Arguments&) {
+                          Node& popup = driver.Get("Chating_Popup_UI");
+                          popup.Get<ChatingController>()->ChannelSetUp(0);
+                          driver.Step();
+                        }};
 
 const Command kChatter{"chatter WORDS", [](Driver& driver, Arguments& arguments) {
                          if (!OtherPlayerSays(driver, arguments.Rest())) throw Failure("the line was not said");

@@ -11,6 +11,7 @@
 #include "engine/widgets/ui_rect.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
+#include "foundation/tables/game_const.h"
 #include "protocol/chat_network.h"
 #include "screens/social/chat_text.h"
 #include "ui/popups/popup_manager.h"
@@ -19,11 +20,13 @@
 
 REGISTER_COMPONENT(ChatSlotUI);
 REGISTER_COMPONENT(ChatScroll);
+REGISTER_COMPONENT(ChatingView);
 REGISTER_COMPONENT(ChatingController);
 REGISTER_COMPONENT(ChatUserVC);
 REGISTER_ACTIONS(&ChatSlotUI::OpenUserInfo);
 REGISTER_ACTIONS(&ChatingController::OnClickChatKind, &ChatingController::OpenChatingBlock,
                  &ChatingController::OnClickLineChating, &ChatingController::OnClickMoveUIPosition,
+                 &ChatingController::OnClickChannelList, &ChatingController::OnClickChannel,
                  &ChatingController::OnClickSendChat);
 REGISTER_ACTIONS(&ChatUserVC::OpenUserInfo, &ChatUserVC::OnClickBlockUser, &ChatUserVC::OnClickChatReport,
                  &ChatUserVC::OnClickUserReport);
@@ -34,11 +37,13 @@ constexpr int kRankText = 417;
 constexpr int kJustNow = 427;
 constexpr int kHours = 104;
 constexpr int kMinutes = 57;
+constexpr int kSeconds = 46;
+constexpr int kChannelName = 58182;
 constexpr int kBlockLimit = 420;
 constexpr int kInputLimit = 300;
 constexpr float kDefaultHeight = 102.6667f;
 constexpr float kLineChrome = 78;
-constexpr float kPanelMargin = 20;
+constexpr double kSortDelay = 0.02;
 
 bool HasMark(const std::string& sprite) { return !sprite.empty() && sprite != "none" && sprite != "GuildImage"; }
 
@@ -83,11 +88,13 @@ void ChatSlotUI::UpdateUI() {
   if (data.Message.message.empty()) return;
   rankText->SetText(Localize::Format("UI", kRankText, rank));
   titleText->SetText(data.Message.title ? Localize::Format("ITEM", data.Message.title) : "");
-  const int64_t seconds =
-      std::max<int64_t>(0, (account::ServerNow() - data.chatTime).ticks / TimeSpan::kTicksPerSecond);
-  if (seconds < 60) return timeText->SetText(Localize::Format("UI", kJustNow));
+  const TimeSpan age = account::ServerNow() - data.chatTime;
+  const TimeSpan minute = TimeSpan::FromSeconds(60);
+  const int64_t seconds = std::max<int64_t>(0, age.ticks / TimeSpan::kTicksPerSecond);
+  if (age < minute) return timeText->SetText(Localize::Format("UI", kJustNow));
   if (seconds >= 3600) return timeText->SetText(Localize::Format("UI", kHours, seconds / 3600));
-  timeText->SetText(Localize::Format("UI", kMinutes, seconds / 60));
+  if (age > minute) return timeText->SetText(Localize::Format("UI", kMinutes, seconds / 60 % 60));
+  timeText->SetText(Localize::Format("UI", kSeconds, seconds % 60));
 }
 
 void ChatSlotUI::OpenUserInfo() {
@@ -123,89 +130,187 @@ void ChatScroll::ScrollSort() {
   ScrollTop();
 }
 
+void ChatScroll::SetSlot(bool value) {
+  for (const Ref<ScrollSlot<ChatData>>& slot : slots) {
+    if (slot) slot->node()->SetActive(value);
+  }
+}
+
+void ChatingView::Channel(bool shown) { channelObj->SetActive(shown); }
+
+void ChatingView::SetInputFieldSize(bool small) {
+  UiRect::Of(*inputField->node()).SetWidth(small ? SMALL_INPUTFIELD : LARGE_INPUTFIELD);
+}
+
+void ChatingView::ChannelCount(int max) {
+  for (int i = 0; i < CountOf(channelArray); ++i) {
+    channelArray[i]->node()->SetActive(i < max);
+    if (Text* name = channelArray[i]->node()->GetBelow<Text>())
+      name->SetText(Localize::Format("UI", kChannelName, i + 1));
+  }
+  ChannelPanel(false);
+}
+
+void ChatingView::ChannelEnable(int channel) {
+  for (int i = 0; i < CountOf(channelEnableArray); ++i) channelEnableArray[i]->SetActive(i == channel);
+}
+
+void ChatingView::ScrollInit() { scroll->Init(); }
+
+void ChatingView::SetLineChating(bool value) { oneLineChatObj->SetActive(value); }
+
+void ChatingView::SetInputLimit(int len) { inputField->character_limit = len; }
+
+// The panel's offset when it stands in the middle of the room that it has.
+void ChatingView::InitPanelPosition() {
+  Node* room = node()->children().empty() ? nullptr : node()->children().front();
+  if (!room || !room->rect()) return;
+  width = (room->rect()->width() - UiRect::Of(*panel).width()) * 0.5f;
+}
+
+void ChatingView::SetPanelPosition(bool left) {
+  UiRect::Of(*panel).SetAnchoredPosition(left ? Vec2{0, 0} : Vec2{width, 0});
+  leftPanel->SetActive(left);
+  middlePanel->SetActive(!left);
+  layoutObj->SetActive(!left);
+}
+
+void ChatingView::ServerTab(bool isAll) {
+  chatAllEnable->SetActive(isAll);
+  guildzEnable->SetActive(!isAll);
+  EnableGuildChat(GuildDataModel::instance().isGuild);
+}
+
+void ChatingView::ChannelPanel(bool shown) { channelPanel->SetActive(shown); }
+
+void ChatingView::ToggleChannelList() { ChannelPanel(!channelPanel->active()); }
+
+void ChatingView::InitScroll() {
+  time = 0;
+  if (node()->active_in_hierarchy()) StartRoutine(SortSoon());
+}
+
+Routine ChatingView::SortSoon() {
+  while (time < kSortDelay) {
+    co_await NextFrame();
+    time += Clock::Delta();
+  }
+  scroll->ScrollSort();
+}
+
+bool ChatingView::ContainData(uint64_t id) const { return scroll->Contains(id); }
+
+void ChatingView::InputChating(const ChatData& line) {
+  scroll->AddData(line);
+  ShowVoid();
+}
+
+void ChatingView::InputChating(const std::vector<ChatData>& lines) {
+  scroll->InitData(lines);
+  ShowVoid();
+}
+
+void ChatingView::InitData() { InputChating(std::vector<ChatData>{}); }
+
+void ChatingView::SetChatList(bool shown) { scroll->SetSlot(shown); }
+
+void ChatingView::InputEnable(bool value) { inputField->interactable = value; }
+
+void ChatingView::EraseChating(uint64_t accID) {
+  scroll->RemoveData(accID);
+  ShowVoid();
+}
+
+std::string ChatingView::GetInputText() const { return inputField->text(); }
+
+void ChatingView::EraseInputText() { inputField->SetText(""); }
+
+void ChatingView::EnableGuildChat(bool value) { guildPanel->SetActive(value); }
+
+void ChatingView::AddPanelSize(float value) {
+  if (value <= 0) return;
+  UiRect& rect = UiRect::Of(*panel);
+  rect.SetHeight(rect.height() + value);
+}
+
+void ChatingView::ShowVoid() const {
+  if (voidObj) voidObj->SetActive(scroll->datas.empty());
+}
+
 ChatingController* ChatingController::Open() {
   return PopupUIManager::OpenUI<ChatingController>(PopupEnum::Chating_Popup_UI);
 }
 
-void ChatingController::OnCreate() {
+void ChatingController::Configure(const Attributes& attributes) {
+  PopupUIBase::Configure(attributes);
+  safeArea = attributes.GetBool("safe-area", safeArea);
+}
+
+void ChatingController::OnCreate() { ui = node()->Get<ChatingView>(); }
+
+void ChatingController::OnStart() {
   ChatServer& chat = ChatServer::Instance();
-  oneLineChatObj->SetActive(SaveData_Script::Save_Data().Line_Chating);
-  inputField->character_limit = kInputLimit;
+  ChannelSetUp(GameConst::CHAT_CHANNEL_USE);
+  ui->ScrollInit();
+  ui->SetLineChating(SaveData_Script::Save_Data().Line_Chating);
+  OnMessage(chat.GetChatData());
+  ui->SetInputLimit(kInputLimit);
   chat.AddIChating(this);
   chat.SetChatUI(this);
   DataModelManager::Instance().AddChatBlock(this);
-  OnMessage(chat.GetChatData());
+}
+
+void ChatingController::ChannelSetUp(int channel_use) {
+  const bool one_channel = channel_use == 1;
+  offersChannels = !one_channel;
+  ui->Channel(!one_channel);
+  ui->SetInputFieldSize(!one_channel);
+  if (one_channel) return;
+  ui->ChannelCount(GameConst::CHAT_CHANNEL_COUNT);
+  ui->ChannelEnable(ChatServer::Instance().curChannel - 1);
 }
 
 void ChatingController::OpenUI() {
-  SetPanelPosition(SaveData_Script::Save_Data().ChatingUI_Left);
-  ServerTab(ChatServer::Instance().curServer != eChatServerType::CST_Guild);
+  if (!safeArea) {
+    ui->InitPanelPosition();
+    ui->SetPanelPosition(SaveData_Script::Save_Data().ChatingUI_Left);
+  }
+  ui->ServerTab(ChatServer::Instance().curServer != eChatServerType::CST_Guild);
+  ui->ChannelPanel(false);
   PopupUIBase::OpenUI();
-  if (isInit) InitScroll();
+  if (isInit) ui->InitScroll();
   isInit = true;
-  ShowVoid();
   if (!NEW_CHAT_NETWORK_Script::Instance().IsConnect()) NEW_CHAT_NETWORK_Script::Instance().Server_Connect();
 }
 
-void ChatingController::OnLanguage() { scroll->InitView(); }
-
-void ChatingController::ServerTab(bool isAll) {
-  chatAllEnable->SetActive(isAll);
-  guildzEnable->SetActive(!isAll);
-  guildPanel->SetActive(GuildDataModel::instance().isGuild);
-}
-
-// The panel stands at the left edge, or across at the right.
-void ChatingController::SetPanelPosition(bool left) {
-  UiRect& rect = UiRect::Of(*panel);
-  const float across = UiRect::Of(*node()).width() - rect.width() - 2 * kPanelMargin;
-  rect.SetAnchoredPosition({left ? kPanelMargin : kPanelMargin + across, 0});
-}
-
-void ChatingController::InitScroll() {
-  if (node()->active_in_hierarchy()) StartRoutine(SortSoon());
-}
-
-Routine ChatingController::SortSoon() {
-  co_await Seconds(0.02);
-  scroll->ScrollSort();
+void ChatingController::OnLanguage() {
+  ui->list().InitView();
+  if (offersChannels) ui->ChannelCount(GameConst::CHAT_CHANNEL_COUNT);
 }
 
 void ChatingController::OnMessage(const std::vector<ChatData>& data) {
-  scroll->InitData(data);
-  InitScroll();
-  ShowVoid();
+  ui->InputChating(data);
+  ui->InitScroll();
 }
 
 void ChatingController::OnMessage(const ChatData& data) {
-  if (scroll->Contains(data.chatID)) return;
-  scroll->AddData(data);
-  if (data.accID == Server_Data_Info_Script::instance().AccId) InitScroll();
-  ShowVoid();
+  if (ui->ContainData(data.chatID)) return;
+  ui->InputChating(data);
+  if (data.accID == Server_Data_Info_Script::instance().AccId) ui->InitScroll();
 }
 
-void ChatingController::OnReset() {
-  scroll->InitData({});
-  ShowVoid();
+void ChatingController::OnReset() { ui->InitData(); }
+
+void ChatingController::OnEvent() { ui->ServerTab(ChatServer::Instance().curServer != eChatServerType::CST_Guild); }
+
+void ChatingController::OnChannel(int channel) {
+  ui->ChannelEnable(channel - 1);
+  ui->SetChatList(false);
 }
 
-void ChatingController::OnEvent() { ServerTab(ChatServer::Instance().curServer != eChatServerType::CST_Guild); }
+void ChatingController::OnEnabled(bool val) { ui->InputEnable(val); }
 
-void ChatingController::OnChannel(int) {
-  scroll->InitData({});
-  ShowVoid();
-}
-
-void ChatingController::OnEnabled(bool val) { inputField->interactable = val; }
-
-void ChatingController::OnBlock(const BlockData& data) {
-  scroll->RemoveData(data.accID);
-  ShowVoid();
-}
-
-void ChatingController::ShowVoid() const {
-  if (voidObj) voidObj->SetActive(scroll->datas.empty());
-}
+void ChatingController::OnBlock(const BlockData& data) { ui->EraseChating(data.accID); }
 
 void ChatingController::OnClickChatKind(bool isAll) { ChatServer::Instance().ChangeServerTab(!isAll); }
 
@@ -215,22 +320,26 @@ void ChatingController::OnClickLineChating() {
   SAVE_DATA& saved = SaveData_Script::Save_Data();
   saved.Line_Chating = !saved.Line_Chating;
   ChatServer::Instance().SetLineChating(saved.Line_Chating);
-  oneLineChatObj->SetActive(saved.Line_Chating);
+  ui->SetLineChating(saved.Line_Chating);
   SaveData_Script::Save(true);
 }
 
 void ChatingController::OnClickMoveUIPosition() {
   SAVE_DATA& saved = SaveData_Script::Save_Data();
   saved.ChatingUI_Left = !saved.ChatingUI_Left;
-  SetPanelPosition(saved.ChatingUI_Left);
+  ui->SetPanelPosition(saved.ChatingUI_Left);
   SaveData_Script::Save(true);
 }
 
+void ChatingController::OnClickChannelList() { ui->ToggleChannelList(); }
+
+void ChatingController::OnClickChannel(int i) { ChatServer::Instance().Send_MoveChannel(i); }
+
 void ChatingController::OnClickSendChat() {
-  const std::string& typed = inputField->text();
+  const std::string typed = ui->GetInputText();
   const size_t start = typed.find_first_not_of(' ');
   if (start == std::string::npos) return;
-  if (ChatServer::Instance().SendChating(typed.substr(start))) inputField->SetText("");
+  if (ChatServer::Instance().SendChating(typed.substr(start))) ui->EraseInputText();
 }
 
 void ChatUserVC::Initialize(uint64_t acc_id, const std::string& nick_name, int ranking, uint64_t chat_id) {

@@ -42,12 +42,74 @@ class ChatScroll : public mirel::InfiniteVerticalScroll<ChatData> {
   void RemoveData(uint64_t accId);
   void ScrollSort();
   bool Contains(uint64_t chat_id) const;
+  // Shows or hides every slot of the pool.
+  void SetSlot(bool value);
 
  protected:
   float OnHeight(int idx) override;
 
  private:
   OPTIONAL_WIDGET(Text, testText);
+};
+
+// The widgets of the chat popup, on the popup's own object: the panel and its two sides, the tabs, the channel
+// selector with its drop-down, the list and the input.
+class ChatingView : public Component {
+ public:
+  static constexpr float SMALL_INPUTFIELD = 468;
+  static constexpr float LARGE_INPUTFIELD = 611;
+
+  void Channel(bool shown);
+  void SetInputFieldSize(bool small);
+  // Channel buttons 0 to max - 1 are offered; the drop-down closes.
+  void ChannelCount(int max);
+  // Marks channel button `channel` (from 0) as the current one; -1 marks none.
+  void ChannelEnable(int channel);
+  void ScrollInit();
+  void SetLineChating(bool value);
+  void SetInputLimit(int len);
+  void InitPanelPosition();
+  void SetPanelPosition(bool left);
+  void ServerTab(bool isAll);
+  void ChannelPanel(bool shown);
+  void ToggleChannelList();
+  void InitScroll();
+  bool ContainData(uint64_t id) const;
+  void InputChating(const ChatData& line);
+  void InputChating(const std::vector<ChatData>& lines);
+  void InitData();
+  void SetChatList(bool shown);
+  void InputEnable(bool value);
+  void EraseChating(uint64_t accID);
+  std::string GetInputText() const;
+  void EraseInputText();
+  void EnableGuildChat(bool value);
+  void AddPanelSize(float value);
+  // Shown while there is no line to read.
+  void ShowVoid() const;
+
+  ChatScroll& list() { return *scroll; }
+
+ private:
+  Routine SortSoon();
+
+  WIDGET(Node, panel);
+  WIDGET(Node, chatAllEnable);
+  WIDGET(Node, guildzEnable);
+  WIDGET(Node, guildPanel);
+  WIDGET(Node, oneLineChatObj);
+  WIDGET(Node, layoutObj);
+  WIDGET(Node, leftPanel);
+  WIDGET(Node, middlePanel);
+  WIDGET(ChatScroll, scroll);
+  WIDGET(Node, channelObj);
+  WIDGET(Node, channelPanel);
+  WIDGET_LIST(Button, channelArray);
+  WIDGET_LIST(Node, channelEnableArray);
+  WIDGET(TextInput, inputField);
+  OPTIONAL_WIDGET(Node, voidObj);
+  float time = 0;
+  float width = 0;
 };
 
 // "Chating_Popup_UI".
@@ -60,6 +122,7 @@ class ChatingController : public PopupUIBase,
  public:
   static ChatingController* Open();
 
+  void Configure(const Attributes& attributes) override;
   void OpenUI() override;
   void OnLanguage() override;
 
@@ -71,30 +134,28 @@ class ChatingController : public PopupUIBase,
   void OnEnabled(bool val) override;
   void OnBlock(const BlockData& data) override;
   void OnRelease(uint64_t) override {}
+  void RecvChat(int) {}
 
   void OnClickChatKind(bool isAll);
   void OpenChatingBlock();
   void OnClickLineChating();
   void OnClickMoveUIPosition();
+  void OnClickChannelList();
+  void OnClickChannel(int i);
   void OnClickSendChat();
+
+  // The channel selector and the input's width, for a chat that keeps every player in one room (1) or offers
+  // channels (anything else). The first frame sets them up from the game's constant.
+  void ChannelSetUp(int channel_use);
 
  private:
   void OnCreate() override;
-  void ServerTab(bool isAll);
-  void SetPanelPosition(bool left);
-  void InitScroll();
-  Routine SortSoon();
-  void ShowVoid() const;
+  void OnStart() override;
 
-  WIDGET(Node, panel);
-  WIDGET(Node, chatAllEnable);
-  WIDGET(Node, guildzEnable);
-  WIDGET(Node, guildPanel);
-  WIDGET(Node, oneLineChatObj);
-  WIDGET(ChatScroll, scroll);
-  OPTIONAL_WIDGET(Node, voidObj);  // shown while there is no line to read
-  WIDGET(TextInput, inputField);
+  Ref<ChatingView> ui;
+  bool safeArea = false;
   bool isInit = false;
+  bool offersChannels = false;
 };
 
 // "Chating_UserChoose_Popup_UI": another player's line, with his info, blocking him and the two reports.

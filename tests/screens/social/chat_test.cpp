@@ -2,12 +2,17 @@
 
 #include "account/chat/chat_server.h"
 #include "account/data_model_manager.h"
+#include "account/model_support.h"
 #include "account/store.h"
 #include "base/strings.h"
 #include "drive/session.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/text_input.h"
+#include "engine/widgets/ui_rect.h"
+#include "foundation/localize.h"
 #include "foundation/save_data.h"
+#include "foundation/tables/game_const.h"
 #include "screens/social/chat_block.h"
 #include "screens/social/chat_popup.h"
 #include "screens/social/chat_text.h"
@@ -158,6 +163,69 @@ TEST_F(Chat, TheTickerShowsTheNewestLineOfAnUnblockedSender) {
   DataModelManager::Instance().AddChatBlock(BlockData{kOther + 1, "Mira"});
   game.Step();
   EXPECT_EQ(game.TextOf("Lobby_Chat/messageText"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Chat, ALineTellsItsAgeByTheWholeUnitThatFits) {
+  struct Case {
+    TimeSpan age;
+    std::string shown;
+  };
+  const Case cases[] = {{TimeSpan::FromSeconds(59), Localize::Format("UI", 427)},
+                        {TimeSpan::FromSeconds(60), Localize::Format("UI", 46, 0)},
+                        {TimeSpan::FromSeconds(61), Localize::Format("UI", 57, 1)},
+                        {TimeSpan::FromSeconds(3599), Localize::Format("UI", 57, 59)},
+                        {TimeSpan::FromMinutes(150), Localize::Format("UI", 104, 2)}};
+  for (const Case& test : cases) {
+    popup->OnReset();
+    ChatData line = LineOf(1, kOther, "how old am I");
+    line.chatTime = account::ServerNow() - test.age;
+    popup->OnMessage(line);
+    game.Step();
+    EXPECT_EQ(game.TextOf("scroll/timeText"), test.shown) << test.age.ticks;
+  }
+}
+
+TEST_F(Chat, OnlyTheLeadingBlanksOfALineAreDropped) {
+  TextInput& field = *game.Get("inputField").Get<TextInput>();
+  // A text of blanks is never sent, and stays in the field.
+  for (const std::string typed : {"", " ", "   "}) {
+    field.SetText(typed);
+    popup->OnClickSendChat();
+    EXPECT_EQ(field.text(), typed);
+  }
+  field.SetText("  hi there  ");
+  popup->OnClickSendChat();
+  EXPECT_EQ(field.text(), "");
+  game.Until([&] { return std::ranges::count(Messages(), "hi there  ") == 1; }, 5, "the line without its lead");
+}
+
+TEST_F(Chat, TheSelectorAndTheInputsWidthFollowWhetherChannelsAreOffered) {
+  EXPECT_EQ(UiRect::Of(game.Get("inputField")).width(), 611);
+  EXPECT_FALSE(game.Find("channelObj"));
+
+  popup->ChannelSetUp(0);
+  game.Step();
+  EXPECT_EQ(UiRect::Of(game.Get("inputField")).width(), 468);
+  game.Tap("channelObj");
+  game.Step();
+  const Node& list = game.Get("channelPanel");
+  const auto count = [&](std::string_view name) {
+    return std::ranges::count_if(list.Subtree(),
+                                 [&](const Node* node) { return node->name() == name && node->active_in_hierarchy(); });
+  };
+  EXPECT_EQ(count("channelArray"), GameConst::CHAT_CHANNEL_COUNT);
+  EXPECT_EQ(count("channelEnableArray"), 0);  // no move yet
+  game.Tap("channelArray[2]");
+  game.Until([] { return ChatServer::Instance().curChannel == 3; }, 5, "the move to the third channel");
+  game.Step(2);
+  EXPECT_EQ(count("channelEnableArray"), 1);
+  game.Tap("channelObj");
+  game.Step();
+  EXPECT_FALSE(game.Find("channelPanel"));
 }
 
 }  // namespace
