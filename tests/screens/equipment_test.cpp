@@ -89,6 +89,26 @@ TEST(Gear, MountsByHandAndByCombatPowerAndLevelsByTapAndByHold) {
   game.ExpectServerAgrees();
 }
 
+// A piece not owned has no level or amount to show, and its equip button lies under the cover that says why.
+TEST(Gear, APieceNotOwnedCoversItsEquipButton) {
+  Gear game;
+  eItemType missing = eItemType::IT_None;
+  for (const auto& row : Tables().Equipment_DataTable.EquipmentBaseData) {
+    if (row.ItemGroupType == eItemGroupType::IGT_Weapon &&
+        !rules::FindGear(Store(), GearKind::Equipment, row.ItemType)) {
+      missing = row.ItemType;
+      break;
+    }
+  }
+  ASSERT_NE(missing, eItemType::IT_None);
+  game.TapAndWait(Gear::WeaponCell(missing));
+  EXPECT_TRUE(game.Find("Equipment_Block_Button/Equipment_Unowned_OJ"));
+  EXPECT_FALSE(game.Find("Equipment_Worn_OJ"));
+  EXPECT_EQ(game.TextOf("Equipment_Level"), "");
+  EXPECT_EQ(game.TextOf("Equipment_Info/Weapon_Amount"), "");
+  EXPECT_FALSE(game.Get("Equipment_Equip_Button").Get<Button>()->interactable());
+}
+
 TEST(Gear, AHeldLevelUpIsSentBeforeTheGroupChanges) {
   Gear game;
   const eItemType worn = Store().Equipped(EST_Weapon);
