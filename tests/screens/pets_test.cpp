@@ -78,7 +78,7 @@ TEST_F(Pets, TheOptionSlotsNameTheGradeThatOpensThem) {
   driver.Tap("Option_Tab");
   EXPECT_EQ(driver.TextOf("optionSlots[0]/curText"), "Open");
   EXPECT_EQ(driver.TextOf("optionSlots[1]/curText"), "Open");
-  EXPECT_EQ(driver.TextOf("optionSlots[2]/curText"), "Opens at grade 6");
+  EXPECT_EQ(driver.TextOf("optionSlots[2]/curText"), "★6");
   EXPECT_EQ(driver.TextOf("optionList[2]/Unable_Text"), "Opens at grade 6");
   EXPECT_TRUE(driver.Find("optionButton/optionVovDot"));
 }
