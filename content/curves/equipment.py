@@ -3,7 +3,7 @@
 from catalogue import ITEM_TYPES, grade_of, name_key, rarity_of
 from content import Effect, ItemCount, row, text, write
 from names import RARITY_WORDS, RING_COLOURS, bilingual
-from options import reroll
+from options import option_slots, reroll
 from payouts import shares
 from scale import COSTUMES, OWNED_EQUIPMENT, RINGS, WORN_EQUIPMENT, significant
 
@@ -107,7 +107,7 @@ def add_ring_rarity(rarity, rings):
     word = RARITY_WORDS[rarity]
     for grade in range(RING_TOP_GRADE + 1):
         row("RingGradeLevel", EquipmentRarity=f"ER_{word}", RingGrade=grade, MaxLevel=RING_LEVELS_A_GRADE * (grade + 1),
-            GradeUpMaterialCost=grade + 1 if grade < RING_TOP_GRADE else 0, OptionSlotCount=grade // 2)
+            GradeUpMaterialCost=grade + 1 if grade < RING_TOP_GRADE else 0, OptionSlotCount=option_slots(grade))
     for value, chance in zip(rings, shares([1] * len(rings))):
         row("RingMergeGetRate", ItemMergeGroupType=f"IMGT_{word}", ItemType=ITEM_TYPES[value], GetProb=chance)
     # Merged rings mostly keep their rarity and now and then rise one; Ancient rings, the last, merge among themselves.

@@ -3,7 +3,7 @@
 from catalogue import ITEM_TYPES
 from content import Effect, row, write
 from names import RARITY_WORDS
-from options import reroll
+from options import option_slots, reroll
 from payouts import PET_BLOCK, Payouts, shares
 from scale import PETS, significant
 
@@ -34,7 +34,7 @@ def add_pet(rarity, place):
         share = strength(rarity, grade)
         main = PETS.bonus(share / DECK_SIZE)
         row("PetBase", ItemType=pet, ItemGroupType="IGT_Pet", EquipmentRarity=f"ER_{RARITY_WORDS[rarity]}",
-            PetGradeLevel=grade, ConsumItemType=ITEM_TYPES[FIRST_PIECE + step], OptionSlotCount=grade // 2,
+            PetGradeLevel=grade, ConsumItemType=ITEM_TYPES[FIRST_PIECE + step], OptionSlotCount=option_slots(grade),
             GradeUpPetPieceCost=10 * (grade + 1) if grade < TOP_GRADE else 0,
             MT_GradeAbility=[Effect(PETS.attack, main), Effect(PETS.hit_points, main),
                              Effect(talent, significant(best * share))])

@@ -89,6 +89,48 @@ TEST(Gear, MountsByHandAndByCombatPowerAndLevelsByTapAndByHold) {
   game.ExpectServerAgrees();
 }
 
+// A piece not owned has no level or amount to show, and its equip button lies under the cover that says why.
+TEST(Gear, APieceNotOwnedCoversItsEquipButton) {
+  Gear game;
+  eItemType missing = eItemType::IT_None;
+  for (const auto& row : Tables().Equipment_DataTable.EquipmentBaseData) {
+    if (row.ItemGroupType == eItemGroupType::IGT_Weapon &&
+        !rules::FindGear(Store(), GearKind::Equipment, row.ItemType)) {
+      missing = row.ItemType;
+      break;
+    }
+  }
+  ASSERT_NE(missing, eItemType::IT_None);
+  game.TapAndWait(Gear::WeaponCell(missing));
+  EXPECT_TRUE(game.Find("Equipment_Block_Button/Equipment_Unowned_OJ"));
+  EXPECT_FALSE(game.Find("Equipment_Worn_OJ"));
+  EXPECT_EQ(game.TextOf("Equipment_Level"), "");
+  EXPECT_EQ(game.TextOf("Equipment_Info/Weapon_Amount"), "");
+  EXPECT_FALSE(game.Get("Equipment_Equip_Button").Get<Button>()->interactable());
+}
+
+// Opening a group scrolls its grid so that the worn item can be tapped where it lies, near the top of the grid or
+// at its end, on equipment and on rings.
+TEST(Gear, TheWornItemIsInSightWhenItsGroupOpens) {
+  for (const std::string account : {"mid", "late"}) {
+    Gear game(account);
+    const bool rings = game.Find("Ring_Tap_OJ") != nullptr;
+    for (const std::string_view group :
+         {"Weapon_Group", "Vest_Group", "Glove_Group", "Goggles_Group", "Ring_Tap_OJ", "VovRing_Group"}) {
+      if (!rings && (group == "Ring_Tap_OJ" || group == "VovRing_Group")) continue;
+      if (group != "Weapon_Group") game.TapAndWait(group);  // the screen opens on the weapons
+      const Node* worn = nullptr;
+      for (int i = 0; i < 44 && !worn; ++i) {
+        const std::string cell = "Main_List[" + std::to_string(i) + "]";
+        if (game.Find(cell + "/Equiped_Img_OJ")) worn = &game.Get(cell);
+      }
+      if (group == "Ring_Tap_OJ") continue;  // the tab opens on a group of its own
+      ASSERT_TRUE(worn) << account << " " << group;
+      EXPECT_TRUE(drive::Driver::PointOn(*worn)) << account << " " << group;
+    }
+  }
+}
+
 TEST(Gear, AHeldLevelUpIsSentBeforeTheGroupChanges) {
   Gear game;
   const eItemType worn = Store().Equipped(EST_Weapon);

@@ -42,6 +42,47 @@ TEST_F(Pets, AGradeUpWaitsForTheServerAndChargesThePieces) {
   ExpectAgreement();
 }
 
+// A merge that the server refuses takes nothing: the pieces that the page left out while it waited count again.
+TEST_F(Pets, ARefusedMergeGivesThePageItsPiecesBack) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  const eItemType piece = rules::PetGradeRow(DataTables::instance(), screen->curPet, 0)->ConsumItemType;
+  const int64_t pieces = rules::ItemAmount(Store(), piece);
+  ASSERT_GE(pieces, 8);
+  server::EditAccount(driver.server(), Store().AccId,
+                      [&](rules::Account& account) { rules::HeldRecord(account, piece)->Amount = 0; });
+  driver.Tap("Merge_Tab");
+  const std::string most = driver.TextOf("mergeConsumeText");
+  driver.Tap("mergeButton");
+  EXPECT_EQ(driver.TextOf("mergeConsumeText"), "0") << "the pieces asked for are left out while the reply comes";
+  drive::AwaitReplies(driver);
+  EXPECT_FALSE(screen->serverDelay);
+  EXPECT_EQ(rules::ItemAmount(Store(), piece), pieces);
+  EXPECT_EQ(driver.TextOf("mergeConsumeText"), most);
+}
+
+// Each option slot names the grade that opens it until the pet reaches it, and a slot open but not rolled lights
+// the options tab's badge whichever page is up.
+TEST_F(Pets, TheOptionSlotsNameTheGradeThatOpensThem) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  const eItemType pet = screen->curPet;
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    auto record = account.FindPet(pet);
+    record->Grade = 3;
+    record->OptionEffect.clear();
+  });
+  drive::Reenter(driver);
+  driver.Tap("Pet_Button");
+  EXPECT_TRUE(driver.Find("Option_Tab/buttonVovDots")) << "two slots are open and empty";
+  driver.Tap("Option_Tab");
+  EXPECT_EQ(driver.TextOf("optionSlots[0]/curText"), "Open");
+  EXPECT_EQ(driver.TextOf("optionSlots[1]/curText"), "Open");
+  EXPECT_EQ(driver.TextOf("optionSlots[2]/curText"), "★6");
+  EXPECT_EQ(driver.TextOf("optionList[2]/Unable_Text"), "Opens at grade 6");
+  EXPECT_TRUE(driver.Find("optionButton/optionVovDot"));
+}
+
 TEST_F(Pets, TheRecommendedPetsFillTheActivePresetAndTheEditorOpensOnThePets) {
   driver.Tap("AutoEquip");
   drive::AwaitReplies(driver);

@@ -269,6 +269,11 @@ TEST(Reroll, ReRollsEveryOwnerWhereItOpensAndRebuildsItsStats) {
     if (open > 1) reroll();
     const OptionEffect after = rules::OptionsOf(Store(), owner)->front();
     EXPECT_TRUE(after.IsLocked && after.EffectType == kept.EffectType && after.Value == kept.Value);
+    const std::string grade = game.TextOf("Enchant_List[0]/Rank_Texts");
+    game.Tap("Tab_Imgs[1]");
+    EXPECT_EQ(game.TextOf("Option_Info_Probability_OJs[" + std::to_string(after.Rarity - 1) + "]/Grade_Text"), grade)
+        << "a grade goes by one name on both tabs";
+    game.Tap("Tab_Imgs[0]");
 
     New_Attribute_Script& hero = New_Attribute_Script::instance();
     const BigInteger power = hero.PLS_CombatPower;

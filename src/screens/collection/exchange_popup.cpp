@@ -10,6 +10,7 @@
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
 #include "openers/hud.h"
+#include "screens/widgets/cost_text.h"
 #include "screens/widgets/item_display.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kGradeTitle = 568;
 constexpr int kSkillTitle = 569;
 constexpr int kLockedNotice = 514;
-constexpr int kCountText = 234;
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
@@ -66,8 +66,7 @@ void StoneSlotUI::InitUI() {
 }
 
 void StoneSlotUI::UpdateUI() {
-  amountText->SetText(
-      Localize::Format("UI", kCountText, Store().Get_Currency(data_.beforeItem.ItemType), data_.beforeItem.Amount));
+  amountText->SetText(screens::CostText(Store().Get_Currency(data_.beforeItem.ItemType), data_.beforeItem.Amount));
 }
 
 void StoneSlotUI::SetSelect(std::function<void(const StoneExchangeData&, int)> action) {

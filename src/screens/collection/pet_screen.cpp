@@ -36,6 +36,7 @@
 REGISTER_COMPONENT(PetSlotUI);
 REGISTER_COMPONENT(PetDeckSlotUI);
 REGISTER_COMPONENT(PetDeckUI);
+REGISTER_COMPONENT(PetOptionSlotUI);
 REGISTER_COMPONENT(PetInfoUI);
 REGISTER_COMPONENT(PetUIManager);
 REGISTER_ACTIONS(&PetUIManager::ToggleData, &PetUIManager::ShowPage, &PetUIManager::MergeCount,
@@ -125,6 +126,21 @@ void PetSlotUI::UpdateUI() {
   SetVovDot(!VovDotManager::PetSeen(data.data) || rules::CanRaisePet(Tables(), Store(), data.data));
 }
 
+// ---- an option slot's label
+
+void PetOptionSlotUI::Initialize(EquipItemData value, int num) {
+  PrivSlotUI::Initialize(std::move(value), num);
+  struct Opening {
+    int grade;
+    int text;
+  };
+  constexpr std::array<Opening, 3> kOpenings{{{1, 170}, {3, 171}, {6, 172}}};
+  constexpr int kOpenText = 294;
+  if (num < 0 || num >= std::ssize(kOpenings)) return;
+  const Opening opening = kOpenings[static_cast<size_t>(num)];
+  curText->SetText(Localize::Format("UI", data.Grade < opening.grade ? opening.text : kOpenText));
+}
+
 // ---- the deck panel
 
 void PetDeckSlotUI::Draw(eItemType pet) {
@@ -204,7 +220,10 @@ void PetInfoUI::UpdateData(bool reset) {
   if (!ui || ui->curPet == eItemType::IT_None) return;
   InitData();
   ToggleData(reset ? 0 : curPage);
-  if (reset) upgradeEffect->SetActive(false);
+  if (!reset) return;
+  for (const auto& effect : startEffectList) effect->SetActive(false);
+  for (const auto& effect : redstartEffectList) effect->SetActive(false);
+  upgradeEffect->SetActive(false);
 }
 
 void PetInfoUI::ToggleData(int page) {
@@ -226,80 +245,124 @@ void PetInfoUI::ToggleData(int page) {
   }
 }
 
+int64_t PetInfoUI::PiecesOnTheWay(eItemType piece) const {
+  int64_t taken = 0;
+  for (const Pet& entry : mergeQueue) {
+    if (entry.pet == piece) taken += entry.consume;
+  }
+  return taken;
+}
+
+// The pieces that a merge under way has taken no longer count, so the page shows at once what is left.
 void PetInfoUI::MergeInit() {
   constexpr int kCost = GameConst::PET_PIECE_MERGE_COST;
   const cPetBase* first = rules::PetGradeRow(Tables(), ui->curPet, 0);
   const eItemType piece = first ? first->ConsumItemType : eItemType::IT_None;
-  const int64_t pieces = Pieces(piece);
+  const int64_t pieces = std::max<int64_t>(Pieces(piece) - PiecesOnTheWay(piece), 0);
+  // The reply carries a drawn piece for each merge, and must fit in one frame.
+  constexpr int64_t kMostMerges = 99;
+  const int64_t most = kCost > 0 ? std::min(pieces / kCost, kMostMerges) : 0;
   mergeIconImage->SetSprite(iconImage->sprite());
   if (firstShowMerge) {
-    consume = static_cast<int>(std::min<int64_t>(pieces / kCost, 99));
+    consume = static_cast<int>(most);
     firstShowMerge = false;
   }
-  consume = static_cast<int>(std::clamp<int64_t>(consume, 0, pieces / kCost));
-  mergeOwnText->SetText(
-      Localize::Format("UI", kMergeOwnText, BigInteger_Script::BigInteger_Text_1(BigInteger(pieces)), consume * kCost));
+  consume = static_cast<int>(std::clamp<int64_t>(consume, 0, most));
+  mergeOwnText->SetText(Localize::Format("UI", kMergeOwnText, BigInteger_Script::BigInteger_Text_1(BigInteger(pieces)),
+                                         int64_t{consume} * kCost));
   getCountText->SetText(Localize::Format("UI", kMergeGetText, consume));
   mergeConsumeText->SetText(std::to_string(consume));
   mergeButton->SetInteractable(consume > 0 && !ui->serverDelay);
 }
 
-// The options that the pet's grade opens; those not rolled yet show as empty, without adding them to the account.
-void PetInfoUI::OptionInit() {
+std::vector<OptionEffect> PetInfoUI::OptionsToShow() const {
+  const auto record = PetRecord(ui->curPet);
+  const cPetBase* row = rules::PetGradeRow(Tables(), ui->curPet, std::max(record->Grade, 0));
+  if (!row || record->Amount < 1) return {};
+  std::vector<OptionEffect> options = record->OptionEffect;
+  while (std::ssize(options) < row->OptionSlotCount) options.emplace_back();
+  return options;
+}
+
+// Every row first says which grade opens it; the options the pet has then take their rows. The badges of the page
+// and of its tab light while an option is still to be rolled.
+void PetInfoUI::ShowOptions(const std::vector<OptionEffect>& options) {
   constexpr int kClosedText = 542;
   for (int j = 0; j < std::ssize(optionList); ++j) optionList[static_cast<size_t>(j)]->Init_No_Data(kClosedText + j, 0);
   const auto record = PetRecord(ui->curPet);
-  const cPetBase* row = rules::PetGradeRow(Tables(), ui->curPet, std::max(record->Grade, 0));
-  if (!row || record->Amount < 1) return;
-  std::vector<OptionEffect> options = record->OptionEffect;
-  while (std::ssize(options) < row->OptionSlotCount) options.emplace_back();
+  for (int j = 0; j < std::ssize(optionSlots); ++j) optionSlots[static_cast<size_t>(j)]->Initialize(*record, j);
   for (size_t k = 0; k < options.size() && k < optionList.size(); ++k) {
     optionList[k]->Option = options[k];
     optionList[k]->Init_Listing();
   }
   const bool empty =
       std::ranges::any_of(options, [](const OptionEffect& o) { return o.EffectType == eEffectType::ET_None; });
-  optionVovDot->SetActive(!options.empty() && empty);
-  if (buttonVovDots.size() >= 3) buttonVovDots[2]->SetActive(!options.empty() && empty);
+  optionVovDot->SetActive(empty);
+  if (buttonVovDots.size() >= 3) buttonVovDots[2]->SetActive(empty);
   optionButton->SetInteractable(!options.empty());
 }
 
+void PetInfoUI::OptionInit() { ShowOptions(OptionsToShow()); }
+
 void PetInfoUI::OpenOptionPopup() {
-  if (!ui || PetRecord(ui->curPet)->Amount < 1) return;
+  if (!ui || OptionsToShow().empty()) return;
   UI_Manager_Script::instance().OptionChange_Type = OPTION_CHANGE_TYPE::PET;
   UI_Manager_Script::instance().Selected_Pettype = ui->curPet;
   openers::Equipment.Conversion_Popup_Init({this, [this] { OptionInit(); }});
 }
 
 void PetInfoUI::MergeCount(int minus) {
-  consume += minus != 0 ? -1 : 1;
+  if (minus != 0) {
+    consume = std::max(consume - 1, 0);
+  } else {
+    const cPetBase* first = rules::PetGradeRow(Tables(), ui->curPet, 0);
+    if (first && rules::HeldRecord(Store(), first->ConsumItemType)) ++consume;  // MergeInit caps it
+  }
   MergeInit();
 }
 
-// The pieces go and the drawn ones come once the server agrees.
+// What the merge yields is the server's to draw, so the pieces go and the drawn ones come with its reply; until then
+// the page leaves the pieces taken out.
 void PetInfoUI::OnClickMerge() {
   if (!ui || ui->serverDelay || consume <= 0) return;
-  const cPetBase* first = rules::PetGradeRow(Tables(), ui->curPet, 0);
-  if (!first) return;
-  const eItemType pet = ui->curPet;
-  const ErrorCode verdict =
-      account::AskThenApply(ReqPetPieceMerge{first->ConsumItemType, consume},
-                            [screen = Ref(ui), info = Ref(this), pet](ErrorCode result, const rules::Paid& paid) {
-                              if (!screen) return;
-                              screen->serverDelay = false;
-                              if (result == ErrorCode::Success) {
-                                if (!paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
-                                if (info && screen->curPet == pet) {
-                                  Replay(*info->mergeEffect);
-                                  SoundManager::i().Sound_SE_Play("Sound_Pet_Merge");
-                                }
-                                if (info) info->firstShowMerge = true;
-                              }
-                              screen->UpdateUI();
-                            });
+  mergePet = ui->curPet;
+  const cPetBase* first = rules::PetGradeRow(Tables(), mergePet, 0);
+  if (!first || !rules::HeldRecord(Store(), first->ConsumItemType)) return;
+  const eItemType piece = first->ConsumItemType;
+  const int64_t need = int64_t{GameConst::PET_PIECE_MERGE_COST} * consume;
+  const ErrorCode verdict = account::AskThenApply(
+      ReqPetPieceMerge{piece, consume}, [info = Ref(this)](ErrorCode result, const rules::Paid& paid) {
+        if (!info) return;
+        if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
+        info->Receive_PetMerge(result);
+      });
   if (verdict != ErrorCode::Success) return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
+  mergeQueue.push_back({.pet = piece, .consume = need, .merges = consume});
   ui->serverDelay = true;
-  mergeButton->SetInteractable(false);
+  ui->UpdateUI();
+}
+
+void PetInfoUI::Receive_PetMerge(ErrorCode error) { Result_PetMerge(error == ErrorCode::Success); }
+
+// The rule has credited the drawn pieces, or, refused, taken nothing; either way the merge leaves the queue. A
+// refusal's notice has opened.
+void PetInfoUI::Result_PetMerge(bool success) {
+  if (!mergeQueue.empty()) mergeQueue.pop_front();
+  if (success) {
+    if (ui && ui->curPet == mergePet) {
+      Replay(*mergeEffect);
+      SoundManager::i().Sound_SE_Play("Sound_Pet_Merge");
+    }
+    consume = 0;
+  }
+  if (!ui) return;
+  ui->serverDelay = false;
+  ui->UpdateUI();
+}
+
+void PetInfoUI::QueueInit() {
+  upgradeQueue.clear();
+  mergeQueue.clear();
 }
 
 void PetInfoUI::InitData() {
@@ -307,6 +370,7 @@ void PetInfoUI::InitData() {
   const auto record = PetRecord(pet);
   const int grade = std::max(record->Grade, 0);
   const cPetBase* row = rules::PetGradeRow(Tables(), pet, grade);
+  if (!row) row = rules::PetGradeRow(Tables(), pet, rules::TopPetGrade(Tables(), pet));
   if (const cItem* item = ItemDataModel::ItemTable(pet)) {
     screens::DrawItem(*item, *iconImage, *colorImage);
     nameText->SetText(Localize::Format("ITEM", item->ItemName));
@@ -333,6 +397,7 @@ void PetInfoUI::InitData() {
     buttonVovDots[0]->SetActive(can_upgrade);
     buttonVovDots[1]->SetActive(can_merge);
   }
+  ShowOptions(OptionsToShow());
 }
 
 void PetInfoUI::UpgradeInit() {
@@ -342,44 +407,69 @@ void PetInfoUI::UpgradeInit() {
   const cPetBase* row = rules::PetGradeRow(Tables(), pet, std::max(grade, 0));
   const cPetBase* next = rules::PetGradeRow(Tables(), pet, grade + 1);
   if (!next) next = row;
-  for (size_t i = 0; i < effectList.size(); ++i) {
+  for (size_t i = 0; i < effectList.size() && i < EFFECT; ++i) {
     const EffectValue current = row && grade >= 0 ? row->MT_GradeAbility[i] : EffectValue{};
     const EffectValue coming = next && grade >= 0 ? next->MT_GradeAbility[i] : EffectValue{};
-    effectList[i]->Show_Effect(current.Type != eEffectType::ET_None ? current.Type : coming.Type, true);
+    effectList[i]->Show_Effect(current.Type, true);
     effectList[i]->Set_CurrentValue(current.Value);
     effectList[i]->Set_NextValue(coming.Value);
   }
   materialImage->SetSprite(iconImage->sprite());
+  materialColorImage->SetColor({0, 0, 0, 0});
   const int cost = row ? row->GradeUpPetPieceCost : 0;
   const int64_t pieces = row ? Pieces(row->ConsumItemType) : 0;
   std::string held = std::to_string(pieces);
   if (pieces < cost) held = "<color=vov>" + held + "</color>";
   materialCountText->SetText(Localize::Format("UI", kAmountText, held, cost));
-  maxGradeUPObj->SetActive(grade >= rules::TopPetGrade(Tables(), pet) && upgrade->active());
+  maxGradeUPObj->SetActive(grade == kUpperStarsFrom && upgrade->active());
 }
 
 // The grade rises when the server agrees; the button waits until then.
 void PetInfoUI::OnClickUpgrade() {
   if (!ui || ui->serverDelay) return;
   const eItemType pet = ui->curPet;
-  const ErrorCode verdict = account::AskThenApply(
-      ReqPetGradeUp{pet}, [screen = Ref(ui), info = Ref(this), pet](ErrorCode result, const rules::Paid&) {
-        if (!screen) return;
-        screen->serverDelay = false;
-        if (result == ErrorCode::Success) {
-          if (New_Attribute_Script::instance().Check_Petdeck(pet))
-            stats::AfterPetDeck(New_Attribute_Script::instance());
-          if (screen->curPet == pet && info) {
-            Replay(*info->upgradeEffect);
-            SoundManager::i().Sound_SE_Play("Sound_Pet_LevelUp");
-          }
-          screen->Recommand();
-        }
-        screen->UpdateUI();
+  const cPetBase* row = rules::PetGradeRow(Tables(), pet, PetRecord(pet)->Grade);
+  const ErrorCode verdict =
+      account::AskThenApply(ReqPetGradeUp{pet}, [info = Ref(this)](ErrorCode result, const rules::Paid&) {
+        if (info) info->RecvPetUpgrade(result);
       });
   if (verdict != ErrorCode::Success) return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
+  upgradeQueue.push_back({.pet = pet, .piece = row->ConsumItemType, .consume = row->GradeUpPetPieceCost});
   ui->serverDelay = true;
   upgradeButton->SetInteractable(false);
+}
+
+// The rule has raised the grade and taken the pieces, or, refused, changed nothing and opened the notice.
+void PetInfoUI::RecvPetUpgrade(ErrorCode error) {
+  std::optional<Pet> entry;
+  if (!upgradeQueue.empty()) {
+    entry = upgradeQueue.front();
+    upgradeQueue.pop_front();
+  }
+  if (entry && error == ErrorCode::Success) {
+    if (New_Attribute_Script::instance().Check_Petdeck(entry->pet))
+      stats::AfterPetDeck(New_Attribute_Script::instance());
+    if (ui && ui->curPet == entry->pet) {
+      ShowStarEffect(PetRecord(entry->pet)->Grade);
+      Replay(*upgradeEffect);
+      SoundManager::i().Sound_SE_Play("Sound_Pet_LevelUp");
+    }
+    if (ui) ui->Recommand();
+  }
+  if (!ui) return;
+  ui->serverDelay = false;
+  ui->UpdateUI();
+}
+
+// The star that the new grade lights, or the upper one past the sixth.
+void PetInfoUI::ShowStarEffect(int grade) {
+  const int stars = static_cast<int>(startEffectList.size());
+  if (grade >= 1 && grade <= stars) {
+    Replay(*startEffectList[static_cast<size_t>(grade - 1)]);
+  } else if (const int upper = grade - 1 - kUpperStarsFrom;
+             grade >= 1 && grade <= 2 * stars && upper >= 0 && upper < std::ssize(redstartEffectList)) {
+    Replay(*redstartEffectList[static_cast<size_t>(upper)]);
+  }
 }
 
 void PetInfoUI::EquipPet() const {
@@ -442,6 +532,11 @@ void PetUIManager::ToggleData(int pet) {
 }
 
 void PetUIManager::OnVovDot(int, bool) { UpdateUI(); }
+
+void PetUIManager::InitUI() {
+  infoUI->QueueInit();
+  UpdateUI();
+}
 
 void PetUIManager::OpenUI() {
   PopupUIBase::OpenUI();

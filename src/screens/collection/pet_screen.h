@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "account/listeners.h"
@@ -16,6 +17,7 @@
 #include "screens/widgets/option_rows.h"
 #include "ui/popups/popup_base.h"
 #include "ui/slots/button_slots.h"
+#include "ui/slots/priv_slot_ui.h"
 
 class PetUIManager;
 
@@ -73,9 +75,30 @@ class PetDeckUI : public Component {
   std::optional<std::vector<eItemType>> recommandDeck;
 };
 
+// The label of one of a pet's option slots: the grade that opens it, or that it is open.
+class PetOptionSlotUI : public PrivSlotUI<EquipItemData> {
+ public:
+  void Initialize(EquipItemData value, int num) override;
+
+ private:
+  WIDGET(Text, curText);
+};
+
 // The detail of the chosen pet and its grade-up.
 class PetInfoUI : public Component {
  public:
+  // The grade abilities of a pet's row.
+  static constexpr int EFFECT = 3;
+
+  // A request that waits for its reply: a grade-up (the pet, its piece and the pieces it costs) or a merge (the
+  // piece in `pet`, the pieces taken and the merges asked for).
+  struct Pet {
+    eItemType pet = eItemType::IT_None;
+    eItemType piece = eItemType::IT_None;
+    int64_t consume = 0;
+    int merges = 0;
+  };
+
   void Initialize(PetUIManager* screen) { ui = screen; }
   void UpdateData(bool reset);
   void SetContent(bool value) const;
@@ -87,12 +110,24 @@ class PetInfoUI : public Component {
   void OnClickMerge();
   // The re-roll of the shown pet's random options, which calls back to redraw them.
   void OpenOptionPopup();
+  // The game has been entered again: the replies still to come find nothing to pair with.
+  void QueueInit();
+
+  void RecvPetUpgrade(ErrorCode error);
+  void Receive_PetMerge(ErrorCode error);
 
  private:
   void InitData();
   void UpgradeInit();
   void MergeInit();
   void OptionInit();
+  void Result_PetMerge(bool success);
+  // The options that the pet's grade opens, those not rolled yet as empty ones, without adding them to the account.
+  std::vector<OptionEffect> OptionsToShow() const;
+  void ShowOptions(const std::vector<OptionEffect>& options);
+  // The pieces that the merges waiting for their replies have taken.
+  int64_t PiecesOnTheWay(eItemType piece) const;
+  void ShowStarEffect(int grade);
 
   PetUIManager* ui = nullptr;
   WIDGET(Node, content);
@@ -105,11 +140,14 @@ class PetInfoUI : public Component {
   WIDGET(Text, lockText);
   WIDGET(Node, starList);
   WIDGET(Node, redstarList);
+  WIDGET_LIST(Node, startEffectList);
+  WIDGET_LIST(Node, redstartEffectList);
   WIDGET(Node, lockObj);
   WIDGET(Node, maxGradeUPObj);
   WIDGET(Node, upgrade);
   WIDGET_LIST(EFFECT_LIST_Script, effectList);
   WIDGET(Image, materialImage);
+  WIDGET(Image, materialColorImage);
   WIDGET(Text, materialCountText);
   WIDGET(Button, upgradeButton);
   WIDGET(Button, equipButton);
@@ -127,11 +165,15 @@ class PetInfoUI : public Component {
   WIDGET(Node, mergeEffect);
   WIDGET(Node, option);
   WIDGET_LIST(ENCHANT_LIST_Script, optionList);
+  WIDGET_LIST(PetOptionSlotUI, optionSlots);
   WIDGET(Button, optionButton);
   WIDGET(Node, optionVovDot);
   int consume = 0;
   int curPage = 0;
+  eItemType mergePet = eItemType::IT_None;
   bool firstShowMerge = true;
+  std::deque<Pet> upgradeQueue;
+  std::deque<Pet> mergeQueue;
 };
 
 class PetUIManager : public PopupUIBase, public IListVovDot {
@@ -142,7 +184,7 @@ class PetUIManager : public PopupUIBase, public IListVovDot {
   void CloseUI() override;
   void UpdateUI() override;
   void OnLanguage() override { UpdateUI(); }
-  void InitUI() override { UpdateUI(); }
+  void InitUI() override;
 
   void ShowPetInfo(eItemType pet);
   void ScrollUpdate() const;

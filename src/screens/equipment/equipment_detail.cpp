@@ -77,10 +77,11 @@ void EQUIPMENT_POPUP_Script::Init_Equipment_Basic_Info() {
   }
   Tab_Block_OJ->SetActive(!Current_Inhand);
   Equipment_Unowned_OJ->SetActive(!Current_Inhand);
+  Equipment_Worn_OJ->SetActive(Current_Inhand != nullptr);
   if (!Current_Inhand) {
     Equipment_Level->SetText({});
     Equipment_Equip_Button->SetInteractable(false);
-    Equipment_Block_Button->SetActive(false);
+    Equipment_Block_Button->SetActive(true);
     return TutorialOnItem();
   }
   if (ring) {

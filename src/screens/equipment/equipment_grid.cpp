@@ -1,4 +1,6 @@
 // The grid of a group's items with their marks, the group's possession effect, and the badges of groups and tabs.
+#include <cmath>
+
 #include "engine/widgets/scroll_view.h"
 #include "screens/equipment/equipment_popup.h"
 #include "screens/equipment/shorthand.h"
@@ -257,14 +259,21 @@ void EQUIPMENT_POPUP_Script::ShowPossession() {
             : UiText(kPercentText, String_Script::Format(STRING_FORMAT::FLOAT_2, value * 100)));
 }
 
-// Brings the worn item's row to the middle of the window, as far as the grid reaches.
+// Leads the window with the worn item's row; near the end of the grid, where a row at the top would leave the
+// window part empty, the last rows fill it instead. The template gives the window the 3.8 rows that this counts on.
 void EQUIPMENT_POPUP_Script::ScrollMove() const {
   Costume_Scroll->SetOffset({Costume_Scroll->offset().x, 0});
-  const float row = Main_List.at(0)->node()->rect()->height() + kRowGap;
-  const float window = Main_Scroll->viewport()->height();
-  const float top = row * static_cast<float>(Equiped_NumSave / kColumns) - (window - row) / 2;
-  const float end = Main_Scroll->content()->height() - window;
-  Main_Scroll->SetOffset({Main_Scroll->offset().x, std::clamp(top, 0.f, std::max(end, 0.f))});
+  const int p = Equiped_NumSave / kColumns;
+  const int last = Scroll_Limitation;
+  float y = static_cast<float>(p);
+  if (p == last - 1 || p == last) {
+    y = static_cast<float>(last - 2);
+  } else if (p > last - 4) {
+    y = static_cast<float>(last) - 3.8f;
+  }
+  const float RectHeight = std::floor(Main_List.at(0)->node()->rect()->height()) + kRowGap;
+  const float end = Main_Scroll->content()->height() - Main_Scroll->viewport()->height();
+  Main_Scroll->SetOffset({Main_Scroll->offset().x, std::clamp(y * RectHeight, 0.f, std::max(end, 0.f))});
 }
 
 void EQUIPMENT_POPUP_Script::Dot_Init() const {

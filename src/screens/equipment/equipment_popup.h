@@ -186,8 +186,9 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   WIDGET(Text, Equipment_Level);
   WIDGET(Button, Equipment_Equip_Button);
   WIDGET(Node, Equipment_Equip_Dot_OJ);
-  WIDGET(Node, Equipment_Block_Button);  // over the button of the worn piece
-  WIDGET(Node, Equipment_Unowned_OJ);    // over the button of a piece not owned
+  WIDGET(Node, Equipment_Block_Button);  // over the button where it cannot be pressed, saying why:
+  WIDGET(Node, Equipment_Worn_OJ);       // the piece is worn
+  WIDGET(Node, Equipment_Unowned_OJ);    // or not owned
   WIDGET_LIST(Node, Tab_List_Dot_Equip);
   WIDGET_LIST(Node, Tab_List_Dot_Accessory);
   WIDGET(GearLevelPage, Equip_Level_Page);

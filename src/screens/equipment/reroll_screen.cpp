@@ -329,7 +329,7 @@ void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
     const bool shown = row < Option_List.size();
     line.node()->SetActive(shown);
     if (!shown) continue;
-    line.Grade_Text->SetText(Localize::Format("ETC", Option_List[row]->RandomOptionRarity - 1));
+    line.Grade_Text->SetText(screens::OptionGradeName(Option_List[row]->RandomOptionRarity));
     line.Grade_Text->SetColor(screens::OptionGradeColor(Option_List[row]->RandomOptionRarity));
     line.Probability_Text->SetText(UiText(kChanceText, Option_List[row]->ConversionProb * 0.00001));
   }

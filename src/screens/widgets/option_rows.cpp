@@ -22,6 +22,8 @@ Color screens::OptionGradeColor(int rarity) {
   return UI_Manager_Script::Image_Color_Parsing(row->RarityColorCode);
 }
 
+std::string screens::OptionGradeName(int rarity) { return Localize::Format("ETC", rarity + kGradeNameOffset); }
+
 namespace {
 
 void Fill(const std::vector<Ref<Text>>& labels, const std::string& text, const Color& color) {
@@ -39,7 +41,7 @@ void ENCHANT_LIST_Script::Init_Listing() const {
   const Color color = screens::OptionGradeColor(Option.Rarity);
   Fill(Effect_Names, screens::EffectName(Option.EffectType), color);
   Fill(Effect_Values, screens::OptionValueText(Option.EffectType, Option.Value), color);
-  Fill(Rank_Texts, Localize::Format("ETC", Option.Rarity + kGradeNameOffset), color);
+  Fill(Rank_Texts, screens::OptionGradeName(Option.Rarity), color);
 }
 
 void ENCHANT_LIST_Script::Init_No_Data(int Explain, int arg) const {

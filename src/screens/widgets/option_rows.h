@@ -7,6 +7,8 @@
 namespace screens {
 // The colour of an option grade's name; a grade without one takes the first grade's.
 Color OptionGradeColor(int rarity);
+// The name of an option grade, the same wherever a grade is shown.
+std::string OptionGradeName(int rarity);
 }  // namespace screens
 
 // One option slot of an item, a companion, a pet or a research deck, in one of five layouts. Its template is
