@@ -15,6 +15,6 @@ std::optional<std::string> Resources_Load(const std::string& Path) {
   return std::nullopt;
 }
 
-void Open_URL(const std::string& url) { platform::Services::Current().device.OpenUrl(url); }
+bool Open_URL(const std::string& url) { return platform::Services::Current().device.OpenUrl(url); }
 
 }  // namespace GameManager

@@ -12,7 +12,7 @@ void Init();
 // The engine keeps each template loaded for the run.
 std::optional<std::string> Resources_Load(const std::string& Path);
 
-// Opens a web address in the system's browser.
-void Open_URL(const std::string& url);
+// Opens a web address in the system's browser. False when it could not be opened.
+bool Open_URL(const std::string& url);
 
 }  // namespace GameManager

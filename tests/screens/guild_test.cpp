@@ -92,6 +92,7 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   game.Tap("guildPage/guildName");
   drive::AwaitReplies(game);
   ASSERT_TRUE(game.Showing("GuildInformation_Popup_UI/joinButton"));
+  EXPECT_EQ(game.TextOf("GuildInformation_Popup_UI/joinText"), "Join") << "an open guild takes the player at once";
   game.Tap("GuildInformation_Popup_UI/joinButton");
   drive::AwaitReplies(game);
   EXPECT_TRUE(Guild().isGuild);
@@ -137,6 +138,7 @@ TEST(Guild, OffersTheGuildsOfThePlayersLanguageAndTakesARequestToJoinOne) {
   game.PressAt(offered.at("새벽길드"), 0);  // by approval
   drive::AwaitReplies(game);
   ASSERT_TRUE(game.Showing("GuildInformation_Popup_UI/joinButton"));
+  EXPECT_EQ(game.TextOf("GuildInformation_Popup_UI/joinText"), "가입 신청") << "a guild by approval is asked";
   game.Tap("GuildInformation_Popup_UI/joinButton");
   drive::AwaitReplies(game);
   EXPECT_FALSE(Guild().isGuild) << "the request waits for the guild's officers";

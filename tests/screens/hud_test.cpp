@@ -5,10 +5,12 @@
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/scene/clock.h"
+#include "foundation/build_settings.h"
 #include "openers/guild.h"
 #include "openers/hud.h"
 #include "openers/quests.h"
 #include "openers/social.h"
+#include "platform/services.h"
 #include "rules/buffs.h"
 #include "rules/growth.h"
 #include "rules/lookup.h"
@@ -30,7 +32,8 @@ using enum eKlvModeType;
 // A game that has been entered, with nothing over the main screen.
 class Played : public drive::Driver {
  public:
-  explicit Played(std::string account) : Driver({.account = std::move(account)}) {
+  explicit Played(std::string account, DeviceLanguage language = DeviceLanguage::English)
+      : Driver({.account = std::move(account), .language = language}) {
     drive::Enter(*this);
     ClosePopups();
   }
@@ -90,6 +93,21 @@ TEST(Hud, LockedEntriesSayWhatOpensThem) {
     EXPECT_EQ(game.TextOf("descriptionText"), reason);
     game.ClosePopups();
   }
+}
+
+TEST(Hud, TheCommunityEntryOpensItsPageOrSaysThatItCouldNot) {
+  Played game("mid", DeviceLanguage::Korean);
+  const platform::Device& device = game.game().services.device;
+  std::string& address = ClientSettings::Instance().links.korean_community;
+  game.Tap("Menu_Button");
+  game.Tap("naverLoungeUI");
+  ASSERT_FALSE(device.opened_urls().empty());
+  EXPECT_EQ(device.opened_urls().back(), address);
+  EXPECT_FALSE(game.Find("contentText"));
+
+  address = "lounge.example";  // not a web address, which the device refuses to open
+  game.Tap("naverLoungeUI");
+  EXPECT_EQ(game.TextOf("contentText"), "페이지를 열 수 없습니다.");
 }
 
 TEST(Hud, OnePressOfBackClosesTheMenuAndTheNextTheGrowthPanel) {

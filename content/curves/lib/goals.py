@@ -22,9 +22,22 @@ def wording(english, korean):
     return text("QUEST", next(_keys), english, korean)
 
 
+# The English wordings of a count of one, for the goals whose count is written into their text.
+_ONE = {"{0} times": "{0} time", "{0} minutes": "{0} minute", "{0} ads": "{0} ad", "{0} daily quests": "{0} daily quest",
+        "{0} guide quests": "{0} guide quest", "{0} stages": "{0} stage", "{0} androids": "{0} android"}
+
+
+def _for_count(english, target):
+    if target != 1:
+        return english
+    for many, one in _ONE.items():
+        english = english.replace(many, one)
+    return english
+
+
 def _goal(action, target, repeat, screen, english, korean, **columns):
     return dict(UserActionType=f"UAT_{action}", PurposeCount=target, RepeatCount=repeat,
-                NaviPositionType=f"QGT_{screen}", QuestExplain=wording(english, korean), **columns)
+                NaviPositionType=f"QGT_{screen}", QuestExplain=wording(_for_count(english, target), korean), **columns)
 
 
 def _state(action, target, *rest, **columns):

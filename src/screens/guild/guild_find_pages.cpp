@@ -244,6 +244,7 @@ void GuildCreatePage::InitPage(IPageable* itr) {
   }
   info = {.LangType = GuildLanguages().front()};
   diaCost->SetText(Format("{0:N0}", GameConst::GUILD_CREATE_DIA_COST));
+  ShowDiamondIcon(*diaIcon);
 }
 
 void GuildCreatePage::OpenPage() {

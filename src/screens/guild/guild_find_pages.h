@@ -118,6 +118,7 @@ class GuildCreatePage : public GuildPage {
   WIDGET(Text, nameLength);
   WIDGET(Text, introduceLength);
   WIDGET(Text, diaCost);
+  WIDGET(Image, diaIcon);
   GuildInfoData info;
   int levelIdx = 0;
   int maxLevel = 0;

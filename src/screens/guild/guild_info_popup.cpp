@@ -28,6 +28,8 @@ constexpr int kMembersText = 234;
 constexpr int kLevelText = 239;
 constexpr int kNoLevelText = 588;
 constexpr int kWaitOverText = 885;
+constexpr int kAskToJoinText = 52928;
+constexpr int kJoinText = 52929;
 constexpr int kGradeTexts = 52910;  // + the rank
 
 const char* GradeSprite(eGuildMemberRankType grade) {
@@ -93,6 +95,7 @@ void GuildInfoVC::InitGuildInfo(const GuildInfoData& data) {
                                             : Localize::Format("UI", kLevelText, data.RequiredLevel));
   const int cap = GuildDataModel::GuildMember(data.Level);
   memberCount->SetText(Localize::Format("UI", kMembersText, data.MemberCount, cap));
+  joinText->SetLocalize("UI", data.JoinType == eGuildJoinType::GJT_JoinFreedom ? kJoinText : kAskToJoinText);
   joinButton->SetActive(data.JoinType != eGuildJoinType::GJT_JoinCannot && data.MemberCount < cap &&
                         !GuildDataModel::instance().isGuild &&
                         Server_Data_Info_Script::instance().sCharacterData->Level >= data.RequiredLevel);

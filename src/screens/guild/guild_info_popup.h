@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/widgets/widgets.h"
+#include "foundation/localizer.h"
 #include "protocol/messages/guild.h"
 #include "ui/lists/infinite_scroll.h"
 #include "ui/popups/popup_base.h"
@@ -49,6 +50,7 @@ class GuildInfoVC : public PopupUIBase {
   WIDGET(Text, prevRank);
   WIDGET(Image, guildMark);
   WIDGET(Node, joinButton);
+  WIDGET(Localizer, joinText);  // a guild that takes anyone is joined at once; the others are asked
   WIDGET(GuildInfoMemberScroll, scroll);
   int id = 0;
 };

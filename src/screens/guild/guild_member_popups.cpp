@@ -112,6 +112,7 @@ void GuildDelegationSlot::ChangeButton(bool value) {
 
 void GuildNameVC::OnCreate() {
   costText->SetText(String_Script::Format(STRING_FORMAT::INTEGER_1, GameConst::GUILD_NAME_CHANGE_DIA_COST));
+  ShowDiamondIcon(*costIcon);
   nameText->character_limit = GuildDataModel::GUILD_NAME;
 }
 

@@ -62,6 +62,7 @@ class GuildNameVC : public PopupUIBase {
   void RecvGuildName(ErrorCode error);
 
   WIDGET(Text, costText);
+  WIDGET(Image, costIcon);
   WIDGET(TextInput, nameText);
   WIDGET(Button, confirm);
   std::string guildName;

@@ -1,6 +1,8 @@
 #include "screens/guild/guild_notices.h"
 
+#include "account/item_model.h"
 #include "account/store.h"
+#include "engine/widgets/image.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
@@ -37,4 +39,8 @@ void ShowWait(const char* table, int key, TimeSpan wait) {
 
 std::string GuildRankOf(int rank) {
   return rank > 0 ? Localize::Format("UI", kRankText, rank) : Localize::Format("UI", kUnranked);
+}
+
+void ShowDiamondIcon(Image& icon) {
+  if (const cItem* diamond = ItemDataModel::ItemTable(eItemType::IT_Dia)) icon.SetSprite(diamond->ItemImg);
 }

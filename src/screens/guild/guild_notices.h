@@ -5,6 +5,8 @@
 
 #include "base/date_time.h"
 
+class Image;
+
 // True once the guild's stage has been cleared; otherwise a toast says where it is.
 bool GuildStageReached();
 // The dialog of the whole hours and minutes that remain of the wait after leaving a guild.
@@ -13,3 +15,5 @@ void ShowRejoinWait(TimeSpan wait);
 void ShowWait(const char* table, int key, TimeSpan wait);
 // "Rank {0}" of a guild's rank, and a word of its own for a guild that has none.
 std::string GuildRankOf(int rank);
+// Gives a price's icon the diamond's own picture.
+void ShowDiamondIcon(Image& icon);

@@ -32,6 +32,8 @@ REGISTER_ACTIONS(&MainMenuManager::OpenMenu, &MainMenuManager::CloseMenu, &MainM
 
 namespace {
 
+constexpr int kLinkFailedText = 50190;  // a page that the system could not open
+
 // Whether a screen that opens with that stage may be opened now. Tells the player when the stage is what is missing.
 bool MayOpenAfter(int stage) {
   if (!NoPopupOpen()) return false;
@@ -127,8 +129,10 @@ void MainMenuManager::OpenGuild() const {
   }
 }
 
-void MainMenuManager::OpenNaverLounge() const {
-  GameManager::Open_URL(ClientSettings::Instance().links.korean_community);
-}
+void MainMenuManager::OpenNaverLounge() const { OpenLink(ClientSettings::Instance().links.korean_community); }
 
-void MainMenuManager::OpenDiscord() const { GameManager::Open_URL(UiText(814)); }
+void MainMenuManager::OpenDiscord() const { OpenLink(UiText(814)); }
+
+void MainMenuManager::OpenLink(const std::string& url) const {
+  if (!GameManager::Open_URL(url)) PopupUIManager::Notice().Text(kLinkFailedText);
+}

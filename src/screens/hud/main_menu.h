@@ -22,11 +22,13 @@ class MainMenuManager : public Component {
   void OpenDungeon() const;
   void OpenArena() const;
   void OpenGuild() const;
+  // Each tells the player when the system could not open its page.
   void OpenNaverLounge() const;
   void OpenDiscord() const;
 
  private:
   void ShowPanel(bool shown) const;
+  void OpenLink(const std::string& url) const;
 
   WIDGET(Node, menuPanel);
   WIDGET_LIST(Node, Menu_Hide_Root);  // what the panel takes the place of

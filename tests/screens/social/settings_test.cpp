@@ -26,7 +26,7 @@ TEST(Settings, EveryChangeIsKeptAcrossARestart) {
     OpenSettings(game);
     game.Run(
         "tap vfxSoundImage\ntap OnClickEffect\ntap OnClickDamage\ntap OnClickVibration\ntap PowerTime[3]\n"
-        "tap OnClickTaklBubble[1]\ntap OnClickDungeonIntro[1]\ntap OnClickCamera[0]\ntap OnClickGuild[1]\n"
+        "tap OnClickTaklBubble\ntap OnClickDungeonIntro\ntap OnClickCamera\ntap OnClickGuild\n"
         "tap Resolution[1]");
     changed = Saved();
     EXPECT_EQ(changed.Sound_SE_Volume, 0);

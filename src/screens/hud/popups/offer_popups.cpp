@@ -17,6 +17,8 @@ REGISTER_ACTIONS(&FREE_AD_REMOVAL_POPUP_UI_Panel_Script::OnClick_Trial,
 
 namespace {
 
+constexpr int kLinkFailedText = 50190;  // a page that the system could not open
+
 std::string_view BoostIcon(eEffectType effect) {
   switch (effect) {
     case eEffectType::ET_HotGoldDropIncrease:
@@ -94,8 +96,10 @@ void Review_Popup_UI_Script::OnClick_Review() {
   platform::Device& device = platform::Services::Current().device;
   if (device.reachable) {
     const eMarketType market = ShopDataModel::curMarket();
-    if (market == eMarketType::PlayStore) device.OpenUrl(Localize::Format("UI", 815));
-    if (market == eMarketType::OneStore) device.OpenUrl(Localize::Format("UI", 816));
+    bool opened = true;
+    if (market == eMarketType::PlayStore) opened = device.OpenUrl(Localize::Format("UI", 815));
+    if (market == eMarketType::OneStore) opened = device.OpenUrl(Localize::Format("UI", 816));
+    if (!opened) PopupUIManager::Notice().Text(kLinkFailedText);
     SaveData_Script::Save_Data().ReviewCheck = true;
     SaveData_Script::Save(true);
   }
