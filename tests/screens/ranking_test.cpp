@@ -6,6 +6,10 @@
 #include "drive/session.h"
 #include "engine/widgets/text.h"
 #include "foundation/localize.h"
+#include "server/accounts/profiles.h"
+#include "server/administration.h"
+#include "server/server.h"
+#include "stats/hero.h"
 
 namespace {
 
@@ -59,6 +63,22 @@ TEST(Ranking, EachPodiumCardShowsThePlayerOfItsMedal) {
     EXPECT_EQ(card.Find<Text>("nameText")->text(), UserDataModel::ConvertName(ranked.at(rank - 1)->NickName))
         << "medal " << medal;
   }
+}
+
+// What others see of the hero's power follows what the hero reports with each run, as the HUD shows it, and not only
+// what the server's own sum of the records makes of it.
+TEST(Ranking, ShowsThePowerThatTheHeroReportedWithItsLastRun) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  const uint64_t id = Server_Data_Info_Script::instance().AccId;
+  const BigInteger& power = New_Attribute_Script::instance().PLS_CombatPower;
+  // The server's own sum leaves the stat growth out, and what it last published is stale.
+  server::EditAccount(game.server(), id, [](rules::Account& player) { player.sStatGrowthData.clear(); });
+  game.server().store.Edit<server::Profile>(id)->info.CombatPower = "1";
+  const int clears = game.server().RequestCount(PacketId::DungeonClear);
+  game.Until([&] { return game.server().RequestCount(PacketId::DungeonClear) > clears; }, 120, "a stage's clear");
+  EXPECT_EQ(server::FindProfile(game.server().store, id)->info.CombatPower, power.ToString());
+  EXPECT_EQ(server::FindProfile(game.server().store, id)->StageRow(1).CombatPower, power.ToString());
 }
 
 }  // namespace

@@ -180,9 +180,20 @@ ArenaRankingData Profile::ArenaRow(int rank, int season) const {
 
 void PublishProfile(Store& store, const Account& account, const rules::Account& player, DateTime now) {
   Profile& profile = store.EditOrCreate<Profile>(account.id);
-  profile = {Describe(player, account.id, account.nickname, now), account.arena.SeasonNum};
+  std::string reported = std::move(profile.reported_power);
+  profile = {Describe(player, account.id, account.nickname, now), account.arena.SeasonNum, std::move(reported)};
+  if (!profile.reported_power.empty()) profile.info.CombatPower = profile.reported_power;
   profile.info.PrimePoint = account.arena.AccumulateBattlePoint;
   Index(store, profile);
+}
+
+void KeepReportedPower(Store& store, const Account& account, const rules::Account& player, DateTime now,
+                       std::string_view power) {
+  const std::optional<BigInteger> value = BigInteger::Parse(power);
+  if (!value || *value < 0) return;
+  if (!store.Read<Profile>(account.id)) PublishProfile(store, account, player, now);
+  Profile& profile = *store.Edit<Profile>(account.id);
+  profile.reported_power = profile.info.CombatPower = value->ToString();
 }
 
 void ErasePublishedProfile(Store& store, uint64_t account_id) {

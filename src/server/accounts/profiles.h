@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/account.h"
@@ -15,16 +16,21 @@ struct Profile {
   static constexpr char kKind[] = "profile";
 
   ArenaPlayerInfoData info;
-  int arena_season = 0;  // the one that `info.PrimePoint` was won in; 0 for every season
+  int arena_season = 0;        // the one that `info.PrimePoint` was won in; 0 for every season
+  std::string reported_power;  // the hero's power as its client last reported it with a run; empty before that
 
   int ArenaPoints(int season) const { return arena_season == 0 || arena_season == season ? info.PrimePoint : 0; }
   RankingData StageRow(int rank) const;
   ArenaRankingData ArenaRow(int rank, int season) const;
 
-  FIELDS(info, arena_season)
+  FIELDS(info, arena_season, reported_power)
 };
 
 void PublishProfile(Store& store, const Account& account, const rules::Account& player, DateTime now);
+// The power that a report of a run carries, as the hero has it with all that the server's own sum leaves out (the
+// buffs of the moment among it), is the one that others see from now on. Text that is no whole number is ignored.
+void KeepReportedPower(Store& store, const Account& account, const rules::Account& player, DateTime now,
+                       std::string_view power);
 void ErasePublishedProfile(Store& store, uint64_t account_id);
 // Ranks the profiles of a database from before the rankings had their index.
 void IndexProfiles(Store& store);

@@ -12,6 +12,11 @@
 namespace server {
 namespace {
 
+// Every report of a run carries the hero's power, which the others see in the rankings and the player's info.
+void KeepPower(Context& context, std::string_view power) {
+  KeepReportedPower(context.store, context.account(), context.player(), context.now, power);
+}
+
 const BattleMode& Start(Context& context, eKlvModeType type, int stage) {
   const BattleMode* mode = FindBattleMode(type);
   Require(mode && mode->is_open(context, stage));
@@ -33,6 +38,7 @@ RspDungeonClear Handle(Context& context, const ReqDungeonClear& request) {
   rules::CreditDungeonReward(context.tables, player, reward);
   if (request.ModeType == eKlvModeType::KMT_AndroidDungeon) context.session.android_step = request.DungeonId + 1;
   if (outcome.first_clear) PublishProfile(context.store, context.account(), player, context.now);
+  KeepPower(context, request.CombatPower);
   return {{}, reward};
 }
 
@@ -47,6 +53,7 @@ RspAndroidKillRecord Handle(Context& context, const ReqAndroidKillRecord& reques
   Require(request.AndroidKillStreak >= 0 && first_step && first_step->StageNumber <= latest_start);
   context.session.android_step = 0;
   rules::FinishAndroidRun(context.tables, context.player(), request.AndroidKillMax, request.AndroidKillStreak);
+  KeepPower(context, request.CombatPower);
   return {};
 }
 
@@ -54,6 +61,7 @@ RspGuildDamageRecord Handle(Context& context, const ReqGuildDamageRecord& reques
   const std::optional<BigInteger> total = BigInteger::Parse(request.TotalDamage);
   Require(context.account().guild_id != 0 && total &&
           request.DungeonId == rules::GuildBossStepsPassed(context.tables, *total));
+  KeepPower(context, request.CombatPower);
   if (!rules::RecordGuildBossAttempt(context.account().guild_boss_damage, *total)) return {};
   rules::FindOrAdd(context.player().sDungeonData, &DungeonData::ModeType, eKlvModeType::KMT_GuildBossDungeon)
       ->MaxClearId = request.DungeonId;
