@@ -103,11 +103,14 @@ bool OtherPlayerSays(Driver& driver, const std::string& words) {
   const uint64_t id = known ? known->id : server::SeedAccount(server, kLoginId, server::Progress::Mid);
   Wire game(driver, server.game_port());
   Wire chat(driver, server.chat_port());
+  // He speaks in the room of the game's language, where the game's player sits.
+  const eChatServerType room =
+      driver.options().language == DeviceLanguage::Korean ? eChatServerType::CST_Korea : eChatServerType::CST_Global;
   // The chat believes the player that its game login's ticket names.
   const std::optional<RspLogin> login = game.Ask(ReqLogin{std::string(kLoginId)});
   return Succeeded(login) && Succeeded(game.Ask(ReqEnterGame{})) &&
-         Succeeded(chat.Ask(ReqChatLogin{eChatServerType::CST_Global, id, kFirstChannel, 0, login->ChatTicket})) &&
-         Succeeded(chat.Ask(ReqChatSend{eChatServerType::CST_Global, ChatPlayerData{.message = words}.Serialize()}));
+         Succeeded(chat.Ask(ReqChatLogin{room, id, kFirstChannel, 0, login->ChatTicket})) &&
+         Succeeded(chat.Ask(ReqChatSend{room, ChatPlayerData{.message = words}.Serialize()}));
 }
 
 }  // namespace drive

@@ -18,7 +18,9 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/chat.h"
 #include "protocol/packet.h"
+#include "rules/account.h"
 #include "screens/social/chat_popup.h"
+#include "server/account.h"
 #include "server/administration.h"
 #include "server/server.h"
 
@@ -49,6 +51,17 @@ class Wire {
       return reply;
     }
     throw drive::Failure("no reply");
+  }
+
+  // The words of every chat line that the server has pushed on this connection so far.
+  std::vector<std::string> Heard() const {
+    std::vector<std::string> heard;
+    for (const RecvPacket& frame : link_->frames) {
+      if (frame.Header.tid != 0 || frame.Header.pid != static_cast<int>(ChatPacketId::ChatRecv)) continue;
+      const auto line = ChatPlayerData::DeSerialize(FromMessagePack<RspChatRecv>(frame.Body).Message);
+      if (line) heard.push_back(line->message);
+    }
+    return heard;
   }
 
  private:
@@ -154,6 +167,8 @@ struct ChatWithAPeer : testing::Test {
     game.Tap("Send_Button");
     game.Step(2);
   }
+
+  bool PeerHeard(std::string_view words) const { return std::ranges::count(peer->chat.Heard(), words) > 0; }
 
   drive::Driver game{{.account = "mid"}};
   std::optional<Peer> peer;
@@ -291,6 +306,53 @@ TEST_F(ChatWithAPeer, ALineOpensItsSenderWhoCanBeReportedBlockedAndUnblocked) {
   EXPECT_FALSE(Shows("still here"));
   ASSERT_EQ(peer->Say("heard again"), ErrorCode::Success);
   SeeLine("heard again");
+}
+
+// The other player's line opens his own profile, as the server keeps it. Once the game has moved to another channel,
+// neither of the two hears what the other says, and the first channel's lines stay behind in it.
+TEST_F(ChatWithAPeer, TheOthersLineOpensHisProfileUntilTheyAreInDifferentChannels) {
+  // He comes back into the game at a level of his own, which the game's player does not share.
+  server::EditAccount(game.server(), peer->id, [](rules::Account& player) { player.sCharacterData->Level = 321; });
+  ASSERT_EQ(peer->game_wire.Ask(ReqEnterGame{}).Error, ErrorCode::Success);
+  const std::string nickname = game.server().store.Read<server::Account>(peer->id)->nickname;
+  ASSERT_FALSE(nickname.empty());
+  ASSERT_NE(nickname, Server_Data_Info_Script::instance().NickName);
+  game.Run("channels");
+
+  ASSERT_EQ(peer->Say("hello from the second player"), ErrorCode::Success);
+  SeeLine("hello from the second player");
+  game.Tap(SlotOf("hello from the second player"));
+  game.Until("Chating_UserChoose_Popup_UI");
+  EXPECT_EQ(game.TextOf("Chating_UserChoose_Popup_UI/nickNameText"), nickname);
+  game.Tap("Info_Button");
+  game.Until("USER_INFO_UI_Panel");
+  game.Step(5);
+  EXPECT_EQ(game.TextOf("USER_INFO_UI_Panel/nickNameText"), nickname);
+  EXPECT_EQ(game.TextOf("USER_INFO_UI_Panel/levelText"), "Lv.321");
+  game.Back();
+  game.Step(10);
+  game.Tap("Chating_UserChoose_Popup_UI/Close");
+  game.Step(10);
+  ASSERT_FALSE(game.Find("Chating_UserChoose_Popup_UI"));
+
+  Send("hello from the game");
+  SeeLine("hello from the game");
+  game.Until([&] { return PeerHeard("hello from the game"); }, 5, "the second player to hear the game");
+
+  game.Tap("channelObj");
+  game.Step();
+  game.Tap("channelArray[1]");
+  game.Until([] { return ChatServer::Instance().curChannel == 2; }, 5, "the move to the second channel");
+  game.Step(5);
+  EXPECT_FALSE(Shows("hello from the second player"));
+  EXPECT_FALSE(Shows("hello from the game"));
+
+  ASSERT_EQ(peer->Say("only in the first"), ErrorCode::Success);
+  Send("only in the second");
+  SeeLine("only in the second");
+  game.Step(10);
+  EXPECT_FALSE(Shows("only in the first"));
+  EXPECT_FALSE(PeerHeard("only in the second"));
 }
 
 }  // namespace
