@@ -49,8 +49,11 @@ struct Questing : drive::Driver {
       Tap("Reward_Popup_UI");
       Wait(0.3);
     }
-    // The one-item popup of a single claim closes itself.
-    if (Find("clockImage")) Wait(5);
+    // The one-item popup of a single claim takes a tap once it has been up a moment.
+    if (Find("clockImage")) {
+      Tap("clockImage");
+      Wait(0.1);
+    }
   }
   // The daily quests whose own reward waits.
   static int Achieved() {
@@ -162,12 +165,20 @@ TEST(QuestPanel, OneClaimCountsDownAndClaimAllShowsTheRewardPopup) {
   EXPECT_FALSE(game.Find("clockImage")) << "closed five seconds after the reward came";
   EXPECT_EQ(Questing::Achieved(), achieved - 1);
 
+  std::vector<int> listed;
+  for (const auto& info : Store().sQuestData->QuestInfo) {
+    const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+    if (row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest && info->State == QST_ActiveQuestAchieve &&
+        row->OpenStageNumber <= Store().MainStageData->MaxClearId) {
+      listed.push_back(info->QuestIdx);
+    }
+  }
   game.Tap("All_Receive_Button");
   drive::AwaitReplies(game);
   game.Wait(0.05);
   EXPECT_TRUE(game.Find("Reward_Popup_UI"));
   EXPECT_FALSE(game.Find("clockImage"));
-  EXPECT_EQ(Questing::Achieved(), 0);
+  for (const int quest : listed) EXPECT_NE(Store().FindQuest(quest)->State, QST_ActiveQuestAchieve) << quest;
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
