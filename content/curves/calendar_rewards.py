@@ -13,7 +13,7 @@ MAILS = entries("""
     3/Lunchtime gift/점심 선물/Take a break, and take this too./잠시 쉬어 가며 선물을 받으세요.
     4/Evening gift/저녁 선물/Thank you for playing today./오늘도 함께해 주셔서 감사합니다.
     5/Monthly package/월간 패키지/Today's share of your package./오늘의 패키지 보상입니다.
-    6/A gift for your progress/모험 응원 선물/Watch an ad to claim it./광고를 시청하고 받으세요.""")
+    6/A gift for your progress/모험 응원 선물/A gift for each chapter you clear./챕터를 클리어할 때마다 드리는 선물입니다.""")
 BOARDS = [
     ("NewUserAttendance", 7, False, "🎉", ("Welcome Week", "신규 출석부")),
     ("14Attendance", 14, True, "📅", ("Daily Check-in", "14일 출석부")),

@@ -28,6 +28,9 @@ namespace rules {
 struct Paid;
 }
 
+// How a claim shows what it paid: the reward popup, or the one-item popup that closes itself.
+enum class RewardForm { List, One };
+
 enum class ServerLoginState { Disconnected, Connected, Ready /* the request is on its way */, Stop };
 
 // Which countries a server admits, from the boot files. An empty list does not restrict.
@@ -139,7 +142,8 @@ class DataModelManager : public Component {
 
   // Quests. One that the account does not hold gives a blank record, which is not kept.
   static std::shared_ptr<QuestInfo> GetQuestData(int idx);
-  void SendQuestReward(int questIdx, Ref<IQuestable> itr);
+  // A claim of one quest shows what it paid in the reward popup, or with `RewardForm::One` in the one-item popup.
+  void SendQuestReward(int questIdx, Ref<IQuestable> itr, RewardForm form = RewardForm::List);
   void SendQuestReward(const std::vector<int>& questList, Ref<IQuestable> itr);
   void GetNewQuest(eQuestSystemType system, eQuestGroupType group, Callback<void(bool)> action = {});
   void InitPassQuest();

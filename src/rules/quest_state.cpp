@@ -70,7 +70,10 @@ void PayAdvertReward(const DataTables& tables, Account& account, const cQuestBas
   CountAction(tables, account, Action::ViewAd);
 }
 
-void PayQuest(const DataTables& tables, Account& account, int quest_idx, QuestClaim& claim) {
+// A claim of one quest opens the quest that follows it; a claim of many opens none.
+enum class FollowUp { Open, Skip };
+
+void PayQuest(const DataTables& tables, Account& account, int quest_idx, QuestClaim& claim, FollowUp follow_up) {
   const cQuestBase& row = *QuestRow(tables, quest_idx);
   const auto quest = account.FindQuest(quest_idx);
   int times = 1;
@@ -91,7 +94,7 @@ void PayQuest(const DataTables& tables, Account& account, int quest_idx, QuestCl
   } else if (row.QuestGroupType == QGT_GuideQuest && !CountsGuideQuests(row)) {
     CountAction(tables, account, Action::GuideQuestComplete);
   }
-  OpenFollowUp(account, row);
+  if (follow_up == FollowUp::Open) OpenFollowUp(account, row);
 }
 
 // A batch must name something, nothing twice, and only what can be claimed.
@@ -161,7 +164,7 @@ bool CanClaimQuest(const DataTables& tables, const Account& account, int quest_i
 std::optional<QuestClaim> ClaimQuest(const DataTables& tables, Account& account, int quest_idx) {
   if (!CanClaimQuest(tables, account, quest_idx)) return std::nullopt;
   QuestClaim claim;
-  PayQuest(tables, account, quest_idx, claim);
+  PayQuest(tables, account, quest_idx, claim, FollowUp::Open);
   return claim;
 }
 
@@ -174,7 +177,7 @@ std::optional<QuestClaim> ClaimQuests(const DataTables& tables, Account& account
   for (const int idx : quest_ids) {
     const cQuestBase& row = *QuestRow(tables, idx);
     const auto quest = account.FindQuest(idx);
-    PayQuest(tables, account, idx, claim);
+    PayQuest(tables, account, idx, claim, FollowUp::Skip);
     if (row.QuestGroupType == QGT_DailyQuest && quest->State == QST_AdsActiveQuestAchieve &&
         SkipsAdverts(account, now)) {
       PayAdvertReward(tables, account, row, *quest, claim);

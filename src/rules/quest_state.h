@@ -63,7 +63,7 @@ bool CanClaimQuest(const DataTables& tables, const Account& account, int quest_i
 std::optional<QuestClaim> ClaimQuest(const DataTables& tables, Account& account, int quest_idx);
 
 // Claims all of the quests or none, as one merged reward. An account that skips adverts gets the
-// advert rewards of daily quests in the same claim.
+// advert rewards of daily quests in the same claim. No follow-up is opened.
 std::optional<QuestClaim> ClaimQuests(const DataTables& tables, Account& account, std::span<const int> quest_ids,
                                       DateTime now);
 

@@ -182,6 +182,15 @@ TEST_F(Quests, AMainQuestGivesWayToTheNext) {
   EXPECT_THAT(account.sQuestData->QuestInfo, ElementsAre(testing::Pointee(FieldsAre(2, 0, QST_ActiveQuest))));
 }
 
+TEST_F(Quests, OnlyASingleClaimOpensTheQuestThatFollows) {
+  Quest({.QuestIDX = 1, .NextIDX = 3, .QuestGroupType = QGT_DailyQuest})->State = QST_ActiveQuestAchieve;
+  Quest({.QuestIDX = 2, .NextIDX = 4, .QuestGroupType = QGT_DailyQuest})->State = QST_ActiveQuestAchieve;
+  ASSERT_TRUE(ClaimQuests(tables, account, std::vector{2}, now));
+  EXPECT_FALSE(account.FindQuest(4));
+  ASSERT_TRUE(ClaimQuest(tables, account, 1));
+  EXPECT_THAT(account.FindQuest(3), Stands(0, QST_ActiveQuest));
+}
+
 TEST_F(Quests, ADailyQuestPaysItsAdvertRewardSecondOrAtOnceWithAdvertRemoval) {
   const auto daily = Quest({.QuestGroupType = QGT_DailyQuest, .RewardIDX = 1, .AdsRewardIDX = 2});
   const auto dailies_done = Quest({.UserActionType = UAT_DailyQuestCompleteCount, .RepeatCount = 9});

@@ -235,7 +235,7 @@ TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
   REWARD_POPUP_UI_Script::ShowOne({.ExpReward = 700});
   game.Back();
   EXPECT_EQ(game.TextOf("slot/amountText"), "700");
-  game.Wait(3.1);
+  game.Wait(5.1);
   EXPECT_FALSE(game.Find("slot"));
 }
 

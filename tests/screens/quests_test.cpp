@@ -14,6 +14,7 @@
 #include "rules/quest_counting.h"
 #include "rules/quest_state.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/widgets/quest_row.h"
 #include "server/administration.h"
 
 namespace {
@@ -47,6 +48,11 @@ struct Questing : drive::Driver {
     for (int i = 0; i < 2 && Find("Reward_Popup_UI"); ++i) {
       Tap("Reward_Popup_UI");
       Wait(0.3);
+    }
+    // The one-item popup of a single claim takes a tap once it has been up a moment.
+    if (Find("clockImage")) {
+      Tap("clockImage");
+      Wait(0.1);
     }
   }
   // The daily quests whose own reward waits.
@@ -116,6 +122,66 @@ TEST(QuestPanel, ClaimsSinglyAndAllAtOnceAlikeOnBothSides) {
   }
 }
 
+// One quest claimed shows its reward in the one-item popup, which counts down from five and closes itself; the
+// claim-all shows the reward popup alone. A quest not yet available lies under its cover.
+TEST(QuestPanel, OneClaimCountsDownAndClaimAllShowsTheRewardPopup) {
+  Questing game("mid");
+  int inactive = 0;
+  game.Edit([&](rules::Account& account) {
+    for (const auto& info : account.sQuestData->QuestInfo) {
+      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+      if (!row || row->QuestGroupType != eQuestGroupType::QGT_DailyQuest) continue;
+      if (inactive == 0 && row->OpenStageNumber <= account.MainStageData->MaxClearId) {
+        inactive = info->QuestIdx;
+        info->State = QST_InactiveQuest;
+      } else {
+        info->State = QST_ActiveQuestAchieve;
+      }
+    }
+  });
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  ASSERT_NE(inactive, 0);
+  const Node* covered = nullptr;
+  for (const Node* row : game.Get("List_Transform").children()) {
+    if (row->active() && row->Get<Quest_list_Script>()->QuestIdx == inactive) covered = row;
+  }
+  ASSERT_TRUE(covered);
+  EXPECT_TRUE(covered->Find("Block_OJ")->active());
+  EXPECT_TRUE(covered->Find("Move_Button")->active());
+
+  const int achieved = Questing::Achieved();
+  ASSERT_GE(achieved, 2);
+  game.Tap("Reward_Button");
+  drive::AwaitReplies(game);
+  game.Wait(0.05);
+  EXPECT_FALSE(game.Find("Reward_Popup_UI"));
+  ASSERT_TRUE(game.Find("clockImage"));
+  EXPECT_EQ(game.TextOf("explainText"), Localize::Format("UI", 376, 5));
+  game.Wait(1.0);
+  EXPECT_EQ(game.TextOf("explainText"), Localize::Format("UI", 376, 4));
+  game.Wait(3.5);
+  EXPECT_TRUE(game.Find("clockImage")) << "still counting";
+  game.Wait(0.6);
+  EXPECT_FALSE(game.Find("clockImage")) << "closed five seconds after the reward came";
+  EXPECT_EQ(Questing::Achieved(), achieved - 1);
+
+  std::vector<int> listed;
+  for (const auto& info : Store().sQuestData->QuestInfo) {
+    const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+    if (row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest && info->State == QST_ActiveQuestAchieve &&
+        row->OpenStageNumber <= Store().MainStageData->MaxClearId) {
+      listed.push_back(info->QuestIdx);
+    }
+  }
+  game.Tap("All_Receive_Button");
+  drive::AwaitReplies(game);
+  game.Wait(0.05);
+  EXPECT_TRUE(game.Find("Reward_Popup_UI"));
+  EXPECT_FALSE(game.Find("clockImage"));
+  for (const int quest : listed) EXPECT_NE(Store().FindQuest(quest)->State, QST_ActiveQuestAchieve) << quest;
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // A daily quest waiting to be claimed before its stage has opened it is not listed, so its tab bears no badge until
 // the stage is cleared.
 TEST(QuestPanel, ATabBadgeMarksOnlyQuestsThatItLists) {
@@ -169,6 +235,14 @@ TEST(Mailbox, ClaimsOneThenAllWithTheAdvertMailsAlikeOnBothSides) {
     game.Run("tap Reward_Popup_UI\nwait 0.3\ntap Reward_Popup_UI\nwait 0.3");
     EXPECT_FALSE(game.Find("rewardBtn"));
     EXPECT_FALSE(game.Find("adBtn"));
+    for (const Text* state : game.Get("mailList").GetAllBelow<Text>()) {
+      if (state->node()->name() == "stateText" && state->node()->active_in_hierarchy()) {
+        EXPECT_EQ(state->text(), Localize::Format("UI", 51866)) << "every mail that gave something is claimed";
+      }
+    }
+    game.Run("tap viewBtn\nwait 0.5");
+    EXPECT_EQ(game.TextOf("stateText"), Localize::Format("UI", 51866));
+    game.Back();
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
     drive::Reenter(game);
     game.Wait(1);

@@ -4,6 +4,8 @@
 #include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/model_support.h"
+#include "openers/rewards.h"
+#include "rules/rewards.h"
 
 using namespace account;
 
@@ -11,15 +13,20 @@ namespace {
 
 bool IsClaimable(int quest_idx) { return rules::CanClaimQuest(Tables(), Store(), quest_idx); }
 
-void Pay(const rules::Paid& paid) {
-  ShowPaid(paid);
+void Pay(const rules::Paid& paid, RewardForm form) {
+  if (form == RewardForm::List) {
+    ShowPaid(paid);
+  } else {
+    if (!rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, false);
+    openers::Rewards.ShowOneReward(paid.reward);  // an empty reward closes it at once
+  }
   hooks::hud::Quest_Update();
 }
 
-Settled FinishClaim(const Ref<IQuestable>& view) {
-  return [view](ErrorCode verdict, const rules::Paid& paid) {
+Settled FinishClaim(const Ref<IQuestable>& view, RewardForm form) {
+  return [view, form](ErrorCode verdict, const rules::Paid& paid) {
     const bool paid_out = verdict == ErrorCode::Success;
-    if (paid_out) Pay(paid);
+    if (paid_out) Pay(paid, form);
     if (view) view->OnLock(false);
     if (view && paid_out) view->OnEvent();
   };
@@ -27,10 +34,10 @@ Settled FinishClaim(const Ref<IQuestable>& view) {
 
 // Locks the view until the reply; false, and nothing sent, when the claim does not hold.
 template <class Request>
-bool Claim(const Request& request, const Ref<IQuestable>& view) {
+bool Claim(const Request& request, const Ref<IQuestable>& view, RewardForm form = RewardForm::List) {
   if (Check(Asking(), Store(), request) != ErrorCode::Success) return false;
   if (view) view->OnLock(true);
-  AskThenApply(request, FinishClaim(view));
+  AskThenApply(request, FinishClaim(view, form));
   return true;
 }
 
@@ -52,8 +59,8 @@ std::shared_ptr<QuestInfo> DataModelManager::GetQuestData(int idx) {
   return quest ? quest : std::make_shared<QuestInfo>(QuestInfo{.QuestIdx = idx});
 }
 
-void DataModelManager::SendQuestReward(int questIdx, Ref<IQuestable> itr) {
-  if (Claim(ReqGetQuestReward{questIdx}, itr)) questItr = itr;
+void DataModelManager::SendQuestReward(int questIdx, Ref<IQuestable> itr, RewardForm form) {
+  if (Claim(ReqGetQuestReward{questIdx}, itr, form)) questItr = itr;
 }
 
 // Only the claimable ones, each once.

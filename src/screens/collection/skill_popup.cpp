@@ -19,6 +19,7 @@
 #include "rules/lookup.h"
 #include "rules/skills.h"
 #include "screens/hooks.h"
+#include "screens/widgets/effect_text.h"
 #include "screens/widgets/reward_row.h"
 #include "stats/hero.h"
 #include "stats/rebuilds.h"
@@ -91,6 +92,7 @@ bool Fill(SkillInfoData& info, const Table<Display>& displays, const Table<Level
   info.explainID = display->SkillExplain;
   if (cur) {
     info.curEFValue = values(*cur);
+    info.effectType = cur->OwnedEffect;
     info.beforeEffect = cur->OwnedEffectValue;
   }
   if (next) {
@@ -179,6 +181,7 @@ void SkillInfoUI::UpdateInfo(const SkillInfoData& data, eSkillType type) {
 
   beforeText->SetText(owned ? SkillText(data.explainID, data.curEFValue) : Localize::Format("UI", kNotOwnedText));
   afterText->SetText(SkillText(data.explainID, owned ? data.nextEFValue : data.curEFValue));
+  effectNameText->SetText(screens::EffectName(data.effectType));
   beforeEffectText->SetText(owned ? Localize::Format("UI", kOwnedEffectText, Decimals(data.beforeEffect * 100)) : "");
   afterEffectText->SetText(owned ? "▶\t" + Localize::Format("UI", kOwnedEffectText, Decimals(data.afterEffect * 100))
                                  : "");

@@ -27,6 +27,7 @@ struct SkillInfoData {
   int explainID = 0;
   std::array<float, 6> curEFValue{};
   std::array<float, 6> nextEFValue{};
+  eEffectType effectType{};  // the stat that the owned bonus raises
   float beforeEffect = 0;
   float afterEffect = 0;
   struct Material {
@@ -71,6 +72,7 @@ class SkillInfoUI : public Component {
   WIDGET(Node, RedstarList);
   WIDGET(Text, beforeText);
   WIDGET(Text, afterText);
+  WIDGET(Text, effectNameText);
   WIDGET(Text, beforeEffectText);
   WIDGET(Text, afterEffectText);
   WIDGET(Node, upgradeObj);

@@ -34,6 +34,21 @@ const DataTables& Tables() { return DataTables::instance(); }
 
 bool CountsGuides(const cQuestBase& row) { return row.UserActionType == eUserActionType::UAT_GuideQuestCompleteCount; }
 
+State StateOf(eQuestStatusType state) {
+  switch (state) {
+    case QST_ActiveQuest:
+      return State::InProgress;
+    case QST_InactiveQuest:
+      return State::Inactive;
+    case QST_ActiveQuestAchieve:
+      return State::Claimable;
+    case QST_Questcomplete:
+      return State::Complete;
+    default:
+      return State::None;
+  }
+}
+
 }  // namespace
 
 void GUIDEQUEST_UI_Panel_Script::OnCreate() {
@@ -105,11 +120,7 @@ void GUIDEQUEST_UI_Panel_Script::Init_List(int day) {
     const int figure = row->PurposeCount > 1 ? row->PurposeCount : row->RepeatCount;
     view.ShowGoal(row->QuestExplain, figure, info.Count, row->RepeatCount);
     view.ShowRewards(row->RewardIDX);
-    const State state = info.State == QST_ActiveQuestAchieve ? State::Claimable
-                        : info.State == QST_Questcomplete    ? State::Complete
-                                                             : State::InProgress;
-    view.ShowState(state);
-    view.Move_Button->SetInteractable(!locked);
+    view.ShowState(locked ? State::Locked : StateOf(info.State));
     view.Move_Button->clicked.Clear();
     view.Reward_Button->clicked.Clear();
     if (locked) continue;
@@ -164,7 +175,7 @@ void GUIDEQUEST_UI_Panel_Script::OnClick_ReceiveTotalReward() {
 void GUIDEQUEST_UI_Panel_Script::Claim(int quest_idx) {
   if (claiming) return;
   claimedQuest = quest_idx;
-  DataModelManager::Instance().SendQuestReward(quest_idx, this);
+  DataModelManager::Instance().SendQuestReward(quest_idx, this, RewardForm::One);
 }
 
 // The list as shown is what is claimed.

@@ -30,6 +30,12 @@ constexpr int kKeptText = 101;
 constexpr int kRemainText = 103;
 constexpr int kHoursText = 104;
 constexpr int kMinutesText = 57;
+constexpr Color kClaimedColor{0.55f, 0.94f, 0.48f, 1};
+constexpr Color kWaitingColor{1, 0.82f, 0.4f, 1};
+constexpr int kMessageText = 51863;
+constexpr int kGiftText = 51864;
+constexpr int kAdvertGiftText = 51865;
+constexpr int kClaimedText = 51866;
 
 const cMailDisplay* DisplayOf(int idx) {
   return DataTables::instance().MailSystem_DataTable.MailDisplay.Find(&cMailDisplay::MailStringIDX, idx);
@@ -38,6 +44,17 @@ const cMailDisplay* DisplayOf(int idx) {
 std::string TitleOf(const MailInfoData& mail) {
   const cMailDisplay* row = DisplayOf(mail.MailStringIdx);
   return row ? Localize::Format("MAIL", row->Title) : fmt::format("Mail idx : {0}", mail.MailStringIdx);
+}
+
+bool GivesSomething(const MailInfoData& mail) {
+  return !mail.items.empty() || mail.FixRewardIdx != 0 || mail.GoodsType != eGoodsType::GT_None;
+}
+
+// What the mail is, and whether what it gives has been taken.
+std::string StateOf(const MailInfoData& mail) {
+  if (!GivesSomething(mail)) return Localize::Format("UI", kMessageText);
+  if (mail.IsGetReward) return Localize::Format("UI", kClaimedText);
+  return Localize::Format("UI", mail.isAdMail ? kAdvertGiftText : kGiftText);
 }
 
 void ShowItems(const std::vector<FinanceData>& items, const engine::WidgetList<REWARD_LIST_Script>& icons) {
@@ -54,7 +71,7 @@ void ShowItems(const std::vector<FinanceData>& items, const engine::WidgetList<R
 void MailSlot::Initialize(std::shared_ptr<MailInfoData> mail, Action claim, Action view, Action advert) {
   data = std::move(mail);
   mailText->SetText(TitleOf(*data));
-  includeGoods = !data->items.empty() || data->FixRewardIdx != 0 || data->GoodsType != eGoodsType::GT_None;
+  includeGoods = GivesSomething(*data);
   ShowItems(data->items, itemIcon);
   for (auto [button, action] : {std::pair{rewardBtn.get(), claim}, {viewBtn.get(), view}, {adBtn.get(), advert}}) {
     button->clicked.Clear();
@@ -74,6 +91,8 @@ void MailSlot::UpdateUI() {
                                              : Localize::Format("UI", kMinutesText, seconds / 60);
     remainText->SetText(Localize::Format("UI", kRemainText) + " : " + left);
   }
+  stateText->SetText(StateOf(*data));
+  stateText->SetColor(data->IsGetReward ? kClaimedColor : kWaitingColor);
   const bool open = includeGoods && !data->IsGetReward;
   viewBtn->node()->SetActive(!open);
   adBtn->node()->SetActive(open && data->isAdMail);
@@ -85,6 +104,7 @@ void MailSlot::UpdateUI() {
 void MailInfoVC::Initialize(const MailInfoData& data) {
   const cMailDisplay* row = DisplayOf(data.MailStringIdx);
   mailText->SetText(TitleOf(data));
+  stateText->SetText(StateOf(data));
   contentText->SetText(row ? Localize::Format("MAILEXPLAIN", row->Content)
                            : fmt::format("Mail idx : {0}", data.MailStringIdx));
   ShowItems(data.items, itemIcon);

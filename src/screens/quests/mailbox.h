@@ -25,6 +25,7 @@ class MailSlot : public Component {
  private:
   WIDGET(Text, mailText);
   WIDGET(Text, remainText);
+  WIDGET(Text, stateText);
   WIDGET(Button, rewardBtn);
   WIDGET(Button, adBtn);
   WIDGET(Button, viewBtn);
@@ -39,6 +40,7 @@ class MailInfoVC : public PopupUIBase {
 
  private:
   WIDGET(Text, mailText);
+  WIDGET(Text, stateText);
   WIDGET(Text, contentText);
   WIDGET_LIST(REWARD_LIST_Script, itemIcon);
 };

@@ -4,16 +4,21 @@
 
 #include "account/ask.h"
 #include "account/data_model_manager.h"
+#include "account/server_clock.h"
 #include "account/store.h"
 #include "engine/widgets/actions.h"
+#include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
 #include "openers/hud.h"
+#include "rules/calendar.h"
 #include "rules/lookup.h"
 #include "rules/quest_state.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/quests/advert_wait.h"
+#include "screens/widgets/item_display.h"
+#include "screens/widgets/stage_gate.h"
 #include "ui/back_key.h"
 #include "ui/sound_manager.h"
 
@@ -27,6 +32,9 @@ using State = Quest_list_Script::State;
 
 constexpr int kFirstAchievementGroup = 1;
 constexpr double kAdvertRelease = 3;
+constexpr int kNoQuestsText = 51854;
+constexpr int kQuestsArriveText = 51855;
+constexpr int kQuestsOpenText = 51856;
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const DataTables& Tables() { return DataTables::instance(); }
@@ -42,11 +50,11 @@ State StateOf(const QuestInfo& info, const cQuestBase& row) {
                  ? State::Claimable
                  : State::InProgress;
     case QST_InactiveQuest:
-      return State::InProgress;
+      return State::Inactive;
     case QST_ActiveQuestAchieve:
       return State::Claimable;
     case QST_AdsActiveQuestAchieve:
-      if (row.QuestGroupType == eQuestGroupType::QGT_DailyQuest && SkipsAdverts()) return State::Claimable;
+      if (row.QuestGroupType == eQuestGroupType::QGT_DailyQuest && SkipsAdverts()) return State::FreeAdvert;
       return row.AdsRewardIDX > 0 ? State::Advert : State::Complete;
     default:
       return State::Complete;
@@ -109,6 +117,9 @@ void Quest_UI_Panel_Script::Init_List(QUEST_TYPE type) {
   }
   Quest_List.HideFrom(shown);
   Empty_Text->SetActive(shown == 0);
+  if (shown == 0 && type != QUEST_TYPE::ACHIEVMENT) {
+    ShowWhenQuestsCome(type == QUEST_TYPE::DAILY ? eQuestGroupType::QGT_DailyQuest : eQuestGroupType::QGT_RepeatQuest);
+  }
   All_Receive_Button->SetInteractable(!QuestIdx_List.empty() && !claiming);
   Dot_Check();
 }
@@ -120,7 +131,7 @@ int Quest_UI_Panel_Script::FillQuests(eQuestGroupType group) {
     const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
     if (!row || row->QuestGroupType != group || !IsOpen(*row)) continue;
     const State state = StateOf(*info, *row);
-    if (state == State::Claimable) QuestIdx_List.push_back(info->QuestIdx);
+    if (state == State::Claimable || state == State::FreeAdvert) QuestIdx_List.push_back(info->QuestIdx);
     Quest_list_Script& view = Quest_List.Show(shown++);
     view.QuestIdx = info->QuestIdx;
     view.ShowGoal(row->QuestExplain, row->PurposeCount, info->Count, row->RepeatCount);
@@ -130,13 +141,33 @@ int Quest_UI_Panel_Script::FillQuests(eQuestGroupType group) {
     view.Move_Button->clicked.Clear();
     view.Move_Button->clicked.Add(this, [this, target = row->NaviPositionType] { OnClick_Move(target); });
     view.Reward_Button->clicked.Clear();
-    view.Reward_Button->clicked.Add(this, [this, quest = info->QuestIdx] {
-      if (!claiming) DataModelManager::Instance().SendQuestReward(quest, this);
-    });
+    view.Reward_Button->clicked.Add(this, [this, quest = info->QuestIdx] { OnClick_ReceiveReward(quest); });
     view.ADReward_Button->clicked.Clear();
     view.ADReward_Button->clicked.Add(this, [this, quest = info->QuestIdx] { OnClick_ADReward(quest); });
+    view.Free_Reward_Button->clicked.Clear();
+    view.Free_Reward_Button->clicked.Add(this, [this, quest = info->QuestIdx] { OnClick_ReceiveReward(quest); });
   }
   return shown;
+}
+
+// An empty tab says when it fills: at the stage that opens the first quest held, or else, for daily quests, at the
+// next day.
+void Quest_UI_Panel_Script::ShowWhenQuestsCome(eQuestGroupType group) {
+  int opening = 0;
+  for (const auto& info : Store().sQuestData->QuestInfo) {
+    const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+    if (!row || row->QuestGroupType != group || IsOpen(*row)) continue;
+    if (opening == 0 || row->OpenStageNumber < opening) opening = row->OpenStageNumber;
+  }
+  std::string when;
+  if (opening > 0) {
+    when = screens::StageGateText(kQuestsOpenText, opening);
+  } else if (group == eQuestGroupType::QGT_DailyQuest) {
+    const DateTime now = UpdateInfo::ServerTime();
+    const double seconds = (rules::NextDayBoundary(Store().AccId, now) - now).TotalSeconds();
+    when = Localize::Format("UI", kQuestsArriveText, screens::HoursAndMinutes(SaturateCast<int>(seconds) + 59));
+  }
+  Empty_Text->SetText(Localize::Format("UI", kNoQuestsText) + (when.empty() ? "" : " " + when));
 }
 
 int Quest_UI_Panel_Script::FillAchievements() {
@@ -161,14 +192,20 @@ int Quest_UI_Panel_Script::FillAchievements() {
   return shown;
 }
 
+// A quest's own reward, or its advert reward without an advert; one quest shows in the popup that counts down.
+void Quest_UI_Panel_Script::OnClick_ReceiveReward(int quest) {
+  if (!claiming) DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One);
+}
+
 // The claim carries its own quest, so that nothing that happens meanwhile changes what is paid.
 void Quest_UI_Panel_Script::OnClick_ADReward(int quest) {
   if (claiming) return;
   claiming = true;
   All_Receive_Button->SetInteractable(false);
-  ShowAdvertFor(this, {.paid = [this, quest] { DataModelManager::Instance().SendQuestReward(quest, this); },
-                       .released = [this] { OnEvent(); },
-                       .release_after = kAdvertRelease});
+  ShowAdvertFor(this,
+                {.paid = [this, quest] { DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One); },
+                 .released = [this] { OnEvent(); },
+                 .release_after = kAdvertRelease});
 }
 
 // The list as it stands is what is sent, and what the reply pays.

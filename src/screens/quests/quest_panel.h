@@ -16,6 +16,7 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
 
   void OnClick_QuestType(int num);
   void OnClick_AllReward();
+  void OnClick_ReceiveReward(int quest);
   void OnClick_ADReward(int quest);
 
   // A claim has been answered, or its lock is to be raised or lowered.
@@ -31,6 +32,7 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   void OnCreate() override;
   void Init_List(QUEST_TYPE type);
   int FillQuests(eQuestGroupType group);
+  void ShowWhenQuestsCome(eQuestGroupType group);
   int FillAchievements();
   void Init_Img_OJ(int num);
   void Dot_Check();
@@ -42,7 +44,7 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   WIDGET(Button, All_Receive_Button);
   WIDGET(Node, Accept_Dot);
   WIDGET(Node, List_Transform);
-  WIDGET(Node, Empty_Text);
+  WIDGET(Text, Empty_Text);
   WidgetPool<Quest_list_Script> Quest_List{List_Transform, "QuestRow"};
 
   QUEST_TYPE QuestType_Now = QUEST_TYPE::DAILY;

@@ -29,8 +29,10 @@ void Quest_list_Script::ShowRewards(int reward_idx) const {
 }
 
 void Quest_list_Script::ShowState(State state) const {
-  Move_Button->SetActive(state == State::InProgress);
+  Move_Button->SetActive(state == State::InProgress || state == State::Inactive);
   Reward_Button->SetActive(state == State::Claimable);
   Complete_OJ->SetActive(state == State::Complete);
+  Block_OJ->SetActive(state == State::Inactive || state == State::Locked);
   if (ADReward_Button) ADReward_Button->SetActive(state == State::Advert);
+  if (Free_Reward_Button) Free_Reward_Button->SetActive(state == State::FreeAdvert);
 }

@@ -6,8 +6,10 @@
 // A goal with its progress, its first two rewards and the button that its state calls for. Its template is "QuestRow".
 class Quest_list_Script : public Component {
  public:
-  // `Advert`: the quest's own reward is taken, and an advert claims the rest.
-  enum class State { InProgress, Claimable, Complete, Advert };
+  // `None` shows no button. `Inactive`: not available yet, under the cover; `Locked`: the cover alone. `Advert`: the
+  // quest's own reward is taken, and an advert claims the rest; `FreeAdvert`: an account that skips adverts claims the
+  // rest without one.
+  enum class State { None, InProgress, Inactive, Locked, Claimable, Complete, Advert, FreeAdvert };
 
   // `explain` is a key of the "QUEST" texts, which names `figure`; the bar shows `count` of `target`.
   void ShowGoal(int explain, int figure, int count, int target) const;
@@ -17,6 +19,7 @@ class Quest_list_Script : public Component {
   WIDGET(Button, Move_Button);
   WIDGET(Button, Reward_Button);
   OPTIONAL_WIDGET(Button, ADReward_Button);
+  OPTIONAL_WIDGET(Button, Free_Reward_Button);
   int QuestIdx = 0;
 
  private:
@@ -24,6 +27,7 @@ class Quest_list_Script : public Component {
   WIDGET(Text, Quest_Count);
   WIDGET(Image, Quest_Slider);
   WIDGET(Node, Complete_OJ);
+  WIDGET(Node, Block_OJ);
   WIDGET(REWARD_LIST_Script, Reward_Icon);
   WIDGET(REWARD_LIST_Script, Additional_Reward_Icon);
 };

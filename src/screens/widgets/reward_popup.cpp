@@ -5,6 +5,7 @@
 #include "account/rewards/reward_order.h"
 #include "openers/rewards.h"
 #include "rules/lookup.h"
+#include "screens/widgets/timed_reward_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
 
@@ -18,6 +19,7 @@ class RewardAnnouncer : public Component {
     rewards.ShowReward.Bind(this, [](const RewardData& reward) {
       if (auto* popup = PopupUIManager::OpenUI<RewardVC>(PopupEnum::Reward_Popup_UI)) popup->SetReward(reward, true);
     });
+    rewards.ShowOneReward.Bind(this, [](const RewardData& reward) { REWARD_POPUP_UI_Script::ShowOne(reward); });
     rewards.ShowGuildReward.Bind(this, [](const RewardData& reward, int medals) {
       auto* popup = PopupUIManager::OpenUI<RewardVC>(PopupEnum::Reward_Popup_UI);
       if (popup) popup->SetGuildReward(reward, medals);
