@@ -5,6 +5,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Combat numbers depend on exact single-precision results, so no fused multiply-add.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Only the fuzz build uses clang. These it raises where GCC is content: a dereference inside typeid of a
+  # polymorphic value (which is what is meant there), a constant left unused, and an override not marked as one.
+  add_compile_options(-Wno-potentially-evaluated-expression -Wno-unused-const-variable
+                      -Wno-inconsistent-missing-override)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these inside the standard library's own strings and optionals.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread)
@@ -14,6 +20,14 @@ set(KALVORAN_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -
 if(KALVORAN_SANITIZERS)
   add_compile_options(-fsanitize=${KALVORAN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KALVORAN_SANITIZERS})
+endif()
+
+# The fuzz build instruments every library for coverage and the sanitizers; only the fuzz targets link libFuzzer's
+# driver (see tests/fuzz/).
+option(KALVORAN_FUZZ "Build the fuzz targets with clang and libFuzzer" OFF)
+if(KALVORAN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 find_program(CCACHE ccache)
