@@ -6,10 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Combat numbers depend on exact single-precision results, so no fused multiply-add.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  # Only the fuzz build uses clang. These it raises where GCC is content: a dereference inside typeid of a
-  # polymorphic value (which is what is meant there), a constant left unused, and an override not marked as one.
-  add_compile_options(-Wno-potentially-evaluated-expression -Wno-unused-const-variable
-                      -Wno-inconsistent-missing-override)
+  # A dereference inside typeid of a polymorphic value is what it means to say there.
+  add_compile_options(-Wno-potentially-evaluated-expression)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these inside the standard library's own strings and optionals.
