@@ -14,6 +14,7 @@
 #include "base/log.h"
 #include "fuzz/account_checks.h"
 #include "fuzz/input.h"
+#include "fuzz/messages.h"
 #include "protocol/scripted_peer.h"
 #include "server/administration.h"
 #include "server/test_server.h"
@@ -40,8 +41,8 @@ std::vector<std::vector<uint8_t>> SeededSnapshots() {
   server::TestServer host;
   std::vector<std::vector<uint8_t>> snapshots;
   for (const server::Progress progress : {server::Progress::Fresh, server::Progress::Mid, server::Progress::Late}) {
-    const uint64_t id = server::SeedAccount(*host, "fuzz-" + EnumName(progress), progress);
-    RspEnterGame snapshot = *server::ReadSnapshot(*host, id);
+    const uint64_t id = server::SeedAccount(*host.server, "fuzz-" + EnumName(progress), progress);
+    RspEnterGame snapshot = *server::ReadSnapshot(*host.server, id);
     snapshot.ServerTime = DateTime(2030, 3, 4, 12);
     snapshots.push_back(ToMessagePack(snapshot));
   }
@@ -162,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!request) break;
     if (exchange == 0 && !Succeeds(*request, body)) {
       const auto differences = rules::ListDifferences(Tables(), Store(), before);
-      if (!differences.empty()) Fail(PacketName(request->Header.pid) + " refused, and yet: " + differences.front());
+      if (!differences.empty())
+        Fail(protocol::PacketName(request->Header.pid) + " refused, and yet: " + differences.front());
     }
   }
 

@@ -18,11 +18,12 @@
 #include "foundation/content_archive.h"
 #include "foundation/save/encryption_tools.h"
 #include "foundation/save_data.h"
+#include "foundation/tables/data_tables.h"
 #include "platform/preferences.h"
 
 namespace {
 
-NAMED_ENUM(Kind, Archive = 0, BootFiles = 1, Template = 2, Preferences = 3, Save = 4, Settings = 5)
+enum class Kind { Archive, BootFiles, Template, Preferences, Save, Settings, Count };
 
 // An archive whose digest is right, so that the reader gets past its check to the tables.
 std::string Signed(std::string_view body) {
@@ -35,8 +36,8 @@ std::string Signed(std::string_view body) {
 }
 
 void ReadArchive(std::string_view body) {
-  ContentArchive::Open(body);
-  if (const auto archive = ContentArchive::Open(Signed(body))) (void)archive->tables->Item_DataTable.Item.size();
+  (void)ContentArchive::Open(body);
+  if (const auto archive = ContentArchive::Open(Signed(body))) (void)archive->tables->Item_DataTable.Item.empty();
 }
 
 template <class File>
@@ -78,8 +79,12 @@ void ReadSave(std::string_view text) {
   const auto key = EncryptionTools::HexStringToByte(settings.cipher_key);
   const auto vector = EncryptionTools::HexStringToByte(settings.cipher_vector);
   SAVE_DATA save;
-  (void)ReadJson(EncryptionTools::Decrypt(EncryptionTools::Encrypt(text, key, vector), key, vector),
-                 FieldRef::Of(save));
+  try {
+    (void)ReadJson(EncryptionTools::Decrypt(EncryptionTools::Encrypt(text, key, vector), key, vector),
+                   FieldRef::Of(save));
+  } catch (const std::exception&) {
+    std::abort();  // the cipher must take back what it made
+  }
 }
 
 void ReadSettings(std::string_view text) {
@@ -100,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   const auto& root = scratch.directory.path();
-  switch (static_cast<Kind>(data[0] % 6)) {
+  switch (static_cast<Kind>(data[0] % static_cast<int>(Kind::Count))) {
     case Kind::Archive:
       ReadArchive(text);
       break;
@@ -117,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ReadSave(text);
       break;
     case Kind::Settings:
+    case Kind::Count:
       ReadSettings(text);
       break;
   }

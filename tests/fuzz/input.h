@@ -2,6 +2,7 @@
 // written by hand or from recorded traffic. Past the end every read gives zeros or nothing.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>

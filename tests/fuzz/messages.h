@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "protocol/messages/all.h"
+#include "protocol/packet.h"
 
 namespace fuzz {
 
@@ -96,7 +97,6 @@ namespace fuzz {
   X(ReqLogin) \
   X(ReqMainStageDailyReward) \
   X(ReqMakeNickName) \
-  X(ReqName) \
   X(ReqOfflineReward) \
   X(ReqPetGradeUp) \
   X(ReqPetOptionChange) \

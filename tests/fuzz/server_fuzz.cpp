@@ -35,7 +35,7 @@ struct World {
     for (const Progress progress : {Progress::Fresh, Progress::Mid, Progress::Late}) {
       Seeded& seeded = accounts[ToInt(progress)];
       const std::string login = "fuzz-" + EnumName(progress);
-      seeded.id = SeedAccount(*host, login, progress);
+      seeded.id = SeedAccount(*host.server, login, progress);
       Context login_context = NewContext(Session{.service = Service::Game, .address = "127.0.0.1"});
       Serve(login_context, ReqLogin{.Uid = login});
       Context enter_context = NewContext(login_context.session);
@@ -60,14 +60,14 @@ struct World {
 
   // Puts the account back as it was seeded, and the clock back to the start.
   void Reset(const Seeded& seeded) {
-    host.utc_now = kStart;
+    host.utc_now = start;
     *host->store.Edit<Account>(seeded.id) = FromMessagePack<Account>(seeded.record);
     host->store.Commit();
   }
 
-  static constexpr DateTime kStart{2030, 3, 4, 3, 0, 0};
   ScopedLogSink quiet{[](LogLevel, std::string_view) {}};
   TestServer host;
+  const DateTime start = host.utc_now;
   Random random{1};
   Limits limits;
   std::array<Seeded, 3> accounts;
@@ -78,7 +78,9 @@ World& TheWorld() {
   return world;
 }
 
-std::vector<uint8_t> StoredBytes(World& world, uint64_t id) { return ToMessagePack(*ReadSnapshot(*world.host, id)); }
+std::vector<uint8_t> StoredBytes(World& world, uint64_t id) {
+  return ToMessagePack(*ReadSnapshot(*world.host.server, id));
+}
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
@@ -98,7 +100,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
       fuzz::Output seed;
       seed.Put(account).Put(static_cast<uint32_t>(Request::kId)).Put(uint8_t{1}).PutBytes(ToMessagePack(Request{}));
       WriteFileAtomically(
-          std::filesystem::path(folder) / (PacketName(ToInt(Request::kId)) + "-" + std::to_string(account)),
+          std::filesystem::path(folder) / (protocol::PacketName(ToInt(Request::kId)) + "-" + std::to_string(account)),
           std::string(seed.bytes.begin(), seed.bytes.end()));
       ++written;
     }
@@ -130,12 +132,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (answer.error == ErrorCode::Success) {
       if (pid < PacketDefine::ChattingPacket) session = context.session;
     } else if (StoredBytes(world, seeded.id) != before) {
-      Fail("a refused " + PacketName(pid) + " changed the stored account");
+      Fail("a refused " + protocol::PacketName(pid) + " changed the stored account");
     }
-    if (answer.body.empty()) Fail(PacketName(pid) + " was answered with nothing");
+    if (answer.body.empty()) Fail(protocol::PacketName(pid) + " was answered with nothing");
   }
 
-  const RspEnterGame stored = *ReadSnapshot(*world.host, seeded.id);
+  const RspEnterGame stored = *ReadSnapshot(*world.host.server, seeded.id);
   fuzz::CheckAccount(DataTables::BuiltIn(), rules::Account(stored));
 
   // Entering the game again shows the player what the store holds.

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     cut.PutBytes(std::span(stream).first(third)).Put(uint8_t{1});
     cut.PutBytes(std::span(stream).subspan(third, third)).Put(uint8_t{0});
     cut.PutBytes(std::span(stream).subspan(2 * third)).Put(uint8_t{1});
-    const std::string name = PacketName(static_cast<int>(Request::kId));
+    const std::string name = protocol::PacketName(static_cast<int>(Request::kId));
     for (const auto& [seed, suffix] : {std::pair{&whole, ""}, std::pair{&cut, "-cut"}}) {
       WriteFileAtomically(std::filesystem::path(folder) / (name + suffix),
                           std::string(seed->bytes.begin(), seed->bytes.end()));
