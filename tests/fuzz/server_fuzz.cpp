@@ -61,7 +61,8 @@ struct World {
   // Puts the account back as it was seeded, and the clock back to the start.
   void Reset(const Seeded& seeded) {
     host.utc_now = start;
-    *host->store.Edit<Account>(seeded.id) = FromMessagePack<Account>(seeded.record);
+    // A request may have deleted it.
+    host->store.EditOrCreate<Account>(seeded.id) = FromMessagePack<Account>(seeded.record);
     host->store.Commit();
   }
 
@@ -79,7 +80,8 @@ World& TheWorld() {
 }
 
 std::vector<uint8_t> StoredBytes(World& world, uint64_t id) {
-  return ToMessagePack(*ReadSnapshot(*world.host.server, id));
+  const auto snapshot = ReadSnapshot(*world.host.server, id);
+  return snapshot ? ToMessagePack(*snapshot) : std::vector<uint8_t>{};  // nothing once the account is deleted
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -137,8 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (answer.body.empty()) Fail(protocol::PacketName(pid) + " was answered with nothing");
   }
 
-  const RspEnterGame stored = *ReadSnapshot(*world.host.server, seeded.id);
-  fuzz::CheckAccount(DataTables::BuiltIn(), rules::Account(stored));
+  const auto stored = ReadSnapshot(*world.host.server, seeded.id);
+  if (!stored) return 0;
+  fuzz::CheckAccount(DataTables::BuiltIn(), rules::Account(*stored));
 
   // Entering the game again shows the player what the store holds.
   Context enter = world.NewContext(session);
