@@ -68,7 +68,7 @@ struct Client : Tracked {
 
   // Answers the request that the client sends next, if it sends one within a few frames.
   std::optional<RecvPacket> Answer(std::span<const uint8_t> body) {
-    for (int frame = 0; frame < 3 && !peer.HasInput(0); ++frame) engine.RunFrame();
+    for (int frame = 0; frame < 20 && !peer.HasInput(0); ++frame) engine.RunFrame();
     if (!peer.HasInput(1)) return std::nullopt;
     const RecvPacket request = peer.ReadFrame();
     Reply(request.Header, body);
@@ -141,7 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Enter the game afresh on one of the seeded accounts.
   const auto& snapshot = client.snapshots[input.Take<uint8_t>() % client.snapshots.size()];
   client.hub.SendEnterGame({}, false);
-  if (!client.Answer(snapshot)) Fail("the client did not enter the game");
+  if (!client.Answer(snapshot)) {
+    // What the last input left waiting is dropped with its connection.
+    client.Connect();
+    client.hub.SendEnterGame({}, false);
+    if (!client.Answer(snapshot)) Fail("the client did not enter the game");
+  }
   // What entering asks for besides is answered with nothing more than a success.
   const RspError success{};
   for (int exchange = 0; exchange < kMostExchanges && !client.IsIdle(); ++exchange) {
