@@ -30,7 +30,6 @@ using namespace companions;
 
 namespace {
 
-
 const cCompanionAcquisitionConditions* ConditionOf(eCompanionType companion) {
   return Tables().Companion_DataTable.CompanionAcquisitionConditions.Find(
       &cCompanionAcquisitionConditions::CompanionType, companion);
