@@ -5,6 +5,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Combat numbers depend on exact single-precision results, so no fused multiply-add.
 add_compile_options(-ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # A dereference inside typeid of a polymorphic value is what it means to say there.
+  add_compile_options(-Wno-potentially-evaluated-expression)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these inside the standard library's own strings and optionals.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread)
@@ -14,6 +18,14 @@ set(KALVORAN_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -
 if(KALVORAN_SANITIZERS)
   add_compile_options(-fsanitize=${KALVORAN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KALVORAN_SANITIZERS})
+endif()
+
+# The fuzz build instruments every library for coverage and the sanitizers; only the fuzz targets link libFuzzer's
+# driver (see tests/fuzz/).
+option(KALVORAN_FUZZ "Build the fuzz targets with clang and libFuzzer" OFF)
+if(KALVORAN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 find_program(CCACHE ccache)

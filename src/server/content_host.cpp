@@ -81,6 +81,8 @@ ContentHost::ContentHost(uint16_t port) : http_(std::make_unique<httplib::Server
   http_->set_keep_alive_max_count(1);
   http_->set_tcp_nodelay(true);
   http_->set_payload_max_length(kLargestRequestBody);
+  http_->set_read_timeout(kLongestSilenceSeconds, 0);
+  http_->set_write_timeout(kLongestSilenceSeconds, 0);
   http_->Get("/(Version|DataTable)/.{1,200}", [this](const httplib::Request& request, httplib::Response& response) {
     std::string body;
     response.status = Fetch(request.path.substr(request.path.rfind('/') + 1), body);

@@ -47,6 +47,12 @@ class ScriptedPeer {
   // The client may close before all of it is written; the tests judge by what arrived.
   void Write(std::span<const uint8_t> bytes) const { send(connection_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+  // Whether bytes from the client wait to be read, within `patience_ms`.
+  bool HasInput(int patience_ms) const {
+    pollfd watch{.fd = connection_, .events = POLLIN};
+    return poll(&watch, 1, patience_ms) == 1;
+  }
+
   RecvPacket ReadFrame() const {
     const Bytes head = Read(PacketDefine::HeaderSize);
     const auto header = PacketHeader::Unpack(std::span(head).first<PacketDefine::HeaderSize>());

@@ -33,7 +33,6 @@ REGISTER_ACTIONS(&RelicSlot::OnClickSell, &RelicUIManager::OnClickTap, &RelicUIM
 namespace {
 
 constexpr int kLevelText = 520;
-constexpr int kCountText = 234;
 constexpr int kChanceText = 485;
 constexpr int kLackText = 273;
 constexpr int kRelicLockText = 258;

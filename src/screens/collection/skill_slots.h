@@ -26,7 +26,7 @@ class SkillSlotUI : public ButtonSlotUI<SkillSlotData> {
   void SetVoid(bool value);
   void Checked(bool val) const { checkObj->SetActive(val); }
   bool GetIsLocked() const { return lockedObj->active(); }
-  bool GetVovDot() const { return vovDotObj->active(); }
+  bool GetVovDot() const override { return vovDotObj->active(); }
 
  protected:
   void InitUI() override;

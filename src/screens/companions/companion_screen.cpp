@@ -30,8 +30,6 @@ using namespace companions;
 
 namespace {
 
-constexpr int kAcquireText = 303;
-
 const cCompanionAcquisitionConditions* ConditionOf(eCompanionType companion) {
   return Tables().Companion_DataTable.CompanionAcquisitionConditions.Find(
       &cCompanionAcquisitionConditions::CompanionType, companion);

@@ -41,7 +41,6 @@ using hud::Tables;
 
 namespace {
 
-constexpr int kCloseText = 99;
 constexpr int kLockText = 514;
 constexpr int kDailyText = 343;
 constexpr int kStageText = 375;

@@ -40,7 +40,6 @@ constexpr int kNoDrawsText = 879;
 constexpr int kRemainText = 880;
 constexpr int kUsedUpText = 881;
 constexpr int kWaitText = 882;
-constexpr int kSegments = 8;
 constexpr float kTurns = 2;
 // How a spin slows down; each reaches 1 at its end, so the wheel stops on the prize.
 constexpr Ease kCurves[] = {Ease::OutCubic, Ease::OutQuad, Ease::OutSine, Ease::OutExpo};
