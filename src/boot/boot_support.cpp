@@ -37,12 +37,11 @@ void OpenLoginPopup() {
   PopupUIManager::OpenPopup(PopupEnum::LOGIN_POPUP_UI_Panel);
 }
 
-void OfferRetry(Callback<void()> retry) {
-  constexpr int kRetryText = 437;
-  PopupUIManager::OpenNotice().Text(kRetryText, Delegate_Void(), std::move(retry));
+void OfferRetry(Callback<void()> retry, int text) {
+  PopupUIManager::OpenNotice().Text(text, Delegate_Void(), std::move(retry));
 }
 
-void OfferRestart() { OfferRetry({Lifetime::Forever(), &tfs::TitleManager::Reconnect}); }
+void OfferRestart(int text) { OfferRetry({Lifetime::Forever(), &tfs::TitleManager::Reconnect}, text); }
 
 void LogOutToTitle() {
   FireBaseLogin::Instance().LogOut(true);

@@ -27,10 +27,12 @@ void OpenLoading();
 void CloseLoading();
 // Takes the loading screen's place.
 void OpenLoginPopup();
-// Says that the network has failed. `retry` runs however the notice is closed.
-void OfferRetry(Callback<void()> retry);
+// The notice that the server cannot be reached.
+inline constexpr int kUnreachableText = 437;
+// Says what has failed, by default the network. `retry` runs however the notice is closed.
+void OfferRetry(Callback<void()> retry, int text = kUnreachableText);
 // The same, and the retry runs the boot again.
-void OfferRestart();
+void OfferRestart(int text = kUnreachableText);
 
 // Ends the session and loads the first scene, which asks for a sign-in.
 void LogOutToTitle();

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/chat.h"
+#include "protocol/reply.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ void NEW_CHAT_NETWORK_Script::Receive_Queue_Operation() {
 
 void NEW_CHAT_NETWORK_Script::Receive_Packet(const RecvPacket& packet) {
   if (packet.Header.tid == kPushedLineNumber) {
-    protocol::hooks::chat::Recv_Chat(FromMessagePack<RspChatRecv>(packet.Body));
+    // A pushed line that cannot be read or trusted is left out.
+    const auto line = protocol::ReadReply<RspChatRecv>(packet);
+    if (line.Error != ErrorCode::ReplyUnreadable) protocol::hooks::chat::Recv_Chat(line);
   } else {
     Delegate_RecvPacket_Call(packet);
   }

@@ -2,6 +2,7 @@
 
 #include "foundation/debug.h"
 #include "protocol/hooks.h"
+#include "protocol/reply_checks.h"
 
 namespace protocol {
 namespace {
@@ -23,6 +24,10 @@ bool DecodeReply(const RecvPacket& packet, FieldRef fields, RspError& reply) {
     ReadMessagePack(packet.Body, fields);
   } catch (const MessagePackError& error) {
     Debug::LogErrorFormat("Rsp{0} cannot be read: {1}", PacketName(packet.Header.pid), error.what());
+    return false;
+  }
+  if (const std::optional<std::string> doubt = DoubtAbout(fields)) {
+    Debug::LogErrorFormat("Rsp{0} cannot be trusted: {1}", PacketName(packet.Header.pid), *doubt);
     return false;
   }
   DebugText(reply.Error, packet.Header);

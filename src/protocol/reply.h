@@ -24,16 +24,16 @@ concept RequestFor = (Request::kId == Id);
 std::string PacketName(int pid);
 
 // Reads a reply into `fields`, of which `reply` is the start, and writes the reply log line.
-// False when the body does not fit.
+// False when the body does not fit, or holds what no sound server would send (see protocol/reply_checks.h).
 bool DecodeReply(const RecvPacket& packet, FieldRef fields, RspError& reply);
 
-// The reply in a frame. A body that cannot be read gives a blank reply with `FailedDeserialize`, so that whoever
-// waits for it takes the same way out as after a refusal.
+// The reply in a frame. A body that cannot be read or trusted gives a blank reply with `ReplyUnreadable`, so that
+// whoever waits for it takes the same way out as after a refusal.
 template <std::derived_from<RspError> Reply>
 Reply ReadReply(const RecvPacket& packet) {
   if (Reply reply; DecodeReply(packet, FieldRef::Of(reply), reply)) return reply;
   Reply failed;
-  failed.Error = ErrorCode::FailedDeserialize;
+  failed.Error = ErrorCode::ReplyUnreadable;
   return failed;
 }
 

@@ -28,9 +28,10 @@ class BootGame : public drive::Driver {
     server().Announce(conditions);
   }
 
-  void ExpectNotice(int key) {
+  void ExpectNotice(int key) { ExpectNotice("UI", key); }
+  void ExpectNotice(std::string_view sheet, int key) {
     Until("Notice_Popup_UI");
-    EXPECT_EQ(TextOf("descriptionText"), Localize::Format("UI", key));
+    EXPECT_EQ(TextOf("descriptionText"), Localize::Format(sheet, key));
   }
 
   void TapMaintenanceGesture() {

@@ -2,6 +2,7 @@
 #include "account/hooks.h"
 #include "base/files.h"
 #include "boot/boot_game.h"
+#include "boot/popups/inspection_popup.h"
 #include "boot/services/firebase_login.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
@@ -191,6 +192,15 @@ TEST(Boot, MaintenanceCountsDownInTotalHoursAndOnlyTheGestureGetsPastIt) {
   game.Until("Guest_Login");
 }
 
+TEST(Boot, AFarMaintenanceEndReadsInDaysOrAsHavingNoEndInSight) {
+  const BootGame game;
+  const std::pair<double, std::string> cases[] = {
+      {25.5, "25:30:00"}, {99.75, "99:45:00"}, {5 * 24 + 3.5, "5d 03:30:00"}, {69'889'900.75, "Until further notice"}};
+  for (const auto& [hours, text] : cases) {
+    EXPECT_EQ(Inspection_UI::TimeLeftText(TimeSpan::FromHours(hours)), text) << hours;
+  }
+}
+
 TEST(Boot, ABlockedAccountIsToldWhyAndGetsInOnceItsBanHasRunOut) {
   BootGame game;
   game.services().sign_in.AsGuest([&](const auto& id) {
@@ -217,6 +227,10 @@ TEST(Boot, ItRecoversFromRefusalsAndFromALostNetwork) {
   game.ExpectNotice(kRetryText);
   game.device().reachable = true;
   game.Run("fault refuse Login\nfault refuse EnterGame NeedLogin\nfault refuse GetMainStageRanking");
+  game.Tap("confirmButton");
+  // The refused sign-in says so, and is offered again.
+  game.Run("until Guest_Login\ntap Guest_Login");
+  game.ExpectNotice("ERROR", 73);
   game.Tap("confirmButton");
   drive::BootToTitle(game);
   EXPECT_FALSE(game.Find("rankerUI"));

@@ -227,7 +227,7 @@ TEST_F(Connection, NoReplyOrHandlerCanJamTheQueue) {
 
   game.Send(ReqPing{}, Note("last"));
   exchange(succeed);
-  EXPECT_THAT(events, ElementsAre("FailedDeserialize 0", "FailedDeserialize 0", "last"));
+  EXPECT_THAT(events, ElementsAre("ReplyUnreadable 0", "ReplyUnreadable 0", "last"));
   EXPECT_EQ(faults, 1);
 }
 

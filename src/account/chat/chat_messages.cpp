@@ -1,4 +1,6 @@
 // The chat client's lines: sending, receiving and reporting them.
+#include <algorithm>
+
 #include "account/chat/chat_server.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
@@ -93,9 +95,11 @@ void ChatServer::Recv_Chat(const RspChatRecv& chat) {
 
 void ChatServer::RecvChatingList(bool isGuild, const RspGetRecentChat& reply) {
   Data& record = Record(isGuild);
-  record.chatList = reply.Recent;
+  // Only the latest lines are kept, however many a server sends.
+  const auto latest = reply.Recent.end() - std::min(reply.Recent.size(), MAX_DATA);
+  record.chatList.assign(latest, reply.Recent.end());
   record.chatData.clear();
-  for (const RspChatRecv& chat : reply.Recent) {
+  for (const RspChatRecv& chat : record.chatList) {
     if (const auto line = ChatData::ConvertData(chat)) record.chatData.push_back(*line);
   }
   if (isGuild == ShowsGuild()) ResetViews();

@@ -219,7 +219,7 @@ ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::funct
   }
   Game().Send(request, this, [this, request, done](const RspCreateGuild& reply) {
     ErrorCode verdict = reply.Error;
-    if (verdict == ErrorCode::Success && !reply.GuildData) verdict = ErrorCode::FailedDeserialize;
+    if (verdict == ErrorCode::Success && !reply.GuildData) verdict = ErrorCode::ReplyUnreadable;
     if (verdict == ErrorCode::Success) verdict = account::ApplyOnly(request);
     if (verdict == ErrorCode::Success) {
       Adopt(reply.GuildData, reply.GuildDetail, reply.GuildMember, nullptr);

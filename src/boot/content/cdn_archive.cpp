@@ -15,6 +15,7 @@ namespace {
 constexpr int kBundleAttempts = 10;
 constexpr double kRetrySeconds = 1;
 constexpr double kOfflineSeconds = 2;
+constexpr int kDamagedText = 9117;
 
 std::filesystem::path CachePath(std::string_view name) { return platform::Services::Current().data_directory / name; }
 
@@ -56,7 +57,7 @@ Routine CDNManager::FetchBundle(Result action) {
     if (bundleCount >= kBundleAttempts) break;
     co_await RealSeconds(kRetrySeconds);
   }
-  boot::OfferRestart();
+  boot::OfferRestart(bundleDamaged ? kDamagedText : boot::kUnreachableText);
   action(false);
 }
 
@@ -64,6 +65,7 @@ Routine CDNManager::TryBundle() {
   Bytes bytes;
   co_await DownloadAsync(dataURL, bytes);
   bundle = bytes ? ContentArchive::Open(*bytes) : std::nullopt;
+  bundleDamaged = bytes && !bundle;
   // The manifest vouches for the archive beside it, so it is written last.
   if (bundle && WriteFileAtomically(CachePath(ContentArchive::kFileName), *bytes)) {
     WriteFileAtomically(CachePath(ContentArchive::kManifestName), manifestData);

@@ -82,4 +82,5 @@ class CDNManager : public Component {
   int cdnCount = 0;
   int serverCount = 0;
   int bundleCount = 0;
+  bool bundleDamaged = false;  // the last download came whole but could not be opened
 };

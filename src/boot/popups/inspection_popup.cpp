@@ -5,6 +5,7 @@
 #include "boot/boot_support.h"
 #include "engine/scene/clock.h"
 #include "engine/templates/attributes.h"
+#include "foundation/localize.h"
 #include "protocol/messages/account.h"
 #include "ui/popups/popup_manager.h"
 
@@ -41,8 +42,22 @@ void Inspection_UI::InitTime(Delegate_Void action) {
 
 void Inspection_UI::OnUpdate() {
   if (!insepTime) return;
-  const TimeSpan left = std::max(*insepTime - boot::DeviceServerTime(), TimeSpan{});
-  remainTime->SetText(Format("{0:D2}:{1}", left.ticks / TimeSpan::kTicksPerHour, left.ToString("mm\\:ss")));
+  remainTime->SetText(TimeLeftText(std::max(*insepTime - boot::DeviceServerTime(), TimeSpan{})));
+}
+
+// Hours while they are few, then days, and past a season no figure at all: a stop that long has no end in sight.
+std::string Inspection_UI::TimeLeftText(TimeSpan left) {
+  constexpr int64_t kMostHours = 99;
+  constexpr int64_t kMostDays = 99;
+  constexpr int kDaysText = 9118;
+  constexpr int kNoEndText = 9119;
+  constexpr int64_t kTicksPerDay = 24 * TimeSpan::kTicksPerHour;
+  const int64_t hours = left.ticks / TimeSpan::kTicksPerHour;
+  if (hours <= kMostHours) return Format("{0:D2}:{1}", hours, left.ToString("mm\\:ss"));
+  const int64_t days = left.ticks / kTicksPerDay;
+  if (days > kMostDays) return Localize::Format("UI", kNoEndText);
+  const TimeSpan rest{left.ticks % kTicksPerDay};
+  return Localize::Format("UI", kDaysText, days, rest.ToString("hh\\:mm\\:ss"));
 }
 
 void Inspection_UI::ChoiceAgree() {

@@ -30,6 +30,9 @@ class Inspection_UI : public PopupUIBase {
   void SecondButton() { Tap('2'); }
   void ThirdButton() { Tap('3'); }
 
+  // The countdown's text.
+  static std::string TimeLeftText(TimeSpan left);
+
  private:
   void OnUpdate() override;
   void Tap(char button);

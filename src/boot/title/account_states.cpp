@@ -145,9 +145,14 @@ class Login : public BaseState {
     ChatServer::Instance().SendChatLogin();
   }
 
+  // A sign-in that the server turned down, or whose answer could not be read, is offered again with a word on why.
   void RecvLogin(ErrorCode error) {
+    constexpr int kUnreadText = 72;
+    constexpr int kRefusedText = 73;
     if (error == ErrorCode::Success) return Proceed();
-    if (!EndsTheSession(error)) boot::OpenLoginPopup();
+    if (EndsTheSession(error)) return;
+    boot::OpenLoginPopup();
+    PopupUIManager::OpenNotice().Text("ERROR", error == ErrorCode::ReplyUnreadable ? kUnreadText : kRefusedText, false);
   }
 
   static bool IsLoggedIn() { return DataModelManager::Instance().isLoginState == ServerLoginState::Connected; }

@@ -43,12 +43,13 @@ NAMED_ENUM(PacketId, CheckMaintenance = 0, VersionCheck = 1, GameNoti = 2, Ping 
 NAMED_ENUM(ChatPacketId, ChatLogin = 100000, ChatLogout = 100001, ChatPing = 100002, ChatSend = 100003,
            ChatRecv = 100004, GetRecentChat = 100005, MoveChannel = 100006, ChatReport = 100007)
 
-// The result that starts every reply.
+// The result that starts every reply. `ReplyUnreadable` is never sent: it is the client's own word for a reply that
+// it could not read, or that no sound server could have sent.
 NAMED_ENUM(ErrorCode, Success = 0, IsMaintenance = 1, InvalidVersion = 2, NeedLogin = 3, NeedNickName = 4,
            NeedEnterGame = 5, Deleted = 6, Blocked = 7, Expired = 8, FatalError = 9, TableError = 10,
            FailedDeserialize = 11, InvalidRequest = 12, NotEnoughResource = 13, Restriction = 14,
            DuplicatedOrFatal = 15, NotFound = 16, NotPrepared = 17, ExpiredCoupon = 20, ConsumedCoupon = 21,
-           FailedEnterChannel = 22, FailedSendChat = 23)
+           FailedEnterChannel = 22, FailedSendChat = 23, ReplyUnreadable = 1000)
 
 // What a push of the game server is about.
 NAMED_ENUM(NotiType, Expired = 0, GameNoti = 1, NewMail = 2, ChangeGuildInfo = 3, OfflineRewardCheat = 4)

@@ -191,8 +191,16 @@ void ArenaController::OnDestroy() {
 }
 
 void ArenaController::OpenUI() {
-  if (!Models().arenaInfo || Models().isArenaInseption) {
+  constexpr int kNotReadText = 71;
+  if (Models().isArenaInseption) {
     Models().ArenaLock(true);
+    return PopupUIBase::CloseUI();
+  }
+  // The season's figures never came, or could not be read: the arena is not being settled, and they are asked for
+  // again.
+  if (!Models().arenaInfo) {
+    PopupUIManager::OpenNotice().Text("ERROR", kNotReadText, false);
+    Models().UpdateArenaInfo();
     return PopupUIBase::CloseUI();
   }
   PopupUIBase::OpenUI();

@@ -20,6 +20,7 @@ namespace {
 constexpr int kConfirmText = 16;
 constexpr int kMaintenanceText = 17;
 constexpr int kSessionEndedText = 443;
+constexpr int kReplyUnreadableText = 70;
 
 // The body for a refusal; none where the dialog's own will do.
 std::optional<std::string> ErrorText(ErrorCode code) {
@@ -38,6 +39,8 @@ std::optional<std::string> ErrorText(ErrorCode code) {
       return Localize::Format("ERROR", 6);
     case ErrorCode::InvalidRequest:
       return Localize::Format("ERROR", 3);
+    case ErrorCode::ReplyUnreadable:
+      return Localize::Format("ERROR", kReplyUnreadableText);
     case ErrorCode::NotEnoughResource:
       return Localize::Format("UI", 273);
     case ErrorCode::FailedEnterChannel:

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "foundation/tables/data_tables.h"
+#include "protocol/messages/all.h"
+#include "protocol/reply.h"
+
+namespace {
+
+RecvPacket FrameOf(const auto& reply) { return {{}, ToMessagePack(reply)}; }
+
+eItemType SomeItem() { return EnumValues<eItemType>().front(); }
+
+RspEnterGame Account() {
+  RspEnterGame account;
+  account.FinanceData.push_back(std::make_shared<FinanceData>(SomeItem(), 9'000'000'000));
+  return account;
+}
+
+RspSearchGuild GuildList(int level, int members) {
+  RspSearchGuild list;
+  list.GuildData.push_back(std::make_shared<GuildInfoData>(
+      GuildInfoData{.GuildId = 4, .GuildName = "Vov", .Level = level, .MemberCount = members}));
+  return list;
+}
+
+class ReplyChecks : public testing::Test {
+ protected:
+  ReplyChecks() {
+    DataTables tables;
+    tables.GuildSystemTable.Guild_Level.Assign(
+        {{.GuildLevel = 1, .GuildMemberMax = 20}, {.GuildLevel = 2, .GuildMemberMax = 25}});
+    DataTables::SetInstance(std::make_shared<const DataTables>(std::move(tables)));
+  }
+  ~ReplyChecks() override { DataTables::SetInstance(std::make_shared<const DataTables>()); }
+};
+
+// What a sound server sends is read as it stands, an unranked player's rank of -1 included.
+TEST_F(ReplyChecks, SoundRepliesAreReadAsTheyStand) {
+  EXPECT_EQ(protocol::ReadReply<RspEnterGame>(FrameOf(Account())).FinanceData.at(0)->Amount, 9'000'000'000);
+  EXPECT_EQ(protocol::ReadReply<RspSearchGuild>(FrameOf(GuildList(2, 25))).GuildData.at(0)->MemberCount, 25);
+  RspGetMainStageRanking ranking;
+  ranking.MyRankingData = std::make_shared<RankingData>(RankingData{.Rank = -1});
+  EXPECT_EQ(protocol::ReadReply<RspGetMainStageRanking>(FrameOf(ranking)).Error, ErrorCode::Success);
+}
+
+TEST_F(ReplyChecks, ImpossibleRepliesAreReadAsUnreadable) {
+  const auto spoiled_account = [](const std::function<void(RspEnterGame&)>& spoil) {
+    RspEnterGame account = Account();
+    spoil(account);
+    return FrameOf(account);
+  };
+  RspError unknown_code;
+  unknown_code.Error = ErrorCode{777};
+  const std::pair<const char*, RecvPacket> guild_cases[] = {
+      {"a guild of a negative level", FrameOf(GuildList(-5, 3))},
+      {"a negative member count", FrameOf(GuildList(1, -19))},
+      {"a level that the tables lack", FrameOf(GuildList(9, 3))},
+      {"more members than the level holds", FrameOf(GuildList(1, 21))},
+  };
+  for (const auto& [name, frame] : guild_cases) {
+    EXPECT_EQ(protocol::ReadReply<RspSearchGuild>(frame).Error, ErrorCode::ReplyUnreadable) << name;
+  }
+  const std::pair<const char*, RecvPacket> account_cases[] = {
+      {"a negative amount", spoiled_account([](RspEnterGame& a) { a.FinanceData[0]->Amount = -1; })},
+      {"an item that no table knows",
+       spoiled_account([](RspEnterGame& a) { a.FinanceData[0]->ItemType = eItemType{987'654'321}; })},
+      {"a level below zero", spoiled_account([](RspEnterGame& a) { a.CharacterData->Level = -3; })},
+      {"an option that is not a number", spoiled_account([](RspEnterGame& a) {
+         a.EquipmentData.push_back(std::make_shared<EquipItemData>());
+         a.EquipmentData[0]->OptionEffect.push_back({.Value = NAN});
+       })},
+      {"an unknown result", FrameOf(unknown_code)},
+      {"a body of another shape", FrameOf(std::string("hello"))},
+      {"a cut body",
+       [] {
+         RecvPacket frame = FrameOf(Account());
+         frame.Body.resize(frame.Body.size() / 2);
+         return frame;
+       }()},
+  };
+  for (const auto& [name, frame] : account_cases) {
+    const RspEnterGame read = protocol::ReadReply<RspEnterGame>(frame);
+    EXPECT_EQ(read.Error, ErrorCode::ReplyUnreadable) << name;
+    EXPECT_TRUE(read.FinanceData.empty()) << name;
+  }
+}
+
+}  // namespace
