@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/json.h"
 #include "base/reflection.h"
+#include "foundation/save_data.h"
 #include "rules/quest_counting.h"
 #include "server/accounts/directory.h"
 #include "server/accounts/grown_player.h"
@@ -24,9 +26,11 @@ Account& Existing(Server& server, uint64_t account_id) {
   return *account;
 }
 
-uint64_t Seed(Server& server, std::string_view login_id, rules::Account player) {
+uint64_t Seed(Server& server, std::string_view login_id, rules::Account player, bool grown = false) {
   if (const Account* old = FindAccount(server.store, login_id)) DeleteAccount(server.store, *old);
   Account& account = CreateAccount(server.store, login_id, std::move(player), server.Now());
+  // One who has played this far has seen the opening story, on whichever device it is next signed in.
+  if (grown) account.snapshot.SaveData->ConfigData = ToJson(SaveData_Script::Server_Data{.Show_Title_Intro = true});
   GenerateNickname(server.store, account);
   const uint64_t id = account.id;
   server.store.Commit();
@@ -46,7 +50,7 @@ uint64_t SeedAccountAtStage(Server& server, std::string_view login_id, int stage
   TrainForNextStages(tables, player);
   FillBag(tables, player);
   SkipPassedMainQuests(tables, player);
-  return Seed(server, login_id, std::move(player));
+  return Seed(server, login_id, std::move(player), true);
 }
 
 std::optional<RspEnterGame> ReadSnapshot(Server& server, uint64_t account_id) {

@@ -70,6 +70,17 @@ TEST(Boot, AFirstBootAsksItsQuestionsAndASecondAsksNone) {
   EXPECT_THAT(FunnelEvents(game), Not(testing::Contains("Klv_Login_Complete")));
 }
 
+// The opening story is an account's first sight of the game: a grown account signed in on a new data folder goes
+// from the title straight into the game.
+TEST(Boot, AGrownAccountOnANewInstallationSkipsTheStory) {
+  BootGame game({.account = "late"});
+  drive::BootToTitle(game);
+  game.Run("tap Title_Screen");
+  game.Until([&] { return game.scene() != "0_First_Scene"; }, 10, "the next scene");
+  EXPECT_EQ(game.scene(), "1_GamePlay_Scene");
+  EXPECT_GT(game.store().MainStageData->MaxClearId, 100);
+}
+
 TEST(Boot, ADamagedOrOutdatedCacheIsReplaced) {
   const TemporaryDirectory installation;
   const auto downloads_of_a_boot = [&] {

@@ -114,9 +114,10 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
     std::string_view world;
     int actions;
   };
-  const Reach reaches[] = {{{"late", 3}, "hottime 7\ntrial 30\nnotices 8", 2500},
-                           {{"late", 2}, "guild\nhottime 7\ntrial 30\nnotices 8", 1500},
-                           {{"mid", 1}, "quest 1100", 1500},
+  const Reach reaches[] = {{{"late", 2}, "hottime 7\ntrial 30\nnotices 8", 1000},
+                           {{"late", 21}, "guild\nhottime 7\ntrial 30\nnotices 8", 2500},
+                           {{"late", 5}, "guild\nhottime 7\ntrial 30\nnotices 8", 600},
+                           {{"mid", 4}, "quest 1100", 1800},
                            {{"new", 1}, "quest 250", 1000}};
   std::set<std::string> opened;
   for (const auto& [run, world, actions] : reaches) {
@@ -207,7 +208,7 @@ TEST(Soak, AnotherPlayerOfTheWorldSpeaksInTheChat) {
 // The leader of a guild finds the screens of its guild that its leader alone is shown, and the hot time that the
 // operator runs.
 TEST(Soak, TheMonkeyLeadsAGuildThroughItsScreens) {
-  drive::Driver game({.account = "late", .seed = 1});
+  drive::Driver game({.account = "late", .seed = 3});
   drive::Enter(game);
   game.Run("guild\nhottime 7\ntrial 10\nnotices 8");
   const std::set<std::string> opened = ScreensOpened(game.Run("monkey 2500"));

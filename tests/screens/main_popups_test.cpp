@@ -192,6 +192,22 @@ TEST(PowerSave, TalliesTheStagesAndEndsByAFullSlideOrAReentry) {
   EXPECT_EQ(Clock::DrawInterval(), 1);
 }
 
+TEST(PowerSave, TheBackKeyLeavesItAsAFullSlideDoes) {
+  Playing game("mid");
+  game.Tap("Powersave_Button");
+  game.Step();
+  ASSERT_TRUE(Hub::instance().Powersavemode);
+  game.Back();
+  game.Step();
+  EXPECT_FALSE(Hub::instance().Powersavemode);
+  EXPECT_EQ(Clock::DrawInterval(), 1);
+  EXPECT_TRUE(game.Find("Quest_Bar"));
+  // One press leaves it, and the next press asks to quit as it does on the bare main screen.
+  game.Back();
+  game.Settle();
+  EXPECT_TRUE(PopupUIManager::Contains("Exit_Popup_UI"));
+}
+
 TEST(Navigation, ClosesThePopupsAndNamesTheStageThatUnlocksItsTarget) {
   Playing game("new");
   openers::Hud.Stage_UI_Panel_Init();

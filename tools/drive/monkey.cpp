@@ -482,15 +482,14 @@ std::string BackKeyHeldBy() {
 eKlvModeType PlayedMode() { return Server_Data_Info_Script::instance().NowDungeonModeType; }
 
 // Back presses until one of them opens the question that the back key asks once nothing is left to close; that
-// one is closed again. Power saving ignores the back key and is slid open, as a player does.
+// one is closed again. Power saving is left by the back key as well.
 void CloseDownToHud(Driver& driver) {
   constexpr std::string_view kUnlock = "POWERSAVE_MODE_POPUP_Panel/Unlock_Slider";
-  constexpr Vec2 kUnlockDrag{1000, 0};
   for (int press = 0; press < kMostBackPresses; ++press) {
     if (const Node* slider = driver.Find(kUnlock)) {
-      // A notice above it is answered first, as the back key is not heard while the HUD is hidden.
+      // A notice above it is answered first: while the HUD is hidden, the back key reaches only power saving.
       if (Driver::PointOn(*slider)) {
-        driver.Drag(kUnlock, kUnlockDrag);
+        driver.Back();
       } else if (driver.Find("Notice_Popup_UI/confirmButton")) {
         driver.Tap("Notice_Popup_UI/confirmButton");
       }

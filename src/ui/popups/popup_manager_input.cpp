@@ -30,8 +30,12 @@ void PopupUIManager::OnUpdate() {
 
 void PopupUIManager::OnBackKey() {
   const UI_Manager_Script& hub = UI_Manager_Script::instance();
-  if (hub.Main_UI && !hub.Main_UI->node()->active()) return;
   ForgetDestroyed();
+  // While the main screen is hidden (an intro, power saving), only a panel that lies over it takes the key.
+  if (hub.Main_UI && !hub.Main_UI->node()->active()) {
+    BackKey::Offer(nullptr);
+    return;
+  }
   if (!systemList.empty()) return CloseLast();
   if (BackKey::Offer(popupList.empty() ? nullptr : popupList.back()->node())) return;
   if (!popupList.empty()) return CloseLast();

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "rules/lookup.h"
 #include "screens/hud/popups/online_rewards.h"
+#include "ui/back_key.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/sound_manager.h"
 
@@ -24,6 +25,12 @@ void SetVolumes(float effects, float music) {
 }
 
 }  // namespace
+
+// The back key leaves power saving as a full slide does, so that it never takes presses that lead nowhere.
+void POWERSAVE_MODE_POPUP_Script::OnCreate() {
+  ClaimInstance(this);
+  BackKey::Listen(this, [] { openers::Hud.Close_PowerSave_Popup(); });
+}
 
 void POWERSAVE_MODE_POPUP_Script::UI_Init(DateTime active_Time, Delegate_Void done) {
   Active_Time = active_Time;

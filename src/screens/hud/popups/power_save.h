@@ -17,7 +17,7 @@ class POWERSAVE_MODE_POPUP_Script : public Component {
   void Slider_Check();
 
  private:
-  void OnCreate() override { ClaimInstance(this); }
+  void OnCreate() override;
   void OnUpdate() override;
   void ShowStatus();
 
