@@ -1,7 +1,6 @@
 #include "server/accounts/grown_player.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/numbers.h"
 #include "foundation/tables/data_tables.h"
@@ -27,9 +26,6 @@ constexpr int kStageOfBestGear = 1000;
 constexpr int kStagesPerItemLevel = 20;
 constexpr int kStagesAhead = 5;
 constexpr int kSweepTicketsHeld = 12;
-// The antiquity relics of a hero who has just opened them: low enough that the power stays about what it was before
-// every relic was raised to its top.
-constexpr int kAntiquityRelicLevel = 21;
 
 int StageOf(const rules::Account& player) { return player.MainStageData->MaxClearId; }
 
@@ -238,39 +234,6 @@ void FillBag(const DataTables& tables, rules::Account& player) {
   }
   goods.FinanceRewards.push_back({eItemType::IT_Gold, GoldPerClear(tables, StageOf(player)) * kClearsOfGold});
   rules::CreditReward(tables, player, goods);
-}
-
-void OpenTopBranches(const DataTables& tables, rules::Account& player) {
-  // Every relic at its top opens the antiquity relics.
-  for (const cRelicDisplay& relic : tables.Relic_DataTable.RelicDisplay)
-    player.sRelicData[relic.EffectType] = relic.MaxLv;
-  for (auto& [relic, level] : player.sAntiquityRelicData) level = std::min(level, kAntiquityRelicLevel);
-
-  // The best Ancient weapon, which shows the Antiquity ones, and the weakest Antiquity weapon, each at the level where
-  // its first option slot waits to be opened.
-  RewardData finds;
-  constexpr std::array kPieces{eItemType::IT_Weapon_Ancient_1, eItemType::IT_Weapon_Antiquity_4};
-  for (const eItemType piece : kPieces) finds.ItemRewards.push_back({piece, 1});
-
-  // The weakest pet one grade short of the top, with the pieces that take it there.
-  const auto& pets = tables.Pet_DataTable.PetBase;
-  const auto weakest = std::ranges::min_element(player.sPetData, {}, [](const auto& owned) { return owned->ItemType; });
-  const cPetBase* pet = nullptr;
-  if (weakest != player.sPetData.end()) {
-    int top = 0;
-    for (const cPetBase* row : pets.FindAll(&cPetBase::ItemType, (*weakest)->ItemType))
-      top = std::max(top, row->PetGradeLevel);
-    pet = pets.Find(&cPetBase::ItemType, (*weakest)->ItemType, &cPetBase::PetGradeLevel, top - 1);
-  }
-  if (pet) finds.ItemRewards.push_back({pet->ConsumItemType, pet->GradeUpPetPieceCost});
-  rules::CreditReward(tables, player, finds);
-  for (const eItemType piece : kPieces) {
-    const auto owned = rules::FindItem(player.sEquipmentData, piece);
-    const auto* first_slot = tables.Equipment_DataTable.AncientEnchantConditionData.Find(
-        &cAncientEnchantConditionData::ItemType, piece, &cAncientEnchantConditionData::SlotLv, 1);
-    if (owned && first_slot) owned->Level = first_slot->SlotGetLv;
-  }
-  if (pet) player.FindPet(pet->ItemType)->Grade = pet->PetGradeLevel;
 }
 
 void SkipPassedMainQuests(const DataTables& tables, rules::Account& player) {

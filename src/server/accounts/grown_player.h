@@ -14,10 +14,6 @@ void TrainForNextStages(const DataTables& tables, rules::Account& player);
 // Currencies, tickets and boxes to try every screen with.
 void FillBag(const DataTables& tables, rules::Account& player);
 
-// Opens the last branches of the gear, the relics and the pets: the antiquity relics, an Ancient and an Antiquity
-// weapon with their first option slot ready to open, and a pet one grade short of its last option slot.
-void OpenTopBranches(const DataTables& tables, rules::Account& player);
-
 // Moves the main quest on to the first one that asks for a stage not yet cleared.
 void SkipPassedMainQuests(const DataTables& tables, rules::Account& player);
 
