@@ -4,6 +4,7 @@
 #include "account/server_clock.h"
 #include "drive/modes.h"
 #include "drive/session.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/clock.h"
 #include "foundation/build_settings.h"
 #include "openers/guild.h"
@@ -16,6 +17,7 @@
 #include "rules/lookup.h"
 #include "screens/growth/stat_list.h"
 #include "screens/hud/badges.h"
+#include "screens/hud/hooks.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -489,6 +491,34 @@ TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
   }
   EXPECT_GT(named_frames, 0);
   EXPECT_TRUE(popup_open);
+}
+
+// A first clear that comes while the menu is open keeps its drops hidden under it, and they let the menu's taps through
+// even as they fly across its entries.
+TEST(StageClearReward, DropsUnderTheMenuLetItsEntriesTakeTaps) {
+  Played game("late");
+  game.Tap("Menu_Button");
+  game.Wait(0.4);
+  const Rect entry = game.Get("Arena_Button").rect()->ScreenBounds();
+  const Vec2 middle{entry.x + entry.width / 2, entry.y + entry.height / 2};
+  RewardData drops;
+  drops.FinanceRewards = {{eItemType::IT_Gold, 100}, {eItemType::IT_Dia, 10}, {eItemType::IT_EnchantStone, 5}};
+  // The drops fly to the middle of the entry, as if the currency bar lay behind it.
+  hud::hooks::panels::ShowStageReward(drops, middle, middle, true);
+  const auto* panel = UI_POPUPMANAGER_Script::Instance()->node()->GetBelow<BOSS_REWARD_UI_Panel_Script>();
+  game.Until(
+      [&] {
+        return std::ranges::any_of(panel->node()->Subtree(), [&](const Node* node) {
+          return node->name() == "Action_Button" && node->active_in_hierarchy() &&
+                 node->rect()->ContainsScreenPoint(middle);
+        });
+      },
+      5, "a drop over the entry");
+  EXPECT_EQ(engine::Pointer::ReceiverAt(middle), &game.Get("Arena_Button"));
+  game.Tap("Arena_Button");
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Find("ARENA_POPUP_UI_Panel"));
 }
 
 }  // namespace

@@ -165,5 +165,8 @@ void BOSS_REWARD_UI_Panel_Script::Fly(float seconds) {
 void BOSS_REWARD_UI_Panel_Script::KeepUnderCovers() {
   const MAIN_R_UI_Script* hud = MAIN_R_UI_Script::Instance();
   const bool covered = !UI_Manager_Script::NothingCoversMainScreen() || (hud && hud->MenuManager->Return_MenuStatus());
-  node()->GetOrAdd<Group>()->SetAlpha(covered ? 0 : 1);
+  Group& group = *node()->GetOrAdd<Group>();
+  group.SetAlpha(covered ? 0 : 1);
+  // Hidden pieces still move about under the menu, where they must not take the taps meant for it.
+  group.blocks_taps = !covered;
 }

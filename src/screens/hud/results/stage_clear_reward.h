@@ -49,7 +49,7 @@ class BOSS_REWARD_UI_Panel_Script : public Component {
   void ShowIcons(const std::vector<FinanceData>& entries);
   void StartFlight();
   void Fly(float seconds);
-  // Hidden while the menu or a popup covers the main screen.
+  // Hidden, and letting taps through, while the menu or a popup covers the main screen.
   void KeepUnderCovers();
   void ShowWords(bool shown) const;
   UiRect& Root() const { return *(Breakthrough ? BreakTrough_Root : Repeat_Root)->rect(); }
