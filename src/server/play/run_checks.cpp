@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/tables/game_const.h"
 #include "rules/lookup.h"
 #include "stats/core/combat_power.h"
 #include "stats/core/recommended_power.h"
@@ -11,6 +12,11 @@ namespace server {
 namespace {
 
 using enum eKlvModeType;
+
+// The boss fight always runs its whole time; its start and its record may wait a little behind other requests.
+constexpr double kRecordTransitSeconds = 5;
+// The most damage a second that a hero deals for each point of its combat power, with room for lucky hits.
+constexpr int64_t kDamagePerPowerSecond = 1000;
 
 // A run is won no sooner than its stage's row says, nor sooner than this.
 constexpr double kFastestWinSeconds = 1;
@@ -66,8 +72,10 @@ void KeepPace(Context& context, double seconds) {
 }  // namespace
 
 // The steps of an android run all name the step on which it started.
-void NoteRunStart(Context& context, eKlvModeType mode, int) {
+void NoteRunStart(Context& context, eKlvModeType mode, int stage) {
   Account& account = context.account();
+  // A guild boss run reports each step that its damage reaches as a start of that step.
+  if (mode == KMT_GuildBossDungeon && stage == 1) account.guild_boss_started = context.now;
   const bool is_android = mode == KMT_AndroidDungeon;
   if (!is_android || !account.kills_due) account.android_cleared = 0;
   account.run_open = true;
@@ -95,6 +103,16 @@ void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record) {
       rules::AndroidRow(context.tables, std::min(record.DungeonId + account.android_cleared, last_step));
   Require(reached && record.AndroidKillMax <= reached->ClearConditionKill);
   account.run_open = account.kills_due = false;
+}
+
+void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord&, const BigInteger& total) {
+  Account& account = context.account();
+  const std::optional<DateTime> started = std::exchange(account.guild_boss_started, std::nullopt);
+  constexpr double kFightSeconds = GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT;
+  Require(started && (context.now - *started).TotalSeconds() >= kFightSeconds - kRecordTransitSeconds);
+  const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
+  const BigInteger most = power * BigInteger(kDamagePerPowerSecond * static_cast<int64_t>(kFightSeconds));
+  Require(total <= most);
 }
 
 void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty) {
