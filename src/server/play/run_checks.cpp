@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/tables/game_const.h"
 #include "rules/lookup.h"
 #include "stats/core/combat_power.h"
 #include "stats/core/recommended_power.h"
@@ -11,6 +12,12 @@ namespace server {
 namespace {
 
 using enum eKlvModeType;
+
+// The boss fight always runs its whole time; its start and its record may wait a little behind other requests.
+constexpr double kRecordTransitSeconds = 5;
+// The most damage a second that a hero deals for each point of its combat power, with room for lucky hits.
+constexpr int64_t kDamagePerPowerSecond = 1000;
+constexpr double kBossFightSeconds = GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT;
 
 // A run is won no sooner than its stage's row says, nor sooner than this.
 constexpr double kFastestWinSeconds = 1;
@@ -68,6 +75,11 @@ void KeepPace(Context& context, double seconds) {
 // The steps of an android run all name the step on which it started.
 void NoteRunStart(Context& context, eKlvModeType mode, int) {
   Account& account = context.account();
+  // A guild boss run starts at the best step reached and reports each further step as a start of that step, so a
+  // start opens a run only when no other could still be under way.
+  const bool fighting_boss = account.guild_boss_started && (context.now - *account.guild_boss_started).TotalSeconds() <
+                                                               kBossFightSeconds + kRecordTransitSeconds;
+  if (mode == KMT_GuildBossDungeon && !fighting_boss) account.guild_boss_started = context.now;
   const bool is_android = mode == KMT_AndroidDungeon;
   if (!is_android || !account.kills_due) account.android_cleared = 0;
   account.run_open = true;
@@ -95,6 +107,15 @@ void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record) {
       rules::AndroidRow(context.tables, std::min(record.DungeonId + account.android_cleared, last_step));
   Require(reached && record.AndroidKillMax <= reached->ClearConditionKill);
   account.run_open = account.kills_due = false;
+}
+
+void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord&, const BigInteger& total) {
+  Account& account = context.account();
+  const std::optional<DateTime> started = std::exchange(account.guild_boss_started, std::nullopt);
+  Require(started && (context.now - *started).TotalSeconds() >= kBossFightSeconds - kRecordTransitSeconds);
+  const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
+  const BigInteger most = power * BigInteger(kDamagePerPowerSecond * static_cast<int64_t>(kBossFightSeconds));
+  Require(total <= most);
 }
 
 void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty) {

@@ -16,6 +16,10 @@ void CheckClear(Context& context, const ReqDungeonClear& clear);
 // Refuse the kills of an android run that did not start, or more than its time allows.
 void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record);
 
+// Refuse the damage of a guild boss run that did not start, that came sooner than the fight lasts, or that is more
+// than the hero could deal in the fight's time.
+void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord& record, const BigInteger& total);
+
 // An arena battle's result counts once, and only for the battle that was started last.
 void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty);
 // Refuse a result of another battle than the one started, or a win that came sooner than a fight can be won. The
