@@ -6,6 +6,9 @@
 #include "foundation/tables/game_const.h"
 #include "protocol/messages/all.h"
 #include "rules/amounts.h"
+#include "rules/arena.h"
+#include "rules/lookup.h"
+#include "rules/record_search.h"
 #include "rules/rewards.h"
 #include "rules/stage_progress.h"
 #include "server/administration.h"
@@ -84,6 +87,62 @@ TEST_F(FightClaims, AGuildBossRecordIsBelievedOnlyOfAFightTheHeroCouldHaveFought
   for (const FinanceData& finance : steps.FinanceRewards) paid += finance.ItemType == IT_Dia ? finance.Amount : 0;
   EXPECT_GT(paid, 0);
   EXPECT_EQ(Diamonds(), diamonds + paid);
+}
+
+// An arena win needs the account's own open start of its difficulty, a fight that took its time and an opponent that
+// the hero could beat; a second start while a fight could still be under way is refused and spends nothing.
+TEST_F(FightClaims, AnArenaWinNeedsItsOwnStartAFightAndAnOpponentTheHeroCouldBeat) {
+  using enum eArenaDifficultyLevelType;
+  Enter(Progress::Late);
+  EditAccount(*host.server, id, [](rules::Account& player) {
+    rules::FindOrAddItem(player.CommonItemData, IT_ArenaEntryTicket)->Amount = 200;
+  });
+  game.Ask(ReqEnterGame{});
+  const auto points = [&] { return game.Ask(ReqGetArenaInfo{}).AccumulateBattlePoint; };
+  const auto tickets = [&] { return rules::ItemAmount(Stored(), IT_ArenaEntryTicket); };
+  const int before = points();
+
+  // Eighteen starts and wins sent at once.
+  std::vector<uint8_t> frames;
+  for (int pair = 0; pair < 18; ++pair) {
+    for (const auto& frame :
+         {Packet::MakePacket({static_cast<int>(PacketId::ArenaBattleStart), 0}, ReqArenaBattleStart{ADLT_Hard}),
+          Packet::MakePacket({static_cast<int>(PacketId::ArenaBattleResult), 0},
+                             ReqArenaBattleResult{ADLT_Hard, true})}) {
+      frames.insert(frames.end(), frame.begin(), frame.end());
+    }
+  }
+  game.SendBytes(std::move(frames));
+  int accepted = 0;
+  while (const auto reply = game.Take<RspError>()) accepted += reply->Error == Success;
+  EXPECT_EQ(accepted, 1) << "the first start alone";
+  EXPECT_EQ(tickets(), 199);
+  EXPECT_EQ(points(), before) << "a win sooner than a fight counts for nothing";
+
+  // Once that fight is long over, one that lasts is won.
+  Wait(120);
+  const int settled = points();
+  EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
+  EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, InvalidRequest);
+  EXPECT_EQ(tickets(), 198);
+  Wait(30);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hell, true}).Error, InvalidRequest) << "not the one started";
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, Success);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest) << "counted once";
+  EXPECT_EQ(points(), settled + rules::ArenaPointsFor(tables, ADLT_Hard, true));
+
+  // A hero that has become a beginner's since the start cannot have beaten the opponent it was offered.
+  Wait(120);
+  EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
+  const uint64_t beginner = SeedAccount(*host.server, "beginner", Progress::Fresh);
+  EditAccount(*host.server, id, [&](rules::Account& player) {
+    player = rules::Account(*ReadSnapshot(*host.server, beginner));
+    rules::FindOrAddItem(player.CommonItemData, IT_ArenaEntryTicket)->Amount = 10;
+  });
+  game.Ask(ReqEnterGame{});
+  Wait(30);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, false}).Error, Success) << "a loss is believed";
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ constexpr double kFastestWinSeconds = 1;
 // Reports wait behind other requests and arrive in bunches, so the pace is kept over a while.
 constexpr double kPaceAllowanceSeconds = 60;
 
+// Both sides hold their poses for two seconds before an arena result goes out; a strong hero can win the fight
+// itself in a moment.
+constexpr double kFastestArenaWinSeconds = 2;
+// A battle runs out of time after its limit, then the poses, and its result may wait behind other requests.
+constexpr double kLongestArenaSeconds = GameConst::ARENA_TIME_LIMIT + 2 + kRecordTransitSeconds;
+
 // The current run as the account has it: the latest start that has not been reported.
 bool IsOpenRun(Context& context, eKlvModeType mode, int stage) {
   const Account& account = context.account();
@@ -118,14 +124,27 @@ void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord&, const
   Require(total <= most);
 }
 
-void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty) {
-  context.account().arena_battle = difficulty;
+// A fight that the player leaves sends no result, so an open battle holds only for as long as it could last.
+void CheckArenaStart(Context& context) {
+  const Account& account = context.account();
+  Require(!account.arena_battle || (context.now - account.arena_started).TotalSeconds() > kLongestArenaSeconds);
+}
+
+void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty, const BigInteger& foe_power) {
+  Account& account = context.account();
+  account.arena_battle = difficulty;
+  account.arena_started = context.now;
+  account.arena_foe_power = foe_power;
 }
 
 void CheckArenaResult(Context& context, const ReqArenaBattleResult& result) {
-  Require(std::exchange(context.account().arena_battle, std::nullopt) == result.DifficultyType);
-  if (result.bWin && result.DifficultyType != eArenaDifficultyLevelType::ADLT_Normal)
-    KeepPace(context, kFastestWinSeconds);
+  Account& account = context.account();
+  Require(std::exchange(account.arena_battle, std::nullopt) == result.DifficultyType);
+  if (!result.bWin || result.DifficultyType == eArenaDifficultyLevelType::ADLT_Normal) return;
+  Require((context.now - account.arena_started).TotalSeconds() >= kFastestArenaWinSeconds);
+  KeepPace(context, kFastestWinSeconds);
+  const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
+  Require(!stats::IsOutmatched(account.arena_foe_power, power));
 }
 
 }  // namespace server
