@@ -70,6 +70,7 @@ const std::vector<ClaimRow>& Rows() {
        },
        Asking(ReqAndroidDailyReward{})},
       {"GetRouletteItem", Progress::Mid, Nothing, Asking(ReqGetRouletteItem{1})},
+      {"GetQuestReward", Progress::Mid, Nothing, Asking(ReqGetQuestReward{100002})},  // a quest done on `mid`
       {"GetAchievementReward", Progress::Mid, Nothing, Asking(ReqGetAchievementReward{{1, 2}})},
       {"GetMailReward", Progress::Mid,
        [](Claimant& c) {
