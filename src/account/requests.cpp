@@ -194,13 +194,18 @@ void Network_Example_Script::Send_ArenaStart(Handler<RspArenaBattleStart> handle
   });
 }
 
-void Network_Example_Script::Send_ArenaResult(bool win) {
+bool Network_Example_Script::Send_ArenaResult(bool win, Handler<RspArenaBattleResult> answered) {
   auto& due = RunLocal<ArenaBattleDue>().difficulty;
-  if (due != Store().sArenaDifficultyLevelType) return;
+  if (due != Store().sArenaDifficultyLevelType) return false;
   due.reset();
   if (const auto& arena = DataModelManager::Instance().arenaInfo) arena->bNeedReMatching = true;
   SharedUiState::instance().Delay_Stage = true;
-  Report(ReqArenaBattleResult{Store().sArenaDifficultyLevelType, win}, Receive_ArenaResult);
+  const ReqArenaBattleResult request{Store().sArenaDifficultyLevelType, win};
+  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, answered](const RspArenaBattleResult& reply) {
+    Receive_ArenaResult(request, reply);
+    if (answered) answered(reply);
+  });
+  return true;
 }
 
 void Network_Example_Script::Receive_ArenaResult(const ReqArenaBattleResult& request,

@@ -32,9 +32,9 @@ class Network_Example_Script {
 
   // Sends nothing without a handler. Once the server agrees, the ticket is taken as it takes it.
   static void Send_ArenaStart(Handler<RspArenaBattleStart> handler = {});
-  // Only for the battle that the server started last. Sets `Delay_Stage` until the reply, which pays the result and
-  // opens it.
-  static void Send_ArenaResult(bool win);
+  // Only for the battle that the server started last, and false when there is none. Sets `Delay_Stage` until the
+  // reply, which pays the result and opens it; `answered` hears of the reply after that.
+  static bool Send_ArenaResult(bool win, Handler<RspArenaBattleResult> answered = {});
 
   static void Send_MainRanking(int high, int low, Handler<RspGetMainStageRanking> handler);
 

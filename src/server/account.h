@@ -42,10 +42,14 @@ struct Account {
   DateTime paced_until;     // the won runs so far could not have been played before then
   bool kills_due = false;   // an android run has started, and its kills are still to come
   int android_cleared = 0;  // the steps that it has won
+  std::optional<DateTime> guild_boss_started;  // the guild boss run under way, whose damage is still to come
+  DateTime arena_started;                      // of the battle in `arena_battle`
+  BigInteger arena_foe_power;                  // of its opponent, as the server offered it
 
   FIELDS(snapshot, play_time_count, play_time_rest, id, login_hash, login_number, nickname, block_type, blocked_until,
          day, last_seen, last_ping, unpaid_absence, mail_delivered_until, run_mode, run_stage, used_coupons, arena,
-         guild_id, guild_boss_damage, arena_battle, run_open, paced_until, kills_due, android_cleared)
+         guild_id, guild_boss_damage, arena_battle, run_open, paced_until, kills_due, android_cleared,
+         guild_boss_started, arena_started, arena_foe_power)
 };
 
 }  // namespace server

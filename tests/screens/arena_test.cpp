@@ -141,6 +141,26 @@ TEST(ArenaBattle, AFightAndASettlePayTheirPointsOnBothSides) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// A settle holds the popup's lock through its start and its result, so a second tap while the result is on its way
+// starts nothing and spends no ticket.
+TEST(ArenaBattle, ASettleHoldsTheLockUntilItsResultIsAnswered) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  OpenOpponents(game);
+  const int64_t tickets = Tickets();
+  const int points = ClientArena().AccumulateBattlePoint;
+  ArenaMatchVC* const popup = ArenaMatchVC::FindOpen();
+  ASSERT_NE(popup, nullptr);
+  game.server().faults.Delay(PacketId::ArenaBattleResult, TimeSpan::FromSeconds(3));
+  game.Tap("resultBtn/sendButton");
+  game.Until([&] { return Tickets() == tickets - 1; }, 10, "the start");
+  game.Wait(0.5);
+  EXPECT_TRUE(popup->serverDelay) << "the result is still on its way";
+  game.Tap("resultBtn/sendButton");
+  ExpectPaid(game, eArenaDifficultyLevelType::ADLT_Normal, tickets, points);
+  EXPECT_FALSE(popup->serverDelay);
+}
+
 // A fight on the Hell offer that the player takes as the two sides' rules pay it; `win` slays the opponent, else
 // the hero falls.
 void Fight(drive::Driver& game, bool win) {
@@ -162,16 +182,30 @@ void Fight(drive::Driver& game, bool win) {
   game.Wait(1);
 }
 
-// On `mid`, once the server has its main stage past the arena's gate: from the menu's Arena entry a fight is won and
-// another lost, and with more won a tier item and a point reward are claimed, and a ranked player's info opened; the
-// two sides agree, and entering again changes nothing.
+// The easiest opponent, settled without a fight.
+void Settle(drive::Driver& game) {
+  const int64_t tickets = Tickets();
+  const int points = ClientArena().AccumulateBattlePoint;
+  game.Tap("resultBtn/sendButton");
+  ExpectPaid(game, eArenaDifficultyLevelType::ADLT_Normal, tickets, points);
+  EXPECT_TRUE(game.Find("winObj"));
+  game.Back();  // the result, and then the opponents
+  game.Wait(0.5);
+  if (game.Find("ARENA_OPPONENT_SELECTION_UI_Panel")) game.Back();
+  game.Until("ARENA_POPUP_UI_Panel", 30);
+  game.Wait(1);
+}
+
+// On `mid`, once the server has its main stage past the arena's gate: from the menu's Arena entry the easiest opponent
+// is beaten and a fight lost (the offered opponents are far beyond a `mid` hero), and with more won a tier item and a
+// point reward are claimed, and a ranked player's info opened; the two sides agree, and entering again changes nothing.
 TEST(ArenaBattle, AWonAndALostFightFromTheMenuAndTheirRewards) {
   drive::Driver game({.account = "mid"});
   drive::Enter(game);
   RaiseTo(game, std::max(Server_Data_Info_Script::instance().MainStageData->MaxClearId,
                          GameConst::ARENA_MODE_OPEN_STAGE_NUMBER));
   OpenOpponents(game);
-  Fight(game, true);
+  Settle(game);
   ChooseOpponents(game);
   Fight(game, false);
 
@@ -184,7 +218,7 @@ TEST(ArenaBattle, AWonAndALostFightFromTheMenuAndTheirRewards) {
   const int needed = first_item()->point;
   while (ClientArena().AccumulateBattlePoint < needed) {
     ChooseOpponents(game);
-    Fight(game, true);
+    Settle(game);
   }
   const ArenaTierSlot& item = *first_item();
   game.Tap("itemContent/sendButton");

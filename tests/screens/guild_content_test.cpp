@@ -25,6 +25,7 @@
 #include "screens/widgets/option_rows.h"
 #include "server/administration.h"
 #include "server/play/guild_content.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -155,6 +156,25 @@ TEST(GuildContent, TheBossIsFoughtFromItsPageWhichItsEndOpensAgain) {
             rules::GuildBossStepsPassed(Tables(), BigNumberOf(Guild().bossDungeon->TotalDamage)));
   EXPECT_EQ(game.ServerRecord().guild_boss_damage, BigNumberOf(Guild().bossDungeon->TotalDamage));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A run that is left records nothing, and the player is told so before leaving.
+TEST(GuildContent, LeavingTheBossSaysItsDamageIsLost) {
+  GuildContentScreens game;
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  const BigInteger before = game.ServerRecord().guild_boss_damage;
+  game.TapAndWait("pageTab[2]");
+  game.Tap("guildPage/enterButton");
+  game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon; }, 10, "the boss");
+  game.Wait(20);
+  game.Tap("Exit_Dungeon_Button");
+  auto& notice = dynamic_cast<NoticePopup&>(*PopupUIManager::FindOpen("Notice_Popup_UI"));
+  EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 9117));
+  notice.RightAction();
+  game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode; }, 30, "the main stage");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(game.ServerRecord().guild_boss_damage, before);
+  EXPECT_EQ(BigNumberOf(Guild().bossDungeon->TotalDamage), before);
 }
 
 TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {

@@ -104,7 +104,7 @@ TEST_F(Handlers, AWinIsBelievedOnlyOfARunThatCouldHaveBeenWon) {
   EXPECT_EQ(win(601), InvalidRequest);
 }
 
-// An arena result counts once and only for the battle started last, its wins keep the pace of fights, and the offers
+// An arena result counts once and only for the battle started last, the easiest is settled at once, and the offers
 // are other players or none.
 TEST_F(Handlers, AnArenaResultCountsOnlyForTheBattleStartedLast) {
   using enum eArenaDifficultyLevelType;
@@ -118,19 +118,14 @@ TEST_F(Handlers, AnArenaResultCountsOnlyForTheBattleStartedLast) {
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest);
   EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hell, true}).Error, InvalidRequest);
-  EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
+  host.utc_now = host.utc_now.AddSeconds(30);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, Success);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest);
   EXPECT_EQ(points(), before + rules::ArenaPointsFor(tables, ADLT_Hard, true));
 
-  const auto fight = [&](eArenaDifficultyLevelType difficulty) {
-    game.Ask(ReqArenaBattleStart{difficulty});
-    return game.Ask(ReqArenaBattleResult{difficulty, true}).Error;
-  };
-  int won = 0;
-  while (won < 150 && fight(ADLT_Hell) == Success) ++won;
-  EXPECT_LT(won, 150) << "wins that come faster than fights are refused";
-  EXPECT_EQ(fight(ADLT_Normal), Success) << "the easiest opponent is settled without a fight";
+  EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Normal}).Error, Success);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Normal, true}).Error, Success)
+      << "the easiest opponent is settled without a fight";
 
   const auto offers = game.Ask(ReqGetArenaMatchingInfo{});
   EXPECT_EQ(offers.Error, Success);

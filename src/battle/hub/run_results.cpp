@@ -109,7 +109,10 @@ bool IsOverwhelming() {
 
 void OnResultCheck(bool result, int killcount, int killStreak) {
   const eKlvModeType mode = Store().NowDungeonModeType;
-  if (mode == KMT_Arena) return Network_Example_Script::Send_ArenaResult(result);
+  if (mode == KMT_Arena) {
+    Network_Example_Script::Send_ArenaResult(result);
+    return;
+  }
   if (result) {
     ReportWin(mode, killcount, killStreak);
     return Store().UAT_StageClear();

@@ -18,6 +18,7 @@
 #include "rules/arena.h"
 #include "screens/dungeons/arena_result.h"
 #include "screens/dungeons/deck_check.h"
+#include "stats/core/arena_opponents.h"
 #include "stats/hero.h"
 #include "stats/opponent.h"
 #include "ui/hub/ui_manager.h"
@@ -210,11 +211,9 @@ ArenaMatchVC* ArenaMatchVC::FindOpen() {
 }
 
 int ArenaMatchVC::StepOf(const std::vector<Data>& hard, const BigInteger& power) {
-  int step = 0;
-  for (const Data& entry : hard) {
-    if (entry.power <= power) step = entry.idx;
-  }
-  return step;
+  std::vector<BigInteger> powers;
+  for (const Data& entry : hard) powers.push_back(entry.power);
+  return stats::ArenaStepOf(powers, power);
 }
 
 void ArenaMatchVC::OnCreate() {
@@ -322,9 +321,13 @@ void ArenaMatchVC::OnStarted(eArenaDifficultyLevelType type, ErrorCode error) {
     serverDelay = false;
     return;
   }
+  // A settle holds the lock until its result is answered too.
   if (type == ADLT_Normal) {
-    Network_Example_Script::Send_ArenaResult(true);
-    serverDelay = false;
+    const auto answered = [this](const RspArenaBattleResult& reply) {
+      Debug::Log(Format("ArenaBattleResult : {0}", static_cast<int>(reply.Error)));
+      serverDelay = false;
+    };
+    if (!Network_Example_Script::Send_ArenaResult(true, {this, answered})) serverDelay = false;
     return;
   }
   serverDelay = false;

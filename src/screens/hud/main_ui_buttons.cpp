@@ -42,6 +42,9 @@ Network_Example_Script::Handler<Reply> OnSuccess(Component* owner, std::function
           }};
 }
 
+constexpr int kLeaveBattleText = 630;
+constexpr int kLeaveGuildBossText = 9117;
+
 }  // namespace
 
 void MAIN_R_UI_Script::OnClick_Dungeon() {
@@ -49,9 +52,10 @@ void MAIN_R_UI_Script::OnClick_Dungeon() {
   Dungeon_New_OJ->SetActive(false);
 }
 
+// A guild boss run that is left records nothing, so its damage is lost.
 void MAIN_R_UI_Script::OnClick_Exit_Dungeon() {
   NoticePopup& notice = PopupUIManager::OpenNotice();
-  notice.Text(630, true);
+  notice.Text(Mode() == eKlvModeType::KMT_GuildBossDungeon ? kLeaveGuildBossText : kLeaveBattleText, true);
   notice.InitAction({}, {this, [] { Events().OnExit_Dungeon(); }});
 }
 

@@ -9,6 +9,8 @@
 #include "server/handlers/handlers.h"
 #include "server/play/days.h"
 #include "server/play/run_checks.h"
+#include "stats/core/arena_opponents.h"
+#include "stats/core/combat_power.h"
 
 namespace server {
 namespace {
@@ -17,7 +19,7 @@ RspGetArenaInfo Handle(Context& context, const ReqGetArenaInfo&) { return Curren
 
 // Each difficulty offers a player whose points lie in its range of the asker's, among those ranked by their stages;
 // where nobody does, the client puts a computer opponent in place. The offers move on as the asker's points do.
-RspGetArenaMatchingInfo Handle(Context& context, const ReqGetArenaMatchingInfo&) {
+RspGetArenaMatchingInfo Offers(Context& context) {
   const RspGetArenaInfo& arena = CurrentArena(context);
   const int season = ArenaSeason(context.now);
   const int own = arena.AccumulateBattlePoint;
@@ -47,9 +49,22 @@ RspGetArenaMatchingInfo Handle(Context& context, const ReqGetArenaMatchingInfo&)
   return reply;
 }
 
+RspGetArenaMatchingInfo Handle(Context& context, const ReqGetArenaMatchingInfo&) { return Offers(context); }
+
+// The power that the opponent selection shows for the opponent on offer: the player's own, or that of the computer
+// opponent which the client puts in place of nobody.
+BigInteger FoePower(Context& context, eArenaDifficultyLevelType difficulty) {
+  const RspGetArenaMatchingInfo offers = Offers(context);
+  if (const auto player = offers.ArenaMatchingData.ValueOr(difficulty)) return BigNumberOf(player->CombatPower);
+  const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
+  const cAIPlayer* computer = stats::ArenaComputerOpponent(context.tables, difficulty, power);
+  return computer ? BigNumberOf(computer->BST_Power) : BigInteger();
+}
+
 RspArenaBattleStart Handle(Context& context, const ReqArenaBattleStart& request) {
+  CheckArenaStart(context);
   Require(rules::Apply(context.asking(), context.player(), request));
-  NoteArenaStart(context, request.DifficultyType);
+  NoteArenaStart(context, request.DifficultyType, FoePower(context, request.DifficultyType));
   return {};
 }
 

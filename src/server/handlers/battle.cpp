@@ -61,6 +61,7 @@ RspGuildDamageRecord Handle(Context& context, const ReqGuildDamageRecord& reques
   const std::optional<BigInteger> total = BigInteger::Parse(request.TotalDamage);
   Require(context.account().guild_id != 0 && total &&
           request.DungeonId == rules::GuildBossStepsPassed(context.tables, *total));
+  CheckGuildDamageRecord(context, request, *total);
   KeepPower(context, request.CombatPower);
   if (!rules::RecordGuildBossAttempt(context.account().guild_boss_damage, *total)) return {};
   rules::FindOrAdd(context.player().sDungeonData, &DungeonData::ModeType, eKlvModeType::KMT_GuildBossDungeon)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/tables/game_const.h"
 #include "rules/lookup.h"
 #include "stats/core/combat_power.h"
 #include "stats/core/recommended_power.h"
@@ -12,10 +13,22 @@ namespace {
 
 using enum eKlvModeType;
 
+// The boss fight always runs its whole time; its start and its record may wait a little behind other requests.
+constexpr double kRecordTransitSeconds = 5;
+// The most damage a second that a hero deals for each point of its combat power, with room for lucky hits.
+constexpr int64_t kDamagePerPowerSecond = 1000;
+constexpr double kBossFightSeconds = GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT;
+
 // A run is won no sooner than its stage's row says, nor sooner than this.
 constexpr double kFastestWinSeconds = 1;
 // Reports wait behind other requests and arrive in bunches, so the pace is kept over a while.
 constexpr double kPaceAllowanceSeconds = 60;
+
+// Both sides hold their poses for two seconds before an arena result goes out; a strong hero can win the fight
+// itself in a moment.
+constexpr double kFastestArenaWinSeconds = 2;
+// A battle runs out of time after its limit, then the poses, and its result may wait behind other requests.
+constexpr double kLongestArenaSeconds = GameConst::ARENA_TIME_LIMIT + 2 + kRecordTransitSeconds;
 
 // The current run as the account has it: the latest start that has not been reported.
 bool IsOpenRun(Context& context, eKlvModeType mode, int stage) {
@@ -68,6 +81,11 @@ void KeepPace(Context& context, double seconds) {
 // The steps of an android run all name the step on which it started.
 void NoteRunStart(Context& context, eKlvModeType mode, int) {
   Account& account = context.account();
+  // A guild boss run starts at the best step reached and reports each further step as a start of that step, so a
+  // start opens a run only when no other could still be under way.
+  const bool fighting_boss = account.guild_boss_started && (context.now - *account.guild_boss_started).TotalSeconds() <
+                                                               kBossFightSeconds + kRecordTransitSeconds;
+  if (mode == KMT_GuildBossDungeon && !fighting_boss) account.guild_boss_started = context.now;
   const bool is_android = mode == KMT_AndroidDungeon;
   if (!is_android || !account.kills_due) account.android_cleared = 0;
   account.run_open = true;
@@ -97,14 +115,36 @@ void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record) {
   account.run_open = account.kills_due = false;
 }
 
-void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty) {
-  context.account().arena_battle = difficulty;
+void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord&, const BigInteger& total) {
+  Account& account = context.account();
+  const std::optional<DateTime> started = std::exchange(account.guild_boss_started, std::nullopt);
+  Require(started && (context.now - *started).TotalSeconds() >= kBossFightSeconds - kRecordTransitSeconds);
+  const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
+  const BigInteger most = power * BigInteger(kDamagePerPowerSecond * static_cast<int64_t>(kBossFightSeconds));
+  Require(total <= most);
+}
+
+// A fight that the player leaves sends no result, so an open battle holds only for as long as it could last.
+void CheckArenaStart(Context& context) {
+  const Account& account = context.account();
+  Require(!account.arena_battle || (context.now - account.arena_started).TotalSeconds() > kLongestArenaSeconds);
+}
+
+void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty, const BigInteger& foe_power) {
+  Account& account = context.account();
+  account.arena_battle = difficulty;
+  account.arena_started = context.now;
+  account.arena_foe_power = foe_power;
 }
 
 void CheckArenaResult(Context& context, const ReqArenaBattleResult& result) {
-  Require(std::exchange(context.account().arena_battle, std::nullopt) == result.DifficultyType);
-  if (result.bWin && result.DifficultyType != eArenaDifficultyLevelType::ADLT_Normal)
-    KeepPace(context, kFastestWinSeconds);
+  Account& account = context.account();
+  Require(std::exchange(account.arena_battle, std::nullopt) == result.DifficultyType);
+  if (!result.bWin || result.DifficultyType == eArenaDifficultyLevelType::ADLT_Normal) return;
+  Require((context.now - account.arena_started).TotalSeconds() >= kFastestArenaWinSeconds);
+  KeepPace(context, kFastestWinSeconds);
+  const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
+  Require(!stats::IsOutmatched(account.arena_foe_power, power));
 }
 
 }  // namespace server

@@ -16,10 +16,17 @@ void CheckClear(Context& context, const ReqDungeonClear& clear);
 // Refuse the kills of an android run that did not start, or more than its time allows.
 void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record);
 
-// An arena battle's result counts once, and only for the battle that was started last.
-void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty);
-// Refuse a result of another battle than the one started, or a win that came sooner than a fight can be won. The
-// easiest difficulty is settled without a fight.
+// Refuse the damage of a guild boss run that did not start, that came sooner than the fight lasts, or that is more
+// than the hero could deal in the fight's time.
+void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord& record, const BigInteger& total);
+
+// Refuse an arena battle while the one started last could still be under way. Call before the start spends.
+void CheckArenaStart(Context& context);
+// An arena battle's result counts once, and only for the battle that was started last, against the opponent that
+// the server offered then.
+void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty, const BigInteger& foe_power);
+// Refuse a result of another battle than the one started, a win that came sooner than a fight can be won, or one
+// over an opponent far stronger than the hero. The easiest difficulty is settled without a fight.
 void CheckArenaResult(Context& context, const ReqArenaBattleResult& result);
 
 }  // namespace server

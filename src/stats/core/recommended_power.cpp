@@ -46,8 +46,11 @@ bool IsOverwhelming(const DataTables& tables, eKlvModeType mode, int stage, cons
     if (mode == checked_mode && stage < first_stage) return false;
   }
   const std::optional<BigInteger> recommended = RecommendedPower(tables, mode, stage);
-  return recommended &&
-         Multiply_Solution(*recommended, GameConst::RECOMMENDED_POWER_DIFFERENCE_PERCENT, false) >= combat_power;
+  return recommended && IsOutmatched(*recommended, combat_power);
+}
+
+bool IsOutmatched(const BigInteger& foe_power, const BigInteger& combat_power) {
+  return Multiply_Solution(foe_power, GameConst::RECOMMENDED_POWER_DIFFERENCE_PERCENT, false) >= combat_power;
 }
 
 }  // namespace stats

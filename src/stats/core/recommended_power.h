@@ -15,4 +15,7 @@ std::optional<BigInteger> RecommendedPower(const DataTables& tables, eKlvModeTyp
 // the stage where the mode's checks begin.
 bool IsOverwhelming(const DataTables& tables, eKlvModeType mode, int stage, const BigInteger& combat_power);
 
+// True when a hero of `combat_power` has a quarter of `foe_power` or less: too weak for a win to be believed.
+bool IsOutmatched(const BigInteger& foe_power, const BigInteger& combat_power);
+
 }  // namespace stats

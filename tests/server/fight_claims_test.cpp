@@ -1,0 +1,149 @@
+// The client plays the fights, so what it reports of one is believed only as far as the server's own records bear it
+// out: a run it saw start, a fight that lasted, a hero who could have dealt it.
+
+#include <gmock/gmock.h>
+
+#include "foundation/tables/game_const.h"
+#include "protocol/messages/all.h"
+#include "rules/amounts.h"
+#include "rules/arena.h"
+#include "rules/lookup.h"
+#include "rules/record_search.h"
+#include "rules/rewards.h"
+#include "rules/stage_progress.h"
+#include "server/administration.h"
+#include "server/test_server.h"
+#include "stats/core/combat_power.h"
+
+namespace server {
+namespace {
+
+using enum ErrorCode;
+using enum eItemType;
+constexpr eKlvModeType kBoss = eKlvModeType::KMT_GuildBossDungeon;
+constexpr double kFightSeconds = GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT;
+
+class FightClaims : public testing::Test {
+ protected:
+  void Enter(Progress progress) {
+    id = SeedAccount(*host.server, "guest", progress);
+    game.Ask(ReqLogin{.Uid = "guest"});
+    ASSERT_EQ(game.Ask(ReqEnterGame{}).Error, Success);
+  }
+  rules::Account Stored() { return rules::Account(*ReadSnapshot(*host.server, id)); }
+  void Wait(double seconds) { host.utc_now = host.utc_now.AddSeconds(seconds); }
+  int64_t Diamonds() { return rules::Currency(Stored(), IT_Dia); }
+  BigInteger Power() { return stats::CombatPowerOf({tables, Stored(), host.utc_now}); }
+
+  ErrorCode Record(const BigInteger& total) {
+    const int steps = rules::GuildBossStepsPassed(tables, total);
+    return game.Ask(ReqGuildDamageRecord{.DungeonId = steps, .TotalDamage = total.ToString()}).Error;
+  }
+  int BestStep() { return game.Ask(ReqGetMyGuildInfo{}).GuildBossDungeon->MaxStep; }
+
+  const DataTables& tables = DataTables::BuiltIn();
+  TestServer host;
+  TestConnection game{host};
+  uint64_t id = 0;
+};
+
+// A record needs the account's own run, a fight that ran its time and a hero who could deal it; the step rewards pay
+// only for the steps that an accepted record reached.
+TEST_F(FightClaims, AGuildBossRecordIsBelievedOnlyOfAFightTheHeroCouldHaveFought) {
+  Enter(Progress::Mid);
+  SetGuild(*host.server, id, 1);
+  const BigInteger sixty_nines = BigInteger::Parse(std::string(60, '9')).value();
+  const int64_t diamonds = Diamonds();
+
+  EXPECT_EQ(Record(sixty_nines), InvalidRequest) << "no run was started";
+  EXPECT_EQ(game.Ask(ReqGetGuildBossDungeonReward{50}).Error, InvalidRequest);
+
+  game.Ask(ReqDungeonStart{kBoss, 1});
+  Wait(kFightSeconds / 2);
+  EXPECT_EQ(Record(Power()), InvalidRequest) << "the fight always runs its whole time";
+  Wait(kFightSeconds);
+  EXPECT_EQ(Record(sixty_nines), InvalidRequest) << "more than the hero could deal";
+  EXPECT_EQ(BestStep(), 0);
+
+  // An honest run deals well under its combat power's worth a second, steps included.
+  game.Ask(ReqDungeonStart{kBoss, 1});
+  game.Ask(ReqDungeonStart{kBoss, 2});
+  Wait(kFightSeconds);
+  const BigInteger honest = Power() * BigInteger(static_cast<int64_t>(kFightSeconds));
+  const int reached = rules::GuildBossStepsPassed(tables, honest);
+  ASSERT_GT(reached, 1);
+  ASSERT_LT(reached, 50);
+  EXPECT_EQ(Record(honest), Success);
+  EXPECT_EQ(BestStep(), reached);
+  EXPECT_EQ(Record(honest + BigInteger(1)), InvalidRequest) << "one record for each run";
+
+  EXPECT_EQ(game.Ask(ReqGetGuildBossDungeonReward{50}).Error, InvalidRequest);
+  EXPECT_EQ(game.Ask(ReqGetGuildBossDungeonReward{reached}).Error, Success);
+  RewardData steps;
+  for (const cGuildBossDungeon& row : tables.KlvDungeon_DataTable.GuildBossDungeon) {
+    if (row.StepNumber <= reached) rules::AppendFixReward(tables, steps, row.StepReward);
+  }
+  int64_t paid = 0;
+  for (const FinanceData& finance : steps.FinanceRewards) paid += finance.ItemType == IT_Dia ? finance.Amount : 0;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(Diamonds(), diamonds + paid);
+}
+
+// An arena win needs the account's own open start of its difficulty, a fight that took its time and an opponent that
+// the hero could beat; a second start while a fight could still be under way is refused and spends nothing.
+TEST_F(FightClaims, AnArenaWinNeedsItsOwnStartAFightAndAnOpponentTheHeroCouldBeat) {
+  using enum eArenaDifficultyLevelType;
+  Enter(Progress::Late);
+  EditAccount(*host.server, id, [](rules::Account& player) {
+    rules::FindOrAddItem(player.CommonItemData, IT_ArenaEntryTicket)->Amount = 200;
+  });
+  game.Ask(ReqEnterGame{});
+  const auto points = [&] { return game.Ask(ReqGetArenaInfo{}).AccumulateBattlePoint; };
+  const auto tickets = [&] { return rules::ItemAmount(Stored(), IT_ArenaEntryTicket); };
+  const int before = points();
+
+  // Eighteen starts and wins sent at once.
+  std::vector<uint8_t> frames;
+  for (int pair = 0; pair < 18; ++pair) {
+    for (const auto& frame :
+         {Packet::MakePacket({static_cast<int>(PacketId::ArenaBattleStart), 0}, ReqArenaBattleStart{ADLT_Hard}),
+          Packet::MakePacket({static_cast<int>(PacketId::ArenaBattleResult), 0},
+                             ReqArenaBattleResult{ADLT_Hard, true})}) {
+      frames.insert(frames.end(), frame.begin(), frame.end());
+    }
+  }
+  game.SendBytes(std::move(frames));
+  int accepted = 0;
+  while (const auto reply = game.Take<RspError>()) accepted += reply->Error == Success;
+  EXPECT_EQ(accepted, 1) << "the first start alone";
+  EXPECT_EQ(tickets(), 199);
+  EXPECT_EQ(points(), before) << "a win sooner than a fight counts for nothing";
+
+  // Once that fight is long over, one that lasts is won.
+  Wait(120);
+  const int settled = points();
+  EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
+  EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, InvalidRequest);
+  EXPECT_EQ(tickets(), 198);
+  Wait(30);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hell, true}).Error, InvalidRequest) << "not the one started";
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, Success);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest) << "counted once";
+  EXPECT_EQ(points(), settled + rules::ArenaPointsFor(tables, ADLT_Hard, true));
+
+  // A hero that has become a beginner's since the start cannot have beaten the opponent it was offered.
+  Wait(120);
+  EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
+  const uint64_t beginner = SeedAccount(*host.server, "beginner", Progress::Fresh);
+  EditAccount(*host.server, id, [&](rules::Account& player) {
+    player = rules::Account(*ReadSnapshot(*host.server, beginner));
+    rules::FindOrAddItem(player.CommonItemData, IT_ArenaEntryTicket)->Amount = 10;
+  });
+  game.Ask(ReqEnterGame{});
+  Wait(30);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, false}).Error, Success) << "a loss is believed";
+}
+
+}  // namespace
+}  // namespace server
