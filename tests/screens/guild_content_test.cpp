@@ -169,7 +169,7 @@ TEST(GuildContent, LeavingTheBossSaysItsDamageIsLost) {
   game.Wait(20);
   game.Tap("Exit_Dungeon_Button");
   auto& notice = dynamic_cast<NoticePopup&>(*PopupUIManager::FindOpen("Notice_Popup_UI"));
-  EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 9117));
+  EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 9120));
   notice.RightAction();
   game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode; }, 30, "the main stage");
   drive::AwaitReplies(game);

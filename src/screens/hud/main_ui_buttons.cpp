@@ -43,7 +43,7 @@ Network_Example_Script::Handler<Reply> OnSuccess(Component* owner, std::function
 }
 
 constexpr int kLeaveBattleText = 630;
-constexpr int kLeaveGuildBossText = 9117;
+constexpr int kLeaveGuildBossText = 9120;
 
 }  // namespace
 
