@@ -135,13 +135,14 @@ TEST(Language, ASwitchReachesTheScreensOpenedBeforeIt) {
     ASSERT_TRUE(UI_Manager_Script::NothingCoversMainScreen());
     if (game.Find("Close_Menu_Button")) game.Run("tap Close_Menu_Button\nwait 0.3");
   };
-  // The event's own texts, the arena's season and the opponents' difficulties.
+  // The event's own texts, the arena's season, the opponents' difficulties and the player's stage in the rankings.
   const char* const kTexts[] = {"nameText",
                                 "explainText",
                                 "shopNameText",
                                 "seasonText",
                                 "slotArray[0]/difficultyText",
-                                "slotArray[2]/difficultyText"};
+                                "slotArray[2]/difficultyText",
+                                "RANK_UI_Panel/stageText"};
   const auto read = [&] {
     std::vector<std::string> texts;
     const auto keep = [&](std::span<const char* const> paths) {
@@ -152,7 +153,10 @@ TEST(Language, ASwitchReachesTheScreensOpenedBeforeIt) {
     game.Run("back\nwait 0.3\ntap Menu_Button\nwait 0.3\ntap Arena_Button\nwait 1");
     keep(std::span(kTexts).subspan(3, 1));
     game.Run("tap enterButton\nwait 1");
-    keep(std::span(kTexts).subspan(4));
+    keep(std::span(kTexts).subspan(4, 2));
+    close_all();
+    game.Run("tap Menu_Button\nwait 0.3\ntap Rank_Button\nwait 1");
+    keep(std::span(kTexts).subspan(6));
     close_all();
     return texts;
   };
