@@ -9,6 +9,7 @@
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
 #include "drive/session.h"
+#include "engine/input/input.h"
 #include "openers/collection.h"
 #include "openers/hud.h"
 #include "openers/rewards.h"
@@ -341,6 +342,26 @@ TEST(Review, WaitsForTheDialogBeforeItToClose) {
     game.Wait(0.5);
     EXPECT_FALSE(game.Find("Review_Button")) << name << ": it came once";
   }
+}
+
+// A prompt that comes while the player is pressing a button waits for the release, so that the tap lands where it
+// was aimed; it shows once the screen that the tap opened has closed.
+TEST(Review, LetsTheTapInFlightLand) {
+  Playing game("mid");
+  game.Wait(3);  // for the chapter's banner to go
+  const Vec2 menu = game.Aim("Menu_Button");
+  Input::Post({.kind = InputEvent::Kind::PointerDown, .position = menu});
+  game.Step(3);
+  openers::Hud.Review_Popup_Init();
+  game.Step(3);
+  EXPECT_FALSE(game.Find("Review_Button")) << "it came under the finger";
+  Input::Post({.kind = InputEvent::Kind::PointerUp, .position = menu});
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Find("Close_Menu_Button")) << "the tap on the menu was lost";
+  EXPECT_FALSE(game.Find("Review_Button"));
+  game.Tap("Close_Menu_Button");
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Find("Review_Button"));
 }
 
 struct View {

@@ -204,6 +204,22 @@ class Lessons : public NewPlayer {
   }
 };
 
+// A lost run shows the Defeat panel, whose buttons bear the names of the menu bar's, while the gear's tutorial runs:
+// the pointer stays on the menu bar, and its advice off the panel's words and buttons.
+TEST(Tutorial, TheAdviceKeepsOffTheDefeatPanel) {
+  Lessons game;
+  game.StandAt(60);
+  openers::Hud.MainStage_Fail_Panel_Init();
+  game.Wait(4);
+  ASSERT_EQ(game.Advice(), "Open Gear to see your weapons.");
+  const Rect panel = game.Get("Stage_Fail_Script/Button_OJ").rect()->ScreenBounds();
+  const Rect bubble = game.Get("Tutorial/Bubble").rect()->ScreenBounds();
+  EXPECT_FALSE(bubble.x < panel.x + panel.width && panel.x < bubble.x + bubble.width &&
+               bubble.y < panel.y + panel.height && panel.y < bubble.y + bubble.height);
+  const Rect finger = game.Get("Tutorial/Pointer").rect()->ScreenBounds();
+  EXPECT_TRUE(finger.Contains(game.Get("Menu_Bar/Equipment_Button").rect()->ScreenBounds().Center()));
+}
+
 TEST(Tutorial, TheGearsQuestsLeadToWearingEnchantingAndMergingAWeapon) {
   Lessons game;
   game.StandAt(60);
@@ -315,14 +331,14 @@ TEST(Tutorial, ThePetsQuestLeadsToEquippingTheFirstPet) {
     account.MainStageData->MaxClearId = GameConst::PET_SYSTEM_OPEN_STAGE;
   };
   game.StandAt(3770, opened);
-  game.Follow("Pet_Button", "Open Pets to meet your first pet.");
+  game.Follow("Menu_Bar/Pet_Button", "Open Pets to meet your first pet.");
   EXPECT_EQ(game.Advice(), "Find pets in the Pet Dungeon.");
   game.Back();
   game.Wait(0.5);
 
   game.StandAt(3760, opened);
   game.ClaimUntilATutorialStarts();
-  game.Follow("Pet_Button", "Open Pets to meet your first pet.");
+  game.Follow("Menu_Bar/Pet_Button", "Open Pets to meet your first pet.");
   game.Follow("equipButton", "Equip your pet to fight by your side!");
   EXPECT_EQ(game.Advice(), "") << "the deck editor covers the screen";
   game.TapAndWait("equipSlot");

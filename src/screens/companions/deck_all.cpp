@@ -74,6 +74,15 @@ void DeckManager::OnCreate() {
   }
 }
 
+// The dungeons' names and rewards, and the deck beside them.
+void DeckManager::OnLanguage() {
+  for (const Ref<DeckDungeonSlot>& slot : slotList) {
+    if (slot && slot->data != eKlvModeType::KMT_None) slot->Initialize(slot->data, slot->idx);
+  }
+  ChangeType(deckControl->CurType() == DeckType::Companion);
+  deckControl->OnLanguage();
+}
+
 void DeckManager::OnDestroy() { DataModelManager::Instance().RemoveStageClear(this); }
 
 void DeckManager::OpenUI() {

@@ -46,6 +46,7 @@ class DeckManager : public PopupUIBase, public IEvent {
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnLanguage() override;
   void Mark(int idx);
 
   WIDGET(DeckController, deckControl);

@@ -70,6 +70,10 @@ class KillRewardSlotUI : public Component {
  public:
   void Initialize(int quest, DungeonKillReward_Popup_UI& owner);
   void UpdateUI();
+  // The language has changed.
+  void Redraw() {
+    if (owner_) Initialize(quest_, *owner_);
+  }
   void OnClickClaim();
 
  private:
@@ -98,6 +102,11 @@ class DungeonKillReward_Popup_UI : public PopupUIBase, public IQuestable {
 
  private:
   void OnCreate() override;
+  void OnLanguage() override {
+    for (const auto& slot : slots_) {
+      if (slot) slot->Redraw();
+    }
+  }
   void CalcQuest();
 
   WIDGET(Node, rows);

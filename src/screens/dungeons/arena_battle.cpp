@@ -242,6 +242,11 @@ void ArenaMatchVC::OpenUI() {
   RedrawSlots();
 }
 
+void ArenaMatchVC::OnLanguage() {
+  for (const auto& slot : slotArray) slot->InitUI();
+  RedrawSlots();
+}
+
 void ArenaMatchVC::RedrawSlots() {
   for (const auto& slot : slotArray) slot->UpdateUI();
 }

@@ -87,6 +87,7 @@ class ArenaMatchVC : public PopupUIBase {
 
  private:
   void OnCreate() override;
+  void OnLanguage() override;
   void OnMatched(const RspGetArenaMatchingInfo& reply);
   void FillComputerOpponents();
   bool TicketHeld() const;

@@ -105,6 +105,7 @@ class GuildDungeonStepRewardVC : public PopupUIBase {
 
  private:
   void OnCreate() override;
+  void OnLanguage() override { scroll->InitView(); }
   void Recompute();
   void SetAllState();
 

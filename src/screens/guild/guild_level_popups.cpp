@@ -35,9 +35,20 @@ void GuildLevelEffectVC::OnCreate() {
   const cGuild_LevelEffect* last = Levels().Last();
   if (!last) return;
   maxLevel = last->GuildLevel;
+  ShowEffectNames();
+}
+
+void GuildLevelEffectVC::ShowEffectNames() {
+  const cGuild_LevelEffect* last = Levels().Last();
+  if (!last) return;
   for (size_t k = 0; k < effectArray.size() && k < last->Owned_BasicAbility.size(); ++k) {
     effectArray[k]->Init(last->Owned_BasicAbility[k].Type);
   }
+}
+
+void GuildLevelEffectVC::OnLanguage() {
+  ShowEffectNames();
+  DisplayData();
 }
 
 void GuildLevelEffectVC::OpenUI() {

@@ -25,6 +25,8 @@ class GuildLevelEffectVC : public PopupUIBase {
 
  private:
   void OnCreate() override;
+  void OnLanguage() override;
+  void ShowEffectNames();
   void CheckButton();
   void DisplayData();
 

@@ -133,18 +133,29 @@ void EventVC::OnCreate() {
   if (exchange) curEvent = shopUI.get();
   hub.AddUpdateReward(&rewards);
   if (curEvent) curEvent->Initialize(*this);
-  if (schedule) {
-    nameText->SetText(Localize::Format("NAME", schedule->EventName));
-    explainText->SetText(Localize::Format("EXPLAIN", schedule->EventExplan));
-    const cShopMapping* mapping = Tables().Shop_DataTable.ShopMapping.Find(&cShopMapping::ShopType, schedule->ShopType);
-    shopNameText->SetText(mapping ? Localize::Format("NAME", mapping->ShopName) : std::string());
-  }
+  ShowTexts();
   const eItemType item = schedule ? schedule->EventItemType : shown.ItemData.ItemType;
   const cItem* row = ItemDataModel::ItemTable(item);
   if (!row) Debug::LogWarning(Format("[ 아이템 테이블 ] 테이블에 미포함 {0}", static_cast<int>(item)));
   curItem = row ? item : eItemType::IT_None;
   itemImage->node()->SetActive(row != nullptr);
   if (row) itemImage->SetSprite(row->ItemImg);
+}
+
+void EventVC::ShowTexts() {
+  const cEventScheduleData* schedule = ScheduleOf(shown.EventType);
+  if (!schedule) return;
+  nameText->SetText(Localize::Format("NAME", schedule->EventName));
+  explainText->SetText(Localize::Format("EXPLAIN", schedule->EventExplan));
+  const cShopMapping* mapping = Tables().Shop_DataTable.ShopMapping.Find(&cShopMapping::ShopType, schedule->ShopType);
+  shopNameText->SetText(mapping ? Localize::Format("NAME", mapping->ShopName) : std::string());
+}
+
+void EventVC::OnLanguage() {
+  if (!isProgress) return;
+  ShowTexts();
+  if (curEvent) curEvent->OnLanguage();
+  time = 10;  // the time left is written again at the next frame
 }
 
 void EventVC::OnDestroy() { DataModelManager::Instance().RemoveUpdateReawrd(&rewards); }
@@ -270,6 +281,12 @@ void EventShopVC::OnUpdate() {
   const int64_t seconds = SecondsUntil(eventData.EndTime);
   remainText->SetText(Localize::Format("UI", 687, seconds / 86400, TwoDigits(seconds / 3600 % 24),
                                        TwoDigits(seconds / 60 % 60), TwoDigits(seconds % 60)));
+}
+
+void EventShopVC::OnLanguage() {
+  if (!isProgress) return;
+  scroll->InitView();
+  time = 10;
 }
 
 void EventShopVC::SelectGoods(int goodsIdx, eGoodsSaleType saleType, bool) {

@@ -36,6 +36,8 @@ class EventBase : public Component {
   virtual void OpenUI() {}
   virtual void UpdateUI() {}
   virtual void CloseUI() {}
+  // The language has changed: the texts written in code are written again.
+  virtual void OnLanguage() {}
   virtual bool VovDot() const { return false; }
 };
 
@@ -45,6 +47,7 @@ class EventShopTypeVC : public EventBase, public IBuyable {
   void Initialize(EventVC& host) override;
   void OpenUI() override { scroll->ScrollTop(); }
   void UpdateUI() override { scroll->UpdateSlot(); }
+  void OnLanguage() override { scroll->InitView(); }
   bool VovDot() const override;
 
   void SelectGoods(int goodsIdx);
@@ -76,6 +79,8 @@ class EventVC : public PopupUIBase, public IQuestable {
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnLanguage() override;
+  void ShowTexts();
   // The clock.
   void OnUpdate() override;
 
@@ -131,6 +136,7 @@ class EventShopVC : public PopupUIBase, public IBuyable {
 
  private:
   void OnCreate() override;
+  void OnLanguage() override;
   void OnUpdate() override;
   bool CloseIfOver();
 

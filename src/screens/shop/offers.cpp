@@ -405,10 +405,21 @@ void LimitPackageVC::OnCreate() {
   const cShopGoods* goods = OfferGoods(type);
   if (!goods || (type == AdDiscount && !rules::GoodsRow(Tables(), ShopDataModel::AD_REMOVE_GOODSIDX))) return;
   goodsIdx = goods->GoodsIDX;
-  nameText->SetText(Localize::Format("GOODS", goods->GoodsName));
   scroll->InitData(shop::MakePackageData(*goods).packageItem, false);
+  ShowTexts();
+}
+
+void LimitPackageVC::ShowTexts() {
+  const cShopGoods* goods = goodsIdx == 0 ? nullptr : OfferGoods(type);
+  if (!goods) return;
+  nameText->SetText(Localize::Format("GOODS", goods->GoodsName));
   discountText->SetText(Localize::Format("UI", 833, goods->DiscountRate));
   ShowPrice(*goods, *costText, *costImage, false);
+}
+
+void LimitPackageVC::OnLanguage() {
+  ShowTexts();
+  time = 100;  // the time left is written again at the next frame
 }
 
 void LimitPackageVC::InitTime(DateTime end) {

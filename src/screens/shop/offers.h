@@ -168,6 +168,8 @@ class LimitPackageVC : public OfferPopup {
 
  private:
   void OnCreate() override;
+  void OnLanguage() override;
+  void ShowTexts();
   void OnUpdate() override;
 
   WIDGET(Text, timeText);

@@ -135,6 +135,13 @@ void RankerUIManager::OnCreate() {
   DataModelManager::Instance().AddStageClear(this);
 }
 
+void RankerUIManager::OnLanguage() {
+  InitRankData();
+  InitPlayerData();
+  stageScroll->InitView();
+  infoButtonText->SetText(UiText(rankPage ? kRankingLabel : kRewardsLabel));
+}
+
 void RankerUIManager::OnDestroy() { DataModelManager::Instance().RemoveStageClear(this); }
 
 void RankerUIManager::OpenUI() {

@@ -87,6 +87,7 @@ class RankerUIManager : public PopupUIBase, public IEvent, public IRankUI {
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnLanguage() override;
   void InitRankData();
   void InitPlayerData();
   void UpdateRewardData();

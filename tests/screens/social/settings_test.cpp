@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "account/store.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "boot/boot_game.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
@@ -10,6 +13,7 @@
 #include "foundation/tables/game_const.h"
 #include "screens/social/language_popup.h"
 #include "server/administration.h"
+#include "ui/hub/ui_manager.h"
 
 namespace {
 
@@ -108,6 +112,74 @@ TEST(Language, APickIsKeptOnlyOnceConfirmedAndSwitchesTheOpenScreens) {
   EXPECT_EQ(game.TextOf("curLanguage"), Localize::Format("UI", 121, Localize::Format("NAME", 9002)));
   game.Run("tap Change_Button");
   EXPECT_FALSE(game.Find("Accept_Button")) << "the saved language needs no confirmation";
+}
+
+// Whether the text holds a Hangul syllable.
+bool Hangul(std::string_view text) {
+  for (size_t i = 0; i + 2 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    // U+AC00 .. U+D7A3 start with EA B0 .. ED 9E.
+    if ((lead == 0xEA && next >= 0xB0) || lead == 0xEB || lead == 0xEC || (lead == 0xED && next <= 0x9E)) return true;
+  }
+  return false;
+}
+
+// The screens that were opened before a switch of language, and kept since, speak the new one when they show again.
+TEST(Language, ASwitchReachesTheScreensOpenedBeforeIt) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  game.Wait(3);
+  const auto close_all = [&] {
+    for (int i = 0; i < 6 && !UI_Manager_Script::NothingCoversMainScreen(); ++i) game.Run("back\nwait 0.3");
+    ASSERT_TRUE(UI_Manager_Script::NothingCoversMainScreen());
+    if (game.Find("Close_Menu_Button")) game.Run("tap Close_Menu_Button\nwait 0.3");
+  };
+  // The event's own texts, the arena's season, the opponents' difficulties and the player's stage in the rankings.
+  const char* const kTexts[] = {"nameText",
+                                "explainText",
+                                "shopNameText",
+                                "seasonText",
+                                "slotArray[0]/difficultyText",
+                                "slotArray[2]/difficultyText",
+                                "RANK_UI_Panel/stageText"};
+  const auto read = [&] {
+    std::vector<std::string> texts;
+    const auto keep = [&](std::span<const char* const> paths) {
+      for (const char* path : paths) texts.push_back(game.TextOf(path));
+    };
+    game.Run("tap eventImage\nwait 0.5");
+    keep(std::span(kTexts).first(3));
+    game.Run("back\nwait 0.3\ntap Menu_Button\nwait 0.3\ntap Arena_Button\nwait 1");
+    keep(std::span(kTexts).subspan(3, 1));
+    game.Run("tap enterButton\nwait 1");
+    keep(std::span(kTexts).subspan(4, 2));
+    close_all();
+    game.Run("tap Menu_Button\nwait 0.3\ntap Rank_Button\nwait 1");
+    keep(std::span(kTexts).subspan(6));
+    close_all();
+    return texts;
+  };
+  const auto choose = [&](const char* language) {
+    OpenSettings(game);
+    game.Run(
+        Format("tap Tab_Account\ntap Language_Button\nwait 0.3\ntap {0}\ntap Change_Button\ntap Accept_Button\n"
+               "wait 0.3",
+               language));
+    close_all();
+  };
+
+  close_all();
+  const std::vector<std::string> english = read();
+  choose("Language_Korean");
+  ASSERT_EQ(Localize::curLanguage(), DeviceLanguage::Korean);
+  const std::vector<std::string> korean = read();
+  for (size_t i = 0; i < english.size(); ++i) {
+    EXPECT_FALSE(Hangul(english[i])) << kTexts[i] << ": " << english[i];
+    EXPECT_TRUE(Hangul(korean[i])) << kTexts[i] << ": " << korean[i];
+  }
+  choose("Language_English");
+  EXPECT_EQ(read(), english);
 }
 
 TEST(Leaving, DeletingTheAccountNeedsThePhraseAndEndsAtTheTitle) {

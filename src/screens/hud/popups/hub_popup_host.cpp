@@ -1,5 +1,6 @@
 // Answers every opener of the main screen (openers/hud.h): the popups that the hub makes once and reuses, power
 // saving, the scene's popups and results of the HUD, and navigation.
+#include "engine/input/input.h"
 #include "engine/scene/routine.h"
 #include "openers/equipment.h"
 #include "openers/hud.h"
@@ -70,9 +71,12 @@ class HubPopupHost : public Component {
   RoutineHandle review_waits;
 };
 
+// Not while a press is down either, as the prompt would take the release and lose the tap, nor over the open menu
+// that such a tap may have opened.
 bool HubPopupHost::ReviewMayShow() const {
-  return hud::MainScreen().MainStageIsBare() && !Resource_Popup.showing() && !ItemExplanation_Popup.showing() &&
-         !Hottime_Popup.showing() && !Free_Trial_Popup.showing();
+  const hud::MainScreen& main = hud::MainScreen();
+  return !Input::PointerHeld() && main.MainStageIsBare() && !main.Return_MenuStatus() && !Resource_Popup.showing() &&
+         !ItemExplanation_Popup.showing() && !Hottime_Popup.showing() && !Free_Trial_Popup.showing();
 }
 
 Routine HubPopupHost::ShowReviewWhenBare() {
