@@ -117,6 +117,8 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
   const Reach reaches[] = {{{"late", 2}, "hottime 7\ntrial 30\nnotices 8", 1000},
                            {{"late", 21}, "guild\nhottime 7\ntrial 30\nnotices 8", 2500},
                            {{"late", 5}, "guild\nhottime 7\ntrial 30\nnotices 8", 600},
+                           {{"late", 30}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
+                           {{"late", 31}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"mid", 4}, "quest 1100", 1800},
                            {{"new", 1}, "quest 250", 1000}};
   std::set<std::string> opened;
