@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "drive/driver.h"
+#include "screens/hud/hud_widgets.h"
 
 namespace {
 
@@ -157,6 +158,19 @@ TEST_F(GalleryTest, TheDriverFailsOnAMissingSpriteAndOnBadCommands) {
   }
   Part<Image>("Icon").SetSprite("no_such_art");
   EXPECT_THAT([&] { driver.Step(); }, ThrowsMessage<drive::Failure>(HasSubstr("no_such_art")));
+}
+
+// A template may put the rising gold on something that is not a text: it still rises and goes.
+class MisplacedScriptTest : public WidgetsTest {
+ protected:
+  MisplacedScriptTest() : WidgetsTest("SpentGoldOnABox") {}
+};
+
+TEST_F(MisplacedScriptTest, TheSpentGoldRisesAndGoesWithoutItsText) {
+  Node& spent = *root->Find("Spent");
+  spent.Get<Gold_Deduct_Text_Script>()->Text_Input(BigInteger(120));
+  driver.Wait(5);
+  EXPECT_FALSE(spent.active());
 }
 
 }  // namespace

@@ -66,12 +66,16 @@ struct Client : Tracked {
     WaitUntil([this] { return !game.isConnecting(); });
   }
 
-  // Answers the request that the client sends next, if it sends one within a few frames.
-  std::optional<RecvPacket> Answer(std::span<const uint8_t> body) {
+  // The request that the client sends next, if it sends one within a few frames.
+  std::optional<RecvPacket> NextRequest() {
     for (int frame = 0; frame < 20 && !peer.HasInput(0); ++frame) engine.RunFrame();
     if (!peer.HasInput(1)) return std::nullopt;
-    const RecvPacket request = peer.ReadFrame();
-    Reply(request.Header, body);
+    return peer.ReadFrame();
+  }
+
+  std::optional<RecvPacket> Answer(std::span<const uint8_t> body) {
+    auto request = NextRequest();
+    if (request) Reply(request->Header, body);
     return request;
   }
 
@@ -111,24 +115,67 @@ bool Succeeds(const RecvPacket& request, std::span<const uint8_t> body) {
   }
 }
 
+// Enters the game afresh on a seeded account, and answers what entering asks for besides with a bare success.
+void EnterAfresh(Client& client, const std::vector<uint8_t>& snapshot) {
+  client.hub.SendEnterGame({}, false);
+  if (!client.Answer(snapshot)) {
+    // What the last input left waiting is dropped with its connection.
+    client.Connect();
+    client.hub.SendEnterGame({}, false);
+    if (!client.Answer(snapshot)) Fail("the client did not enter the game");
+  }
+  const RspError success{};
+  for (int exchange = 0; exchange < kMostExchanges && !client.IsIdle(); ++exchange) {
+    client.Answer(ToMessagePack(success));
+  }
+}
+
+// Refuses whatever is still asked; a client that keeps asking starts a new connection.
+void Settle(Client& client) {
+  const RspError refusal{ErrorCode::InvalidRequest};
+  for (int exchange = 0; exchange < kMostExchanges && !client.IsIdle(); ++exchange) {
+    client.Answer(ToMessagePack(refusal));
+  }
+  if (!client.IsIdle()) client.Connect();
+}
+
 }  // namespace
 
-// With KALVORAN_FUZZ_SEEDS set to a folder, writes seeds there for each request on each account, one answered with
-// a bare success and one with a refusal, and ends.
+// With KALVORAN_FUZZ_SEEDS set to a folder, writes seeds there for each request on each account, answered with what
+// a server that seeded the same accounts answers, and on the mid account also with a refusal, and ends.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* folder = std::getenv("KALVORAN_FUZZ_SEEDS");
   if (!folder) return 0;
-  const auto success = ToMessagePack(RspError{});
-  const auto refusal = ToMessagePack(RspError{ErrorCode::InvalidRequest});
+  Client& client = TheClient();
+  server::TestServer host;
+  const auto write = [&](const std::string& name, uint8_t account, uint16_t kind, std::span<const uint8_t> reply) {
+    fuzz::Output seed;
+    seed.Put(account).Put(kind).Put(uint64_t{kind}).Put(uint8_t{0}).PutBytes(reply);
+    WriteFileAtomically(std::filesystem::path(folder) / name, std::string(seed.bytes.begin(), seed.bytes.end()));
+  };
+  int tid = 1000;
   for (uint8_t account = 0; account < 3; ++account) {
+    const std::string login = "seed-" + std::to_string(account);
+    server::SeedAccount(*host.server, login, static_cast<server::Progress>(account));
+    server::TestConnection far_end(host);
+    far_end.Ask(ReqLogin{.Uid = login});
+    far_end.Ask(ReqEnterGame{});
     for (uint16_t kind = 0; kind < std::size(kRequests); ++kind) {
-      for (const auto* reply : {&success, &refusal}) {
-        fuzz::Output seed;
-        seed.Put(account).Put(kind).Put(uint64_t{kind}).Put(uint8_t{0}).PutBytes(*reply);
-        const std::string name =
-            kRequests[kind].name + "-" + std::to_string(account) + (reply == &success ? "" : "-refused");
-        WriteFileAtomically(std::filesystem::path(folder) / name, std::string(seed.bytes.begin(), seed.bytes.end()));
-      }
+      EnterAfresh(client, client.snapshots[account]);
+      Random random{kind};
+      kRequests[kind].ask(Arguments{random, Store()}, client.screen);
+      const auto request = client.NextRequest();
+      if (!request) continue;
+      far_end.SendBytes(Packet::Frame({request->Header.pid, ++tid}, request->Body));
+      std::vector<uint8_t> reply;
+      fuzz::VisitRequest(request->Header.pid, [&]<class Request>() {
+        reply = ToMessagePack(far_end.Take<typename Request::Reply>().value());
+      });
+      client.Reply(request->Header, reply);
+      Settle(client);
+      write(kRequests[kind].name + "-" + std::to_string(account), account, kind, reply);
+      if (account == 1)
+        write(kRequests[kind].name + "-refused", account, kind, ToMessagePack(RspError{ErrorCode::InvalidRequest}));
     }
   }
   std::exit(0);
@@ -138,20 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Client& client = TheClient();
   fuzz::Input input(data, size);
 
-  // Enter the game afresh on one of the seeded accounts.
-  const auto& snapshot = client.snapshots[input.Take<uint8_t>() % client.snapshots.size()];
-  client.hub.SendEnterGame({}, false);
-  if (!client.Answer(snapshot)) {
-    // What the last input left waiting is dropped with its connection.
-    client.Connect();
-    client.hub.SendEnterGame({}, false);
-    if (!client.Answer(snapshot)) Fail("the client did not enter the game");
-  }
-  // What entering asks for besides is answered with nothing more than a success.
-  const RspError success{};
-  for (int exchange = 0; exchange < kMostExchanges && !client.IsIdle(); ++exchange) {
-    client.Answer(ToMessagePack(success));
-  }
+  EnterAfresh(client, client.snapshots[input.Take<uint8_t>() % client.snapshots.size()]);
   const rules::Account& account = Store();
   fuzz::CheckAccount(Tables(), account);
 
@@ -173,11 +207,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
 
-  // Whatever is still asked is refused, and a client that keeps asking starts a new connection.
-  const RspError refusal{ErrorCode::InvalidRequest};
-  for (int exchange = 0; exchange < kMostExchanges && !client.IsIdle(); ++exchange) {
-    client.Answer(ToMessagePack(refusal));
-  }
-  if (!client.IsIdle()) client.Connect();
+  Settle(client);
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "engine/templates/templates.h"
 #include "foundation/build_settings.h"
 #include "foundation/content_archive.h"
+#include "foundation/localize.h"
 #include "foundation/save/encryption_tools.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
@@ -99,6 +100,45 @@ struct Scratch {
 };
 
 }  // namespace
+
+// With KALVORAN_FUZZ_SEEDS set to a folder, writes there one seed for each kind of file, as the game writes it, and
+// ends: a whole archive of empty tables and one text, the start of the built-in archive, the settings, a sign-in
+// file, and a save both sealed and plain.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const char* folder = std::getenv("KALVORAN_FUZZ_SEEDS");
+  if (!folder) return 0;
+  const std::filesystem::path directory(folder);
+  const auto write = [&](const std::string& name, Kind kind, std::string_view file) {
+    WriteFileAtomically(directory / name, static_cast<char>(kind) + std::string(file));
+  };
+  const size_t body_start = Signed("").size();
+
+  Localize texts;
+  texts.LocalizeData.push_back({DeviceLanguage{}, {{"common", {{1, "Hero"}}}}});
+  write("archive-empty-tables", Kind::Archive, ContentArchive::Pack(DataTables{}, texts).substr(body_start));
+  const std::string built_in = ReadFile(ContentArchive::PackedDirectory() / ContentArchive::kFileName).value();
+  write("archive-start", Kind::Archive, std::string_view(built_in).substr(body_start, 8192));
+
+  // The seed shows the form of the cipher's key, not the key.
+  ClientSettings settings = ClientSettings::Instance();
+  settings.cipher_key.assign(settings.cipher_key.size(), '0');
+  settings.cipher_vector.assign(settings.cipher_vector.size(), '0');
+  write("settings", Kind::Settings, ToJson(settings, 2));
+  const Scratch scratch;
+  const auto preferences_file = scratch.directory.path() / "preferences.json";
+  {
+    platform::Preferences preferences(preferences_file);
+    preferences.SetString("user", "guest-7");
+    preferences.SetInt("language", 1);
+    preferences.Flush();
+  }
+  write("preferences", Kind::Preferences, ReadFile(preferences_file).value());
+  SAVE_DATA save;
+  write("save-sealed", Kind::Save, EncryptionTools::Encrypt(save));
+  write("save-plain", Kind::Save, ToJson(save));
+  std::printf("seeds written\n");
+  std::exit(0);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Scratch scratch;

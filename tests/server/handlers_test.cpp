@@ -17,6 +17,7 @@
 #include "rules/relics.h"
 #include "rules/rewards.h"
 #include "rules/shop.h"
+#include "rules/stage_progress.h"
 #include "server/administration.h"
 #include "server/test_server.h"
 
@@ -290,6 +291,21 @@ TEST_F(Handlers, TheDayTurnsOnceADateAndAnAbsenceIsPaidOnce) {
   EXPECT_EQ(away.OfflineSec, 86400);
   EXPECT_EQ(rules::Currency(Stored(), IT_Gold), gold + away.Rewards.FinanceRewards.at(0).Amount);
   EXPECT_TRUE(rules::IsEmpty(game.Ask(ReqOfflineReward{}).Rewards));
+}
+
+// A new hero who turns break-through off is sent one stage up at entry, and no further at the next entries.
+TEST_F(Handlers, EnteringAgainNeverMovesARepeatingHeroOn) {
+  Enter(Progress::Fresh);
+  // The body of the request exactly as a hostile client once sent it: break-through off.
+  game.SendBytes(Packet::Frame({ToInt(PacketId::SetBreakThrough), 100}, std::vector<uint8_t>{0x91, 0xc2}));
+  EXPECT_EQ(game.Take<RspSetBreakThrough>().value().Error, Success);
+  for (int entry = 0; entry < 3; ++entry) {
+    rules::Account seen(game.Ask(ReqEnterGame{}));
+    EXPECT_EQ(seen.MainStageData->LastPlayId, 1);
+    EXPECT_EQ(Stored().MainStageData->LastPlayId, 1);
+    rules::ResumeMainStage(tables, seen);
+    EXPECT_EQ(seen.NowDungeonID, 2);
+  }
 }
 
 TEST_F(Handlers, EveryBoxHoldsSomethingAndAFullAccountFitsOneFrame) {

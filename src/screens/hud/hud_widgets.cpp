@@ -53,14 +53,15 @@ void Gold_Deduct_Text_Script::Text_Input(const BigInteger& amount) {
   node()->local_position = {0, kStartHeight, 0};
   SetScale(*node(), First_localScale);
   node()->MoveToLast();
-  Value_Text().SetText(BigInteger_Script::BigInteger_Text_1(amount));
-  Value_Text().SetAlpha(1);
+  if (!text_) return;
+  text_->SetText(BigInteger_Script::BigInteger_Text_1(amount));
+  text_->SetAlpha(1);
 }
 
 void Gold_Deduct_Text_Script::OnUpdate() {
   float& height = node()->local_position.y;
   height += Move_Speed * Clock::Delta();
-  Value_Text().SetAlpha(std::max(Alpha_Value - height / Height_Max, 0.f));
+  if (text_) text_->SetAlpha(std::max(Alpha_Value - height / Height_Max, 0.f));
   if (height >= Height_Max) SetActive(false);
 }
 

@@ -25,8 +25,11 @@ class Gold_Deduct_Text_Script : public Component {
   void Text_Input(const BigInteger& amount);
 
  private:
+  void OnCreate() override { text_ = node()->Get<Text>(); }
   void OnUpdate() override;
-  Text& Value_Text() const { return *node()->Get<Text>(); }
+
+  // Null when a template puts the script on something that is not a text: it then only rises and fades.
+  Ref<Text> text_;
 };
 
 // A message that pops up, stays for its `seconds` and fades. With no `seconds` it stays until it is hidden.

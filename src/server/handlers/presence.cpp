@@ -65,8 +65,12 @@ RspEnterGame Handle(Context& context, const ReqEnterGame&) {
   reply.ServerTime = context.now;
   reply.SaveData = account.snapshot.SaveData;
 
-  // The client takes these steps on the snapshot, so they follow it here too.
+  // The client takes these steps on the snapshot, so they follow it here too. The stage played last stays the one
+  // stored, as the client is told it again at its next entry: kept moved, it would take a repeating player one
+  // stage further at every entry, past stages never played.
+  const int last_played = player.MainStageData->LastPlayId;
   rules::ResumeMainStage(context.tables, player);
+  player.MainStageData->LastPlayId = last_played;
   rules::TidyAchievements(context.tables, player);
   rules::FollowMainQuest(context.tables, player);
   rules::ApplyAdvertPackage(context.tables, player);
