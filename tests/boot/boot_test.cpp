@@ -339,6 +339,8 @@ TEST_P(BootScreens, ShowTheirTextsWhole) {
       {"terms", [](BootGame& g) { g.device().country = "DE"; }, "until Decline_Button\nwait 1"},
       {"title", [](BootGame&) {}, "until Guest_Login\ntap Guest_Login\nuntil Title_Screen\nwait 2"},
       {"update", [](BootGame& g) { g.device().app_version = "0.9.0"; }, "until Update_Button\nwait 1"},
+      {"too_large", [](BootGame& g) { g.server().content.SetFile("Server.json", std::string(2 << 20, ' ')); },
+       "until Notice_Popup_UI\nwait 1"},
       {"maintenance",
        [](BootGame& g) {
          g.Announce([&g](server::Conditions& c) {
