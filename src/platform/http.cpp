@@ -12,7 +12,6 @@ namespace {
 constexpr long kConnectSeconds = 10;
 constexpr long kStallSeconds = 30;
 constexpr long kMaxRedirects = 5;
-constexpr size_t kMaxBodyBytes = size_t{256} << 20;
 
 // libcurl and the libraries behind it take long to load, and the first screen downloads nothing, so the first transfer
 // opens it. It is the same for every run of the process.
@@ -51,8 +50,8 @@ struct Curl {
 // One blocking GET, made on a thread of its own.
 class Transfer {
  public:
-  Transfer(std::stop_token stop, std::function<void(float)> report_progress)
-      : stop_(std::move(stop)), report_progress_(std::move(report_progress)) {}
+  Transfer(std::stop_token stop, size_t most_bytes, std::function<void(float)> report_progress)
+      : stop_(std::move(stop)), most_bytes_(most_bytes), report_progress_(std::move(report_progress)) {}
 
   Download Run(const std::string& url) {
     result_.done = true;
@@ -66,9 +65,12 @@ class Transfer {
 
     result_.progress = 1;
     result_.status = static_cast<int>(status);
+    result_.too_large |= code == CURLE_FILESIZE_EXCEEDED;
     result_.succeeded = code == CURLE_OK && status / 100 == 2;
     if (!result_.succeeded) {
-      result_.error = code == CURLE_OK ? "HTTP " + std::to_string(status) : curl->easy_strerror(code);
+      result_.error = result_.too_large  ? "the body is longer than " + std::to_string(most_bytes_) + " bytes"
+                      : code == CURLE_OK ? "HTTP " + std::to_string(status)
+                                         : curl->easy_strerror(code);
       result_.body.clear();
     }
     return std::move(result_);
@@ -89,6 +91,8 @@ class Transfer {
     set(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     set(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    // A server that announces a longer body is refused before it is read; one that does not is cut off.
+    set(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(most_bytes_));
     set(handle, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
     set(handle, CURLOPT_WRITEDATA, this);
     set(handle, CURLOPT_NOPROGRESS, 0L);
@@ -97,8 +101,12 @@ class Transfer {
   }
 
   static size_t OnData(char* data, size_t, size_t size, void* transfer) {
-    std::string& body = static_cast<Transfer*>(transfer)->result_.body;
-    if (body.size() + size > kMaxBodyBytes) return 0;
+    auto& self = *static_cast<Transfer*>(transfer);
+    std::string& body = self.result_.body;
+    if (body.size() + size > self.most_bytes_) {
+      self.result_.too_large = true;
+      return 0;
+    }
     body.append(data, size);
     return size;
   }
@@ -114,6 +122,7 @@ class Transfer {
   }
 
   std::stop_token stop_;
+  size_t most_bytes_;
   std::function<void(float)> report_progress_;
   Download result_;
 };
@@ -126,16 +135,16 @@ HttpClient::~HttpClient() {
   for (std::jthread& transfer : transfers_) transfer.request_stop();
 }
 
-std::shared_ptr<const Download> HttpClient::Get(const std::string& url) {
+std::shared_ptr<const Download> HttpClient::Get(const std::string& url, size_t most_bytes) {
   if (!IsBusy()) transfers_.clear();
 
   auto download = std::make_shared<Download>();
   ++running_;
-  transfers_.emplace_back([this, url, download](std::stop_token stop) {
+  transfers_.emplace_back([this, url, most_bytes, download](std::stop_token stop) {
     const auto report_progress = [&](float progress) {
       main_queue_.Post([download, progress] { download->progress = progress; });
     };
-    Download result = Transfer(std::move(stop), report_progress).Run(url);
+    Download result = Transfer(std::move(stop), most_bytes, report_progress).Run(url);
     main_queue_.Post([download, result = std::move(result)]() mutable { *download = std::move(result); });
     --running_;
   });

@@ -16,6 +16,7 @@ struct Download {
   bool succeeded = false;  // the whole body arrived with a 2xx status
   float progress = 0;      // 0 to 1
   int status = 0;
+  bool too_large = false;  // the body was longer than the caller would read, and the rest was not read
   std::string body;
   std::string error;
 };
@@ -26,7 +27,11 @@ class HttpClient {
   explicit HttpClient(MainQueue& main_queue);
   ~HttpClient();
 
-  std::shared_ptr<const Download> Get(const std::string& url);
+  // The body longest that anyone reads.
+  static constexpr size_t kMostBodyBytes = size_t{256} << 20;
+
+  // Stops reading, and fails, once the body would pass `most_bytes`.
+  std::shared_ptr<const Download> Get(const std::string& url, size_t most_bytes = kMostBodyBytes);
   // Whether a transfer has yet to hand its result to the main queue.
   bool IsBusy() const { return running_ > 0; }
 

@@ -14,8 +14,14 @@ namespace protocol {
 
 // All that the main thread and the socket's worker share about one server: the current session and what it
 // has received. Workers touch nothing else, so they need not know when the game's objects go away.
+//
+// A server that sends faster than the game takes its frames cannot grow the game without end: once a megabyte of
+// frames waits, pushes that arrive are dropped and counted. Replies still get through up to twice that, so that a
+// reply behind a flood of pushes is not lost, and a flood of replies is bounded too.
 class ServerLink : public std::enable_shared_from_this<ServerLink> {
  public:
+  static constexpr size_t kMostWaitingBytes = size_t{1} << 20;
+
   // What came in since the last look.
   struct Arrivals {
     bool any_new = false;
@@ -34,6 +40,10 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   std::vector<RecvPacket> TakeWhile(const std::function<bool(const RecvPacket&)>& take);
   void DropArrivals();
 
+  // The memory held by the frames received and not yet taken, and the frames dropped for want of room.
+  size_t WaitingBytes() const;
+  int64_t DroppedFrames() const;
+
   // True once for each session that has ended.
   bool TakeLoss() { return lost_.exchange(false); }
 
@@ -41,11 +51,15 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
 
  private:
   void OnRecvPacket(RecvPacket packet);
+  // Under the lock: takes the oldest frame off the queue and counts it out.
+  RecvPacket PopOldest();
 
   std::atomic<bool> lost_ = false;
   mutable std::mutex mutex_;
   std::shared_ptr<NEW_SESSION_Script> session_;
   std::deque<RecvPacket> Receive_Queue;
+  size_t waiting_bytes_ = 0;
+  int64_t dropped_frames_ = 0;
   bool any_new_ = false;
 };
 

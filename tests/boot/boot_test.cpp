@@ -2,6 +2,7 @@
 #include "account/hooks.h"
 #include "base/files.h"
 #include "boot/boot_game.h"
+#include "boot/boot_support.h"
 #include "boot/popups/inspection_popup.h"
 #include "boot/services/firebase_login.h"
 #include "engine/widgets/canvas.h"
@@ -121,6 +122,31 @@ TEST(Boot, AFileThatKeepsFailingEndsInANoticeWhoseRetryFetchesItAgain) {
     EXPECT_EQ(game.server().content.RequestCount(file), expected + 1);
 
     game.server().content.FailFile(file, 0);
+    game.Run("tap confirmButton\nuntil Guest_Login");
+  }
+}
+
+// A file longer than any that a sound server sends is not read to its end: the boot stops at once and says why, and
+// the retry fetches it again. The archive may be no longer than its manifest says.
+TEST(Boot, AFileTooLargeToReadStopsTheBootWithANotice) {
+  const auto packed = [](const std::string& name) {
+    return ReadFile(ContentArchive::PackedDirectory() / name).value();
+  };
+  const std::string archive = packed(kArchive);
+  const std::string ten_megabytes(10 << 20, ' ');
+  const std::pair<std::string, std::string> files[] = {{"Server.json", "{\"data\":[]}" + ten_megabytes},
+                                                       {"Inseption.json", ten_megabytes},
+                                                       {kManifest, ten_megabytes},
+                                                       {kArchive, archive + "x"}};
+  for (const auto& [file, spoiled] : files) {
+    SCOPED_TRACE(file);
+    BootGame game;
+    game.server().content.SetFile(file, spoiled);
+    game.ExpectNotice(boot::kTooLargeText);
+    EXPECT_EQ(game.server().content.RequestCount(file), 1);
+
+    if (file.ends_with(".json")) game.Announce([](server::Conditions&) {});
+    if (!file.ends_with(".json")) game.server().content.SetFile(file, packed(file));
     game.Run("tap confirmButton\nuntil Guest_Login");
   }
 }
@@ -324,6 +350,8 @@ TEST_P(BootScreens, ShowTheirTextsWhole) {
       {"terms", [](BootGame& g) { g.device().country = "DE"; }, "until Decline_Button\nwait 1"},
       {"title", [](BootGame&) {}, "until Guest_Login\ntap Guest_Login\nuntil Title_Screen\nwait 2"},
       {"update", [](BootGame& g) { g.device().app_version = "0.9.0"; }, "until Update_Button\nwait 1"},
+      {"too_large", [](BootGame& g) { g.server().content.SetFile("Server.json", std::string(2 << 20, ' ')); },
+       "until Notice_Popup_UI\nwait 1"},
       {"maintenance",
        [](BootGame& g) {
          g.Announce([&g](server::Conditions& c) {

@@ -153,6 +153,37 @@ TEST_F(Connection, AFloodOfChatLinesIsHandledWithinTheFrame) {
   EXPECT_EQ(TakeEvents(), texts);
 }
 
+// A hostile chat server that pushes lines far faster than the game handles them holds the game to the link's bound,
+// and what waited is given back once handled. A reply behind the flood still arrives.
+TEST_F(Connection, AFloodOfPushesIsHeldToTheLinksBound) {
+  Connect(chat);
+  auto& link = network.Link(SERVER_KIND::CHAT);
+  Deliver(ChatLine("one line"));
+  const size_t after_one = link.WaitingBytes();
+  EXPECT_GT(after_one, 0u);
+  EXPECT_EQ(link.DroppedFrames(), 0);
+
+  constexpr int kLines = 100000;
+  Bytes flood;
+  for (int line = 0; line < kLines; ++line) {
+    const Bytes one = ChatLine("line " + std::to_string(line));
+    flood.insert(flood.end(), one.begin(), one.end());
+  }
+  const size_t flood_bytes = flood.size();
+  const auto reply = Packet::MakePacket({ToInt(ChatPacketId::ChatRecv), 7}, RspChatRecv{.Message = "reply"});
+  Deliver(Joined(flood, reply), kLines + 1);
+  const size_t after_flood = link.WaitingBytes();
+  EXPECT_LE(after_flood, protocol::ServerLink::kMostWaitingBytes + reply.size() + sizeof(RecvPacket));
+  EXPECT_LT(after_flood, flood_bytes / 2);
+  EXPECT_GT(link.DroppedFrames(), 0);
+
+  for (int frame = 0; frame < 10000 && link.WaitingBytes() > 0; ++frame) Step();
+  EXPECT_EQ(link.WaitingBytes(), 0u);
+  EXPECT_TRUE(chat.IsConnect());
+  EXPECT_EQ(events.front(), "one line");
+  EXPECT_EQ(std::ssize(events) + link.DroppedFrames(), kLines + 1);
+}
+
 TEST_F(Connection, AnImpossibleSizeDisconnectsOnceAfterTheEarlierFrames) {
   for (const int size : {65536, 11, 0, -1}) {
     Connect(game);

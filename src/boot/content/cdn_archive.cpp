@@ -1,4 +1,7 @@
 // The data archive: its cache, its download and its installation.
+#include <algorithm>
+#include <charconv>
+
 #include "base/files.h"
 #include "base/strings.h"
 #include "boot/boot_support.h"
@@ -16,6 +19,8 @@ constexpr int kBundleAttempts = 10;
 constexpr double kRetrySeconds = 1;
 constexpr double kOfflineSeconds = 2;
 constexpr int kDamagedText = 9117;
+// A manifest is three short lines.
+constexpr size_t kMostManifestBytes = 4096;
 
 std::filesystem::path CachePath(std::string_view name) { return platform::Services::Current().data_directory / name; }
 
@@ -23,6 +28,19 @@ std::filesystem::path CachePath(std::string_view name) { return platform::Servic
 std::string KeyOf(std::string_view manifest) {
   const std::vector<std::string_view> lines = Split(manifest, '\n');
   return lines.size() > 1 ? std::string(lines[1]) : "";
+}
+
+// The archive's length as its manifest gives it; a manifest without one leaves the download its general bound.
+size_t ArchiveBytesOf(std::string_view manifest) {
+  constexpr std::string_view kSizeField = "Size: ";
+  for (const std::string_view line : Split(manifest, '\n')) {
+    if (!line.starts_with(kSizeField)) continue;
+    const std::string_view digits = line.substr(kSizeField.size());
+    size_t size = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+    if (error == std::errc{} && end == digits.data() + digits.size()) return size;
+  }
+  return platform::HttpClient::kMostBodyBytes;
 }
 
 bool IsCacheCurrent(std::string_view manifest) {
@@ -36,9 +54,9 @@ bool IsCacheCurrent(std::string_view manifest) {
 
 Routine CDNManager::FetchManifest(Result action) {
   Bytes manifest;
-  co_await DownloadAsync(manifestURL, manifest);
+  co_await DownloadAsync(manifestURL, manifest, kMostManifestBytes);
   if (!manifest) {
-    boot::OfferRestart();
+    boot::OfferRestart(tooLarge ? boot::kTooLargeText : boot::kUnreachableText);
     co_return action(false);
   }
   manifestData = *manifest;
@@ -54,16 +72,16 @@ Routine CDNManager::FetchBundle(Result action) {
     co_await TryBundle();
     ++bundleCount;
     if (bundle) co_return action(true);
-    if (bundleCount >= kBundleAttempts) break;
+    if (tooLarge || bundleCount >= kBundleAttempts) break;
     co_await RealSeconds(kRetrySeconds);
   }
-  boot::OfferRestart(bundleDamaged ? kDamagedText : boot::kUnreachableText);
+  boot::OfferRestart(tooLarge ? boot::kTooLargeText : bundleDamaged ? kDamagedText : boot::kUnreachableText);
   action(false);
 }
 
 Routine CDNManager::TryBundle() {
   Bytes bytes;
-  co_await DownloadAsync(dataURL, bytes);
+  co_await DownloadAsync(dataURL, bytes, std::min(ArchiveBytesOf(manifestData), platform::HttpClient::kMostBodyBytes));
   bundle = bytes ? ContentArchive::Open(*bytes) : std::nullopt;
   bundleDamaged = bytes && !bundle;
   // The manifest vouches for the archive beside it, so it is written last.

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kBootFileRetries = 10;
 constexpr double kRetrySeconds = 1;
+// The boot files are a few rows each: a longer one comes from a broken or hostile server, and reading and parsing it
+// would hold the loading screen up for long.
+constexpr size_t kMostBootFileBytes = size_t{1} << 20;
 
 // In the order of `TitleSetting::ServerType` and of `BuildType`.
 constexpr std::string_view kServerNames[] = {"개발서버", "검수서버", "상용서버"};
@@ -62,13 +65,15 @@ void CDNManager::Begin(Routine job) {
   StartRoutine(std::move(job));
 }
 
-Routine CDNManager::DownloadAsync(const std::string& url, Bytes& bytes) {
-  const auto download = platform::Services::Current().http.Get(url);
+Routine CDNManager::DownloadAsync(const std::string& url, Bytes& bytes, size_t most_bytes) {
+  const auto download = platform::Services::Current().http.Get(url, most_bytes);
   while (!download->done) {
     progress_ = download->progress;
     co_await NextFrame();
   }
   progress_ = 1;
+  tooLarge = download->too_large;
+  if (tooLarge) Debug::LogErrorFormat("[CDN] {0}: {1}", url, download->error);
   bytes = download->succeeded ? Bytes(download->body) : std::nullopt;
 }
 
@@ -77,7 +82,8 @@ Routine CDNManager::FetchServerList(Result action) {
   isStopGame = false;
   do {
     Bytes bytes;
-    co_await DownloadAsync(url, bytes);
+    co_await DownloadAsync(url, bytes, kMostBootFileBytes);
+    if (tooLarge) break;
     if (ApplyData(Read<ServerInfo>(bytes))) co_return action(true);
     if (isStopGame) {
       PopupUIManager::OpenPopup(PopupEnum::VERSION_UPDATE_POPUP_Panel);
@@ -85,7 +91,7 @@ Routine CDNManager::FetchServerList(Result action) {
     }
     co_await RealSeconds(kRetrySeconds);
   } while (++cdnCount <= kBootFileRetries);
-  boot::OfferRestart();
+  boot::OfferRestart(tooLarge ? boot::kTooLargeText : boot::kUnreachableText);
   action(false);
 }
 
@@ -118,7 +124,8 @@ Routine CDNManager::FetchEndpoints(Result action) {
   const std::string url = BootFileUrl("Inseption.json");
   do {
     Bytes bytes;
-    co_await DownloadAsync(url, bytes);
+    co_await DownloadAsync(url, bytes, kMostBootFileBytes);
+    if (tooLarge) break;
     co_await DownloadCountryAsync();
     if (ApplyServer(Read<InseptionInfo>(bytes))) co_return action(true);
     if (isStopGame) {
@@ -127,7 +134,7 @@ Routine CDNManager::FetchEndpoints(Result action) {
     }
     co_await RealSeconds(kRetrySeconds);
   } while (++serverCount <= kBootFileRetries);
-  boot::OfferRestart();
+  boot::OfferRestart(tooLarge ? boot::kTooLargeText : boot::kUnreachableText);
   action(false);
 }
 
@@ -158,7 +165,9 @@ bool CDNManager::ApplyServer(const InseptionInfo& info) {
 Routine CDNManager::DownloadCountryAsync() {
   const std::string url = BootFileUrl("Country.json");
   Bytes bytes;
-  co_await DownloadAsync(url, bytes);
+  // Without its file the country rules stay as they were, as when it does not arrive.
+  co_await DownloadAsync(url, bytes, kMostBootFileBytes);
+  tooLarge = false;
   const auto info = Read<CountryInfo>(bytes);
   if (!info.data) co_return;
   const CountryCode* row = RowOfServer(*info.data, serverName);

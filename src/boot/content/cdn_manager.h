@@ -48,8 +48,9 @@ class CDNManager : public Component {
   using Bytes = std::optional<std::string>;
 
   void Begin(Routine job);
-  // Both arguments belong to the awaiting routine.
-  Routine DownloadAsync(const std::string& url, Bytes& bytes);
+  // Both arguments belong to the awaiting routine. A body longer than `most_bytes` is not read, gives no bytes and
+  // sets `tooLarge`.
+  Routine DownloadAsync(const std::string& url, Bytes& bytes, size_t most_bytes);
 
   Routine FetchServerList(Result action);
   Routine FetchEndpoints(Result action);
@@ -66,6 +67,7 @@ class CDNManager : public Component {
   void InstallTexts() const;
 
   float progress_ = 0;
+  bool tooLarge = false;  // of the latest download
 
   std::string serverName;
   DateTime ineStartTime;
