@@ -30,7 +30,7 @@ void OpenLoginPopup();
 // The notice that the server cannot be reached.
 inline constexpr int kUnreachableText = 437;
 // The notice that the server sent a file longer than the boot reads.
-inline constexpr int kTooLargeText = 9120;
+inline constexpr int kTooLargeText = 9121;
 // Says what has failed, by default the network. `retry` runs however the notice is closed.
 void OfferRetry(Callback<void()> retry, int text = kUnreachableText);
 // The same, and the retry runs the boot again.
