@@ -69,6 +69,8 @@ struct Client : Tracked {
   // The request that the client sends next, if it sends one within a few frames.
   std::optional<RecvPacket> NextRequest() {
     for (int frame = 0; frame < 20 && !peer.HasInput(0); ++frame) engine.RunFrame();
+    // A request that has gone out reaches the peer on the socket's own thread, which a busy machine may hold up.
+    if (hub.isSendGame) WaitUntil([this] { return peer.HasInput(1); });
     if (!peer.HasInput(1)) return std::nullopt;
     return peer.ReadFrame();
   }
