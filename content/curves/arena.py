@@ -16,7 +16,7 @@ FIRST_OPPONENT = 101
 OPPONENTS = bilingual("""
     Dustwalker/모래걸음; Red Comet/붉은혜성; Quiet Fang/고요한송곳니; Tin Knight/양철기사; Moth/나방; Last Ember/마지막불씨
     Salt Queen/소금여왕; Nine Lives/아홉목숨; Old Thunder/늙은천둥; Glass Wolf/유리늑대; Noon Shadow/한낮그림자; Starfall/별똥별
-    Cactus Jack/선인장잭; Blue Hour/푸른시간; Rustblade/녹슨칼날; Little Storm/작은폭풍; Nightjar/쏙독새; Goldtooth/금니
+    Cactus Jack/선인장잭; Blue Hour/푸른시간; Rustblade/녹슨칼날; Little Storm/작은폭풍; Ashcrow/잿빛까마귀; Goldtooth/금니
     Pale Rider/창백한기수; Driftwood/유목; Iron Lotus/강철연꽃; Hollow Crown/빈왕관; Sunspot/흑점; Winter Fox/겨울여우""")
 payouts = Payouts(ARENA_BLOCK, "Arena")
 
@@ -62,8 +62,13 @@ def add_corrections():
 
 
 def add_opponents():
+    """Each power step is led by its Hell opponent, then its Hard and its Normal ones, the last step too: the steps
+    stop short of the last stage by the Hell opponent's lead."""
     each = len(OPPONENTS) // len(DIFFICULTIES)
-    for place, stage in enumerate(scale.spread(ARENA_TIERS.opens, each)):
+    top = scale.LAST_STAGE - max(lead for _, _, lead in DIFFICULTIES.values())
+    first = ARENA_TIERS.opens
+    for place in range(each):
+        stage = round(first + (top - first) * place / (each - 1))
         for offset, (difficulty, (_, _, lead)) in enumerate(DIFFICULTIES.items()):
             number = place * len(DIFFICULTIES) + offset
             level = min(stage + lead, scale.LAST_STAGE)

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "account/hooks.h"
+#include "account/journal.h"
 #include "account/store.h"
 #include "base/callback.h"
 #include "protocol/game_network.h"
@@ -28,11 +29,24 @@ namespace account {
 // The tables, the server's time and whether the player is in a guild.
 rules::Asking Asking();
 
+// How many requests under `packet` this path has sent in the run. Every request that a rule settles goes out through
+// it, so the count is that of all such requests sent.
+int AskedCount(PacketId packet);
+
 // The rule's verdict and what it paid, once the server's reply has come. It is called even when the asking screen
 // has gone, so it holds no plain pointer to one.
 using Settled = std::function<void(ErrorCode verdict, const rules::Paid& paid)>;
 
 namespace detail {
+
+void CountAsked(PacketId packet);
+
+// Every send of this path goes through here.
+template <class Request, class... Handler>
+void SendAsked(const Request& request, Handler&&... handler) {
+  CountAsked(Request::kId);
+  NEW_GAME_NETWORK_Script::Instance().Send(request, std::forward<Handler>(handler)...);
+}
 
 template <class Request>
 concept Pays = requires(rules::Account& account, const Request& request, rules::Paid& paid) {
@@ -47,6 +61,14 @@ template <class Request>
 concept TakesOutcome = requires(rules::Account& account, const Request& request, const typename Request::Reply& reply) {
   { Apply(Asking(), account, request, reply) } -> std::same_as<ErrorCode>;
 };
+
+template <class Request>
+concept Plain = requires(rules::Account& account, const Request& request) {
+  { Apply(Asking(), account, request) } -> std::same_as<ErrorCode>;
+};
+// The request has a rule of its own, which the server applies too.
+template <class Request>
+concept HasRule = Plain<Request> || Pays<Request> || TakesOutcome<Request> || TakesOutcomeAndPays<Request>;
 
 // The rule, with what the server decided or what it paid where it has those.
 template <class Request>
@@ -84,19 +106,23 @@ ErrorCode Precheck(const Request& request) {
 }  // namespace detail
 
 // For a request whose outcome the client knows: the store changes at once and the quest bar is told. A refusal
-// opens the error notice, whose re-entry brings the server's account back.
+// opens the error notice, whose re-entry brings the server's account back; a reply that cannot be read, or none,
+// puts the account back as it was (see account/journal.h).
 template <class Request>
 ErrorCode ApplyOnly(const Request& request) {
   rules::Paid unused;
+  Journal::Change change;
   const ErrorCode verdict = detail::ApplyRule(request, typename Request::Reply{}, unused);
-  if (verdict == ErrorCode::Success) hooks::hud::Quest_Update();
+  if (verdict != ErrorCode::Success) return verdict;
+  change.Keep();
+  hooks::hud::Quest_Update();
   return verdict;
 }
 
 template <class Request>
 ErrorCode Ask(const Request& request) {
   const ErrorCode verdict = ApplyOnly(request);
-  if (verdict == ErrorCode::Success) NEW_GAME_NETWORK_Script::Instance().Send(request);
+  if (verdict == ErrorCode::Success) detail::SendAsked(request);
   return verdict;
 }
 
@@ -106,37 +132,81 @@ template <class Request>
 ErrorCode Ask(const Request& request, Callback<void(const typename Request::Reply&)> handler) {
   const ErrorCode verdict = ApplyOnly(request);
   if (verdict != ErrorCode::Success) return verdict;
-  NEW_GAME_NETWORK_Script::Instance().Send(request, [handler](const typename Request::Reply& reply) {
+  detail::SendAsked(request, [handler](const typename Request::Reply& reply) {
     if (handler) return handler(reply);
     protocol::ShowRefusal(reply);
   });
   return verdict;
 }
 
+namespace detail {
+
+// Which refusals open the error notice.
+inline bool AnyRefusal(ErrorCode) { return true; }
+// Those that stop play whatever was asked, for a request that the client makes on its own.
+inline bool StopsPlay(ErrorCode code) {
+  return code == ErrorCode::IsMaintenance || code == ErrorCode::Blocked || code == ErrorCode::FatalError;
+}
+
+// What the reply settles: the rule, applied once the server agrees, the quests and the refusal's notice, then
+// `settled`, called as a `Settled` is or with the reply as well.
+template <class Reply, class Rule, class Then>
+void Settle(const Reply& reply, const Rule& rule, const Then& settled, bool (*tells)(ErrorCode) = AnyRefusal) {
+  rules::Paid paid;
+  ErrorCode result = reply.Error;
+  if (result == ErrorCode::Success) result = rule(reply, paid);
+  if (result == ErrorCode::Success) hooks::hud::Quest_Update();
+  if (tells(reply.Error)) protocol::ShowRefusal(reply);
+  if constexpr (std::is_invocable_v<const Then&, ErrorCode, const rules::Paid&, const Reply&>) {
+    settled(result, paid, reply);
+  } else if constexpr (std::is_constructible_v<bool, const Then&>) {
+    if (settled) settled(result, paid);
+  } else {
+    settled(result, paid);
+  }
+}
+
+}  // namespace detail
+
 // For a request that pays out or whose outcome the server draws: the rule is applied once the server agrees, and
 // `settled` hears of it, also of a refusal, whose notice has opened. `settled` is called as a `Settled` is, or with
 // the reply as well. Gives the verdict of the checks that the client can make before sending; nothing is sent unless
 // it is Success.
 template <class Request, class Then = Settled>
-ErrorCode AskThenApply(const Request& request, Then settled = {}) {
+ErrorCode AskThenApply(const Request& request, Then settled = {}, bool (*tells)(ErrorCode) = detail::AnyRefusal) {
   using Reply = typename Request::Reply;
   const ErrorCode verdict = detail::Precheck(request);
   if (verdict != ErrorCode::Success) return verdict;
-  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, settled](const Reply& reply) {
-    rules::Paid paid;
-    ErrorCode result = reply.Error;
-    if (result == ErrorCode::Success) result = detail::ApplyRule(request, reply, paid);
-    if (result == ErrorCode::Success) hooks::hud::Quest_Update();
-    protocol::ShowRefusal(reply);
-    if constexpr (std::is_invocable_v<const Then&, ErrorCode, const rules::Paid&, const Reply&>) {
-      settled(result, paid, reply);
-    } else if constexpr (std::is_constructible_v<bool, const Then&>) {
-      if (settled) settled(result, paid);
-    } else {
-      settled(result, paid);
-    }
+  detail::SendAsked(request, [request, settled, tells](const Reply& reply) {
+    const auto rule = [&](const Reply& agreed, rules::Paid& paid) { return detail::ApplyRule(request, agreed, paid); };
+    detail::Settle(reply, rule, settled, tells);
   });
   return verdict;
+}
+
+// The same for a request that the client makes on its own, unasked: only a refusal that stops play opens the notice.
+template <class Request, class Then>
+ErrorCode AskUnseenThenApply(const Request& request, Then settled) {
+  return AskThenApply(request, std::move(settled), detail::StopsPlay);
+}
+
+// The same for a request whose rule also changes what a model keeps beside the account, such as the guild that it
+// last read: `checked` is the verdict of the rule's checks now, and `rule(paid)` applies the rule to the store and
+// those records once the server agrees.
+template <class Request, class Then = Settled>
+ErrorCode AskThenApplyBeside(const Request& request, ErrorCode checked, std::function<ErrorCode(rules::Paid&)> rule,
+                             Then settled = {}) {
+  using Reply = typename Request::Reply;
+  if (checked != ErrorCode::Success) return checked;
+  detail::SendAsked(request, [rule = std::move(rule), settled](const Reply& reply) {
+    const auto applied = [&](const Reply&, rules::Paid& paid) {
+      const ErrorCode verdict = rule(paid);
+      if (verdict == ErrorCode::Success) Server_Data_Info_Script::instance().UAT_Check();
+      return verdict;
+    };
+    detail::Settle(reply, applied, settled);
+  });
+  return checked;
 }
 
 namespace detail {
@@ -193,7 +263,7 @@ class HeldAsk {
       GiveBack(Asking(), Server_Data_Info_Script::instance(), press);
       if (ApplyOnly(press) != ErrorCode::Success) return;
     }
-    NEW_GAME_NETWORK_Script::Instance().Send(press, std::move(handler));
+    detail::SendAsked(press, std::move(handler));
   }
   // Forgets the steps: entering the game again has undone them.
   void Drop() { pending_.reset(); }

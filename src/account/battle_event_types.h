@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/delegates.h"
+#include "base/slot.h"
 #include "protocol/messages/records/items.h"
 
 enum class SPEECH_BUBBLE_TEXT_TYPE { NORMAL, SPECIAL };

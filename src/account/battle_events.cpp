@@ -12,7 +12,7 @@ using enum eKlvModeType;
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
-const Mode_Change_Delegate* DungeonSlot(const DelegateManager_Script& hub, eKlvModeType mode) {
+const Slot<Mode_Change_Delegate>* DungeonSlot(const DelegateManager_Script& hub, eKlvModeType mode) {
   switch (mode) {
     case KMT_AndroidDungeon:
       return &hub.Mode_Android_GamePlay;
@@ -63,13 +63,20 @@ void DelegateManager_Script::On_Change_Mode_MainStage() const {
   MakeStatsFollowDecks();
 }
 
+void DelegateManager_Script::On_Move_MainStage(int stage) const {
+  Server_Data_Info_Script& store = Store();
+  store.NowDungeonModeType = KMT_MainMode;
+  store.NowDungeonID = stage;
+  On_Change_Mode_MainStage();
+}
+
 void DelegateManager_Script::OnChangeGameMode() const {
   const auto& store = Store();
   const eKlvModeType mode = store.NowDungeonModeType;
   const SkillSet skills = store.ReturnCurrentModeSkillSet();
   const CompanionSet companions = store.ReturnCurrentModeCompanionSet();
   const PetDeck pets = store.Return_Petdeck();
-  if (const Mode_Change_Delegate* start = DungeonSlot(*this, mode)) {
+  if (const Slot<Mode_Change_Delegate>* start = DungeonSlot(*this, mode)) {
     (*start)(skills, companions, pets, mode == KMT_AndroidDungeon ? store.Android_SetValue : store.NowDungeonID);
   } else if (mode == KMT_Arena) {
     Mode_PVP_GamePlay(skills, companions, pets);

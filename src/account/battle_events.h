@@ -3,8 +3,8 @@
 #include "account/battle_event_types.h"
 #include "base/big_integer.h"
 
-// Where the battle, the HUD and the screens meet. Each slot has one subscriber, `slot.Bind(this, ...)`; a later one
-// replaces it, and raising a slot that has none does nothing.
+// Where the battle, the HUD and the screens meet. Each slot has one subscriber, `slot.Bind(this, ...)`, for as long as
+// it lives: binding a slot while it is still held is a fault. Raising a slot that has none does nothing.
 class DelegateManager_Script {
  public:
   static DelegateManager_Script& instance();
@@ -13,6 +13,8 @@ class DelegateManager_Script {
 
   // Starts or restarts the main stage, leaving any other mode.
   void On_Change_Mode_MainStage() const;
+  // The same on main stage `stage`, which the run's start then notes as the stage played last.
+  void On_Move_MainStage(int stage) const;
   // Starts the mode and stage that the store holds.
   void OnChangeGameMode() const;
   // Reports the end of a run.
@@ -84,71 +86,71 @@ class DelegateManager_Script {
   BigInteger Temp_GuildDungeon_Total_Dmg;  // of the guild-boss run, as last reported
 
   // Slots that the battle answers.
-  MainMode_Change_Delegate Mode_MainStage_GamePlay;
-  Mode_Change_Delegate Mode_Android_GamePlay;
-  Mode_Change_Delegate Mode_VovMine_GamePlay;
-  Mode_Change_Delegate Mode_Machine_GamePlay;
-  Mode_Change_Delegate Mode_Pet_GamePlay;
-  Mode_Change_Delegate Mode_ResearchCenter_GamePlay;
-  Mode_Change_Delegate Mode_UnjuHeavyIndustry_GamePlay;
-  Mode_Change_Delegate Mode_Upgrade_GamePlay;
-  Pending_Mode_Delegate Mode_PVP_GamePlay;
-  Pending_Mode_Delegate Mode_BossRaid_GamePlay;
-  Delegate_Void Exit_Dungeon_Gameplay;
-  Delegate_Void FailPopup_Reaction_Gameplay;
-  Costume_Delegate Weapon_Costume_Change_Gameplay;
-  Costume_Delegate Body_Costume_Change_Gameplay;
-  Skill_Deck_Delegate SkillDeckChange_Gameplay;
-  Skill_Info_Delegate Skill_Info_Change_Gameplay;
-  Delegate_Int Skill_Active_Gameplay;
-  Companion_Deck_Delegate CompanionChange_Gameplay;
-  Companion_Info_Delegate Companion_Info_Change_Gameplay;
-  Pet_Deck_Delegate PetChange_Gameplay;
-  Delegate_Int CameraChange_Gameplay;
-  Delegate_Void Vuravuri_Gameplay;
-  Delegate_Void Level_Up_Event;
-  Delegate_SpeechBubble SpeechBubble_Event;
+  Slot<MainMode_Change_Delegate> Mode_MainStage_GamePlay;
+  Slot<Mode_Change_Delegate> Mode_Android_GamePlay;
+  Slot<Mode_Change_Delegate> Mode_VovMine_GamePlay;
+  Slot<Mode_Change_Delegate> Mode_Machine_GamePlay;
+  Slot<Mode_Change_Delegate> Mode_Pet_GamePlay;
+  Slot<Mode_Change_Delegate> Mode_ResearchCenter_GamePlay;
+  Slot<Mode_Change_Delegate> Mode_UnjuHeavyIndustry_GamePlay;
+  Slot<Mode_Change_Delegate> Mode_Upgrade_GamePlay;
+  Slot<Pending_Mode_Delegate> Mode_PVP_GamePlay;
+  Slot<Pending_Mode_Delegate> Mode_BossRaid_GamePlay;
+  Slot<Delegate_Void> Exit_Dungeon_Gameplay;
+  Slot<Delegate_Void> FailPopup_Reaction_Gameplay;
+  Slot<Costume_Delegate> Weapon_Costume_Change_Gameplay;
+  Slot<Costume_Delegate> Body_Costume_Change_Gameplay;
+  Slot<Skill_Deck_Delegate> SkillDeckChange_Gameplay;
+  Slot<Skill_Info_Delegate> Skill_Info_Change_Gameplay;
+  Slot<Delegate_Int> Skill_Active_Gameplay;
+  Slot<Companion_Deck_Delegate> CompanionChange_Gameplay;
+  Slot<Companion_Info_Delegate> Companion_Info_Change_Gameplay;
+  Slot<Pet_Deck_Delegate> PetChange_Gameplay;
+  Slot<Delegate_Int> CameraChange_Gameplay;
+  Slot<Delegate_Void> Vuravuri_Gameplay;
+  Slot<Delegate_Void> Level_Up_Event;
+  Slot<Delegate_SpeechBubble> SpeechBubble_Event;
 
   // Slots that the HUD and the UI hub answer.
-  VurAvuri_Gauge_Delegate VurAvuri_Gauge_UI_Delegate;
-  Delegate_Void VurAvuri_Init_UI_Delegate;
-  Delegate_Bool ModeCinematic_UI;
-  DungeonType_Delegate GameModeChange_UI;
-  Delegate_Void RepeatSetting_UI;
-  Skill_Deck_Delegate SkillDeckChange_UI;
-  Companion_Deck_Delegate CompanionChange_UI;
-  Skill_Active_Delegate Skill_Active_UI_React;
-  Delegate_Float Skill_Global_UI_React;
-  Skill_Active_Delegate Companion_Skill_Active_UI_React;
-  Delegate_Float Companion_Skill_Global_UI_React;
-  Delegate_Float Clear_Time_UI;
-  Progressbar_Delegate Android_Gauge_UI;
-  Delegate_Int Android_Kill_Receive_UI;
-  Delegate_Int Android_Step_Receive_UI;
-  Delegate_Void Powersave_Kill_Receive_UI;
-  Delegate_Float Powersave_Time_Receive_UI;
-  Mode_Progressbar_Delegate Progress_Delegete_UI;
-  Delegate_Int MainStage_Wave_Delegate_UI;
-  Boss_Progressbar_Delegate Boss_Progressbar_UI;
-  Golem_ProgressBar_Delegate Golem_Progressbar_UI;
-  Mode_Progressbar_Delegate Dungeon_Progress_Delegate_UI;
-  Delegate_Int Dungeon_Wave_Delegate_UI;
-  Delegate_Void Dungeon_Fade_In_Delegate_UI;
-  Delegate_Void Dungeon_Fade_Out_Delegate_UI;
-  Delegate_Void Main_UI_Combatpower_Delegate;
-  Delegate_Void MainStage_Fail_UI_Delegate;
-  Delegate_Float Player_HP_UI_Delegate;
-  Delegate_Void First_Skill_Equip_UI_Delegate;
-  Delegate_Void Debuff_On_Swift_UI_Delegate;
-  Delegate_Void Debuff_On_Critical_UI_Delegate;
-  Delegate_Void Debuff_On_Valor_UI_Delegate;
-  Delegate_Void Debuff_Off_Swift_UI_Delegate;
-  Delegate_Void Debuff_Off_Critical_UI_Delegate;
-  Delegate_Void Debuff_Off_Valor_UI_Delegate;
-  Delegate_Void Debuff_Off_All_UI_Delegate;
-  Delegate_Float PVP_Opponent_HP_UI_Delegate;
-  Delegate_SkillSpeech SkillSpeech_UI_Delegate;
-  Delegate_StatusLackSpeech StatusLackSpeech_UI_Delegate;
-  Delegate_Biginteger GuildDungeon_Total_Dmg_UI;
-  Delegate_Biginteger GuildDungeon_DPS_UI;
+  Slot<VurAvuri_Gauge_Delegate> VurAvuri_Gauge_UI_Delegate;
+  Slot<Delegate_Void> VurAvuri_Init_UI_Delegate;
+  Slot<Delegate_Bool> ModeCinematic_UI;
+  Slot<DungeonType_Delegate> GameModeChange_UI;
+  Slot<Delegate_Void> RepeatSetting_UI;
+  Slot<Skill_Deck_Delegate> SkillDeckChange_UI;
+  Slot<Companion_Deck_Delegate> CompanionChange_UI;
+  Slot<Skill_Active_Delegate> Skill_Active_UI_React;
+  Slot<Delegate_Float> Skill_Global_UI_React;
+  Slot<Skill_Active_Delegate> Companion_Skill_Active_UI_React;
+  Slot<Delegate_Float> Companion_Skill_Global_UI_React;
+  Slot<Delegate_Float> Clear_Time_UI;
+  Slot<Progressbar_Delegate> Android_Gauge_UI;
+  Slot<Delegate_Int> Android_Kill_Receive_UI;
+  Slot<Delegate_Int> Android_Step_Receive_UI;
+  Slot<Delegate_Void> Powersave_Kill_Receive_UI;
+  Slot<Delegate_Float> Powersave_Time_Receive_UI;
+  Slot<Mode_Progressbar_Delegate> Progress_Delegete_UI;
+  Slot<Delegate_Int> MainStage_Wave_Delegate_UI;
+  Slot<Boss_Progressbar_Delegate> Boss_Progressbar_UI;
+  Slot<Golem_ProgressBar_Delegate> Golem_Progressbar_UI;
+  Slot<Mode_Progressbar_Delegate> Dungeon_Progress_Delegate_UI;
+  Slot<Delegate_Int> Dungeon_Wave_Delegate_UI;
+  Slot<Delegate_Void> Dungeon_Fade_In_Delegate_UI;
+  Slot<Delegate_Void> Dungeon_Fade_Out_Delegate_UI;
+  Slot<Delegate_Void> Main_UI_Combatpower_Delegate;
+  Slot<Delegate_Void> MainStage_Fail_UI_Delegate;
+  Slot<Delegate_Float> Player_HP_UI_Delegate;
+  Slot<Delegate_Void> First_Skill_Equip_UI_Delegate;
+  Slot<Delegate_Void> Debuff_On_Swift_UI_Delegate;
+  Slot<Delegate_Void> Debuff_On_Critical_UI_Delegate;
+  Slot<Delegate_Void> Debuff_On_Valor_UI_Delegate;
+  Slot<Delegate_Void> Debuff_Off_Swift_UI_Delegate;
+  Slot<Delegate_Void> Debuff_Off_Critical_UI_Delegate;
+  Slot<Delegate_Void> Debuff_Off_Valor_UI_Delegate;
+  Slot<Delegate_Void> Debuff_Off_All_UI_Delegate;
+  Slot<Delegate_Float> PVP_Opponent_HP_UI_Delegate;
+  Slot<Delegate_SkillSpeech> SkillSpeech_UI_Delegate;
+  Slot<Delegate_StatusLackSpeech> StatusLackSpeech_UI_Delegate;
+  Slot<Delegate_Biginteger> GuildDungeon_Total_Dmg_UI;
+  Slot<Delegate_Biginteger> GuildDungeon_DPS_UI;
 };

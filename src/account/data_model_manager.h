@@ -110,7 +110,6 @@ class DataModelManager : public Component {
   void SummonReward(eSummonSystemType type, Ref<IEvent> itr);
 
   // Pets. A pet that is not owned gets a blank record.
-  static std::shared_ptr<EquipItemData> GetPetData(eItemType type);
   static bool CanPetReward(int group);
   static bool CanPetReward(const std::vector<int>& groups);
   static int CurPetAbility(int set);
@@ -222,6 +221,9 @@ class DataModelManager : public Component {
   void RetryEnterGame(ErrorCode error);
   void EnterGame();
   void SendData(PacketId packet, int tid);
+  // Every reply to a game request, before its handler: one that cannot be read puts back what was changed ahead of
+  // it and, in play, says so.
+  void Answered(PacketId packet, int tid, bool readable);
 
   void ArenaSeasonCalc();
   void ArenaOpen();

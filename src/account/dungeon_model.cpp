@@ -44,11 +44,13 @@ void DungeonDataModel::UpdateUI() const {
   if (ui) ui->OnDataUpdate();
 }
 
-std::shared_ptr<DungeonData> DungeonDataModel::GetDungeonData(eKlvModeType type) {
-  const auto dungeon = rules::FindOrAdd(Store().sDungeonData, &DungeonData::ModeType, type);
-  if (dungeon->SkillDeck.size() < kPresetCount) dungeon->SkillDeck.resize(kPresetCount);
-  if (dungeon->CompanionDeck.size() < kPresetCount) dungeon->CompanionDeck.resize(kPresetCount);
-  return dungeon;
+std::shared_ptr<const DungeonData> DungeonDataModel::GetDungeonData(eKlvModeType type) {
+  const auto kept = Store().FindDungeon(type);
+  if (kept && kept->SkillDeck.size() >= kPresetCount && kept->CompanionDeck.size() >= kPresetCount) return kept;
+  auto shown = std::make_shared<DungeonData>(kept ? *kept : DungeonData{.ModeType = type});
+  if (shown->SkillDeck.size() < kPresetCount) shown->SkillDeck.resize(kPresetCount);
+  if (shown->CompanionDeck.size() < kPresetCount) shown->CompanionDeck.resize(kPresetCount);
+  return shown;
 }
 
 std::string DungeonDataModel::DungeonName(eKlvModeType type) {

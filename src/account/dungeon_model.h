@@ -22,8 +22,9 @@ class DungeonDataModel {
   void SetUI(Ref<IDataModel> itr) { ui = itr; }
   void UpdateUI() const;
 
-  // A missing record is added, and missing presets with it.
-  static std::shared_ptr<DungeonData> GetDungeonData(eKlvModeType type);
+  // The mode's record, with its presets made up to `kPresetCount`. Where the account has none, a blank one that it
+  // does not keep: reading adds nothing.
+  static std::shared_ptr<const DungeonData> GetDungeonData(eKlvModeType type);
   // Empty for the main mode.
   static std::string DungeonName(eKlvModeType type);
   // Makes the kill quests that are reached claimable, and sets `isVovDot`.

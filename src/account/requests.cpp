@@ -16,11 +16,6 @@
 #include "openers/dungeons.h"
 #include "protocol/game_network.h"
 #include "rules/arena.h"
-#include "rules/calendar.h"
-#include "rules/decks.h"
-#include "rules/quest_state.h"
-#include "rules/rewards.h"
-#include "rules/shop.h"
 #include "rules/stage_progress.h"
 
 namespace hooks = account::hooks;
@@ -45,21 +40,6 @@ bool IsLoggedIn() { return DataModelManager::Instance().isLoginState == ServerLo
 template <class Request>
 void SendFor(const Request& request, Network_Example_Script::Handler<typename Request::Reply> handler) {
   NEW_GAME_NETWORK_Script::Instance().Send(request, [handler](const typename Request::Reply& reply) {
-    if (handler) return handler(reply);
-    protocol::ShowRefusal(reply);
-  });
-}
-
-// For a request that a rule settles: the rule is applied, and the reward announced, once the server agrees and
-// before the handler hears of the reply.
-template <class Request>
-void SendByRule(const Request& request, Network_Example_Script::Handler<typename Request::Reply> handler) {
-  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, handler](const typename Request::Reply& reply) {
-    rules::Paid paid;
-    const bool applied =
-        reply.Error == ErrorCode::Success && account::detail::ApplyRule(request, reply, paid) == ErrorCode::Success;
-    if (applied && !rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, false);
-    if (applied) hooks::hud::Quest_Update();
     if (handler) return handler(reply);
     protocol::ShowRefusal(reply);
   });
@@ -181,26 +161,24 @@ void Network_Example_Script::Receive_DungeonClear(const ReqDungeonClear& request
   DataModelManager::Instance().StageClear();
 }
 
-void Network_Example_Script::Send_ArenaStart(Handler<RspArenaBattleStart> handler) {
-  if (!handler) return;
-  const ReqArenaBattleStart request{Store().sArenaDifficultyLevelType};
-  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, handler](const RspArenaBattleStart& reply) {
-    if (reply.Error == ErrorCode::Success) {
-      RunLocal<ArenaBattleDue>().difficulty = request.DifficultyType;
-      rules::Paid unused;
-      if (account::detail::ApplyRule(request, reply, unused) == ErrorCode::Success) hooks::hud::Quest_Update();
-    }
-    handler(reply);
-  });
+ErrorCode Network_Example_Script::Send_ArenaStart(eArenaDifficultyLevelType difficulty,
+                                                  Handler<RspArenaBattleStart> handler) {
+  return account::AskThenApply(
+      ReqArenaBattleStart{difficulty},
+      [difficulty, handler](ErrorCode verdict, const rules::Paid&, const RspArenaBattleStart& reply) {
+        if (verdict == ErrorCode::Success) {
+          RunLocal<ArenaBattleDue>().difficulty = Store().sArenaDifficultyLevelType = difficulty;
+        }
+        handler(reply);
+      });
 }
 
 bool Network_Example_Script::Send_ArenaResult(bool win, Handler<RspArenaBattleResult> answered) {
   auto& due = RunLocal<ArenaBattleDue>().difficulty;
-  if (due != Store().sArenaDifficultyLevelType) return false;
-  due.reset();
+  if (!due) return false;
+  const ReqArenaBattleResult request{*std::exchange(due, std::nullopt), win};
   if (const auto& arena = DataModelManager::Instance().arenaInfo) arena->bNeedReMatching = true;
   SharedUiState::instance().Delay_Stage = true;
-  const ReqArenaBattleResult request{Store().sArenaDifficultyLevelType, win};
   NEW_GAME_NETWORK_Script::Instance().Send(request, [request, answered](const RspArenaBattleResult& reply) {
     Receive_ArenaResult(request, reply);
     if (answered) answered(reply);
@@ -216,40 +194,6 @@ void Network_Example_Script::Receive_ArenaResult(const ReqArenaBattleResult& req
   openers::Dungeons.OpenArenaResult(request.DifficultyType, request.bWin);
 }
 
-void Network_Example_Script::Send_BreakThrough(bool on, Handler<RspSetBreakThrough> handler) {
-  SendByRule(ReqSetBreakThrough{on}, handler);
-}
-
 void Network_Example_Script::Send_MainRanking(int high, int low, Handler<RspGetMainStageRanking> handler) {
   SendFor(ReqGetMainStageRanking{.Top = high, .Bottom = low}, handler);
-}
-
-void Network_Example_Script::Send_SwitchSkillDeck(int deck_idx, Handler<RspSwitchSkillDeck> handler) {
-  account::Ask(ReqSwitchSkillDeck{.DeckIdx = deck_idx}, handler);
-}
-
-void Network_Example_Script::Send_CompanionSwitchDeck(int deck_idx, Handler<RspSwitchCompanionDeck> handler) {
-  account::Ask(ReqSwitchCompanionDeck{.DeckIdx = deck_idx}, handler);
-}
-
-void Network_Example_Script::Send_QuestReward(int quest_idx, Handler<RspGetQuestReward> handler) {
-  SendByRule(ReqGetQuestReward{quest_idx}, handler);
-}
-
-void Network_Example_Script::Send_AllQuestReward(const std::vector<int>& quest_ids,
-                                                 Handler<RspGetAllQuestReward> handler) {
-  SendByRule(ReqGetAllQuestReward{quest_ids}, handler);
-}
-
-void Network_Example_Script::Send_AchievemnetReward(const std::vector<int>& groups,
-                                                    Handler<RspGetAchievementReward> handler) {
-  SendByRule(ReqGetAchievementReward{groups}, handler);
-}
-
-void Network_Example_Script::Send_BuyGoods(int goods_idx, int count, Handler<RspBuyGoods> handler) {
-  SendByRule(ReqBuyGoods{.GoodsIdx = goods_idx, .BuyCount = count}, handler);
-}
-
-void Network_Example_Script::Send_GetRouletteItem(int roulette_idx, Handler<RspGetRouletteItem> handler) {
-  SendByRule(ReqGetRouletteItem{.Idx = roulette_idx}, handler);
 }

@@ -12,7 +12,7 @@
 
 // The requests of the battle modes and the older screens, built from their arguments and the store.
 //
-//   Network_Example_Script::Send_QuestReward(idx, {this, [this](const RspGetQuestReward& reply) { ... }});
+//   Network_Example_Script::Send_ArenaStart(difficulty, {this, [this](const RspArenaBattleStart& reply) { ... }});
 //
 // A handler gets the reply whatever its code. Where there is none, or its owner is gone, a refusal opens the error
 // notice.
@@ -30,24 +30,15 @@ class Network_Example_Script {
   static void Send_DungeonClear(int kill_count, int streak, const std::string& power, bool overwhelming);
   static void Send_DungeonClear(const std::string& total_damage, const std::string& power, bool overwhelming);
 
-  // Sends nothing without a handler. Once the server agrees, the ticket is taken as it takes it.
-  static void Send_ArenaStart(Handler<RspArenaBattleStart> handler = {});
-  // Only for the battle that the server started last, and false when there is none. Sets `Delay_Stage` until the
-  // reply, which pays the result and opens it; `answered` hears of the reply after that.
+  // Starts a battle of `difficulty` from the arena's lobby. Once the server agrees, the ticket is taken as it takes
+  // it, the battle becomes the one whose result is due, and `handler` hears of the reply; nothing is sent unless the
+  // verdict of the checks is Success.
+  static ErrorCode Send_ArenaStart(eArenaDifficultyLevelType difficulty, Handler<RspArenaBattleStart> handler);
+  // The result of the battle that the server started last, and false when there is none. Sets `Delay_Stage` until
+  // the reply, which pays the result and opens it; `answered` hears of the reply after that.
   static bool Send_ArenaResult(bool win, Handler<RspArenaBattleResult> answered = {});
 
   static void Send_MainRanking(int high, int low, Handler<RspGetMainStageRanking> handler);
-
-  // The requests that a rule settles (see account/ask.h). A switch of decks is applied at once; the others once the
-  // server agrees, with their reward announced, before the handler hears of the reply: a handler only shows.
-  static void Send_BreakThrough(bool on, Handler<RspSetBreakThrough> handler = {});
-  static void Send_SwitchSkillDeck(int deck_idx, Handler<RspSwitchSkillDeck> handler);
-  static void Send_CompanionSwitchDeck(int deck_idx, Handler<RspSwitchCompanionDeck> handler);
-  static void Send_QuestReward(int quest_idx, Handler<RspGetQuestReward> handler);
-  static void Send_AllQuestReward(const std::vector<int>& quest_ids, Handler<RspGetAllQuestReward> handler);
-  static void Send_AchievemnetReward(const std::vector<int>& groups, Handler<RspGetAchievementReward> handler);
-  static void Send_BuyGoods(int goods_idx, int count, Handler<RspBuyGoods> handler);
-  static void Send_GetRouletteItem(int roulette_idx, Handler<RspGetRouletteItem> handler);
 
   // What the replies do.
   static void Receive_Ping(const RspPing& reply);

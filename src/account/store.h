@@ -39,9 +39,7 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   // Amounts. What is not held reads as 0.
   int64_t Get_Currency(eItemType item) const;
   void Add_Currency(eItemType item, int64_t amount);
-  void Minus_Currency(eItemType item, int64_t amount);
   int64_t Get_CommonItemData(eItemType item) const;
-  void Minus_CommonItemData(eItemType item, int amount);
 
   // `value` times `factor` cut to two decimals. A factor of 0 leaves the value as it is, unless `equation` is set.
   static BigInteger Multiply_Solution(const BigInteger& value, float factor, bool equation);

@@ -75,13 +75,6 @@ double BigInteger::ToDouble() const {
 
 float BigInteger::ToFloat() const { return static_cast<float>(ToDouble()); }
 
-double BigInteger::Log10() const {
-  long exponent = 0;
-  const double fraction = mpz_get_d_2exp(&exponent, value_);
-  if (exponent <= std::numeric_limits<double>::max_exponent) return std::log10(ToDouble());
-  return std::log10(fraction) + static_cast<double>(exponent) * std::log10(2.0);
-}
-
 BigInteger& BigInteger::operator+=(const BigInteger& other) {
   mpz_add(value_, value_, other.value_);
   return *this;

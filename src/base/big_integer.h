@@ -45,8 +45,6 @@ class BigInteger {
   int64_t ToInt64() const;
   double ToDouble() const;
   float ToFloat() const;
-  // Minus infinity for 0, NaN below.
-  double Log10() const;
 
   BigInteger& operator+=(const BigInteger& other);
   BigInteger& operator-=(const BigInteger& other);

@@ -77,11 +77,6 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                    second * TimeSpan::kTicksPerSecond,
                kind) {}
 
-DateTime DateTime::FromUnixSeconds(int64_t seconds) {
-  return DateTime(SaturateAdd(kUnixEpochTicks, SaturateMultiply(seconds, TimeSpan::kTicksPerSecond)),
-                  DateTimeKind::Utc);
-}
-
 DateTime DateTime::SystemUtcNow() {
   const auto since_epoch = chrono::duration_cast<chrono::nanoseconds>(chrono::system_clock::now().time_since_epoch());
   return DateTime(kUnixEpochTicks + since_epoch.count() / 100, DateTimeKind::Utc);

@@ -19,7 +19,6 @@ struct TimeSpan {
   int64_t ticks = 0;
 
   static TimeSpan FromSeconds(double seconds);
-  static TimeSpan FromMilliseconds(double milliseconds) { return FromSeconds(milliseconds / 1000); }
   static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
   static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
   static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
@@ -30,7 +29,6 @@ struct TimeSpan {
   int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
   int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
 
-  double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
   double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
   double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
@@ -62,7 +60,6 @@ class DateTime {
            DateTimeKind kind = DateTimeKind::Unspecified);
 
   static DateTime Max() { return DateTime(kMaxTicks); }
-  static DateTime FromUnixSeconds(int64_t seconds);
   // The machine's clock. Game code asks the engine's clock instead, so that a run can be replayed.
   static DateTime SystemUtcNow();
   // Reads "2024-03-09", "2024-03-09 18:30" or "2024-03-09T18:30:05.25Z"; '/' and '.' may divide the date.

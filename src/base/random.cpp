@@ -10,8 +10,6 @@ uint64_t Random::Next() {
   return bits ^ bits >> 31;
 }
 
-double Random::NextDouble() { return static_cast<double>(Next() >> 11) * 0x1p-53; }
-
 float Random::NextFloat() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
 
 int64_t Random::Range(int64_t least, int64_t limit) {

@@ -10,8 +10,6 @@ class Random {
   explicit Random(uint64_t seed = 0) : state_(seed) {}
 
   uint64_t Next();
-  // From 0 up to but not including 1.
-  double NextDouble();
   float NextFloat();
   // From `least` up to but not including `limit`; `least` when that range is empty.
   int Range(int least, int limit) { return static_cast<int>(Range(int64_t{least}, int64_t{limit})); }

@@ -62,13 +62,3 @@ std::optional<Color> Color::Parse(std::string_view text) {
   }
   return FromBytes(channels[0], channels[1], channels[2], channels[3]);
 }
-
-std::string Color::ToHex() const {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
-  std::string text = "#";
-  for (const float channel : {r, g, b, a}) {
-    const int value = RoundToInt(Clamp01(channel) * 255);
-    text += {kDigits[value / 16], kDigits[value % 16]};
-  }
-  return text;
-}

@@ -92,8 +92,6 @@ struct Color {
   static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
     return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
   }
-  // "#RRGGBBAA".
-  std::string ToHex() const;
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr Color operator+(Color other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }
@@ -126,6 +124,13 @@ struct Rect {
   }
   bool operator==(const Rect&) const = default;
 };
+
+// Where the two overlap: at least no width or height where they do not.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(right - left, 0.f), std::max(bottom - top, 0.f)};
+}
 
 // `from` at 0 and `to` at 1, going on beyond both.
 template <class Value>

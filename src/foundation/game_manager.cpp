@@ -15,6 +15,8 @@ std::optional<std::string> Resources_Load(const std::string& Path) {
   return std::nullopt;
 }
 
-bool Open_URL(const std::string& url) { return platform::Services::Current().device.OpenUrl(url); }
+bool Open_URL(const std::string& url, std::function<void()> failed) {
+  return platform::Services::Current().device.OpenUrl(url, std::move(failed));
+}
 
 }  // namespace GameManager

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,8 @@ void Init();
 // The engine keeps each template loaded for the run.
 std::optional<std::string> Resources_Load(const std::string& Path);
 
-// Opens a web address in the system's browser. False when it could not be opened.
-bool Open_URL(const std::string& url);
+// Opens a web address in the system's browser. False when it could not be opened; `failed` is called at a later
+// frame where the browser fails only after it has started.
+bool Open_URL(const std::string& url, std::function<void()> failed = {});
 
 }  // namespace GameManager

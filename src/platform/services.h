@@ -29,7 +29,10 @@ class Services {
   static Services& Current();
 
   // Delivers the completions that wait for the main thread. Called at the start of every frame.
-  void Pump() { main_queue.Drain(); }
+  void Pump() {
+    main_queue.Drain();
+    device.Pump();
+  }
   // Whether a download or a connect is under way. Open connections are judged by AreLinksQuiet.
   bool IsBusy() const { return http.IsBusy() || tcp.IsConnecting(); }
 

@@ -27,15 +27,16 @@ void Dispatcher::Init() {
   Link().DropArrivals();
 }
 
-void Dispatcher::Send_Queue_Add(int pid, std::span<const uint8_t> body, Delegate_RecvPacket callback) {
+std::optional<int> Dispatcher::Send_Queue_Add(int pid, std::span<const uint8_t> body, Delegate_RecvPacket callback) {
   const auto session = Link().Session();
   if (!session) {
     Debug::LogErrorFormat("{0} was dropped: the {1} server has never been connected", PacketName(pid), kind_);
-    return;
+    return std::nullopt;
   }
   const int tid = session->TCP_ID();
   Send_Queue.push_back({pid, tid, Packet::Frame({.pid = pid, .tid = tid}, body), std::move(callback)});
   session->TCP_ID_Add();
+  return tid;
 }
 
 std::optional<PacketHeader> Dispatcher::SendOldest() {

@@ -40,8 +40,9 @@ class Dispatcher : public Component {
   virtual void Receive_Queue_Operation() = 0;
   virtual void Send_Queue_Operation() = 0;
 
-  // Numbers the request and builds its frame. Without any session there is no number, and it is dropped.
-  void Send_Queue_Add(int pid, std::span<const uint8_t> body, Delegate_RecvPacket callback);
+  // Numbers the request and builds its frame, and gives its number. Without any session there is no number, and it
+  // is dropped.
+  std::optional<int> Send_Queue_Add(int pid, std::span<const uint8_t> body, Delegate_RecvPacket callback);
 
   // Takes the oldest request, sends it if the connection is up, and files its callback either way.
   std::optional<PacketHeader> SendOldest();

@@ -32,6 +32,7 @@ void NEW_GAME_NETWORK_Script::OnCreate() {
 void NEW_GAME_NETWORK_Script::Init() {
   Dispatcher::Init();
   awaiting_reply_ = false;
+  protocol::hooks::data_model::RepliesDropped();
 }
 
 void NEW_GAME_NETWORK_Script::Receive_Queue_Operation() {
@@ -64,6 +65,12 @@ void NEW_GAME_NETWORK_Script::ReceivePushes(const std::vector<RecvPacket>& packe
     Debug::LogFormat("<color=#00FF00>[서버 노티] {0} {1}</color>", push.NotiType, push.Message);
     Guarded("a push of the game server", [&] { ActOnPush(push.NotiType, push.Message); });
   }
+}
+
+void NEW_GAME_NETWORK_Script::Queue(PacketId pid, std::span<const uint8_t> body, Delegate_RecvPacket callback) {
+  const bool answered = static_cast<bool>(callback);
+  const std::optional<int> tid = Send_Queue_Add(static_cast<int>(pid), body, std::move(callback));
+  if (tid && answered) protocol::hooks::data_model::Queued(*tid);
 }
 
 void NEW_GAME_NETWORK_Script::Send_Queue_Operation() {

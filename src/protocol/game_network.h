@@ -17,8 +17,11 @@ class NEW_GAME_NETWORK_Script : public protocol::Dispatcher {
   // `handler` gets the decoded reply, whatever its code, unless `owner` is gone by then.
   template <class Request, class Handler>
   void Send(const Request& request, Lifetime owner, Handler handler) {
+    using Reply = typename Request::Reply;
     Send_Data(Request::kId, request,
-              protocol::WhileAlive(owner, protocol::OnReply<typename Request::Reply>(std::move(handler))));
+              protocol::OnReply<Reply>([owner = std::move(owner), handler = std::move(handler)](const Reply& reply) {
+                if (owner.alive()) handler(reply);
+              }));
   }
 
   // For a handler that must run even if the asking screen has closed. It may hold no plain pointer to one.
@@ -36,7 +39,7 @@ class NEW_GAME_NETWORK_Script : public protocol::Dispatcher {
   // Queues any message under any number; `callback` gets the raw frame and may be empty.
   template <class Message>
   void Send_Data(PacketId pid, const Message& message, Delegate_RecvPacket callback) {
-    Send_Queue_Add(static_cast<int>(pid), ToMessagePack(message), std::move(callback));
+    Queue(pid, ToMessagePack(message), std::move(callback));
   }
 
   TYPED_SENDER(Send_CheckMaintenance, PacketId::CheckMaintenance)
@@ -138,6 +141,7 @@ class NEW_GAME_NETWORK_Script : public protocol::Dispatcher {
   void Receive_Queue_Operation() override;
   void Send_Queue_Operation() override;
 
+  void Queue(PacketId pid, std::span<const uint8_t> body, Delegate_RecvPacket callback);
   void Receive_Packet(const RecvPacket& packet);
   void ReceivePushes(const std::vector<RecvPacket>& packets);
   void ActOnPush(NotiType kind, const std::string& message);

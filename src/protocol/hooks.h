@@ -13,6 +13,12 @@ namespace protocol::hooks::data_model {
 inline Hook<void(PacketId, int tid)> SendData{"data_model.SendData"};
 // A frame arrived from the game server, a push as well as a reply.
 inline Hook<void()> RecvData{"data_model.RecvData"};
+// A request that waits for its reply went into the game queue as number `tid`.
+inline Hook<void(int tid)> Queued{"data_model.Queued"};
+// The reply to a game request was decoded, and could be read and trusted or not.
+inline Hook<void(PacketId, int tid, bool readable)> Answered{"data_model.Answered"};
+// A new game connection is being made: what was queued or waited for a reply is dropped, and will never be answered.
+inline Hook<void()> RepliesDropped{"data_model.RepliesDropped"};
 // The game connection ended, and the login with it.
 inline Hook<void()> ConnectionLost{"data_model.ConnectionLost"};
 inline Hook<void(const Records<GameNotiData>&)> Notice{"data_model.Notice"};

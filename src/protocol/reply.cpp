@@ -40,8 +40,15 @@ Delegate_RecvPacket WhileAlive(Lifetime owner, Delegate_RecvPacket callback) {
   };
 }
 
+void TellAnswered(const RecvPacket& packet, ErrorCode error) {
+  if (packet.Header.pid >= PacketDefine::ChattingPacket) return;
+  hooks::data_model::Answered(PacketId{packet.Header.pid}, packet.Header.tid, error != ErrorCode::ReplyUnreadable);
+}
+
 void ShowRefusal(const RspError& reply) {
-  if (reply.Error != ErrorCode::Success) hooks::popups::ErrorNotice(reply.Error);
+  if (reply.Error != ErrorCode::Success && reply.Error != ErrorCode::ReplyUnreadable) {
+    hooks::popups::ErrorNotice(reply.Error);
+  }
 }
 
 }  // namespace protocol

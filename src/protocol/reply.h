@@ -37,11 +37,16 @@ Reply ReadReply(const RecvPacket& packet) {
   return failed;
 }
 
-// A frame callback that hands the decoded reply to `handler`.
+// Tells the account layer whether the reply in `packet` could be read, before its handler runs.
+void TellAnswered(const RecvPacket& packet, ErrorCode error);
+
+// A frame callback that hands the decoded reply to `handler`. Every reply is told of first, so that one that cannot
+// be read is noticed, and what was changed ahead of it put back, in one place whoever waits for it.
 template <class Reply, class Handler>
 Delegate_RecvPacket OnReply(Handler handler) {
   return [handler = std::move(handler)](const RecvPacket& packet) mutable {
     Reply reply = ReadReply<Reply>(packet);
+    TellAnswered(packet, reply.Error);
     handler(reply);
   };
 }
@@ -49,7 +54,7 @@ Delegate_RecvPacket OnReply(Handler handler) {
 // Drops the reply once `owner` is gone.
 Delegate_RecvPacket WhileAlive(Lifetime owner, Delegate_RecvPacket callback);
 
-// Opens the error notice for any code but `Success`.
+// Opens the error notice for any code but `Success`, and `ReplyUnreadable`, whose notice opened as the reply came.
 void ShowRefusal(const RspError& reply);
 
 }  // namespace protocol

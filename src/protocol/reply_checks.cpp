@@ -42,11 +42,20 @@ const std::unordered_map<const FieldType*, RecordCheck>& RecordChecks() {
   return checks;
 }
 
+// Where a value lies in the reply, as a chain of the pieces of its name; written out only for a doubt, since a long
+// reply is walked whole every time.
+struct Path {
+  const Path* parent = nullptr;
+  std::string_view piece;
+
+  std::string Text() const { return (parent ? parent->Text() : std::string()).append(piece); }
+};
+
 class Doubter {
  public:
   std::optional<std::string> doubt;
 
-  void Visit(FieldRef value, std::string_view name, const std::string& path) {
+  void Visit(FieldRef value, std::string_view name, const Path& path) {
     if (doubt || !value) return;
     const FieldType& type = *value.type;
     switch (type.kind) {
@@ -77,8 +86,8 @@ class Doubter {
       case FieldKind::Map:
         if (type.size(value.address) > kMostEntries) return Doubt(path, "too many entries");
         type.for_each(value.address, [&](FieldRef key, FieldRef entry) {
-          Visit(key, name, path + "{}");
-          Visit(entry, name, path + "[]");
+          Visit(key, name, Path{&path, "{}"});
+          Visit(entry, name, Path{&path, "[]"});
         });
         break;
       case FieldKind::Nullable:
@@ -93,23 +102,25 @@ class Doubter {
   }
 
  private:
-  void Doubt(const std::string& path, const std::string& what) { doubt = path + " is " + what; }
+  void Doubt(const Path& path, const std::string& what) { doubt = path.Text() + " is " + what; }
 
-  void VisitEntries(FieldRef list, std::string_view name, const std::string& path) {
+  void VisitEntries(FieldRef list, std::string_view name, const Path& path) {
     const size_t size = list.type->size(list.address);
     if (size > kMostEntries) return Doubt(path, "too many entries");
-    for (size_t i = 0; i < size && !doubt; ++i) Visit(list.type->element(list.address, i), name, path + "[]");
+    const Path entry{&path, "[]"};
+    for (size_t i = 0; i < size && !doubt; ++i) Visit(list.type->element(list.address, i), name, entry);
   }
 
-  void VisitRecord(FieldRef record, const std::string& path) {
+  void VisitRecord(FieldRef record, const Path& path) {
     const FieldType& type = *record.type;
+    const Path dot{&path, "."};
     for (size_t i = 0; i < type.field_names.size() && !doubt; ++i) {
-      Visit(type.field(record.address, i), type.field_names[i], path + "." + std::string(type.field_names[i]));
+      Visit(type.field(record.address, i), type.field_names[i], Path{&dot, type.field_names[i]});
     }
     if (doubt) return;
     const auto check = RecordChecks().find(&type);
     if (check == RecordChecks().end()) return;
-    if (auto what = check->second(record.address)) doubt = path + " holds " + *what;
+    if (auto what = check->second(record.address)) doubt = path.Text() + " holds " + *what;
   }
 };
 
@@ -117,7 +128,7 @@ class Doubter {
 
 std::optional<std::string> DoubtAbout(FieldRef reply) {
   Doubter doubter;
-  doubter.Visit(reply, "", "");
+  doubter.Visit(reply, "", Path{});
   return doubter.doubt;
 }
 

@@ -37,23 +37,44 @@ std::shared_ptr<NEW_SESSION_Script> ServerLink::Session() const {
 
 void ServerLink::OnRecvPacket(RecvPacket packet) {
   const std::lock_guard lock(mutex_);
-  const size_t room = IsPush(packet) ? kMostWaitingBytes : 2 * kMostWaitingBytes;
   const size_t footprint = Footprint(packet);
-  if (waiting_bytes_ + footprint > room) {
-    if (dropped_frames_++ == 0) Debug::LogWarning("The server sends faster than the game reads: frames are dropped");
-    return;
+  const bool push = IsPush(packet);
+  if (push) {
+    // The player wants the latest lines, so the oldest pushes give way, and never a reply.
+    while (!Receive_Queue.pushes.empty() &&
+           (push_bytes_ + footprint > kMostWaitingBytes || waiting_bytes_ + footprint > 2 * kMostWaitingBytes)) {
+      PopFront(Receive_Queue.pushes);
+      CountDrop();
+    }
+  }
+  if ((push && push_bytes_ + footprint > kMostWaitingBytes) || waiting_bytes_ + footprint > 2 * kMostWaitingBytes) {
+    return CountDrop();
   }
   waiting_bytes_ += footprint;
-  Receive_Queue.push_back(std::move(packet));
+  if (push) push_bytes_ += footprint;
+  (push ? Receive_Queue.pushes : Receive_Queue.replies).push_back({next_order_++, std::move(packet)});
   any_new_ = true;
 }
 
-RecvPacket ServerLink::PopOldest() {
-  RecvPacket oldest = std::move(Receive_Queue.front());
-  Receive_Queue.pop_front();
-  waiting_bytes_ -= Footprint(oldest);
+void ServerLink::CountDrop() {
+  if (dropped_frames_++ == 0) Debug::LogWarning("The server sends faster than the game reads: frames are dropped");
+}
+
+std::deque<ServerLink::Waiting>& ServerLink::OldestQueue() {
+  if (Receive_Queue.pushes.empty()) return Receive_Queue.replies;
+  if (Receive_Queue.replies.empty()) return Receive_Queue.pushes;
+  return Receive_Queue.pushes.front().order < Receive_Queue.replies.front().order ? Receive_Queue.pushes
+                                                                                  : Receive_Queue.replies;
+}
+
+RecvPacket ServerLink::PopFront(std::deque<Waiting>& queue) {
+  RecvPacket oldest = std::move(queue.front().packet);
+  queue.pop_front();
+  const size_t footprint = Footprint(oldest);
+  waiting_bytes_ -= footprint;
+  if (&queue == &Receive_Queue.pushes) push_bytes_ -= footprint;
   // A flood leaves the queue's blocks behind; an empty queue gives them back.
-  if (Receive_Queue.empty()) Receive_Queue = {};
+  if (queue.empty()) queue = {};
   return oldest;
 }
 
@@ -71,21 +92,22 @@ ServerLink::Arrivals ServerLink::TakeArrivals() {
   const std::lock_guard lock(mutex_);
   Arrivals arrivals;
   arrivals.any_new = std::exchange(any_new_, false);
-  if (!Receive_Queue.empty()) arrivals.oldest = PopOldest();
+  if (AnyWaiting()) arrivals.oldest = PopFront(OldestQueue());
   return arrivals;
 }
 
 std::vector<RecvPacket> ServerLink::TakeWhile(const std::function<bool(const RecvPacket&)>& take) {
   const std::lock_guard lock(mutex_);
   std::vector<RecvPacket> taken;
-  while (!Receive_Queue.empty() && take(Receive_Queue.front())) taken.push_back(PopOldest());
+  while (AnyWaiting() && take(OldestQueue().front().packet)) taken.push_back(PopFront(OldestQueue()));
   return taken;
 }
 
 void ServerLink::DropArrivals() {
   const std::lock_guard lock(mutex_);
-  Receive_Queue = {};
-  waiting_bytes_ = 0;
+  Receive_Queue.pushes = {};
+  Receive_Queue.replies = {};
+  waiting_bytes_ = push_bytes_ = 0;
 }
 
 }  // namespace protocol

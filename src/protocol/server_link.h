@@ -15,9 +15,11 @@ namespace protocol {
 // All that the main thread and the socket's worker share about one server: the current session and what it
 // has received. Workers touch nothing else, so they need not know when the game's objects go away.
 //
-// A server that sends faster than the game takes its frames cannot grow the game without end: once a megabyte of
-// frames waits, pushes that arrive are dropped and counted. Replies still get through up to twice that, so that a
-// reply behind a flood of pushes is not lost, and a flood of replies is bounded too.
+// A server that sends faster than the game takes its frames cannot grow the game without end: pushes hold a megabyte
+// at most, and once they would pass it the oldest waiting pushes make room for the new one, so that a flood of chat
+// lines leaves the latest of them. Dropped frames are counted. Replies are never dropped for a push: they get through
+// while all that waits stays within twice that, so that a reply behind a flood of pushes is not lost, and a flood of
+// replies is bounded too.
 class ServerLink : public std::enable_shared_from_this<ServerLink> {
  public:
   static constexpr size_t kMostWaitingBytes = size_t{1} << 20;
@@ -50,15 +52,32 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   std::atomic<bool> isConnecting = false;
 
  private:
+  // A frame with its place in the order of arrival.
+  struct Waiting {
+    uint64_t order = 0;
+    RecvPacket packet;
+  };
+
   void OnRecvPacket(RecvPacket packet);
-  // Under the lock: takes the oldest frame off the queue and counts it out.
-  RecvPacket PopOldest();
+  // Under the lock: whether anything waits, the queue whose front came first, and taking that front off and
+  // counting it out.
+  bool AnyWaiting() const { return !Receive_Queue.pushes.empty() || !Receive_Queue.replies.empty(); }
+  std::deque<Waiting>& OldestQueue();
+  RecvPacket PopFront(std::deque<Waiting>& queue);
+  void CountDrop();
 
   std::atomic<bool> lost_ = false;
   mutable std::mutex mutex_;
   std::shared_ptr<NEW_SESSION_Script> session_;
-  std::deque<RecvPacket> Receive_Queue;
+  // The frames received and not yet taken, first in first out by `order`. Pushes and replies wait apart, so that
+  // the oldest push is found at once however many replies wait.
+  struct {
+    std::deque<Waiting> pushes;
+    std::deque<Waiting> replies;
+  } Receive_Queue;
+  uint64_t next_order_ = 0;
   size_t waiting_bytes_ = 0;
+  size_t push_bytes_ = 0;
   int64_t dropped_frames_ = 0;
   bool any_new_ = false;
 };

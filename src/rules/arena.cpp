@@ -1,6 +1,7 @@
 #include "rules/arena.h"
 
 #include "foundation/tables/data_tables.h"
+#include "foundation/tables/game_const.h"
 #include "rules/amounts.h"
 #include "rules/quest_counting.h"
 #include "rules/record_search.h"
@@ -16,6 +17,7 @@ bool StartArenaBattle(const DataTables& tables, Account& account) {
 }
 
 ErrorCode Check(const Asking& asking, const Account& account, const ReqArenaBattleStart& request) {
+  if (account.MainStageData->MaxClearId < GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) return ErrorCode::Restriction;
   const auto& points = asking.tables.Arena_DataTable.BattlePointGet;
   if (!points.Find(&cBattlePointGet::ArenaDifficultyLevelType, request.DifficultyType)) {
     return ErrorCode::InvalidRequest;

@@ -14,7 +14,8 @@ struct Paid;
 // Takes an entry ticket and counts the battle. False, with nothing changed, when there is no ticket.
 [[nodiscard]] bool StartArenaBattle(const DataTables& tables, Account& account);
 
-// A battle of a difficulty that the arena has, with a ticket; `NotEnoughResource` without one.
+// A battle of a difficulty that the arena has, with a ticket, once the main stage that opens the arena is cleared;
+// `NotEnoughResource` without a ticket.
 ErrorCode Check(const Asking& asking, const Account& account, const ReqArenaBattleStart& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqArenaBattleStart& request);
 

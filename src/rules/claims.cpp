@@ -14,10 +14,21 @@
 
 namespace rules {
 
+namespace {
+
+AttendanceEventData NewAttendanceBoard(eAttendanceType type) { return {.AttendanceType = type, .CheckCount = 1}; }
+
+}  // namespace
+
 std::shared_ptr<AttendanceEventData> AttendanceBoard(Account& account, eAttendanceType type) {
   if (auto board = FindBy(account.sAttendanceData, &AttendanceEventData::AttendanceType, type)) return board;
-  return account.sAttendanceData.emplace_back(
-      std::make_shared<AttendanceEventData>(AttendanceEventData{.AttendanceType = type, .CheckCount = 1}));
+  return account.sAttendanceData.emplace_back(std::make_shared<AttendanceEventData>(NewAttendanceBoard(type)));
+}
+
+bool CanClaimAttendance(const Account& account, eAttendanceType type) {
+  const auto held = FindBy(account.sAttendanceData, &AttendanceEventData::AttendanceType, type);
+  const AttendanceEventData board = held ? *held : NewAttendanceBoard(type);
+  return board.ReceiveCount < board.CheckCount;
 }
 
 std::optional<RewardData> ClaimAttendance(const DataTables& tables, Account& account, eAttendanceType type) {

@@ -30,6 +30,8 @@ struct Paid;
 
 // A missing board is added with its first day checked.
 std::shared_ptr<AttendanceEventData> AttendanceBoard(Account& account, eAttendanceType type);
+// Whether the board has a day to claim, read without adding it: one that the account lacks is new, on its first day.
+bool CanClaimAttendance(const Account& account, eAttendanceType type);
 // Pays every day that is checked and not yet paid. Nothing when there is none.
 std::optional<RewardData> ClaimAttendance(const DataTables& tables, Account& account, eAttendanceType type);
 

@@ -70,12 +70,27 @@ int GuildMemberMax(const DataTables& tables, int level) {
   return row ? row->GuildMemberMax : 0;
 }
 
-ErrorCode PayGuildAttendance(const DataTables& tables, Account& account, int guild_level, Paid& paid) {
-  const cGuild_AttendanceReward* row =
-      tables.GuildSystemTable.Guild_AttendanceReward.Find(&cGuild_AttendanceReward::GuildLevel, guild_level);
-  if (!row) return ErrorCode::InvalidRequest;
-  paid.reward = FixReward(tables, row->FixRewardIDX);
-  paid.credited = CreditReward(tables, account, paid.reward);
+namespace {
+
+const cGuild_AttendanceReward* AttendanceRow(const DataTables& tables, int level) {
+  return tables.GuildSystemTable.Guild_AttendanceReward.Find(&cGuild_AttendanceReward::GuildLevel, level);
+}
+
+}  // namespace
+
+ErrorCode CheckGuildAttendance(const Asking& asking, const GuildMember& member, int level) {
+  if (asking.now + asking.lenience < member.NextAttendanceTime) return ErrorCode::InvalidRequest;
+  return AttendanceRow(asking.tables, level) ? ErrorCode::Success : ErrorCode::InvalidRequest;
+}
+
+ErrorCode AttendGuild(const Asking& asking, Account& account, const GuildAttendance& guild, Paid& paid) {
+  if (const ErrorCode refused = CheckGuildAttendance(asking, guild.member, guild.level); refused != ErrorCode::Success)
+    return refused;
+  const cGuild_AttendanceReward* row = AttendanceRow(asking.tables, guild.level);
+  paid.reward = FixReward(asking.tables, row->FixRewardIDX);
+  paid.credited = CreditReward(asking.tables, account, paid.reward);
+  guild.detail.Exp += row->GuildExpReward;
+  guild.member.NextAttendanceTime = asking.now.Date().AddDays(1);
   return ErrorCode::Success;
 }
 

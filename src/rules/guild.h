@@ -5,7 +5,9 @@
 #include "rules/account.h"
 
 inline namespace ServerCore {
+struct GuildDetail;
 struct GuildInfoData;
+struct GuildMember;
 struct ReqCreateGuild;
 struct ReqGuildJoinRequest;
 struct ReqLeaveGuild;
@@ -36,8 +38,18 @@ struct Paid;
 // How many members a guild of that level may have; the first level's count for an unknown level.
 int GuildMemberMax(const DataTables& tables, int level);
 
-// The day's attendance of a member of a guild of that level: credits its reward. The server, which keeps the members,
-// says whether it is due; the guild's experience is the guild's own.
-ErrorCode PayGuildAttendance(const DataTables& tables, Account& account, int guild_level, Paid& paid);
+// The guild's side of a member's attendance, as each side keeps it: the server its stored guild, the client the
+// guild that it last read.
+struct GuildAttendance {
+  GuildMember& member;
+  GuildDetail& detail;
+  int level = 0;
+};
+
+// The day's attendance of a member, due from the member's next attendance time on in a guild of a level that the
+// table rewards: credits the reward of the guild's level, raises the guild's experience by that level's share and
+// puts the next attendance at the next day's start.
+ErrorCode CheckGuildAttendance(const Asking& asking, const GuildMember& member, int level);
+ErrorCode AttendGuild(const Asking& asking, Account& account, const GuildAttendance& guild, Paid& paid);
 
 }  // namespace rules

@@ -37,20 +37,26 @@ uint64_t Seed(Server& server, std::string_view login_id, rules::Account player, 
   return id;
 }
 
-}  // namespace
-
-uint64_t SeedAccount(Server& server, std::string_view login_id, Progress progress) {
-  if (progress == Progress::Fresh) return Seed(server, login_id, NewPlayer(DataTables::BuiltIn()));
-  return SeedAccountAtStage(server, login_id, progress == Progress::Mid ? kMidStage : kLateStage);
-}
-
-uint64_t SeedAccountAtStage(Server& server, std::string_view login_id, int stage) {
-  const DataTables& tables = DataTables::BuiltIn();
+rules::Account Grown(const DataTables& tables, int stage, bool top_branches = false) {
   rules::Account player = GrownPlayer(tables, stage);
+  if (top_branches) OpenTopBranches(tables, player);
   TrainForNextStages(tables, player);
   FillBag(tables, player);
   SkipPassedMainQuests(tables, player);
-  return Seed(server, login_id, std::move(player), true);
+  return player;
+}
+
+}  // namespace
+
+uint64_t SeedAccount(Server& server, std::string_view login_id, Progress progress) {
+  const DataTables& tables = DataTables::BuiltIn();
+  if (progress == Progress::Fresh) return Seed(server, login_id, NewPlayer(tables));
+  if (progress == Progress::Mid) return SeedAccountAtStage(server, login_id, kMidStage);
+  return Seed(server, login_id, Grown(tables, kLateStage, true), true);
+}
+
+uint64_t SeedAccountAtStage(Server& server, std::string_view login_id, int stage) {
+  return Seed(server, login_id, Grown(DataTables::BuiltIn(), stage), true);
 }
 
 std::optional<RspEnterGame> ReadSnapshot(Server& server, uint64_t account_id) {

@@ -11,7 +11,9 @@
 // What an operator, a test or the driver does to accounts from outside the protocol. Each change is committed.
 namespace server {
 
-// `Mid` stands at stage 150; `Late` has everything unlocked, with full decks and gear.
+// `Mid` stands at stage 150; `Late` has everything unlocked, with full decks and gear, the antiquity relics open, an
+// Antiquity weapon whose first option slot waits to be opened, an Ancient weapon whose last one waits, and a pet one
+// grade short of its top.
 NAMED_ENUM(Progress, Fresh = 0, Mid = 1, Late = 2)
 
 // Gives the login id a named account in place of any that it has, and returns its id.

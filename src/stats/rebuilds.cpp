@@ -3,7 +3,9 @@
 #include <initializer_list>
 
 #include "account/store.h"
+#include "foundation/tables/data_tables.h"
 #include "rules/decks.h"
+#include "rules/lookup.h"
 #include "stats/hero.h"
 
 namespace stats {
@@ -49,6 +51,18 @@ void AfterRing(Hero& hero, eEquipmentSlotType slot) {
   hero.Get_SlotData(slot);
   Rebuild(hero, {&Hero::Get_OptionPossesionData, &Hero::Get_RingPossession, &Hero::Get_RingSet_Effect_Data});
 }
+
+void AfterEquipmentGrowth(Hero& hero, eItemType item, std::optional<eEquipmentSlotType> worn) {
+  const cEquipmentBaseData* row = rules::EquipmentRow(DataTables::instance(), item);
+  if (!row || row->EquipmentRarity > eEquipmentRarity::ER_Legend) return hero.All_Status_Set();
+  if (worn) hero.Get_SlotData(*worn);
+  Rebuild(hero, {&Hero::Get_EquipmentPossession});
+}
+
+void AfterRingGrowth(Hero& hero) { hero.All_Status_Set(); }
+
+void AfterEquipmentMerge(Hero& hero) { Rebuild(hero, {&Hero::Get_EquipmentPossession}); }
+void AfterRingMerge(Hero& hero) { Rebuild(hero, {&Hero::Get_RingPossession, &Hero::Get_RingSet_Effect_Data}); }
 
 void AfterRandomOptions(Hero& hero, const rules::OptionOwner& owner) {
   using enum rules::OptionOwnerKind;

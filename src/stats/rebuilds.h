@@ -2,6 +2,8 @@
 // changes the account calls the one for its change; a full rebuild (`All_Status_Set`) gives the same stats.
 #pragma once
 
+#include <optional>
+
 #include "foundation/tables/enums.h"
 #include "rules/random_options.h"
 
@@ -18,6 +20,14 @@ void AfterTechResearch(New_Attribute_Script& hero);
 // A piece of equipment or a ring mounted in `slot`, or its level or options changed.
 void AfterEquipment(New_Attribute_Script& hero, eEquipmentSlotType slot);
 void AfterRing(New_Attribute_Script& hero, eEquipmentSlotType slot);
+// The level or slot level of a piece of equipment rose; `worn` is its slot when it is mounted. The levels of a piece
+// past legendary rarity reach beyond its own blocks, so the whole hero is built again for one.
+void AfterEquipmentGrowth(New_Attribute_Script& hero, eItemType item, std::optional<eEquipmentSlotType> worn);
+// The level or grade of a ring rose.
+void AfterRingGrowth(New_Attribute_Script& hero);
+// Pieces were merged into others, some of a kind not owned before, whose possession effect counts at once.
+void AfterEquipmentMerge(New_Attribute_Script& hero);
+void AfterRingMerge(New_Attribute_Script& hero);
 // The rank item worn, or its options changed.
 void AfterUpgradeItem(New_Attribute_Script& hero);
 void AfterSkills(New_Attribute_Script& hero);

@@ -3,6 +3,7 @@
 #include "account/requests.h"
 #include "account/server_clock.h"
 #include "account/ui_state.h"
+#include "foundation/tables/game_const.h"
 #include "openers/hud.h"
 #include "openers/social.h"
 #include "scripted_game.h"
@@ -96,7 +97,17 @@ TEST_F(RunReports, NoBattleWaitsForAReportThatIsUnsentRefusedOrLost) {
   // A result is reported only for the battle that the server started.
   Network_Example_Script::Send_ArenaResult(true);
   EXPECT_FALSE(DelayStage());
-  Network_Example_Script::Send_ArenaStart({this, [](const RspArenaBattleStart&) {}});
+  // The arena is open, it has the difficulty, and a ticket is held.
+  ChangeTables([](DataTables& tables) {
+    tables.Arena_DataTable.BattlePointGet.Assign(
+        {{.ArenaDifficultyLevelType = eArenaDifficultyLevelType::ADLT_Normal}});
+  });
+  store.MainStageData->MaxClearId = GameConst::ARENA_MODE_OPEN_STAGE_NUMBER;
+  store.CommonItemData.push_back(
+      std::make_shared<CommonItemData>(CommonItemData{.ItemType = IT_ArenaEntryTicket, .Amount = 1}));
+  ASSERT_EQ(Network_Example_Script::Send_ArenaStart(eArenaDifficultyLevelType::ADLT_Normal,
+                                                    {this, [](const RspArenaBattleStart&) {}}),
+            ErrorCode::Success);
   Answer<ReqArenaBattleStart>();
   Network_Example_Script::Send_ArenaResult(true);
   EXPECT_TRUE(DelayStage());

@@ -43,11 +43,17 @@
 #include "rules/stage_progress.h"
 #include "rules/summons.h"
 #include "rules/upgrade_dungeon.h"
+#include "screens/collection/pet_screen.h"
+#include "screens/collection/skill_popup.h"
+#include "screens/companions/deck_model.h"
+#include "screens/equipment/equipment_popup.h"
+#include "screens/equipment/ring_merge_popup.h"
+#include "screens/quests/roulette.h"
 
 namespace {
 
 const DataTables& Tables() { return DataTables::instance(); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
+inline Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 // Stands in for the screens that ask.
 struct Screen : Tracked, IBuyable, IQuestable, IRewardable, IEvent {
@@ -83,6 +89,9 @@ struct RequestKind {
   std::function<void(const Arguments&, std::function<void(ErrorCode)>)> ask_raw;
   // Only the server can judge it (a coupon's code), so a refusal of what the client sends is no fault.
   bool server_decides = false;
+  PacketId packet{};
+  // A rule settles it, so the client sends it only through the account layer's one request path.
+  bool has_rule = false;
 };
 
 // A row of the table: `make` gives the request for the account, `client` asks it through the account layer.
@@ -104,6 +113,8 @@ RequestKind Kind(
             *last, [answered](const typename Request::Reply& reply) { answered(reply.Error); });
       },
       server_decides,
+      Request::kId,
+      account::detail::HasRule<Request>,
   };
 }
 
@@ -166,7 +177,7 @@ template <class Request>
 RequestKind Mount(std::string name, rules::GearKind kind) {
   return Kind<Request>(
       std::move(name), [kind](const Arguments& a) { return Request{AnyGear(a, kind)}; },
-      [](const Request& request, Screen&) { account::AskThenApply(request); });
+      [kind](const Request& request, Screen&) { EQUIPMENT_POPUP_Script::AskMount(kind, request.ItemType); });
 }
 
 // Some claimable quests, or any held, or ones that do not exist.
@@ -459,28 +470,36 @@ const RequestKind kRequests[] = {
                            }),
     Kind<ReqEquipmentSlotLvUp>(
         "EquipmentSlotLvUp",
-        [](const Arguments& a) { return ReqEquipmentSlotLvUp{AnyGear(a, rules::GearKind::Equipment)}; }),
-    Kind<ReqRingGradeUp>("RingGradeUp",
-                         [](const Arguments& a) { return ReqRingGradeUp{AnyGear(a, rules::GearKind::Ring)}; }),
+        [](const Arguments& a) { return ReqEquipmentSlotLvUp{AnyGear(a, rules::GearKind::Equipment)}; },
+        [](const ReqEquipmentSlotLvUp& request, Screen&) { EQUIPMENT_POPUP_Script::AskSlotLevelUp(request.ItemType); }),
+    Kind<ReqRingGradeUp>(
+        "RingGradeUp", [](const Arguments& a) { return ReqRingGradeUp{AnyGear(a, rules::GearKind::Ring)}; },
+        [](const ReqRingGradeUp& request, Screen&) { EQUIPMENT_POPUP_Script::AskRingGradeUp(request.ItemType); }),
     Kind<ReqEquipmentMerge>(
         "EquipmentMerge",
         [](const Arguments& a) {
           return ReqEquipmentMerge{AnyGear(a, rules::GearKind::Equipment), a.Count(3)};
         },
-        [](const ReqEquipmentMerge& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqEquipmentMerge& request, Screen&) {
+          EQUIPMENT_POPUP_Script::AskMerge(rules::GearKind::Equipment, request.ItemType, request.Count);
+        }),
     Kind<ReqEquipmentMergeAll>(
         "EquipmentMergeAll",
         [](const Arguments& a) {
           const auto group = a.random.Pick(rules::GearGroups()).group;
           return ReqEquipmentMergeAll{a.Hostile() ? eItemGroupType::IGT_Pet : group};
         },
-        [](const ReqEquipmentMergeAll& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqEquipmentMergeAll& request, Screen&) {
+          EQUIPMENT_POPUP_Script::AskMergeAll(request.ItemGroupType);
+        }),
     Kind<ReqRingMerge>(
         "RingMerge",
         [](const Arguments& a) {
           return ReqRingMerge{AnyGear(a, rules::GearKind::Ring), a.Count(3)};
         },
-        [](const ReqRingMerge& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqRingMerge& request, Screen&) {
+          EQUIPMENT_POPUP_Script::AskMerge(rules::GearKind::Ring, request.ItemType, request.Count);
+        }),
     Kind<ReqRingMergeAll>(
         "RingMergeAll",
         [](const Arguments& a) {
@@ -491,7 +510,7 @@ const RequestKind kRequests[] = {
           if (a.Hostile() && !picked.empty()) picked.push_back(picked.front());
           return ReqRingMergeAll{picked};
         },
-        [](const ReqRingMergeAll& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqRingMergeAll& request, Screen&) { RING_MERGE_POPUP_Script::AskMergeAll(request.MergeRarity); }),
     Kind<ReqRingLvUp>("RingLvUp",
                       [](const Arguments& a) {
                         return ReqRingLvUp{AnyGear(a, rules::GearKind::Ring), a.Count(5)};
@@ -544,8 +563,11 @@ const RequestKind kRequests[] = {
         "GetAchievementReward", [](const Arguments& a) { return ReqGetAchievementReward{SomeAchievements(a)}; },
         [](const ReqGetAchievementReward& request, Screen&) { account::AskThenApply(request); }),
     Kind<ReqSwitchSkillDeck>("SwitchSkillDeck", [](const Arguments& a) { return ReqSwitchSkillDeck{Preset(a)}; }),
-    Kind<ReqSwitchCompanionDeck>("SwitchCompanionDeck",
-                                 [](const Arguments& a) { return ReqSwitchCompanionDeck{Preset(a)}; }),
+    Kind<ReqSwitchCompanionDeck>(
+        "SwitchCompanionDeck", [](const Arguments& a) { return ReqSwitchCompanionDeck{Preset(a)}; },
+        [](const ReqSwitchCompanionDeck& request, Screen&) {
+          decks::SwitchCompanionPreset(request.DeckIdx, eKlvModeType::KMT_MainMode);
+        }),
     Kind<ReqSwitchPetDeck>(
         "SwitchPetDeck", [](const Arguments& a) { return ReqSwitchPetDeck{Preset(a)}; },
         [](const ReqSwitchPetDeck& request, Screen&) { DataModelManager::Instance().SendPetDeck(request.DeckIdx); }),
@@ -553,51 +575,68 @@ const RequestKind kRequests[] = {
         "SetSkillDeck",
         [](const Arguments& a) {
           return ReqSetSkillDeck{DeckMode(a), Decks<SkillDeck>(a, ActiveSkills(a.account), eSkillNumberIDX::SN_None)};
+        },
+        [](const ReqSetSkillDeck& request, Screen&) {
+          decks::SendSkillPresets(request.ModeType, 0, request.Deck, {});
         }),
-    Kind<ReqSetCompanionDeck>("SetCompanionDeck",
-                              [](const Arguments& a) {
-                                return ReqSetCompanionDeck{DeckMode(a), Decks<CompanionDeck>(a, Companions(a.account),
-                                                                                             eCompanionType::CT_None)};
-                              }),
+    Kind<ReqSetCompanionDeck>(
+        "SetCompanionDeck",
+        [](const Arguments& a) {
+          return ReqSetCompanionDeck{DeckMode(a),
+                                     Decks<CompanionDeck>(a, Companions(a.account), eCompanionType::CT_None)};
+        },
+        [](const ReqSetCompanionDeck& request, Screen&) {
+          decks::SendCompanionPresets(request.ModeType, 0, request.Deck, {});
+        }),
+    // The deck editor's, and the pet screen's recommended deck.
     Kind<ReqSetPetDeck>(
         "SetPetDeck",
-        [](const Arguments& a) { return ReqSetPetDeck{Decks<PetDeck>(a, Pets(a.account), eItemType::IT_Gold)}; }),
+        [](const Arguments& a) { return ReqSetPetDeck{Decks<PetDeck>(a, Pets(a.account), eItemType::IT_Gold)}; },
+        [](const ReqSetPetDeck& request, Screen&) { decks::SendPetPresets(0, request.Deck, {}); }),
+    Kind<ReqSetPetDeck>(
+        "RecommendedPetDeck",
+        [](const Arguments& a) { return ReqSetPetDeck{Decks<PetDeck>(a, Pets(a.account), eItemType::IT_Gold)}; },
+        [](const ReqSetPetDeck& request, Screen&) { PetDeckUI::AskPresets(request.Deck, nullptr); }),
     // Skills.
-    Kind<ReqGetSkill>("GetSkill",
-                      [](const Arguments& a) {
-                        const auto skill = a.KeyOf(Tables().SkillLevelUp_DataTable.AcquireSkills,
-                                                   &cAcquireSkills::SkillNumberIDX, eSkillNumberIDX::SN_None);
-                        const bool passive = static_cast<int>(skill) > rules::kLastActiveSkill;
-                        return ReqGetSkill{passive != a.Hostile() ? eSkillType::ST_Passive : eSkillType::ST_Active,
-                                           skill};
-                      }),
-    Kind<ReqSkillGradeUp>("SkillGradeUp",
-                          [](const Arguments& a) {
-                            const auto& owned = a.account.sSkillData;
-                            if (a.Hostile() || owned.empty()) return ReqSkillGradeUp{eSkillNumberIDX::SN_None};
-                            return ReqSkillGradeUp{a.random.Pick(owned)->SkillIdx};
-                          }),
+    Kind<ReqGetSkill>(
+        "GetSkill",
+        [](const Arguments& a) {
+          const auto skill = a.KeyOf(Tables().SkillLevelUp_DataTable.AcquireSkills, &cAcquireSkills::SkillNumberIDX,
+                                     eSkillNumberIDX::SN_None);
+          const bool passive = static_cast<int>(skill) > rules::kLastActiveSkill;
+          return ReqGetSkill{passive != a.Hostile() ? eSkillType::ST_Passive : eSkillType::ST_Active, skill};
+        },
+        [](const ReqGetSkill& request, Screen&) {
+          SkillInfoUI::AskAcquire(request.SkillType, request.SkillIdx, nullptr);
+        }),
+    Kind<ReqSkillGradeUp>(
+        "SkillGradeUp",
+        [](const Arguments& a) {
+          const auto& owned = a.account.sSkillData;
+          if (a.Hostile() || owned.empty()) return ReqSkillGradeUp{eSkillNumberIDX::SN_None};
+          return ReqSkillGradeUp{a.random.Pick(owned)->SkillIdx};
+        },
+        [](const ReqSkillGradeUp& request, Screen&) { SkillInfoUI::AskUpgrade(request.SkillIdx, nullptr); }),
     // Pets.
     Kind<ReqPetGradeUp>(
         "PetGradeUp",
         [](const Arguments& a) {
           return ReqPetGradeUp{a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ItemType, eItemType::IT_Gold)};
         },
-        [](const ReqPetGradeUp& request, Screen&) { account::AskThenApply(request); }),
-    Kind<ReqGetPetReward>("GetPetReward",
-                          [](const Arguments& a) {
-                            ReqGetPetReward request;
-                            const auto& steps = Tables().Pet_DataTable.PetSetReward;
-                            const int count = a.Hostile() ? a.random.Range(0, 3) : a.random.Range(1, 3);
-                            for (int i = 0; i < count && !steps.empty(); ++i) {
-                              const cPetSetReward& step = a.random.Pick(steps);
-                              const auto open =
-                                  rules::ClaimablePetRewards(Tables(), a.account, step.PetISetRewardGroupIDX);
-                              request.PetRewardIdx.push_back(!open.empty() && !a.Hostile() ? open.front()
-                                                                                           : step.PetRewardIDX);
-                            }
-                            return request;
-                          }),
+        [](const ReqPetGradeUp& request, Screen&) { PetInfoUI::AskGradeUp(request.ItemType); }),
+    Kind<ReqGetPetReward>(
+        "GetPetReward",
+        [](const Arguments& a) {
+          ReqGetPetReward request;
+          const auto& steps = Tables().Pet_DataTable.PetSetReward;
+          const int count = a.Hostile() ? a.random.Range(0, 3) : a.random.Range(1, 3);
+          for (int i = 0; i < count && !steps.empty(); ++i) {
+            const cPetSetReward& step = a.random.Pick(steps);
+            const auto open = rules::ClaimablePetRewards(Tables(), a.account, step.PetISetRewardGroupIDX);
+            request.PetRewardIdx.push_back(!open.empty() && !a.Hostile() ? open.front() : step.PetRewardIDX);
+          }
+          return request;
+        }),
     Kind<ReqSetBreakThrough>("SetBreakThrough",
                              [](const Arguments& a) { return ReqSetBreakThrough{a.random.Range(0, 2) == 0}; }),
     Kind<ReqGetAttendanceEventReward>(
@@ -647,18 +686,15 @@ const RequestKind kRequests[] = {
         [](const ReqArenaBattleStart& request, Screen& screen) {
           // A battle starts from the lobby, which has read the arena.
           if (!DataModelManager::Instance().arenaInfo) DataModelManager::Instance().UpdateArenaInfo();
-          Store().sArenaDifficultyLevelType = request.DifficultyType;
-          Network_Example_Script::Send_ArenaStart({&screen, [](const RspArenaBattleStart&) {}});
+          Network_Example_Script::Send_ArenaStart(request.DifficultyType, {&screen, [](const RspArenaBattleStart&) {}});
         }),
+    // The result of the battle started last, as the battle reports it when it ends.
     Kind<ReqArenaBattleResult>(
         "ArenaBattleResult",
         [](const Arguments& a) {
           return ReqArenaBattleResult{AnyDifficulty(a), a.random.Range(0, 2) == 0};
         },
-        [](const ReqArenaBattleResult& request, Screen&) {
-          Store().sArenaDifficultyLevelType = request.DifficultyType;
-          Network_Example_Script::Send_ArenaResult(request.bWin);
-        }),
+        [](const ReqArenaBattleResult& request, Screen&) { Network_Example_Script::Send_ArenaResult(request.bWin); }),
     Kind<ReqGetPrevArenaTierReward>(
         "GetPrevArenaTierReward", [](const Arguments&) { return ReqGetPrevArenaTierReward{}; },
         [](const ReqGetPrevArenaTierReward&, Screen&) { DataModelManager::Instance().GetPrevArenaTierReward({}); }),
@@ -668,7 +704,7 @@ const RequestKind kRequests[] = {
           const auto& held = a.account.sRoulettes;
           return ReqGetRouletteItem{a.Hostile() || held.empty() ? 4'242 : a.random.Pick(held)->Idx};
         },
-        [](const ReqGetRouletteItem& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqGetRouletteItem& request, Screen&) { Roulette_Popup_UI_Script::AskDraw(request.Idx, nullptr); }),
     MountKind<ReqProfileTitleMount>("ProfileTitleMount", &rules::Account::sTitleData, &UserDataModel::SendMountTitle),
     MountKind<ReqProfileImageMount>("ProfileImageMount", &rules::Account::sProfileData,
                                     &UserDataModel::SendMountProfile),

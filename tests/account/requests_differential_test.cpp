@@ -88,8 +88,14 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
     const int64_t replies = session->FramesReceived();
     refusals.clear();
     const Arguments arguments{random, Store()};
+    const int asked = account::AskedCount(kind.packet);
+    const int served = host->RequestCount(kind.packet);
     kind.ask(arguments, screen);
     Run();
+    if (kind.has_rule) {
+      EXPECT_EQ(host->RequestCount(kind.packet) - served, account::AskedCount(kind.packet) - asked)
+          << "sent past the one request path, by a screen that composes the request itself";
+    }
     const bool was_sent = session->FramesReceived() > replies;
     ++(was_sent ? sent : kept_back);
     if (was_sent) {

@@ -1,16 +1,23 @@
 // A game server that answers a screen's request with a reply that no sound server could send, or never answers it.
+// Whatever the request, the client must go on, tell the player that the reply could not be read, and keep the
+// account as it was before the request, also where it had changed the account ahead of the answer.
 #include <gmock/gmock.h>
+
+#include <map>
 
 #include "foundation/content_archive.h"
 #include "request_kinds.h"
 #include "rules/differences.h"
 #include "scripted_game.h"
+#include "server/accounts/grown_player.h"
 
 namespace {
 
+using testing::AnyOfArray;
+using testing::Each;
 using testing::IsEmpty;
 
-enum class Spoiling { Unreadable, WrongShape, OutOfRange, NeverComes };
+NAMED_ENUM(Spoiling, Unreadable = 0, WrongShape = 1, OutOfRange = 2, NeverComes = 3)
 
 std::vector<uint8_t> SpoiledReply(Spoiling spoiling, const PacketHeader& asked) {
   switch (spoiling) {
@@ -26,22 +33,193 @@ std::vector<uint8_t> SpoiledReply(Spoiling spoiling, const PacketHeader& asked) 
   return {};
 }
 
-class SpoiledReplies : public ScriptedGame {
- protected:
-  SpoiledReplies() {
-    // The requests' arguments come from the game's own tables.
-    DataTables::SetInstance(ContentArchive::BuiltIn().tables);
-    for (const eItemType currency :
-         {eItemType::IT_Gold, eItemType::IT_Dia, eItemType::IT_ResearchMaterial, eItemType::IT_Growthstone,
-          eItemType::IT_TierGrowthStone01, eItemType::IT_SkillGrowthstone01, eItemType::IT_EnchantStone}) {
-      snapshot.FinanceData.push_back(
-          std::make_shared<ServerCore::FinanceData>(ServerCore::FinanceData{currency, int64_t{1} << 40}));
+// The screens' requests by family. A request that no family names is of "others".
+const std::map<std::string, std::string, std::less<>>& FamilyOf() {
+  static const auto* families = [] {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> table = {
+        {"gear",
+         {"UpgradeDungeonItemMount", "EquipmentMount", "RingMount", "CostumeMount", "EquipmentLvUp",
+          "EquipmentSlotLvUp", "RingGradeUp", "EquipmentMerge", "EquipmentMergeAll", "RingMerge", "RingMergeAll",
+          "RingLvUp"}},
+        {"options",
+         {"EquipmentOptionChange", "RingOptionChange", "CostumeOptionChange", "CompanionOptionChange",
+          "PetOptionChange", "UpgradeDungeonItemOptionChange", "ResearchOptionChange", "EquipmentOptionLock",
+          "RingOptionLock", "CostumeOptionLock", "CompanionOptionLock", "PetOptionLock", "UpgradeDungeonItemOptionLock",
+          "ResearchOptionLock"}},
+        {"growth",
+         {"RelicLvUp", "AntiquityRelicLvUp", "GrowthStatusUp", "CharLvUp", "CharStatusUp", "CharStatusReset",
+          "VurAvuriCrystalLvUp", "TechResearchLvUp"}},
+        {"allies",
+         {"GetCompanion", "CompanionLvUp", "CompanionGradeUp", "CompanionSkillLvUp", "GetCompanionProfileReward"}},
+        {"decks",
+         {"SwitchSkillDeck", "SwitchCompanionDeck", "SwitchPetDeck", "SetSkillDeck", "SetCompanionDeck", "SetPetDeck"}},
+        {"skills", {"GetSkill", "SkillGradeUp"}},
+        {"pets", {"PetGradeUp", "GetPetReward"}},
+        {"summons", {"SummonItem", "SummonRelic", "GetSummonLvReward"}},
+        {"quests", {"GetQuestReward", "GetAllQuestReward", "GetAchievementReward", "GetNewQuest"}},
+        {"mail", {"GetMailList", "GetMailReward"}},
+        {"dungeons",
+         {"SetBreakThrough", "DungeonSweep", "AndroidDailyReward", "MainStageDailyReward", "OfflineReward"}},
+        {"arena", {"GetArenaBattlePointReward", "ArenaBattleStart", "ArenaBattleResult", "GetPrevArenaTierReward"}},
+        {"shop", {"BuyGoods", "UseConsumeItem", "GetRouletteItem", "ConsumeCoupon"}},
+        {"events", {"GetAttendanceEventReward", "JoinGameEvent"}},
+        {"profile", {"ProfileTitleMount", "ProfileImageMount", "ProfileFrameMount"}},
+        {"guild",
+         {"GetMyGuildInfo",
+          "GetGuildInfo",
+          "GetGuildMemberRanking",
+          "GetRecommendGuildList",
+          "SearchGuild",
+          "CreateGuild",
+          "GuildJoinRequest",
+          "GuildAttendance",
+          "GetGuildJoinRequestList",
+          "AcceptGuildJoinRequest",
+          "DeleteGuildJoinRequest",
+          "UpdateGuildInfo",
+          "UpdateGuildName",
+          "GuildLvUp",
+          "GuildMemberPromotion",
+          "GuildMemberRelegation",
+          "ChangeGuildMaster",
+          "BanishGuildMember",
+          "UpdateGuildMemberComment",
+          "GetGuildRanking",
+          "GetPrevGuildRanking",
+          "GetGuildMedalReward",
+          "GetGuildMemberMedalReward",
+          "LeaveGuild",
+          "GetResearch",
+          "ResearchLvUp",
+          "SwitchResearchOptionDeck",
+          "GetGuildBossDungeonReward",
+          "GetGuildMemberDiaReward"}},
+    };
+    auto* of = new std::map<std::string, std::string, std::less<>>;
+    for (const auto& [family, names] : table) {
+      for (const std::string& name : names) of->emplace(name, family);
     }
+    return of;
+  }();
+  return *families;
+}
+
+std::string Family(const std::string& kind) {
+  const auto found = FamilyOf().find(kind);
+  return found == FamilyOf().end() ? "others" : found->second;
+}
+
+std::vector<std::string> Families() {
+  std::vector<std::string> families{"others"};
+  for (const auto& [kind, family] : FamilyOf()) {
+    if (std::ranges::find(families, family) == families.end()) families.push_back(family);
+  }
+  return families;
+}
+
+// What none of the test's heroes sends: the medal rewards need the standings of a guild season that has ended, and an
+// arena result the battle that the server has started; the others ask more of a hero than these have.
+const std::vector<std::string> kNotSentYet = {"GetGuildMedalReward",
+                                              "GetGuildMemberMedalReward",
+                                              "ArenaBattleResult",
+                                              "BuyGoods",
+                                              "GetCompanion",
+                                              "CompanionGradeUp",
+                                              "EquipmentOptionChange",
+                                              "RingOptionChange",
+                                              "EquipmentSlotLvUp",
+                                              "RingGradeUp",
+                                              "GetSkill",
+                                              "SummonRelic"};
+
+// A game on grown heroes whose replies the test spoils.
+class GrownHeroes : public ScriptedGame {
+ protected:
+  GrownHeroes() {
+    DataTables::SetInstance(ContentArchive::BuiltIn().tables);
+    for (const int stage : {kLateStage, kMidStage, kEarlyStage}) heroes.push_back(Hero(stage));
+  }
+
+  // A hero who has cleared `stage`, with a full bag and some mail, so that the screens have something to ask.
+  RspEnterGame Hero(int stage) const {
+    const DataTables& tables = DataTables::instance();
+    rules::Account hero = server::GrownPlayer(tables, stage);
+    server::FillBag(tables, hero);
+    hero.sCharacterData->Exp = int64_t{1} << 40;
+    // Options rolled on everything that has them, to lock and roll again, and many of each piece.
+    const std::vector<OptionEffect> rolled(
+        4, OptionEffect{.Idx = 1, .Rarity = 1, .EffectType = eEffectType::ET_AttackPower});
+    for (const auto* owned :
+         {&hero.sEquipmentData, &hero.sRingData, &hero.sCostumeData, &hero.sPetData, &hero.sUpgradeDungeonItemData}) {
+      for (const auto& item : *owned) {
+        item->OptionEffect = rolled;
+        item->Amount = std::max<int64_t>(item->Amount, 1'000);  // pieces to merge and grade up with
+      }
+    }
+    for (const auto& companion : hero.sCompanionData) companion->OptionEffect = rolled;
+    if (stage == kLateStage) {
+      auto research = std::make_shared<ResearchData>(ResearchData{eResearchSystemType::RST_GuildResearch, 1});
+      for (auto& deck : research->OptionDeck) deck = rolled;
+      hero.sResearchData.push_back(research);
+    }
+    // The android dungeon cleared some way, with its daily reward due.
+    if (const auto android = hero.FindDungeon(eKlvModeType::KMT_AndroidDungeon)) {
+      android->MaxClearId = std::max(android->MaxClearId, 10);
+      android->AndroidDailyRewardTime = {};
+    }
+    // Quests achieved, and summon levels with rewards to claim.
+    for (const cQuestBase& row : tables.Quest_DataTable.QuestBase) {
+      if (row.QuestGroupType != eQuestGroupType::QGT_DailyQuest || hero.FindQuest(row.QuestIDX)) continue;
+      hero.sQuestData->QuestInfo.push_back(std::make_shared<QuestInfo>(QuestInfo{row.QuestIDX, 1}));
+    }
+    for (const auto& quest : hero.sQuestData->QuestInfo) quest->State = eQuestStatusType::QST_ActiveQuestAchieve;
+    for (const auto& summon : hero.sSummonData) summon->Level = std::max(summon->Level, 2);
+    RspEnterGame grown = hero.Snapshot();
+    grown.ServerTime = snapshot.ServerTime;
+    for (uint64_t mail = 1; mail <= 3; ++mail) {
+      grown.MailData.push_back(std::make_shared<MailData>(MailData{
+          .MailId = mail, .EndTime = grown.ServerTime.AddDays(7), .ItemRewards = {{eItemType::IT_Gold, 100}}}));
+    }
+    return grown;
+  }
+
+  // Makes the player the master of a guild, or of none, as the server's reply to the guild screen would.
+  void SetGuild(bool in_guild) {
+    GuildDataModel::instance().SendMyGuildData(false);
+    RspGetMyGuildInfo guild;
+    if (!in_guild) {
+      Answer<ReqGetMyGuildInfo>(guild);
+      return;
+    }
+    guild.GuildData = std::make_shared<GuildInfoData>(GuildInfoData{.GuildId = 3,
+                                                                    .GuildName = "Emberhold",
+                                                                    .Level = 1,
+                                                                    .JoinType = eGuildJoinType::GJT_JoinApproval,
+                                                                    .MemberCount = 2});
+    guild.GuildDetail = std::make_shared<GuildDetail>(GuildDetail{.Level = 1});
+    guild.GuildMember = {
+        std::make_shared<GuildMember>(GuildMember{.AccId = kAccount, .MemberGrade = eGuildMemberRankType::GMRT_R1}),
+        std::make_shared<GuildMember>(GuildMember{.AccId = 99, .MemberGrade = eGuildMemberRankType::GMRT_R3})};
+    guild.GuildBossDungeon = std::make_shared<GuildBossDungeon>(GuildBossDungeon{.AccId = kAccount});
+    Answer<ReqGetMyGuildInfo>(guild);
+  }
+
+  // A fresh connection and account, in a guild or not.
+  void Begin(const RspEnterGame& hero, bool in_guild) {
+    Connect();
+    // The models start again as in a newly loaded game scene, so that nothing waits from the row before.
+    hub.InitScene();
+    snapshot = hero;
+    Enter();
+    AD_MAX_Script::i().ADMAX_Init();  // goods sold for an advert are bought once it has played
+    if (in_guild) SetGuild(true);
+    Connect();  // the requests that joining brings are dropped
+    refusals.clear();
   }
 
   // Asks `kind` with arguments until the client sends it, at most a few times; false if it keeps every one back.
   bool AskUntilSent(const RequestKind& kind, Random& random, RspEnterGame& before) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
       before = store.Clone().Snapshot();
       kind.ask(Arguments{random, store}, screen);
       engine.RunFrame();
@@ -52,49 +230,85 @@ class SpoiledReplies : public ScriptedGame {
     return false;
   }
 
+  // Spoils the reply to the request that went out, and lets the client deal with it.
+  void Spoil(Spoiling spoiling) {
+    const RecvPacket request = peer.ReadFrame();
+    if (spoiling == Spoiling::NeverComes) {
+      // The connection supervisor gives the connection up once the reply is past its wait, and makes a new one.
+      network.Server_Disconnect(SERVER_KIND::GAME);
+      Run(0.1);
+      Connect();
+      return;
+    }
+    const auto& session = *network.Game_Session_Sript();
+    const int64_t received = session.FramesReceived();
+    peer.Write(SpoiledReply(spoiling, request.Header));
+    WaitUntil([&] { return session.FramesReceived() > received; });
+    Run(0.1);
+  }
+
+  static constexpr int kLateStage = 760;
+  static constexpr int kMidStage = 150;
+  static constexpr int kEarlyStage = 30;
+  static constexpr uint64_t kAccount = 7;
+  std::vector<RspEnterGame> heroes;
   Screen screen;
 };
 
-// Every request that a screen sends, spoiled four ways. The connection must outlive each; what the player is told
-// and what becomes of the account are counted for each request, so that a family that falls short stands out.
-TEST_F(SpoiledReplies, LeaveTheClientRunning) {
-  std::vector<std::string> never_sent, unnoticed, changed;
+class SpoiledReplies : public GrownHeroes, public testing::WithParamInterface<std::string> {};
+
+// Every request of the family, spoiled four ways.
+TEST_P(SpoiledReplies, LeaveTheClientRunningWithTheAccountAsItWas) {
+  std::vector<std::string> never_sent, unnoticed, changed, disconnected;
   int spoiled = 0;
   LogIn();
   for (const RequestKind& kind : kRequests) {
-    for (const Spoiling spoiling :
-         {Spoiling::Unreadable, Spoiling::WrongShape, Spoiling::OutOfRange, Spoiling::NeverComes}) {
-      const std::string row = kind.name + " " + std::to_string(static_cast<int>(spoiling));
+    if (Family(kind.name) != GetParam()) continue;
+    for (const Spoiling spoiling : EnumValues<Spoiling>()) {
+      const std::string row = kind.name + " " + EnumName(spoiling);
       SCOPED_TRACE(row);
-      if (!never_sent.empty() && never_sent.back() == kind.name) break;
-      Connect();
-      Enter();
-      refusals.clear();
       Random random(static_cast<uint64_t>(spoiled) + 1);
       RspEnterGame before;
-      if (!AskUntilSent(kind, random, before)) {
-        if (spoiling == Spoiling::Unreadable) never_sent.push_back(kind.name);
-        continue;
+      bool sent = false;
+      for (size_t tried = 0; tried < 2 * heroes.size() && !sent; ++tried) {
+        Begin(heroes[tried / 2], tried % 2 == 1);
+        sent = AskUntilSent(kind, random, before);
+      }
+      if (!sent) {
+        never_sent.push_back(kind.name);
+        break;
       }
       ++spoiled;
-      const RecvPacket request = peer.ReadFrame();
-      if (spoiling != Spoiling::NeverComes) peer.Write(SpoiledReply(spoiling, request.Header));
-      Run(0.5);
-      ASSERT_TRUE(game.IsConnect());
-      if (spoiling != Spoiling::NeverComes && !std::ranges::count(refusals, ErrorCode::ReplyUnreadable)) {
-        unnoticed.push_back(row);
+      Spoil(spoiling);
+      if (spoiling != Spoiling::NeverComes) {
+        if (!game.IsConnect()) disconnected.push_back(row);
+        if (!std::ranges::count(refusals, ErrorCode::ReplyUnreadable)) unnoticed.push_back(row);
       }
       if (!rules::ListDifferences(DataTables::instance(), store, before).empty()) changed.push_back(row);
     }
   }
-  EXPECT_GT(spoiled, 0);
-  const auto list = [](const std::vector<std::string>& rows) {
-    std::string text = std::to_string(rows.size()) + ":";
-    for (const auto& row : rows) text += " " + row;
-    return text;
-  };
-  std::cout << "spoiled " << spoiled << "\nkept back throughout " << list(never_sent) << "\nno notice "
-            << list(unnoticed) << "\naccount changed " << list(changed) << "\n";
+  std::cout << GetParam() << ": spoiled " << spoiled << ", kept back " << never_sent.size() << ", no notice "
+            << unnoticed.size() << ", account changed " << changed.size() << "\n";
+  EXPECT_THAT(never_sent, Each(AnyOfArray(kNotSentYet))) << "kept back throughout";
+  EXPECT_THAT(disconnected, IsEmpty());
+  EXPECT_THAT(unnoticed, IsEmpty()) << "no notice";
+  EXPECT_THAT(changed, IsEmpty()) << "the account changed";
 }
+
+// Two changes made ahead of their replies: the first is answered soundly and stays, the second is put back.
+TEST_F(GrownHeroes, ASpoiledReplyPutsBackOnlyWhatItWasFor) {
+  LogIn();
+  Begin(heroes.front(), false);
+  ASSERT_EQ(account::Ask(ReqSwitchSkillDeck{1}), ErrorCode::Success);
+  const RspEnterGame after_first = store.Clone().Snapshot();
+  ASSERT_EQ(account::Ask(ReqSwitchSkillDeck{2}), ErrorCode::Success);
+  Answer<ReqSwitchSkillDeck>();
+  Spoil(Spoiling::Unreadable);
+  EXPECT_THAT(rules::ListDifferences(DataTables::instance(), store, after_first), IsEmpty());
+  EXPECT_THAT(refusals, testing::ElementsAre(ErrorCode::ReplyUnreadable));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SpoiledReplies, testing::ValuesIn(Families()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

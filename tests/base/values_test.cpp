@@ -4,7 +4,9 @@
 #include "base/format.h"
 #include "base/hook.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "base/ordered_map.h"
+#include "base/slot.h"
 #include "base/strings.h"
 
 namespace {
@@ -114,6 +116,29 @@ TEST(Ownership, AReferenceMadeAfterItsTargetRetiredIsEmpty) {
   Event<> event;
   event.Add(&never_asked, [] { FAIL() << "called for a retired owner"; });
   event();
+}
+
+// A slot has one subscriber: a second binding while the first still holds it is a fault that names where both were
+// made. Once the first holder is gone, another binds it quietly.
+TEST(Ownership, ASlotBoundAgainWhileItIsHeldIsAFault) {
+  std::vector<std::string> faults;
+  const ScopedLogSink sink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Fault) faults.emplace_back(line);
+  });
+  Slot<Callback<int()>> slot;
+  auto first = std::make_unique<Tracked>();
+  Tracked second, third;
+  slot.Bind(first.get(), [] { return 1; });
+  first.reset();
+  slot.Bind(&second, [] { return 2; });
+  EXPECT_TRUE(faults.empty());
+  EXPECT_EQ(slot(), 2);
+
+  slot.Bind(&third, [] { return 3; });
+  ASSERT_EQ(faults.size(), 1u);
+  const std::string& fault = faults[0];
+  EXPECT_NE(fault.find("values_test.cpp"), fault.rfind("values_test.cpp")) << fault;
+  EXPECT_EQ(slot(), 3);
 }
 
 }  // namespace

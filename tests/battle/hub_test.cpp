@@ -24,6 +24,25 @@ CompanionSet DeckOf(std::initializer_list<eCompanionType> types) {
   return deck;
 }
 
+// Every part of the battle that takes steps has its place in the battle's one order, so that no part steps where only
+// the moment it was made or switched on puts it: here a dungeon's, with companions, a pet and shots, whose mode was
+// switched on after the fighters were made.
+TEST(StepOrder, EveryPartOfTheBattleThatStepsHasItsPlace) {
+  BattleGame game(Progress::Late);
+  BattleGame::StartMode(KMT_PetDungeon, 1);
+  game.UntilState(RUN_STATE::GAME_PLAY);
+  game.Wait(3);
+  int stepping = 0;
+  for (const Node* node : BattleGame::hub().node()->Subtree()) {
+    for (const auto& component : node->components()) {
+      if (!component->stepped()) continue;
+      ++stepping;
+      EXPECT_LT(component->StepOrder(), 0) << component->Describe();
+    }
+  }
+  EXPECT_GT(stepping, 20) << "the hub, the mode, the fighters' parts and their shots";
+}
+
 TEST(Registry, AWalkSurvivesChangesToIt) {
   struct Fighter : Tracked {
     int id;

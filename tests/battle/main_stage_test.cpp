@@ -156,6 +156,12 @@ TEST(MainStage, KeepsGroundUnderTheHeroAndLeavesNothingBehind) {
 
   restart();
   EXPECT_EQ(node_count(), nodes);
+  // Hits, explosions and skills that were still playing when the field was cleared go with it.
+  for (const double fight : {0.5, 1.3, 2.1, 3.4, 4.2, 5.5, 6.6, 7.9}) {
+    game.Wait(fight);
+    restart();
+    EXPECT_EQ(node_count(), nodes) << "after " << fight << " s of fighting";
+  }
 }
 
 TEST(RunResults, MarkAClearWithAQuarterOfTheRecommendedPowerFromTheCheckedStagesOn) {

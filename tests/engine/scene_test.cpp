@@ -41,6 +41,17 @@ class Probe : public Component {
   }
 };
 
+// Takes its steps in the order that it is given.
+class Ordered : public Component {
+ public:
+  int order = 0;
+  int StepOrder() const override { return order; }
+
+ private:
+  void OnUpdate() override { Calls().push_back(node()->name()); }
+  void OnLateUpdate() override { Calls().push_back(node()->name() + " late"); }
+};
+
 class Holder : public Component {
  public:
   WIDGET(Node, Title);
@@ -115,6 +126,29 @@ TEST_F(SceneTest, AStepMayDestroyAnotherNodeOrThrow) {
   Run(2);
   EXPECT_FALSE(second);
   EXPECT_THAT(faults_, ElementsAre(HasSubstr("Probe on first threw")));
+}
+
+// Components of a lower order step before those of a higher one, however they were switched on, and one switched off
+// and on again goes back to its place; those of one order keep the order they came in.
+TEST_F(SceneTest, ComponentsStepInTheirOrderWhateverOrderTheyCameIn) {
+  const auto add = [](std::string name, int order) {
+    Ordered* ordered = Node::Create(name)->Add<Ordered>();
+    ordered->order = order;
+    return ordered;
+  };
+  add("plain", 0);
+  Ordered* middle = add("middle", -1);
+  add("later plain", 0);
+  add("first", -2);
+  add("middle too", -1);
+  Run(1);
+  middle->SetEnabled(false);
+  Run(1);
+  middle->SetEnabled(true);
+  Calls().clear();
+  Run(1);
+  EXPECT_THAT(Calls(), ElementsAre("first", "middle too", "middle", "plain", "later plain", "first late",
+                                   "middle too late", "middle late", "plain late", "later plain late"));
 }
 
 TEST_F(SceneTest, ReparentingCanKeepThePlaceInTheWorld) {

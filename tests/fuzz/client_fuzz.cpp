@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kMostExchanges = 4;
+// The frames that the client is given to send a request before it is taken to send none.
+constexpr int kPatientFrames = 20;
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
@@ -66,12 +68,13 @@ struct Client : Tracked {
     WaitUntil([this] { return !game.isConnecting(); });
   }
 
-  // The request that the client sends next, if it sends one within a few frames.
+  // The request that the client sends next, if it sends one within a few frames. A request goes out inside a frame,
+  // so the frames run are the same in every run, and it reaches the peer on the socket's own thread.
   std::optional<RecvPacket> NextRequest() {
-    for (int frame = 0; frame < 20 && !peer.HasInput(0); ++frame) engine.RunFrame();
-    // A request that has gone out reaches the peer on the socket's own thread, which a busy machine may hold up.
-    if (hub.isSendGame) WaitUntil([this] { return peer.HasInput(1); });
-    if (!peer.HasInput(1)) return std::nullopt;
+    for (int frame = 0; frame < kPatientFrames && !HasSent(); ++frame) engine.RunFrame();
+    if (!HasSent()) return std::nullopt;
+    WaitUntil([this] { return peer.HasInput(1); });
+    ++read_;
     return peer.ReadFrame();
   }
 
@@ -89,7 +92,19 @@ struct Client : Tracked {
     engine.RunFrame();
   }
 
-  bool IsIdle() const { return game.Send_Queue_Count_Return() == 0 && !hub.isSendGame; }
+  // Whether the client has handed its connection a request that the peer has not read. The peer reads, and answers,
+  // every request of the current connection in turn. (The hub's own flag is cleared by a push as well, while the
+  // request still waits for its reply.)
+  bool HasSent() {
+    const auto session = network.Game_Session_Sript();
+    if (session != read_from_) {
+      read_from_ = session;
+      read_ = 0;
+    }
+    return session && session->FramesSent() > read_;
+  }
+
+  bool IsIdle() { return game.Send_Queue_Count_Return() == 0 && !HasSent(); }
 
   ScopedLogSink quiet{[](LogLevel, std::string_view) {}};
   std::vector<std::vector<uint8_t>> snapshots = SeededSnapshots();
@@ -99,6 +114,10 @@ struct Client : Tracked {
   NEW_GAME_NETWORK_Script& game = NEW_GAME_NETWORK_Script::Instance();
   DataModelManager& hub = DataModelManager::Instance();
   Screen screen;
+
+ private:
+  std::shared_ptr<NEW_SESSION_Script> read_from_;
+  int64_t read_ = 0;  // requests of `read_from_` that the peer has read
 };
 
 Client& TheClient() {
@@ -194,17 +213,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const RequestKind& kind = kRequests[input.Take<uint16_t>() % std::size(kRequests)];
   Random random{input.Take<uint64_t>()};
   const Arguments arguments{random, account};
+  // A screen that changes the account before the answer puts it back as it was before the ask on a refusal.
+  const auto asked = ToMessagePack(Store().Snapshot());
   kind.ask(arguments, client.screen);
 
   for (int exchange = 0; exchange < kMostExchanges && !input.empty(); ++exchange) {
     if (input.Take<uint8_t>() & 1) client.Reply({.pid = ToInt(PacketId::NoticeMessage), .tid = 0}, input.TakeBytes());
-    const RspEnterGame before = Store().Clone().Snapshot();
+    // The account as it stands before the reply to the request asked, kept as the bytes of its snapshot.
+    const auto before = exchange == 0 ? ToMessagePack(Store().Snapshot()) : std::vector<uint8_t>{};
     const auto body = input.TakeBytes();
     const auto request = client.Answer(body);
     if (!request) break;
-    if (exchange == 0 && !Succeeds(*request, body)) {
-      const auto differences = rules::ListDifferences(Tables(), Store(), before);
-      if (!differences.empty())
+    // An account of the same bytes differs in nothing; any other is compared by what the player sees.
+    const auto now = exchange == 0 ? ToMessagePack(Store().Snapshot()) : std::vector<uint8_t>{};
+    if (exchange == 0 && !Succeeds(*request, body) && now != before && now != asked) {
+      const auto differences = rules::ListDifferences(Tables(), Store(), FromMessagePack<RspEnterGame>(before));
+      if (!differences.empty() &&
+          !rules::ListDifferences(Tables(), Store(), FromMessagePack<RspEnterGame>(asked)).empty())
         Fail(protocol::PacketName(request->Header.pid) + " refused, and yet: " + differences.front());
     }
   }

@@ -41,8 +41,14 @@ struct World {
       Context enter_context = NewContext(login_context.session);
       Serve(enter_context, ReqEnterGame{});
       seeded.session = enter_context.session;
-      seeded.record = ToMessagePack(*host->store.Read<Account>(seeded.id));
+      seeded.record = StoredRecord(seeded.id);
     }
+  }
+
+  // The account's record as the database holds it, or nothing once it is deleted: what a request has committed, read
+  // without decoding it.
+  std::vector<uint8_t> StoredRecord(uint64_t id) {
+    return host->store.scores().Read(Account::kKind, std::to_string(id)).value_or(std::vector<uint8_t>{});
   }
 
   Context NewContext(Session session) {
@@ -58,9 +64,28 @@ struct World {
     }
   }
 
-  // Puts the account back as it was seeded, and the clock back to the start.
+  // Whether the record that the server holds in memory is still `stored`. One read again from the database after a
+  // rollback is what the database holds; one kept from before is compared as the database would hold it.
+  bool Holds(uint64_t id, const Account* before, const std::vector<uint8_t>& stored) {
+    const Account* account = host->store.Read<Account>(id);
+    if (account != before) return StoredRecord(id) == stored;
+    return (account ? ToMessagePack(*account) : std::vector<uint8_t>{}) == stored;
+  }
+
+  // What the store holds of the account, as entering the game now would show it. Its records are those of the store,
+  // to be read before the next request.
+  std::optional<RspEnterGame> StoredSnapshot(uint64_t id) {
+    const Account* account = host->store.Read<Account>(id);
+    if (!account) return std::nullopt;
+    RspEnterGame snapshot = account->snapshot;
+    snapshot.ServerTime = host->Now();
+    return snapshot;
+  }
+
+  // Puts the account back as it was seeded, unless the last input left it so, and the clock back to the start.
   void Reset(const Seeded& seeded) {
     host.utc_now = start;
+    if (StoredRecord(seeded.id) == seeded.record) return;
     // A request may have deleted it.
     host->store.EditOrCreate<Account>(seeded.id) = FromMessagePack<Account>(seeded.record);
     host->store.Commit();
@@ -77,11 +102,6 @@ struct World {
 World& TheWorld() {
   static World world;
   return world;
-}
-
-std::vector<uint8_t> StoredBytes(World& world, uint64_t id) {
-  const auto snapshot = ReadSnapshot(*world.host.server, id);
-  return snapshot ? ToMessagePack(*snapshot) : std::vector<uint8_t>{};  // nothing once the account is deleted
 }
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -128,29 +148,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A chat request goes to a chat connection of the same player, as if its login had been taken.
     Session asker = session;
     if (pid >= PacketDefine::ChattingPacket) asker.service = Service::Chat;
-    const auto before = StoredBytes(world, seeded.id);
+    const auto before = world.StoredRecord(seeded.id);
+    const Account* held_before = world.host->store.Read<Account>(seeded.id);
     Context context = world.NewContext(asker);
     const Answer answer = world.host->router.Serve(context, RecvPacket{{pid, step + 1}, body});
     if (answer.error == ErrorCode::Success) {
       if (pid < PacketDefine::ChattingPacket) session = context.session;
-    } else if (StoredBytes(world, seeded.id) != before) {
+    } else if (world.StoredRecord(seeded.id) != before || !world.Holds(seeded.id, held_before, before)) {
       Fail("a refused " + protocol::PacketName(pid) + " changed the stored account");
     }
     if (answer.body.empty()) Fail(protocol::PacketName(pid) + " was answered with nothing");
   }
 
-  const auto stored = ReadSnapshot(*world.host.server, seeded.id);
+  const auto stored = world.StoredSnapshot(seeded.id);
   if (!stored) return 0;
   fuzz::CheckAccount(DataTables::BuiltIn(), rules::Account(*stored));
 
-  // Entering the game again shows the player what the store holds.
+  // Entering the game again shows the player what the store holds: a reply of the very bytes that the store holds
+  // differs in nothing, and any other is compared field by field.
   Context enter = world.NewContext(session);
   const Answer entered = world.host->router.Serve(enter, RecvPacket{{ToInt(PacketId::EnterGame), 99}, {0x90}});
-  if (entered.error == ErrorCode::Success) {
-    const auto reply = FromMessagePack<RspEnterGame>(entered.body);
-    const rules::Account held(FromMessagePack<RspEnterGame>(StoredBytes(world, seeded.id)));
-    const auto differences = rules::ListDifferences(DataTables::BuiltIn(), held, reply);
-    if (!differences.empty()) Fail("entering the game shows what the store does not hold: " + differences.front());
-  }
+  if (entered.error != ErrorCode::Success) return 0;
+  const auto held = world.StoredSnapshot(seeded.id);
+  if (!held) Fail("entering the game deleted the account");
+  const auto held_bytes = ToMessagePack(*held);
+  if (entered.body == held_bytes) return 0;
+  const auto differences =
+      rules::ListDifferences(DataTables::BuiltIn(), rules::Account(*held), FromMessagePack<RspEnterGame>(entered.body));
+  if (!differences.empty()) Fail("entering the game shows what the store does not hold: " + differences.front());
   return 0;
 }

@@ -111,6 +111,27 @@ TEST(Device, OpensOnlyWebAddresses) {
   EXPECT_THAT(device.opened_urls(), ElementsAre("https://a.example/?q=1"));
 }
 
+TEST(Device, TellsOfAnOpenerThatFailsAfterItStarted) {
+  struct Case {
+    const char* opener;
+    bool started;
+    bool failed_late;
+  };
+  for (const Case& c :
+       {Case{"true", true, false}, Case{"false", true, true}, Case{"no-such-opener-here", false, false}}) {
+    Device device;
+    device.launches_browser = true;
+    device.opener = c.opener;
+    int failures = 0;
+    EXPECT_EQ(device.OpenUrl("https://a.example/", [&] { ++failures; }), c.started) << c.opener;
+    device.AwaitOpeners();
+    EXPECT_EQ(failures, 0) << "nothing is told before the main thread asks";
+    device.Pump();
+    device.Pump();
+    EXPECT_EQ(failures, c.failed_late ? 1 : 0) << c.opener;
+  }
+}
+
 TEST(Http, ReadsNoLocalFile) {
   MainQueue queue;
   HttpClient http(queue);

@@ -154,7 +154,8 @@ TEST_F(Connection, AFloodOfChatLinesIsHandledWithinTheFrame) {
 }
 
 // A hostile chat server that pushes lines far faster than the game handles them holds the game to the link's bound,
-// and what waited is given back once handled. A reply behind the flood still arrives.
+// and what waited is given back once handled. The lines kept are the latest, and a reply behind the flood still
+// arrives.
 TEST_F(Connection, AFloodOfPushesIsHeldToTheLinksBound) {
   Connect(chat);
   auto& link = network.Link(SERVER_KIND::CHAT);
@@ -180,8 +181,10 @@ TEST_F(Connection, AFloodOfPushesIsHeldToTheLinksBound) {
   for (int frame = 0; frame < 10000 && link.WaitingBytes() > 0; ++frame) Step();
   EXPECT_EQ(link.WaitingBytes(), 0u);
   EXPECT_TRUE(chat.IsConnect());
-  EXPECT_EQ(events.front(), "one line");
   EXPECT_EQ(std::ssize(events) + link.DroppedFrames(), kLines + 1);
+  std::vector<std::string> latest;
+  for (int line = kLines - std::ssize(events); line < kLines; ++line) latest.push_back("line " + std::to_string(line));
+  EXPECT_EQ(events, latest);
 }
 
 TEST_F(Connection, AnImpossibleSizeDisconnectsOnceAfterTheEarlierFrames) {

@@ -1,5 +1,6 @@
 #include "rules/arena.h"
 
+#include "foundation/tables/game_const.h"
 #include "rules/amounts.h"
 #include "rules/quest_counting.h"
 #include "rules/record_search.h"
@@ -75,10 +76,16 @@ TEST_F(ArenaRewards, AResultPaysItsPointsOnBothTotalsAndKeepsTheBest) {
   EXPECT_EQ(accumulated, 120);
 }
 
-// A battle takes one ticket, of a difficulty that the arena has.
+// A battle takes one ticket, of a difficulty that the arena has, once the arena is open.
 TEST_F(ArenaRewards, ABattleStartTakesATicket) {
   tables.Arena_DataTable.BattlePointGet.Assign({{eArenaDifficultyLevelType::ADLT_Hard, 17, 3, 0}});
   const Asking asking{tables};
+  account.MainStageData->MaxClearId = GameConst::ARENA_MODE_OPEN_STAGE_NUMBER - 1;
+  FindOrAddItem(account.CommonItemData, IT_ArenaEntryTicket)->Amount = 1;
+  EXPECT_EQ(Apply(asking, account, ReqArenaBattleStart{eArenaDifficultyLevelType::ADLT_Hard}), ErrorCode::Restriction);
+  EXPECT_EQ(ItemAmount(account, IT_ArenaEntryTicket), 1);
+  account.MainStageData->MaxClearId = GameConst::ARENA_MODE_OPEN_STAGE_NUMBER;
+  FindOrAddItem(account.CommonItemData, IT_ArenaEntryTicket)->Amount = 0;
   EXPECT_EQ(Apply(asking, account, ReqArenaBattleStart{eArenaDifficultyLevelType::ADLT_Hard}),
             ErrorCode::NotEnoughResource);
   FindOrAddItem(account.CommonItemData, IT_ArenaEntryTicket)->Amount = 1;

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/server_clock.h"
 #include "account/store.h"
 #include "drive/session.h"
+#include "foundation/localize.h"
+#include "rules/lookup.h"
 #include "rules/record_search.h"
 #include "rules/stage_progress.h"
+#include "screens/fights.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -17,7 +22,7 @@ using enum eKlvModeType;
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
-std::shared_ptr<DungeonData> Android() { return DungeonDataModel::GetDungeonData(KMT_AndroidDungeon); }
+std::shared_ptr<const DungeonData> Android() { return DungeonDataModel::GetDungeonData(KMT_AndroidDungeon); }
 
 struct AndroidFactory : drive::Driver {
   // The factory cleared to step `best` with `kills` as the record, its daily reward due since `due_hours` ago.
@@ -102,6 +107,69 @@ TEST(AndroidDungeon, TheKillRewardsThatTheRecordReachesAreClaimedTogether) {
   drive::Reenter(game);
   game.Wait(1);
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+// However a run ends, and whatever is open or late meanwhile, its result shows, where a tap reaches it, before the
+// player is back on the main stage.
+TEST(AndroidDungeon, EveryRunEndsOnItsResult) {
+  struct Case {
+    const char* what;
+    std::function<void(drive::Driver&)> before;  // before the run starts
+    std::function<void(drive::Driver&)> during;  // while it is played
+    std::function<void(drive::Driver&)> ending;  // how it ends, where it does not run its time out
+  };
+  const auto none = [](drive::Driver&) {};
+  const std::vector<Case> cases = {
+      {"by the time limit", none, none, none},
+      {"with a late start",
+       [](drive::Driver& game) { game.server().faults.Delay(PacketId::DungeonStart, TimeSpan::FromSeconds(4)); }, none,
+       [](drive::Driver&) { fights::SlayHero(); }},
+      {"on the step's last kill", none,
+       [](drive::Driver& game) {
+         const int goal = rules::AndroidRow(DataTables::instance(), Store().NowDungeonID)->ClearConditionKill;
+         for (int kills = 0; kills < goal - 1; game.Wait(0.05)) kills += fights::SlayFoes();
+       },
+       [](drive::Driver& game) {
+         game.Until([] { return fights::SlayFoes() > 0; }, 10, "a foe");
+         fights::SlayHero();
+       }},
+      {"with the menu open", none,
+       [](drive::Driver& game) {
+         game.Tap("Menu_Button");
+         game.Tap("Setting_Button");
+       },
+       [](drive::Driver&) { fights::SlayHero(); }},
+      {"after a change of language", none,
+       [](drive::Driver&) {
+         Localize::SetLanguage(DeviceLanguage::Korean);
+         PopupUIManager::Language();
+       },
+       [](drive::Driver&) { fights::SlayHero(); }},
+      {"with its record's reply lost", none,
+       [](drive::Driver& game) { game.server().faults.Drop(PacketId::AndroidKillRecord); },
+       [](drive::Driver&) { fights::SlayHero(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AndroidFactory game(3, 0, -5);
+    c.before(game);
+    game.Tap("rightButotn");
+    game.Until([] { return fights::Playing(KMT_AndroidDungeon); }, 60, "the run");
+    game.Wait(1);
+    c.during(game);
+    c.ending(game);
+    bool reached = false;
+    game.Until(
+        [&] {
+          const Node* leave = game.Find("Android_Result_Script/Exit_Button");
+          reached = reached || (leave && drive::Driver::PointOn(*leave));
+          return Store().NowDungeonModeType == KMT_MainMode;
+        },
+        120, "the main stage");
+    EXPECT_TRUE(reached);
+    Localize::SetLanguage(DeviceLanguage::English);
+    PopupUIManager::Language();
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "server/server.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -93,6 +94,19 @@ void OpenOpponents(drive::Driver& game) {
   ChooseOpponents(game);
 }
 
+// The grown hero at the arena's opponents, with the tickets and points it had before any fight.
+struct AtTheOpponents {
+  AtTheOpponents() {
+    drive::Enter(game);
+    OpenOpponents(game);
+    tickets = Tickets();
+    points = ClientArena().AccumulateBattlePoint;
+  }
+  drive::Driver game{{.account = "late"}};
+  int64_t tickets = 0;
+  int points = 0;
+};
+
 // What a fight or a settle paid, on both sides: the ticket, the points on both totals and the tier shown.
 void ExpectPaid(drive::Driver& game, eArenaDifficultyLevelType difficulty, int64_t tickets, int points) {
   game.Until("ARENA_RESULT_UI_Panel", 300);
@@ -115,11 +129,8 @@ void ExpectPaid(drive::Driver& game, eArenaDifficultyLevelType difficulty, int64
 // A fight from the lobby's Enter button takes a ticket and pays its points on both sides; the easiest opponent is
 // settled as a win without one; entering again changes nothing.
 TEST(ArenaBattle, AFightAndASettlePayTheirPointsOnBothSides) {
-  drive::Driver game({.account = "late"});
-  drive::Enter(game);
-  OpenOpponents(game);
-  const int64_t tickets = Tickets();
-  const int points = ClientArena().AccumulateBattlePoint;
+  AtTheOpponents start;
+  auto& [game, tickets, points] = start;
   game.Tap("battleBtn/sendButton");
   ExpectPaid(game, eArenaDifficultyLevelType::ADLT_Hell, tickets, points);
   game.Back();
@@ -144,11 +155,8 @@ TEST(ArenaBattle, AFightAndASettlePayTheirPointsOnBothSides) {
 // A settle holds the popup's lock through its start and its result, so a second tap while the result is on its way
 // starts nothing and spends no ticket.
 TEST(ArenaBattle, ASettleHoldsTheLockUntilItsResultIsAnswered) {
-  drive::Driver game({.account = "late"});
-  drive::Enter(game);
-  OpenOpponents(game);
-  const int64_t tickets = Tickets();
-  const int points = ClientArena().AccumulateBattlePoint;
+  AtTheOpponents start;
+  auto& [game, tickets, points] = start;
   ArenaMatchVC* const popup = ArenaMatchVC::FindOpen();
   ASSERT_NE(popup, nullptr);
   game.server().faults.Delay(PacketId::ArenaBattleResult, TimeSpan::FromSeconds(3));
@@ -319,6 +327,38 @@ TEST(ArenaOpponents, TheStepIsTheLastHardOpponentNoStrongerThanTheHero) {
   const std::pair<int, int> cases[] = {{50, 0}, {100, 0}, {250, 2}, {299, 2}, {1'000, 2}};
   for (const auto& [power, step] : cases) EXPECT_EQ(ArenaMatchVC::StepOf(hard, power), step) << power;
   EXPECT_EQ(ArenaMatchVC::StepOf({}, 500), 0);
+}
+
+// A computer opponent's name, drawn before a change of language, is drawn again in the new one.
+TEST(ArenaOpponents, AComputerOpponentsNameFollowsTheLanguage) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  OpenOpponents(game);
+  // The first slot, in the order the screen lays them, whose opponent is one of the computer's.
+  const cAIPlayer* row = nullptr;
+  std::string slot_name;
+  for (int k = 0; k < 3 && !row; ++k) {
+    const auto offer =
+        Server_Data_Info_Script::instance().arenaMatchData.ValueOr(static_cast<eArenaDifficultyLevelType>(k + 1));
+    if (!offer) continue;
+    row = DataTables::instance().AIPlayer_DataTable.AIPlayer.Find(&cAIPlayer::AIPlayerIDX,
+                                                                  static_cast<int>(offer->AccId));
+    slot_name = "slotArray[" + std::to_string(k) + "]/nameText";
+  }
+  ASSERT_TRUE(row) << "no computer opponent is offered";
+  const char* kComputerSlot = slot_name.c_str();
+  const std::string english = game.TextOf(kComputerSlot);
+  EXPECT_EQ(english, Localize::Format("NAME", row->NickName));
+
+  Localize::SetLanguage(DeviceLanguage::Korean);
+  PopupUIManager::Language();
+  game.Step();
+  const std::string korean = game.TextOf(kComputerSlot);
+  const std::string expected = Localize::Format("NAME", row->NickName);
+  Localize::SetLanguage(DeviceLanguage::English);
+  PopupUIManager::Language();
+  EXPECT_NE(korean, english);
+  EXPECT_EQ(korean, expected);
 }
 
 // The stats sum each effect over the tier items owned, a ratio shown as a percentage.

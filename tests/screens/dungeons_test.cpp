@@ -324,7 +324,9 @@ TEST(DungeonLobby, ANewAccountFindsEachKindLockedUntilItsGate) {
 TEST(DungeonLobby, AnEmptyDeckIsOfferedInsteadOfTheRun) {
   drive::Driver game({.account = "mid"});
   drive::Enter(game);
-  for (auto& slot : DungeonDataModel::GetDungeonData(KMT_MachineDungeon)->CompanionDeck.front().Slot) slot = {};
+  for (auto& slot : Server_Data_Info_Script::instance().FindDungeon(KMT_MachineDungeon)->CompanionDeck.front().Slot) {
+    slot = {};
+  }
   DungeonUIManager::Open(KMT_MachineDungeon);
   game.Wait(0.3);
   game.Tap("rightButotn");

@@ -99,6 +99,12 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   EXPECT_FALSE(game.Showing("GuildInformation_Popup_UI")) << "joining closes the guild's information";
   EXPECT_EQ(game.TextOf("guildPage/guildName"), "Emberhold") << "a member sees the guild's own page";
   ASSERT_TRUE(game.Showing("Reward_Popup_UI")) << "and is paid the day's attendance";
+  ASSERT_TRUE(game.Showing("NOTICE_MESSAGE_UI_Panel/contentText"));
+  EXPECT_EQ(game.TextOf("NOTICE_MESSAGE_UI_Panel/contentText"), Localize::Format("ERROR", 42));
+  const Rect joined = game.Get("NOTICE_MESSAGE_UI_Panel/place").rect()->ScreenBounds();
+  const Rect title = game.Get("Reward_Popup_UI/titleText").rect()->ScreenBounds();
+  EXPECT_TRUE(joined.y >= title.y + title.height || title.y >= joined.y + joined.height)
+      << "the joined message lies clear of the reward's title";
   game.CloseReward();
   EXPECT_GT(Guild().member->NextAttendanceTime, account::ServerNow());
   EXPECT_NE(game.TextOf("pageTab[1]"), Localize::Format("UI", 52903)) << "and no tabs for finding a guild";

@@ -99,7 +99,7 @@ TEST(Hud, LockedEntriesSayWhatOpensThem) {
 
 TEST(Hud, TheCommunityEntryOpensItsPageOrSaysThatItCouldNot) {
   Played game("mid", DeviceLanguage::Korean);
-  const platform::Device& device = game.game().services.device;
+  platform::Device& device = game.game().services.device;
   std::string& address = ClientSettings::Instance().links.korean_community;
   game.Tap("Menu_Button");
   game.Tap("naverLoungeUI");
@@ -109,6 +109,16 @@ TEST(Hud, TheCommunityEntryOpensItsPageOrSaysThatItCouldNot) {
 
   address = "lounge.example";  // not a web address, which the device refuses to open
   game.Tap("naverLoungeUI");
+  EXPECT_EQ(game.TextOf("contentText"), "페이지를 열 수 없습니다.");
+
+  // The browser's opener starts, takes the address and only then fails.
+  game.Until([&] { return !game.Find("contentText"); }, 5, "the toast to go");
+  address = "https://lounge.example/";
+  device.launches_browser = true;
+  device.opener = "false";
+  game.Tap("naverLoungeUI");
+  device.AwaitOpeners();
+  game.Step();
   EXPECT_EQ(game.TextOf("contentText"), "페이지를 열 수 없습니다.");
 }
 

@@ -139,6 +139,25 @@ TEST(StageClearReward, TalliesRepeatedAndUnshownEntries) {
   }
 }
 
+// Reset is offered only while the stages have paid something since the start or the last reset.
+TEST(OnlineRewards, OffersResetOnlyWhileThereIsATallyToEmpty) {
+  Playing game("late");
+  Hub::instance().Online_Rewards.clear();
+  openers::Hud.Online_Reward_Popup_Init({});
+  game.Settle();
+  EXPECT_TRUE(game.Find("Online_Reward_Script/EmptyText"));
+  EXPECT_FALSE(game.Find("Online_Reward_Script/Reset_Button"));
+
+  openers::Hud.BOSS_Reward_Open_Popup_Init(ManyRewards(2));
+  game.Wait(2);
+  ASSERT_FALSE(game.Find("RewardUI"));
+  EXPECT_FALSE(game.Find("Online_Reward_Script/EmptyText"));
+  game.Tap("Online_Reward_Script/Reset_Button");
+  EXPECT_THAT(Hub::instance().Online_Rewards, IsEmpty());
+  EXPECT_TRUE(game.Find("Online_Reward_Script/EmptyText"));
+  EXPECT_FALSE(game.Find("Online_Reward_Script/Reset_Button"));
+}
+
 // Each refusal that a player can bring about says what went wrong, in the player's language.
 TEST(Coupon, EachRefusalSaysWhy) {
   const struct {

@@ -22,6 +22,20 @@ struct Pets : testing::Test {
   }
   void ExpectAgreement() { EXPECT_EQ(drive::AccountDifferences(driver), std::vector<std::string>{}); }
 
+  // The pet screen, the pieces that its pet's grades take and how many of them the account holds.
+  struct Page {
+    PetUIManager* screen = nullptr;
+    eItemType piece = eItemType::IT_None;
+    int64_t pieces = 0;
+  };
+  static Page OpenOnItsPieces() {
+    Page page{PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel)};
+    if (!page.screen) return page;
+    page.piece = rules::PetGradeRow(DataTables::instance(), page.screen->curPet, 0)->ConsumItemType;
+    page.pieces = rules::ItemAmount(Store(), page.piece);
+    return page;
+  }
+
   drive::Driver driver{{.account = "mid"}};
 };
 
@@ -44,10 +58,8 @@ TEST_F(Pets, AGradeUpWaitsForTheServerAndChargesThePieces) {
 
 // A merge that the server refuses takes nothing: the pieces that the page left out while it waited count again.
 TEST_F(Pets, ARefusedMergeGivesThePageItsPiecesBack) {
-  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  const auto [screen, piece, pieces] = OpenOnItsPieces();
   ASSERT_TRUE(screen);
-  const eItemType piece = rules::PetGradeRow(DataTables::instance(), screen->curPet, 0)->ConsumItemType;
-  const int64_t pieces = rules::ItemAmount(Store(), piece);
   ASSERT_GE(pieces, 8);
   server::EditAccount(driver.server(), Store().AccId,
                       [&](rules::Account& account) { rules::HeldRecord(account, piece)->Amount = 0; });
@@ -59,6 +71,33 @@ TEST_F(Pets, ARefusedMergeGivesThePageItsPiecesBack) {
   EXPECT_FALSE(screen->serverDelay);
   EXPECT_EQ(rules::ItemAmount(Store(), piece), pieces);
   EXPECT_EQ(driver.TextOf("mergeConsumeText"), most);
+}
+
+// At its top grade a pet's abilities rise no further and its pieces have no cost to be read against.
+TEST_F(Pets, AtTheTopGradeNothingReadsAsARiseOrAShortfall) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  const eItemType pet = screen->curPet;
+  const eItemType piece = rules::PetGradeRow(DataTables::instance(), pet, 0)->ConsumItemType;
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    account.FindPet(pet)->Grade = rules::TopPetGrade(DataTables::instance(), pet);
+    rules::HeldRecord(account, piece)->Amount = 20;
+  });
+  drive::Reenter(driver);
+  driver.Tap("Pet_Button");
+  EXPECT_FALSE(driver.TextOf("effectList[0]/Current_Effect").empty());
+  for (const char* row : {"effectList[0]", "effectList[1]", "effectList[2]"})
+    EXPECT_FALSE(driver.Find(std::string(row) + "/Next_Effect")) << row;
+  EXPECT_EQ(driver.TextOf("materialCountText"), "20");
+  EXPECT_TRUE(driver.Find("maxGradeUPObj"));
+
+  // A pet below its top shows its rise again.
+  const std::string top_name = driver.TextOf("infoUI/nameText");
+  const bool shown_first = DataTables::instance().Pet_DataTable.PetBase.begin()->ItemType == pet;
+  driver.Tap(shown_first ? "petGrid/PetSlot[1]" : "petGrid/PetSlot[0]");
+  driver.Wait(0.3);
+  ASSERT_NE(driver.TextOf("infoUI/nameText"), top_name);
+  EXPECT_TRUE(driver.TextOf("effectList[0]/Next_Effect").starts_with("\u25B2")) << "the rise arrow";
 }
 
 // Each option slot names the grade that opens it until the pet reaches it, and a slot open but not rolled lights
@@ -95,10 +134,8 @@ TEST_F(Pets, TheRecommendedPetsFillTheActivePresetAndTheEditorOpensOnThePets) {
 }
 
 TEST_F(Pets, PiecesMergeIntoDrawnPiecesOnceTheServerAgrees) {
-  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  const auto [screen, piece, pieces] = OpenOnItsPieces();
   ASSERT_TRUE(screen);
-  const eItemType piece = rules::PetGradeRow(DataTables::instance(), screen->curPet, 0)->ConsumItemType;
-  const int64_t pieces = rules::ItemAmount(Store(), piece);
   ASSERT_GE(pieces, 8);
   driver.Tap("Merge_Tab");
   const int merges = static_cast<int>(pieces / 4);

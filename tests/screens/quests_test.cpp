@@ -26,6 +26,15 @@ const DataTables& Tables() { return DataTables::instance(); }
 
 constexpr int kOpensEverything = 300;
 
+// Each daily quest of the account, with its row.
+template <class Visit>
+void ForEachDailyQuest(rules::Account& account, Visit visit) {
+  for (const auto& info : account.sQuestData->QuestInfo) {
+    const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+    if (row && row->QuestGroupType == eQuestGroupType::QGT_DailyQuest) visit(*info, *row);
+  }
+}
+
 struct Questing : drive::Driver {
   explicit Questing(std::string account = "mid") : Driver({.account = std::move(account)}) {
     drive::Enter(*this);
@@ -128,16 +137,14 @@ TEST(QuestPanel, OneClaimCountsDownAndClaimAllShowsTheRewardPopup) {
   Questing game("mid");
   int inactive = 0;
   game.Edit([&](rules::Account& account) {
-    for (const auto& info : account.sQuestData->QuestInfo) {
-      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
-      if (!row || row->QuestGroupType != eQuestGroupType::QGT_DailyQuest) continue;
-      if (inactive == 0 && row->OpenStageNumber <= account.MainStageData->MaxClearId) {
-        inactive = info->QuestIdx;
-        info->State = QST_InactiveQuest;
+    ForEachDailyQuest(account, [&](auto& info, const cQuestBase& row) {
+      if (inactive == 0 && row.OpenStageNumber <= account.MainStageData->MaxClearId) {
+        inactive = info.QuestIdx;
+        info.State = QST_InactiveQuest;
       } else {
-        info->State = QST_ActiveQuestAchieve;
+        info.State = QST_ActiveQuestAchieve;
       }
-    }
+    });
   });
   game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
   ASSERT_NE(inactive, 0);
@@ -188,13 +195,11 @@ TEST(QuestPanel, ATabBadgeMarksOnlyQuestsThatItLists) {
   Questing game("mid");
   int opened_at = 0;
   game.Edit([&](rules::Account& account) {
-    for (const auto& info : account.sQuestData->QuestInfo) {
-      const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
-      if (!row || row->QuestGroupType != eQuestGroupType::QGT_DailyQuest) continue;
-      info->State = QST_ActiveQuestAchieve;
-      info->Count = row->RepeatCount;
-      opened_at = std::max(opened_at, row->OpenStageNumber);
-    }
+    ForEachDailyQuest(account, [&](auto& info, const cQuestBase& row) {
+      info.State = QST_ActiveQuestAchieve;
+      info.Count = row.RepeatCount;
+      opened_at = std::max(opened_at, row.OpenStageNumber);
+    });
     account.MainStageData->MaxClearId = opened_at - 1;
   });
   ASSERT_GT(opened_at, 0);

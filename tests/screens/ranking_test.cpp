@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "account/store.h"
 #include "account/user/user_model.h"
 #include "drive/node_search.h"
 #include "drive/session.h"
+#include "engine/animation/figure.h"
 #include "engine/widgets/text.h"
 #include "foundation/localize.h"
 #include "server/accounts/profiles.h"
@@ -62,6 +68,30 @@ TEST(Ranking, EachPodiumCardShowsThePlayerOfItsMedal) {
     ASSERT_GE(rank, 1u);
     EXPECT_EQ(card.Find<Text>("nameText")->text(), UserDataModel::ConvertName(ranked.at(rank - 1)->NickName))
         << "medal " << medal;
+  }
+}
+
+// The places of the podium are told apart at a glance: no two of its figures wear the same costume and weapon, and no
+// rival shows the hero's own look or picture.
+TEST(Ranking, ThePodiumsFiguresEachWearALookOfTheirOwn) {
+  drive::Driver game({.account = "late"});
+  OpenRanking(game);
+  const auto& ranked = Server_Data_Info_Script::instance().sMainRankData;
+  ASSERT_GE(ranked.size(), 3u);
+  const uint64_t own_id = Server_Data_Info_Script::instance().AccId;
+  const auto own = std::ranges::find(ranked, own_id, [](const auto& row) { return row->AccId; });
+  ASSERT_NE(own, ranked.end());
+  std::set<std::pair<std::string, std::string>> looks;
+  for (int place = 0; place < 3; ++place) {
+    const Figure* figure = game.Get("firstObj/rankUI[" + std::to_string(place) + "]").GetAllBelow<Figure>().at(0);
+    EXPECT_NE(figure->skin(), "");
+    looks.emplace(figure->skin(), figure->weapon());
+  }
+  EXPECT_EQ(looks.size(), 3u);
+  for (const auto& row : ranked | std::views::take(3)) {
+    if (row->AccId == own_id) continue;
+    EXPECT_NE(row->CostumeType, (*own)->CostumeType) << row->NickName;
+    EXPECT_NE(row->ProfileImage, (*own)->ProfileImage) << row->NickName;
   }
 }
 

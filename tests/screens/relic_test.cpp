@@ -106,6 +106,17 @@ TEST(RelicScreen, AHoldRepeatsAttemptsThatWaitForTheirReplies) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// At its top a relic shows its value with no rise to the same value, and its copies with no cost or chance.
+TEST(RelicScreen, ARelicAtItsTopReadsAsDone) {
+  Relics game;
+  game.Edit(game.First().MaxLv, 5);
+  game.ShowTab();
+  EXPECT_FALSE(game.TextOf("ancientRows/RelicRow[0]/curValue").empty());
+  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/nextValue"), "");
+  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/relicAmountText"), "5");
+  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/upgradePercentText"), "");
+}
+
 // At its top a relic's copies are sold all at once, on both sides.
 TEST(RelicScreen, ARelicAtItsTopSellsEveryCopy) {
   Relics game;

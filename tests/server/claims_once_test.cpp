@@ -3,10 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "base/json.h"
+#include "foundation/tables/game_const.h"
 #include "protocol/messages/all.h"
+#include "rules/amounts.h"
+#include "rules/calendar.h"
 #include "rules/collection.h"
+#include "rules/quest_state.h"
+#include "rules/record_search.h"
+#include "rules/stage_progress.h"
 #include "server/administration.h"
-#include "server/test_server.h"
+#include "server/seeded_player.h"
+#include "stats/core/combat_power.h"
 
 namespace server {
 namespace {
@@ -15,7 +22,7 @@ using enum ErrorCode;
 constexpr int kAsks = 20;
 
 // One account on a server of its own, with what a row makes due.
-struct Claimant {
+struct Claimant : SeededPlayer {
   explicit Claimant(Progress progress) {
     id = SeedAccount(*host.server, "guest", progress);
     EnterOn(game);
@@ -25,11 +32,10 @@ struct Claimant {
     EXPECT_EQ(connection.Ask(ReqEnterGame{}).Error, Success);
   }
   std::string Account() { return ToJson(*ReadSnapshot(*host.server, id)); }
+  void Wait(double seconds) { host.utc_now = host.utc_now.AddSeconds(seconds); }
 
-  TestServer host;
-  TestConnection game{host};
-  uint64_t id = 0;
-  uint64_t key = 0;  // what the claim names, when the set-up finds it out
+  uint64_t key = 0;       // what the claim names, when the set-up finds it out
+  std::vector<int> keys;  // the same, for a claim of several
 };
 
 struct ClaimRow {
@@ -51,6 +57,90 @@ std::function<std::vector<uint8_t>(const Claimant&, int)> Asking(Request request
 }
 
 void Nothing(Claimant&) {}
+
+// One of the goods that the set-up found.
+std::function<std::vector<uint8_t>(const Claimant&, int)> BuyingKey() {
+  return Asking<ReqBuyGoods>([](const Claimant& c) { return ReqBuyGoods{static_cast<int>(c.key), 1}; });
+}
+
+const DataTables& Tables() { return DataTables::BuiltIn(); }
+
+// The first goods of a shop that are sold so, with a limit to their purchases.
+int LimitedGoods(eShopType shop, eGoodsSaleType sale) {
+  for (const cShopGoods& goods : Tables().Shop_DataTable.ShopGoods) {
+    if (goods.ShopType == shop && goods.GoodsSaleType == sale && goods.BuyLimitCount > 0) return goods.GoodsIDX;
+  }
+  ADD_FAILURE() << "no limited goods in shop " << EnumName(shop);
+  return 0;
+}
+
+// Makes the first quest of the group, with an advert reward where asked, achieved; the claim names it.
+void AchieveQuest(Claimant& c, eQuestGroupType group, bool with_advert) {
+  for (const cQuestBase& row : Tables().Quest_DataTable.QuestBase) {
+    if (row.QuestGroupType != group || (with_advert && row.AdsRewardIDX <= 0)) continue;
+    c.key = static_cast<uint64_t>(row.QuestIDX);
+    c.Edit([&](rules::Account& account) {
+      rules::OpenQuest(account, row.QuestIDX);
+      const auto quest = account.FindQuest(row.QuestIDX);
+      quest->Count = row.PurposeCount;
+      quest->State = eQuestStatusType::QST_ActiveQuestAchieve;
+    });
+    return;
+  }
+  FAIL() << "no quest of group " << EnumName(group);
+}
+
+std::function<std::vector<uint8_t>(const Claimant&, int)> ClaimingKey() {
+  return Asking<ReqGetQuestReward>([](const Claimant& c) { return ReqGetQuestReward{static_cast<int>(c.key)}; });
+}
+
+// Opens the free track of the first pass, and names the quests of it that can be claimed.
+void OpenFreePass(Claimant& c) {
+  const cPassSystemAttribute& pass = *Tables().Quest_DataTable.PassSystemAttribute.First();
+  EXPECT_EQ(c.game.Ask(ReqGetNewQuest{eQuestSystemType::QST_PassQuest, pass.FreeQuestGroupType}).Error, Success);
+  const rules::Account account = c.Stored();
+  c.keys = rules::ListQuests(Tables(), account, rules::OpenPassTracks(Tables(), account)).PassList;
+  ASSERT_FALSE(c.keys.empty()) << "nothing of the pass is due";
+}
+
+// Settles easy arena fights one after another, each once the last could be over, for their points.
+void WinEasyFights(Claimant& c, int fights) {
+  using enum eArenaDifficultyLevelType;
+  c.Hold(eItemType::IT_ArenaEntryTicket, fights);
+  for (int fight = 0; fight < fights; ++fight) {
+    c.Wait(GameConst::ARENA_TIME_LIMIT + 60);
+    ASSERT_EQ(c.game.Ask(ReqArenaBattleStart{ADLT_Normal}).Error, Success);
+    ASSERT_EQ(c.game.Ask(ReqArenaBattleResult{ADLT_Normal, true}).Error, Success);
+  }
+}
+
+// A guild boss run that the hero could have fought, recorded; the claim names the step that it reached.
+void FightGuildBoss(Claimant& c) {
+  SetGuild(*c.host.server, c.id, 1);
+  c.game.Ask(ReqEnterGame{});
+  ASSERT_EQ(c.game.Ask(ReqDungeonStart{eKlvModeType::KMT_GuildBossDungeon, 1}).Error, Success);
+  c.Wait(GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT);
+  const BigInteger power = stats::CombatPowerOf({Tables(), c.Stored(), c.host.utc_now});
+  const BigInteger total = power * BigInteger(static_cast<int64_t>(GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT));
+  const int steps = rules::GuildBossStepsPassed(Tables(), total);
+  ASSERT_GT(steps, 1);
+  ASSERT_EQ(c.game.Ask(ReqGuildDamageRecord{.DungeonId = steps, .TotalDamage = total.ToString()}).Error, Success);
+  c.key = static_cast<uint64_t>(steps);
+}
+
+// A member who leads the guild's medals when its season ends, and may claim the season's rewards.
+void EndGuildSeason(Claimant& c) {
+  SetGuild(*c.host.server, c.id, 1);
+  EditGuild(*c.host.server, 1, [&](StoredGuild& guild) {
+    for (const auto& member : guild.members) {
+      if (member->AccId == c.id) member->Medal = 5'000;
+    }
+    guild.info.Medal += 5'000;
+  });
+  c.host.utc_now = rules::GuildSeasonEnd(c.host->Now()).AddMinutes(5).AddHours(-9);
+  c.host.Settle();
+  EXPECT_EQ(c.game.Ask(ReqEnterGame{}).Error, Success);
+}
 
 const std::vector<ClaimRow>& Rows() {
   static const std::vector<ClaimRow> rows = {
@@ -92,9 +182,124 @@ const std::vector<ClaimRow>& Rows() {
          c.game.Ask(ReqEnterGame{});
        },
        Asking(ReqGetSummonLvReward{eSummonSystemType::SST_Weapon})},
+      // The pass: a quest of it, and all that are due at once.
+      {"PassQuest", Progress::Mid, OpenFreePass,
+       Asking<ReqGetQuestReward>([](const Claimant& c) { return ReqGetQuestReward{c.keys.front()}; })},
+      {"PassAllQuests", Progress::Mid, OpenFreePass,
+       Asking<ReqGetAllQuestReward>([](const Claimant& c) { return ReqGetAllQuestReward{c.keys}; })},
+      // The events: the start reward, the attendance boards and the event shop's exchange.
+      {"JoinGameEvent", Progress::Mid, Nothing, Asking(ReqJoinGameEvent{})},
+      {"GetAttendanceEventReward", Progress::Mid,
+       [](Claimant& c) {
+         c.host.utc_now = c.host.utc_now.AddDays(1);
+         c.game.Ask(ReqEnterGame{});
+       },
+       Asking(ReqGetAttendanceEventReward{eAttendanceType::ADT_14Attendance})},
+      {"EventShopExchange", Progress::Mid,
+       [](Claimant& c) {
+         c.game.Ask(ReqJoinGameEvent{});
+         c.key = static_cast<uint64_t>(LimitedGoods(eShopType::ST_EventShop, eGoodsSaleType::GST_Item));
+         const cShopGoods* goods =
+             Tables().Shop_DataTable.ShopGoods.Find(&cShopGoods::GoodsIDX, static_cast<int>(c.key));
+         c.Hold(goods->ItemType, int64_t{goods->Price} * kAsks);
+       },
+       BuyingKey()},
+      // Adverts: a buff given for one, limited in a day, and goods that wait a while after each.
+      {"AdvertBuff", Progress::Mid,
+       [](Claimant& c) { c.key = static_cast<uint64_t>(LimitedGoods(eShopType::ST_AdsShop, eGoodsSaleType::GST_Ads)); },
+       BuyingKey()},
+      {"AdvertGoodsAfterAWait", Progress::Mid,
+       [](Claimant& c) {
+         for (const cShopGoods& goods : Tables().Shop_DataTable.ShopGoods) {
+           if (goods.GoodsSaleType == eGoodsSaleType::GST_Ads && goods.RepurchaseDelaySec > 0) {
+             c.key = static_cast<uint64_t>(goods.GoodsIDX);
+             return;
+           }
+         }
+         FAIL() << "no advert goods wait";
+       },
+       BuyingKey()},
+      // A daily quest, whose advert reward follows its own, and a kill reward of the android dungeon.
+      {"DailyQuestWithAdvert", Progress::Mid,
+       [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_DailyQuest, true); }, ClaimingKey()},
+      {"AndroidKillReward", Progress::Mid,
+       [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_AndroidDungeonKillQuest, false); }, ClaimingKey()},
+      // The quests of the other screens: a repeat quest, the arena's tier items, a title and a guild mission.
+      {"RepeatQuest", Progress::Mid, [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_RepeatQuest, false); },
+       ClaimingKey()},
+      {"ArenaTierItemQuest", Progress::Mid,
+       [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_ArenaBattlePointQuest, false); }, ClaimingKey()},
+      {"TitleQuest", Progress::Mid, [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_TitleQuest, false); },
+       ClaimingKey()},
+      {"GuildMission", Progress::Mid,
+       [](Claimant& c) {
+         SetGuild(*c.host.server, c.id, 1);
+         AchieveQuest(c, eQuestGroupType::QGT_GuildQuest, false);
+       },
+       ClaimingKey()},
+      // The arena's point rewards and last season's tier reward.
+      {"GetArenaBattlePointReward", Progress::Late, [](Claimant& c) { WinEasyFights(c, 5); },
+       Asking(ReqGetArenaBattlePointReward{1})},
+      {"GetPrevArenaTierReward", Progress::Late,
+       [](Claimant& c) {
+         WinEasyFights(c, 2);
+         c.host.utc_now = c.host.utc_now.AddDays(7);
+         c.game.Ask(ReqEnterGame{});
+       },
+       Asking(ReqGetPrevArenaTierReward{})},
+      // The guild: the boss's steps, the season's medal rewards and the diamond draw.
+      {"GetGuildBossDungeonReward", Progress::Mid, FightGuildBoss,
+       Asking<ReqGetGuildBossDungeonReward>(
+           [](const Claimant& c) { return ReqGetGuildBossDungeonReward{static_cast<int>(c.key)}; })},
+      {"GetGuildMedalReward", Progress::Mid, EndGuildSeason, Asking(ReqGetGuildMedalReward{})},
+      {"GetGuildMemberMedalReward", Progress::Mid, EndGuildSeason, Asking(ReqGetGuildMemberMedalReward{})},
+      {"GetGuildMemberDiaReward", Progress::Mid,
+       [](Claimant& c) {
+         SetGuild(*c.host.server, c.id, 1);
+         EditGuild(*c.host.server, 1, [](StoredGuild& guild) {
+           guild.detail.DiaPayback = std::max(guild.detail.DiaPayback, GameConst::GUILD_DRAW_ACTIVATION_DIA_COST * 10);
+         });
+         c.game.Ask(ReqEnterGame{});
+       },
+       Asking(ReqGetGuildMemberDiaReward{})},
+      {"GuildShopFreeGoods", Progress::Mid,
+       [](Claimant& c) {
+         SetGuild(*c.host.server, c.id, 1);
+         c.game.Ask(ReqEnterGame{});
+         c.key = static_cast<uint64_t>(LimitedGoods(eShopType::ST_GuildShop, eGoodsSaleType::GST_Free));
+       },
+       BuyingKey()},
+      // The collections: a pet set's steps and a companion's profile.
+      {"GetPetReward", Progress::Late,
+       [](Claimant& c) {
+         const rules::Account account = c.Stored();
+         for (const cPetSetReward& step : Tables().Pet_DataTable.PetSetReward) {
+           const auto open = rules::ClaimablePetRewards(Tables(), account, step.PetISetRewardGroupIDX);
+           if (!open.empty()) {
+             c.keys = open;
+             return;
+           }
+         }
+         FAIL() << "no pet set has a step due";
+       },
+       Asking<ReqGetPetReward>([](const Claimant& c) { return ReqGetPetReward{c.keys}; })},
+      {"GetCompanionProfileReward", Progress::Mid,
+       [](Claimant& c) {
+         for (const auto& companion : c.Stored().sCompanionData) {
+           if (!companion->IsGetReward) {
+             c.key = static_cast<uint64_t>(companion->Type);
+             return;
+           }
+         }
+         FAIL() << "every companion's profile reward is taken";
+       },
+       Asking<ReqGetCompanionProfileReward>(
+           [](const Claimant& c) { return ReqGetCompanionProfileReward{static_cast<eCompanionType>(c.key)}; })},
   };
   return rows;
 }
+
+void PrintTo(const ClaimRow& row, std::ostream* out) { *out << row.name; }
 
 class ClaimsOnce : public testing::TestWithParam<ClaimRow> {};
 
@@ -118,7 +323,7 @@ TEST_P(ClaimsOnce, ADueRewardPaysOnce) {
     EXPECT_GE(paid, 1);
     EXPECT_LT(paid, kAsks) << "pays again and again";
     honest = claimant.Account();
-    ASSERT_NE(honest, before) << "nothing was due";
+    ASSERT_TRUE(honest != before) << "nothing was due";
   }
   {
     Claimant claimant(row.progress);

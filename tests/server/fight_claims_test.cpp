@@ -12,7 +12,7 @@
 #include "rules/rewards.h"
 #include "rules/stage_progress.h"
 #include "server/administration.h"
-#include "server/test_server.h"
+#include "server/seeded_player.h"
 #include "stats/core/combat_power.h"
 
 namespace server {
@@ -23,14 +23,8 @@ using enum eItemType;
 constexpr eKlvModeType kBoss = eKlvModeType::KMT_GuildBossDungeon;
 constexpr double kFightSeconds = GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT;
 
-class FightClaims : public testing::Test {
+class FightClaims : public testing::Test, protected SeededPlayer {
  protected:
-  void Enter(Progress progress) {
-    id = SeedAccount(*host.server, "guest", progress);
-    game.Ask(ReqLogin{.Uid = "guest"});
-    ASSERT_EQ(game.Ask(ReqEnterGame{}).Error, Success);
-  }
-  rules::Account Stored() { return rules::Account(*ReadSnapshot(*host.server, id)); }
   void Wait(double seconds) { host.utc_now = host.utc_now.AddSeconds(seconds); }
   int64_t Diamonds() { return rules::Currency(Stored(), IT_Dia); }
   BigInteger Power() { return stats::CombatPowerOf({tables, Stored(), host.utc_now}); }
@@ -40,17 +34,12 @@ class FightClaims : public testing::Test {
     return game.Ask(ReqGuildDamageRecord{.DungeonId = steps, .TotalDamage = total.ToString()}).Error;
   }
   int BestStep() { return game.Ask(ReqGetMyGuildInfo{}).GuildBossDungeon->MaxStep; }
-
-  const DataTables& tables = DataTables::BuiltIn();
-  TestServer host;
-  TestConnection game{host};
-  uint64_t id = 0;
 };
 
 // A record needs the account's own run, a fight that ran its time and a hero who could deal it; the step rewards pay
 // only for the steps that an accepted record reached.
 TEST_F(FightClaims, AGuildBossRecordIsBelievedOnlyOfAFightTheHeroCouldHaveFought) {
-  Enter(Progress::Mid);
+  ASSERT_EQ(Enter(Progress::Mid).Error, Success);
   SetGuild(*host.server, id, 1);
   const BigInteger sixty_nines = BigInteger::Parse(std::string(60, '9')).value();
   const int64_t diamonds = Diamonds();
@@ -93,11 +82,7 @@ TEST_F(FightClaims, AGuildBossRecordIsBelievedOnlyOfAFightTheHeroCouldHaveFought
 // the hero could beat; a second start while a fight could still be under way is refused and spends nothing.
 TEST_F(FightClaims, AnArenaWinNeedsItsOwnStartAFightAndAnOpponentTheHeroCouldBeat) {
   using enum eArenaDifficultyLevelType;
-  Enter(Progress::Late);
-  EditAccount(*host.server, id, [](rules::Account& player) {
-    rules::FindOrAddItem(player.CommonItemData, IT_ArenaEntryTicket)->Amount = 200;
-  });
-  game.Ask(ReqEnterGame{});
+  EnterTheArena();
   const auto points = [&] { return game.Ask(ReqGetArenaInfo{}).AccumulateBattlePoint; };
   const auto tickets = [&] { return rules::ItemAmount(Stored(), IT_ArenaEntryTicket); };
   const int before = points();
@@ -135,11 +120,10 @@ TEST_F(FightClaims, AnArenaWinNeedsItsOwnStartAFightAndAnOpponentTheHeroCouldBea
   Wait(120);
   EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
   const uint64_t beginner = SeedAccount(*host.server, "beginner", Progress::Fresh);
-  EditAccount(*host.server, id, [&](rules::Account& player) {
+  Edit([&](rules::Account& player) {
     player = rules::Account(*ReadSnapshot(*host.server, beginner));
     rules::FindOrAddItem(player.CommonItemData, IT_ArenaEntryTicket)->Amount = 10;
   });
-  game.Ask(ReqEnterGame{});
   Wait(30);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, false}).Error, Success) << "a loss is believed";

@@ -19,7 +19,7 @@
 #include "rules/shop.h"
 #include "rules/stage_progress.h"
 #include "server/administration.h"
-#include "server/test_server.h"
+#include "server/seeded_player.h"
 
 namespace server {
 namespace {
@@ -28,21 +28,9 @@ using enum ErrorCode;
 using enum eItemType;
 constexpr eKlvModeType kMain = eKlvModeType::KMT_MainMode;
 
-class Handlers : public testing::Test {
+class Handlers : public testing::Test, protected SeededPlayer {
  protected:
-  RspEnterGame Enter(Progress progress) {
-    id = SeedAccount(*host.server, "guest", progress);
-    ticket = game.Ask(ReqLogin{.Uid = "guest"}).ChatTicket;
-    return game.Ask(ReqEnterGame{});
-  }
-  rules::Account Stored() { return rules::Account(*ReadSnapshot(*host.server, id)); }
   void Wait(double hours) { host.utc_now = host.utc_now.AddHours(hours); }
-
-  const DataTables& tables = DataTables::BuiltIn();
-  TestServer host;
-  TestConnection game{host};
-  uint64_t id = 0;
-  std::string ticket;  // for the chat logins
 };
 
 TEST_F(Handlers, TheLoginIdIsNeverKeptLoggedOrShown) {
@@ -100,8 +88,7 @@ TEST_F(Handlers, AWinIsBelievedOnlyOfARunThatCouldHaveBeenWon) {
   EXPECT_EQ(game.Ask(ReqDungeonClear{kMain, won + 1}).Error, InvalidRequest);
 
   // A fresh hero set down among late stages wins none of them.
-  EditAccount(*host.server, id, [](rules::Account& player) { player.MainStageData->MaxClearId = 600; });
-  game.Ask(ReqEnterGame{});
+  Edit([](rules::Account& player) { player.MainStageData->MaxClearId = 600; });
   EXPECT_EQ(win(601), InvalidRequest);
 }
 
@@ -109,11 +96,7 @@ TEST_F(Handlers, AWinIsBelievedOnlyOfARunThatCouldHaveBeenWon) {
 // are other players or none.
 TEST_F(Handlers, AnArenaResultCountsOnlyForTheBattleStartedLast) {
   using enum eArenaDifficultyLevelType;
-  Enter(Progress::Late);
-  EditAccount(*host.server, id, [](rules::Account& player) {
-    rules::FindOrAddItem(player.CommonItemData, IT_ArenaEntryTicket)->Amount = 200;
-  });
-  game.Ask(ReqEnterGame{});
+  EnterTheArena();
   const auto points = [&] { return game.Ask(ReqGetArenaInfo{}).AccumulateBattlePoint; };
   const int before = points();
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest);

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
-#include <iostream>
 
 #include "base/files.h"
 #include "base/random.h"
@@ -69,23 +67,39 @@ TEST(Rankings, TheIndexRanksAsAFullSortOfEveryProfileWould) {
   EXPECT_NE(Ids(StageRanking(store)).front(), stage.front());
 }
 
+// What a rival wears is among the items that its info lists, as it is for a player.
+TEST(Rankings, TheRivalsOwnTheCostumesThatTheyWear) {
+  const TemporaryDirectory directory;
+  Store store(directory.path() / "accounts.sqlite");
+  int rivals = 0;
+  for (uint64_t rival = 4'000'000'000; const Profile* profile = FindProfile(store, rival); ++rival, ++rivals) {
+    for (const auto& slot : profile->info.EquipSlotData) {
+      if (slot->SlotType != eEquipmentSlotType::EST_Costume && slot->SlotType != eEquipmentSlotType::EST_WeaponCostume)
+        continue;
+      const auto& owned = profile->info.EquipItem;
+      EXPECT_TRUE(std::ranges::any_of(owned, [&](const auto& item) { return item->ItemType == slot->ItemType; }))
+          << profile->info.NickName << " wears " << EnumName(slot->ItemType);
+    }
+  }
+  EXPECT_GT(rivals, 3);
+}
+
 // A ranking reads the top of the index and the places ahead of one player, however many players there are.
-TEST(Rankings, AHundredThousandPlayersAreRankedInMilliseconds) {
+TEST(Rankings, AHundredThousandPlayersAreRankedByReadingOnlyTheTop) {
   const TemporaryDirectory directory;
   Store store(directory.path() / "accounts.sqlite");
   PublishPlayers(store, 100'000, 5);
   FindProfile(store, 4'000'000'000);  // the rivals are made once for the run
 
-  const auto started = std::chrono::steady_clock::now();
+  const uint64_t before = store.uses();
   const size_t listed = StageRanking(store).size();
   const int last = StageRankOf(store, 100'000);
   const int own = StageRankOf(store, 1);
-  const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
-  std::cout << "A stage ranking and two ranks among 100,000 players took " << took.count() << " ms\n";
   EXPECT_EQ(listed, 200u);
   EXPECT_GT(last, 0);
   EXPECT_GT(own, 0);
-  EXPECT_LT(took.count(), 300);  // reading and sorting every profile took over 600
+  // The page of 200 and the two players themselves; reading and sorting every profile would look up 100,000.
+  EXPECT_LE(store.uses() - before, 210u);
 }
 
 }  // namespace

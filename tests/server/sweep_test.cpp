@@ -8,7 +8,7 @@
 #include "rules/stage_progress.h"
 #include "server/accounts/player.h"
 #include "server/administration.h"
-#include "server/test_server.h"
+#include "server/seeded_player.h"
 
 namespace server {
 namespace {
@@ -16,22 +16,11 @@ namespace {
 using enum ErrorCode;
 using enum eKlvModeType;
 
-class Sweeps : public testing::Test {
+class Sweeps : public testing::Test, protected SeededPlayer {
  protected:
-  void Enter(Progress progress) {
-    id = SeedAccount(*host.server, "guest", progress);
-    game.Ask(ReqLogin{.Uid = "guest"});
-    game.Ask(ReqEnterGame{});
-  }
-  rules::Account Stored() { return rules::Account(*ReadSnapshot(*host.server, id)); }
   int64_t Tickets(eKlvModeType mode) {
     return rules::ItemAmount(Stored(), rules::SweepDungeon(tables, mode)->SweepTicket);
   }
-
-  const DataTables& tables = DataTables::BuiltIn();
-  TestServer host;
-  TestConnection game{host};
-  uint64_t id = 0;
 };
 
 TEST_F(Sweeps, EachClearedDungeonPaysForItsTickets) {

@@ -4,7 +4,9 @@
 #include "account/store.h"
 #include "base/random.h"
 #include "engine/scene/engine.h"
+#include "foundation/tables/data_tables.h"
 #include "rules/decks.h"
+#include "rules/lookup.h"
 #include "server/accounts/profiles.h"
 #include "server/administration.h"
 #include "server/test_server.h"
@@ -63,8 +65,43 @@ rules::OptionOwner Reroll(rules::Account& account, Random& random) {
   return owner;
 }
 
+// Raises the level of an owned piece of equipment, half the time one past legendary rarity, and gives the piece.
+eItemType LevelUp(const rules::Account& account, bool past_legend, Random& random) {
+  std::vector<std::shared_ptr<EquipItemData>> pieces;
+  for (const auto& piece : account.sEquipmentData) {
+    const cEquipmentBaseData* row = rules::EquipmentRow(DataTables::instance(), piece->ItemType);
+    if (row && (row->EquipmentRarity > eEquipmentRarity::ER_Legend) == past_legend) pieces.push_back(piece);
+  }
+  if (pieces.empty()) return eItemType::IT_None;
+  EquipItemData& piece = *random.Pick(pieces);
+  piece.Level += random.Range(1, 5);
+  return piece.ItemType;
+}
+
+// The growth of a piece that is worn, as the equipment screen rebuilds after it.
+void AfterGrowth(const rules::Account& account, New_Attribute_Script& hero, eItemType piece) {
+  if (piece == eItemType::IT_None) return;
+  const eEquipmentSlotType slot = rules::SlotOfGroup(Server_Data_Info_Script::ItemGroup_Check(piece));
+  stats::AfterEquipmentGrowth(hero, piece, account.Equipped(slot) == piece ? std::optional(slot) : std::nullopt);
+}
+
 // One kind of change to the account, followed by the rebuild that the screens run for it.
 const Change kChanges[] = {
+    [](auto& account, auto& hero, auto& random) {
+      AfterGrowth(account, hero, LevelUp(account, random.Range(0, 2) == 0, random));
+    },
+    [](auto& account, auto& hero, auto& random) {
+      random.Pick(account.sRingData)->Level += random.Range(1, 5);
+      stats::AfterRingGrowth(hero);
+    },
+    [](auto& account, auto& hero, auto& random) {
+      random.Pick(account.sEquipmentData)->Amount += random.Range(1, 5);
+      stats::AfterEquipmentMerge(hero);
+    },
+    [](auto& account, auto& hero, auto& random) {
+      random.Pick(account.sRingData)->Amount += random.Range(1, 5);
+      stats::AfterRingMerge(hero);
+    },
     [](auto& account, auto& hero, auto& random) {
       LowerOne(account.sStatGrowthData, random);
       stats::AfterGoldGrowth(hero);
@@ -140,12 +177,18 @@ std::vector<BigInteger> Ratings(const rules::Account& account, const New_Attribu
   return ratings;
 }
 
-TEST(PartialRebuilds, EqualAFullRebuildAfterAnyRunOfChanges) {
-  server::TestServer local;
-  Engine engine;
+// Puts a grown account of the server's into the store, on the main stage.
+Server_Data_Info_Script& GrownAccount(server::TestServer& local) {
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
   store.Adopt(*server::ReadSnapshot(*local.server, server::SeedAccount(*local.server, "late", server::Progress::Late)));
   store.NowDungeonModeType = eKlvModeType::KMT_MainMode;
+  return store;
+}
+
+TEST(PartialRebuilds, EqualAFullRebuildAfterAnyRunOfChanges) {
+  server::TestServer local;
+  Engine engine;
+  Server_Data_Info_Script& store = GrownAccount(local);
   New_Attribute_Script& hero = New_Attribute_Script::instance();
   hero.All_Status_Set();
 
@@ -161,6 +204,36 @@ TEST(PartialRebuilds, EqualAFullRebuildAfterAnyRunOfChanges) {
     ASSERT_TRUE(AreAlike(partial, hero)) << round;
     ASSERT_EQ(power, hero.PLS_CombatPower) << round;
     ASSERT_EQ(ratings, Ratings(store, hero)) << round;
+  }
+}
+
+// The levels of a piece past legendary rarity count in more than its own blocks; after the rebuild for them, the
+// hero is as a full rebuild makes it, whether the piece is worn or not.
+TEST(PartialRebuilds, EquipmentPastLegendaryRarityGrowsLikeAFullRebuild) {
+  server::TestServer local;
+  Engine engine;
+  Server_Data_Info_Script& store = GrownAccount(local);
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  // The account gets every piece past legendary rarity, and wears some of them.
+  Random random(11);
+  for (const cEquipmentBaseData& row : DataTables::instance().Equipment_DataTable.EquipmentBaseData) {
+    if (row.EquipmentRarity <= eEquipmentRarity::ER_Legend) continue;
+    rules::FindOrAddItem(store.sEquipmentData, row.ItemType)->Amount = 1;
+    if (random.Range(0, 2) == 0) {
+      hero.Set_Current_EquipSlotData(rules::SlotOfGroup(Server_Data_Info_Script::ItemGroup_Check(row.ItemType)),
+                                     row.ItemType);
+    }
+  }
+  hero.All_Status_Set();
+  for (int step = 0; step < 12; ++step) {
+    const eItemType piece = LevelUp(store, true, random);
+    ASSERT_NE(piece, eItemType::IT_None) << "the tables have no piece past legendary rarity";
+    AfterGrowth(store, hero, piece);
+    const stats::Finals partial = hero;
+    const BigInteger power = hero.PLS_CombatPower;
+    hero.All_Status_Set();
+    ASSERT_TRUE(AreAlike(partial, hero)) << step;
+    ASSERT_EQ(power, hero.PLS_CombatPower) << step;
   }
 }
 

@@ -92,7 +92,10 @@ TEST_F(Popups, OnePressOfTheBackKeyClosesOneThingFromTheFront) {
 TEST_F(Popups, TheBackKeyOffersToLeaveADungeonButNotTheArena) {
   AddHud();
   int exits = 0;
-  DelegateManager_Script::instance().Exit_Dungeon_Gameplay = Counting(exits);
+  // The test stands in for the battle, which answers the slot.
+  auto& exit = DelegateManager_Script::instance().Exit_Dungeon_Gameplay;
+  exit.Unbind();
+  exit.Bind(&driver, [&exits] { ++exits; });
   Server_Data_Info_Script::instance().NowDungeonModeType = eKlvModeType::KMT_Arena;
   driver.Back();
   EXPECT_FALSE(NoticeOpen());

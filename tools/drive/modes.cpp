@@ -62,9 +62,10 @@ void AnnounceArenaBattle(Driver& driver, int opponent) {
     driver.Until([&] { return models.arenaInfo != nullptr; }, kPatienceSeconds, "the arena's record");
   }
   const auto answer = std::make_shared<std::optional<ErrorCode>>();
-  Store().sArenaDifficultyLevelType = eArenaDifficultyLevelType::ADLT_Hard;
-  Network_Example_Script::Send_ArenaStart(
+  const ErrorCode verdict = Network_Example_Script::Send_ArenaStart(
+      eArenaDifficultyLevelType::ADLT_Hard,
       {&driver, [answer](const RspArenaBattleStart& reply) { *answer = reply.Error; }});
+  if (verdict != ErrorCode::Success) throw Failure("the arena refuses the battle");
   driver.Until([&] { return answer->has_value(); }, kPatienceSeconds, "the arena to answer");
   if (*answer != ErrorCode::Success) throw Failure("the arena refuses the battle");
   AI_Attribute_Script::instance().Get_AI_IDX(false, opponent);

@@ -182,7 +182,6 @@ class GuildDataModel : public Tracked {
 
   void RecvGuildData(const RspGetMyGuildInfo& reply);
   void RecvGuildMember(const RspGetGuildMemberRanking& reply);
-  void RecvAttendance();
   void ClearGuild();
   void LeaveGuild();
   void LockUI(bool locked) const;

@@ -175,26 +175,20 @@ void GuildDataModel::SendGuildInfo(int guildId) {
   });
 }
 
+// The rule is applied to the guild as it stands when the reply comes, which a read of it in between may have replaced.
 void GuildDataModel::SendAttandance() {
-  if (isDelay || !isGuild || CalcServer() || ServerNow() < member->NextAttendanceTime) return;
-  isDelay = true;
-  Game().Send(ReqGuildAttendance{}, this, [this](const RspGuildAttendance& reply) {
+  if (isDelay || !isGuild || CalcServer()) return;
+  const ErrorCode checked = rules::CheckGuildAttendance(account::Asking(), *member, info->Level);
+  const auto attend = [this](rules::Paid& paid) {
+    if (!isGuild) return ErrorCode::InvalidRequest;
+    return rules::AttendGuild(account::Asking(), Store(), {*member, *detail, info->Level}, paid);
+  };
+  const auto settled = [this](ErrorCode verdict, const rules::Paid& paid) {
     isDelay = false;
-    if (Succeeded(reply) && isGuild) RecvAttendance();
-  });
-}
-
-void GuildDataModel::RecvAttendance() {
-  const auto& row =
-      Tables().GuildSystemTable.Guild_AttendanceReward.FindOrDefault(&cGuild_AttendanceReward::GuildLevel, info->Level);
-  detail->Exp += row.GuildExpReward;
-  member->NextAttendanceTime = ServerNow().Date().AddDays(1);
-  rules::Paid paid;
-  if (rules::PayGuildAttendance(Tables(), Store(), info->Level, paid) == ErrorCode::Success) {
-    hooks::hud::Quest_Update();
-    Store().Show_Paid(paid, true);
-  }
-  UpdateUI();
+    if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
+    UpdateUI();
+  };
+  isDelay = account::AskThenApplyBeside(ReqGuildAttendance{}, checked, attend, settled) == ErrorCode::Success;
 }
 
 void GuildDataModel::SendLeaveGuild(Ref<IEnable> itr) {

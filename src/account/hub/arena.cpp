@@ -147,9 +147,9 @@ void DataModelManager::UpdateArenaUI() {
 
 bool DataModelManager::CanBattlePointReward(int idx) {
   if (!arenaInfo) return false;
-  const auto entry = rules::FindOrAdd(arenaInfo->BattlePointReward, &ArenaBattlePointRewardData::Idx, idx);
+  const auto entry = rules::FindBy(arenaInfo->BattlePointReward, &ArenaBattlePointRewardData::Idx, idx);
   const auto* row = Tables().Arena_DataTable.BattlePointReward.Find(&cBattlePointReward::IDX, idx);
-  return !entry->IsReceived && row && arenaInfo->BattlePoint >= row->BattlePoint;
+  return !(entry && entry->IsReceived) && row && arenaInfo->BattlePoint >= row->BattlePoint;
 }
 
 bool DataModelManager::AddBattlePoint(eArenaDifficultyLevelType difficulty, bool won) {

@@ -35,10 +35,7 @@ std::shared_ptr<AttendanceEventData> DataModelManager::GetAttendanceData(eAttend
   return rules::AttendanceBoard(Store(), type);
 }
 
-bool DataModelManager::CanAttendacneData(eAttendanceType type) {
-  const auto board = GetAttendanceData(type);
-  return board->ReceiveCount < board->CheckCount;
-}
+bool DataModelManager::CanAttendacneData(eAttendanceType type) { return rules::CanClaimAttendance(Store(), type); }
 
 void DataModelManager::InitAttendance() {
   for (const eAttendanceType type : {ADT_NewUserAttendance, ADT_14Attendance, ADT_28Attendance}) {

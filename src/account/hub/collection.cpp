@@ -11,6 +11,7 @@
 #include "account/hooks.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
+#include "account/user/user_model.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "protocol/game_network.h"
@@ -52,6 +53,7 @@ void DataModelManager::InitData() {
        DataTables::instance().Item_DataTable.Item.FindAll(&cItem::ItemGroupType, eItemGroupType::IGT_Pet)) {
     petUpgradeDic[pet->ItemType] = UpgradesOf(pet->ItemType);
   }
+  UserDataModel::instance().Init();
   DungeonDataModel::instance().Init();
   GuildDataModel::instance().Init();
   ShopDataModel::instance().Init();
@@ -94,10 +96,6 @@ void DataModelManager::SummonReward(eSummonSystemType type, Ref<IEvent> itr) {
   if (verdict == ErrorCode::Success) summonType = type;
 }
 
-std::shared_ptr<EquipItemData> DataModelManager::GetPetData(eItemType type) {
-  return rules::FindOrAddItem(Store().sPetData, type);
-}
-
 bool DataModelManager::CanPetReward(int group) {
   return !rules::ClaimablePetRewards(DataTables::instance(), Store(), group).empty();
 }
@@ -113,12 +111,12 @@ void DataModelManager::PetRewardResult(int idx) const {
 }
 
 void DataModelManager::SendPetDeck(int idx) {
-  if (account::ApplyOnly(ReqSwitchPetDeck{idx}) != ErrorCode::Success) return;
-  DelegateManager_Script::instance().OnChange_PetDeck();
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqSwitchPetDeck{idx}, [](const RspSwitchPetDeck& reply) {
+  const auto settled = [](const RspSwitchPetDeck& reply) {
     hooks::stats::GetPetDeckSetting();
     hooks::stats::Get_PetSet_Data();
     hooks::stats::SetPLSData();
     protocol::ShowRefusal(reply);
-  });
+  };
+  if (account::Ask(ReqSwitchPetDeck{idx}, {Lifetime::Forever(), settled}) != ErrorCode::Success) return;
+  DelegateManager_Script::instance().OnChange_PetDeck();
 }

@@ -4,6 +4,7 @@
 #include "account/dungeon_model.h"
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
+#include "account/journal.h"
 #include "account/server_clock.h"
 #include "account/shop/shop_badges.h"
 #include "account/shop/shop_model.h"
@@ -33,6 +34,9 @@ void DataModelManager::OnCreate() {
   dispatcher::SendData.Bind(this, &DataModelManager::SendData);
   dispatcher::RecvData.Bind(this, [this] { isSendGame = false; });
   dispatcher::ConnectionLost.Bind(this, [this] { isLoginState = ServerLoginState::Disconnected; });
+  dispatcher::RepliesDropped.Bind(this, [] { account::Journal::instance().Dropped(); });
+  dispatcher::Queued.Bind(this, [](int tid) { account::Journal::instance().Queued(tid); });
+  dispatcher::Answered.Bind(this, &DataModelManager::Answered);
   dispatcher::Notice.Bind(this, &DataModelManager::Notice);
   dispatcher::RecvOfflineCheat.Bind(this, &DataModelManager::RecvOfflineCheat);
   protocol::hooks::user_model::MailNoti.Bind(&UserDataModel::instance(), &UserDataModel::MailNoti);
@@ -64,6 +68,18 @@ bool DataModelManager::isGameScene() const { return Engine::Current().scene_name
 void DataModelManager::SendData(PacketId packet, int tid) {
   isSendGame = true;
   if (ClientBuildSetting::Instance().isRecordServerLog) logData = {UpdateInfo::ServerTime(), packet, tid};
+}
+
+void DataModelManager::Answered(PacketId packet, int tid, bool readable) {
+  account::Journal::instance().Answered(tid, readable);
+  if (readable) return;
+  // The boot's own requests say what became of them on the title screen.
+  using enum PacketId;
+  if (packet == CheckMaintenance || packet == VersionCheck || packet == Login || packet == MakeNickName ||
+      packet == EnterGame) {
+    return;
+  }
+  protocol::hooks::popups::ErrorNotice(ErrorCode::ReplyUnreadable);
 }
 
 void DataModelManager::SendDelay() {

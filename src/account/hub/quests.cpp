@@ -74,20 +74,16 @@ void DataModelManager::SendQuestReward(const std::vector<int>& questList, Ref<IQ
 
 void DataModelManager::GetNewQuest(eQuestSystemType system, eQuestGroupType group, Callback<void(bool)> action) {
   if (IsGroupAdded(group)) return action(false);
-  const ReqGetNewQuest request{system, group};
-  if (Check(Asking(), Store(), request) != ErrorCode::Success) return action(false);
-  Game().Send(request, [request, action](const RspGetNewQuest& reply) {
-    using enum ErrorCode;
-    if (reply.Error == IsMaintenance || reply.Error == Blocked || reply.Error == FatalError) {
-      return protocol::ShowRefusal(reply);
-    }
-    const bool opened = Succeeded(reply) && Apply(Asking(), Store(), request, reply) == Success;
+  const auto settled = [group, action](ErrorCode verdict, const rules::Paid&, const RspGetNewQuest& reply) {
+    if (detail::StopsPlay(reply.Error)) return;
+    const bool opened = verdict == ErrorCode::Success;
     if (opened) {
-      if (!IsGroupAdded(request.GroupType)) SaveData_Script::Send_Data().addQuestList.push_back(request.GroupType);
+      if (!IsGroupAdded(group)) SaveData_Script::Send_Data().addQuestList.push_back(group);
       SaveData_Script::Save(false);
     }
     action(opened);
-  });
+  };
+  if (AskUnseenThenApply(ReqGetNewQuest{system, group}, settled) != ErrorCode::Success) action(false);
 }
 
 void DataModelManager::InitPassQuest() {

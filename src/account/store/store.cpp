@@ -3,6 +3,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
+#include "account/journal.h"
 #include "base/run_local.h"
 #include "foundation/hooks.h"
 #include "foundation/local_debug.h"
@@ -32,6 +33,7 @@ Server_Data_Info_Script::Server_Data_Info_Script() {
 }
 
 void Server_Data_Info_Script::Enter(const RspEnterGame& snapshot) {
+  account::Journal::instance().Clear();
   Adopt(snapshot);
   DataInit();
   StageInitialize();
@@ -61,18 +63,9 @@ void Server_Data_Info_Script::Add_Currency(eItemType item, int64_t amount) {
   LocalDebug::FinanceAddLog(item, amount);
 }
 
-void Server_Data_Info_Script::Minus_Currency(eItemType item, int64_t amount) {
-  rules::AddCurrency(*this, item, -amount);
-  LocalDebug::FinanceMinusLog(item, amount);
-}
-
 int64_t Server_Data_Info_Script::Get_CommonItemData(eItemType item) const {
   const auto held = rules::FindItem(CommonItemData, item);
   return held ? held->Amount : 0;
-}
-
-void Server_Data_Info_Script::Minus_CommonItemData(eItemType item, int amount) {
-  if (const auto held = rules::FindItem(CommonItemData, item)) held->Amount -= amount;
 }
 
 BigInteger Server_Data_Info_Script::Multiply_Solution(const BigInteger& value, float factor, bool equation) {

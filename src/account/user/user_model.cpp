@@ -52,13 +52,6 @@ void ShowMount(eEquipmentSlotType slot, eItemType item) {
   if (slot == EST_ProfileFrameItem) GuildDataModel::instance().ChangeFrame(item);
 }
 
-// A list that is too short is filled up to `count`, and an index beyond that gives the last.
-template <class Deck>
-Deck& Preset(std::vector<Deck>& decks, int count, int idx) {
-  if (CountOf(decks) < count) decks.resize(static_cast<size_t>(count));
-  return decks[static_cast<size_t>(std::clamp(idx, 0, count - 1))];
-}
-
 }  // namespace
 
 void UserDataModel::InitScene() {
@@ -98,11 +91,17 @@ void UserDataModel::InitProfileData() {
   Store().User_Title = 0;
 }
 
-Sprite UserDataModel::GetBasicProfile() { return Sprite::Load(RowOrBlank(kBasicProfile).ItemImg); }
+void UserDataModel::Init() {
+  BASIC_PROFILE = RowOrBlank(kBasicProfile).ItemImg;
+  BASIC_FRAME = RowOrBlank(kBasicFrame).ItemImg;
+  BASIC_TITLE = RowOrBlank(kBasicTitle).ItemName;
+}
 
-Sprite UserDataModel::GetBasicFrame() { return Sprite::Load(RowOrBlank(kBasicFrame).ItemImg); }
+Sprite UserDataModel::GetBasicProfile() { return Sprite::Load(instance().BASIC_PROFILE); }
 
-int UserDataModel::GetBasicTitle() { return RowOrBlank(kBasicTitle).ItemName; }
+Sprite UserDataModel::GetBasicFrame() { return Sprite::Load(instance().BASIC_FRAME); }
+
+int UserDataModel::GetBasicTitle() { return instance().BASIC_TITLE; }
 
 template <class Request>
 void UserDataModel::SendMount(eEquipmentSlotType slot, eItemType type) {
@@ -168,24 +167,6 @@ void UserDataModel::UpdateRank(Ref<IRankUI> itr, int amount) {
     rankUpdateTime = DeviceNow().AddSeconds(GameConst::RANKING_CLIENT_UPDATE_CYCLE_SEC);
     if (rankUI) rankUI->OnRankUpdate();
   });
-}
-
-SkillDeck& UserDataModel::GetSkillDeck(eKlvModeType mode, int idx) {
-  if (mode == KMT_MainMode) {
-    return Preset(Store().MainStageData->SkillDeck, DECK_MAX_LIST, idx == -1 ? GetSkillIdx(mode) : idx);
-  }
-  if (mode != KMT_Arena) return DungeonDataModel::GetDungeonData(mode)->SkillDeck.front();
-  const auto& arena = DataModelManager::Instance().arenaInfo;
-  return arena ? Preset(arena->SkillDeck, 1, 0) : spare_skill_deck_ = {};
-}
-
-CompanionDeck& UserDataModel::GetCompDeck(eKlvModeType mode, int idx) {
-  if (mode == KMT_MainMode) {
-    return Preset(Store().MainStageData->CompanionDeck, DECK_MAX_LIST, idx == -1 ? GetCompIdx(mode) : idx);
-  }
-  if (mode != KMT_Arena) return DungeonDataModel::GetDungeonData(mode)->CompanionDeck.front();
-  const auto& arena = DataModelManager::Instance().arenaInfo;
-  return arena ? Preset(arena->CompanionDeck, 1, 0) : spare_companion_deck_ = {};
 }
 
 int UserDataModel::GetSkillIdx(eKlvModeType mode) {

@@ -21,6 +21,9 @@ class UserDataModel : public Tracked {
 
   static UserDataModel& instance() { return RunLocal<UserDataModel>(); }
 
+  // Takes the basic profile image, frame and title from the item table, once the tables are loaded. A missing row
+  // leaves its basic one empty.
+  void Init();
   void InitScene();
   // Forgets the requests whose replies were lost with a connection.
   void EnterGame();
@@ -54,9 +57,7 @@ class UserDataModel : public Tracked {
   // Ranks 1 to `amount`. While the stored list is fresh, nothing is sent and `itr` is not told.
   void UpdateRank(Ref<IRankUI> itr, int amount);
 
-  // The account's own deck, to be used at once and not kept. Only the main mode has presets; -1 is its current one.
-  SkillDeck& GetSkillDeck(eKlvModeType mode, int idx);
-  CompanionDeck& GetCompDeck(eKlvModeType mode, int idx);
+  // The current preset's index of a mode: only the main mode has several.
   static int GetSkillIdx(eKlvModeType mode);
   static int GetCompIdx(eKlvModeType mode);
 
@@ -74,6 +75,11 @@ class UserDataModel : public Tracked {
   // The server has new mail.
   void MailNoti();
 
+  // Image names of the profile image and frame that stand in for one that is missing, and the text key of the title.
+  std::string BASIC_PROFILE;
+  std::string BASIC_FRAME;
+  int BASIC_TITLE = 0;
+
  private:
   template <class Request>
   void SendMount(eEquipmentSlotType slot, eItemType type);
@@ -88,10 +94,6 @@ class UserDataModel : public Tracked {
   std::set<eItemType> reqItem;  // mounts that wait for their reply
   bool isDelay = false;         // a player's details or a report wait for their reply
   DateTime rankUpdateTime;      // on the device's clock
-
-  // Stand in for the arena's decks until its record has arrived.
-  SkillDeck spare_skill_deck_;
-  CompanionDeck spare_companion_deck_;
 
   Records<MVCData::MailInfoData> mailShopData;
   Records<MVCData::MailInfoData> mailLockData;  // those of them that wait for a stage

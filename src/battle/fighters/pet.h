@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/fighters/core/fighter_types.h"
+#include "battle/step_order.h"
 #include "engine/animation/animator.h"
 
 class PLAYER_Script;
@@ -10,6 +11,8 @@ enum class PET_ACTION_STATE { RUN_INIT, RUN, IDLE_INIT, IDLE, ATK_INIT, ATK, ATK
 // A pet glides after its hero and, once it has caught up, plays at attacking. It neither deals nor takes damage.
 class PET_Script : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kFighter); }
+
   // `Slot_Index` counts the filled slots of the pet deck.
   void Init(const PLAYER_Script& hero, int Slot_Index);
   void Pos_Reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/battle_event_types.h"
+#include "battle/step_order.h"
 #include "engine/widgets/text.h"
 
 class Camera;
@@ -8,6 +9,8 @@ class Camera;
 // A line of speech on the battle canvas that stays over its fighter for a few seconds. Its template is SpeechBubble.
 class SPEECH_BUBBLE_Script : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kSpeech); }
+
   // Takes the battle's camera and hides the bubble.
   void Speech_Bubble_Text_Init(Camera* camera);
   // Replaces the line that is showing. 0 seconds stand for the usual time.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/delegates.h"
+#include "battle/step_order.h"
 #include "engine/animation/cutscene.h"
 #include "engine/animation/figure.h"
 #include "engine/widgets/text.h"
@@ -13,6 +14,8 @@
 // if it repeats, its period: sounds="Sound_Intro_Alarm:0:1.2 Sound_Intro_Roar:2.4".
 class DUNGEON_INTRO_Script : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kIntro); }
+
   void Configure(const Attributes& attributes) override;
 
   // Names the dungeon, and shows the hero as the player has him.

@@ -170,6 +170,7 @@ void GAMEPLAY_Script::Mode_Change_Common_Init() {
   Friend_Skill_CoolTime_Zero();
   Friend_Global_Skill_Time_Reset();
   All_Bullet_Clear();
+  Loose_Effect_Clear();
   Player_Passive_Reset();
   Friend_Buff_Reset();
   First_Speech_Damage_Check = false;

@@ -9,6 +9,7 @@
 #include "battle/fighters/speech_bubble.h"
 #include "battle/hub/enemy_init_data.h"
 #include "battle/hub/party.h"
+#include "battle/step_order.h"
 #include "battle/view/camera_move.h"
 #include "battle/view/effect_budgets.h"
 
@@ -55,6 +56,8 @@ class GAMEPLAY_Script : public Component {
   std::array<Party, 3> parties_;
 
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kHub); }
+
   using StartPoints = std::vector<Ref<Node>>;
 
   static constexpr int kZoomSteps = 3;
@@ -107,6 +110,7 @@ class GAMEPLAY_Script : public Component {
   void Player_Char_Finish_State_Init(CHAR_FINISH_STATE state, Side side = Side::Player) const;
   void Enemy_Script_Clear();
   void All_Bullet_Clear();
+  void Loose_Effect_Clear();
 
   // The hero's two companion passives. 901 makes the companions faster and stronger for a while; 902 shortens their
   // cooldowns. The first three take a hero's type, the last two a companion's; other types have no passives.
@@ -162,6 +166,9 @@ class GAMEPLAY_Script : public Component {
   WIDGET(Node, Boss_Pos_OJ);
   // The hero's, then one for each companion slot.
   WIDGET_LIST(SPEECH_BUBBLE_Script, Speech_Bubble_Script);
+  // Holds the effects that play where they were made and end on their own (hits, explosions, skills), so that a
+  // restart can end them with the field they belong to.
+  WIDGET(Node, Loose_Effects_OJ);
 
  private:
   struct Buff {

@@ -221,3 +221,7 @@ void GAMEPLAY_Script::All_Bullet_Clear() {
   for (Node* bullet : All_Bullet_Script) Discard(bullet);
   All_Bullet_Script.clear();
 }
+
+void GAMEPLAY_Script::Loose_Effect_Clear() {
+  for (Node* effect : Loose_Effects_OJ->children()) Discard(effect);
+}

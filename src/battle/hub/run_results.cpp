@@ -10,6 +10,7 @@
 #include "foundation/tables/game_const.h"
 #include "openers/hud.h"
 #include "protocol/game_network.h"
+#include "rules/record_search.h"
 #include "rules/stage_progress.h"
 #include "stats/core/recommended_power.h"
 #include "stats/hero.h"
@@ -83,7 +84,7 @@ void RecordGuildBossBest(GuildBossDungeon& best, const BigInteger& total) {
   auto& store = Store();
   store.NowDungeonID = best.MaxStep = rules::GuildBossStepsPassed(DataTables::instance(), total);
   best.TotalDamage = total.ToString();
-  DungeonDataModel::GetDungeonData(KMT_GuildBossDungeon)->MaxClearId = best.MaxStep;
+  rules::FindOrAdd(store.sDungeonData, &DungeonData::ModeType, KMT_GuildBossDungeon)->MaxClearId = best.MaxStep;
   NEW_GAME_NETWORK_Script::Instance().Send(
       ReqGuildDamageRecord{best.MaxStep, best.TotalDamage, CombatPower().ToString(), IsOverwhelming()},
       [](const RspGuildDamageRecord& reply) {

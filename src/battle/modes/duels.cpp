@@ -1,5 +1,4 @@
 // The two modes in which the hero's party meets another, as the opponent's stat model describes it.
-#include "account/requests.h"
 #include "battle/fighters/hero/hero.h"
 #include "battle/modes/mode_controller.h"
 #include "foundation/tables/data_tables.h"
@@ -49,8 +48,8 @@ class MODE_PVP_Script final : public Duel {
   MODE_PVP_Script() : Duel(Side::PVP, {.pose = 2}) {}
 
  private:
-  // The lobby has announced the battle already.
-  void Send_Start() override { Network_Example_Script::Send_ArenaStart(); }
+  // The lobby's start request has been answered before this battle begins, so there is nothing to send.
+  void Send_Start() override {}
   void Set_Up() override { Begin(GameConst::ARENA_TIME_LIMIT, "Dungeon_PVP"); }
 
   // The larger share of hit points wins, in whole percent, and the player wins a tie.

@@ -4,6 +4,7 @@
 #include "base/big_integer.h"
 #include "battle/hub/gameplay.h"
 #include "battle/modes/map_scroller.h"
+#include "battle/step_order.h"
 
 // A run's states, in the order in which they are passed. A mode that has no use for a wait skips its state.
 enum class RUN_STATE {
@@ -27,6 +28,8 @@ enum class RUN_STATE {
 //   <include template="BattleMode" component="MODE_PET_Script" mode="KMT_PetDungeon"/>
 class ModeController : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kMode); }
+
   void Configure(const Attributes& attributes) override;
 
   eKlvModeType mode() const { return mode_; }

@@ -143,7 +143,8 @@ void BULLET_Script::Explosion_Effect_OJ_Make(Vec3 point) const {
   if (data_.look.explosion.empty() || !battle::EffectsShown()) return;
   const bool opposing_hero = IsHero(data_.Shot_Char) && data_.Shot_Char != BULLET_SHOT_CHAR::PLAYER;
   const Quat heading = opposing_hero ? Quat::Facing(-kForward) : Quat{};
-  Node& explosion = *Particles::Spawn(data_.look.explosion, nullptr, point, heading)->node();
+  Node& explosion =
+      *Particles::Spawn(data_.look.explosion, data_.GamePlay_Script->Loose_Effects_OJ, point, heading)->node();
   explosion.local_scale = explosion.local_scale * data_.Bullet_Scale;
   battle::KeepHeroSeen(*data_.GamePlay_Script, explosion);
 }

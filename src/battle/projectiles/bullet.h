@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "battle/projectiles/bullet_data.h"
+#include "battle/step_order.h"
 
 // Carries one attack to its targets: a shot, a bomb or one of the hero's skill objects. It works out no damage, and
 // removes its node when it is spent. battle::LaunchBullet makes one.
 class BULLET_Script : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kProjectile); }
+
   explicit BULLET_Script(BULLET_INIT_DATA data) : data_(std::move(data)) {}
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/step_order.h"
 #include "engine/scene/component.h"
 #include "engine/world/camera.h"
 #include "foundation/tables/rows/columns.h"
@@ -9,6 +10,8 @@ class GAMEPLAY_Script;
 // The rig that carries the battle's camera. It trails the hero along the lane, and glides to its place and zoom.
 class CAMERA_MOVE_Script : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kCamera); }
+
   void Move_Target_Init(GAMEPLAY_Script* hub) { GamePlay_Script = hub; }
   // Reads the framing of the present mode and stage, and starts again from the origin.
   void Camera_Composition_Init();

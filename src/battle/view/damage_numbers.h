@@ -6,6 +6,7 @@
 
 #include "base/big_integer.h"
 #include "battle/fighters/core/damage.h"
+#include "battle/step_order.h"
 #include "engine/scene/component.h"
 
 class GAMEPLAY_Script;
@@ -65,6 +66,8 @@ class DAMAGE_TEXT_Script : public Tracked {
 // The numbers over one fighter. They start at this component's node and keep one size, whatever the fighter's scale.
 class DAMAGE_NUM_Script : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kDamageTexts); }
+
   // Debuff ticks start at `debuff_anchor`.
   void Damage_Num_Init(GAMEPLAY_Script* hub, Node* debuff_anchor);
   void Damage_Hit_View(const BigInteger& value, DAMAGE_NUM_KIND kind, DAMAGE_DEBUFF_ADD_Kind added_debuff,

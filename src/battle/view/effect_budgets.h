@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/fighters/core/fighter_map.h"
+#include "battle/step_order.h"
 #include "engine/scene/component.h"
 
 class DAMAGE_TEXT_Script;
@@ -12,6 +13,8 @@ class GAMEPLAY_Script;
 // refilled at the end of each frame.
 class OPTIMIZE_PLAY_Script : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kEffects); }
+
   using Texts = std::vector<Ref<DAMAGE_TEXT_Script>>;
 
   void Optimize_Init(GAMEPLAY_Script* hub) { GamePlay_Script = hub; }

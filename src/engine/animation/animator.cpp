@@ -9,11 +9,6 @@ namespace {
 // Whoever times an attack by its own clock asks for the next one within a frame or so of the clip's end.
 constexpr float kAllButOver = 0.9f;
 
-Pose Between(const Pose& from, const Pose& to, float t) {
-  return {Mix(from.x, to.x, t), Mix(from.y, to.y, t), Mix(from.turn, to.turn, t), Mix(from.width, to.width, t),
-          Mix(from.height, to.height, t)};
-}
-
 Pose Together(const Pose& a, const Pose& b) {
   return {a.x + b.x, a.y + b.y, a.turn + b.turn, a.width * b.width, a.height * b.height};
 }
@@ -47,15 +42,6 @@ void Animator::Restart(std::string_view state, float seconds) {
   }
 }
 
-void Animator::CrossFade(std::string_view state, float share) {
-  const Clip* from = clip_;
-  const float from_progress = from ? ShownProgress() : 0;
-  Restart(state);
-  faded_clip_ = from;
-  faded_progress_ = from_progress;
-  fade_share_ = share;
-}
-
 void Animator::SetTrigger(std::string_view trigger) {
   const Clip* clip = clips_ ? clips_->FindByTrigger(trigger) : nullptr;
   if (!clip) return;
@@ -80,9 +66,6 @@ void Animator::SetFloat(std::string_view parameter, float value) {
 Pose Animator::PoseOf(std::string_view part) const {
   if (!clip_) return {};
   Pose pose = clip_->PoseOf(part, ShownProgress());
-  if (faded_clip_ && progress() < fade_share_) {
-    pose = Between(faded_clip_->PoseOf(part, faded_progress_), pose, progress() / fade_share_);
-  }
   if (overlay_ && overlay_playhead_.time() < overlay_->length) {
     pose = Together(pose, overlay_->PoseOf(part, overlay_playhead_.time() / overlay_->length));
   }
@@ -98,7 +81,6 @@ void Animator::OnEnable() {
 void Animator::Enter(const Clip& clip, float seconds) {
   clip_ = &clip;
   length_ = seconds > 0 && !clip.loop ? seconds : clip.length;
-  faded_clip_ = nullptr;
   playhead_.Seek(0);
   ApplySpeed();
   FollowClip();

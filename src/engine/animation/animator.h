@@ -17,8 +17,6 @@ class Animator : public Component {
   void Play(std::string_view state);
   // Starts from the beginning in any case. With `seconds`, a clip that does not loop is stretched to last that long.
   void Restart(std::string_view state, float seconds = 0);
-  // Blends over from the present pose during that share of the new state's length.
-  void CrossFade(std::string_view state, float share);
   bool HasState(std::string_view state) const { return clips_ && clips_->Find(state); }
   std::string_view state() const { return clip_ ? std::string_view(clip_->name) : ""; }
   // How many times over the state has played.
@@ -48,10 +46,6 @@ class Animator : public Component {
   Playhead playhead_;
   std::map<std::string, float, std::less<>> parameters_;
   int entries_ = 0;
-
-  const Clip* faded_clip_ = nullptr;
-  float faded_progress_ = 0;
-  float fade_share_ = 0;
 
   const Clip* overlay_ = nullptr;
   Playhead overlay_playhead_;

@@ -86,12 +86,6 @@ Rect BoundsOf(const Points& points, Position position) {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-  const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(right - left, 0.f), std::max(bottom - top, 0.f)};
-}
-
 Rect Union(const Rect& a, const Rect& b) {
   const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
   const float right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);

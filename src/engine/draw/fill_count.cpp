@@ -54,12 +54,6 @@ double Area(const DrawList::Shown& draw) {
   return area;
 }
 
-Rect Within(const Rect& a, const Rect& b) {
-  const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-  const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-  return {left, top, std::max(right - left, 0.f), std::max(bottom - top, 0.f)};
-}
-
 }  // namespace
 
 double PixelsFilled(const DrawList& list) {
@@ -102,7 +96,8 @@ double PixelsFilled(const DrawList& list, const Repainted& repainted) {
                               repainted.down - 1);
       for (int row = from; row <= to; ++row) {
         for (const auto [first, end] : runs[row]) {
-          area += ClippedArea(triangle, Within(draw.clip, {first * tile, row * tile, (end - first) * tile, tile}));
+          area +=
+              ClippedArea(triangle, Intersection(draw.clip, {first * tile, row * tile, (end - first) * tile, tile}));
         }
       }
     }
@@ -113,7 +108,7 @@ double PixelsFilled(const DrawList& list, const Repainted& repainted) {
   for (int row = 0; row < repainted.down; ++row) {
     for (int column = 0; column < repainted.across; ++column) {
       if (repainted.clear[static_cast<size_t>(row) * repainted.across + column]) continue;
-      const Rect laid = Within({column * tile, row * tile, tile, tile}, {0, 0, list.size().x, list.size().y});
+      const Rect laid = Intersection({column * tile, row * tile, tile, tile}, {0, 0, list.size().x, list.size().y});
       filled += static_cast<double>(laid.width) * laid.height;
     }
   }

@@ -1,112 +1,17 @@
 #pragma once
 
 #include <array>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/fill_count.h"
+#include "engine/draw/painting_threads.h"
+#include "engine/draw/tiled_page.h"
 
 namespace engine {
-
-// Threads kept for painting, so that a frame neither starts nor ends any, nor gives them new room.
-class PaintingThreads {
- public:
-  PaintingThreads() = default;
-  PaintingThreads(const PaintingThreads&) = delete;
-  PaintingThreads& operator=(const PaintingThreads&) = delete;
-  ~PaintingThreads();
-
-  // Runs job(index) for each index below `count`, each on a thread of its own, and returns once all are done.
-  void Run(int count, const std::function<void(int)>& job);
-
- private:
-  void Work(int index);
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
-  std::vector<std::thread> threads_;
-  const std::function<void(int)>* job_ = nullptr;
-  int count_ = 0;
-  int running_ = 0;
-  uint64_t round_ = 0;
-  bool stopping_ = false;
-};
-
-// An atlas page in square tiles. A tile whose texels are all alike keeps only one, so that the clear room around
-// glows and rings and below the part of the page in use takes no memory. Each tile keeps as well the first column of
-// the tile to its right and the first row of the one below, so that the four texels that a pixel is filtered between
-// lie in the tile that holds the first of them.
-class TiledPage {
- public:
-  const Pixel& At(int x, int y) const {
-    const Tile& tile = TileOf(x, y);
-    return tile.texels ? tile.texels[Within(x, y)] : tile.fill;
-  }
-  // The texels at (x, y), to its right, below it and below to the right.
-  [[gnu::always_inline]] void Square(int x, int y, const Pixel* (&texels)[4]) const {
-    const Tile& tile = TileOf(x, y);
-    if (!tile.texels) {
-      texels[0] = texels[1] = texels[2] = texels[3] = &tile.fill;
-      return;
-    }
-    const Pixel* corner = &tile.texels[Within(x, y)];
-    texels[0] = corner, texels[1] = corner + 1, texels[2] = corner + kTileStride, texels[3] = corner + kTileStride + 1;
-  }
-  // The texels of the tile that holds (x, y), kTileStride a row, kTileSize + 1 rows of them, or null where all of
-  // them are `fill`.
-  const Pixel* TileAt(int x, int y, Pixel& fill) const {
-    const Tile& tile = TileOf(x, y);
-    fill = tile.fill;
-    return tile.texels.get();
-  }
-  // Small, so that the clear room between and around the sprites of a page holds no texels: on pages filled by a
-  // battle it is a third of what was written, which tiles four times as wide keep almost whole.
-  static constexpr int kTileShift = 4;
-  static constexpr int kTileSize = 1 << kTileShift;
-  // Texels in a row of a tile, with the one that the tile to its right begins with.
-  static constexpr int kTileStride = kTileSize + 1;
-  // Where (x, y) lies among the texels of its tile.
-  static constexpr int Within(int x, int y) { return (y & (kTileSize - 1)) * kTileStride + (x & (kTileSize - 1)); }
-
-  // Copies `count` texels of row y from x on.
-  void CopyRow(int x, int y, int count, Pixel* to) const;
-  // The same texels where they lie side by side in the page, else copied into `room`.
-  const Pixel* Row(int x, int y, int count, Pixel* room) const;
-  // Row y's texels from x on to the end of their tile, of which there are kTileSize - (x & (kTileSize - 1)), or
-  // null where all of that tile's texels are `fill`.
-  const Pixel* RowInTile(int x, int y, Pixel& fill) const {
-    const Tile& tile = TileOf(x, y);
-    fill = tile.fill;
-    return tile.texels ? &tile.texels[Within(x, y)] : nullptr;
-  }
-  // The rows down to the lowest that has been written.
-  int height() const { return height_; }
-  // The texels held apart from the tiles that keep only one.
-  int64_t held_texels() const;
-  void Write(int left, int top, const Bitmap& bitmap);
-
- private:
-  static constexpr int kTilesAcross = Atlas::kPageWidth / kTileSize;
-  static constexpr int kTilesDown = Atlas::kPageHeight / kTileSize;
-  static constexpr int kTileTexels = kTileStride * (kTileSize + 1);
-  static_assert(Atlas::kPageWidth % kTileSize == 0 && Atlas::kPageHeight % kTileSize == 0);
-
-  struct Tile {
-    std::unique_ptr<Pixel[]> texels;
-    Pixel fill;
-  };
-  const Tile& TileOf(int x, int y) const { return tiles_[(y >> kTileShift) * kTilesAcross + (x >> kTileShift)]; }
-
-  std::vector<Tile> tiles_ = std::vector<Tile>(kTilesAcross * kTilesDown);
-  int height_ = 0;
-};
 
 // Turns draw lists into bitmaps without a display, with the filtering and blending that a graphics card gives a
 // window. It must see every frame of the list it serves, because it keeps that list's atlas pages.

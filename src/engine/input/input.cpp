@@ -69,6 +69,4 @@ bool Input::BackPressed() { return State().Current().back; }
 bool Input::PointerPressed() { return State().Current().pressed; }
 bool Input::PointerReleased() { return State().Current().released; }
 bool Input::PointerHeld() { return State().pointer.held(); }
-Vec2 Input::PointerPosition() { return State().pointer.position(); }
-
 void Input::Post(InputEvent event) { State().queue.push_back(std::move(event)); }

@@ -11,8 +11,6 @@ class Input {
   static bool PointerPressed();
   static bool PointerReleased();
   static bool PointerHeld();
-  // In screen pixels.
-  static Vec2 PointerPosition();
 
   // Queues an event for the next frame, at whose start the widgets get it.
   static void Post(InputEvent event);

@@ -50,6 +50,13 @@ class Component : public Tracked {
   // Class and node path, for messages.
   std::string Describe() const;
 
+  // Where the component takes its steps in a frame: one of a lower order before every one of a higher, whichever
+  // was switched on first; those of one order in the order they were switched on. Most leave it at 0. Read once, when
+  // the component is switched on.
+  virtual int StepOrder() const { return 0; }
+  // Whether the engine steps it in any of the steps of a frame.
+  bool stepped() const { return listed_[kFixedStep] || listed_[kUpdate] || listed_[kLateUpdate]; }
+
   // Reads the attributes of the template element that names this component. Widgets are not bound yet.
   virtual void Configure(const Attributes&) {}
   // On a clone, takes over what has changed in the original since it was configured.

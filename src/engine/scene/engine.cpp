@@ -1,5 +1,6 @@
 #include "engine/scene/engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -77,8 +78,12 @@ void Engine::StartNewlyEnabled() {
     Component* component = newly_enabled_[i];
     if (!component || !component->announced_enabled_) continue;
     for (int step = 0; step < Component::kStepCount; ++step) {
-      if (component->wants_[step] && !std::exchange(component->listed_[step], true))
-        stepped_[step].emplace_back(component);
+      if (!component->wants_[step] || std::exchange(component->listed_[step], true)) continue;
+      std::vector<Stepped>& list = stepped_[step];
+      const int order = component->StepOrder();
+      const auto after = std::upper_bound(list.begin(), list.end(), order,
+                                          [](int wanted, const Stepped& listed) { return wanted < listed.order; });
+      list.insert(after, {order, component});
     }
     if (!std::exchange(component->started_, true)) component->Guard([component] { component->OnStart(); });
   }
@@ -88,7 +93,8 @@ void Engine::StartNewlyEnabled() {
 // Nothing is deleted and no list grows during a step, so the list can be walked and pruned in one pass.
 void Engine::RunStep(Component::Step step, void (Component::*call)()) {
   StartNewlyEnabled();
-  std::erase_if(stepped_[step], [step, call](Component* component) {
+  std::erase_if(stepped_[step], [step, call](const Stepped& listed) {
+    Component* component = listed.component;
     if (!component) return true;
     if (component->announced_enabled_) component->Guard([=] { (component->*call)(); });
     component->listed_[step] = component->announced_enabled_ && component->wants_[step];

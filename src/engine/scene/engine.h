@@ -66,6 +66,12 @@ class Engine {
   friend class Component;
   friend class Node;
 
+  // A component that takes a step, in the place that its order gives it.
+  struct Stepped {
+    int order;
+    Ref<Component> component;
+  };
+
   struct Destruction {
     Ref<Node> node;
     double due;
@@ -82,7 +88,7 @@ class Engine {
   Node* persistent_root_;
   Node* scene_root_;
   std::vector<Ref<Component>> newly_enabled_;
-  std::vector<Ref<Component>> stepped_[Component::kStepCount];
+  std::vector<Stepped> stepped_[Component::kStepCount];
   std::vector<Ref<Component>> removals_;
   std::vector<Destruction> destructions_;
   engine::RoutineRunner routines_;

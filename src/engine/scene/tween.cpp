@@ -71,17 +71,6 @@ TweenHandle StartTween(Lifetime owner, float seconds, std::function<void(float)>
       RunLocal<engine::TweenList>().emplace_back(std::make_shared<engine::TweenState>(std::move(tween))));
 }
 
-void StopTweens(const Lifetime& owner) {
-  for (const auto& tween : RunLocal<engine::TweenList>()) {
-    if (tween->owner == owner) tween->ended = true;
-  }
-}
-
-TweenHandle TweenLocalPosition(Node* node, Vec3 to, float seconds, TweenOptions options) {
-  const auto set = [node](Vec3 position) { node->local_position = position; };
-  return TweenValue(node, node->local_position, to, seconds, set, std::move(options));
-}
-
 TweenHandle TweenScale(Node* node, Vec3 to, float seconds, TweenOptions options) {
   const auto set = [node](Vec3 scale) { node->local_scale = scale; };
   return TweenValue(node, node->local_scale, to, seconds, set, std::move(options));

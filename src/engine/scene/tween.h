@@ -42,7 +42,6 @@ class TweenHandle {
 
 // Calls `apply` with the eased progress once a frame. A tween goes on while its owner is hidden and ends with it.
 TweenHandle StartTween(Lifetime owner, float seconds, std::function<void(float)> apply, TweenOptions options = {});
-void StopTweens(const Lifetime& owner);
 
 // For a float, a vector or a colour.
 template <class Value, class Setter>

@@ -66,10 +66,6 @@ void Image::SetSprite(Sprite sprite) {
   if (std::exchange(sprite_, sprite).size() != sprite.size()) UiRect::InvalidateLayout();
 }
 
-void Image::SizeToSprite() {
-  if (sprite_) rect()->SetSize(sprite_.size());
-}
-
 float Image::ContentWidth() const { return slice_ > 0 ? 0 : sprite_.size().x; }
 
 float Image::ContentHeight(float width) const {

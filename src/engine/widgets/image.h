@@ -18,8 +18,6 @@ class Image : public Graphic {
   Sprite sprite() const { return sprite_; }
   void SetSprite(Sprite sprite);
   void SetSprite(std::string_view name) { SetSprite(Sprite::Load(name)); }
-  // Gives the rectangle the size the sprite was drawn at.
-  void SizeToSprite();
 
   // The share that is shown, from 0 to 1.
   float fill_amount() const { return fill_amount_; }

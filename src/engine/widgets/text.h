@@ -38,7 +38,6 @@ class Text : public Graphic {
   void SetLiteral(bool literal);
   // (0, 0) is top left and (1, 1) bottom right.
   void SetAlignment(Vec2 alignment) { alignment_ = alignment; }
-  void SetOutlineColor(const Color& color) { paint_.outline_color = color; }
   // Takes the colour and outline of a style of the theme.
   void SetStyle(std::string_view style);
 

@@ -57,8 +57,6 @@ void UiRect::SetLength(Axis axis, float length) {
 
 Vec2 UiRect::size_delta() const { return {width() - AnchorSpan(kAcross), height() - AnchorSpan(kDown)}; }
 
-void UiRect::SetSizeDelta(Vec2 delta) { SetSize({delta.x + AnchorSpan(kAcross), delta.y + AnchorSpan(kDown)}); }
-
 Vec2 UiRect::PreferredSize() const { return {ContentLength(kAcross, 0), ContentLength(kDown, width())}; }
 
 Vec2 UiRect::anchored_position() const { return {node()->local_position.x, node()->local_position.y}; }
@@ -77,11 +75,6 @@ void UiRect::SetPivot(Vec2 pivot) {
   InvalidateLayout();
 }
 
-void UiRect::SetMargin(const Insets& margin) {
-  margin_ = margin;
-  InvalidateLayout();
-}
-
 void UiRect::SetLayout(const Layout& layout) {
   if (layout == kStacked) {
     layout_.reset();
@@ -97,8 +90,6 @@ Vec2 UiRect::TopLeft() const {
   Resolve();
   return {frame_[kAcross].start + anchored_position().x, anchored_position().y - frame_[kDown].start};
 }
-
-Vec2 UiRect::BottomLeft() const { return {TopLeft().x, TopLeft().y - height()}; }
 
 void UiRect::SetTopLeft(Vec2 corner) {
   if (!anchored_ || anchor_min_.y != 1 || pivot_.y != 1) {

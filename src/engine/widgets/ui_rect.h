@@ -67,7 +67,6 @@ class UiRect : public Component {
   void SetHeight(float height) { SetLength(kDown, height); }
   // The size less what the anchors span; the size itself where they meet in a point.
   Vec2 size_delta() const;
-  void SetSizeDelta(Vec2 delta);
   // The size that the contents ask for, at the present width.
   Vec2 PreferredSize() const;
 
@@ -82,14 +81,12 @@ class UiRect : public Component {
   Vec2 pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot);
   const Insets& margin() const { return margin_; }
-  void SetMargin(const Insets& margin);
   const Layout& layout() const { return layout_ ? *layout_ : kStacked; }
   void SetLayout(const Layout& layout);
 
   // Corners measured from the parent's top left corner (so y is negative below it), for lists that place their own
   // rows. Setting one anchors the rectangle to the parent's top; one that was as wide as its parent stays so.
   Vec2 TopLeft() const;
-  Vec2 BottomLeft() const;
   void SetTopLeft(Vec2 corner);
   void SetBottomLeft(Vec2 corner) { SetTopLeft({corner.x, corner.y + height()}); }
 

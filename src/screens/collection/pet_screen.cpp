@@ -201,17 +201,22 @@ void PetDeckUI::RecommandDeck() {
     if (Store().FindPet((*recommandDeck)[i])) slots[i] = (*recommandDeck)[i];
   }
   if (std::ranges::all_of(slots, [](eItemType pet) { return pet == eItemType::IT_None; })) return;
-  const ReqSetPetDeck request{presets};
-  if (account::ApplyOnly(request) != ErrorCode::Success) return;
-  NEW_GAME_NETWORK_Script::Instance().Send(request, this, [this](const RspSetPetDeck& reply) {
-    if (reply.Error != ErrorCode::Success) return PopupUIManager::ErrorNotice(reply.Error);
-    DelegateManager_Script::instance().OnChange_PetDeck();
-    stats::AfterPetDeck(New_Attribute_Script::instance());
-    if (ui) ui->UpdateUI();
-    UpdateVovDot();
-  });
+  if (AskPresets(std::move(presets), this) != ErrorCode::Success) return;
   UpdateDeckList();
   if (ui) ui->ScrollUpdate();
+}
+
+ErrorCode PetDeckUI::AskPresets(std::vector<PetDeck> presets, Ref<PetDeckUI> view) {
+  return account::Ask(ReqSetPetDeck{std::move(presets)},
+                      {view.lifetime(), [view](const RspSetPetDeck& reply) { view->Settled(reply.Error); }});
+}
+
+void PetDeckUI::Settled(ErrorCode verdict) {
+  if (verdict != ErrorCode::Success) return PopupUIManager::ErrorNotice(verdict);
+  DelegateManager_Script::instance().OnChange_PetDeck();
+  stats::AfterPetDeck(New_Attribute_Script::instance());
+  if (ui) ui->UpdateUI();
+  UpdateVovDot();
 }
 
 // ---- the detail panel
@@ -406,13 +411,19 @@ void PetInfoUI::UpgradeInit() {
   const int grade = record->Grade;
   const cPetBase* row = rules::PetGradeRow(Tables(), pet, std::max(grade, 0));
   const cPetBase* next = rules::PetGradeRow(Tables(), pet, grade + 1);
-  if (!next) next = row;
+  // At the top grade nothing rises: the values stand alone and the pieces are only counted.
+  const bool top = row && !next && grade >= 0;
   for (size_t i = 0; i < effectList.size() && i < EFFECT; ++i) {
     const EffectValue current = row && grade >= 0 ? row->MT_GradeAbility[i] : EffectValue{};
     const EffectValue coming = next && grade >= 0 ? next->MT_GradeAbility[i] : EffectValue{};
     effectList[i]->Show_Effect(current.Type, true);
     effectList[i]->Set_CurrentValue(current.Value);
-    effectList[i]->Set_NextValue(coming.Value);
+    // The next value's room goes back to the row at the top, so that the value stands at its edge.
+    effectList[i]->Next_Effect->node()->SetActive(!top);
+    if (top)
+      effectList[i]->Drop_Next();
+    else
+      effectList[i]->Set_NextValue(coming.Value);
   }
   materialImage->SetSprite(iconImage->sprite());
   materialColorImage->SetColor({0, 0, 0, 0});
@@ -420,7 +431,8 @@ void PetInfoUI::UpgradeInit() {
   const int64_t pieces = row ? Pieces(row->ConsumItemType) : 0;
   std::string held = std::to_string(pieces);
   if (pieces < cost) held = "<color=vov>" + held + "</color>";
-  materialCountText->SetText(Localize::Format("UI", kAmountText, held, cost));
+  materialCountText->SetText(top ? Localize::Format("UI", kPieceText, pieces)
+                                 : Localize::Format("UI", kAmountText, held, cost));
   maxGradeUPObj->SetActive(grade == kUpperStarsFrom && upgrade->active());
 }
 
@@ -429,14 +441,17 @@ void PetInfoUI::OnClickUpgrade() {
   if (!ui || ui->serverDelay) return;
   const eItemType pet = ui->curPet;
   const cPetBase* row = rules::PetGradeRow(Tables(), pet, PetRecord(pet)->Grade);
-  const ErrorCode verdict =
-      account::AskThenApply(ReqPetGradeUp{pet}, [info = Ref(this)](ErrorCode result, const rules::Paid&) {
-        if (info) info->RecvPetUpgrade(result);
-      });
+  const ErrorCode verdict = AskGradeUp(pet, [info = Ref(this)](ErrorCode result, const rules::Paid&) {
+    if (info) info->RecvPetUpgrade(result);
+  });
   if (verdict != ErrorCode::Success) return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
   upgradeQueue.push_back({.pet = pet, .piece = row->ConsumItemType, .consume = row->GradeUpPetPieceCost});
   ui->serverDelay = true;
   upgradeButton->SetInteractable(false);
+}
+
+ErrorCode PetInfoUI::AskGradeUp(eItemType pet, std::function<void(ErrorCode, const rules::Paid&)> settled) {
+  return account::AskThenApply(ReqPetGradeUp{pet}, std::move(settled));
 }
 
 // The rule has raised the grade and taken the pieces, or, refused, changed nothing and opened the notice.

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "account/listeners.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/enums.h"
 #include "protocol/messages/ids.h"
+#include "rules/request.h"
 #include "screens/collection/pet_merge.h"
 #include "screens/collection/pet_sets.h"
 #include "screens/widgets/effect_rows.h"
@@ -67,7 +69,13 @@ class PetDeckUI : public Component {
   void UpdateVovDot() const;
   void RecommandDeck();
 
+  // The pet presets that the recommendation makes, applied to the store at once and sent; `view`, while it lives,
+  // hears of the reply, and otherwise a refusal opens the error notice.
+  static ErrorCode AskPresets(std::vector<PetDeck> presets, Ref<PetDeckUI> view);
+
  private:
+  void Settled(ErrorCode verdict);
+
   PetUIManager* ui = nullptr;
   WIDGET_LIST(Node, deckIdx);
   WIDGET_LIST(PetDeckSlotUI, deckSlot);
@@ -115,6 +123,9 @@ class PetInfoUI : public Component {
 
   void RecvPetUpgrade(ErrorCode error);
   void Receive_PetMerge(ErrorCode error);
+
+  // The grade-up of the button, once the server agrees; `settled` hears of it.
+  static ErrorCode AskGradeUp(eItemType pet, std::function<void(ErrorCode, const rules::Paid&)> settled = {});
 
  private:
   void InitData();

@@ -12,6 +12,7 @@
 #include "engine/widgets/actions.h"
 #include "engine/widgets/group.h"
 #include "foundation/localize.h"
+#include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
 #include "screens/hooks.h"
@@ -117,13 +118,17 @@ void RelicSlot::UpdateUI() {
   const cRelicLevelup* next = LevelRow(*family_, relic_, level + 1);
   const int64_t owned = ItemDataModel::GetItemAmount(display->ItemType);
 
+  // At the top nothing rises and nothing is spent: the value stands alone and the copies are only counted.
+  const bool top = level >= display->MaxLv;
+  const bool rises = !top && next;
   levelText->SetText(Localize::Format("UI", kLevelText, level, display->MaxLv));
   curValue->SetText(screens::EffectValueText(relic_, row->AbilityValue));
-  nextValue->SetText(screens::NextEffectValueText(relic_, (next ? next : row)->AbilityValue));
-  relicAmountText->SetText(screens::CostText(owned, row->ConsumableItemCount));
-  upgradePercentText->SetText(Localize::Format("UI", kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
+  nextValue->SetText(rises ? screens::NextEffectValueText(relic_, next->AbilityValue) : "");
+  relicAmountText->SetText(top ? BigInteger_Script::BigInteger_Text_1(owned)
+                               : screens::CostText(owned, row->ConsumableItemCount));
+  upgradePercentText->SetText(
+      top ? "" : Localize::Format("UI", kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
 
-  const bool top = level >= display->MaxLv;
   isUpgrade = !top && owned >= row->ConsumableItemCount;
   isSell = top && owned > 0;
   maxPanel->SetActive(top);

@@ -247,11 +247,7 @@ void SkillInfoUI::SkillAcquire() {
   eSkillType type = eSkillType::ST_None;
   if (uiManager->CheckUIState(UIManagerState::Info)) type = eSkillType::ST_Active;
   if (uiManager->CheckUIState(UIManagerState::Passive)) type = eSkillType::ST_Passive;
-  const ReqGetSkill request{type, skill};
-  if (account::ApplyOnly(request) != ErrorCode::Success) return;
-  NEW_GAME_NETWORK_Script::Instance().Send(
-      request, this, [this, skill](const RspGetSkill& reply) { Settled(skill, reply.Error, true); });
-  uiManager->UpdateSkillUI();
+  if (AskAcquire(type, skill, this) == ErrorCode::Success) uiManager->UpdateSkillUI();
 }
 
 void SkillInfoUI::SkillUpgrade() {
@@ -260,11 +256,19 @@ void SkillInfoUI::SkillUpgrade() {
   if (!rules::NextGradeCost(Tables(), Store(), skill)) return;
   if (!rules::CanRaiseSkill(Tables(), Store(), skill))
     return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
-  const ReqSkillGradeUp request{skill};
-  if (account::ApplyOnly(request) != ErrorCode::Success) return;
-  NEW_GAME_NETWORK_Script::Instance().Send(
-      request, this, [this, skill](const RspSkillGradeUp& reply) { Settled(skill, reply.Error, false); });
-  uiManager->UpdateSkillUI();
+  if (AskUpgrade(skill, this) == ErrorCode::Success) uiManager->UpdateSkillUI();
+}
+
+ErrorCode SkillInfoUI::AskAcquire(eSkillType type, eSkillNumberIDX skill, Ref<SkillInfoUI> view) {
+  return account::Ask(ReqGetSkill{type, skill}, {view.lifetime(), [view, skill](const RspGetSkill& reply) {
+                                                   view->Settled(skill, reply.Error, true);
+                                                 }});
+}
+
+ErrorCode SkillInfoUI::AskUpgrade(eSkillNumberIDX skill, Ref<SkillInfoUI> view) {
+  return account::Ask(ReqSkillGradeUp{skill}, {view.lifetime(), [view, skill](const RspSkillGradeUp& reply) {
+                                                 view->Settled(skill, reply.Error, false);
+                                               }});
 }
 
 // A refusal opens the error notice, whose closing brings the server's account back.

@@ -56,6 +56,11 @@ class SkillInfoUI : public Component {
   void SkillAcquire();
   void SkillUpgrade();
 
+  // The requests of the two buttons, applied to the store at once and sent; `view`, while it lives, hears of the
+  // reply, and otherwise a refusal opens the error notice.
+  static ErrorCode AskAcquire(eSkillType type, eSkillNumberIDX skill, Ref<SkillInfoUI> view);
+  static ErrorCode AskUpgrade(eSkillNumberIDX skill, Ref<SkillInfoUI> view);
+
  private:
   void Button(bool equip, bool acquire, bool applied, bool lock, bool badge) const;
   void Settled(eSkillNumberIDX skill, ErrorCode verdict, bool acquired);

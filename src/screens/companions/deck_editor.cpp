@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
@@ -624,9 +623,7 @@ void DeckController::OnClickChangeDeck(int idx) {
   deckUI->DeckIdx(curDeckIdx, false);
   switch (CurType()) {
     case DeckType::Companion:
-      if (account::ApplyOnly(ReqSwitchCompanionDeck{idx}) != ErrorCode::Success) break;
-      DelegateManager_Script::instance().OnChange_CompanionDeck(CurMode());
-      NEW_GAME_NETWORK_Script::Instance().Send(ReqSwitchCompanionDeck{idx});
+      SwitchCompanionPreset(idx, CurMode());
       break;
     case DeckType::Pet:
       DataModelManager::SendPetDeck(idx);

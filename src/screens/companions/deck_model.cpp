@@ -25,10 +25,27 @@ namespace {
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
+// The arena's presets are kept beside the account, as its reply had them, and the editor makes them up in place.
 template <class Deck>
-std::vector<Deck>& AtLeast(std::vector<Deck>& presets, int count) {
+std::vector<Deck>& Grown(std::vector<Deck>& presets, int count) {
   if (std::ssize(presets) < count) presets.resize(static_cast<size_t>(count));
   return presets;
+}
+
+template <class Deck>
+struct Padded {
+  std::vector<Deck> presets;
+};
+
+// The presets made up to `count`: the list itself when it holds that many, else a longer copy that the account
+// does not keep, so that reading them adds nothing.
+template <class Deck>
+std::vector<Deck>& AtLeast(std::vector<Deck>& presets, int count) {
+  if (std::ssize(presets) >= count) return presets;
+  std::vector<Deck>& padded = RunLocal<Padded<Deck>>().presets;
+  padded = presets;
+  padded.resize(static_cast<size_t>(count));
+  return padded;
 }
 
 // What the server last accepted of one kind's presets in one mode, while requests of them are on their way.
@@ -145,17 +162,23 @@ void Settle(const DeckChange& change, const std::vector<Deck>& sent, const RspEr
   if (redraw) redraw(change);
 }
 
+// The store's presets by the request's own rule, asked through the account layer; the arena's, which are kept
+// beside the account, are replaced here and sent.
 template <class Deck>
 void SendPresets(const DeckChange& change, std::vector<Deck> presets, Redraw redraw) {
   Entry<Deck>& entry = Current().Of(static_cast<const Deck*>(nullptr))[change.mode];
   std::vector<Deck> before = Presets<Deck>(change.mode);
-  if (ReplaceInStore(change.mode, presets) != ErrorCode::Success) return;
+  const auto request = RequestFor(change.mode, presets);
+  using Reply = typename std::remove_const_t<decltype(request)>::Reply;
+  const auto settle = [change, sent = presets, redraw](const Reply& reply) { Settle(change, sent, reply, redraw); };
+  if (change.mode != eKlvModeType::KMT_Arena || std::is_same_v<Deck, PetDeck>) {
+    if (account::Ask(request, {Lifetime::Forever(), settle}) != ErrorCode::Success) return;
+  } else {
+    if (ReplaceInStore(change.mode, presets) != ErrorCode::Success) return;
+    NEW_GAME_NETWORK_Script::Instance().Send(request, settle);
+  }
   if (entry.pending++ == 0) entry.accepted = std::move(before);
   if (redraw) redraw(change);
-  auto request = RequestFor(change.mode, presets);
-  using Reply = typename decltype(request)::Reply;
-  NEW_GAME_NETWORK_Script::Instance().Send(request, [change, sent = std::move(presets), redraw = std::move(redraw)](
-                                                        const Reply& reply) { Settle(change, sent, reply, redraw); });
 }
 
 }  // namespace
@@ -204,20 +227,37 @@ template bool EditSlots(std::vector<eSkillNumberIDX>&, eSkillNumberIDX, int, boo
 template bool EditSlots(std::vector<eCompanionType>&, eCompanionType, int, bool, const std::function<bool(int)>&);
 template bool EditSlots(std::vector<eItemType>&, eItemType, int, bool, const std::function<bool(int)>&);
 
+namespace {
+
+// Where the account has no record of the dungeon, blank presets that it does not keep, which the editor shows and
+// whose requests the rule refuses.
+struct BlankDungeons {
+  std::map<eKlvModeType, DungeonData> modes;
+};
+
+DungeonData& DungeonPresets(eKlvModeType mode) {
+  const auto kept = Store().FindDungeon(mode);
+  return kept ? *kept : (RunLocal<BlankDungeons>().modes[mode] = DungeonData{.ModeType = mode});
+}
+
+constexpr int kDungeonPresets = static_cast<int>(DungeonDataModel::kPresetCount);
+
+}  // namespace
+
 std::vector<SkillDeck>& SkillPresets(eKlvModeType mode) {
   if (mode == eKlvModeType::KMT_MainMode) return AtLeast(Store().MainStageData->SkillDeck, DECK_MAX);
-  if (mode != eKlvModeType::KMT_Arena) return DungeonDataModel::GetDungeonData(mode)->SkillDeck;
+  if (mode != eKlvModeType::KMT_Arena) return AtLeast(DungeonPresets(mode).SkillDeck, kDungeonPresets);
   auto& arena = DataModelManager::Instance().arenaInfo;
   if (!arena) arena = std::make_shared<MVCData::ArenaInfo>();
-  return AtLeast(arena->SkillDeck, 1);
+  return Grown(arena->SkillDeck, 1);
 }
 
 std::vector<CompanionDeck>& CompanionPresets(eKlvModeType mode) {
   if (mode == eKlvModeType::KMT_MainMode) return AtLeast(Store().MainStageData->CompanionDeck, DECK_MAX);
-  if (mode != eKlvModeType::KMT_Arena) return DungeonDataModel::GetDungeonData(mode)->CompanionDeck;
+  if (mode != eKlvModeType::KMT_Arena) return AtLeast(DungeonPresets(mode).CompanionDeck, kDungeonPresets);
   auto& arena = DataModelManager::Instance().arenaInfo;
   if (!arena) arena = std::make_shared<MVCData::ArenaInfo>();
-  return AtLeast(arena->CompanionDeck, 1);
+  return Grown(arena->CompanionDeck, 1);
 }
 
 std::vector<PetDeck>& PetPresets() { return AtLeast(Store().sPlayerData->PetDeck, DECK_MAX); }
@@ -232,6 +272,12 @@ void SendCompanionPresets(eKlvModeType mode, int idx, std::vector<CompanionDeck>
 
 void SendPetPresets(int idx, std::vector<PetDeck> presets, Redraw redraw) {
   SendPresets(DeckChange{DeckType::Pet, eKlvModeType::KMT_None, idx}, std::move(presets), std::move(redraw));
+}
+
+ErrorCode SwitchCompanionPreset(int idx, eKlvModeType mode) {
+  const ErrorCode verdict = account::Ask(ReqSwitchCompanionDeck{idx});
+  if (verdict == ErrorCode::Success) DelegateManager_Script::instance().OnChange_CompanionDeck(mode);
+  return verdict;
 }
 
 int PendingDeckRequests(DeckType type, eKlvModeType mode) {

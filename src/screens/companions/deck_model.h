@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/tables/enums.h"
+#include "protocol/messages/ids.h"
 #include "protocol/messages/records/items.h"
 
 namespace decks {
@@ -57,6 +58,10 @@ std::vector<PetDeck>& PetPresets();
 void SendSkillPresets(eKlvModeType mode, int idx, std::vector<SkillDeck> presets, Redraw redraw);
 void SendCompanionPresets(eKlvModeType mode, int idx, std::vector<CompanionDeck> presets, Redraw redraw);
 void SendPetPresets(int idx, std::vector<PetDeck> presets, Redraw redraw);
+
+// Makes preset `idx` of the main stage's companion presets the active one, at once, and sends it; the hub's deck
+// event names `mode`, the mode whose editor asked.
+ErrorCode SwitchCompanionPreset(int idx, eKlvModeType mode);
 
 // How many requests of the kind's presets in `mode` wait for their reply.
 int PendingDeckRequests(DeckType type, eKlvModeType mode);

@@ -47,7 +47,7 @@ constexpr float kBubbleSeconds = 2;
 constexpr std::string_view kRowTemplate = "KillRewardSlot";
 constexpr std::string_view kFallbackIcon = "icon_dia";
 
-std::shared_ptr<DungeonData> Android() { return DungeonDataModel::GetDungeonData(KMT_AndroidDungeon); }
+std::shared_ptr<const DungeonData> Android() { return DungeonDataModel::GetDungeonData(KMT_AndroidDungeon); }
 
 TimeSpan Left() { return Android()->AndroidDailyRewardTime - ServerNow(); }
 

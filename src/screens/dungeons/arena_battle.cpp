@@ -53,7 +53,10 @@ int FirstRowPoints() {
   return ranking.empty() ? 0 : ranking.front()->PrimePoint;
 }
 
+// As many stars as fit over a companion's picture, and past that one star and the number.
 std::string Stars(int grade) {
+  constexpr int kStarsThatFit = 4;
+  if (grade > kStarsThatFit) return "★" + std::to_string(grade);
   std::string stars;
   for (int i = 0; i < grade; ++i) stars += "★";
   return stars;
@@ -74,6 +77,16 @@ ArenaMatchVC::Data ComputerOpponent(const cAIPlayer& row, int idx) {
     }
   }
   return data;
+}
+
+// The row that a computer opponent's offer was made from (by `PlayerOf`), or null for a player's offer. Its name is
+// kept as a key, so that it is shown in the language of the moment.
+const cAIPlayer* ComputerRowOf(eArenaDifficultyLevelType type, const ArenaPlayerInfoData& offer) {
+  const cAIPlayer* row = Tables().AIPlayer_DataTable.AIPlayer.FindIf([&](const cAIPlayer& candidate) {
+    return static_cast<uint64_t>(candidate.AIPlayerIDX) == offer.AccId && candidate.ArenaDifficultyLevelType == type;
+  });
+  if (!row || row->BettlePoint != offer.PrimePoint || row->PlayerLv != offer.CharacterLevel) return nullptr;
+  return row;
 }
 
 ArenaPlayerInfoData PlayerOf(const ArenaMatchVC::Data& data) {
@@ -176,7 +189,9 @@ void ArenaMatchSlot::ShowOpponent(const ArenaPlayerInfoData& opponent) {
   }
   for (; shown < companion.size(); ++shown) companion[shown]->Show(eCompanionType::CT_None, 0, 0);
   powerText->SetText(BigInteger_Script::BigInteger_Text_1(BigNumberOf(opponent.CombatPower)));
-  nameText->SetText(UserDataModel::ConvertName(opponent.NickName));
+  const cAIPlayer* computer = ComputerRowOf(data, opponent);
+  nameText->SetText(
+      UserDataModel::ConvertName(computer ? Localize::Format("NAME", computer->NickName) : opponent.NickName));
   levelText->SetText(Localize::Format("UI", kLevelText, opponent.CharacterLevel));
   battlePointText->SetText(std::to_string(opponent.PrimePoint));
   idx = static_cast<int>(static_cast<uint32_t>(opponent.AccId));
@@ -314,9 +329,9 @@ void ArenaMatchVC::EnterArena(eArenaDifficultyLevelType type) {
   serverDelay = true;
   arenaType = type;
   if (Models().arenaInfo && Models().arenaInfo->AccumulateBattlePoint == 0) Models().UpdateArenaUser();
-  Store().sArenaDifficultyLevelType = type;
-  Network_Example_Script::Send_ArenaStart(
-      {this, [this, type](const RspArenaBattleStart& reply) { OnStarted(type, reply.Error); }});
+  const ErrorCode verdict = Network_Example_Script::Send_ArenaStart(
+      type, {this, [this, type](const RspArenaBattleStart& reply) { OnStarted(type, reply.Error); }});
+  if (verdict != ErrorCode::Success) serverDelay = false;
 }
 
 // The ticket was taken by the rule once the server agreed. The easiest opponent is settled as a win at once.

@@ -136,9 +136,10 @@ void ArenaBattleRewardSlot::InitUI() {
 void ArenaBattleRewardSlot::UpdateUI() {
   const auto& arena = Models().arenaInfo;
   if (!arena) return;
-  const auto entry = rules::FindOrAdd(arena->BattlePointReward, &ArenaBattlePointRewardData::Idx, data);
-  const bool due = !entry->IsReceived && arena->BattlePoint >= targetPoint;
-  claimedObj->SetActive(entry->IsReceived);
+  const auto entry = rules::FindBy(arena->BattlePointReward, &ArenaBattlePointRewardData::Idx, data);
+  const bool claimed = entry && entry->IsReceived;
+  const bool due = !claimed && arena->BattlePoint >= targetPoint;
+  claimedObj->SetActive(claimed);
   SetVovDot(due);
   for (Button* button : normalButton()) button->SetInteractable(due);
 }

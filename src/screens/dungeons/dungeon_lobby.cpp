@@ -321,7 +321,6 @@ void DungeonUIManager::Initialize() {
     DungeonSlotUI& slot = *slotUIList[i];
     slot.Initialize(mode, static_cast<int>(i));
     slot.SetAction([this](eKlvModeType type, int num) { ShowDungeonInfo(type, num); });
-    DungeonDataModel::GetDungeonData(mode);
   }
   infoUI->Initialize(this);
 }

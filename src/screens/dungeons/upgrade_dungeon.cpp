@@ -126,7 +126,6 @@ void UpgradeDungeonUIManager::UpgradeSuccess() {
 }
 
 void UpgradeDungeonUIManager::OnCreate() {
-  DungeonDataModel::GetDungeonData(KMT_UpgradeDungeon);
   DataModelManager::Instance().AddStageClear(this);
   PopupUIManager::Instance().upgradeItemUI = this;
   Initialize();
@@ -182,7 +181,6 @@ void UpgradeDungeonUIManager::SelectItem(eItemType type, int num) {
   const cMainStage* gate = rules::MainStageRow(Tables(), stage->StageEntryConditions);
   const cItem* item = rules::ItemRow(Tables(), type);
   if (!gate || !item) return;
-  DungeonDataModel::GetDungeonData(KMT_UpgradeDungeon);
 
   curItem = type;
   iconImage->SetSprite(UI_Manager_Script::Load(SPRITE_LINK::ICONS, item->ItemImg));

@@ -232,14 +232,14 @@ void EQUIPMENT_POPUP_Script::ShowGradePage(const cRingGradeLevel& grade, const c
 
 void EQUIPMENT_POPUP_Script::OnClick_Material_Upgrade() {
   if (!Current_Inhand || Kind() != GearKind::Equipment) return;
-  if (account::Ask(ReqEquipmentSlotLvUp{Selected_Itemtype}) != ErrorCode::Success) return;
+  if (AskSlotLevelUp(Selected_Itemtype) != ErrorCode::Success) return;
   PlaySound(kLevelUpSound);
   AfterGrowth(GearKind::Equipment);
 }
 
 void EQUIPMENT_POPUP_Script::OnClick_Ring_Material_Upgrade() {
   if (!Current_Inhand || Kind() != GearKind::Ring) return;
-  if (account::Ask(ReqRingGradeUp{Selected_Itemtype}) != ErrorCode::Success) return;
+  if (AskRingGradeUp(Selected_Itemtype) != ErrorCode::Success) return;
   PlaySound(kRingGradeSound);
   AfterGrowth(GearKind::Ring);
 }
@@ -247,16 +247,7 @@ void EQUIPMENT_POPUP_Script::OnClick_Ring_Material_Upgrade() {
 void EQUIPMENT_POPUP_Script::AfterGrowth(GearKind kind) {
   Value_Increase = 0;
   screens::Replay(upgrade_Effect.get());
-  const rules::GearSlot& slot = Group();
-  const bool worn = Store().Equipped(slot.slot) == Selected_Itemtype;
-  if (kind == GearKind::Ring) {
-    if (worn) Hero().Get_SlotData(slot.slot);
-    Hero().All_Status_Set();
-  } else {
-    if (worn) Hero().Get_SlotData(slot.slot);
-    Hero().Get_EquipmentPossession();
-    Hero().SetPLSData();
-  }
+  RebuildAfterGrowth(Selected_Itemtype, kind, Group());
   Init_Equipment_Info(Selected_Itemtype);
   EquipmentList_Reset();
   Dot_Init();
@@ -322,25 +313,18 @@ void EQUIPMENT_POPUP_Script::SendLevels() {
   AfterLevels(held_item_, held_kind_);
 }
 
+void EQUIPMENT_POPUP_Script::RebuildAfterGrowth(eItemType item, GearKind kind, const rules::GearSlot& slot) {
+  if (kind == GearKind::Ring) return stats::AfterRingGrowth(Hero());
+  const bool worn = Store().Equipped(slot.slot) == item;
+  stats::AfterEquipmentGrowth(Hero(), item, worn ? std::optional(slot.slot) : std::nullopt);
+}
+
 // The stats follow the levels of a press once it has ended.
 void EQUIPMENT_POPUP_Script::AfterLevels(eItemType item, GearKind kind) {
   const eItemGroupType group = rules::GearGroupOfItem(Tables(), kind, item);
   const rules::GearSlot* slot = rules::GearSlotOf(group);
   if (!slot) return;
-  const bool worn = Store().Equipped(slot->slot) == item;
-  if (kind == GearKind::Ring) {
-    if (worn) Hero().Get_SlotData(slot->slot);
-    Hero().All_Status_Set();
-  } else {
-    const cEquipmentBaseData* row = rules::EquipmentRow(Tables(), item);
-    if (row && row->EquipmentRarity <= eEquipmentRarity::ER_Legend) {
-      if (worn) Hero().Get_SlotData(slot->slot);
-      Hero().Get_EquipmentPossession();
-      Hero().SetPLSData();
-    } else {
-      Hero().All_Status_Set();
-    }
-  }
+  RebuildAfterGrowth(item, kind, *slot);
   if (kind != Kind() || item != Selected_Itemtype) return;
   screens::Replay(upgrade_Effect.get());
   Init_EquipmentReset(item);
@@ -356,20 +340,23 @@ void EQUIPMENT_POPUP_Script::OnClick_Mount_Slot() {
   const auto settled = [this, ref = Ref(this), item, group](ErrorCode verdict, const rules::Paid&) {
     if (ref) Mount_Success(item, group, verdict == ErrorCode::Success);
   };
-  ErrorCode asked = ErrorCode::InvalidRequest;
-  switch (Kind()) {
-    case GearKind::Equipment:
-      asked = account::AskThenApply(ReqEquipmentMount{item}, settled);
-      break;
-    case GearKind::Ring:
-      asked = account::AskThenApply(ReqRingMount{item}, settled);
-      break;
-    case GearKind::Costume:
-      asked = account::AskThenApply(ReqCostumeMount{item}, settled);
-      break;
-  }
-  if (asked != ErrorCode::Success) UI_POPUPMANAGER_Script::Instance()->Block_UI_OFF();
+  if (AskMount(Kind(), item, settled) != ErrorCode::Success) UI_POPUPMANAGER_Script::Instance()->Block_UI_OFF();
 }
+
+ErrorCode EQUIPMENT_POPUP_Script::AskMount(GearKind kind, eItemType item, account::Settled settled) {
+  switch (kind) {
+    case GearKind::Equipment:
+      return account::AskThenApply(ReqEquipmentMount{item}, std::move(settled));
+    case GearKind::Ring:
+      return account::AskThenApply(ReqRingMount{item}, std::move(settled));
+    case GearKind::Costume:
+      return account::AskThenApply(ReqCostumeMount{item}, std::move(settled));
+  }
+  return ErrorCode::InvalidRequest;
+}
+
+ErrorCode EQUIPMENT_POPUP_Script::AskSlotLevelUp(eItemType item) { return account::Ask(ReqEquipmentSlotLvUp{item}); }
+ErrorCode EQUIPMENT_POPUP_Script::AskRingGradeUp(eItemType item) { return account::Ask(ReqRingGradeUp{item}); }
 
 void EQUIPMENT_POPUP_Script::Mount_Success(eItemType item, eItemGroupType group, bool accepted) {
   const rules::GearSlot& slot = *rules::GearSlotOf(group);
@@ -383,12 +370,12 @@ void EQUIPMENT_POPUP_Script::Mount_Success(eItemType item, eItemGroupType group,
         stats::AfterRing(Hero(), slot.slot);
         break;
       case GearKind::Costume:
+        stats::AfterCostumes(Hero());
         if (group == eItemGroupType::IGT_Costume) Events().OnChange_ChangeBodyCostume();
         if (group == eItemGroupType::IGT_WeaponCostume) Events().OnChange_ChangeWeaponCostume();
         break;
     }
   }
-  Hero().SetPLSData();
   EquipmentList_Reset();
   if (group == Selected_ItemGroup) {
     if (auto_equip_) {

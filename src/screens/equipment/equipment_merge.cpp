@@ -5,6 +5,7 @@
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/cost_text.h"
 #include "screens/widgets/item_display.h"
+#include "stats/rebuilds.h"
 
 using namespace equipment;
 using enum ITEM_INFOMATION;
@@ -105,10 +106,16 @@ void EQUIPMENT_POPUP_Script::OnClick_Merge() {
     if (ref) Merge_Success(kind, item, verdict == ErrorCode::Success, paid);
   };
   Popups().Block_UI_ON();
-  const ErrorCode asked = kind == GearKind::Ring
-                              ? account::AskThenApply(ReqRingMerge{item, Merge_amount}, settled)
-                              : account::AskThenApply(ReqEquipmentMerge{item, Merge_amount}, settled);
-  if (asked != ErrorCode::Success) Popups().Block_UI_OFF();
+  if (AskMerge(kind, item, Merge_amount, settled) != ErrorCode::Success) Popups().Block_UI_OFF();
+}
+
+ErrorCode EQUIPMENT_POPUP_Script::AskMerge(GearKind kind, eItemType item, int count, account::Settled settled) {
+  if (kind == GearKind::Ring) return account::AskThenApply(ReqRingMerge{item, count}, std::move(settled));
+  return account::AskThenApply(ReqEquipmentMerge{item, count}, std::move(settled));
+}
+
+ErrorCode EQUIPMENT_POPUP_Script::AskMergeAll(eItemGroupType group, account::Settled settled) {
+  return account::AskThenApply(ReqEquipmentMergeAll{group}, std::move(settled));
 }
 
 void EQUIPMENT_POPUP_Script::Merge_Success(GearKind kind, eItemType item, bool accepted, const rules::Paid& paid) {
@@ -116,13 +123,11 @@ void EQUIPMENT_POPUP_Script::Merge_Success(GearKind kind, eItemType item, bool a
     PlaySound(kMergeSound);
     // Rings of a type not owned before bring their possession effect at once.
     if (kind == GearKind::Ring) {
-      Hero().Get_RingPossession();
-      Hero().Get_RingSet_Effect_Data();
+      stats::AfterRingMerge(Hero());
       Store().Show_Paid(paid, true);
     } else {
-      Hero().Get_EquipmentPossession();
+      stats::AfterEquipmentMerge(Hero());
     }
-    Hero().SetPLSData();
   }
   Dot_Init();
   Dot_Operation();
@@ -135,10 +140,9 @@ void EQUIPMENT_POPUP_Script::OnClick_Merge_All() {
   FlushLevels();
   const eItemGroupType group = Selected_ItemGroup;
   Popups().Block_UI_ON();
-  const ErrorCode asked = account::AskThenApply(ReqEquipmentMergeAll{group},
-                                                [this, ref = Ref(this), group](ErrorCode verdict, const rules::Paid&) {
-                                                  if (ref) Merge_All_Result(group, verdict == ErrorCode::Success);
-                                                });
+  const ErrorCode asked = AskMergeAll(group, [this, ref = Ref(this), group](ErrorCode verdict, const rules::Paid&) {
+    if (ref) Merge_All_Result(group, verdict == ErrorCode::Success);
+  });
   if (asked != ErrorCode::Success) Popups().Block_UI_OFF();
 }
 
@@ -153,8 +157,7 @@ void EQUIPMENT_POPUP_Script::Merge_All_Result(eItemGroupType group, bool accepte
   Dot_Operation();
   EquipmentList_Reset();
   if (group == Selected_ItemGroup && Selected_Itemtype != eItemType::IT_None) Init_Equipment_Info(Selected_Itemtype);
-  Hero().Get_EquipmentPossession();
-  Hero().SetPLSData();
+  stats::AfterEquipmentMerge(Hero());
 }
 
 void EQUIPMENT_POPUP_Script::OnClick_Ring_Merge_All() {

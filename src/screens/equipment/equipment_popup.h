@@ -80,6 +80,14 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   // Navigation: the page of the weapons, the armour or the rings.
   void ShowPlace(int tab, int group);
 
+  // The requests of the buttons. A mount or a merge reaches the account once the server agrees, and `settled` hears
+  // of it; a slot's opening and a ring's grade are applied at once. Nothing is sent unless the verdict is Success.
+  static ErrorCode AskMount(rules::GearKind kind, eItemType item, account::Settled settled = {});
+  static ErrorCode AskMerge(rules::GearKind kind, eItemType item, int count, account::Settled settled = {});
+  static ErrorCode AskMergeAll(eItemGroupType group, account::Settled settled = {});
+  static ErrorCode AskSlotLevelUp(eItemType item);
+  static ErrorCode AskRingGradeUp(eItemType item);
+
  private:
   void OnCreate() override;
   void UI_Init();
@@ -120,6 +128,8 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   bool TakeLevelStep();
   void SendLevels();
   void AfterLevels(eItemType item, rules::GearKind kind);
+  // The hero's stats after a piece of gear grew.
+  static void RebuildAfterGrowth(eItemType item, rules::GearKind kind, const rules::GearSlot& slot);
   // Options.
   void Init_Equipment_Enchant_Tap();
 

@@ -5,6 +5,7 @@
 #include "rules/equipment.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "stats/rebuilds.h"
 
 REGISTER_COMPONENT(Rarity_Selection);
 REGISTER_COMPONENT(RING_MERGE_POPUP_Script);
@@ -82,13 +83,16 @@ void RING_MERGE_POPUP_Script::OnClick_RaritySelection(eEquipmentRarity rarity) {
 void RING_MERGE_POPUP_Script::OnClick_Apply() {
   if (!ApplyButton->interactable()) return;
   Popups().Block_UI_ON();
-  const ErrorCode asked = account::AskThenApply(ReqRingMergeAll{RarityList},
-                                                [this, ref = Ref(this)](ErrorCode verdict, const rules::Paid& paid) {
-                                                  if (!ref) return;
-                                                  if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
-                                                  MergeAll_Result(verdict == ErrorCode::Success);
-                                                });
+  const ErrorCode asked = AskMergeAll(RarityList, [this, ref = Ref(this)](ErrorCode verdict, const rules::Paid& paid) {
+    if (!ref) return;
+    if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
+    MergeAll_Result(verdict == ErrorCode::Success);
+  });
   if (asked != ErrorCode::Success) Popups().Block_UI_OFF();
+}
+
+ErrorCode RING_MERGE_POPUP_Script::AskMergeAll(std::vector<eEquipmentRarity> rarities, account::Settled settled) {
+  return account::AskThenApply(ReqRingMergeAll{std::move(rarities)}, std::move(settled));
 }
 
 void RING_MERGE_POPUP_Script::MergeAll_Result(bool accepted) {
@@ -96,8 +100,6 @@ void RING_MERGE_POPUP_Script::MergeAll_Result(bool accepted) {
   if (!accepted) return;
   PlaySound(kMergeSound);
   // Rings of a type not owned before bring their possession effect at once, as after any other reward.
-  Hero().Get_RingPossession();
-  Hero().Get_RingSet_Effect_Data();
-  Hero().SetPLSData();
+  stats::AfterRingMerge(Hero());
   UI_Init();
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "account/ask.h"
 #include "engine/widgets/widgets.h"
 #include "screens/hud/popups/scene_popup.h"
 
@@ -23,6 +24,9 @@ class RING_MERGE_POPUP_Script : public ScenePopup {
   void UI_Init();
   void OnClick_RaritySelection(eEquipmentRarity rarity);
   void OnClick_Apply();
+
+  // Merges the rings of those rarities, once the server agrees; `settled` hears of it.
+  static ErrorCode AskMergeAll(std::vector<eEquipmentRarity> rarities, account::Settled settled = {});
 
  private:
   void OnCreate() override;

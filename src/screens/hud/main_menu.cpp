@@ -7,7 +7,6 @@
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "foundation/build_settings.h"
-#include "foundation/game_manager.h"
 #include "openers/collection.h"
 #include "openers/companions.h"
 #include "openers/dungeons.h"
@@ -31,8 +30,6 @@ REGISTER_ACTIONS(&MainMenuManager::OpenMenu, &MainMenuManager::CloseMenu, &MainM
                  &MainMenuManager::OpenGuild, &MainMenuManager::OpenNaverLounge, &MainMenuManager::OpenDiscord);
 
 namespace {
-
-constexpr int kLinkFailedText = 50190;  // a page that the system could not open
 
 // Whether a screen that opens with that stage may be opened now. Tells the player when the stage is what is missing.
 bool MayOpenAfter(int stage) {
@@ -133,6 +130,4 @@ void MainMenuManager::OpenNaverLounge() const { OpenLink(ClientSettings::Instanc
 
 void MainMenuManager::OpenDiscord() const { OpenLink(UiText(814)); }
 
-void MainMenuManager::OpenLink(const std::string& url) const {
-  if (!GameManager::Open_URL(url)) PopupUIManager::Notice().Text(kLinkFailedText);
-}
+void MainMenuManager::OpenLink(const std::string& url) const { OpenWebPage(url); }

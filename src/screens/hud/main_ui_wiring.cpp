@@ -49,7 +49,8 @@ void MAIN_R_UI_Script::DelegateManagerInit() {
   Connect(events.ModeCinematic_UI, this, &MAIN_R_UI_Script::CinematicOn_Off);
   Connect(events.GameModeChange_UI, this, &MAIN_R_UI_Script::UI_Modechange);
   Connect(events.MainStage_Fail_UI_Delegate, this, &MAIN_R_UI_Script::Show_Stage_Fail);
-  Connect(events.Powersave_Time_Receive_UI, &Hub(), &UI_Manager_Script::Receive_Cleartime);
+  // The UI hub outlives the HUD, which binds the slot for it again in every game scene.
+  events.Powersave_Time_Receive_UI.Bind(this, [](float seconds) { Hub().Receive_Cleartime(seconds); });
   events.Powersave_Kill_Receive_UI.Bind(this, [this] { ++Mainstage_Kill_Count; });
   events.Dungeon_Fade_In_Delegate_UI.Bind(this, [this] { Fade(1, 0); });
   events.Dungeon_Fade_Out_Delegate_UI.Bind(this, [this] { Fade(0, 1); });
@@ -94,7 +95,7 @@ void MAIN_R_UI_Script::BindHeroSlots() {
   events.SkillSpeech_UI_Delegate.Bind(this, [this](eSkillNumberIDX skill) { Speech.SkillBubble_Active(skill); });
   events.StatusLackSpeech_UI_Delegate.Bind(this, [this](bool atk) { Speech.LackBubbleClassify(atk); });
 
-  const auto bind_buff = [this](BuffBar::CompanionBuff buff, Delegate_Void& on, Delegate_Void& off) {
+  const auto bind_buff = [this](BuffBar::CompanionBuff buff, auto& on, auto& off) {
     on.Bind(this, [this, buff] { Buffs->ShowCompanionBuff(buff, true); });
     off.Bind(this, [this, buff] { Buffs->ShowCompanionBuff(buff, false); });
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/ask.h"
 #include "account/hooks.h"
 #include "account/item_model.h"
 #include "account/server_clock.h"
@@ -12,9 +13,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
-#include "protocol/game_network.h"
 #include "protocol/messages/shop.h"
-#include "protocol/reply.h"
 #include "rules/calendar.h"
 #include "rules/lookup.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -207,23 +206,24 @@ void Roulette_Popup_UI_Script::OnClick_Roulette() {
 }
 
 void Roulette_Popup_UI_Script::Send_GetRouletteItem() {
-  Network = true;
-  const int idx = Current_List_Num;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqGetRouletteItem{idx}, this, [this, idx](const RspGetRouletteItem& reply) {
-    Receive_GetRouletteItem(reply.Rewards, reply.Error, idx);
-    protocol::ShowRefusal(reply);
-  });
+  Network = AskDraw(Current_List_Num, this) == ErrorCode::Success;
 }
 
-// The reply carries what the server drew; the draw's price, count and cool-down are counted as the server does.
-void Roulette_Popup_UI_Script::Receive_GetRouletteItem(const RewardData& rewards, ErrorCode error, int idx) {
+// The rule counts the draw's price, count and cool-down and credits what the server drew, once it has agreed.
+ErrorCode Roulette_Popup_UI_Script::AskDraw(int roulette, Ref<Roulette_Popup_UI_Script> view) {
+  return account::AskThenApply(ReqGetRouletteItem{roulette},
+                               [view](ErrorCode verdict, const rules::Paid& paid, const RspGetRouletteItem&) {
+                                 if (view) return view->Receive_GetRouletteItem(verdict, paid);
+                                 if (verdict == ErrorCode::Success) Store().Show_Paid(paid, false);
+                               });
+}
+
+// The wheel is free again before the prize is told, so that the screens told of it show the draw's cool-down.
+void Roulette_Popup_UI_Script::Receive_GetRouletteItem(ErrorCode verdict, const rules::Paid& paid) {
   Network = false;
-  if (error != ErrorCode::Success) return;
-  const auto record = RecordOf(idx);
-  const cRouletteDrawData* draw = record ? rules::RouletteDrawRow(Tables(), idx, record->DrawCount + 1) : nullptr;
-  if (draw) rules::SpinRoulette(Tables(), Store(), *record, *draw, Now());
-  Store().Set_RewardData(rewards, false);
-  account::hooks::hud::Quest_Update();
+  if (verdict != ErrorCode::Success) return;
+  Store().Show_Paid(paid, false);
+  const RewardData& rewards = paid.reward;
   const auto same = [](eItemType type, int64_t amount) {
     return [type, amount](const Roulette_List_Script* segment) {
       return segment->Itemtype == type && (type == eItemType::IT_Exp || segment->Amount == amount);

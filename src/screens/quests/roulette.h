@@ -11,6 +11,10 @@ inline namespace nDataTables {
 struct cRouletteDrawData;
 }
 
+namespace rules {
+struct Paid;
+}
+
 class Roulette_List_Script : public Component {
  public:
   void Init();
@@ -37,6 +41,10 @@ class Roulette_Popup_UI_Script : public ScenePopup {
   bool spinning() const { return isSpinning; }
   bool waiting() const { return Network; }
 
+  // Asks a draw of the roulette `roulette`, whose prize `view`, while it lives, spins to. Nothing is sent unless the
+  // verdict of the checks is Success.
+  static ErrorCode AskDraw(int roulette, Ref<Roulette_Popup_UI_Script> view);
+
  private:
   void OnCreate() override;
   void OnUpdate() override;
@@ -44,7 +52,7 @@ class Roulette_Popup_UI_Script : public ScenePopup {
   void Init_Current_Button_Info();
   void Tab_Dots_Check();
   void Send_GetRouletteItem();
-  void Receive_GetRouletteItem(const RewardData& rewards, ErrorCode error, int idx);
+  void Receive_GetRouletteItem(ErrorCode verdict, const rules::Paid& paid);
   void Spin(const RewardData& prize);
   Routine SpinRoutine(float target, RewardData prize);
   const cRouletteDrawData* NextDraw() const;

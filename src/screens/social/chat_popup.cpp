@@ -48,10 +48,8 @@ constexpr double kSortDelay = 0.02;
 bool HasMark(const std::string& sprite) { return !sprite.empty() && sprite != "none" && sprite != "GuildImage"; }
 
 // A sprite that the sender named, or the basic one; names come from other clients and may be anything.
-Sprite SenderSprite(const std::string& name, eItemType basic) {
-  const cItem* row = ItemDataModel::ItemTable(basic);
-  const std::string fallback = row ? row->ItemImg : "";
-  return UILoader::LoadImage(name.empty() || name == "none" ? fallback : name, fallback);
+Sprite SenderSprite(const std::string& name, const std::string& basic) {
+  return UILoader::LoadImage(name.empty() || name == "none" ? basic : name, basic);
 }
 
 void ShowMedal(const std::vector<Ref<Node>>& medals, int ranking) {
@@ -64,8 +62,10 @@ void ChatSlotUI::InitUI() {
   const ChatPlayerData& line = data.Message;
   if (line.message.empty() || line.nickName.empty()) return node()->SetActive(false);
   node()->SetActive(true);
-  profileImage->SetSprite(SenderSprite(line.profileIdx, eItemType::IT_ProfileItemBase));
-  frameImage->SetSprite(SenderSprite(line.frameIdx, eItemType::IT_ProfileFrame_Bronze));
+  const UserDataModel& user = UserDataModel::instance();
+  profileImage->SetSprite(SenderSprite(line.profileIdx, user.BASIC_PROFILE));
+  profileRarity->SetSprite(SenderSprite(line.profileRarity, UILoader::RarityString(eEquipmentRarity::ER_Normal)));
+  frameImage->SetSprite(SenderSprite(line.frameIdx, user.BASIC_FRAME));
   guildText->node()->SetActive(line.guildName != "none");
   guildText->SetLiteral(true);
   guildText->SetText(social::PlainChatText(line.guildName));

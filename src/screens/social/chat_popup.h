@@ -19,6 +19,7 @@ class ChatSlotUI : public ScrollButtonSlot<ChatData> {
 
  private:
   WIDGET(Image, profileImage);
+  WIDGET(Image, profileRarity);
   WIDGET(Image, frameImage);
   WIDGET_LIST(Node, mainRankArray);
   WIDGET_LIST(Node, pvpRakingArray);

@@ -1,6 +1,8 @@
 #include "server/accounts/grown_player.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "base/numbers.h"
 #include "foundation/tables/data_tables.h"
@@ -26,6 +28,9 @@ constexpr int kStageOfBestGear = 1000;
 constexpr int kStagesPerItemLevel = 20;
 constexpr int kStagesAhead = 5;
 constexpr int kSweepTicketsHeld = 12;
+// The antiquity relics of a hero who has just opened them: low enough that the power stays about what it was before
+// every relic was raised to its top.
+constexpr int kAntiquityRelicLevel = 17;
 
 int StageOf(const rules::Account& player) { return player.MainStageData->MaxClearId; }
 
@@ -83,13 +88,19 @@ void BuyUpgradesUpTo(const DataTables& tables, rules::Account& player, int64_t p
   }
 }
 
-// Gives the part of a group that the stage has earned, and returns it, the best item last.
-std::vector<eItemType> Collect(const DataTables& tables, rules::Account& player, eItemGroupType group) {
+// The part of a group that the stage has earned, the best item last.
+std::vector<eItemType> Earned(const DataTables& tables, const rules::Account& player, eItemGroupType group) {
   std::vector<eItemType> items;
   for (const cItem* row : tables.Item_DataTable.Item.FindAll(&cItem::ItemGroupType, group))
     items.push_back(row->ItemType);
   std::ranges::sort(items);
   items.resize(std::min(items.size(), 1 + items.size() * static_cast<size_t>(StageOf(player)) / kStageOfBestGear));
+  return items;
+}
+
+// Gives the part of a group that the stage has earned, and returns it, the best item last.
+std::vector<eItemType> Collect(const DataTables& tables, rules::Account& player, eItemGroupType group) {
+  std::vector<eItemType> items = Earned(tables, player, group);
   RewardData loot;
   for (const eItemType item : items) loot.ItemRewards.push_back({item, 1});
   rules::CreditReward(tables, player, loot);
@@ -205,6 +216,27 @@ rules::Account GrownPlayer(const DataTables& tables, int stage) {
   return player;
 }
 
+void PutOnALookOfItsOwn(const DataTables& tables, rules::Account& player, Random& random, std::set<eItemType>& taken) {
+  const auto worn = [&](eItemType item) {
+    return std::ranges::any_of(player.sEquipSlotData, [&](const auto& slot) { return slot->ItemType == item; });
+  };
+  for (const eItemGroupType group : {IGT_Costume, IGT_WeaponCostume, IGT_ProfileItem}) {
+    std::vector<eItemType> earned = Earned(tables, player, group);
+    std::erase_if(earned, worn);
+    if (earned.empty()) continue;
+    std::vector<eItemType> untaken;
+    std::ranges::copy_if(earned, std::back_inserter(untaken), [&](eItemType item) { return !taken.contains(item); });
+    const eItemType look = random.Pick(untaken.empty() ? earned : untaken);
+    taken.insert(look);
+    if (!rules::FindItem(player.sCostumeData, look) && !rules::FindItem(player.sProfileData, look)) {
+      RewardData find;
+      find.ItemRewards.push_back({look, 1});
+      rules::CreditReward(tables, player, find);
+    }
+    Mount(tables, player, look);
+  }
+}
+
 void TrainForNextStages(const DataTables& tables, rules::Account& player) {
   constexpr int kMostRounds = 40;
   const BigInteger wanted = tables.MainStage_DataTable.MainStageRecommendedPower
@@ -234,6 +266,45 @@ void FillBag(const DataTables& tables, rules::Account& player) {
   }
   goods.FinanceRewards.push_back({eItemType::IT_Gold, GoldPerClear(tables, StageOf(player)) * kClearsOfGold});
   rules::CreditReward(tables, player, goods);
+}
+
+void OpenTopBranches(const DataTables& tables, rules::Account& player) {
+  // Every relic at its top opens the antiquity relics.
+  for (const cRelicDisplay& relic : tables.Relic_DataTable.RelicDisplay)
+    player.sRelicData[relic.EffectType] = relic.MaxLv;
+  for (auto& [relic, level] : player.sAntiquityRelicData) level = std::min(level, kAntiquityRelicLevel);
+
+  // The weakest Antiquity weapon at the level where its first option slot waits to be opened, and the best Ancient one,
+  // which shows the Antiquity ones, with all but its last option slot open, at the level where that waits.
+  RewardData finds;
+  constexpr std::array kPieces{std::pair{eItemType::IT_Weapon_Ancient_1, true},
+                               std::pair{eItemType::IT_Weapon_Antiquity_4, false}};
+  for (const auto& [piece, last] : kPieces) finds.ItemRewards.push_back({piece, 1});
+
+  // The weakest pet one grade short of the top, with the pieces that take it there.
+  const auto& pets = tables.Pet_DataTable.PetBase;
+  const auto weakest = std::ranges::min_element(player.sPetData, {}, [](const auto& owned) { return owned->ItemType; });
+  const cPetBase* pet = nullptr;
+  if (weakest != player.sPetData.end()) {
+    int top = 0;
+    for (const cPetBase* row : pets.FindAll(&cPetBase::ItemType, (*weakest)->ItemType))
+      top = std::max(top, row->PetGradeLevel);
+    pet = pets.Find(&cPetBase::ItemType, (*weakest)->ItemType, &cPetBase::PetGradeLevel, top - 1);
+  }
+  if (pet) finds.ItemRewards.push_back({pet->ConsumItemType, pet->GradeUpPetPieceCost});
+  rules::CreditReward(tables, player, finds);
+  for (const auto& [piece, last] : kPieces) {
+    const auto owned = rules::FindItem(player.sEquipmentData, piece);
+    const auto slots =
+        tables.Equipment_DataTable.AncientEnchantConditionData.FindAll(&cAncientEnchantConditionData::ItemType, piece);
+    const auto by_slot = [](const cAncientEnchantConditionData* row) { return row->SlotLv; };
+    const auto waiting =
+        last ? std::ranges::max_element(slots, {}, by_slot) : std::ranges::min_element(slots, {}, by_slot);
+    if (!owned || waiting == slots.end()) continue;
+    owned->Level = (*waiting)->SlotGetLv;
+    owned->SlotLevel = (*waiting)->SlotLv - 1;
+  }
+  if (pet) player.FindPet(pet->ItemType)->Grade = pet->PetGradeLevel;
 }
 
 void SkipPassedMainQuests(const DataTables& tables, rules::Account& player) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "base/numbers.h"
+#include "base/random.h"
 #include "base/reflection.h"
 #include "base/strings.h"
 #include "foundation/tables/data_tables.h"
@@ -74,14 +76,25 @@ ArenaPlayerInfoData Describe(const rules::Account& player, uint64_t id, const st
   return DeepCopy(info);
 }
 
+// One who has played as far as that stage, dressed by a chance of its own, the account id.
+Profile Grown(uint64_t account_id, const std::string& name, int stage, std::set<eItemType>& taken) {
+  const DataTables& tables = DataTables::BuiltIn();
+  rules::Account player = GrownPlayer(tables, stage);
+  Random random(account_id);
+  PutOnALookOfItsOwn(tables, player, random, taken);
+  return Profile{Describe(player, account_id, name, {})};
+}
+
+// Those at the top look unlike one another.
 std::vector<Profile> MakeRivals() {
   constexpr int kBestStage = 790;
   constexpr int kStagesApart = 26;
   constexpr int kPointsPerStage = 4;
   std::vector<Profile> rivals;
+  std::set<eItemType> taken;
   for (int place = 0; place < CountOf(kRivalNames); ++place) {
     const int stage = kBestStage - place * kStagesApart + place * place % 7;
-    Profile rival{Describe(GrownPlayer(DataTables::BuiltIn(), stage), kFirstRivalId + place, kRivalNames[place], {})};
+    Profile rival = Grown(kFirstRivalId + place, kRivalNames[place], stage, taken);
     rival.info.PrimePoint = std::max(stage - GameConst::ARENA_MODE_OPEN_STAGE_NUMBER, 0) * kPointsPerStage;
     rivals.push_back(std::move(rival));
   }
@@ -212,7 +225,8 @@ bool IsRivalName(const std::string& name) {
 }
 
 Profile GrownProfile(uint64_t account_id, const std::string& name, int stage) {
-  return Profile{Describe(GrownPlayer(DataTables::BuiltIn(), stage), account_id, name, {})};
+  std::set<eItemType> taken;
+  return Grown(account_id, name, stage, taken);
 }
 
 const Profile* FindProfile(Store& store, uint64_t account_id) {

@@ -59,13 +59,8 @@ Records<GuildMemberMedalRankData> RankMembers(const StoredGuild& guild) {
   });
   Records<GuildMemberMedalRankData> ranked;
   for (const auto& member : members) {
-    ranked.push_back(
-        std::make_shared<GuildMemberMedalRankData>(GuildMemberMedalRankData{.AccId = member->AccId,
-                                                                            .PrimePoint = member->Medal,
-                                                                            .NickName = member->NickName,
-                                                                            .Level = member->Level,
-                                                                            .ProfileFrame = member->ProfileFrame,
-                                                                            .ProfileImage = member->ProfileImage}));
+    ranked.push_back(std::make_shared<GuildMemberMedalRankData>(
+        MemberRankRow<GuildMemberMedalRankData>(*member, &GuildMember::Medal)));
   }
   return ranked;
 }

@@ -17,53 +17,58 @@ namespace {
 
 RspGetArenaInfo Handle(Context& context, const ReqGetArenaInfo&) { return CurrentArena(context); }
 
-// Each difficulty offers a player whose points lie in its range of the asker's, among those ranked by their stages;
-// where nobody does, the client puts a computer opponent in place. The offers move on as the asker's points do.
-RspGetArenaMatchingInfo Offers(Context& context) {
+// Each difficulty offers a player of its range of power for the asker, among those ranked by their stages; of them,
+// those whose points lie nearest the difficulty's lead on the asker's. Where nobody fits, the client puts the
+// computer opponent in place that cuts the ranges, so that each difficulty is harder than the one before. The offers
+// move on as the asker's points do.
+RspGetArenaMatchingInfo Offers(Context& context, const BigInteger& power) {
   const RspGetArenaInfo& arena = CurrentArena(context);
   const int season = ArenaSeason(context.now);
   const int own = arena.AccumulateBattlePoint;
   const std::vector<const Profile*> players = StageRanking(context.store);
   RspGetArenaMatchingInfo reply;
-  for (const cMatching& range : context.tables.Arena_DataTable.Matching) {
+  for (const cMatching& lead : context.tables.Arena_DataTable.Matching) {
+    const stats::ArenaPowerRange range = stats::ArenaOfferRange(context.tables, lead.ArenaDifficultyLevelType, power);
     std::vector<const Profile*> fitting;
     for (const Profile* player : players) {
-      const int points = player->ArenaPoints(season);
-      if (player->info.AccId != context.account().id && points >= own + range.LowRangeValue &&
-          points <= own + range.HighRangeValue) {
+      if (player->info.AccId != context.account().id && range.Holds(BigNumberOf(player->info.CombatPower))) {
         fitting.push_back(player);
       }
     }
     if (fitting.empty()) {
-      reply.ArenaMatchingData[range.ArenaDifficultyLevelType] = nullptr;
+      reply.ArenaMatchingData[lead.ArenaDifficultyLevelType] = nullptr;
       continue;
     }
-    const int middle = own + (range.LowRangeValue + range.HighRangeValue) / 2;
+    const int middle = own + (lead.LowRangeValue + lead.HighRangeValue) / 2;
     std::ranges::stable_sort(fitting, {},
                              [&](const Profile* player) { return std::abs(player->ArenaPoints(season) - middle); });
     const Profile& chosen = *fitting[static_cast<size_t>(own) % std::min<size_t>(fitting.size(), 3)];
     auto offer = std::make_shared<ArenaPlayerInfoData>(chosen.info);
     offer->PrimePoint = chosen.ArenaPoints(season);
-    reply.ArenaMatchingData[range.ArenaDifficultyLevelType] = std::move(offer);
+    reply.ArenaMatchingData[lead.ArenaDifficultyLevelType] = std::move(offer);
   }
   return reply;
 }
 
-RspGetArenaMatchingInfo Handle(Context& context, const ReqGetArenaMatchingInfo&) { return Offers(context); }
+BigInteger HeroPower(Context& context) { return stats::CombatPowerOf({context.tables, context.player(), context.now}); }
+
+RspGetArenaMatchingInfo Handle(Context& context, const ReqGetArenaMatchingInfo&) {
+  return Offers(context, HeroPower(context));
+}
 
 // The power that the opponent selection shows for the opponent on offer: the player's own, or that of the computer
 // opponent which the client puts in place of nobody.
 BigInteger FoePower(Context& context, eArenaDifficultyLevelType difficulty) {
-  const RspGetArenaMatchingInfo offers = Offers(context);
+  const BigInteger power = HeroPower(context);
+  const RspGetArenaMatchingInfo offers = Offers(context, power);
   if (const auto player = offers.ArenaMatchingData.ValueOr(difficulty)) return BigNumberOf(player->CombatPower);
-  const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
   const cAIPlayer* computer = stats::ArenaComputerOpponent(context.tables, difficulty, power);
   return computer ? BigNumberOf(computer->BST_Power) : BigInteger();
 }
 
 RspArenaBattleStart Handle(Context& context, const ReqArenaBattleStart& request) {
   CheckArenaStart(context);
-  Require(rules::Apply(context.asking(), context.player(), request));
+  ApplyRule(context, request);
   NoteArenaStart(context, request.DifficultyType, FoePower(context, request.DifficultyType));
   return {};
 }

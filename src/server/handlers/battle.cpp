@@ -69,17 +69,6 @@ RspGuildDamageRecord Handle(Context& context, const ReqGuildDamageRecord& reques
   return {};
 }
 
-RspSetBreakThrough Handle(Context& context, const ReqSetBreakThrough& request) {
-  Require(rules::Apply(context.asking(), context.player(), request));
-  return {};
-}
-
-RspMainStageDailyReward Handle(Context& context, const ReqMainStageDailyReward& request) {
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, paid));
-  return {};
-}
-
 }  // namespace
 
 void AddBattleHandlers(Router& router) {

@@ -9,6 +9,7 @@
 #include "rules/skills.h"
 #include "rules/summons.h"
 #include "server/handlers/handlers.h"
+#include "server/play/loot.h"
 
 namespace server {
 namespace {
@@ -40,24 +41,11 @@ typename Request::Reply HandleRelicAttempt(Context& context, const Request& requ
   });
 }
 
-// Skills and pets: learnt and raised by the shared rule.
-template <class Request>
-typename Request::Reply HandleByRule(Context& context, const Request& request) {
-  Require(rules::Apply(context.asking(), context.player(), request));
-  return {};
-}
-
+// A draw by weight; the first row where the weights add up to nothing.
 template <class Row>
 const Row* DrawByWeight(Random& random, const std::vector<const Row*>& rows, int32_t Row::*weight) {
-  int64_t total = 0;
-  for (const Row* row : rows) total += std::max(0, row->*weight);
-  if (total <= 0) return rows.empty() ? nullptr : rows.front();
-  int64_t roll = random.Range(int64_t{0}, total);
-  for (const Row* row : rows) {
-    roll -= std::max(0, row->*weight);
-    if (roll < 0) return row;
-  }
-  return rows.back();
+  const Row* drawn = DrawWeighted(random, rows, weight);
+  return drawn || rows.empty() ? drawn : rows.front();
 }
 
 // Each merge draws a merge group for the pieces' rarity, then a piece of that group.
@@ -86,16 +74,13 @@ RspPetPieceMerge HandlePieceMerge(Context& context, const ReqPetPieceMerge& requ
 }
 
 RspPetPieceMergeAll HandlePieceMergeAll(Context& context, const ReqPetPieceMergeAll& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  RspPetPieceMergeAll reply;
-  for (const eEquipmentRarity rarity : request.MergeRarity) {
-    const auto pieces = rules::PiecesOfRarity(context.tables, rarity);
-    DrawMerges(context, rarity, rules::MergesOfRarity(context.tables, context.player(), rarity),
-               pieces.empty() ? eItemType::IT_None : pieces.front(), reply.Rewards);
-  }
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
-  return reply;
+  return ApplyDecided(context, request, [&](RspPetPieceMergeAll& reply) {
+    for (const eEquipmentRarity rarity : request.MergeRarity) {
+      const auto pieces = rules::PiecesOfRarity(context.tables, rarity);
+      DrawMerges(context, rarity, rules::MergesOfRarity(context.tables, context.player(), rarity),
+                 pieces.empty() ? eItemType::IT_None : pieces.front(), reply.Rewards);
+    }
+  });
 }
 
 }  // namespace
@@ -115,17 +100,13 @@ void AddCollectionHandlers(Router& router) {
   });
 
   // Skills.
-  router.Add<ReqGetSkill>(HandleByRule<ReqGetSkill>);
-  router.Add<ReqSkillGradeUp>(HandleByRule<ReqSkillGradeUp>);
+  router.Add<ReqGetSkill>(Handle);
+  router.Add<ReqSkillGradeUp>(Handle);
   // Pets.
-  router.Add<ReqPetGradeUp>(HandleByRule<ReqPetGradeUp>);
+  router.Add<ReqPetGradeUp>(Handle);
   router.Add<ReqPetPieceMerge>(HandlePieceMerge);
   router.Add<ReqPetPieceMergeAll>(HandlePieceMergeAll);
-  router.Add<ReqGetPetReward>([](Context& context, const ReqGetPetReward& request) {
-    rules::Paid paid;
-    Require(rules::Apply(context.asking(), context.player(), request, paid));
-    return RspGetPetReward{};
-  });
+  router.Add<ReqGetPetReward>(Handle);
 }
 
 }  // namespace server

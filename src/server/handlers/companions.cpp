@@ -7,18 +7,6 @@
 namespace server {
 namespace {
 
-template <class Request>
-typename Request::Reply Handle(Context& context, const Request& request) {
-  Require(rules::Apply(context.asking(), context.player(), request));
-  return {};
-}
-
-RspGetCompanionProfileReward Handle(Context& context, const ReqGetCompanionProfileReward& request) {
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, paid));
-  return {};
-}
-
 // The grade and the skill level rise by the server's draw on the chance and the bonus of the step.
 template <class Request>
 typename Request::Reply Roll(Context& context, const Request& request, rules::CompanionRoll roll) {

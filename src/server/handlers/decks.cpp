@@ -7,22 +7,22 @@
 namespace server {
 namespace {
 
-template <class Request>
-typename Request::Reply Handle(Context& context, const Request& request) {
-  Require(rules::Apply(context.asking(), context.player(), request));
-  return {};
-}
-
 // The arena's presets are the server's own.
 RspSetSkillDeck Handle(Context& context, const ReqSetSkillDeck& request) {
-  if (request.ModeType != eKlvModeType::KMT_Arena) return Handle<ReqSetSkillDeck>(context, request);
-  Require(rules::ReplaceDecks(context.tables, context.player(), context.account().arena.SkillDeck, request.Deck));
+  if (request.ModeType != eKlvModeType::KMT_Arena) {
+    ApplyRule(context, request);
+  } else {
+    Require(rules::ReplaceDecks(context.tables, context.player(), context.account().arena.SkillDeck, request.Deck));
+  }
   return {};
 }
 
 RspSetCompanionDeck Handle(Context& context, const ReqSetCompanionDeck& request) {
-  if (request.ModeType != eKlvModeType::KMT_Arena) return Handle<ReqSetCompanionDeck>(context, request);
-  Require(rules::ReplaceDecks(context.tables, context.player(), context.account().arena.CompanionDeck, request.Deck));
+  if (request.ModeType != eKlvModeType::KMT_Arena) {
+    ApplyRule(context, request);
+  } else {
+    Require(rules::ReplaceDecks(context.tables, context.player(), context.account().arena.CompanionDeck, request.Deck));
+  }
   return {};
 }
 

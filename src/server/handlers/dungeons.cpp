@@ -84,17 +84,11 @@ RspDungeonSweep Handle(Context& context, const ReqDungeonSweep& request) {
   });
 }
 
-RspAndroidDailyReward HandleDaily(Context& context, const ReqAndroidDailyReward& request) {
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, paid));
-  return {};
-}
-
 }  // namespace
 
 void AddDungeonHandlers(Router& router) {
   router.Add<ReqDungeonSweep>(Handle);
-  router.Add<ReqAndroidDailyReward>(HandleDaily);
+  router.Add<ReqAndroidDailyReward>(Handle);
 }
 
 }  // namespace server

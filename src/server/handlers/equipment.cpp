@@ -6,29 +6,10 @@
 #include "rules/rewards.h"
 #include "rules/upgrade_dungeon.h"
 #include "server/handlers/handlers.h"
+#include "server/play/loot.h"
 
 namespace server {
 namespace {
-
-template <class Request>
-typename Request::Reply Handle(Context& context, const Request& request) {
-  Require(rules::Apply(context.asking(), context.player(), request));
-  return {};
-}
-
-// One entry of a table of weights, drawn in proportion to them; null when they add up to nothing.
-template <class Row>
-const Row* DrawWeighted(Random& random, const std::vector<const Row*>& rows, int32_t Row::*weight) {
-  int64_t total = 0;
-  for (const Row* row : rows) total += std::max(row->*weight, 0);
-  if (total <= 0) return nullptr;
-  int64_t roll = random.Range(int64_t{0}, total);
-  for (const Row* row : rows) {
-    roll -= std::max(row->*weight, 0);
-    if (roll < 0) return row;
-  }
-  return nullptr;
-}
 
 // A ring that merging rings of the rarity gives: first its merge group, then a ring of that group.
 eItemType DrawMergedRing(const DataTables& tables, Random& random, eEquipmentRarity rarity) {

@@ -38,8 +38,7 @@ RspJoinGameEvent Handle(Context& context, const ReqJoinGameEvent& request) {
   const GameEventData event{ToInt(row->KlvEventType), MonthStart(context.now).AddMonths(1), {row->EventItemType, 0}};
   if (!rules::CanJoinEvent(context.player(), event, context.now)) return {};
   RspJoinGameEvent reply{{}, {std::make_shared<GameEventData>(event)}, RestockedShop(context, row->ShopType)};
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  ApplyRule(context, request, reply);
   return reply;
 }
 
@@ -47,12 +46,6 @@ RspGetEventPackageSchedule Handle(Context& context, const ReqGetEventPackageSche
   const DateTime start = MonthStart(context.now);
   const EventPackageScheduleData sale{eShopType::ST_EventPackageShop, start, start.AddMonths(1)};
   return {{}, {std::make_shared<EventPackageScheduleData>(sale)}};
-}
-
-RspGetAttendanceEventReward Handle(Context& context, const ReqGetAttendanceEventReward& request) {
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, paid));
-  return {};
 }
 
 }  // namespace

@@ -5,24 +5,16 @@
 #include "rules/growth.h"
 #include "rules/lookup.h"
 #include "server/handlers/handlers.h"
+#include "server/play/loot.h"
 
 namespace server {
 namespace {
-
-// The tables' chances are out of this.
-constexpr int kCertain = 10'000'000;
-
-template <class Request>
-typename Request::Reply Handle(Context& context, const Request& request) {
-  Require(rules::Apply(context.asking(), context.player(), request));
-  return {};
-}
 
 bool DrawVovSuccess(Context& context) {
   const VurAvuriData& crystals = *context.player().sVurAvuriData;
   const int level = crystals.Crystal.ValueOr(eCrystalType::PCT_VovCrystal);
   const int chance = rules::VovCrystalRow(context.tables, level)->EnhanceProbability + crystals.VovCorrection;
-  return context.random.Range(0, kCertain) < chance;
+  return context.random.Range(int64_t{0}, kCertain) < chance;
 }
 
 RspVurAvuriCrystalLvUp Handle(Context& context, const ReqVurAvuriCrystalLvUp& request) {

@@ -72,12 +72,7 @@ RspGetGuildMemberRanking Handle(Context& context, const ReqGetGuildMemberRanking
   }
   for (const auto& member : guild->members) {
     reply.DiaRanking.push_back(
-        std::make_shared<GuildMemberDiaRankData>(GuildMemberDiaRankData{.AccId = member->AccId,
-                                                                        .PrimePoint = member->Dia,
-                                                                        .NickName = member->NickName,
-                                                                        .Level = member->Level,
-                                                                        .ProfileFrame = member->ProfileFrame,
-                                                                        .ProfileImage = member->ProfileImage}));
+        std::make_shared<GuildMemberDiaRankData>(MemberRankRow<GuildMemberDiaRankData>(*member, &GuildMember::Dia)));
   }
   ShowDraws(TodaysDraws(context.store, context.tables, *guild, context.now), reply.DiaRanking);
   reply.BossDungeon = MemberBossRecords(context.store, context.tables, *guild, context.account());
@@ -148,13 +143,9 @@ RspGuildAttendance Handle(Context& context, const ReqGuildAttendance&) {
   StoredGuild* guild = OwnGuild(context);
   Require(guild != nullptr);
   const auto me = rules::FindBy(guild->members, &GuildMember::AccId, context.account().id);
-  Require(context.now + context.conditions.clock_tolerance >= me->NextAttendanceTime);
+  Require(me != nullptr);
   rules::Paid paid;
-  Require(rules::PayGuildAttendance(context.tables, context.player(), guild->info.Level, paid));
-  me->NextAttendanceTime = context.now.Date().AddDays(1);
-  guild->detail.Exp += context.tables.GuildSystemTable.Guild_AttendanceReward
-                           .FindOrDefault(&cGuild_AttendanceReward::GuildLevel, guild->info.Level)
-                           .GuildExpReward;
+  Require(rules::AttendGuild(context.asking(), context.player(), {*me, guild->detail, guild->info.Level}, paid));
   return {};
 }
 

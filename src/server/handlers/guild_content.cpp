@@ -4,24 +4,12 @@
 #include "protocol/messages/growth.h"
 #include "protocol/messages/guild.h"
 #include "rules/research.h"
+#include "server/handlers/guild_members.h"
 #include "server/handlers/handlers.h"
 #include "server/play/guild_content.h"
 
 namespace server {
 namespace {
-
-template <class Request>
-typename Request::Reply Handle(Context& context, const Request& request) {
-  Require(rules::Apply(context.asking(), context.player(), request));
-  return {};
-}
-
-// The player's guild; refused when the player is in none.
-StoredGuild& MembersGuild(Context& context) {
-  StoredGuild* guild = EditGuild(context.store, context.account().guild_id);
-  Require(guild != nullptr && rules::FindBy(guild->members, &GuildMember::AccId, context.account().id) != nullptr);
-  return *guild;
-}
 
 RspGetGuildBossDungeonReward Handle(Context& context, const ReqGetGuildBossDungeonReward& request) {
   MembersGuild(context);
@@ -29,7 +17,7 @@ RspGetGuildBossDungeonReward Handle(Context& context, const ReqGetGuildBossDunge
   rules::Paid paid;
   Require(rules::ClaimGuildBossSteps(context.tables, context.player(), boss, request.RewardStep, paid));
   SetBossClaimed(context.store, context.account(), boss.ReceivedRewardStep);
-  CreditGuildMedals(context.store, context.account(), paid.guild_medals);
+  CreditGuildMedals(context, paid.guild_medals);
   return {};
 }
 
@@ -41,12 +29,7 @@ RspGetGuildMemberDiaReward Handle(Context& context, const ReqGetGuildMemberDiaRe
   Require(guild.detail.DiaPayback >= GameConst::GUILD_DRAW_ACTIVATION_DIA_COST, ErrorCode::Restriction);
   Require(rules::FindBy(draws.draws, &GuildMemberDiaRankData::AccId, me->AccId) == nullptr, ErrorCode::Restriction);
   return ApplyDecided(context, request, [&](RspGetGuildMemberDiaReward& reply) {
-    GuildMemberDiaRankData row{.AccId = me->AccId,
-                               .PrimePoint = me->Dia,
-                               .NickName = me->NickName,
-                               .Level = me->Level,
-                               .ProfileFrame = me->ProfileFrame,
-                               .ProfileImage = me->ProfileImage};
+    GuildMemberDiaRankData row = MemberRankRow<GuildMemberDiaRankData>(*me, &GuildMember::Dia);
     Require(Draw(context.tables, guild, draws, context.random, row), ErrorCode::Restriction);
     reply.Rewards.FinanceRewards.push_back({eItemType::IT_Dia, row.RewardDia});
     reply.DiaRank = std::make_shared<GuildMemberDiaRankData>(row);

@@ -23,7 +23,7 @@ RspUpdateGuildName Handle(Context& context, const ReqUpdateGuildName& request) {
             ErrorCode::DuplicatedOrFatal);
   }
   Require(rules::RenameGuild(context.asking(), Of(guild), context.account().id, request.GuildName));
-  Require(rules::Apply(context.asking(), context.player(), request));
+  ApplyRule(context, request);
   TellGuildMembers(context, guild);
   return {{}, request.GuildName};
 }

@@ -4,15 +4,13 @@
 
 #include "protocol/messages/account.h"
 #include "rules/guild_management.h"
+#include "rules/record_search.h"
 
 namespace server {
 
 StoredGuild* OwnGuild(Context& context) {
   StoredGuild* guild = EditGuild(context.store, context.account().guild_id);
-  if (guild && std::ranges::find(guild->members, context.account().id, [](const auto& m) { return m->AccId; }) ==
-                   guild->members.end()) {
-    guild = nullptr;
-  }
+  if (guild && !rules::FindBy(guild->members, &GuildMember::AccId, context.account().id)) guild = nullptr;
   if (!guild && context.account().guild_id != 0) context.account().guild_id = 0;
   return guild;
 }

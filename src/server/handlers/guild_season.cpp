@@ -5,6 +5,7 @@
 
 #include "protocol/messages/guild.h"
 #include "rules/guild_season.h"
+#include "rules/record_search.h"
 #include "rules/request.h"
 #include "server/guild/season.h"
 #include "server/handlers/guild_members.h"
@@ -53,8 +54,8 @@ Claim Claimant(Context& context) {
   const auto found =
       std::ranges::find_if(standing->members, [&](const auto& row) { return row->AccId == context.account().id; });
   Require(found != standing->members.end());
-  const auto me = std::ranges::find_if(guild.members, [&](const auto& m) { return m->AccId == context.account().id; });
-  Require(rules::MayClaimGuildSeason((*me)->JoinTime, context.now));
+  const auto me = rules::FindBy(guild.members, &GuildMember::AccId, context.account().id);
+  Require(rules::MayClaimGuildSeason(me->JoinTime, context.now));
   return {*standing, **found, static_cast<int>(found - standing->members.begin()) + 1};
 }
 

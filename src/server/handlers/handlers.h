@@ -11,21 +11,35 @@ void CreditGuildMedals(Context& context, int medals);
 // So do the diamonds that it has spent, for the guild's diamond ranking and its payback.
 void CreditGuildDiamonds(Context& context, int64_t diamonds);
 
+// The rule's change, given what the server has decided of the reply where it decides anything. Where the rule pays
+// out, the medals that it earned and the diamonds that it spent count for the player's guild.
+template <class Request, class... Reply>
+void ApplyRule(Context& context, const Request& request, const Reply&... reply) {
+  if constexpr (requires(rules::Paid paid) { Apply(context.asking(), context.player(), request, reply..., paid); }) {
+    rules::Paid paid;
+    Require(Apply(context.asking(), context.player(), request, reply..., paid));
+    CreditGuildMedals(context, paid.guild_medals);
+    CreditGuildDiamonds(context, paid.guild_diamonds);
+  } else {
+    Require(Apply(context.asking(), context.player(), request, reply...));
+  }
+}
+
+// A request that its rule settles alone, found beside the request; the reply tells no more than the outcome.
+template <class Request>
+typename Request::Reply Handle(Context& context, const Request& request) {
+  ApplyRule(context, request);
+  return {};
+}
+
 // A request whose outcome the server decides: the rule's checks, then `decide` fills in the reply (a draw, the
-// mails that can be paid), then the rule makes the change with that reply. The rule is found beside its request.
+// mails that can be paid), then the rule makes the change with that reply.
 template <class Request, class Decide>
 typename Request::Reply ApplyDecided(Context& context, const Request& request, Decide decide) {
   Require(Check(context.asking(), context.player(), request));
   typename Request::Reply reply;
   decide(reply);
-  if constexpr (requires(rules::Paid paid) { Apply(context.asking(), context.player(), request, reply, paid); }) {
-    rules::Paid paid;
-    Require(Apply(context.asking(), context.player(), request, reply, paid));
-    CreditGuildMedals(context, paid.guild_medals);
-    CreditGuildDiamonds(context, paid.guild_diamonds);
-  } else {
-    Require(Apply(context.asking(), context.player(), request, reply));
-  }
+  ApplyRule(context, request, reply);
   return reply;
 }
 
@@ -54,7 +68,6 @@ void AddGuildManagementHandlers(Router& router);
 void AddGuildSeasonHandlers(Router& router);
 void AddGuildContentHandlers(Router& router);
 void AddShopHandlers(Router& router);
-void AddSocialHandlers(Router& router);
 
 inline void AddAllHandlers(Router& router) {
   AddCheckHandlers(router);
@@ -79,7 +92,6 @@ inline void AddAllHandlers(Router& router) {
   AddGuildSeasonHandlers(router);
   AddGuildContentHandlers(router);
   AddShopHandlers(router);
-  AddSocialHandlers(router);
 }
 
 }  // namespace server

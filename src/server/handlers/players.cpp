@@ -106,7 +106,7 @@ RspGetArenaPlayerInfo Handle(Context& context, const ReqGetArenaPlayerInfo& requ
 
 template <class Request>
 typename Request::Reply MountProfileItem(Context& context, const Request& request) {
-  Require(rules::Apply(context.asking(), context.player(), request));
+  ApplyRule(context, request);
   Publish(context);
   return {};
 }

@@ -107,8 +107,7 @@ RspOfflineReward Handle(Context& context, const ReqOfflineReward& request) {
   reply.OfflineSec = static_cast<int>(std::exchange(context.account().unpaid_absence, {}).TotalSeconds());
   reply.RepeatStageId = stage.StageNumber;
   reply.Rewards = OfflineReward(context, stage, reply.OfflineSec / kSecondsPerOfflineClear);
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
+  ApplyRule(context, request, reply);
   return reply;
 }
 

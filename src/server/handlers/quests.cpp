@@ -8,24 +8,14 @@
 namespace server {
 namespace {
 
-template <class Request>
-typename Request::Reply Handle(Context& context, const Request& request) {
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, paid));
-  CreditGuildMedals(context, paid.guild_medals);
-  return {};
-}
-
 // A paid track counts before it is bought; only its claims wait for the purchase.
 RspGetNewQuest Handle(Context& context, const ReqGetNewQuest& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  RspGetNewQuest reply;
-  for (const int quest : rules::TrackQuests(context.tables, request)) {
-    rules::OpenQuest(context.player(), quest);
-    reply.QuestInfo.push_back(context.player().FindQuest(quest));
-  }
-  Require(rules::Apply(context.asking(), context.player(), request, reply));
-  return reply;
+  return ApplyDecided(context, request, [&](RspGetNewQuest& reply) {
+    for (const int quest : rules::TrackQuests(context.tables, request)) {
+      rules::OpenQuest(context.player(), quest);
+      reply.QuestInfo.push_back(context.player().FindQuest(quest));
+    }
+  });
 }
 
 }  // namespace

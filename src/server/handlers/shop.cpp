@@ -14,14 +14,6 @@
 namespace server {
 namespace {
 
-RspBuyGoods Handle(Context& context, const ReqBuyGoods& request) {
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, paid));
-  CreditGuildMedals(context, paid.guild_medals);
-  CreditGuildDiamonds(context, paid.guild_diamonds);
-  return {};
-}
-
 template <class Row>
 const Row& BoxRow(const Table<Row>& boxes, eItemType item) {
   const Row* row = boxes.Find(&Row::ItemType, item);
@@ -66,23 +58,17 @@ RewardData OpenBoxes(Context& context, const cItem& box, int count) {
 }
 
 RspUseConsumeItem Handle(Context& context, const ReqUseConsumeItem& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  RspUseConsumeItem reply;
-  reply.Rewards = OpenBoxes(context, *rules::ItemRow(context.tables, request.ItemType), request.UseAmount);
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
-  return reply;
+  return ApplyDecided(context, request, [&](RspUseConsumeItem& reply) {
+    reply.Rewards = OpenBoxes(context, *rules::ItemRow(context.tables, request.ItemType), request.UseAmount);
+  });
 }
 
 RspGetRouletteItem Handle(Context& context, const ReqGetRouletteItem& request) {
-  Require(rules::Check(context.asking(), context.player(), request));
-  RspGetRouletteItem reply;
-  const int wheel = rules::RouletteRow(context.tables, request.Idx)->RewardIDX;
-  AppendDraws(context, reply.Rewards,
-              context.tables.Reward_DataTable.RandomFixReward.Find(&cRandomFixReward::RewardIDX, wheel));
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, reply, paid));
-  return reply;
+  return ApplyDecided(context, request, [&](RspGetRouletteItem& reply) {
+    const int wheel = rules::RouletteRow(context.tables, request.Idx)->RewardIDX;
+    AppendDraws(context, reply.Rewards,
+                context.tables.Reward_DataTable.RandomFixReward.Find(&cRandomFixReward::RewardIDX, wheel));
+  });
 }
 
 }  // namespace

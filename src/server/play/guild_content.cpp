@@ -43,15 +43,6 @@ std::shared_ptr<GuildBossDungeon> MadeUpRecord(const DataTables& tables, uint64_
       .AccId = id, .MaxStep = rules::GuildBossStepsPassed(tables, damage), .TotalDamage = damage.ToString()});
 }
 
-GuildMemberDiaRankData RowOf(const GuildMember& member) {
-  return {.AccId = member.AccId,
-          .PrimePoint = member.Dia,
-          .NickName = member.NickName,
-          .Level = member.Level,
-          .ProfileFrame = member.ProfileFrame,
-          .ProfileImage = member.ProfileImage};
-}
-
 }  // namespace
 
 GuildBossDungeon BossRecord(Store& store, const DataTables& tables, const Account& account) {
@@ -142,7 +133,7 @@ GuildDraws& TodaysDraws(Store& store, const DataTables& tables, StoredGuild& gui
   const auto day = static_cast<uint64_t>(now.Date().ticks() / TimeSpan::kTicksPerDay);
   for (const auto& member : guild.members) {
     if (!IsMadeUp(member->AccId) || (member->AccId + day) % 3 != 0) continue;
-    GuildMemberDiaRankData row = RowOf(*member);
+    GuildMemberDiaRankData row = MemberRankRow<GuildMemberDiaRankData>(*member, &GuildMember::Dia);
     if (!Draw(tables, guild, draws, random, row)) break;
   }
   return draws;

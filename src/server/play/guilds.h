@@ -44,6 +44,17 @@ bool GuildNameContains(const std::string& name, const std::string& part);
 // Made-up players ask to join a guild by approval at a steady pace, while few requests wait.
 void ArriveApplicants(Store& store, StoredGuild& guild, DateTime now);
 
+// A member's row in one of the members' rankings, by its medals or its diamonds.
+template <class Row>
+Row MemberRankRow(const GuildMember& member, int GuildMember::*points) {
+  return {.AccId = member.AccId,
+          .PrimePoint = member.*points,
+          .NickName = member.NickName,
+          .Level = member.Level,
+          .ProfileFrame = member.ProfileFrame,
+          .ProfileImage = member.ProfileImage};
+}
+
 // Adds a member and counts it. Returns the new record.
 GuildMember& AddMember(StoredGuild& guild, GuildMember member);
 // Removes a member and counts the rest; a leaving master hands the guild to the deputy, or else to the member

@@ -72,6 +72,9 @@ class Store {
   // The ranked scores of the database, changed in the same transaction as the records.
   Database& scores() { return database_; }
 
+  // How many times a record has been looked up or touched, so far.
+  uint64_t uses() const { return uses_; }
+
   // After a failure, call Rollback.
   void Commit();
   void Rollback();

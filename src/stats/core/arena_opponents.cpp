@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "stats/core/recommended_power.h"
+
 namespace stats {
 namespace {
 
@@ -33,6 +35,39 @@ const cAIPlayer* ArenaComputerOpponent(const DataTables& tables, eArenaDifficult
   const std::vector<const cAIPlayer*> rows = RowsOf(tables, difficulty);
   if (rows.empty()) return nullptr;
   return rows[std::min<size_t>(static_cast<size_t>(ArenaStepOf(hard_powers, hero_power)), rows.size() - 1)];
+}
+
+bool ArenaPowerRange::Holds(const BigInteger& power) const {
+  return power >= least && (!beyond || power < *beyond) && (!hero_power || !IsOutmatched(power, *hero_power));
+}
+
+ArenaPowerRange ArenaOfferRange(const DataTables& tables, eArenaDifficultyLevelType difficulty,
+                                const BigInteger& hero_power) {
+  using enum eArenaDifficultyLevelType;
+  const auto power_of = [&](eArenaDifficultyLevelType of) -> std::optional<BigInteger> {
+    const cAIPlayer* row = ArenaComputerOpponent(tables, of, hero_power);
+    if (!row) return std::nullopt;
+    return BigNumberOf(row->BST_Power);
+  };
+  ArenaPowerRange range;
+  switch (difficulty) {
+    case ADLT_Normal:
+      range.beyond = power_of(ADLT_Hard);
+      break;
+    case ADLT_Hard:
+      range.least = power_of(ADLT_Hard).value_or(BigInteger());
+      range.beyond = power_of(ADLT_Hell);
+      range.hero_power = hero_power;
+      break;
+    case ADLT_Hell:
+      range.least = power_of(ADLT_Hell).value_or(BigInteger());
+      range.hero_power = hero_power;
+      break;
+    default:
+      range.beyond = BigInteger();  // nobody
+      break;
+  }
+  return range;
 }
 
 }  // namespace stats

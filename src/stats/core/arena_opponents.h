@@ -1,6 +1,7 @@
 // The arena's computer opponents, as the opponent selection shows them and the server judges a win over them.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "base/big_integer.h"
@@ -16,5 +17,20 @@ int ArenaStepOf(std::span<const BigInteger> hard_powers, const BigInteger& hero_
 // has fewer steps, and null where it has none.
 const cAIPlayer* ArenaComputerOpponent(const DataTables& tables, eArenaDifficultyLevelType difficulty,
                                        const BigInteger& hero_power);
+
+// The powers of the players that a difficulty may offer a hero of `hero_power`: from `least`, and below `beyond`
+// where it is set. The ranges are cut at the computer opponents of the hero's step, which stand in where nobody
+// fits, so that each difficulty's opponent is stronger than the easier one's, player or computer alike: Normal below
+// the step's Hard opponent, Hard from it to below its Hell opponent, Hell from that on. The difficulties that are
+// fought offer no player whom the hero could not beat.
+struct ArenaPowerRange {
+  BigInteger least;
+  std::optional<BigInteger> beyond;
+  std::optional<BigInteger> hero_power;  // of the hero who must be able to beat the player, where one must
+
+  bool Holds(const BigInteger& power) const;
+};
+ArenaPowerRange ArenaOfferRange(const DataTables& tables, eArenaDifficultyLevelType difficulty,
+                                const BigInteger& hero_power);
 
 }  // namespace stats

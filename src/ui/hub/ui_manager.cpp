@@ -147,19 +147,6 @@ void UI_Manager_Script::Receive_Cleartime(float seconds) {
   ClearTime = Powersave_TotalClearTime / static_cast<float>(Powersave_TotalClearCount);
 }
 
-void UI_Manager_Script::AD_Result_Check() {
-  if (AD_Receive_Quest) {
-    Network_Example_Script::Send_QuestReward(AD_Index, std::exchange(AD_Receive_Quest, {}));
-  } else if (AD_Receive_Buff) {
-    Network_Example_Script::Send_BuyGoods(AD_Index, 1, std::exchange(AD_Receive_Buff, {}));
-  } else if (AD_Receive_Roulette) {
-    Network_Example_Script::Send_GetRouletteItem(AD_Index, std::exchange(AD_Receive_Roulette, {}));
-  } else {
-    return;
-  }
-  AD_Index = 0;
-}
-
 bool UI_Manager_Script::IsEditor() { return ClientBuildSetting::Instance().buildType != BuildType::Release; }
 
 void UI_Manager_Script::TE_Event(const std::string& name) { RecordInRelease(name); }

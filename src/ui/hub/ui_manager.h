@@ -44,9 +44,6 @@ class UI_Manager_Script : public Component, public ui::HubPopups {
   void Receive_Onlinereward(eItemType item, const BigInteger& amount);
   void Receive_Cleartime(float seconds);
 
-  // Sends the request that a watched advert has earned, if one is owed.
-  void AD_Result_Check();
-
   // Analytics. Only a release build reports.
   static bool IsEditor();
   static void TE_Event(const std::string& name);
@@ -125,12 +122,6 @@ class UI_Manager_Script : public Component, public ui::HubPopups {
   float ClearTime = 0;  // the average since power saving began
   float Powersave_TotalClearTime = 0;
   int Powersave_TotalClearCount = 0;
-
-  // The request that a watched advert has earned. Setting a handler marks its request as owed for `AD_Index`.
-  Network_Example_Script::Handler<RspGetQuestReward> AD_Receive_Quest;
-  Network_Example_Script::Handler<RspBuyGoods> AD_Receive_Buff;
-  Network_Example_Script::Handler<RspGetRouletteItem> AD_Receive_Roulette;
-  int AD_Index = 0;
 
   int Screen_Resolution = 3;  // the preset, 0 to 3
   int Screen_Resolution_Height = 0;

@@ -22,6 +22,7 @@ void PopupUIBase::Configure(const Attributes& attributes) {
   isNotSound = attributes.GetBool("silent", isNotSound);
   isStatic = attributes.GetBool("static", isStatic);
   isShopUI = attributes.GetBool("shop", isShopUI);
+  isToastLow = attributes.GetBool("low-toasts", isToastLow);
   popupType = attributes.GetEnum("popup-type", popupType);
   popupLayer = attributes.GetEnum("popup-layer", popupLayer);
 }

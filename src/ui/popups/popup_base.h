@@ -13,7 +13,8 @@ NAMED_ENUM(PopupLayer, Popup = 0, System = 1)
 NAMED_ENUM(PopupType, CanvasGroup = 0, Destory = 1, OnOff = 2)
 
 // The base of every popup that `PopupUIManager` opens. The template's root sets the flags: `popup-type`,
-// `popup-layer`, `duplicate`, `lock`, `silent`, `static` and `shop`. Buttons close it with click="CloseUI".
+// `popup-layer`, `duplicate`, `lock`, `silent`, `static`, `shop` and `low-toasts`. Buttons close it with
+// click="CloseUI".
 class PopupUIBase : public Component, public ScreenContract {
  public:
   void Configure(const Attributes& attributes) override;
@@ -37,6 +38,7 @@ class PopupUIBase : public Component, public ScreenContract {
   bool isNotSound = false;
   bool isStatic = false;  // always visible, and in front of the others
   bool isShopUI = false;
+  bool isToastLow = false;  // its heading lies where toasts show, so while it is open they show lower down
   PopupType popupType = PopupType::OnOff;
   PopupLayer popupLayer = PopupLayer::Popup;
   bool serverDelay = false;  // waiting for a reply

@@ -204,6 +204,11 @@ bool PopupUIManager::Contains(std::initializer_list<std::string_view> names) {
   return std::ranges::any_of(names, [](std::string_view name) { return Contains(name); });
 }
 
+bool PopupUIManager::ToastsGoLow() {
+  const auto low = [](PopupUIBase* popup) { return popup && popup->isToastLow; };
+  return std::ranges::any_of(Instance().systemList, low) || std::ranges::any_of(Instance().popupList, low);
+}
+
 int PopupUIManager::GetPopupCount() {
   Instance().ForgetDestroyed();
   return CountOf(Instance().popupList);

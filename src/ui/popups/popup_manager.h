@@ -71,6 +71,8 @@ class PopupUIManager : public Component {
   static bool Contains(std::initializer_list<std::string_view> names);
   // Of the popup layer.
   static int GetPopupCount();
+  // Whether an open popup of either layer asks toasts to show lower down.
+  static bool ToastsGoLow();
 
   void RefreshAllPopupDepth();
   static void UpdateAllPopup();

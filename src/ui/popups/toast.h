@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/widgets/text.h"
 #include "foundation/localize.h"
 #include "ui/popups/popup_base.h"
 
-// The toast: one short message that hides itself. A message that comes while another shows is dropped.
+// The toast: one short message that hides itself. A message that comes while another shows is dropped. The template's
+// `low-anchor` is where it shows while a popup that asks for it is open (`PopupUIBase::isToastLow`).
 class NoticeVC : public PopupUIBase {
  public:
+  void Configure(const Attributes& attributes) override;
   void OpenUI() override;
 
   // No `seconds` keeps the usual time.
@@ -22,8 +25,13 @@ class NoticeVC : public PopupUIBase {
 
  private:
   void OnUpdate() override;
+  void PlaceLow(bool low);
 
   WIDGET(::Text, contentText);
+  WIDGET(Node, place);
+  Vec2 lowAnchor{0.5f, 0.12f};
+  std::optional<Vec2> usualAnchor;  // the template's, taken at the first move
+  bool isLow = false;
   float holdingTime = 1.4f;
   float time = 0;
 };

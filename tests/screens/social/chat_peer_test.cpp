@@ -11,6 +11,7 @@
 #include "base/message_pack.h"
 #include "base/strings.h"
 #include "drive/session.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/game_const.h"
@@ -19,6 +20,7 @@
 #include "protocol/messages/chat.h"
 #include "protocol/packet.h"
 #include "rules/account.h"
+#include "rules/lookup.h"
 #include "screens/social/chat_popup.h"
 #include "server/account.h"
 #include "server/administration.h"
@@ -306,6 +308,42 @@ TEST_F(ChatWithAPeer, ALineOpensItsSenderWhoCanBeReportedBlockedAndUnblocked) {
   EXPECT_FALSE(Shows("still here"));
   ASSERT_EQ(peer->Say("heard again"), ErrorCode::Success);
   SeeLine("heard again");
+}
+
+// Each line shows its speaker's picture on the background of its rarity, in his frame; a speaker who wears none
+// shows the basic picture and frame.
+TEST_F(ChatWithAPeer, ALineShowsItsSpeakersPictureOnItsRarityInHisFrame) {
+  using enum eEquipmentSlotType;
+  server::EditAccount(game.server(), peer->id, [](rules::Account& player) {
+    std::erase_if(player.sEquipSlotData, [](const auto& slot) {
+      return slot->SlotType == EST_ProfileItem || slot->SlotType == EST_ProfileFrameItem;
+    });
+  });
+  const auto row = [](eItemType item) -> const cItem& {
+    const cItem* found = rules::ItemRow(DataTables::instance(), item);
+    if (!found) throw drive::Failure("no item row " + EnumName(item));
+    return *found;
+  };
+  const cItem& picture = row(Server_Data_Info_Script::instance().Equipped(EST_ProfileItem));
+  const cItem& frame = row(Server_Data_Info_Script::instance().Equipped(EST_ProfileFrameItem));
+  ASSERT_NE(picture.ItemType, eItemType::IT_ProfileItemBase);
+  ASSERT_NE(picture.ItemBackGroundColorCode, "item_back_Normal");
+
+  ASSERT_EQ(peer->Say("in plain clothes"), ErrorCode::Success);
+  SeeLine("in plain clothes");
+  Send("in my best");
+  SeeLine("in my best");
+
+  const auto shown = [&](std::string_view words, std::string_view image) {
+    return game.Get(SlotOf(words)).Find(std::string(image))->Get<Image>()->sprite().name();
+  };
+  const cItem& basic_picture = row(eItemType::IT_ProfileItemBase);
+  EXPECT_EQ(shown("in plain clothes", "profileImage"), basic_picture.ItemImg);
+  EXPECT_EQ(shown("in plain clothes", "profileRarity"), basic_picture.ItemBackGroundColorCode);
+  EXPECT_EQ(shown("in plain clothes", "frameImage"), row(eItemType::IT_ProfileFrame_Bronze).ItemImg);
+  EXPECT_EQ(shown("in my best", "profileImage"), picture.ItemImg);
+  EXPECT_EQ(shown("in my best", "profileRarity"), picture.ItemBackGroundColorCode);
+  EXPECT_EQ(shown("in my best", "frameImage"), frame.ItemImg);
 }
 
 // The other player's line opens his own profile, as the server keeps it. Once the game has moved to another channel,

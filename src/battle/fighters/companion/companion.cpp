@@ -177,11 +177,6 @@ void FRIEND_Script::Action_Opration() {
   }
 }
 
-void FRIEND_Script::Action_Start(ANI_TYPE type) {
-  Play(type);
-  Animator_Speed_Start(type);
-}
-
 void FRIEND_Script::Animator_Speed_Start(ANI_TYPE type) {
   if (IsSkill(type)) return SetAnimationSpeeds(Char_Skill_Info_Data->SkillAniSpeed + 1);
   if (type != ANI_TYPE::ATK_NORMAL) return SetAnimationSpeeds(1);
@@ -253,12 +248,7 @@ void FRIEND_Script::StepAttackSelect() {
 void FRIEND_Script::StartStop() {
   // The skill may never reach its hit, and the hero must not wait for it.
   Friend_Skill_State = FRIEND_SKILL_STATE::HIT_OK;
-  if (My_Common_Script->Now_Debuff_Type_Check(eDebuffType::DT_Stun)) {
-    Action_Start(ANI_TYPE::IDLE);
-    Particle_Set_Script->Ani_Play_Time_End_Init();
-  } else {
-    SetAnimationSpeeds(0, 0);
-  }
+  HoldStill();
   Action_State = ALL_STOP;
 }
 

@@ -50,8 +50,7 @@ class FRIEND_Script : public PartyFighter {
 
   // Behaviour.
   void Action_Opration();
-  void Action_Start(ANI_TYPE type);
-  void Animator_Speed_Start(ANI_TYPE type);
+  void Animator_Speed_Start(ANI_TYPE type) override;
   bool Char_Finish_State_Check();
   bool TargetInReach() const { return Target_Enemy_Script_Check() && Target_Distance() <= Atk_OK_Distance; }
   void StepMove();

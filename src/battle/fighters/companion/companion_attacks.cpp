@@ -70,8 +70,9 @@ void FRIEND_Script::ShowSkill() const {
   if (!battle::EffectsShown()) return;
   Vec3 place = Skill_Hit_Pos;
   if (TargetInReach()) place.z = Mix(place.z, Target_Common_Script->position().z, 0.5f);
-  battle::KeepHeroSeen(*GamePlay_Script,
-                       *Particles::Spawn(skill_effect_, nullptr, place, Quat::Facing(Move_Dir()))->node());
+  battle::KeepHeroSeen(
+      *GamePlay_Script,
+      *Particles::Spawn(skill_effect_, GamePlay_Script->Loose_Effects_OJ, place, Quat::Facing(Move_Dir()))->node());
 }
 
 DAMAGE_DATA FRIEND_Script::Damage_Data_Make(ANI_TYPE type) const {

@@ -104,7 +104,8 @@ void CHAR_COMMON_Script::Explosion_Effect_Make() {
   if (Explosion_Effect_OJ || Explosion_Effect_Make_Check || !battle::EffectsShown()) return;
   Explosion_Effect_Make_Check = true;
   After(RunLocal<FlashChance>().Range(0.f, kLongestFlashWait), [this] {
-    Explosion_Effect_OJ = Instantiate("8_Effect_Prefab/DeBuff_1004_ex", nullptr, DeBuff_Pos_OJ[kMiddle]->position());
+    Explosion_Effect_OJ =
+        Instantiate("8_Effect_Prefab/DeBuff_1004_ex", hub().Loose_Effects_OJ, DeBuff_Pos_OJ[kMiddle]->position());
     Explosion_Effect_OJ->Destroy(kBurstSeconds);
     Explosion_Effect_Make_Check = false;
   });

@@ -3,12 +3,15 @@
 #include "battle/fighters/core/fighter_core.h"
 #include "battle/fighters/core/skill_deck.h"
 #include "battle/fighters/timelines/particle_set.h"
+#include "battle/step_order.h"
 #include "engine/animation/figure.h"
 
 // Base of the controllers of heroes, companions and monsters. It finds the core, the skill deck and the timeline
 // player on its node, in the template named before the controller, and passes what they report to the overrides.
 class Fighter : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kFighter); }
+
   Vec3 position() const { return node()->position(); }
   // The unit vector of the marching direction, and its sign along the lane.
   Vec3 Move_Dir() const { return kForward * Move_Dir_Value(); }

@@ -5,6 +5,7 @@
 #include "base/callback.h"
 #include "battle/fighters/core/damage.h"
 #include "battle/fighters/core/fighter_map.h"
+#include "battle/step_order.h"
 #include "engine/scene/component.h"
 
 class GAMEPLAY_Script;
@@ -39,6 +40,8 @@ struct CHAR_COMMON_INIT_DATA {
 // What heroes, companions and monsters share: hit points, the resolution of hits, and two debuff slots.
 class CHAR_COMMON_Script : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kCore); }
+
   // Indices of DeBuff_Pos_OJ.
   enum Anchor { kTop, kMiddle, kFeet };
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "battle/step_order.h"
 #include "engine/world/visual.h"
 
 // The hit-point bar over a fighter, with a trail that follows the losses. It is hidden until it is asked for, and
 // keeps its size whatever the fighter's scale. <node component="CHAR_HP_UI_Script" color="#f44" position="0 3 0"/>
 class CHAR_HP_UI_Script : public Visual {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kHitPoints); }
+
   void Configure(const Attributes& attributes) override;
 
   // Fills both bars.

@@ -86,6 +86,20 @@ void PartyFighter::Friend_Buff_Effect_Make(eDebuffType type, float seconds) {
   }
 }
 
+void PartyFighter::Action_Start(ANI_TYPE type, float effect_scale) {
+  Play(type, effect_scale);
+  Animator_Speed_Start(type);
+}
+
+void PartyFighter::HoldStill() {
+  if (My_Common_Script->Now_Debuff_Type_Check(eDebuffType::DT_Stun)) {
+    Action_Start(ANI_TYPE::IDLE);
+    Particle_Set_Script->Ani_Play_Time_End_Init();
+  } else {
+    SetAnimationSpeeds(0, 0);
+  }
+}
+
 void PartyFighter::Friend_Buff_Effect_Operation() {
   for (BuffEffect& buff : buff_effects_) {
     if (buff.time <= 0) continue;

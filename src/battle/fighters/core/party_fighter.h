@@ -35,6 +35,11 @@ class PartyFighter : public Fighter {
   // A record with the side's accuracy and piercing. The base values are in hundredths of a percent.
   DAMAGE_DATA NewHit(float base_accuracy, float base_piercing) const;
   void Friend_Buff_Effect_Operation();
+  // Starts the type's clip and timeline at the speed that this fighter gives it.
+  void Action_Start(ANI_TYPE type, float effect_scale = 0);
+  virtual void Animator_Speed_Start(ANI_TYPE type) = 0;
+  // Where a debuff stops the fighter: stunned, it stands idle; held in any other way, it freezes as it is.
+  void HoldStill();
 
  private:
   struct BuffEffect {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/fighters/core/attacks.h"
+#include "battle/step_order.h"
 #include "engine/scene/component.h"
 #include "foundation/tables/data_tables.h"
 #include "protocol/messages/records/items.h"
@@ -28,6 +29,8 @@ struct SKILL_INFO_DATA {
 // A fighter's skills, the slots they sit in, and their cooldowns. The hub runs the cooldowns of companions.
 class SKILL_DECK_Script : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kSkillDeck); }
+
   static constexpr int kEmptySlot = -1;
 
   // A hero starts with an empty deck and a companion with its one skill ready. A monster that has skills starts with

@@ -99,11 +99,6 @@ void PLAYER_Script::Char_Common_Operation(CHAR_COMMON_KIND kind) {
   if (kind == CHAR_COMMON_KIND::STATE_ALL_STOP) Action_State = PLAYER_ACTION_STATE::ALL_STOP_INIT;
 }
 
-void PLAYER_Script::Action_Start(ANI_TYPE type, float effect_scale) {
-  Play(type, effect_scale);
-  Animator_Speed_Start(type);
-}
-
 void PLAYER_Script::Animator_Speed_Start(ANI_TYPE type) {
   Player_Move_Speed = InDuel() ? kRunSpeed : Stats().Return_MoveSpeed(SwiftBonus(0)) * kRunSpeed;
   float speed = 1;

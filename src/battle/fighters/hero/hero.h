@@ -66,8 +66,7 @@ class PLAYER_Script : public PartyFighter {
   // Set-up.
   void Char_Common_Init();
   void Char_Common_Operation(CHAR_COMMON_KIND kind) override;
-  void Action_Start(ANI_TYPE type, float effect_scale = 0);
-  void Animator_Speed_Start(ANI_TYPE type);
+  void Animator_Speed_Start(ANI_TYPE type) override;
   bool InDuel() const;
   bool InClosedMode() const;
 

@@ -166,12 +166,7 @@ void PLAYER_Script::BackToAttackSelect() {
 
 void PLAYER_Script::StartStop() {
   ReleaseSkillHolds();
-  if (My_Common_Script->Now_Debuff_Type_Check(eDebuffType::DT_Stun)) {
-    Action_Start(ANI_TYPE::IDLE);
-    Particle_Set_Script->Ani_Play_Time_End_Init();
-  } else {
-    SetAnimationSpeeds(0, 0);
-  }
+  HoldStill();
   Action_State = ALL_STOP;
 }
 

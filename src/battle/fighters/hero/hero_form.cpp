@@ -83,7 +83,8 @@ void PLAYER_Script::SetForm(VOV_DEVIL_STATE form) {
 }
 
 void PLAYER_Script::VurAvuri_Effect_Make() {
-  Instantiate("8_Effect_Prefab/Effect_VOV_Devil_Start_01", nullptr, position())->Destroy(kLongestEffect);
+  Instantiate("8_Effect_Prefab/Effect_VOV_Devil_Start_01", GamePlay_Script->Loose_Effects_OJ, position())
+      ->Destroy(kLongestEffect);
   const eVurAvuriEffectType grade = std::max(Stats().Return_VurAvuriEffect(), eVurAvuriEffectType::VAET_01);
   VurAvuri_Effect_OJ = Instantiate("8_Effect_Prefab/Effect_VOV_Devil_grade_" + EnumName(grade), node());
 }

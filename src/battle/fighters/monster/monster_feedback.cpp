@@ -196,7 +196,7 @@ void ENEMY_Script::Shatter(std::string_view effect, CHAR_COMMON_Script::Anchor a
   if (UI_Manager_Script::instance().Powersavemode) return;
   const float scale = MonsterStatBase->MonsterScale;
   const Vec3 place = My_Common_Script->DeBuff_Pos_OJ[anchor]->position();
-  Particles::Spawn(effect, nullptr, place)->node()->local_scale = {scale, scale, scale};
+  Particles::Spawn(effect, GamePlay_Script->Loose_Effects_OJ, place)->node()->local_scale = {scale, scale, scale};
 }
 
 void ENEMY_Script::StartKnockBack() {

@@ -4,6 +4,7 @@
 
 #include "base/callback.h"
 #include "battle/fighters/timelines/timeline.h"
+#include "battle/step_order.h"
 #include "engine/scene/component.h"
 
 class Particles;
@@ -12,6 +13,8 @@ class Particles;
 // same unseen. <node component="PARTICLE_SET_Script" timelines="Hero"/>
 class PARTICLE_SET_Script : public Component {
  public:
+  int StepOrder() const override { return battle::StepOrder(battle::Step::kTimeline); }
+
   void Configure(const Attributes& attributes) override;
   void SetTimelines(std::string_view name) { timelines_ = TimelineSet::Named(name); }
   const ATK_ANI_INFO* Find(ANI_TYPE type) const { return timelines_ ? timelines_->Find(type) : nullptr; }

@@ -6,6 +6,7 @@
 #include "openers/hud.h"
 #include "platform/services.h"
 #include "screens/hooks.h"
+#include "screens/hud/screen_links.h"
 #include "stats/core/source_builder.h"
 #include "ui/popups/popup_manager.h"
 
@@ -16,8 +17,6 @@ REGISTER_ACTIONS(&FREE_AD_REMOVAL_POPUP_UI_Panel_Script::OnClick_Trial,
                  &FREE_AD_REMOVAL_POPUP_UI_Panel_Script::OnClick_Package, &Review_Popup_UI_Script::OnClick_Review);
 
 namespace {
-
-constexpr int kLinkFailedText = 50190;  // a page that the system could not open
 
 std::string_view BoostIcon(eEffectType effect) {
   switch (effect) {
@@ -96,10 +95,8 @@ void Review_Popup_UI_Script::OnClick_Review() {
   platform::Device& device = platform::Services::Current().device;
   if (device.reachable) {
     const eMarketType market = ShopDataModel::curMarket();
-    bool opened = true;
-    if (market == eMarketType::PlayStore) opened = device.OpenUrl(Localize::Format("UI", 815));
-    if (market == eMarketType::OneStore) opened = device.OpenUrl(Localize::Format("UI", 816));
-    if (!opened) PopupUIManager::Notice().Text(kLinkFailedText);
+    if (market == eMarketType::PlayStore) hud::OpenWebPage(Localize::Format("UI", 815));
+    if (market == eMarketType::OneStore) hud::OpenWebPage(Localize::Format("UI", 816));
     SaveData_Script::Save_Data().ReviewCheck = true;
     SaveData_Script::Save(true);
   }

@@ -242,13 +242,9 @@ void Stage_UI_Panel_Script::OnClick_StageMove(int stage, bool breakthrough) {
 }
 
 void Stage_UI_Panel_Script::OnClick_Move(int stage, bool breakthrough) {
-  Server_Data_Info_Script& store = Store();
   const DelegateManager_Script& events = DelegateManager_Script::instance();
   account::Ask(ReqSetBreakThrough{breakthrough});
   events.Repeat_Set();
-  store.NowDungeonModeType = eKlvModeType::KMT_MainMode;
-  store.NowDungeonID = stage;
-  store.MainStageData->LastPlayId = stage;
-  events.On_Change_Mode_MainStage();
+  events.On_Move_MainStage(stage);
   OnClick_Exit();
 }
