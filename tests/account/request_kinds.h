@@ -46,7 +46,7 @@
 #include "screens/collection/pet_screen.h"
 #include "screens/collection/skill_popup.h"
 #include "screens/companions/deck_model.h"
-#include "screens/equipment/equipment_popup.h"
+#include "screens/equipment/gear_requests.h"
 #include "screens/equipment/ring_merge_popup.h"
 #include "screens/quests/roulette.h"
 
@@ -177,7 +177,7 @@ template <class Request>
 RequestKind Mount(std::string name, rules::GearKind kind) {
   return Kind<Request>(
       std::move(name), [kind](const Arguments& a) { return Request{AnyGear(a, kind)}; },
-      [kind](const Request& request, Screen&) { EQUIPMENT_POPUP_Script::AskMount(kind, request.ItemType); });
+      [kind](const Request& request, Screen&) { equipment::AskMount(kind, request.ItemType); });
 }
 
 // Some claimable quests, or any held, or ones that do not exist.
@@ -471,17 +471,17 @@ const RequestKind kRequests[] = {
     Kind<ReqEquipmentSlotLvUp>(
         "EquipmentSlotLvUp",
         [](const Arguments& a) { return ReqEquipmentSlotLvUp{AnyGear(a, rules::GearKind::Equipment)}; },
-        [](const ReqEquipmentSlotLvUp& request, Screen&) { EQUIPMENT_POPUP_Script::AskSlotLevelUp(request.ItemType); }),
+        [](const ReqEquipmentSlotLvUp& request, Screen&) { equipment::AskSlotLevelUp(request.ItemType); }),
     Kind<ReqRingGradeUp>(
         "RingGradeUp", [](const Arguments& a) { return ReqRingGradeUp{AnyGear(a, rules::GearKind::Ring)}; },
-        [](const ReqRingGradeUp& request, Screen&) { EQUIPMENT_POPUP_Script::AskRingGradeUp(request.ItemType); }),
+        [](const ReqRingGradeUp& request, Screen&) { equipment::AskRingGradeUp(request.ItemType); }),
     Kind<ReqEquipmentMerge>(
         "EquipmentMerge",
         [](const Arguments& a) {
           return ReqEquipmentMerge{AnyGear(a, rules::GearKind::Equipment), a.Count(3)};
         },
         [](const ReqEquipmentMerge& request, Screen&) {
-          EQUIPMENT_POPUP_Script::AskMerge(rules::GearKind::Equipment, request.ItemType, request.Count);
+          equipment::AskMerge(rules::GearKind::Equipment, request.ItemType, request.Count);
         }),
     Kind<ReqEquipmentMergeAll>(
         "EquipmentMergeAll",
@@ -489,16 +489,14 @@ const RequestKind kRequests[] = {
           const auto group = a.random.Pick(rules::GearGroups()).group;
           return ReqEquipmentMergeAll{a.Hostile() ? eItemGroupType::IGT_Pet : group};
         },
-        [](const ReqEquipmentMergeAll& request, Screen&) {
-          EQUIPMENT_POPUP_Script::AskMergeAll(request.ItemGroupType);
-        }),
+        [](const ReqEquipmentMergeAll& request, Screen&) { equipment::AskMergeAll(request.ItemGroupType); }),
     Kind<ReqRingMerge>(
         "RingMerge",
         [](const Arguments& a) {
           return ReqRingMerge{AnyGear(a, rules::GearKind::Ring), a.Count(3)};
         },
         [](const ReqRingMerge& request, Screen&) {
-          EQUIPMENT_POPUP_Script::AskMerge(rules::GearKind::Ring, request.ItemType, request.Count);
+          equipment::AskMerge(rules::GearKind::Ring, request.ItemType, request.Count);
         }),
     Kind<ReqRingMergeAll>(
         "RingMergeAll",

@@ -43,6 +43,16 @@ struct Gear : drive::Driver {
   static int LevelOf(eItemType item) { return rules::FindGear(Store(), GearKind::Equipment, item)->Level; }
 
   void ExpectServerAgrees() { EXPECT_EQ(drive::AccountDifferences(*this), std::vector<std::string>()); }
+
+  // The stats that the screen rebuilt after its change are those of a full rebuild.
+  static void ExpectStatsOfAFullRebuild() {
+    New_Attribute_Script& hero = New_Attribute_Script::instance();
+    const StatusData_Class stats = hero.PLS_StatusData;
+    const BigInteger power = hero.PLS_CombatPower;
+    hero.All_Status_Set();
+    EXPECT_TRUE(stats == hero.PLS_StatusData);
+    EXPECT_EQ(power, hero.PLS_CombatPower);
+  }
 };
 
 // The weakest owned weapon that is not worn.
@@ -198,7 +208,7 @@ TEST(Gear, RaisesARingsGradeWithItsCopiesOnceItsLevelsAreFull) {
   game.ExpectServerAgrees();
 }
 
-TEST(Gear, OpensAnAncientPiecesOptionSlotWithItsMaterials) {
+TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth) {
   Gear game("late");
   constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;
   server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
@@ -218,7 +228,12 @@ TEST(Gear, OpensAnAncientPiecesOptionSlotWithItsMaterials) {
   for (size_t index = 0; index < materials.size(); ++index) {
     EXPECT_EQ(rules::ItemAmount(Store(), materials[index].Item), held[index] - materials[index].Count);
   }
-  EXPECT_TRUE(game.Find("Equip_Level_Page/Upgrade_Button")) << "the level rises again";
+  Gear::ExpectStatsOfAFullRebuild();
+  ASSERT_TRUE(game.Find("Equip_Level_Page/Upgrade_Button")) << "the level rises again";
+  // The levels of a piece past legendary rarity count beyond the piece, which is not worn here.
+  game.TapAndWait("Equip_Level_Page/Upgrade_Button");
+  EXPECT_EQ(Gear::LevelOf(kAncient), 41);
+  Gear::ExpectStatsOfAFullRebuild();
   game.ExpectServerAgrees();
 }
 

@@ -1,14 +1,13 @@
-// The grid of a group's items with their marks, the group's possession effect, and the badges of groups and tabs.
+#include "screens/equipment/equipment_grid.h"
+
 #include <cmath>
 
-#include "engine/widgets/scroll_view.h"
-#include "screens/equipment/equipment_popup.h"
-#include "screens/equipment/shorthand.h"
 #include "screens/widgets/effect_text.h"
 #include "screens/widgets/item_display.h"
 
+REGISTER_COMPONENT(GearGrid);
+
 using namespace equipment;
-using enum ITEM_INFOMATION;
 using rules::GearKind;
 
 namespace {
@@ -44,43 +43,43 @@ eItemType FirstOf(eItemGroupType group) {
 }  // namespace
 
 // The group's items in the order of their tables; those without a row of the catalogue are left out.
-std::vector<const cItem*> EQUIPMENT_POPUP_Script::GroupItems() const {
+std::vector<const cItem*> GearGrid::GroupItems() const {
   std::vector<const cItem*> items;
   const auto add = [&](eItemType item) {
     if (const cItem* row = rules::ItemRow(Tables(), item)) items.push_back(row);
   };
-  switch (Kind()) {
+  switch (Selected().kind()) {
     case GearKind::Equipment:
       for (const auto& row : Tables().Equipment_DataTable.EquipmentBaseData) {
-        if (row.ItemGroupType == Selected_ItemGroup) add(row.ItemType);
+        if (row.ItemGroupType == Selected().group) add(row.ItemType);
       }
       break;
     case GearKind::Ring:
       for (const auto& row : Tables().Ring_DataTable.RingBase) {
-        if (row.ItemGroupType == Selected_ItemGroup) add(row.ItemType);
+        if (row.ItemGroupType == Selected().group) add(row.ItemType);
       }
       break;
     case GearKind::Costume:
       for (const auto& row : Tables().Costume_DataTable.CostumeData) {
-        if (row.ItemGroupType == Selected_ItemGroup) add(row.ItemType);
+        if (row.ItemGroupType == Selected().group) add(row.ItemType);
       }
       break;
   }
   return items;
 }
 
-bool EQUIPMENT_POPUP_Script::RarityCheck() const {
-  if (Kind() != GearKind::Equipment) return false;
-  const auto first = static_cast<int>(FirstOf(Selected_ItemGroup));
-  return Owned(static_cast<eItemType>(first + kFirstAncient)) != nullptr;
+bool GearGrid::RarityCheck() const {
+  if (Selected().kind() != GearKind::Equipment) return false;
+  const auto first = static_cast<int>(FirstOf(Selected().group));
+  return Selected().Owned(static_cast<eItemType>(first + kFirstAncient)) != nullptr;
 }
 
-void EQUIPMENT_POPUP_Script::Init_EquipmentList() {
+void GearGrid::Fill() {
   Equiped_NumSave = 0;
   Merge_All_Equip = false;
   const std::vector<const cItem*> items = GroupItems();
   Scroll_Limitation = static_cast<int>(items.size()) / kColumns;
-  const bool costumes = Kind() == GearKind::Costume;
+  const bool costumes = Selected().kind() == GearKind::Costume;
   const auto& cells = costumes ? Costume_List : Main_List;
   for (size_t index = 0; index < cells.size(); ++index) {
     EQUIPMENT_LIST_Script& cell = *cells[index];
@@ -109,8 +108,8 @@ void EQUIPMENT_POPUP_Script::Init_EquipmentList() {
 
 // Every piece of the group merges at once while one of them has the copies for it.
 // Rings merge at once, over all colours, while one rarity has the copies for a merge.
-void EQUIPMENT_POPUP_Script::ShowMergeAll() const {
-  const bool rings = Kind() == GearKind::Ring;
+void GearGrid::ShowMergeAll() const {
+  const bool rings = Selected().kind() == GearKind::Ring;
   Merge_All_Button_Equip->SetActive(!rings);
   Merge_All_Button_Equip->SetInteractable(Merge_All_Equip);
   Merge_All_Dot_Equip->SetActive(Merge_All_Equip);
@@ -124,10 +123,10 @@ void EQUIPMENT_POPUP_Script::ShowMergeAll() const {
   Merge_All_Dot_Ring->SetActive(ring_merges);
 }
 
-void EQUIPMENT_POPUP_Script::EquipmentList_Reset() {
+void GearGrid::Refresh() {
   Equiped_NumSave = 0;
   Merge_All_Equip = false;
-  const bool costumes = Kind() == GearKind::Costume;
+  const bool costumes = Selected().kind() == GearKind::Costume;
   for (EQUIPMENT_LIST_Script* cell : costumes ? Costume_List : Main_List) {
     if (cell->Equipment_ItemType == eItemType::IT_None) continue;
     if (costumes) {
@@ -135,7 +134,7 @@ void EQUIPMENT_POPUP_Script::EquipmentList_Reset() {
       continue;
     }
     // An Antiquity piece appears once its group's first Ancient piece is owned.
-    if (!cell->node()->active() && Kind() == GearKind::Equipment && RarityCheck()) cell->SetActive(true);
+    if (!cell->node()->active() && Selected().kind() == GearKind::Equipment && RarityCheck()) cell->SetActive(true);
     FillGearCell(*cell);
   }
   if (costumes) return;
@@ -144,11 +143,11 @@ void EQUIPMENT_POPUP_Script::EquipmentList_Reset() {
 }
 
 // The texts and marks of an equipment or ring cell from the account.
-void EQUIPMENT_POPUP_Script::FillGearCell(EQUIPMENT_LIST_Script& cell) {
+void GearGrid::FillGearCell(EQUIPMENT_LIST_Script& cell) {
   const eItemType item = cell.Equipment_ItemType;
-  const std::shared_ptr<EquipItemData> owned = Owned(item);
+  const std::shared_ptr<EquipItemData> owned = Selected().Owned(item);
   const cItem* row = rules::ItemRow(Tables(), item);
-  const bool ring = Kind() == GearKind::Ring;
+  const bool ring = Selected().kind() == GearKind::Ring;
   cell.Weapon_LB_Grade->SetText(!ring && row ? screens::GradeText(*row) : std::string{});
   cell.Equiped_Img_OJ->SetActive(false);
   cell.Costume_Equiped_Img_OJ->SetActive(false);
@@ -166,7 +165,7 @@ void EQUIPMENT_POPUP_Script::FillGearCell(EQUIPMENT_LIST_Script& cell) {
   }
   cell.Weapon_Level->SetText(UiText(kLevelText, owned->Level));
   cell.Weapon_Amount->SetText(UiText(kNumberText, BigInteger_Script::BigInteger_Text_1(owned->Amount)));
-  if (Store().Return_EquipedItem(Selected_ItemGroup) == item) {
+  if (Store().Return_EquipedItem(Selected().group) == item) {
     cell.Equiped_Img_OJ->SetActive(true);
     const auto& cells = Main_List;
     for (size_t index = 0; index < cells.size(); ++index) {
@@ -178,9 +177,9 @@ void EQUIPMENT_POPUP_Script::FillGearCell(EQUIPMENT_LIST_Script& cell) {
 
 // Whether an owned piece or ring has something to do: a merge, a better piece than the one worn, a grade to raise,
 // or an option slot still to roll.
-bool EQUIPMENT_POPUP_Script::GearBadge(const EquipItemData& owned) {
-  const eItemType mounted = Store().Return_EquipedItem(Selected_ItemGroup);
-  if (Kind() == GearKind::Ring) {
+bool GearGrid::GearBadge(const EquipItemData& owned) {
+  const eItemType mounted = Store().Return_EquipedItem(Selected().group);
+  if (Selected().kind() == GearKind::Ring) {
     const cRingBase* row = rules::RingRow(Tables(), owned.ItemType);
     if (!row) return false;
     const cRingGradeLevel* grade = rules::RingGradeRow(Tables(), row->EquipmentRarity, owned.Grade);
@@ -206,9 +205,9 @@ bool EQUIPMENT_POPUP_Script::GearBadge(const EquipItemData& owned) {
   return HasEmptyOption(owned);
 }
 
-void EQUIPMENT_POPUP_Script::FillCostumeCell(EQUIPMENT_LIST_Script& cell, const cCostumeData& row, bool built) {
+void GearGrid::FillCostumeCell(EQUIPMENT_LIST_Script& cell, const cCostumeData& row, bool built) {
   const eItemType item = cell.Equipment_ItemType;
-  const std::shared_ptr<EquipItemData> owned = Owned(item);
+  const std::shared_ptr<EquipItemData> owned = Selected().Owned(item);
   cell.Weapon_LB_Grade->SetText({});
   cell.Weapon_Level->SetText({});
   cell.Weapon_Amount->SetText({});
@@ -216,9 +215,9 @@ void EQUIPMENT_POPUP_Script::FillCostumeCell(EQUIPMENT_LIST_Script& cell, const 
   cell.Equiped_Img_OJ->SetActive(false);
   cell.Costume_Equiped_Img_OJ->SetActive(false);
   if (!owned) return cell.Dot_OJ->SetActive(false);
-  cell.Costume_Equiped_Img_OJ->SetActive(Store().Equipped(Group().slot) == item);
-  const auto& fresh = Selected_ItemGroup == eItemGroupType::IGT_WeaponCostume ? Store().New_WeaponCostume_List
-                                                                              : Store().New_Costume_List;
+  cell.Costume_Equiped_Img_OJ->SetActive(Store().Equipped(Selected().slot().slot) == item);
+  const auto& fresh =
+      Selected().group == eItemGroupType::IGT_WeaponCostume ? Store().New_WeaponCostume_List : Store().New_Costume_List;
   const bool is_new = std::ranges::find(fresh, item) != fresh.end();
   // A look with option slots is marked while one of them waits for its roll; one without keeps the mark of a new one.
   if (built || !cell.Dot_OJ->active()) cell.Dot_OJ->SetActive(is_new);
@@ -227,10 +226,10 @@ void EQUIPMENT_POPUP_Script::FillCostumeCell(EQUIPMENT_LIST_Script& cell, const 
   }
 }
 
-void EQUIPMENT_POPUP_Script::Init_EquipmentReset(eItemType item) {
+void GearGrid::RefreshItem(eItemType item) {
   for (EQUIPMENT_LIST_Script* cell : Main_List) {
     if (cell->Equipment_ItemType != item) continue;
-    if (const auto owned = Owned(item)) {
+    if (const auto owned = Selected().Owned(item)) {
       cell->Weapon_Level->SetText(UiText(kLevelText, owned->Level));
       cell->Weapon_Amount->SetText(UiText(kNumberText, BigInteger_Script::BigInteger_Text_1(owned->Amount)));
     }
@@ -241,11 +240,11 @@ void EQUIPMENT_POPUP_Script::Init_EquipmentReset(eItemType item) {
 }
 
 // The summed possession effect of the group's kind, named by the group's first item.
-void EQUIPMENT_POPUP_Script::ShowPossession() {
+void GearGrid::ShowPossession() {
   const eItemType first = Main_List.at(0)->Equipment_ItemType;
   eEffectType effect = eEffectType::ET_None;
   float value = 0;
-  if (Kind() == GearKind::Ring) {
+  if (Selected().kind() == GearKind::Ring) {
     if (const cRingBase* row = rules::RingRow(Tables(), first)) effect = row->Owned_BasicAbility1;
     value = Hero().Return_RingPossesion_Attribute(effect);
   } else if (const cEquipmentBaseData* row = rules::EquipmentRow(Tables(), first)) {
@@ -261,7 +260,7 @@ void EQUIPMENT_POPUP_Script::ShowPossession() {
 
 // Leads the window with the worn item's row; near the end of the grid, where a row at the top would leave the
 // window part empty, the last rows fill it instead. The template gives the window the 3.8 rows that this counts on.
-void EQUIPMENT_POPUP_Script::ScrollMove() const {
+void GearGrid::ScrollToWorn() const {
   Costume_Scroll->SetOffset({Costume_Scroll->offset().x, 0});
   const int p = Equiped_NumSave / kColumns;
   const int last = Scroll_Limitation;
@@ -276,29 +275,44 @@ void EQUIPMENT_POPUP_Script::ScrollMove() const {
   Main_Scroll->SetOffset({Main_Scroll->offset().x, std::clamp(y * RectHeight, 0.f, std::max(end, 0.f))});
 }
 
-void EQUIPMENT_POPUP_Script::Dot_Init() const {
-  SetAllActive(Equipment_Kind_Dot_OJ, false);
-  SetAllActive(Menu_Tap_Dot_OJ, false);
+void GearGrid::OnCreate() {
+  for (const auto* cells : {&Main_List, &Costume_List}) {
+    for (EQUIPMENT_LIST_Script* cell : *cells) {
+      cell->Equipment_Button->clicked.Add(this, [this, cell] { picked(cell->Equipment_ItemType); });
+    }
+  }
 }
 
-void EQUIPMENT_POPUP_Script::Dot_Operation() const {
-  const auto groups = rules::GearGroups();
-  for (size_t index = 0; index < groups.size(); ++index) {
-    const rules::GearSlot& group = groups[index];
-    bool dot = false;
-    switch (group.kind) {
-      case GearKind::Equipment:
-        dot = Hero().Return_InhandItemCheck(group.group) || Hero().Return_Merge_Available(group.group);
-        break;
-      case GearKind::Ring:
-        dot = Hero().Return_InhandItemCheck(group.group);
-        break;
-      case GearKind::Costume:
-        dot = Store().Return_New_Costume_Check(group.group);
-        break;
-    }
-    if (!dot) continue;
-    Equipment_Kind_Dot_OJ.at(index)->SetActive(true);
-    Menu_Tap_Dot_OJ.at(static_cast<size_t>(group.kind))->SetActive(true);
+void GearGrid::ShowArea(int tab) const {
+  SetAllActive(ContentsArea_Diff, false);
+  if (tab >= 0 && tab <= 2) ContentsArea_Diff.at(tab == 2 ? 1 : 0)->SetActive(true);
+}
+
+void GearGrid::Mark(eItemType item) {
+  const bool costume_group = Selected().kind() == GearKind::Costume;
+  const auto& cells = costume_group ? Costume_List : Main_List;
+  for (size_t index = 0; index < cells.size(); ++index) {
+    EQUIPMENT_LIST_Script& cell = *cells[index];
+    const bool chosen = cell.node()->active() && cell.Equipment_ItemType == item;
+    cell.Click_Img_OJ->SetActive(chosen);
+    if (!chosen) continue;
+    listNum = static_cast<int>(index);
+    const bool weapon_looks = Selected().group == eItemGroupType::IGT_WeaponCostume;
+    auto& fresh = weapon_looks ? Store().New_WeaponCostume_List : Store().New_Costume_List;
+    // A new weapon look loses its badge at once; a new body look keeps it until the grid is drawn again.
+    if (std::erase(fresh, item) > 0 && weapon_looks) cell.Dot_OJ->SetActive(false);
   }
+}
+
+void GearGrid::ClearMarks() const {
+  for (EQUIPMENT_LIST_Script* cell : Main_List) cell->Click_Img_OJ->SetActive(false);
+}
+
+void GearGrid::ShowMarkedLevel(int level) const {
+  if (listNum >= 0) Main_List.at(static_cast<size_t>(listNum))->Weapon_Level->SetText(UiText(kLevelText, level));
+}
+
+eItemType GearGrid::FirstShown() const {
+  const EQUIPMENT_LIST_Script& first = *Main_List.at(0);
+  return first.node()->active() ? first.Equipment_ItemType : eItemType::IT_None;
 }

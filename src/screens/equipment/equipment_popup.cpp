@@ -1,61 +1,29 @@
-// The frame of the gear screen: its tabs, groups and selection, and leaving it.
+// The frame of the gear screen: its tabs, groups and selection, the panel of the selected item, and leaving it.
 #include "screens/equipment/equipment_popup.h"
 
 #include "engine/widgets/actions.h"
 #include "openers/collection.h"
 #include "openers/equipment.h"
-#include "openers/hud.h"
-#include "screens/equipment/shorthand.h"
 #include "screens/hooks.h"
-#include "screens/hud/currency_bar.h"
 #include "screens/widgets/cost_text.h"
 #include "screens/widgets/stage_gate.h"
 #include "ui/widgets/hold_button.h"
 
 REGISTER_COMPONENT(EQUIPMENT_POPUP_Script);
-REGISTER_COMPONENT(GearLevelPage);
-REGISTER_COMPONENT(RingSetPanel);
-REGISTER_COMPONENT(GearMaterialRow);
 REGISTER_ACTIONS(&EQUIPMENT_POPUP_Script::OnClick_InfoType, &EQUIPMENT_POPUP_Script::OnClick_EquipGroup,
                  &EQUIPMENT_POPUP_Script::OnClick_RightTaps, &EQUIPMENT_POPUP_Script::OnClick_Mount_Slot,
                  &EQUIPMENT_POPUP_Script::OnClick_AutoEquip, &EQUIPMENT_POPUP_Script::OnClick_Summon_Popup,
-                 &EQUIPMENT_POPUP_Script::OnClick_Lack, &EQUIPMENT_POPUP_Script::OnClick_GrowthStone,
-                 &EQUIPMENT_POPUP_Script::OnClick_Material_Upgrade,
-                 &EQUIPMENT_POPUP_Script::OnClick_Ring_Material_Upgrade,
-                 &EQUIPMENT_POPUP_Script::OnClick_IncreaseCurrentGrade,
-                 &EQUIPMENT_POPUP_Script::OnClick_DecreaseCurrentGrade, &EQUIPMENT_POPUP_Script::OnClick_Merge,
                  &EQUIPMENT_POPUP_Script::OnClick_Merge_All, &EQUIPMENT_POPUP_Script::OnClick_Ring_Merge_All,
-                 &EQUIPMENT_POPUP_Script::OnClick_Increase_Merge_Value,
-                 &EQUIPMENT_POPUP_Script::OnClick_Decrease_Merge_Value,
                  &EQUIPMENT_POPUP_Script::OnClick_ConversionPopup);
 
 using namespace equipment;
 using enum ITEM_INFOMATION;
-
-HoldButton& GearLevelPage::hold() const { return *Upgrade_Button->node()->Get<HoldButton>(); }
-
-void EQUIPMENT_POPUP_Script::OnCreate() {
-  for (EQUIPMENT_LIST_Script* cell : Main_List) {
-    cell->Equipment_Button->clicked.Add(this, [this, cell] { OnClick_Equipment(cell->Equipment_ItemType); });
-  }
-  for (EQUIPMENT_LIST_Script* cell : Costume_List) {
-    cell->Equipment_Button->clicked.Add(this, [this, cell] { OnClick_Equipment(cell->Equipment_ItemType); });
-  }
-  for (GearLevelPage* page : {Equip_Level_Page.get(), Ring_Level_Page.get()}) {
-    page->hold().step = {this, [this] { return TakeLevelStep(); }};
-    page->hold().finished = {this, [this](int) { SendLevels(); }};
-    page->hold().dropped = {this, [this] {
-                              Value_Increase = 0;
-                              held_equipment_.Drop();
-                              held_rings_.Drop();
-                            }};
-  }
-}
+using rules::GearKind;
 
 void EQUIPMENT_POPUP_Script::Open(const PopupRequest& request, bool first) {
   close_ = request.close;
   if (first) return UI_Init();
-  EquipmentList_Reset();
+  Gear_Grid->Refresh();
   On_Update();
 }
 
@@ -64,10 +32,10 @@ void EQUIPMENT_POPUP_Script::UI_Init() {
   Ring_Tap_OJ->SetActive(BestStage() >= GameConst::RING_SYSTEM_OPEN_STAGE);
   Dot_Init();
   Dot_Operation();
-  listNum = -1;
-  Show_Information_Type = Hub().Show_Information_Type;
+  Gear_Grid->ForgetMark();
+  selected_.tab = Hub().Show_Information_Type;
   Hub().OptionChange_Type = OPTION_CHANGE_TYPE::EQUIPMENT;
-  OnClick_InfoType(static_cast<int>(Show_Information_Type));
+  OnClick_InfoType(static_cast<int>(selected_.tab));
   OnClick_EquipGroup(static_cast<int>(Hub().Selected_ItemGroup) - 4);
 }
 
@@ -75,26 +43,31 @@ void EQUIPMENT_POPUP_Script::On_Update() {
   Ring_Tap_OJ->SetActive(BestStage() >= GameConst::RING_SYSTEM_OPEN_STAGE);
   Dot_Init();
   Dot_Operation();
-  EquipmentList_Reset();
-  if (Selected_Itemtype == eItemType::IT_None) return;
-  Current_Inhand = Owned(Selected_Itemtype);
-  Init_Equipment_Basic_Info();
-  if (Show_Information_Type == COSTUME) return Init_Costume_Detail_Tap();
-  Init_Equipment_Upgrade_Tap();
-  Update_Merge_Tap();
-  Init_Equipment_Enchant_Tap();
+  Gear_Grid->Refresh();
+  if (selected_.item == eItemType::IT_None) return;
+  selected_.owned = selected_.Owned(selected_.item);
+  ShowHeader();
+  if (selected_.tab == COSTUME) {
+    ShowTabDots();
+    return Costume_Detail_OJ->ShowDetails();
+  }
+  ShowLevelPages();
+  Merge_Page->Update();
+  Option_Page->Show();
+  ShowTabDots();
   TutorialOnUpdate();
 }
 
 void EQUIPMENT_POPUP_Script::OnClick_InfoType(int num) {
-  if (num == static_cast<int>(Show_Information_Type) && !infoInit) return;
+  if (num == static_cast<int>(selected_.tab) && !infoInit) return;
   FlushLevels();
-  Show_Information_Type = static_cast<ITEM_INFOMATION>(num);
-  Hub().Show_Information_Type = Show_Information_Type;
+  selected_.tab = static_cast<ITEM_INFOMATION>(num);
+  Hub().Show_Information_Type = selected_.tab;
   Hub().OptionChange_Type = OPTION_CHANGE_TYPE::EQUIPMENT;
-  for (const auto* list : {&Left_Button_List_OJ, &Right_Button_List_OJ, &Menu_Tap_Select_Img_OJ, &ContentsArea_Diff}) {
+  for (const auto* list : {&Left_Button_List_OJ, &Right_Button_List_OJ, &Menu_Tap_Select_Img_OJ}) {
     SetAllActive(*list, false);
   }
+  Gear_Grid->ShowArea(num);
   Weapon_Detail_OJ->SetActive(false);
   Costume_Detail_OJ->SetActive(false);
   Tab_Block_OJ->SetActive(false);
@@ -102,56 +75,43 @@ void EQUIPMENT_POPUP_Script::OnClick_InfoType(int num) {
   if (num < 0 || num > 2) return;
   Left_Button_List_OJ.at(num)->SetActive(true);
   Menu_Tap_Select_Img_OJ.at(num)->SetActive(true);
-  ContentsArea_Diff.at(num == 2 ? 1 : 0)->SetActive(true);
   OnClick_EquipGroup(kFirstGroup[num]);
 }
 
 void EQUIPMENT_POPUP_Script::OnClick_EquipGroup(int num) {
   const auto group = static_cast<eItemGroupType>(num + 4);
   if (!rules::GearSlotOf(group)) return;
-  if (group == Selected_ItemGroup && !infoInit) return;
+  if (group == selected_.group && !infoInit) return;
   FlushLevels();
-  listNum = -1;
+  Gear_Grid->ForgetMark();
   infoInit = false;
-  Selected_Itemtype = eItemType::IT_None;
+  selected_.item = eItemType::IT_None;
   Hub().Selected_Itemtype = eItemType::IT_None;
-  Current_Inhand.reset();
+  selected_.owned.reset();
   Nothing_OJ->SetActive(true);
   Weapon_Detail_OJ->SetActive(false);
   Costume_Detail_OJ->SetActive(false);
-  Selected_ItemGroup = group;
+  selected_.group = group;
   Hub().Selected_ItemGroup = group;
   SetAllActive(Right_Button_List_OJ, false);
   SetAllActive(Equipment_Kind_UI_OJ, false);
-  for (EQUIPMENT_LIST_Script* cell : Main_List) cell->Click_Img_OJ->SetActive(false);
+  Gear_Grid->ClearMarks();
   Tab_Block_OJ->SetActive(false);
   Equipment_Kind_UI_OJ.at(KindIndex())->SetActive(true);
   Tutorial_Check();
-  Init_EquipmentList();
-  ScrollMove();
+  Gear_Grid->Fill();
+  Gear_Grid->ScrollToWorn();
   eItemType shown = Store().Return_EquipedItem(group);
-  if (Kind() == rules::GearKind::Costume) shown = Store().Equipped(Group().slot);
-  if (shown == eItemType::IT_None && Main_List.at(0)->node()->active()) shown = Main_List.at(0)->Equipment_ItemType;
+  if (selected_.kind() == GearKind::Costume) shown = Store().Equipped(selected_.slot().slot);
+  if (shown == eItemType::IT_None) shown = Gear_Grid->FirstShown();
   OnClick_Equipment(shown);
   TutorialAfterGroup();
 }
 
 void EQUIPMENT_POPUP_Script::OnClick_Equipment(eItemType item) {
-  if (item != Selected_Itemtype) FlushLevels();
+  if (item != selected_.item) FlushLevels();
   currentRightTap = -1;
-  const bool costume_group = Kind() == rules::GearKind::Costume;
-  const auto& cells = costume_group ? Costume_List : Main_List;
-  for (size_t index = 0; index < cells.size(); ++index) {
-    EQUIPMENT_LIST_Script& cell = *cells[index];
-    const bool chosen = cell.node()->active() && cell.Equipment_ItemType == item;
-    cell.Click_Img_OJ->SetActive(chosen);
-    if (!chosen) continue;
-    listNum = static_cast<int>(index);
-    const bool weapon_looks = Selected_ItemGroup == eItemGroupType::IGT_WeaponCostume;
-    auto& fresh = weapon_looks ? Store().New_WeaponCostume_List : Store().New_Costume_List;
-    // A new weapon look loses its badge at once; a new body look keeps it until the grid is drawn again.
-    if (std::erase(fresh, item) > 0 && weapon_looks) cell.Dot_OJ->SetActive(false);
-  }
+  Gear_Grid->Mark(item);
   Dot_Init();
   Dot_Operation();
   if (item == eItemType::IT_None) return;
@@ -169,6 +129,54 @@ void EQUIPMENT_POPUP_Script::OnClick_RightTaps(int type) {
   TutorialOnRightTab();
 }
 
+void EQUIPMENT_POPUP_Script::Init_Equipment_Info(eItemType item) {
+  if (item != selected_.item) Effect_Off();
+  selected_.item = item;
+  Hub().Selected_Itemtype = item;
+  selected_.owned = selected_.Owned(item);
+  const bool costume = selected_.tab == COSTUME;
+  Weapon_Detail_OJ->SetActive(!costume);
+  Costume_Detail_OJ->SetActive(costume);
+  SetAllActive(Right_Button_List_OJ, false);
+  Right_Button_List_OJ.at(static_cast<size_t>(selected_.tab))->SetActive(true);
+  ShowHeader();
+  Merge_Page->Show();
+  if (costume) {
+    ShowTabDots();
+    return Costume_Detail_OJ->ShowDetails();
+  }
+  ShowLevelPages();
+  Option_Page->Show();
+  ShowTabDots();
+  ShowRightPage();
+}
+
+void EQUIPMENT_POPUP_Script::ShowHeader() {
+  if (!rules::ItemRow(Tables(), selected_.item)) return;
+  if (selected_.tab == COSTUME) {
+    Tab_Block_OJ->SetActive(false);
+    return Costume_Detail_OJ->ShowHeader();
+  }
+  Gear_Header->Show();
+  Tab_Block_OJ->SetActive(!selected_.owned);
+  TutorialOnItem();
+}
+
+void EQUIPMENT_POPUP_Script::ShowLevelPages() const {
+  Equip_Level_Page->Show();
+  Ring_Level_Page->Show();
+}
+
+void EQUIPMENT_POPUP_Script::ShowTabDots() const {
+  SetAllActive(Tab_List_Dot_Equip, false);
+  SetAllActive(Tab_List_Dot_Accessory, false);
+  if (selected_.kind() == GearKind::Costume) return;
+  const auto& dots = selected_.kind() == GearKind::Ring ? Tab_List_Dot_Accessory : Tab_List_Dot_Equip;
+  dots.at(0)->SetActive(LevelPage().Badge());
+  dots.at(1)->SetActive(Merge_Page->Badge());
+  dots.at(2)->SetActive(Option_Page->Badge());
+}
+
 // The menu mark of the right-hand tab shown, and its page while the item is owned.
 void EQUIPMENT_POPUP_Script::ShowRightPage() const {
   SetAllActive(Right_Menu_Equipement_UI_OJ, false);
@@ -178,13 +186,13 @@ void EQUIPMENT_POPUP_Script::ShowRightPage() const {
   Merge_Page->SetActive(false);
   No_Next_OJ->SetActive(false);
   Option_Page->SetActive(false);
-  if (Show_Information_Type == COSTUME || currentRightTap < 0) return;
-  const auto& menus = Show_Information_Type == ACCESSORRY ? Right_Menu_Rings_UI_OJ : Right_Menu_Equipement_UI_OJ;
+  if (selected_.tab == COSTUME || currentRightTap < 0) return;
+  const auto& menus = selected_.tab == ACCESSORRY ? Right_Menu_Rings_UI_OJ : Right_Menu_Equipement_UI_OJ;
   menus.at(static_cast<size_t>(currentRightTap))->SetActive(true);
-  if (!Current_Inhand) return;
+  if (!selected_.owned) return;
   if (currentRightTap == 0) return LevelPage().SetActive(true);
   if (currentRightTap == 2) return Option_Page->SetActive(true);
-  const bool merges = Show_Information_Type == ACCESSORRY || has_next_;
+  const bool merges = selected_.tab == ACCESSORRY || Merge_Page->HasNext();
   Merge_Page->SetActive(merges);
   No_Next_OJ->SetActive(!merges);
 }
@@ -194,11 +202,38 @@ void EQUIPMENT_POPUP_Script::ShowPlace(int tab, int group) {
   Dot_Operation();
   OnClick_InfoType(tab);
   OnClick_EquipGroup(group);
-  Init_EquipmentList();
+  Gear_Grid->Fill();
+}
+
+void EQUIPMENT_POPUP_Script::Dot_Init() const {
+  SetAllActive(Equipment_Kind_Dot_OJ, false);
+  SetAllActive(Menu_Tap_Dot_OJ, false);
+}
+
+void EQUIPMENT_POPUP_Script::Dot_Operation() const {
+  const auto groups = rules::GearGroups();
+  for (size_t index = 0; index < groups.size(); ++index) {
+    const rules::GearSlot& group = groups[index];
+    bool dot = false;
+    switch (group.kind) {
+      case GearKind::Equipment:
+        dot = Hero().Return_InhandItemCheck(group.group) || Hero().Return_Merge_Available(group.group);
+        break;
+      case GearKind::Ring:
+        dot = Hero().Return_InhandItemCheck(group.group);
+        break;
+      case GearKind::Costume:
+        dot = Store().Return_New_Costume_Check(group.group);
+        break;
+    }
+    if (!dot) continue;
+    Equipment_Kind_Dot_OJ.at(index)->SetActive(true);
+    Menu_Tap_Dot_OJ.at(static_cast<size_t>(group.kind))->SetActive(true);
+  }
 }
 
 void EQUIPMENT_POPUP_Script::FlushLevels() {
-  if (Value_Increase > 0 || held_equipment_.pending() || held_rings_.pending()) HoldButton::ReleasePress();
+  if (Equip_Level_Page->Pressing() || Ring_Level_Page->Pressing()) HoldButton::ReleasePress();
 }
 
 void EQUIPMENT_POPUP_Script::Effect_Off() const { upgrade_Effect->SetActive(false); }
@@ -222,28 +257,12 @@ void EQUIPMENT_POPUP_Script::OnClick_Summon_Popup() {
                              {this, [] { openers::Equipment.Equipment_Popup_Init({}, true); }});
 }
 
-void EQUIPMENT_POPUP_Script::OnClick_Lack() const { screens::ShowShortageToast(); }
-
-void EQUIPMENT_POPUP_Script::OnClick_GrowthStone() const {
-  openers::Hud.ItemExplanation_Popup_Init(eItemType::IT_EnchantStone);
-}
-
-rules::GearKind EQUIPMENT_POPUP_Script::Kind() const {
-  if (Show_Information_Type == ACCESSORRY) return rules::GearKind::Ring;
-  return Show_Information_Type == COSTUME ? rules::GearKind::Costume : rules::GearKind::Equipment;
-}
-
-const rules::GearSlot& EQUIPMENT_POPUP_Script::Group() const { return *rules::GearSlotOf(Selected_ItemGroup); }
-
 int EQUIPMENT_POPUP_Script::KindIndex() const {
   const auto groups = rules::GearGroups();
-  return static_cast<int>(&Group() - groups.data());
-}
-
-std::shared_ptr<EquipItemData> EQUIPMENT_POPUP_Script::Owned(eItemType item) const {
-  return rules::FindGear(Store(), Kind(), item);
+  return static_cast<int>(&selected_.slot() - groups.data());
 }
 
 GearLevelPage& EQUIPMENT_POPUP_Script::LevelPage() const {
-  return Show_Information_Type == ACCESSORRY ? *Ring_Level_Page : *Equip_Level_Page;
+  if (selected_.tab == ACCESSORRY) return *Ring_Level_Page;
+  return *Equip_Level_Page;
 }

@@ -18,7 +18,7 @@ void MoveOrPause(bool here, int step) { here ? tutorial::Move_Tutorial(step) : t
 }  // namespace
 
 bool EQUIPMENT_POPUP_Script::OnWeapons() const {
-  return Show_Information_Type == ITEM_INFOMATION::EQUIP && Selected_ItemGroup == eItemGroupType::IGT_Weapon;
+  return selected_.tab == ITEM_INFOMATION::EQUIP && selected_.group == eItemGroupType::IGT_Weapon;
 }
 
 void EQUIPMENT_POPUP_Script::Tutorial_Check() const {
@@ -37,13 +37,13 @@ void EQUIPMENT_POPUP_Script::TutorialOnUpdate() const {
 }
 
 void EQUIPMENT_POPUP_Script::TutorialOnItem() const {
-  if (Show_Information_Type != ITEM_INFOMATION::EQUIP) return;
+  if (selected_.tab != ITEM_INFOMATION::EQUIP) return;
   const int running = tutorial::Running();
   if (running == kWearTutorial) {
-    if (OnWeapons()) tutorial::Move_Tutorial(Current_Inhand ? 3 : 2);
+    if (OnWeapons()) tutorial::Move_Tutorial(selected_.owned ? 3 : 2);
     tutorial::End_Tutorial_Check();
   } else if (running == kEnchantTutorial) {
-    if (!Current_Inhand) {
+    if (!selected_.owned) {
       tutorial::Pause_Tutorial();
     } else if (OnWeapons()) {
       tutorial::Move_Tutorial(2);
