@@ -21,6 +21,7 @@
 #include "account/store.h"
 #include "account/user/user_model.h"
 #include "engine/scene/engine.h"
+#include "foundation/tables/game_const.h"
 #include "protocol/game_network.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
@@ -269,6 +270,12 @@ std::vector<Deck> Decks(const Arguments& arguments, const std::vector<Key>& owne
   return decks;
 }
 
+// The arena where it is open, else the main mode.
+eKlvModeType ArenaMode(const Arguments& arguments) {
+  const bool open = arguments.account.MainStageData->MaxClearId >= GameConst::ARENA_MODE_OPEN_STAGE_NUMBER;
+  return open ? eKlvModeType::KMT_Arena : eKlvModeType::KMT_MainMode;
+}
+
 std::vector<eCompanionType> Companions(const rules::Account& account) {
   std::vector<eCompanionType> owned;
   for (const auto& companion : account.sCompanionData) owned.push_back(companion->Type);
@@ -402,6 +409,27 @@ RequestKind Lock(std::string name, std::function<Request(const Arguments&)> make
 // An arena difficulty, or now and then one that the arena lacks.
 eArenaDifficultyLevelType AnyDifficulty(const Arguments& arguments) {
   return static_cast<eArenaDifficultyLevelType>(arguments.random.Range(arguments.Hostile() ? 0 : 1, 4));
+}
+
+// The deck editor's presets of a mode.
+RequestKind SkillPresets(std::string name, eKlvModeType (*mode)(const Arguments&)) {
+  return Kind<ReqSetSkillDeck>(
+      std::move(name),
+      [mode](const Arguments& a) {
+        return ReqSetSkillDeck{mode(a), Decks<SkillDeck>(a, ActiveSkills(a.account), eSkillNumberIDX::SN_None)};
+      },
+      [](const ReqSetSkillDeck& request, Screen&) { decks::SendSkillPresets(request.ModeType, 0, request.Deck, {}); });
+}
+
+RequestKind CompanionPresets(std::string name, eKlvModeType (*mode)(const Arguments&)) {
+  return Kind<ReqSetCompanionDeck>(
+      std::move(name),
+      [mode](const Arguments& a) {
+        return ReqSetCompanionDeck{mode(a), Decks<CompanionDeck>(a, Companions(a.account), eCompanionType::CT_None)};
+      },
+      [](const ReqSetCompanionDeck& request, Screen&) {
+        decks::SendCompanionPresets(request.ModeType, 0, request.Deck, {});
+      });
 }
 
 const RequestKind kRequests[] = {
@@ -632,23 +660,11 @@ const RequestKind kRequests[] = {
     Kind<ReqSwitchPetDeck>(
         "SwitchPetDeck", [](const Arguments& a) { return ReqSwitchPetDeck{Preset(a)}; },
         [](const ReqSwitchPetDeck& request, Screen&) { DataModelManager::Instance().SendPetDeck(request.DeckIdx); }),
-    Kind<ReqSetSkillDeck>(
-        "SetSkillDeck",
-        [](const Arguments& a) {
-          return ReqSetSkillDeck{DeckMode(a), Decks<SkillDeck>(a, ActiveSkills(a.account), eSkillNumberIDX::SN_None)};
-        },
-        [](const ReqSetSkillDeck& request, Screen&) {
-          decks::SendSkillPresets(request.ModeType, 0, request.Deck, {});
-        }),
-    Kind<ReqSetCompanionDeck>(
-        "SetCompanionDeck",
-        [](const Arguments& a) {
-          return ReqSetCompanionDeck{DeckMode(a),
-                                     Decks<CompanionDeck>(a, Companions(a.account), eCompanionType::CT_None)};
-        },
-        [](const ReqSetCompanionDeck& request, Screen&) {
-          decks::SendCompanionPresets(request.ModeType, 0, request.Deck, {});
-        }),
+    SkillPresets("SetSkillDeck", DeckMode),
+    CompanionPresets("SetCompanionDeck", DeckMode),
+    // The arena's presets are kept beside the account on both sides; its lobby edits them once it is open.
+    SkillPresets("ArenaSkillDeck", ArenaMode),
+    CompanionPresets("ArenaCompanionDeck", ArenaMode),
     // The deck editor's, and the pet screen's recommended deck.
     Kind<ReqSetPetDeck>(
         "SetPetDeck",
