@@ -44,6 +44,7 @@
 #include "rules/stage_progress.h"
 #include "rules/summons.h"
 #include "rules/upgrade_dungeon.h"
+#include "screens/collection/pet_merge.h"
 #include "screens/collection/pet_screen.h"
 #include "screens/collection/pet_sets.h"
 #include "screens/collection/skill_popup.h"
@@ -274,6 +275,16 @@ std::vector<Deck> Decks(const Arguments& arguments, const std::vector<Key>& owne
 eKlvModeType ArenaMode(const Arguments& arguments) {
   const bool open = arguments.account.MainStageData->MaxClearId >= GameConst::ARENA_MODE_OPEN_STAGE_NUMBER;
   return open ? eKlvModeType::KMT_Arena : eKlvModeType::KMT_MainMode;
+}
+
+// Some rarities, and now and then one twice.
+std::vector<eEquipmentRarity> SomeRarities(const Arguments& a) {
+  std::vector<eEquipmentRarity> picked;
+  for (int rarity = 1; rarity <= 6; ++rarity) {
+    if (a.random.Range(0, 3) == 0) picked.push_back(static_cast<eEquipmentRarity>(rarity));
+  }
+  if (a.Hostile() && !picked.empty()) picked.push_back(picked.front());
+  return picked;
 }
 
 std::vector<eCompanionType> Companions(const rules::Account& account) {
@@ -568,15 +579,7 @@ const RequestKind kRequests[] = {
           EQUIPMENT_POPUP_Script::AskMerge(rules::GearKind::Ring, request.ItemType, request.Count);
         }),
     Kind<ReqRingMergeAll>(
-        "RingMergeAll",
-        [](const Arguments& a) {
-          std::vector<eEquipmentRarity> picked;
-          for (int rarity = 1; rarity <= 6; ++rarity) {
-            if (a.random.Range(0, 3) == 0) picked.push_back(static_cast<eEquipmentRarity>(rarity));
-          }
-          if (a.Hostile() && !picked.empty()) picked.push_back(picked.front());
-          return ReqRingMergeAll{picked};
-        },
+        "RingMergeAll", [](const Arguments& a) { return ReqRingMergeAll{SomeRarities(a)}; },
         [](const ReqRingMergeAll& request, Screen&) { RING_MERGE_POPUP_Script::AskMergeAll(request.MergeRarity); }),
     Held<ReqRingLvUp>("RingLvUp",
                       [](const Arguments& a) {
@@ -701,6 +704,19 @@ const RequestKind kRequests[] = {
           return ReqPetGradeUp{a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ItemType, eItemType::IT_Gold)};
         },
         [](const ReqPetGradeUp& request, Screen&) { PetInfoUI::AskGradeUp(request.ItemType); }),
+    Kind<ReqPetPieceMerge>(
+        "PetPieceMerge",
+        [](const Arguments& a) {
+          const eItemType piece =
+              a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ConsumItemType, eItemType::IT_Gold);
+          return ReqPetPieceMerge{piece, a.Count(3)};
+        },
+        [](const ReqPetPieceMerge& request, Screen&) {
+          PetInfoUI::AskMerge(request.ItemType, request.Count, nullptr);
+        }),
+    Kind<ReqPetPieceMergeAll>(
+        "PetPieceMergeAll", [](const Arguments& a) { return ReqPetPieceMergeAll{SomeRarities(a)}; },
+        [](const ReqPetPieceMergeAll& request, Screen&) { PetMergeUI::AskMergeAll(request.MergeRarity, nullptr); }),
     Kind<ReqGetPetReward>(
         "GetPetReward",
         [](const Arguments& a) {
@@ -773,8 +789,9 @@ const RequestKind kRequests[] = {
     Kind<ReqArenaBattleStart>(
         "ArenaBattleStart", [](const Arguments& a) { return ReqArenaBattleStart{AnyDifficulty(a)}; },
         [](const ReqArenaBattleStart& request, Screen& screen) {
-          // A battle starts from the lobby, which has read the arena.
+          // A battle starts from the lobby, which has read the arena, once the one started before has ended.
           if (!DataModelManager::Instance().arenaInfo) DataModelManager::Instance().UpdateArenaInfo();
+          Network_Example_Script::Send_ArenaResult(false);
           Network_Example_Script::Send_ArenaStart(request.DifficultyType, {&screen, [](const RspArenaBattleStart&) {}});
         }),
     // The result of the battle started last, as the battle reports it when it ends.
