@@ -121,15 +121,20 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqPetPieceMergeAl
   return ErrorCode::Success;
 }
 
-ErrorCode Apply(const Asking& asking, Account& account, const ReqGetPetReward& request, Paid& paid) {
-  const auto& steps = asking.tables.Pet_DataTable.PetSetReward;
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetPetReward& request) {
   std::set<int> asked;
   for (const int id : request.PetRewardIdx) {
-    const cPetSetReward* step = steps.Find(&cPetSetReward::PetRewardIDX, id);
+    const cPetSetReward* step = asking.tables.Pet_DataTable.PetSetReward.Find(&cPetSetReward::PetRewardIDX, id);
     if (!step || !asked.insert(id).second) return ErrorCode::InvalidRequest;
     const auto open = ClaimablePetRewards(asking.tables, account, step->PetISetRewardGroupIDX);
     if (std::ranges::count(open, id) == 0) return ErrorCode::InvalidRequest;
   }
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetPetReward& request, Paid& paid) {
+  if (const ErrorCode verdict = Check(asking, account, request); verdict != ErrorCode::Success) return verdict;
+  const auto& steps = asking.tables.Pet_DataTable.PetSetReward;
   for (const int id : request.PetRewardIdx) {
     account.sPetRewardData.push_back(id);
     AppendFixReward(asking.tables, paid.reward, steps.Find(&cPetSetReward::PetRewardIDX, id)->RewardIDX);

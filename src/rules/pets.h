@@ -51,7 +51,8 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqPetPieceMergeAl
                 const RspPetPieceMergeAll& outcome, Paid& paid);
 
 // Claims the reward steps of pet sets that every member's grade has earned, each once, and pays their fixed rewards.
-// An empty list claims nothing and is no fault.
+// An empty list claims nothing and is no fault. The client checks before sending.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqGetPetReward& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqGetPetReward& request, Paid& paid);
 
 }  // namespace rules

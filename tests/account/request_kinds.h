@@ -21,6 +21,7 @@
 #include "account/store.h"
 #include "account/user/user_model.h"
 #include "engine/scene/engine.h"
+#include "foundation/tables/game_const.h"
 #include "protocol/game_network.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
@@ -43,12 +44,30 @@
 #include "rules/stage_progress.h"
 #include "rules/summons.h"
 #include "rules/upgrade_dungeon.h"
+#include "screens/collection/pet_merge.h"
 #include "screens/collection/pet_screen.h"
+#include "screens/collection/pet_sets.h"
 #include "screens/collection/skill_popup.h"
+#include "screens/collection/summon_box.h"
+#include "screens/companions/companion_screen.h"
 #include "screens/companions/deck_model.h"
+#include "screens/companions/profile_popup.h"
+#include "screens/companions/upgrade_popup.h"
+#include "screens/dungeons/android_dungeon.h"
+#include "screens/dungeons/dungeon_sweep.h"
+#include "screens/dungeons/upgrade_dungeon.h"
 #include "screens/equipment/gear_requests.h"
 #include "screens/equipment/ring_merge_popup.h"
+#include "screens/growth/crystal_tab.h"
+#include "screens/growth/level_tab.h"
+#include "screens/growth/tech_quests.h"
+#include "screens/growth/tech_tab.h"
+#include "screens/guild/guild_research_page.h"
+#include "screens/hud/main_ui.h"
+#include "screens/hud/stages/stage_list.h"
+#include "screens/quests/quest_panel.h"
 #include "screens/quests/roulette.h"
+#include "screens/social/ranking.h"
 
 namespace {
 
@@ -94,13 +113,10 @@ struct RequestKind {
   bool has_rule = false;
 };
 
-// A row of the table: `make` gives the request for the account, `client` asks it through the account layer.
+// A row of the table: `make` gives the request for the account, `client` asks it as the tap of its screen does.
 template <class Request>
-RequestKind Kind(
-    std::string name, std::function<Request(const Arguments&)> make,
-    std::function<void(const Request&, Screen&)> client = [](const Request& request,
-                                                             Screen&) { account::Ask(request); },
-    bool server_decides = false) {
+RequestKind Kind(std::string name, std::function<Request(const Arguments&)> make,
+                 std::function<void(const Request&, Screen&)> client, bool server_decides = false) {
   auto last = std::make_shared<Request>();
   return {
       std::move(name),
@@ -116,6 +132,25 @@ RequestKind Kind(
       Request::kId,
       account::detail::HasRule<Request>,
   };
+}
+
+// A held button's press, as the screens that hold one take it: a few steps, sent as one request when it ends.
+template <class Request>
+RequestKind Held(std::string name, std::function<Request(const Arguments&)> make) {
+  const auto steps = std::make_shared<int>(1);
+  return Kind<Request>(
+      std::move(name),
+      [make, steps](const Arguments& a) {
+        *steps = a.random.Range(1, 4);
+        return make(a);
+      },
+      [steps](const Request& step, Screen&) {
+        account::HeldAsk<Request, &rules::Merge> press;
+        for (int taken = 0; taken < *steps; ++taken) {
+          if (press.Step(step) != ErrorCode::Success) break;
+        }
+        press.Send();
+      });
 }
 
 eEffectType GoldStat(const Arguments& arguments) {
@@ -234,6 +269,22 @@ std::vector<Deck> Decks(const Arguments& arguments, const std::vector<Key>& owne
     }
   }
   return decks;
+}
+
+// The arena where it is open, else the main mode.
+eKlvModeType ArenaMode(const Arguments& arguments) {
+  const bool open = arguments.account.MainStageData->MaxClearId >= GameConst::ARENA_MODE_OPEN_STAGE_NUMBER;
+  return open ? eKlvModeType::KMT_Arena : eKlvModeType::KMT_MainMode;
+}
+
+// Some rarities, and now and then one twice.
+std::vector<eEquipmentRarity> SomeRarities(const Arguments& a) {
+  std::vector<eEquipmentRarity> picked;
+  for (int rarity = 1; rarity <= 6; ++rarity) {
+    if (a.random.Range(0, 3) == 0) picked.push_back(static_cast<eEquipmentRarity>(rarity));
+  }
+  if (a.Hostile() && !picked.empty()) picked.push_back(picked.front());
+  return picked;
 }
 
 std::vector<eCompanionType> Companions(const rules::Account& account) {
@@ -371,6 +422,27 @@ eArenaDifficultyLevelType AnyDifficulty(const Arguments& arguments) {
   return static_cast<eArenaDifficultyLevelType>(arguments.random.Range(arguments.Hostile() ? 0 : 1, 4));
 }
 
+// The deck editor's presets of a mode.
+RequestKind SkillPresets(std::string name, eKlvModeType (*mode)(const Arguments&)) {
+  return Kind<ReqSetSkillDeck>(
+      std::move(name),
+      [mode](const Arguments& a) {
+        return ReqSetSkillDeck{mode(a), Decks<SkillDeck>(a, ActiveSkills(a.account), eSkillNumberIDX::SN_None)};
+      },
+      [](const ReqSetSkillDeck& request, Screen&) { decks::SendSkillPresets(request.ModeType, 0, request.Deck, {}); });
+}
+
+RequestKind CompanionPresets(std::string name, eKlvModeType (*mode)(const Arguments&)) {
+  return Kind<ReqSetCompanionDeck>(
+      std::move(name),
+      [mode](const Arguments& a) {
+        return ReqSetCompanionDeck{mode(a), Decks<CompanionDeck>(a, Companions(a.account), eCompanionType::CT_None)};
+      },
+      [](const ReqSetCompanionDeck& request, Screen&) {
+        decks::SendCompanionPresets(request.ModeType, 0, request.Deck, {});
+      });
+}
+
 const RequestKind kRequests[] = {
     Relic<ReqRelicLvUp>("RelicLvUp", rules::Relics()),
     Kind<ReqUpgradeDungeonItemMount>(
@@ -381,7 +453,9 @@ const RequestKind kRequests[] = {
                                                   &cUpgradeDungeonItem::UpgradeDungeonItemType, eItemType::IT_Gold)
                                         : AnyHeld(a, a.account.sUpgradeDungeonItemData)};
         },
-        [](const ReqUpgradeDungeonItemMount& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqUpgradeDungeonItemMount& request, Screen&) {
+          UpgradeDungeonUIManager::AskMount(request.ItemType, nullptr);
+        }),
     Relic<ReqAntiquityRelicLvUp>("AntiquityRelicLvUp", rules::AntiquityRelics()),
     Reroll<ReqEquipmentOptionChange>(
         "EquipmentOptionChange",
@@ -431,10 +505,10 @@ const RequestKind kRequests[] = {
                                   const ReqResearchOptionChange deck = AnyResearchDeck(a);
                                   return ReqResearchOptionLock{deck.ResearchType, deck.DeckIdx, AnySlot(a)};
                                 }),
-    Kind<ReqGrowthStatusUp>(
+    Held<ReqGrowthStatusUp>(
         "GrowthStatusUp",
         [](const Arguments& a) { return ReqGrowthStatusUp{.EffectType = GoldStat(a), .Count = a.Count(10)}; }),
-    Kind<ReqCharLvUp>("CharLvUp", [](const Arguments& a) { return ReqCharLvUp{.Count = a.Count(5)}; }),
+    Held<ReqCharLvUp>("CharLvUp", [](const Arguments& a) { return ReqCharLvUp{.Count = a.Count(5)}; }),
     Kind<ReqGetQuestReward>(
         "GetQuestReward", [](const Arguments& a) { return ReqGetQuestReward{AnyQuest(a)}; },
         [](const ReqGetQuestReward& request, Screen& screen) {
@@ -451,10 +525,14 @@ const RequestKind kRequests[] = {
         }),
     Kind<ReqSummonItem>(
         "SummonItem", [](const Arguments& a) { return AnySummon<ReqSummonItem>(a, false); },
-        [](const ReqSummonItem& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqSummonItem& request, Screen&) {
+          SummonBoxVC::AskSummon(request.SummonType, request.Count, nullptr);
+        }),
     Kind<ReqSummonRelic>(
         "SummonRelic", [](const Arguments& a) { return AnySummon<ReqSummonRelic>(a, true); },
-        [](const ReqSummonRelic& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqSummonRelic& request, Screen&) {
+          SummonBoxVC::AskSummon(request.SummonType, request.Count, nullptr);
+        }),
     Kind<ReqGetSummonLvReward>(
         "GetSummonLvReward",
         [](const Arguments& a) { return ReqGetSummonLvReward{a.random.Pick(EnumValues<eSummonSystemType>())}; },
@@ -464,7 +542,7 @@ const RequestKind kRequests[] = {
     Mount<ReqEquipmentMount>("EquipmentMount", rules::GearKind::Equipment),
     Mount<ReqRingMount>("RingMount", rules::GearKind::Ring),
     Mount<ReqCostumeMount>("CostumeMount", rules::GearKind::Costume),
-    Kind<ReqEquipmentLvUp>("EquipmentLvUp",
+    Held<ReqEquipmentLvUp>("EquipmentLvUp",
                            [](const Arguments& a) {
                              return ReqEquipmentLvUp{AnyGear(a, rules::GearKind::Equipment), a.Count(5)};
                            }),
@@ -499,68 +577,82 @@ const RequestKind kRequests[] = {
           equipment::AskMerge(rules::GearKind::Ring, request.ItemType, request.Count);
         }),
     Kind<ReqRingMergeAll>(
-        "RingMergeAll",
-        [](const Arguments& a) {
-          std::vector<eEquipmentRarity> picked;
-          for (int rarity = 1; rarity <= 6; ++rarity) {
-            if (a.random.Range(0, 3) == 0) picked.push_back(static_cast<eEquipmentRarity>(rarity));
-          }
-          if (a.Hostile() && !picked.empty()) picked.push_back(picked.front());
-          return ReqRingMergeAll{picked};
-        },
+        "RingMergeAll", [](const Arguments& a) { return ReqRingMergeAll{SomeRarities(a)}; },
         [](const ReqRingMergeAll& request, Screen&) { RING_MERGE_POPUP_Script::AskMergeAll(request.MergeRarity); }),
-    Kind<ReqRingLvUp>("RingLvUp",
+    Held<ReqRingLvUp>("RingLvUp",
                       [](const Arguments& a) {
                         return ReqRingLvUp{AnyGear(a, rules::GearKind::Ring), a.Count(5)};
                       }),
     Kind<ReqGetCompanion>(
         "GetCompanion", [](const Arguments& a) { return ReqGetCompanion{AnyCompanion(a, false)}; },
-        [](const ReqGetCompanion& request, Screen&) { account::AskThenApply(request); }),
-    Kind<ReqCompanionLvUp>("CompanionLvUp",
+        [](const ReqGetCompanion& request, Screen&) {
+          COMPANION_POPUP_UI_Panel_Script::AskAcquire(request.CompanionType, nullptr);
+        }),
+    Held<ReqCompanionLvUp>("CompanionLvUp",
                            [](const Arguments& a) {
                              return ReqCompanionLvUp{.CompanionType = AnyCompanion(a, true), .Count = a.Count(5)};
                            }),
     Kind<ReqCompanionGradeUp>(
         "CompanionGradeUp", [](const Arguments& a) { return ReqCompanionGradeUp{AnyCompanion(a, true)}; },
-        [](const ReqCompanionGradeUp& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqCompanionGradeUp& request, Screen&) {
+          COMPANION_UPGRADE_POPUP_Script::AskRoll(rules::CompanionRoll::Grade, request.CompanionType, nullptr);
+        }),
     Kind<ReqCompanionSkillLvUp>(
         "CompanionSkillLvUp", [](const Arguments& a) { return ReqCompanionSkillLvUp{AnyCompanion(a, true)}; },
-        [](const ReqCompanionSkillLvUp& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqCompanionSkillLvUp& request, Screen&) {
+          COMPANION_UPGRADE_POPUP_Script::AskRoll(rules::CompanionRoll::Skill, request.CompanionType, nullptr);
+        }),
     Kind<ReqGetCompanionProfileReward>(
         "GetCompanionProfileReward",
         [](const Arguments& a) { return ReqGetCompanionProfileReward{AnyCompanion(a, true)}; },
-        [](const ReqGetCompanionProfileReward& request, Screen&) { account::AskThenApply(request); }),
-    Kind<ReqCharStatusUp>("CharStatusUp",
+        [](const ReqGetCompanionProfileReward& request, Screen&) {
+          COMPANION_PROFILE_UI_Panel_Script::AskReward(request.CompanionType, nullptr);
+        }),
+    Held<ReqCharStatusUp>("CharStatusUp",
                           [](const Arguments& a) {
                             return ReqCharStatusUp{
                                 .EffectType = a.KeyOf(Tables().CharacterEffect_DataTable.CharacterStatsEffect,
                                                       &cCharacterStatsEffect::EffectType, eEffectType::ET_None),
                                 .UsePoint = a.Count(5)};
                           }),
-    Kind<ReqCharStatusReset>("CharStatusReset",
-                             [](const Arguments& a) {
-                               return ReqCharStatusReset{
-                                   a.KeyOf(Tables().CharacterEffect_DataTable.CharacterStatsEffect,
-                                           &cCharacterStatsEffect::EffectType, eEffectType::ET_MoveSpeed)};
-                             }),
+    Kind<ReqCharStatusReset>(
+        "CharStatusReset",
+        [](const Arguments& a) {
+          return ReqCharStatusReset{a.KeyOf(Tables().CharacterEffect_DataTable.CharacterStatsEffect,
+                                            &cCharacterStatsEffect::EffectType, eEffectType::ET_MoveSpeed)};
+        },
+        [](const ReqCharStatusReset& request, Screen&) { Upgrade_LevelUp_UI_Script::AskReset(request.EffectType); }),
     Kind<ReqVurAvuriCrystalLvUp>(
         "VurAvuriCrystalLvUp", [](const Arguments& a) { return ReqVurAvuriCrystalLvUp{AnyOf<eCrystalType>(a)}; },
-        [](const ReqVurAvuriCrystalLvUp& request, Screen&) { account::AskThenApply(request); }),
-    Kind<ReqTechResearchLvUp>("TechResearchLvUp",
-                              [](const Arguments& a) {
-                                return ReqTechResearchLvUp{
-                                    a.KeyOf(Tables().TechResearch_DataTable.TechResearchAbilityData,
-                                            &cTechResearchAbilityData::ResearchIDX, 777)};
-                              }),
+        [](const ReqVurAvuriCrystalLvUp& request, Screen&) {
+          VURAVURI_UPGRADE_Panel_Script::AskUpgrade(request.CrystalType, nullptr);
+        }),
+    Kind<ReqTechResearchLvUp>(
+        "TechResearchLvUp",
+        [](const Arguments& a) {
+          return ReqTechResearchLvUp{a.KeyOf(Tables().TechResearch_DataTable.TechResearchAbilityData,
+                                             &cTechResearchAbilityData::ResearchIDX, 777)};
+        },
+        [](const ReqTechResearchLvUp& request, Screen&) { Upgrade_Tech_UI_Script::AskUpgrade(request.Idx); }),
     Kind<ReqGetAllQuestReward>(
         "GetAllQuestReward", [](const Arguments& a) { return ReqGetAllQuestReward{SomeQuests(a)}; },
         [](const ReqGetAllQuestReward& request, Screen& screen) {
           DataModelManager::Instance().SendQuestReward(request.QuestIdx, &screen);
         }),
+    // The quest panel's achievements, and those that pay for research.
     Kind<ReqGetAchievementReward>(
         "GetAchievementReward", [](const Arguments& a) { return ReqGetAchievementReward{SomeAchievements(a)}; },
-        [](const ReqGetAchievementReward& request, Screen&) { account::AskThenApply(request); }),
-    Kind<ReqSwitchSkillDeck>("SwitchSkillDeck", [](const Arguments& a) { return ReqSwitchSkillDeck{Preset(a)}; }),
+        [](const ReqGetAchievementReward& request, Screen&) {
+          Quest_UI_Panel_Script::AskAchievements(request.GroupIdx, nullptr);
+        }),
+    Kind<ReqGetAchievementReward>(
+        "TechAchievementReward", [](const Arguments& a) { return ReqGetAchievementReward{SomeAchievements(a)}; },
+        [](const ReqGetAchievementReward& request, Screen&) {
+          Tech_Quest_Panel_Script::AskClaim(request.GroupIdx, nullptr);
+        }),
+    Kind<ReqSwitchSkillDeck>(
+        "SwitchSkillDeck", [](const Arguments& a) { return ReqSwitchSkillDeck{Preset(a)}; },
+        [](const ReqSwitchSkillDeck& request, Screen&) { MAIN_R_UI_Script::AskSkillDeck(request.DeckIdx, nullptr); }),
     Kind<ReqSwitchCompanionDeck>(
         "SwitchCompanionDeck", [](const Arguments& a) { return ReqSwitchCompanionDeck{Preset(a)}; },
         [](const ReqSwitchCompanionDeck& request, Screen&) {
@@ -569,23 +661,11 @@ const RequestKind kRequests[] = {
     Kind<ReqSwitchPetDeck>(
         "SwitchPetDeck", [](const Arguments& a) { return ReqSwitchPetDeck{Preset(a)}; },
         [](const ReqSwitchPetDeck& request, Screen&) { DataModelManager::Instance().SendPetDeck(request.DeckIdx); }),
-    Kind<ReqSetSkillDeck>(
-        "SetSkillDeck",
-        [](const Arguments& a) {
-          return ReqSetSkillDeck{DeckMode(a), Decks<SkillDeck>(a, ActiveSkills(a.account), eSkillNumberIDX::SN_None)};
-        },
-        [](const ReqSetSkillDeck& request, Screen&) {
-          decks::SendSkillPresets(request.ModeType, 0, request.Deck, {});
-        }),
-    Kind<ReqSetCompanionDeck>(
-        "SetCompanionDeck",
-        [](const Arguments& a) {
-          return ReqSetCompanionDeck{DeckMode(a),
-                                     Decks<CompanionDeck>(a, Companions(a.account), eCompanionType::CT_None)};
-        },
-        [](const ReqSetCompanionDeck& request, Screen&) {
-          decks::SendCompanionPresets(request.ModeType, 0, request.Deck, {});
-        }),
+    SkillPresets("SetSkillDeck", DeckMode),
+    CompanionPresets("SetCompanionDeck", DeckMode),
+    // The arena's presets are kept beside the account on both sides; its lobby edits them once it is open.
+    SkillPresets("ArenaSkillDeck", ArenaMode),
+    CompanionPresets("ArenaCompanionDeck", ArenaMode),
     // The deck editor's, and the pet screen's recommended deck.
     Kind<ReqSetPetDeck>(
         "SetPetDeck",
@@ -622,6 +702,19 @@ const RequestKind kRequests[] = {
           return ReqPetGradeUp{a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ItemType, eItemType::IT_Gold)};
         },
         [](const ReqPetGradeUp& request, Screen&) { PetInfoUI::AskGradeUp(request.ItemType); }),
+    Kind<ReqPetPieceMerge>(
+        "PetPieceMerge",
+        [](const Arguments& a) {
+          const eItemType piece =
+              a.KeyOf(Tables().Pet_DataTable.PetBase, &cPetBase::ConsumItemType, eItemType::IT_Gold);
+          return ReqPetPieceMerge{piece, a.Count(3)};
+        },
+        [](const ReqPetPieceMerge& request, Screen&) {
+          PetInfoUI::AskMerge(request.ItemType, request.Count, nullptr);
+        }),
+    Kind<ReqPetPieceMergeAll>(
+        "PetPieceMergeAll", [](const Arguments& a) { return ReqPetPieceMergeAll{SomeRarities(a)}; },
+        [](const ReqPetPieceMergeAll& request, Screen&) { PetMergeUI::AskMergeAll(request.MergeRarity, nullptr); }),
     Kind<ReqGetPetReward>(
         "GetPetReward",
         [](const Arguments& a) {
@@ -634,9 +727,19 @@ const RequestKind kRequests[] = {
             request.PetRewardIdx.push_back(!open.empty() && !a.Hostile() ? open.front() : step.PetRewardIDX);
           }
           return request;
+        },
+        [](const ReqGetPetReward& request, Screen&) { PetSetRewardUI::AskRewards(request.PetRewardIdx, nullptr); }),
+    // The stage list's move, and the HUD's toggle.
+    Kind<ReqSetBreakThrough>(
+        "SetBreakThrough", [](const Arguments& a) { return ReqSetBreakThrough{a.random.Range(0, 2) == 0}; },
+        [](const ReqSetBreakThrough& request, Screen&) {
+          Stage_UI_Panel_Script::AskBreakThrough(request.IsBreakThrough);
         }),
-    Kind<ReqSetBreakThrough>("SetBreakThrough",
-                             [](const Arguments& a) { return ReqSetBreakThrough{a.random.Range(0, 2) == 0}; }),
+    Kind<ReqSetBreakThrough>(
+        "RepeatStages", [](const Arguments& a) { return ReqSetBreakThrough{a.random.Range(0, 2) == 0}; },
+        [](const ReqSetBreakThrough& request, Screen&) {
+          MAIN_R_UI_Script::AskBreakThrough(request.IsBreakThrough, nullptr);
+        }),
     Kind<ReqGetAttendanceEventReward>(
         "GetAttendanceEventReward",
         [](const Arguments& a) { return ReqGetAttendanceEventReward{AnyOf<eAttendanceType>(a)}; },
@@ -666,10 +769,12 @@ const RequestKind kRequests[] = {
           const eKlvModeType mode = a.KeyOf(dungeons, &cDungeon::KlvModeType, eKlvModeType::KMT_MainMode);
           return ReqDungeonSweep{mode, a.Count(rules::kMostSweepsAtOnce)};
         },
-        [](const ReqDungeonSweep& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqDungeonSweep& request, Screen&) {
+          DungeonSweapUI::AskSweep(request.ModeType, request.Count, nullptr);
+        }),
     Kind<ReqAndroidDailyReward>(
         "AndroidDailyReward", [](const Arguments&) { return ReqAndroidDailyReward{}; },
-        [](const ReqAndroidDailyReward& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqAndroidDailyReward&, Screen&) { DungeonDailyRewardUI::AskReward(nullptr); }),
     Kind<ReqGetArenaBattlePointReward>(
         "GetArenaBattlePointReward",
         [](const Arguments& a) {
@@ -682,8 +787,9 @@ const RequestKind kRequests[] = {
     Kind<ReqArenaBattleStart>(
         "ArenaBattleStart", [](const Arguments& a) { return ReqArenaBattleStart{AnyDifficulty(a)}; },
         [](const ReqArenaBattleStart& request, Screen& screen) {
-          // A battle starts from the lobby, which has read the arena.
+          // A battle starts from the lobby, which has read the arena, once the one started before has ended.
           if (!DataModelManager::Instance().arenaInfo) DataModelManager::Instance().UpdateArenaInfo();
+          Network_Example_Script::Send_ArenaResult(false);
           Network_Example_Script::Send_ArenaStart(request.DifficultyType, {&screen, [](const RspArenaBattleStart&) {}});
         }),
     // The result of the battle started last, as the battle reports it when it ends.
@@ -715,7 +821,7 @@ const RequestKind kRequests[] = {
         [](const ReqJoinGameEvent&, Screen&) { DataModelManager::Instance().SendJoinEvent(); }),
     Kind<ReqMainStageDailyReward>(
         "MainStageDailyReward", [](const Arguments&) { return ReqMainStageDailyReward{}; },
-        [](const ReqMainStageDailyReward& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqMainStageDailyReward&, Screen&) { RankerUIManager::AskRankReward(nullptr); }),
     Kind<ReqGetNewQuest>(
         "GetNewQuest",
         [](const Arguments& a) {
@@ -858,15 +964,19 @@ const RequestKind kRequests[] = {
         [](const ReqLeaveGuild&, Screen&) { GuildDataModel::instance().SendLeaveGuild(nullptr); }),
     Kind<ReqGetResearch>(
         "GetResearch", [](const Arguments&) { return ReqGetResearch{eResearchSystemType::RST_GuildResearch}; },
-        [](const ReqGetResearch& request, Screen&) { account::AskThenApply(request); }),
+        [](const ReqGetResearch& request, Screen&) {
+          DataModelManager::Instance().SendResearch(request.ResearchSystemType);
+        }),
     Kind<ReqResearchLvUp>(
         "ResearchLvUp", [](const Arguments&) { return ReqResearchLvUp{eResearchSystemType::RST_GuildResearch}; },
-        [](const ReqResearchLvUp& request, Screen&) { account::AskThenApply(request); }),
-    Kind<ReqSwitchResearchOptionDeck>("SwitchResearchOptionDeck",
-                                      [](const Arguments& a) {
-                                        return ReqSwitchResearchOptionDeck{eResearchSystemType::RST_GuildResearch,
-                                                                           a.Hostile() ? 5 : a.random.Range(0, 5)};
-                                      }),
+        [](const ReqResearchLvUp&, Screen&) { GuildResearchPage::AskLevelUp(nullptr); }),
+    Kind<ReqSwitchResearchOptionDeck>(
+        "SwitchResearchOptionDeck",
+        [](const Arguments& a) {
+          return ReqSwitchResearchOptionDeck{eResearchSystemType::RST_GuildResearch,
+                                             a.Hostile() ? 5 : a.random.Range(0, 5)};
+        },
+        [](const ReqSwitchResearchOptionDeck& request, Screen&) { GuildResearchPage::AskDeck(request.DeckIdx); }),
     Kind<ReqGetGuildBossDungeonReward>(
         "GetGuildBossDungeonReward", [](const Arguments& a) { return ReqGetGuildBossDungeonReward{a.Count(3)}; },
         [](const ReqGetGuildBossDungeonReward& request, Screen&) {

@@ -8,6 +8,7 @@
 #include "live_client.h"
 #include "request_kinds.h"
 #include "rules/differences.h"
+#include "server/accounts/directory.h"
 #include "server/administration.h"
 #include "server/test_server.h"
 
@@ -48,6 +49,7 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
     live::Enter(host, engine, kFrames);
     AD_MAX_Script::i().ADMAX_Init();  // goods sold for an advert are bought once it has played
     if (member) GuildDataModel::instance().SendMyGuildData(false);
+    hub.UpdateArenaInfo();  // as playing resumes, where the arena is open
     Run();
   }
 
@@ -76,7 +78,23 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
   void Run() { live::Run(host, engine, kFrames); }
 
   std::vector<std::string> Differences() {
-    return rules::ListDifferences(Tables(), Store(), *server::ReadSnapshot(*host.server, Store().AccId));
+    std::vector<std::string> found =
+        rules::ListDifferences(Tables(), Store(), *server::ReadSnapshot(*host.server, Store().AccId));
+    // The arena's presets are kept beside the account on both sides, where the account has reached the arena.
+    const auto kept = host->store.Read<server::Account>(Store().AccId);
+    if (const auto& arena = hub.arenaInfo; arena && kept) {
+      if (!SameDecks(arena->SkillDeck, kept->arena.SkillDeck)) found.emplace_back("the arena's skill presets");
+      if (!SameDecks(arena->CompanionDeck, kept->arena.CompanionDeck)) {
+        found.emplace_back("the arena's companion presets");
+      }
+    }
+    return found;
+  }
+
+  // Where the server keeps none, the arena is not open to the account, and the client's are blank.
+  template <class Deck>
+  static bool SameDecks(const std::vector<Deck>& mine, const std::vector<Deck>& kept) {
+    return kept.empty() || std::ranges::equal(mine, kept, {}, &Deck::Slot, &Deck::Slot);
   }
 
   bool IsIdle() const { return NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() == 0 && !hub.isSendGame; }

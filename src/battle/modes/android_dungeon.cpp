@@ -1,4 +1,5 @@
 #include "account/requests.h"
+#include "account/store.h"
 #include "battle/fighters/monster/monster.h"
 #include "battle/modes/mode_controller.h"
 #include "rules/lookup.h"
@@ -67,6 +68,8 @@ class MODE_ANDROID_Script final : public ModeController {
   void Report(bool) override { events.OnResultCheck(false, Network_Kill_Count, Network_Kill_Streak); }
 
   const cAndroidDungeon& Step() const { return Required(Steps().Find(&cAndroidDungeon::StageNumber, StageNumber)); }
+  // The step under way becomes the account's current one, which its result and the next run read, and shows.
+  void ShowStep() const;
   void Enemy_Make_Setting(float z);
   Routine Spawn(int MonsterIDX, ENEMY_INIT_DATA data, float radii, bool last_of_group);
 
@@ -82,9 +85,14 @@ class MODE_ANDROID_Script final : public ModeController {
 };
 REGISTER_COMPONENT(MODE_ANDROID_Script);
 
+void MODE_ANDROID_Script::ShowStep() const {
+  Server_Data_Info_Script::instance().Android_SetValue = StageNumber;
+  events.Android_Step_Change(StageNumber);
+}
+
 void MODE_ANDROID_Script::Set_Up() {
   StopAllRoutines();
-  events.Android_Step_Change(StageNumber);
+  ShowStep();
   Set_Time_Limit(Step().ClearTimelimit);
   Pattern_MonsterGroup = Step().MonsterStartGroupIDX;
   Hit_Pattern_MonsterGroup = -100;
@@ -157,6 +165,7 @@ void MODE_ANDROID_Script::Enemy_Kill_Count_Plus(Node*) {
   const std::string power = New_Attribute_Script::instance().PLS_CombatPower.ToString();
   Network_Example_Script::Send_DungeonClear(Network_Kill_Count, Network_Kill_Streak, power, false);
   if (!rules::AndroidRow(DataTables::instance(), StageNumber + 1)) return Enter(RUN_STATE::GAME_OVER_INIT);
-  events.Android_Step_Change(++StageNumber);
+  ++StageNumber;
+  ShowStep();
   Send_Start();
 }

@@ -93,19 +93,21 @@ void PetMergeUI::Toggle(int slot) {
 
 // The pieces go, and the drawn ones come, once the server agrees, for the rarities that were sent.
 void PetMergeUI::OnClickMerge() {
-  if (serverDelay || sendRarity.empty()) return;
-  const ErrorCode verdict = account::AskThenApply(
-      ReqPetPieceMergeAll{sendRarity}, [popup = Ref(this)](ErrorCode result, const rules::Paid& paid) {
-        if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
-        if (!popup) return;
-        popup->serverDelay = false;
-        popup->sendRarity.clear();
-        for (const Ref<PetMergeSlotUI>& toggle : popup->toggleList) toggle->UpdateUI();
-        popup->UpdateInit();
-      });
-  if (verdict != ErrorCode::Success) return;
+  if (serverDelay || sendRarity.empty() || AskMergeAll(sendRarity, this) != ErrorCode::Success) return;
   serverDelay = true;
   mergeButton->SetInteractable(false);
+}
+
+ErrorCode PetMergeUI::AskMergeAll(std::vector<eEquipmentRarity> rarities, Ref<PetMergeUI> popup) {
+  const auto settled = [popup](ErrorCode result, const rules::Paid& paid) {
+    if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
+    if (!popup) return;
+    popup->serverDelay = false;
+    popup->sendRarity.clear();
+    for (const Ref<PetMergeSlotUI>& toggle : popup->toggleList) toggle->UpdateUI();
+    popup->UpdateInit();
+  };
+  return account::AskThenApply(ReqPetPieceMergeAll{std::move(rarities)}, settled);
 }
 
 void PetMergeUI::CloseUI() {

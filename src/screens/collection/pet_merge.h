@@ -6,6 +6,7 @@
 
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/enums.h"
+#include "protocol/messages/ids.h"
 #include "ui/popups/popup_base.h"
 #include "ui/slots/button_slots.h"
 
@@ -47,6 +48,8 @@ class PetMergeUI : public PopupUIBase {
   void OpenUI() override;
   void CloseUI() override;
   void OnClickMerge();
+  // Merges all the pieces of the rarities, whose yield the server draws; `popup` hears of it while it is there.
+  static ErrorCode AskMergeAll(std::vector<eEquipmentRarity> rarities, Ref<PetMergeUI> popup);
   void Toggle(int slot);
 
  private:

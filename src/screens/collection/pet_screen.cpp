@@ -335,16 +335,20 @@ void PetInfoUI::OnClickMerge() {
   if (!first || !rules::HeldRecord(Store(), first->ConsumItemType)) return;
   const eItemType piece = first->ConsumItemType;
   const int64_t need = int64_t{GameConst::PET_PIECE_MERGE_COST} * consume;
-  const ErrorCode verdict = account::AskThenApply(
-      ReqPetPieceMerge{piece, consume}, [info = Ref(this)](ErrorCode result, const rules::Paid& paid) {
-        if (!info) return;
-        if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
-        info->Receive_PetMerge(result);
-      });
-  if (verdict != ErrorCode::Success) return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
+  if (AskMerge(piece, consume, this) != ErrorCode::Success) {
+    return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
+  }
   mergeQueue.push_back({.pet = piece, .consume = need, .merges = consume});
   ui->serverDelay = true;
   ui->UpdateUI();
+}
+
+ErrorCode PetInfoUI::AskMerge(eItemType piece, int merges, Ref<PetInfoUI> info) {
+  return account::AskThenApply(ReqPetPieceMerge{piece, merges}, [info](ErrorCode result, const rules::Paid& paid) {
+    if (!info) return;
+    if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
+    info->Receive_PetMerge(result);
+  });
 }
 
 void PetInfoUI::Receive_PetMerge(ErrorCode error) { Result_PetMerge(error == ErrorCode::Success); }

@@ -126,6 +126,8 @@ class PetInfoUI : public Component {
 
   // The grade-up of the button, once the server agrees; `settled` hears of it.
   static ErrorCode AskGradeUp(eItemType pet, std::function<void(ErrorCode, const rules::Paid&)> settled = {});
+  // Merges of a pet's pieces, whose yield the server draws; `info` shows it while it is there.
+  static ErrorCode AskMerge(eItemType piece, int merges, Ref<PetInfoUI> info);
 
  private:
   void InitData();

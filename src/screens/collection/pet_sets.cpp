@@ -187,20 +187,22 @@ void PetSetRewardUI::GetAllReward() {
   Claim(cache);
 }
 
-// The reward is credited and shown once the server agrees, whether or not the popup still shows.
 void PetSetRewardUI::Claim(std::vector<int> ids) {
-  const ErrorCode verdict = account::AskThenApply(
-      ReqGetPetReward{std::move(ids)}, [popup = Ref(this)](ErrorCode result, const rules::Paid& paid) {
-        const bool paid_out = !paid.reward.FinanceRewards.empty() || !paid.reward.ItemRewards.empty();
-        if (result == ErrorCode::Success && paid_out) openers::Rewards.ShowReward(paid.reward);
-        DataModelManager::Instance().PetRewardResult(0);
-        if (!popup) return;
-        popup->serverDelay = false;
-        popup->Draw();
-      });
-  if (verdict != ErrorCode::Success) return;
+  if (AskRewards(std::move(ids), this) != ErrorCode::Success) return;
   serverDelay = true;
   allButton->SetInteractable(false);
+}
+
+// The reward is credited and shown once the server agrees, whether or not the popup still shows.
+ErrorCode PetSetRewardUI::AskRewards(std::vector<int> ids, Ref<PetSetRewardUI> popup) {
+  return account::AskThenApply(ReqGetPetReward{std::move(ids)}, [popup](ErrorCode result, const rules::Paid& paid) {
+    const bool paid_out = !paid.reward.FinanceRewards.empty() || !paid.reward.ItemRewards.empty();
+    if (result == ErrorCode::Success && paid_out) openers::Rewards.ShowReward(paid.reward);
+    DataModelManager::Instance().PetRewardResult(0);
+    if (!popup) return;
+    popup->serverDelay = false;
+    popup->Draw();
+  });
 }
 
 // ---- the set effects of the active preset

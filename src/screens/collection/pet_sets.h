@@ -9,6 +9,7 @@
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/enums.h"
 #include "foundation/tables/rows/columns.h"
+#include "protocol/messages/ids.h"
 #include "screens/widgets/effect_rows.h"
 #include "screens/widgets/item_slots.h"
 #include "ui/popups/popup_base.h"
@@ -64,6 +65,8 @@ class PetSetRewardUI : public PopupUIBase {
   void Initialize(int set);
   void GetReward(PetRewardStep step, int num);
   void GetAllReward();
+  // Asks the rewards of the steps, which the reply pays; `popup` hears of it while it is there.
+  static ErrorCode AskRewards(std::vector<int> ids, Ref<PetSetRewardUI> popup);
 
  private:
   void OnCreate() override;

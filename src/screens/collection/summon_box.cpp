@@ -361,15 +361,15 @@ bool SummonBoxVC::Summon() {
   if (!DataModelManager::CanSummon(kind, summonIdx)) return false;
   summonData = DataModelManager::GetSummonBase(kind, curData->Level);
   if (summonIdx >= std::ssize(summonData)) return false;
-  const int count = summonData[static_cast<size_t>(summonIdx)]->SummonAmount;
-  Ref<SummonBoxVC> self = this;
-  auto settled = [self](ErrorCode verdict, const rules::Paid& paid) {
-    if (self) self->RecvSummon(verdict, paid);
+  return AskSummon(kind, summonData[static_cast<size_t>(summonIdx)]->SummonAmount, this) == ErrorCode::Success;
+}
+
+ErrorCode SummonBoxVC::AskSummon(eSummonSystemType kind, int count, Ref<SummonBoxVC> box) {
+  auto settled = [box](ErrorCode verdict, const rules::Paid& paid) {
+    if (box) box->RecvSummon(verdict, paid);
   };
-  const ErrorCode verdict = rules::IsRelicSummon(kind)
-                                ? account::AskThenApply(ReqSummonRelic{.SummonType = kind, .Count = count}, settled)
-                                : account::AskThenApply(ReqSummonItem{.SummonType = kind, .Count = count}, settled);
-  return verdict == ErrorCode::Success;
+  return rules::IsRelicSummon(kind) ? account::AskThenApply(ReqSummonRelic{.SummonType = kind, .Count = count}, settled)
+                                    : account::AskThenApply(ReqSummonItem{.SummonType = kind, .Count = count}, settled);
 }
 
 void SummonBoxVC::RecvSummon(ErrorCode verdict, const rules::Paid& paid) {

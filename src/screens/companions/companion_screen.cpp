@@ -215,9 +215,14 @@ void COMPANION_POPUP_UI_Panel_Script::Effect_Off() const {
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_Acquire() {
   Effect_Off();
-  // The reply speaks of the companion that was asked for, whichever is chosen by then.
-  const eCompanionType asked = Selected_Companion;
-  const auto settled = [screen = Ref(this), asked](ErrorCode verdict, const rules::Paid&) {
+  if (AskAcquire(Selected_Companion, this) != ErrorCode::Success) return;
+  Acquire_Button_OJ->SetActive(false);
+}
+
+// The reply speaks of the companion that was asked for, whichever is chosen by then.
+ErrorCode COMPANION_POPUP_UI_Panel_Script::AskAcquire(eCompanionType asked,
+                                                      Ref<COMPANION_POPUP_UI_Panel_Script> screen) {
+  const auto settled = [screen, asked](ErrorCode verdict, const rules::Paid&) {
     if (!screen) return;
     if (verdict == ErrorCode::Success) {
       PlaySound("Sound_Companion_Get");
@@ -229,8 +234,7 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Acquire() {
     screen->OnClick_Companion(asked);
     screen->Dot_Operation();
   };
-  if (account::AskThenApply(ReqGetCompanion{asked}, settled) != ErrorCode::Success) return;
-  Acquire_Button_OJ->SetActive(false);
+  return account::AskThenApply(ReqGetCompanion{asked}, settled);
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_GradeUp() {

@@ -29,6 +29,8 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
 
   // Buttons.
   void OnClick_Acquire();
+  // Asks for a companion, which joins once the server agrees; `screen` shows it while it is there.
+  static ErrorCode AskAcquire(eCompanionType companion, Ref<COMPANION_POPUP_UI_Panel_Script> screen);
   void OnClick_GradeUp();
   void OnClick_SkillUp();
   void OnClick_Lack() const;

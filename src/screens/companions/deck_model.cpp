@@ -162,8 +162,19 @@ void Settle(const DeckChange& change, const std::vector<Deck>& sent, const RspEr
   if (redraw) redraw(change);
 }
 
-// The store's presets by the request's own rule, asked through the account layer; the arena's, which are kept
-// beside the account, are replaced here and sent.
+// The store's presets are asked through the account layer, which applies the request's own rule at once. The
+// arena's are kept beside the account, by the server as here, and both replace them by the same rule: it is applied
+// to them here at once, and the request goes out by the account layer's one request path all the same.
+template <class Deck, class Request, class Handler>
+ErrorCode AskPresets(eKlvModeType mode, const Request& request, const std::vector<Deck>& presets, Handler settle) {
+  if (mode != eKlvModeType::KMT_Arena || std::is_same_v<Deck, PetDeck>) {
+    return account::Ask(request, {Lifetime::Forever(), std::move(settle)});
+  }
+  const ErrorCode verdict = ReplaceInStore(mode, presets);
+  if (verdict == ErrorCode::Success) account::detail::SendAsked(request, std::move(settle));
+  return verdict;
+}
+
 template <class Deck>
 void SendPresets(const DeckChange& change, std::vector<Deck> presets, Redraw redraw) {
   Entry<Deck>& entry = Current().Of(static_cast<const Deck*>(nullptr))[change.mode];
@@ -171,12 +182,7 @@ void SendPresets(const DeckChange& change, std::vector<Deck> presets, Redraw red
   const auto request = RequestFor(change.mode, presets);
   using Reply = typename std::remove_const_t<decltype(request)>::Reply;
   const auto settle = [change, sent = presets, redraw](const Reply& reply) { Settle(change, sent, reply, redraw); };
-  if (change.mode != eKlvModeType::KMT_Arena || std::is_same_v<Deck, PetDeck>) {
-    if (account::Ask(request, {Lifetime::Forever(), settle}) != ErrorCode::Success) return;
-  } else {
-    if (ReplaceInStore(change.mode, presets) != ErrorCode::Success) return;
-    NEW_GAME_NETWORK_Script::Instance().Send(request, settle);
-  }
+  if (AskPresets(change.mode, request, presets, settle) != ErrorCode::Success) return;
   if (entry.pending++ == 0) entry.accepted = std::move(before);
   if (redraw) redraw(change);
 }

@@ -52,15 +52,19 @@ void COMPANION_PROFILE_UI_Panel_Script::Set_Reward() const {
   Complete_OJ->SetActive(companion && companion->IsGetReward);
 }
 
-void COMPANION_PROFILE_UI_Panel_Script::OnClick_Reward() {
-  const eCompanionType asked = current_companion;
-  const auto settled = [popup = Ref(this)](ErrorCode verdict, const rules::Paid& paid) {
+ErrorCode COMPANION_PROFILE_UI_Panel_Script::AskReward(eCompanionType companion,
+                                                       Ref<COMPANION_PROFILE_UI_Panel_Script> popup) {
+  const auto settled = [popup](ErrorCode verdict, const rules::Paid& paid) {
     if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
     if (!popup) return;
     popup->asking_ = false;
     popup->Set_Reward();
   };
-  if (account::AskThenApply(ReqGetCompanionProfileReward{asked}, settled) != ErrorCode::Success) return;
+  return account::AskThenApply(ReqGetCompanionProfileReward{companion}, settled);
+}
+
+void COMPANION_PROFILE_UI_Panel_Script::OnClick_Reward() {
+  if (AskReward(current_companion, this) != ErrorCode::Success) return;
   // One claim at a time: the button waits for the answer.
   asking_ = true;
   Set_Reward();

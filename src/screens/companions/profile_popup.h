@@ -1,6 +1,7 @@
 // A companion's story, and the reward that its profile pays once the companion has joined.
 #pragma once
 
+#include "protocol/messages/ids.h"
 #include "screens/hud/popups/scene_popup.h"
 #include "screens/widgets/reward_row.h"
 
@@ -9,6 +10,8 @@ class COMPANION_PROFILE_UI_Panel_Script : public ScenePopup {
   void Open(const PopupRequest& request, bool first) override;
   void OnLanguage() override { UI_Init(); }
   void OnClick_Reward();
+  // Asks the reward of a companion's profile, which the reply pays; `popup` hears of it while it is there.
+  static ErrorCode AskReward(eCompanionType companion, Ref<COMPANION_PROFILE_UI_Panel_Script> popup);
 
  private:
   void UI_Init();

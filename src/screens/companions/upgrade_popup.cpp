@@ -109,22 +109,25 @@ int StepOf(const CompanionData& companion, CompanionRoll roll) {
 }  // namespace
 
 void COMPANION_UPGRADE_POPUP_Script::OnClick_Upgrade() {
-  const auto companion = Store().FindCompanion(companion_);
-  if (!companion) return;
-  // The server draws the outcome, and the rule takes it from the reply; the step it started from tells which.
-  const int before = StepOf(*companion, roll_);
-  const auto settled = [popup = Ref(this), before](ErrorCode verdict, const rules::Paid&) {
-    UI_POPUPMANAGER_Script::Instance()->Block_UI_OFF();
-    if (popup && verdict == ErrorCode::Success) popup->Settle(before);
-  };
-  const ErrorCode asked = roll_ == CompanionRoll::Grade
-                              ? account::AskThenApply(ReqCompanionGradeUp{companion_}, settled)
-                              : account::AskThenApply(ReqCompanionSkillLvUp{companion_}, settled);
-  if (asked == ErrorCode::Success) {
+  if (!Store().FindCompanion(companion_)) return;
+  if (AskRoll(roll_, companion_, this) == ErrorCode::Success) {
     UI_POPUPMANAGER_Script::Instance()->Block_UI_ON();
   } else {
     screens::ShowShortageToast();
   }
+}
+
+// The server draws the outcome, and the rule takes it from the reply; the step it started from tells which.
+ErrorCode COMPANION_UPGRADE_POPUP_Script::AskRoll(CompanionRoll roll, eCompanionType asked,
+                                                  Ref<COMPANION_UPGRADE_POPUP_Script> popup) {
+  const auto companion = Store().FindCompanion(asked);
+  const int before = companion ? StepOf(*companion, roll) : 0;
+  const auto settled = [popup, before](ErrorCode verdict, const rules::Paid&) {
+    if (auto* popups = UI_POPUPMANAGER_Script::Instance()) popups->Block_UI_OFF();
+    if (popup && verdict == ErrorCode::Success) popup->Settle(before);
+  };
+  return roll == CompanionRoll::Grade ? account::AskThenApply(ReqCompanionGradeUp{asked}, settled)
+                                      : account::AskThenApply(ReqCompanionSkillLvUp{asked}, settled);
 }
 
 void COMPANION_UPGRADE_POPUP_Script::Settle(int before) {

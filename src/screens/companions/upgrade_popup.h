@@ -15,6 +15,10 @@ class COMPANION_UPGRADE_POPUP_Script : public ScenePopup {
   void OnClick_Exit() override;
 
   void OnClick_Upgrade();
+  // Asks the roll of a companion's next grade or skill level, whose outcome the server draws; `popup` shows it while
+  // it is there.
+  static ErrorCode AskRoll(rules::CompanionRoll roll, eCompanionType companion,
+                           Ref<COMPANION_UPGRADE_POPUP_Script> popup);
   void OnClick_CurrencyInfo() const;
   // Where more stones are to be had.
   void OnClick_Exchange();

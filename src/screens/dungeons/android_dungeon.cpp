@@ -140,14 +140,17 @@ void DungeonDailyRewardUI::OnClickReward() {
   if (serverDelay) return;
   serverDelay = true;
   rewardButton->SetInteractable(false);
-  const ErrorCode verdict =
-      account::AskThenApply(ReqAndroidDailyReward{}, [self = Ref(this)](ErrorCode code, const rules::Paid& paid) {
-        if (self) self->Claimed(code, paid);
-      });
+  const ErrorCode verdict = AskReward(this);
   if (verdict != ErrorCode::Success) {
     serverDelay = false;
     PopupUIManager::ErrorNotice(verdict);
   }
+}
+
+ErrorCode DungeonDailyRewardUI::AskReward(Ref<DungeonDailyRewardUI> view) {
+  return account::AskThenApply(ReqAndroidDailyReward{}, [view](ErrorCode code, const rules::Paid& paid) {
+    if (view) view->Claimed(code, paid);
+  });
 }
 
 // A refusal has opened its notice already, and the popup stays for another try.

@@ -49,6 +49,8 @@ class DungeonDailyRewardUI : public PopupUIBase {
 
   void Initialize(eKlvModeType type);
   void OnClickReward();
+  // Asks the daily reward, which the reply pays; `view` shows it while it is there.
+  static ErrorCode AskReward(Ref<DungeonDailyRewardUI> view);
 
  private:
   void OnUpdate() override;

@@ -202,8 +202,15 @@ void DungeonSweapUI::OnClickSweap(bool combo) {
   const int runs = combo ? count : 1;
   if (runs < 1 || Tickets(curType) < runs) return account::ShowToast({"UI", kNotEnoughText});
   consume = runs;
-  const ReqDungeonSweep request{curType, runs};
-  const auto settled = [view = Ref(this), request](ErrorCode verdict, const rules::Paid& paid) {
+  if (AskSweep(curType, runs, this) != ErrorCode::Success) return account::ShowToast({"UI", kNotEnoughText});
+  serverDelay = true;
+  leftButton->SetInteractable(false);
+  comboButton->SetInteractable(false);
+}
+
+ErrorCode DungeonSweapUI::AskSweep(eKlvModeType mode, int runs, Ref<DungeonSweapUI> view) {
+  const ReqDungeonSweep request{mode, runs};
+  const auto settled = [view, request](ErrorCode verdict, const rules::Paid& paid) {
     if (verdict == ErrorCode::Success) {
       account::ShowPaid(paid);
       SDKEventManager::DungeonSweep(request.ModeType, request.Count);
@@ -211,12 +218,7 @@ void DungeonSweapUI::OnClickSweap(bool combo) {
     }
     if (view) view->ResultSweap(verdict == ErrorCode::Success);
   };
-  if (account::AskThenApply(request, settled) != ErrorCode::Success) {
-    return account::ShowToast({"UI", kNotEnoughText});
-  }
-  serverDelay = true;
-  leftButton->SetInteractable(false);
-  comboButton->SetInteractable(false);
+  return account::AskThenApply(request, settled);
 }
 
 // A refusal leaves both buttons off until the popup is opened again, as the error notice re-enters the game.

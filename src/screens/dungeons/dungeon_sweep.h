@@ -3,6 +3,7 @@
 
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/enums.h"
+#include "protocol/messages/ids.h"
 #include "screens/widgets/reward_sort.h"
 #include "ui/popups/popup_base.h"
 
@@ -16,6 +17,8 @@ class DungeonSweapUI : public PopupUIBase {
   void Initialize(eKlvModeType type, int stageNum);
   void OpenUI() override;
   void OnClickSweap(bool combo);
+  // Asks `runs` sweeps of a dungeon, which the reply pays; `view` hears of it while it is there.
+  static ErrorCode AskSweep(eKlvModeType mode, int runs, Ref<DungeonSweapUI> view);
 
  private:
   enum Layout { kLines, kList, kListAndStones, kItems, kLayoutCount };

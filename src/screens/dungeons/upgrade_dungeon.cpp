@@ -301,14 +301,17 @@ void UpgradeDungeonUIManager::EquipItem() {
   equipButton->SetInteractable(false);
   serverDelay = true;
   equipItem = curItem;
-  const ErrorCode verdict = account::AskThenApply(
-      ReqUpgradeDungeonItemMount{equipItem}, [self = Ref(this), item = equipItem](ErrorCode code, const rules::Paid&) {
-        if (self) self->Equipped(item, code);
-      });
+  const ErrorCode verdict = AskMount(equipItem, this);
   if (verdict != ErrorCode::Success) {
     PopupUIManager::ErrorNotice(verdict);
     Equipped(equipItem, ErrorCode::InvalidRequest);
   }
+}
+
+ErrorCode UpgradeDungeonUIManager::AskMount(eItemType item, Ref<UpgradeDungeonUIManager> view) {
+  return account::AskThenApply(ReqUpgradeDungeonItemMount{item}, [view, item](ErrorCode code, const rules::Paid&) {
+    if (view) view->Equipped(item, code);
+  });
 }
 
 // A refusal has opened its notice already.

@@ -56,6 +56,8 @@ class UpgradeDungeonUIManager : public BasicUIBase, public IEvent {
   void OpenCompDeck();
   void OpenSkillDeck();
   void EquipItem();
+  // Asks to wear an item, which the account wears once the server agrees; `view` hears of it while it is there.
+  static ErrorCode AskMount(eItemType item, Ref<UpgradeDungeonUIManager> view);
   void ChangeOption();
   void ChangeInfo();
   void ShootParticle();

@@ -91,8 +91,15 @@ void VURAVURI_UPGRADE_Panel_Script::OnClick_Close() const {
 
 void VURAVURI_UPGRADE_Panel_Script::OnClick_Upgrade() {
   const eCrystalType crystal = Detail_OJ->crystal();
-  const auto settled = [tab = Ref(this), crystal](ErrorCode verdict, const rules::Paid&,
-                                                  const RspVurAvuriCrystalLvUp& reply) {
+  if (AskUpgrade(crystal, this) != ErrorCode::Success) return;
+  waiting_ = true;
+  Off_Effect();
+  Pristine_Try_Effect->SetActive(IsVov(crystal));
+  On_Update();
+}
+
+ErrorCode VURAVURI_UPGRADE_Panel_Script::AskUpgrade(eCrystalType crystal, Ref<VURAVURI_UPGRADE_Panel_Script> tab) {
+  const auto settled = [tab, crystal](ErrorCode verdict, const rules::Paid&, const RspVurAvuriCrystalLvUp& reply) {
     const bool accepted = verdict == ErrorCode::Success;
     const bool promoted = !IsVov(crystal) || reply.IsPromoted;
     if (accepted) AfterUpgrade(crystal, promoted);
@@ -102,11 +109,7 @@ void VURAVURI_UPGRADE_Panel_Script::OnClick_Upgrade() {
     if (accepted) tab->Result(crystal, promoted);
     tab->On_Update();
   };
-  if (account::AskThenApply(ReqVurAvuriCrystalLvUp{.CrystalType = crystal}, settled) != ErrorCode::Success) return;
-  waiting_ = true;
-  Off_Effect();
-  Pristine_Try_Effect->SetActive(IsVov(crystal));
-  On_Update();
+  return account::AskThenApply(ReqVurAvuriCrystalLvUp{.CrystalType = crystal}, settled);
 }
 
 void VURAVURI_UPGRADE_Panel_Script::Result(eCrystalType crystal, bool promoted) const {

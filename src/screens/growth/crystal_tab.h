@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/messages/ids.h"
 #include "screens/growth/crystal_widgets.h"
 
 // The six coloured crystals round the vov crystal. Unlike the other tabs it waits for the server, which decides
@@ -16,6 +17,8 @@ class VURAVURI_UPGRADE_Panel_Script : public Component {
   void OnClick_Material(int num) const;
   void OnClick_Close() const;
   void OnClick_Upgrade();
+  // Asks the next level of a crystal, whose outcome the server draws; `tab` shows it while it is there.
+  static ErrorCode AskUpgrade(eCrystalType crystal, Ref<VURAVURI_UPGRADE_Panel_Script> tab);
   // `num` is the material's place in the row of amounts.
   void OnClick_ResourceExplain_Popup(int num) const;
   void OnClick_InfoPopup() const;

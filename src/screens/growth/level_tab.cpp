@@ -187,8 +187,12 @@ void Upgrade_LevelUp_UI_Script::Status_Reset(eEffectType stat) {
   notice.InitAction({}, {this, [this, stat] { ResetAction(stat); }});
 }
 
+ErrorCode Upgrade_LevelUp_UI_Script::AskReset(eEffectType stat) {
+  return account::Ask(ReqCharStatusReset{.EffectType = stat});
+}
+
 void Upgrade_LevelUp_UI_Script::ResetAction(eEffectType stat) {
-  if (account::Ask(ReqCharStatusReset{.EffectType = stat}) != ErrorCode::Success) return ShowShortageToast();
+  if (AskReset(stat) != ErrorCode::Success) return ShowShortageToast();
   stats::AfterStatPoints(Hero());
   Refresh();
 }

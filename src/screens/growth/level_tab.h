@@ -20,6 +20,9 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
   // Taken in the press that is under way, and not yet in the account.
   int Pending_Levels() const { return Level_Increase; }
 
+  // Asks the points of a stat back, which reaches the account at once.
+  static ErrorCode AskReset(eEffectType stat);
+
  private:
   // A level takes its experience at once, and reaches the account when the press ends.
   bool Level_Up_Check();

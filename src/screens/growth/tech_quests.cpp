@@ -75,19 +75,21 @@ void Tech_Quest_Panel_Script::OnClick_Move(eNaviPositionType naviType) const {
 void Tech_Quest_Panel_Script::Claim(std::vector<int> groups) {
   std::erase_if(groups, [this](int group) { return !asked_.insert(group).second; });
   if (groups.empty()) return;
-  const ErrorCode checked =
-      account::AskThenApply(ReqGetAchievementReward{.GroupIdx = groups},
-                            [panel = Ref(this), groups](ErrorCode verdict, const rules::Paid& paid) {
-                              if (verdict == ErrorCode::Success) {
-                                Store().Show_Paid(paid, true);
-                                Store().Achievement_Clear_Check();
-                              }
-                              VovDotManager::SkillVovDot();
-                              if (!panel) return;
-                              for (const int group : groups) panel->asked_.erase(group);
-                              UPGRADE_R_UI_Script::Instance()->Tech_Tab->Refresh();
-                            });
-  if (checked != ErrorCode::Success) {
+  if (AskClaim(groups, this) != ErrorCode::Success) {
     for (const int group : groups) asked_.erase(group);
   }
+}
+
+ErrorCode Tech_Quest_Panel_Script::AskClaim(std::vector<int> groups, Ref<Tech_Quest_Panel_Script> panel) {
+  return account::AskThenApply(ReqGetAchievementReward{.GroupIdx = groups},
+                               [panel, groups](ErrorCode verdict, const rules::Paid& paid) {
+                                 if (verdict == ErrorCode::Success) {
+                                   Store().Show_Paid(paid, true);
+                                   Store().Achievement_Clear_Check();
+                                 }
+                                 VovDotManager::SkillVovDot();
+                                 if (!panel) return;
+                                 for (const int group : groups) panel->asked_.erase(group);
+                                 UPGRADE_R_UI_Script::Instance()->Tech_Tab->Refresh();
+                               });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/tables/rows/quests.h"
+#include "protocol/messages/ids.h"
 #include "screens/widgets/quest_row.h"
 #include "screens/widgets/widget_pool.h"
 
@@ -19,6 +20,9 @@ class Tech_Quest_Panel_Script : public Component {
 
   void OnClick_AllReward();
   void OnClick_Exit() const { SetActive(false); }
+
+  // Asks the rewards of the groups' next steps, which the reply pays; `panel` hears of it while it is there.
+  static ErrorCode AskClaim(std::vector<int> groups, Ref<Tech_Quest_Panel_Script> panel);
 
  private:
   void OnCreate() override;

@@ -135,8 +135,12 @@ void Upgrade_Tech_UI_Script::OnClick_Tech(int Tech_Idx) {
   Refresh();
 }
 
+ErrorCode Upgrade_Tech_UI_Script::AskUpgrade(int research) {
+  return account::Ask(ReqTechResearchLvUp{.Idx = research});
+}
+
 void Upgrade_Tech_UI_Script::OnClick_Upgrade() {
-  if (account::Ask(ReqTechResearchLvUp{.Idx = Current_Idx}) != ErrorCode::Success) return ShowShortageToast();
+  if (AskUpgrade(Current_Idx) != ErrorCode::Success) return ShowShortageToast();
   Replay(upgrade_Effect);
   stats::AfterTechResearch(Hero());
   DrawTree();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/messages/ids.h"
 #include "screens/growth/tech_quests.h"
 #include "screens/growth/tech_tree.h"
 
@@ -16,6 +17,8 @@ class Upgrade_Tech_UI_Script : public Component {
 
   void OnClick_Tech(int Tech_Idx);
   void OnClick_Upgrade();
+  // Asks the next level of a research, which reaches the account at once.
+  static ErrorCode AskUpgrade(int research);
   void OnClick_Close();
   void OnClick_InfoPopup() const;
   void OnClick_TechAchievement() const;

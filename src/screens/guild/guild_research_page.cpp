@@ -112,13 +112,15 @@ void GuildResearchPage::OnClickTab(int idx) {
   if (idx < 0 || idx >= static_cast<int>(deckTab.size())) return;
   deckTab[prevTab]->SetActive(false);
   deckTab[idx]->SetActive(true);
-  if (idx != prevTab) {
-    if (account::Ask(ReqSwitchResearchOptionDeck{kResearch, idx}) == ErrorCode::Success) {
-      stats::AfterGuild(New_Attribute_Script::instance());
-    }
-  }
+  if (idx != prevTab) AskDeck(idx);
   prevTab = idx;
   UpdateOption(idx);
+}
+
+ErrorCode GuildResearchPage::AskDeck(int idx) {
+  const ErrorCode verdict = account::Ask(ReqSwitchResearchOptionDeck{kResearch, idx});
+  if (verdict == ErrorCode::Success) stats::AfterGuild(New_Attribute_Script::instance());
+  return verdict;
 }
 
 void GuildResearchPage::UpdateOption(int idx) {
@@ -150,8 +152,11 @@ void GuildResearchPage::UpdateOption(int idx) {
 }
 
 void GuildResearchPage::OnClickLevelUP() {
-  if (Busy() || Model().CalcServer()) return;
-  account::AskThenApply(ReqResearchLvUp{kResearch}, [page = Ref(this)](ErrorCode verdict, const rules::Paid&) {
+  if (!Busy() && !Model().CalcServer()) AskLevelUp(this);
+}
+
+ErrorCode GuildResearchPage::AskLevelUp(Ref<GuildResearchPage> page) {
+  return account::AskThenApply(ReqResearchLvUp{kResearch}, [page](ErrorCode verdict, const rules::Paid&) {
     if (verdict != ErrorCode::Success) return;
     stats::AfterGuild(New_Attribute_Script::instance());
     if (!page) return;

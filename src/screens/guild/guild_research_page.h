@@ -32,6 +32,11 @@ class GuildResearchPage : public GuildPage {
   void OnClickTab(int idx);
   void UpdateOption(int idx);
   void OnClickLevelUP();
+  // Asks to switch to an option deck of the guild's research, at once.
+  static ErrorCode AskDeck(int idx);
+  // Asks the research's next level, which the account takes once the server agrees; `page` shows it while it is
+  // there.
+  static ErrorCode AskLevelUp(Ref<GuildResearchPage> page);
   void OnClickOption();
 
  private:

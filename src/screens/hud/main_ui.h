@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/messages/ids.h"
 #include "screens/hud/arena_hud.h"
 #include "screens/hud/buff_bar.h"
 #include "screens/hud/currency_bar.h"
@@ -59,9 +60,14 @@ class MAIN_R_UI_Script : public Component {
   void OnClick_Online_Reward() const;
   void OnClick_PowersaveMode() const;
   void OnClick_Breakthrough_Repeat();
+  // Asks to go on to the next stage after a clear, or not, which the account takes once the server agrees; `hud`
+  // shows it while it is there.
+  static ErrorCode AskBreakThrough(bool wanted, Ref<MAIN_R_UI_Script> hud);
 
   // The decks.
   void OnClick_Skill_Deck_Change(int idx);
+  // Asks to switch to another skill preset, at once; `hud` hears of the reply while it is there.
+  static ErrorCode AskSkillDeck(int idx, Ref<MAIN_R_UI_Script> hud);
   void OnClick_Companion_Deck_Change();
   void OnClick_Active_Skill(int idx) const;
   void OnClick_Companion_Icon(int idx) const;

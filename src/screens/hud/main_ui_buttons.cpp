@@ -112,9 +112,10 @@ void MAIN_R_UI_Script::OnClick_PowersaveMode() const {
   openers::Hud.PowerSave_Popup_Init({popups, [popups] { popups->SavingOff(); }});
 }
 
-void MAIN_R_UI_Script::OnClick_Breakthrough_Repeat() {
-  const bool wanted = !Store().MainStageData->IsBreakThrough;
-  account::AskThenApply(ReqSetBreakThrough{wanted}, [hud = Ref(this), wanted](ErrorCode verdict, const rules::Paid&) {
+void MAIN_R_UI_Script::OnClick_Breakthrough_Repeat() { AskBreakThrough(!Store().MainStageData->IsBreakThrough, this); }
+
+ErrorCode MAIN_R_UI_Script::AskBreakThrough(bool wanted, Ref<MAIN_R_UI_Script> hud) {
+  return account::AskThenApply(ReqSetBreakThrough{wanted}, [hud, wanted](ErrorCode verdict, const rules::Paid&) {
     if (hud && verdict == ErrorCode::Success) hud->Support_UI->Break_Repeat(wanted);
   });
 }
@@ -145,9 +146,14 @@ void MAIN_R_UI_Script::Skill_Tap_Initialize(int idx) const {
 
 // A refused switch is not taken back here: closing the error notice enters the game again.
 void MAIN_R_UI_Script::OnClick_Skill_Deck_Change(int idx) {
-  if (idx == Store().MainStageData->SkillDeckIdx) return;
-  const auto switched = OnSuccess<RspSwitchSkillDeck>(this, [] { Events().OnChange_SkillDeck(); });
-  if (account::Ask(ReqSwitchSkillDeck{.DeckIdx = idx}, switched) == ErrorCode::Success) Skill_Tap_Initialize(idx);
+  if (idx != Store().MainStageData->SkillDeckIdx && AskSkillDeck(idx, this) == ErrorCode::Success) {
+    Skill_Tap_Initialize(idx);
+  }
+}
+
+ErrorCode MAIN_R_UI_Script::AskSkillDeck(int idx, Ref<MAIN_R_UI_Script> hud) {
+  const auto switched = OnSuccess<RspSwitchSkillDeck>(hud, [] { Events().OnChange_SkillDeck(); });
+  return account::Ask(ReqSwitchSkillDeck{.DeckIdx = idx}, switched);
 }
 
 void MAIN_R_UI_Script::OnClick_Companion_Deck_Change() {

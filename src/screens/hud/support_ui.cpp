@@ -237,7 +237,6 @@ void Main_Support_UI_Script::Android_Step_Change(int step) const {
   auto& store = Store();
   Wave_Text->SetText(UiText(375, step));
   store.NowDungeonID = std::max(store.NowDungeonID, step);
-  store.Android_SetValue = step;
 }
 
 void Main_Support_UI_Script::Android_Achieve(int step) const {

@@ -219,17 +219,20 @@ void Quest_UI_Panel_Script::OnClick_AllReward() {
 void Quest_UI_Panel_Script::ClaimAchievements(std::vector<int> groups) {
   if (claiming) return;
   claiming = true;
-  const ErrorCode verdict = account::AskThenApply(ReqGetAchievementReward{.GroupIdx = std::move(groups)},
-                                                  [panel = Ref(this)](ErrorCode result, const rules::Paid& paid) {
-                                                    if (result == ErrorCode::Success) {
-                                                      Store().Show_Paid(paid, true);
-                                                      Store().Achievement_Clear_Check();
-                                                    }
-                                                    if (!panel) return;
-                                                    panel->claiming = false;
-                                                    panel->Init_List(panel->QuestType_Now);
-                                                  });
-  if (verdict != ErrorCode::Success) claiming = false;
+  if (AskAchievements(std::move(groups), this) != ErrorCode::Success) claiming = false;
+}
+
+ErrorCode Quest_UI_Panel_Script::AskAchievements(std::vector<int> groups, Ref<Quest_UI_Panel_Script> panel) {
+  return account::AskThenApply(ReqGetAchievementReward{.GroupIdx = std::move(groups)},
+                               [panel](ErrorCode result, const rules::Paid& paid) {
+                                 if (result == ErrorCode::Success) {
+                                   Store().Show_Paid(paid, true);
+                                   Store().Achievement_Clear_Check();
+                                 }
+                                 if (!panel) return;
+                                 panel->claiming = false;
+                                 panel->Init_List(panel->QuestType_Now);
+                               });
 }
 
 void Quest_UI_Panel_Script::Dot_Check() {

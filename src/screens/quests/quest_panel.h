@@ -28,6 +28,9 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
 
   QUEST_TYPE shown() const { return QuestType_Now; }
 
+  // Asks the rewards of the groups' next steps, which the reply pays; `panel` hears of it while it is there.
+  static ErrorCode AskAchievements(std::vector<int> groups, Ref<Quest_UI_Panel_Script> panel);
+
  private:
   void OnCreate() override;
   void Init_List(QUEST_TYPE type);

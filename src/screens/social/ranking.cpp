@@ -226,8 +226,13 @@ void RankerUIManager::ShowPage() {
 }
 
 void RankerUIManager::GetRankReward() {
-  if (serverDelay) return;
-  const auto settled = [view = Ref(this)](ErrorCode verdict, const rules::Paid& paid) {
+  if (serverDelay || AskRankReward(this) != ErrorCode::Success) return;
+  serverDelay = true;
+  rewardButton->SetInteractable(false);
+}
+
+ErrorCode RankerUIManager::AskRankReward(Ref<RankerUIManager> view) {
+  const auto settled = [view](ErrorCode verdict, const rules::Paid& paid) {
     if (verdict == ErrorCode::Success) account::ShowPaid(paid);
     account::hooks::badges::MainMenuVovDot();
     if (!view) return;
@@ -235,9 +240,7 @@ void RankerUIManager::GetRankReward() {
     view->serverDelay = false;
     view->UpdateRewardData();
   };
-  if (account::AskThenApply(ReqMainStageDailyReward{}, settled) != ErrorCode::Success) return;
-  serverDelay = true;
-  rewardButton->SetInteractable(false);
+  return account::AskThenApply(ReqMainStageDailyReward{}, settled);
 }
 
 void RankerUIManager::OpenPlayerInfo(const RankingData& entry, int /*index*/) {

@@ -6,6 +6,7 @@
 #include "account/listeners.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/rows/stages.h"
+#include "protocol/messages/ids.h"
 #include "protocol/messages/records.h"
 #include "screens/widgets/player_portrait.h"
 #include "ui/lists/infinite_scroll.h"
@@ -79,6 +80,8 @@ class RankerUIManager : public PopupUIBase, public IEvent, public IRankUI {
   void CloseUI() override;
   void ChangePopup();
   void GetRankReward();
+  // Asks the main stage's daily reward, which the reply pays; `view` hears of it while it is there.
+  static ErrorCode AskRankReward(Ref<RankerUIManager> view);
   void OpenPlayerInfo(const RankingData& entry, int index);
 
   void OnEvent() override;

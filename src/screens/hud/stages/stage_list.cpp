@@ -241,9 +241,13 @@ void Stage_UI_Panel_Script::OnClick_StageMove(int stage, bool breakthrough) {
   notice.SetCloseAction({this, [this] { asks_breakthrough_ = false; }});
 }
 
+ErrorCode Stage_UI_Panel_Script::AskBreakThrough(bool breakthrough) {
+  return account::Ask(ReqSetBreakThrough{breakthrough});
+}
+
 void Stage_UI_Panel_Script::OnClick_Move(int stage, bool breakthrough) {
   const DelegateManager_Script& events = DelegateManager_Script::instance();
-  account::Ask(ReqSetBreakThrough{breakthrough});
+  AskBreakThrough(breakthrough);
   events.Repeat_Set();
   events.On_Move_MainStage(stage);
   OnClick_Exit();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/tables/rows/stages.h"
+#include "protocol/messages/ids.h"
 #include "screens/hud/popups/scene_popup.h"
 #include "screens/widgets/reward_row.h"
 #include "screens/widgets/widget_pool.h"
@@ -42,6 +43,8 @@ class Stage_UI_Panel_Script : public ScenePopup {
   void OnClick_RepeatInfo() const;
   // Asks before it moves.
   void OnClick_StageMove(int stage, bool breakthrough);
+  // Asks to go on to the next stage after a clear, or not, at once.
+  static ErrorCode AskBreakThrough(bool breakthrough);
 
  private:
   void Init_Shortcuts();
