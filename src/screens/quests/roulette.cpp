@@ -7,7 +7,7 @@
 #include "account/item_model.h"
 #include "account/server_clock.h"
 #include "account/shop/advert_gateway.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "base/random.h"
 #include "engine/scene/curve.h"
 #include "engine/widgets/actions.h"
@@ -43,8 +43,6 @@ constexpr float kTurns = 2;
 // How a spin slows down; each reaches 1 at its end, so the wheel stops on the prize.
 constexpr Ease kCurves[] = {Ease::OutCubic, Ease::OutQuad, Ease::OutSine, Ease::OutExpo};
 
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 DateTime Now() { return UpdateInfo::ServerTime(); }
 
 std::shared_ptr<Roulette> RecordOf(int num) { return rules::FindBy(Store().sRoulettes, &Roulette::Idx, num); }

@@ -2,7 +2,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/build_settings.h"
@@ -45,8 +45,6 @@ const BuffTexts* TextsOf(eItemType item) {
   return nullptr;
 }
 
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 DateTime Now() { return UpdateInfo::ServerTime(); }
 
 int64_t SecondsUntil(DateTime end) {

@@ -4,7 +4,7 @@
 #include "account/hooks.h"
 #include "account/item_model.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/debug.h"
@@ -28,7 +28,6 @@ namespace {
 using enum eGoodsSaleType;
 namespace badges = account::hooks::badges;
 
-const DataTables& Tables() { return DataTables::instance(); }
 DateTime Now() { return UpdateInfo::ServerTime(); }
 std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 

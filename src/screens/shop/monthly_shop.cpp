@@ -3,7 +3,7 @@
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
@@ -20,7 +20,6 @@ using enum eGoodsSaleType;
 
 constexpr int64_t kDay = 86400;
 
-const DataTables& Tables() { return DataTables::instance(); }
 DateTime Now() { return UpdateInfo::ServerTime(); }
 
 int64_t SecondsUntil(DateTime end) {

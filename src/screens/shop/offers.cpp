@@ -7,7 +7,7 @@
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -39,7 +39,6 @@ constexpr int kDefaultRetention = 86400;
 constexpr int kFirstTabKey = 774;
 constexpr double kListHours = 2;
 
-const DataTables& Tables() { return DataTables::instance(); }
 DateTime Now() { return UpdateInfo::ServerTime(); }
 std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 

@@ -6,7 +6,7 @@
 #include "account/hooks.h"
 #include "account/item_model.h"
 #include "account/shop/shop_badges.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
@@ -29,8 +29,6 @@ using enum eGoodsSaleType;
 using enum eGoodsType;
 using enum eShopType;
 
-const DataTables& Tables() { return DataTables::instance(); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 int BestStage() { return Store().MainStageData->MaxClearId; }
 int Level() { return Store().sCharacterData->Level; }
 

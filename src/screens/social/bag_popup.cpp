@@ -4,7 +4,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "base/numbers.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
@@ -26,8 +26,6 @@ namespace {
 constexpr int kLockText = 514;
 constexpr int kStagesPerChapter = 50;
 
-const DataTables& Tables() { return DataTables::instance(); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 int BestStage() { return Store().MainStageData->MaxClearId; }
 
 int64_t HeldAmount(eItemType item) {
