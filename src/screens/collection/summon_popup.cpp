@@ -17,6 +17,7 @@
 #include "screens/collection/summon_rates.h"
 #include "screens/hooks.h"
 #include "screens/hud/badges.h"
+#include "screens/hud/shorthand.h"
 #include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(SummonWeaponSlotUI);
@@ -39,7 +40,7 @@ constexpr int kAntiquityTab = 5;
 constexpr int kMostRelicLevel = 100;
 constexpr std::array kTabKinds{SST_Weapon, SST_Armor, SST_Stone, SST_Relic, SST_Ring, SST_AntiquityRelic};
 
-int BestStage() { return Store().MainStageData->MaxClearId; }
+using hud::BestStage;
 bool SummonTutorialRuns() { return screens::hooks::tutorial::Running() == kSummonTutorial; }
 
 int OpenStage(eSummonSystemType kind, int configured) {

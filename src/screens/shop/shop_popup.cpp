@@ -14,6 +14,7 @@
 #include "openers/hud.h"
 #include "rules/lookup.h"
 #include "rules/shop.h"
+#include "screens/hud/shorthand.h"
 #include "screens/shop/offers.h"
 #include "screens/widgets/purchase_popups.h"
 #include "ui/popups/popup_manager.h"
@@ -29,7 +30,7 @@ using enum eGoodsSaleType;
 using enum eGoodsType;
 using enum eShopType;
 
-int BestStage() { return Store().MainStageData->MaxClearId; }
+using hud::BestStage;
 int Level() { return Store().sCharacterData->Level; }
 
 template <class Record>
