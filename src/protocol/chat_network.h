@@ -29,10 +29,7 @@ class NEW_CHAT_NETWORK_Script : public protocol::Dispatcher {
     Send_Queue_Add(static_cast<int>(pid), ToMessagePack(message), std::move(callback));
   }
 
-  TYPED_SENDER(Send_ChatLogin, ChatPacketId::ChatLogin)
-  TYPED_SENDER(Send_ChatPing, ChatPacketId::ChatPing)
   TYPED_SENDER(Send_Chat, ChatPacketId::ChatSend)
-  TYPED_SENDER(Send_GetChatRecv, ChatPacketId::GetRecentChat)
   TYPED_SENDER(Send_MoveChannel, ChatPacketId::MoveChannel)
 
  private:

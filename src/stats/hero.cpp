@@ -4,7 +4,7 @@
 #include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "account/ui_state.h"
 #include "openers/hud.h"
 #include "rules/decks.h"
@@ -15,8 +15,6 @@
 namespace {
 
 using enum eEffectType;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 bool InArena() { return Store().NowDungeonModeType == eKlvModeType::KMT_Arena; }
 

@@ -1,5 +1,5 @@
 // What the stat model tells the player: better gear, better pets and the badges.
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
@@ -14,8 +14,6 @@ constexpr eItemGroupType kGearGroups[] = {IGT_Weapon,    IGT_Vest,     IGT_Glove
                                           IGT_GreenRing, IGT_BlueRing, IGT_PurpleRing, IGT_BrownRing};
 constexpr int kLastMergeableNumber = 32;
 
-const Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 const cCompanion_DataTable& CompanionTables() { return Tables().Companion_DataTable; }
 
 // Whether `test` holds for some owned item with its row.

@@ -18,7 +18,7 @@
 #include "account/requests.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "engine/scene/engine.h"
 #include "foundation/tables/game_const.h"
@@ -70,9 +70,6 @@
 #include "screens/social/ranking.h"
 
 namespace {
-
-const DataTables& Tables() { return DataTables::instance(); }
-inline Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 // Stands in for the screens that ask.
 struct Screen : Tracked, IBuyable, IQuestable, IRewardable, IEvent {

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "account/data_model_manager.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "base/files.h"
 #include "boot/connection/network_manager.h"
 #include "drive/commands.h"
@@ -32,8 +32,6 @@ namespace {
 using testing::IsEmpty;
 
 bool IsPlaying() { return NetworkManager::Instance().state() == tfs::Connect::State::Connect; }
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 struct Run {
   std::string account;

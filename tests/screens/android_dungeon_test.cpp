@@ -5,7 +5,7 @@
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "rules/lookup.h"
@@ -19,8 +19,6 @@ namespace {
 
 using testing::IsEmpty;
 using enum eKlvModeType;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 std::shared_ptr<const DungeonData> Android() { return DungeonDataModel::GetDungeonData(KMT_AndroidDungeon); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "account/dungeon_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "screens/companions/deck_all.h"
 #include "screens/companions/deck_editor.h"
@@ -55,7 +55,6 @@ TEST(DeckEdit, PlacesMovesSwapsAndRemoves) {
 struct Decks : testing::Test {
   Decks() { drive::Enter(driver); }
 
-  static Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
   static Slots MainSkills() {
     const auto& main = *Store().MainStageData;
     return main.SkillDeck.at(static_cast<size_t>(main.SkillDeckIdx)).Slot;

@@ -6,7 +6,7 @@
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widgets.h"
@@ -31,9 +31,7 @@ namespace {
 
 constexpr auto kResearch = eResearchSystemType::RST_GuildResearch;
 
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 GuildDataModel& Guild() { return GuildDataModel::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 int64_t Held(eItemType item) { return rules::Currency(Store(), item); }
 
 // A member of the world's first guild whose best boss attempt has passed its third step, with the guild open on

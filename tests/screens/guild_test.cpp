@@ -5,7 +5,7 @@
 
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "protocol/game_network.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 GuildDataModel& Guild() { return GuildDataModel::instance(); }
 int64_t Diamonds() { return rules::Currency(Store(), eItemType::IT_Dia); }
 

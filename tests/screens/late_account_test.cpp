@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "rules/amounts.h"
 #include "rules/pets.h"
@@ -14,9 +14,6 @@
 #include "ui/popups/popup_manager.h"
 
 namespace {
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 struct LateAccount : drive::Driver {
   LateAccount() : Driver({.account = "late"}) {

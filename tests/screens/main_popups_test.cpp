@@ -8,6 +8,7 @@
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "engine/input/input.h"
 #include "openers/collection.h"
@@ -26,7 +27,6 @@ namespace {
 
 using enum eItemType;
 using enum eKlvModeType;
-using account::Store;
 using testing::IsEmpty;
 using Hub = UI_Manager_Script;
 

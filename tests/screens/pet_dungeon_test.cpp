@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "account/dungeon_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "engine/widgets/button.h"
 #include "foundation/tables/data_tables.h"
@@ -13,8 +13,6 @@
 namespace {
 
 using enum eKlvModeType;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 DungeonUIManager* Lobby() { return dynamic_cast<DungeonUIManager*>(PopupUIManager::FindOpen("Dungeon_Popup_UI")); }
 

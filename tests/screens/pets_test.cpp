@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
@@ -11,8 +11,6 @@
 #include "ui/popups/popup_manager.h"
 
 namespace {
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 struct Pets : testing::Test {
   Pets() {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "boot/connection/network_manager.h"
 #include "drive/screens.h"
 #include "drive/session.h"
@@ -20,9 +20,6 @@
 namespace {
 
 using enum eQuestStatusType;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 constexpr int kOpensEverything = 300;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "rules/amounts.h"
 #include "rules/relics.h"
@@ -10,9 +10,6 @@
 #include "ui/popups/popup_manager.h"
 
 namespace {
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 struct Relics : drive::Driver {
   Relics() : Driver({.account = "late"}) { drive::Enter(*this); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "rules/amounts.h"
@@ -15,9 +15,6 @@ namespace {
 
 using enum eSummonSystemType;
 using enum eItemType;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 // A new account has not yet cleared the stage that opens the summons.
 void OpenSummons(rules::Account& account) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "account/dungeon_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "rules/lookup.h"
@@ -16,9 +16,6 @@ namespace {
 
 using testing::IsEmpty;
 using enum eKlvModeType;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 int Cleared() { return DungeonDataModel::GetDungeonData(KMT_UpgradeDungeon)->MaxClearId; }
 eItemType Rank(int stage) {

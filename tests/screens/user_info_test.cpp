@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -11,8 +11,6 @@ namespace {
 
 using enum eEquipmentSlotType;
 using testing::IsEmpty;
-
-const DataTables& Tables() { return DataTables::instance(); }
 
 // The slots of a deck that show something.
 int Shown(const Node& node, std::string_view deck) {

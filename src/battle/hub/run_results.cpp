@@ -5,7 +5,7 @@
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/requests.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "battle/hooks.h"
 #include "foundation/tables/game_const.h"
 #include "openers/hud.h"
@@ -21,7 +21,6 @@ namespace {
 
 using enum eKlvModeType;
 
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 const BigInteger& CombatPower() { return New_Attribute_Script::instance().PLS_CombatPower; }
 
 // Points the player to the free advert buff on first reaching its stage, and never again after clearing it.

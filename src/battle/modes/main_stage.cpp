@@ -1,4 +1,4 @@
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "base/strings.h"
 #include "battle/fighters/hero/hero.h"
 #include "battle/modes/wave_controller.h"
@@ -12,8 +12,6 @@ class MODE_MAINSTAGE_Script final : public WaveController {
  private:
   static constexpr float Map_Offset_Distance = 20;
   static constexpr float kFadeOutDelayAfterClear = 1;
-
-  static Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
   void Set_Up() override {
     Take_Stage();

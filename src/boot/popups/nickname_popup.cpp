@@ -1,6 +1,6 @@
 #include "boot/popups/nickname_popup.h"
 
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "boot/popups/nickname_checker.h"
 #include "boot/services/sdk_events.h"
@@ -17,8 +17,6 @@ constexpr int kUnusableError = 0;
 constexpr int kTakenError = 1;
 constexpr int kTooPoorText = 399;
 constexpr int kChangedText = 795;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 void TakeName(const std::string& suffixed) {
   Store().NickName = UserDataModel::ConvertName(suffixed);

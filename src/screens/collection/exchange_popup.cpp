@@ -4,7 +4,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -25,9 +25,6 @@ namespace {
 constexpr int kGradeTitle = 568;
 constexpr int kSkillTitle = 569;
 constexpr int kLockedNotice = 514;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 bool IsGradeStone(eItemType item) {
   return item >= eItemType::IT_TierGrowthStone01 && item <= eItemType::IT_TierGrowthStone06;

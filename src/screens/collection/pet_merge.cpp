@@ -4,7 +4,7 @@
 
 #include "account/ask.h"
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -23,9 +23,6 @@ namespace {
 
 constexpr int kCountText = 321;
 constexpr int kTotalText = 57049;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 }  // namespace
 

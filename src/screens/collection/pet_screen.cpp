@@ -6,7 +6,7 @@
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -66,9 +66,6 @@ bool PetTutorialRuns() { return tutorial::Running() == kPetTutorial; }
 void PetTutorialStep(int step) {
   if (PetTutorialRuns() && PopupUIManager::GetPopupCount() == 1) tutorial::Move_Tutorial(step);
 }
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 // Six stars, then six upper ones.
 void ShowPetStars(const Node& stars, const Node& upper, int grade) {

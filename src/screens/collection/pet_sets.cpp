@@ -6,7 +6,7 @@
 #include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/templates/attributes.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
@@ -31,9 +31,6 @@ namespace {
 
 constexpr int kCountText = 57040;
 constexpr int kStepText = 57041;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 std::vector<eItemType> Members(int set) {
   std::vector<eItemType> members;

@@ -5,7 +5,7 @@
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/relics.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/scene/clock.h"
 #include "engine/templates/attributes.h"
 #include "engine/templates/templates.h"
@@ -40,8 +40,6 @@ constexpr int kRelicLockText = 258;
 constexpr int kAntiquityLockText = 915;
 constexpr int kAntiquityLevel = 100;
 
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 int BestStage() { return Store().MainStageData ? Store().MainStageData->MaxClearId : 0; }
 
 std::string LockText(int key, int stage) {

@@ -7,7 +7,7 @@
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -54,9 +54,6 @@ bool AcquireTutorialRuns() {
   const int running = tutorial::Running();
   return running == kAcquireTutorial || running == kSecondAcquireTutorial;
 }
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 // At most two decimals, no trailing zeros and no leading zero; zero is left out.
 std::string Decimals(float value) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/decks.h"
@@ -17,9 +17,6 @@ namespace {
 constexpr int kLevelCondition = 44;
 constexpr int kStageCondition = 45;
 constexpr int kStarsATier = 7;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/rewards/reward_order.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "base/log.h"
 #include "boot/services/sdk_events.h"
 #include "engine/scene/clock.h"
@@ -42,8 +42,6 @@ constexpr int kCannotPayText = 399;
 constexpr int kSummonTutorial = 12;
 constexpr float kAutoPause = 0.4f;
 constexpr float kEffectRest = 3;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 int TitleKey(eSummonSystemType kind) {
   switch (kind) {

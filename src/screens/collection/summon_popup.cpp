@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "account/data_model_manager.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "base/log.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -17,6 +17,7 @@
 #include "screens/collection/summon_rates.h"
 #include "screens/hooks.h"
 #include "screens/hud/badges.h"
+#include "screens/hud/shorthand.h"
 #include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(SummonWeaponSlotUI);
@@ -39,8 +40,7 @@ constexpr int kAntiquityTab = 5;
 constexpr int kMostRelicLevel = 100;
 constexpr std::array kTabKinds{SST_Weapon, SST_Armor, SST_Stone, SST_Relic, SST_Ring, SST_AntiquityRelic};
 
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-int BestStage() { return Store().MainStageData->MaxClearId; }
+using hud::BestStage;
 bool SummonTutorialRuns() { return screens::hooks::tutorial::Running() == kSummonTutorial; }
 
 int OpenStage(eSummonSystemType kind, int configured) {

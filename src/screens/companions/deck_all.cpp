@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "account/data_model_manager.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -22,9 +22,6 @@ namespace {
 constexpr std::string_view kSlotTemplate = "DeckDungeonSlot";
 constexpr int kCopyCompanions = 790;
 constexpr int kCopySkills = 791;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 // The dungeons whose decks the popup edits, in table order.
 std::vector<const cDungeon*> DungeonRows() {

@@ -6,7 +6,7 @@
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/templates/attributes.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
@@ -28,9 +28,6 @@ REGISTER_ACTIONS(&decks::DeckController::OnCloseSelect, &decks::DeckController::
 
 namespace decks {
 namespace {
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 constexpr std::string_view kSlotTemplate = "DeckEditorSlot";
 // The skill tutorial that leads from the skill screen into this editor.

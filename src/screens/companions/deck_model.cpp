@@ -8,6 +8,7 @@
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/hub/arena_info.h"
+#include "account/shorthand.h"
 #include "base/run_local.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
@@ -22,8 +23,6 @@
 
 namespace decks {
 namespace {
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 // The arena's presets are kept beside the account, as its reply had them, and the editor makes them up in place.
 template <class Deck>

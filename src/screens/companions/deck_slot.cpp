@@ -1,7 +1,7 @@
 #include "screens/companions/deck_slot.h"
 
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/templates/attributes.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -17,9 +17,6 @@ namespace {
 constexpr std::string_view BASIC_SLOT = "item_back_Normal";
 constexpr int kLevelLockText = 227;
 constexpr int kLevelText = 27;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "account/requests.h"
+#include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "base/format.h"
 #include "engine/widgets/actions.h"
@@ -40,8 +41,6 @@ constexpr int kNoTicketText = 38;
 constexpr int kDifficultyText[] = {53230, 53231, 53232};
 constexpr const char* kDifficultyColour[] = {"#883D48", "#31619B", "#49744A"};
 
-const DataTables& Tables() { return DataTables::instance(); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 DataModelManager& Models() { return DataModelManager::Instance(); }
 
 std::shared_ptr<ArenaPlayerInfoData> OpponentOf(eArenaDifficultyLevelType type) {

@@ -6,6 +6,7 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
+#include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "base/format.h"
 #include "engine/scene/clock.h"
@@ -56,8 +57,6 @@ constexpr float kRowHeight = 122;
 constexpr float kRowGap = 8;
 constexpr const char* kBeyondRanks = "+5000";
 
-const DataTables& Tables() { return DataTables::instance(); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 DataModelManager& Models() { return DataModelManager::Instance(); }
 
 std::string UiText(int key, const auto&... args) { return Localize::Format("UI", key, args...); }

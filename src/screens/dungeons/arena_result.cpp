@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "account/data_model_manager.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "base/format.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kRankingRows = 200;
 constexpr size_t kEffectCount = 4;
-
-const DataTables& Tables() { return DataTables::instance(); }
 
 }  // namespace
 

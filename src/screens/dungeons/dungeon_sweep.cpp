@@ -7,6 +7,7 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
+#include "account/shorthand.h"
 #include "boot/services/sdk_events.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -33,8 +34,6 @@ constexpr int kComboText = 366;
 constexpr int kAmountText = 369;
 constexpr int kNotEnoughText = 273;
 constexpr int kMedalText = 884;
-
-const DataTables& Tables() { return DataTables::instance(); }
 
 template <class Row>
 const Row* StageRow(const Table<Row>& stages, int stage) {

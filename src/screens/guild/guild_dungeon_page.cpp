@@ -1,6 +1,7 @@
 #include "screens/guild/guild_dungeon_page.h"
 
 #include "screens/guild/guild_places.h"
+#include "screens/guild/shorthand.h"
 
 #include <cmath>
 
@@ -49,8 +50,6 @@ constexpr int kOnlyFromMainStage = 878;
 constexpr int kDeckTitleText = 10;
 constexpr int kDeckBodyText = 513;
 constexpr int kDeckConfirmText = 512;
-
-GuildDataModel& Model() { return GuildDataModel::instance(); }
 
 BigInteger DamageOf(const std::string& text) { return BigInteger::Parse(text).value_or(BigInteger(0)); }
 

@@ -11,6 +11,7 @@
 #include "screens/guild/guild_member_popups.h"
 #include "screens/guild/guild_notices.h"
 #include "screens/guild/guild_rank_page.h"
+#include "screens/guild/shorthand.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
 
@@ -32,8 +33,6 @@ constexpr int kLeaveAsDeputy = 599;
 constexpr int kLeaveAlone = 602;
 constexpr int kLeaveWithoutDeputy = 55;
 constexpr int kExpText = 52990;
-
-GuildDataModel& Model() { return GuildDataModel::instance(); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "account/user/user_model.h"
 #include "foundation/localize.h"
 #include "protocol/game_network.h"
+#include "screens/guild/shorthand.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
 
@@ -15,8 +16,6 @@ REGISTER_COMPONENT(GuildJoinRequestVC);
 namespace {
 
 constexpr int kLevelText = 27;
-
-GuildDataModel& Model() { return GuildDataModel::instance(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
 #include "screens/guild/guild_setting_choices.h"
+#include "screens/guild/shorthand.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
 
@@ -17,8 +18,6 @@ REGISTER_ACTIONS(&GuildManagementVC::OnClickJoinType, &GuildManagementVC::OnClic
 namespace {
 
 constexpr int kSavedText = 54;
-
-GuildDataModel& Model() { return GuildDataModel::instance(); }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "rules/amounts.h"
 #include "rules/guild.h"
 #include "screens/guild/guild_notices.h"
+#include "screens/guild/shorthand.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
@@ -41,7 +42,6 @@ constexpr int kHandOverButton = 706;
 constexpr int kDeputyButton = 759;
 constexpr int kDismissButton = 52988;
 
-GuildDataModel& Model() { return GuildDataModel::instance(); }
 Grade MyGrade() { return Model().member ? Model().member->MemberGrade : Grade::GMRT_R3; }
 
 bool HasDeputy() {

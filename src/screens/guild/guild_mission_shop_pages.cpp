@@ -9,6 +9,7 @@
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/rewards.h"
+#include "screens/guild/shorthand.h"
 #include "screens/widgets/purchase_popups.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int kProgressText = 234;
 constexpr int kDaysText = 687;
 constexpr char kNoGaugeColour[] = "#00ff00";
-
-GuildDataModel& Model() { return GuildDataModel::instance(); }
 
 // The shortage toast of a price item.
 int ShortOf(eItemType item) {

@@ -1,6 +1,7 @@
 #include "screens/guild/guild_payback_page.h"
 
 #include "screens/guild/guild_places.h"
+#include "screens/guild/shorthand.h"
 
 #include <algorithm>
 
@@ -32,8 +33,6 @@ constexpr int kLockText = 720;
 constexpr int kWinnersText = 723;
 constexpr int kShareText = 724;
 constexpr int kDrawFailedText = 4;
-
-GuildDataModel& Model() { return GuildDataModel::instance(); }
 
 const cGuild_DiaDrawReward* PrizeRow(int tier) {
   return DataTables::instance().GuildSystemTable.Guild_DiaDrawReward.Find(&cGuild_DiaDrawReward::RewardIDX, tier);

@@ -11,6 +11,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "screens/guild/shorthand.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -42,8 +43,6 @@ constexpr int kMyPlace = 862;
 constexpr int kUnranked = 52997;
 constexpr int kTopPanels = 3;
 constexpr int kOpenEnded = 100;  // a band that reaches this far reads "from"
-
-GuildDataModel& Model() { return GuildDataModel::instance(); }
 
 // Shows the panel of a top place, or the last one for the others.
 void ShowPlace(const std::vector<Ref<Node>>& panels, int place) {

@@ -11,6 +11,7 @@
 #include "foundation/tables/data_tables.h"
 #include "openers/equipment.h"
 #include "rules/research.h"
+#include "screens/guild/shorthand.h"
 #include "stats/hero.h"
 #include "stats/rebuilds.h"
 #include "ui/hub/ui_manager.h"
@@ -29,7 +30,6 @@ constexpr int kOpensAtText = 738;
 constexpr int kEffectRows = 6;
 constexpr int kRowsWithoutScrolling = 7;
 
-GuildDataModel& Model() { return GuildDataModel::instance(); }
 const cResearchSystemTable& Research() { return DataTables::instance().ResearchSystemTable; }
 
 std::string Percentage(float value, bool flat) {

@@ -4,16 +4,13 @@
 #include "account/store.h"
 #include "screens/hooks.h"
 #include "screens/hud/main_ui.h"
+#include "screens/hud/popups/main_screen.h"
 #include "ui/hooks.h"
 #include "ui/hub/ui_manager.h"
 
 namespace hud {
-namespace {
 
-// Null outside the game scene.
-MAIN_R_UI_Script* Hud() { return MAIN_R_UI_Script::Instance(); }
-
-}  // namespace
+using screens::Hud;
 
 void MainScreen::New_Dot_Check() const {
   if (const MAIN_R_UI_Script* hud = Hud()) hud->New_Dot_Check();

@@ -1,7 +1,7 @@
 // Short names for what every source file of the HUD reads.
 #pragma once
 
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "rules/lookup.h"
@@ -11,8 +11,8 @@ class DelegateManager_Script;
 
 namespace hud {
 
-inline Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-inline const DataTables& Tables() { return DataTables::instance(); }
+using ::Store;
+using ::Tables;
 // The battle's event hub, whose header only some files need: they include it.
 DelegateManager_Script& Events();
 inline UI_Manager_Script& Hub() { return UI_Manager_Script::instance(); }

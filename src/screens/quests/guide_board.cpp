@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "account/data_model_manager.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
@@ -28,9 +28,6 @@ constexpr int kDays = 7;
 constexpr int kProgressText = 234;
 constexpr int kStepText = 375;
 constexpr int kDayText = 152;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 
 bool CountsGuides(const cQuestBase& row) { return row.UserActionType == eUserActionType::UAT_GuideQuestCompleteCount; }
 

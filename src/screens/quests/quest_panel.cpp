@@ -5,7 +5,7 @@
 #include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -36,8 +36,6 @@ constexpr int kNoQuestsText = 51854;
 constexpr int kQuestsArriveText = 51855;
 constexpr int kQuestsOpenText = 51856;
 
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
 bool IsOpen(const cQuestBase& row) { return Store().MainStageData->MaxClearId >= row.OpenStageNumber; }
 // An account that skips adverts takes the advert reward of a daily quest without one.
 bool SkipsAdverts() { return Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff); }

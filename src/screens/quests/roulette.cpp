@@ -5,9 +5,10 @@
 #include "account/ask.h"
 #include "account/hooks.h"
 #include "account/item_model.h"
+#include "account/model_support.h"
 #include "account/server_clock.h"
 #include "account/shop/advert_gateway.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "base/random.h"
 #include "engine/scene/curve.h"
 #include "engine/widgets/actions.h"
@@ -43,9 +44,7 @@ constexpr float kTurns = 2;
 // How a spin slows down; each reaches 1 at its end, so the wheel stops on the prize.
 constexpr Ease kCurves[] = {Ease::OutCubic, Ease::OutQuad, Ease::OutSine, Ease::OutExpo};
 
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
-DateTime Now() { return UpdateInfo::ServerTime(); }
+using account::ServerNow;
 
 std::shared_ptr<Roulette> RecordOf(int num) { return rules::FindBy(Store().sRoulettes, &Roulette::Idx, num); }
 
@@ -150,11 +149,11 @@ void Roulette_Popup_UI_Script::Init_Current_Button_Info() {
   if (!draw) {
     DeActive_Button_OJ->SetActive(true);
     Time_Text->SetText(Localize::Format("UI", kNoDrawsText));
-  } else if (record->NextDrawTime > Now()) {
+  } else if (record->NextDrawTime > ServerNow()) {
     // Every draw waits out the cool-down, as the server has it.
     Timer = true;
     DeActive_Button_OJ->SetActive(true);
-    Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - Now()));
+    Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - ServerNow()));
   } else if (draw->GoodsSaleType == GST_Item) {
     Active_Button_OJ[2]->SetActive(true);
     if (const cItem* item = ItemDataModel::ItemTable(draw->ItemType)) Cost_Img->SetSprite(item->ItemImg);
@@ -168,7 +167,7 @@ void Roulette_Popup_UI_Script::Init_Current_Button_Info() {
 void Roulette_Popup_UI_Script::Tab_Dots_Check() {
   for (size_t i = 0; i < Tab_Dots.size(); ++i) {
     const auto record = i < Store().sRoulettes.size() ? Store().sRoulettes[i] : nullptr;
-    Tab_Dots[i]->SetActive(record && rules::AvailableDraw(Tables(), Store(), *record, Now()) != nullptr);
+    Tab_Dots[i]->SetActive(record && rules::AvailableDraw(Tables(), Store(), *record, ServerNow()) != nullptr);
   }
 }
 
@@ -176,11 +175,11 @@ void Roulette_Popup_UI_Script::OnUpdate() {
   if (Network || !Timer) return;
   const auto record = RecordOf(Current_List_Num);
   if (!record) return;
-  if (Now() > record->NextDrawTime) {
+  if (ServerNow() > record->NextDrawTime) {
     Timer = false;
     Init_Current_Button_Info();
   } else {
-    Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - Now()));
+    Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - ServerNow()));
   }
 }
 

@@ -1,8 +1,9 @@
 #include "screens/shop/ad_buffs.h"
 
 #include "account/data_model_manager.h"
+#include "account/model_support.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/build_settings.h"
@@ -45,12 +46,10 @@ const BuffTexts* TextsOf(eItemType item) {
   return nullptr;
 }
 
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-const DataTables& Tables() { return DataTables::instance(); }
-DateTime Now() { return UpdateInfo::ServerTime(); }
+using account::ServerNow;
 
 int64_t SecondsUntil(DateTime end) {
-  const TimeSpan left = end - Now();
+  const TimeSpan left = end - ServerNow();
   return left.ticks > 0 ? left.ticks / TimeSpan::kTicksPerSecond : 0;
 }
 
@@ -64,8 +63,8 @@ DateTime TrialEnd() {
   const auto trial = DataModelManager::GetBuffItem(IT_ADRemovalBuff);
   return trial ? trial->EndTime : DateTime{};
 }
-bool TrialRuns() { return !Store().Return_AD_Package() && TrialEnd() > Now(); }
-bool Runs(eItemType buff) { return !Store().Return_NewBuff(buff) && Store().Return_Bufftime(buff) > Now(); }
+bool TrialRuns() { return !Store().Return_AD_Package() && TrialEnd() > ServerNow(); }
+bool Runs(eItemType buff) { return !Store().Return_NewBuff(buff) && Store().Return_Bufftime(buff) > ServerNow(); }
 
 const cShopGoods* GoodsOf(eItemType buff) {
   Server_Data_Info_Script& store = Store();

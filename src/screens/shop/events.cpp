@@ -3,8 +3,9 @@
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
 #include "account/item_model.h"
+#include "account/model_support.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/debug.h"
@@ -28,12 +29,11 @@ namespace {
 using enum eGoodsSaleType;
 namespace badges = account::hooks::badges;
 
-const DataTables& Tables() { return DataTables::instance(); }
-DateTime Now() { return UpdateInfo::ServerTime(); }
+using account::ServerNow;
 std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 int64_t SecondsUntil(DateTime end) {
-  const TimeSpan left = end - Now();
+  const TimeSpan left = end - ServerNow();
   return left.ticks > 0 ? left.ticks / TimeSpan::kTicksPerSecond : 0;
 }
 
@@ -123,7 +123,8 @@ void EventShopTypeVC::OnRespon(bool, bool) {
 void EventVC::OnCreate() {
   DataModelManager& hub = DataModelManager::Instance();
   const auto& events = Server_Data_Info_Script::instance().eventData;
-  const auto running = std::ranges::find_if(events, [](const auto& event) { return event && event->EndTime > Now(); });
+  const auto running =
+      std::ranges::find_if(events, [](const auto& event) { return event && event->EndTime > ServerNow(); });
   if (!hub.EventEnable() || running == events.end()) return;  // the opening closes it
   shown = **running;
   isProgress = true;
@@ -193,7 +194,7 @@ void EventVC::OnUpdate() {
   time += Clock::RealDelta();
   if (time <= 1) return;
   time = 0;
-  if (shown.EndTime < Now()) return Disable();
+  if (shown.EndTime < ServerNow()) return Disable();
   const int64_t seconds = SecondsUntil(shown.EndTime);
   remainText->SetText(seconds >= 86400 ? Localize::Format("UI", 179, seconds / 86400)
                                        : TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" +
@@ -217,7 +218,7 @@ void EventPackageSlotUI::UpdateUI() {
   if (data.data == 0) return;
   const BuyGoodsHistory history = ShopDataModel::GetGoods(data.data);
   limitText->SetText(shop::LimitText(data.resetType, data.limitCount, history.BuyCount));
-  const bool sold_out = SoldOut(data, history) || history.RepurchaseTime > Now();
+  const bool sold_out = SoldOut(data, history) || history.RepurchaseTime > ServerNow();
   soldOutObj->SetActive(sold_out);
   buyButton->SetInteractable(!sold_out);
 }
@@ -243,7 +244,7 @@ void EventShopVC::OnCreate() {
   scroll->InitData(std::move(rows));
   remainText->SetText(Localize::Format("UI", 687, 0, "00", "00", "00"));
   time = 10;
-  isProgress = Now() >= eventData.StartTime && Now() < eventData.EndTime;
+  isProgress = ServerNow() >= eventData.StartTime && ServerNow() < eventData.EndTime;
 }
 
 void EventShopVC::Disable() {
@@ -277,7 +278,7 @@ void EventShopVC::OnUpdate() {
   time += Clock::RealDelta();
   if (time <= 1) return;
   time = 0;
-  if (eventData.EndTime < Now()) return Disable();
+  if (eventData.EndTime < ServerNow()) return Disable();
   const int64_t seconds = SecondsUntil(eventData.EndTime);
   remainText->SetText(Localize::Format("UI", 687, seconds / 86400, TwoDigits(seconds / 3600 % 24),
                                        TwoDigits(seconds / 60 % 60), TwoDigits(seconds % 60)));

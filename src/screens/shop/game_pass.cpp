@@ -5,7 +5,7 @@
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
@@ -28,9 +28,6 @@ REGISTER_ACTIONS(&GamePassController::OnClickTab, &GamePassController::OnClickAc
 namespace {
 
 using enum eQuestStatusType;
-
-const DataTables& Tables() { return DataTables::instance(); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 const cPassSystemAttribute* PassRow(ePassSystemType type) {
   return Tables().Quest_DataTable.PassSystemAttribute.Find(&cPassSystemAttribute::PassSystemType, type);

@@ -2,8 +2,9 @@
 
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
+#include "account/model_support.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
@@ -20,11 +21,10 @@ using enum eGoodsSaleType;
 
 constexpr int64_t kDay = 86400;
 
-const DataTables& Tables() { return DataTables::instance(); }
-DateTime Now() { return UpdateInfo::ServerTime(); }
+using account::ServerNow;
 
 int64_t SecondsUntil(DateTime end) {
-  const TimeSpan left = end - Now();
+  const TimeSpan left = end - ServerNow();
   return left.ticks > 0 ? left.ticks / TimeSpan::kTicksPerSecond : 0;
 }
 
@@ -95,12 +95,12 @@ void MonthlyPackageSlot::UpdateUI() {
   bool running = false;
   if (isBuff) {
     const auto buff = DataModelManager::GetBuffItem(buffItem);
-    running = buff && buff->EndTime > Now();
+    running = buff && buff->EndTime > ServerNow();
     if (running) buffText->SetText(Localize::Format("UI", 876, shop::TimeLeftText(SecondsUntil(buff->EndTime))));
   } else if (MailOf(data.goodsType)) {
     const DateTime end = ShopDataModel::GetMonthlyPackage(data.goodsType).EndDate;
-    const DateTime tomorrow = Now().Date().AddDays(1);
-    running = end >= Now() && end != tomorrow;
+    const DateTime tomorrow = ServerNow().Date().AddDays(1);
+    running = end >= ServerNow() && end != tomorrow;
     const int64_t days = std::max<int64_t>(SecondsUntil(end) / kDay, 1);
     if (running) buffText->SetText(Localize::Format("UI", 876, Localize::Format("UI", 870, days)));
   }

@@ -7,7 +7,7 @@
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -39,8 +39,7 @@ constexpr int kDefaultRetention = 86400;
 constexpr int kFirstTabKey = 774;
 constexpr double kListHours = 2;
 
-const DataTables& Tables() { return DataTables::instance(); }
-DateTime Now() { return UpdateInfo::ServerTime(); }
+using account::ServerNow;
 std::string TwoDigits(int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 int64_t SecondsBetween(DateTime from, DateTime to) {
@@ -130,9 +129,9 @@ void LimitPackageIcon::Configure(const Attributes& attributes) {
 }
 
 void LimitPackageIcon::Refresh() {
-  const int64_t seconds = SecondsBetween(Now(), packageDate);
+  const int64_t seconds = SecondsBetween(ServerNow(), packageDate);
   timeText->SetText(shop::OfferTimeText(type, seconds));
-  if (packageDate < Now()) {
+  if (packageDate < ServerNow()) {
     if (PackageMainIconVC* icons = PackageMainIconVC::Instance()) icons->DisableLimitPackage(type);
   }
 }
@@ -157,7 +156,7 @@ void PackageMainIconVC::OnCreate() {
   account::hooks::screens::AdDiscountPackageCalc.Bind(this, [this] { AdDiscountPackageCalc(); });
   ShopDataModel::instance().CalcAdBuffTime();
 
-  const DateTime now = Now();
+  const DateTime now = ServerNow();
   specialIcon->Init(now);
   adDiscountIcon->Init(now);
   if (ShopDataModel::GetGoods(ShopDataModel::AD_REMOVE_GOODSIDX).BuyCount == 0) {
@@ -193,7 +192,7 @@ void PackageMainIconVC::OnDestroy() {
 }
 
 void PackageMainIconVC::Restore(PackageType type, DateTime end) {
-  if (end < Now()) {
+  if (end < ServerNow()) {
     StateOf(type) = PackageState::Done;
     return SaveData_Script::Save(false);
   }
@@ -249,7 +248,7 @@ void PackageMainIconVC::SpecailPackageCalc(int stage) {
 void PackageMainIconVC::AdDiscountPackageCalc() {
   if (StateOf(AdDiscount) != PackageState::DeActive) return;
   const auto trial = DataModelManager::GetBuffItem(eItemType::IT_ADRemovalBuff);
-  if (!trial || Now() >= trial->EndTime) return;
+  if (!trial || ServerNow() >= trial->EndTime) return;
   UpdateInfo::AddTimeEvent(trial->EndTime, this, [this] { EnableLimitIcon(AdDiscount); });
   TimeOf(AdDiscount) = trial->EndTime;
   StateOf(AdDiscount) = PackageState::Ready;
@@ -259,7 +258,7 @@ void PackageMainIconVC::AdDiscountPackageCalc() {
 void PackageMainIconVC::EnableLimitIcon(PackageType type) {
   const cShopGoods* goods = OfferGoods(type);
   if (!goods) return;
-  const DateTime end = Now().AddSeconds(Retention(*goods));
+  const DateTime end = ServerNow().AddSeconds(Retention(*goods));
   TimeOf(type) = end;
   StateOf(type) = PackageState::Active;
   SaveData_Script::Save(false);
@@ -278,7 +277,7 @@ void PackageMainIconVC::OpenLimitPackage(PackageType type) {
 
 void PackageMainIconVC::DisableLimitPackage(PackageType type) {
   StateOf(type) = PackageState::Done;
-  TimeOf(type) = Now();
+  TimeOf(type) = ServerNow();
   SaveData_Script::Save(false);
   Icon(type).SetEnable(false);
   const PopupEnum popup =
@@ -436,8 +435,8 @@ void LimitPackageVC::OnUpdate() {
   time += Clock::Delta();
   if (time < 1) return;
   time = 0;
-  timeText->SetText(shop::OfferTimeText(type, SecondsBetween(Now(), packageDate)));
-  if (packageDate < Now()) CloseUI();
+  timeText->SetText(shop::OfferTimeText(type, SecondsBetween(ServerNow(), packageDate)));
+  if (packageDate < ServerNow()) CloseUI();
 }
 
 void LimitPackageVC::OnClickBuy() {

@@ -3,6 +3,7 @@
 #include "account/item_model.h"
 #include "account/shop/shop_badges.h"
 #include "account/shop/shop_model.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -16,8 +17,6 @@ namespace {
 
 using enum eGoodsSaleType;
 using enum eItemType;
-
-const DataTables& Tables() { return DataTables::instance(); }
 
 int ExplainLength(int explain) {
   const std::string text = Localize::Has("GOODSEXPLAIN", explain) ? Localize::Format("GOODSEXPLAIN", explain) : "";

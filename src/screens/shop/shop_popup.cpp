@@ -6,7 +6,7 @@
 #include "account/hooks.h"
 #include "account/item_model.h"
 #include "account/shop/shop_badges.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
@@ -14,6 +14,7 @@
 #include "openers/hud.h"
 #include "rules/lookup.h"
 #include "rules/shop.h"
+#include "screens/hud/shorthand.h"
 #include "screens/shop/offers.h"
 #include "screens/widgets/purchase_popups.h"
 #include "ui/popups/popup_manager.h"
@@ -29,9 +30,7 @@ using enum eGoodsSaleType;
 using enum eGoodsType;
 using enum eShopType;
 
-const DataTables& Tables() { return DataTables::instance(); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-int BestStage() { return Store().MainStageData->MaxClearId; }
+using hud::BestStage;
 int Level() { return Store().sCharacterData->Level; }
 
 template <class Record>

@@ -4,6 +4,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
+#include "account/shorthand.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/templates/attributes.h"
@@ -22,8 +23,6 @@ REGISTER_ACTIONS(&AttendanceVC::RecvReward);
 using State = AttendanceData::State;
 
 namespace {
-
-const DataTables& Tables() { return DataTables::instance(); }
 
 State DayState(const AttendanceEventData& board, int day) {
   if (board.ReceiveCount >= day) return State::Receive;

@@ -4,7 +4,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "base/numbers.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
@@ -12,6 +12,7 @@
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "screens/hud/badges.h"
+#include "screens/hud/shorthand.h"
 #include "screens/social/bag_box_open.h"
 #include "screens/widgets/item_display.h"
 #include "ui/popups/popup_manager.h"
@@ -26,9 +27,7 @@ namespace {
 constexpr int kLockText = 514;
 constexpr int kStagesPerChapter = 50;
 
-const DataTables& Tables() { return DataTables::instance(); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-int BestStage() { return Store().MainStageData->MaxClearId; }
+using hud::BestStage;
 
 int64_t HeldAmount(eItemType item) {
   for (const auto& held : Store().sCounsumeItemData) {

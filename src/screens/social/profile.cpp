@@ -5,7 +5,7 @@
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -41,8 +41,6 @@ constexpr Page kPageKinds[] = {
     {eItemGroupType::IGT_TitleItem, eQuestGroupType::QGT_TitleQuest, eEquipmentSlotType::EST_TitleItem,
      static_cast<eItemType>(4001), &DataModelManager::titleQuestDic},
 };
-
-const DataTables& Tables() { return DataTables::instance(); }
 
 eQuestStatusType StateOf(int quest) { return DataModelManager::GetQuestData(quest)->State; }
 

@@ -7,6 +7,7 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
+#include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "boot/rankers/ranking_manager.h"
 #include "engine/widgets/actions.h"
@@ -35,9 +36,6 @@ constexpr int kRewardsLabel = 525;
 constexpr int kLastRank = 200;
 constexpr int kMostRankShown = 5000;
 constexpr int kStagesPerChapter = 15;
-
-const DataTables& Tables() { return DataTables::instance(); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 std::string UiText(int key, const auto&... args) { return Localize::Format("UI", key, args...); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "account/chat/chat_server.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "base/numbers.h"
 #include "boot/boot_support.h"
 #include "boot/services/firebase_login.h"
@@ -46,7 +46,6 @@ constexpr std::array kSleepTimes = {0, GameConst::SLEEP_MODE_5_MIN, GameConst::S
 
 SAVE_DATA& Settings() { return SaveData_Script::Save_Data(); }
 void Keep() { SaveData_Script::Save(true); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 // The mark of a power-saving time; the ten minutes stand for any time that is not offered.
 int PowerIndex(int seconds) {

@@ -2,7 +2,7 @@
 
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
@@ -26,7 +26,6 @@ constexpr int kPowerText = 25;
 constexpr int kMostRankShown = 4999;
 constexpr int kRedStarsFrom = 7;
 
-const DataTables& Tables() { return DataTables::instance(); }
 std::string LevelText(int level) { return Localize::Format("UI", kLevelText, level); }
 
 // Gives slot i the i-th record, and the rest an empty one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/item_model.h"
+#include "account/shorthand.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kUnlimited = 9999;
 constexpr int kOptionSlotsText = 603;
-
-const DataTables& Tables() { return DataTables::instance(); }
 
 int64_t Owned(eItemType item) { return ItemDataModel::GetItemAmount(item); }
 

@@ -3,7 +3,7 @@
 #include "account/item_model.h"
 #include "account/server_clock.h"
 #include "account/shop/shop_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
@@ -21,9 +21,6 @@ constexpr int kAdvertText = 58;
 constexpr int kSoldOutText = 409;
 constexpr int kWaitText = 415;
 constexpr Color kTagTint{0.45f, 0.45f, 0.45f, 1};
-
-const DataTables& Tables() { return DataTables::instance(); }
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 }  // namespace
 

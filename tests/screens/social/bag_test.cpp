@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/item_model.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/tables/data_tables.h"
 #include "protocol/messages/ids.h"
@@ -12,8 +12,6 @@
 namespace {
 
 using enum eItemType;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 struct Bag : testing::Test {
   // Puts `amount` of the item in the bag on both sides, and opens the bag.

@@ -96,22 +96,17 @@ void FRIEND_Script::Char_Common_Init() {
       {.GamePlay_Script = GamePlay_Script, .Char_Common_Type = CHAR_COMMON_TYPE::FRIEND, .HP_MAX = kHitPoints});
 }
 
-void FRIEND_Script::All_Reset_Init() {
-  Start_Pos_Setting();
-  Reset_Init();
-}
-
 void FRIEND_Script::Reset_Init() {
   Char_Common_Init();
   ResetForRun();
-  Friend_Skill_State = FRIEND_SKILL_STATE::HIT_OK;
+  ReleaseSkillHolds();
   Action_State = IDLE;
 }
 
 void FRIEND_Script::Withdraw() {
   Particle_Set_Script->Ani_Play_Time_End_Init();
   Particle_Set_Script->Particle_Make_Check_Clear();
-  Friend_Skill_State = FRIEND_SKILL_STATE::HIT_OK;
+  ReleaseSkillHolds();
   Action_State = CHANGE_BACK;
   Action_Start(ANI_TYPE::RUN);
   LookAt_Script::LookAt(node(), Vec3{});
@@ -132,12 +127,10 @@ void FRIEND_Script::OnUpdate() {
 }
 
 void FRIEND_Script::Action_Opration() {
+  if (StepPartyState(Action_State)) return;
   switch (Action_State) {
-    case IDLE:
-      Action_State = MOVE_INIT;
-      break;
     case MOVE_INIT:
-      if (Char_Finish_State_Check()) break;
+      if (Char_Finish_State_Check(Action_State)) break;
       Action_Start(ANI_TYPE::RUN);
       Action_State = MOVE;
       break;
@@ -155,24 +148,10 @@ void FRIEND_Script::Action_Opration() {
       LookAt_Script::LookAt(node(), Skill_Hit_Pos);
       if (TakeEndEvent()) Action_State = ATK_SELECT;
       break;
-    case ALL_STOP_INIT:
-      StartStop();
-      break;
-    case ALL_STOP:
-      if (My_Common_Script->Stopped_Check()) break;
-      Animator_Speed_Start(ANI_TYPE::IDLE);
-      Action_State = IDLE;
-      break;
     case CHANGE_BACK:
       StepWithdraw();
       break;
-    case WIN_INIT:
-    case FAIL_INIT:
-      Action_Start(ANI_TYPE::IDLE);
-      Action_State = Action_State == WIN_INIT ? WIN : FAIL;
-      break;
-    case WIN:
-    case FAIL:
+    default:  // stepped above
       break;
   }
 }
@@ -182,12 +161,6 @@ void FRIEND_Script::Animator_Speed_Start(ANI_TYPE type) {
   if (type != ANI_TYPE::ATK_NORMAL) return SetAnimationSpeeds(1);
   const float bonus = std::max(GamePlay_Script->Player_Passive_901_AniSpeed(Skill_Char_Type), 0.f) + SwiftBonus(1);
   SetAnimationSpeeds(Stats().Return_Companion_AttackSpeed(Friend_Type, bonus));
-}
-
-bool FRIEND_Script::Char_Finish_State_Check() {
-  if (Char_Finish_State == CHAR_FINISH_STATE::NONE) return false;
-  Action_State = Char_Finish_State == CHAR_FINISH_STATE::WIN ? WIN_INIT : FAIL_INIT;
-  return true;
 }
 
 void FRIEND_Script::StepMove() {
@@ -235,7 +208,7 @@ void FRIEND_Script::Target_Search() {
 }
 
 void FRIEND_Script::StepAttackSelect() {
-  if (Char_Finish_State_Check()) return;
+  if (Char_Finish_State_Check(Action_State)) return;
   if (TargetInReach()) {
     Action_Start(ANI_TYPE::ATK_NORMAL);
     Action_State = ACTION_ATK_NORMAL;
@@ -243,13 +216,6 @@ void FRIEND_Script::StepAttackSelect() {
     node()->SetRotation(Quat::Facing(Move_Dir()));
     Action_State = MOVE_INIT;
   }
-}
-
-void FRIEND_Script::StartStop() {
-  // The skill may never reach its hit, and the hero must not wait for it.
-  Friend_Skill_State = FRIEND_SKILL_STATE::HIT_OK;
-  HoldStill();
-  Action_State = ALL_STOP;
 }
 
 void FRIEND_Script::StepWithdraw() {

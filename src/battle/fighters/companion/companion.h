@@ -26,9 +26,7 @@ class FRIEND_Script : public PartyFighter {
   void Configure(const Attributes& attributes) override;
   // The side's hero must exist.
   void Init(const FRIEND_INIT_DATA& data);
-  // Back to the start point, and reset.
-  void All_Reset_Init();
-  void Reset_Init();
+  void Reset_Init() override;
   // Runs back down the lane and is gone a second later.
   void Withdraw();
 
@@ -51,16 +49,16 @@ class FRIEND_Script : public PartyFighter {
   // Behaviour.
   void Action_Opration();
   void Animator_Speed_Start(ANI_TYPE type) override;
-  bool Char_Finish_State_Check();
   bool TargetInReach() const { return Target_Enemy_Script_Check() && Target_Distance() <= Atk_OK_Distance; }
   void StepMove();
   // Whether it has moved.
   bool Follow();
   void Target_Search();
   void StepAttackSelect();
-  void StartStop();
   void StepWithdraw();
   void Skill_Auto_Use_Operation();
+  // The skill may never reach its hit, and the hero must not wait for it.
+  void ReleaseSkillHolds() override { Friend_Skill_State = FRIEND_SKILL_STATE::HIT_OK; }
 
   // Hits.
   void Ani_Hit_Event_Delegate(ANI_TYPE type) override;

@@ -13,6 +13,12 @@ class PartyFighter : public Fighter {
   stats::FighterStats& Stats() const { return *stats_; }
 
   void Start_Pos_Setting();
+  // Back to the start point, and reset.
+  void All_Reset_Init() {
+    Start_Pos_Setting();
+    Reset_Init();
+  }
+  virtual void Reset_Init() = 0;
   void Debuff_End_Start() { My_Common_Script->Debuff_End_Start(); }
   // Shows DT_Swift, DT_Valor or DT_Critical on the fighter for so long; other types are ignored.
   void Friend_Buff_Effect_Make(eDebuffType type, float seconds);
@@ -40,6 +46,18 @@ class PartyFighter : public Fighter {
   virtual void Animator_Speed_Start(ANI_TYPE type) = 0;
   // Where a debuff stops the fighter: stunned, it stands idle; held in any other way, it freezes as it is.
   void HoldStill();
+  // Lets go of what a skill holds while it runs, when the skill may never reach its end.
+  virtual void ReleaseSkillHolds() = 0;
+
+  // Steps the states that heroes and companions go through alike, whatever their own enumeration of them: from
+  // IDLE it sets off; on a stop of the field (ALL_STOP_INIT) it lets go of its skill's holds and holds still until
+  // its core releases it (ALL_STOP), then stands idle; at the end of the run (WIN_INIT, FAIL_INIT) it stands idle
+  // for good. Gives false for a state of the fighter's own.
+  template <class State>
+  bool StepPartyState(State& state);
+  // Turns `state` to the end of the run once its outcome is known, and gives whether it has.
+  template <class State>
+  bool Char_Finish_State_Check(State& state) const;
 
  private:
   struct BuffEffect {
@@ -54,3 +72,40 @@ class PartyFighter : public Fighter {
   Ref<Node> Start_Pos_OJ;
   std::array<BuffEffect, 3> buff_effects_;
 };
+
+template <class State>
+bool PartyFighter::StepPartyState(State& state) {
+  switch (state) {
+    case State::IDLE:
+      state = State::MOVE_INIT;
+      return true;
+    case State::ALL_STOP_INIT:
+      ReleaseSkillHolds();
+      HoldStill();
+      state = State::ALL_STOP;
+      return true;
+    case State::ALL_STOP:
+      if (My_Common_Script->Stopped_Check()) return true;
+      Animator_Speed_Start(ANI_TYPE::IDLE);
+      Ani_End_Event_Check = false;
+      state = State::IDLE;
+      return true;
+    case State::WIN_INIT:
+    case State::FAIL_INIT:
+      Action_Start(ANI_TYPE::IDLE);
+      state = state == State::WIN_INIT ? State::WIN : State::FAIL;
+      return true;
+    case State::WIN:
+    case State::FAIL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+template <class State>
+bool PartyFighter::Char_Finish_State_Check(State& state) const {
+  if (Char_Finish_State == CHAR_FINISH_STATE::NONE) return false;
+  state = Char_Finish_State == CHAR_FINISH_STATE::WIN ? State::WIN_INIT : State::FAIL_INIT;
+  return true;
+}

@@ -69,11 +69,6 @@ void PLAYER_Script::Char_Common_Init() {
   SetForm(VOV_DEVIL_STATE::NORMAL);
 }
 
-void PLAYER_Script::All_Reset_Init() {
-  Start_Pos_Setting();
-  Reset_Init();
-}
-
 void PLAYER_Script::Reset_Init() {
   ReleaseSkillHolds();
   Char_Common_Init();

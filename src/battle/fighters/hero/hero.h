@@ -28,9 +28,7 @@ class PLAYER_Script : public PartyFighter {
   enum GaugeEvent { kGaugeAttack = 1, kGaugeHitTaken, kGaugeSkill, kGaugeKill };
 
   void Init(const PLAYER_INIT_DATA& data);
-  // Back to the start point, and reset.
-  void All_Reset_Init();
-  void Reset_Init();
+  void Reset_Init() override;
 
   void Player_Skill_Deck_Change(std::vector<int> deck) { Skill_Deck_Script->Skill_Deck_Change(std::move(deck)); }
   void Skill_Level_Update(const SkillData& skill) { Skill_Deck_Script->Skill_Level_Update(skill); }
@@ -72,7 +70,6 @@ class PLAYER_Script : public PartyFighter {
 
   // The action loop.
   void Action_Opration();
-  bool Char_Finish_State_Check();
   void Target_Search();
   bool TargetInReach() const { return Target_Enemy_Script_Check() && Target_Distance() <= Atk_OK_Distance; }
   void Advance(float speed);
@@ -85,8 +82,6 @@ class PLAYER_Script : public PartyFighter {
   void StepComboMove();
   void NextComboAttack();
   void BackToAttackSelect();
-  void StartStop();
-  void StepStop();
   void StartDeath();
 
   // Skills.
@@ -102,7 +97,7 @@ class PLAYER_Script : public PartyFighter {
   void Dash_Skill_Move_Pos_Init();
   void Enemy_Pause(bool pause);
   // Gives up the immunity and the pause that a skill holds.
-  void ReleaseSkillHolds();
+  void ReleaseSkillHolds() override;
 
   // Hits, dealt and taken.
   void Ani_Hit_Event_Delegate(ANI_TYPE type) override;

@@ -8,12 +8,10 @@ constexpr float Dash_Speed = 70;
 }
 
 void PLAYER_Script::Action_Opration() {
+  if (StepPartyState(Action_State)) return;
   switch (Action_State) {
-    case IDLE:
-      Action_State = MOVE_INIT;
-      break;
     case MOVE_INIT:
-      if (Char_Finish_State_Check()) break;
+      if (Char_Finish_State_Check(Action_State)) break;
       Normal_Atk_Ani_Index = 0;
       Action_Start(ANI_TYPE::RUN);
       Action_State = MOVE;
@@ -48,31 +46,12 @@ void PLAYER_Script::Action_Opration() {
     case ACTION_DASH_SKILL_2_MOVE_TYPE:
       StepLeap();
       break;
-    case ALL_STOP_INIT:
-      StartStop();
-      break;
-    case ALL_STOP:
-      StepStop();
-      break;
-    case WIN_INIT:
-    case FAIL_INIT:
-      Action_Start(ANI_TYPE::IDLE);
-      Action_State = Action_State == WIN_INIT ? WIN : FAIL;
-      break;
     case DIE_INIT:
       StartDeath();
       break;
-    case WIN:
-    case FAIL:
-    case DIE:
+    default:  // stepped above, or dead
       break;
   }
-}
-
-bool PLAYER_Script::Char_Finish_State_Check() {
-  if (Char_Finish_State == CHAR_FINISH_STATE::NONE) return false;
-  Action_State = Char_Finish_State == CHAR_FINISH_STATE::WIN ? WIN_INIT : FAIL_INIT;
-  return true;
 }
 
 // The hindmost living foe, which is the nearest while all are ahead.
@@ -104,7 +83,7 @@ void PLAYER_Script::SnapToTarget() {
 }
 
 void PLAYER_Script::StepMove() {
-  if (Char_Finish_State_Check()) return;
+  if (Char_Finish_State_Check(Action_State)) return;
   Target_Search();
   if (TargetInReach()) {
     Action_Start(ANI_TYPE::IDLE);
@@ -129,7 +108,7 @@ void PLAYER_Script::StepDash() {
 }
 
 void PLAYER_Script::StepAttackSelect() {
-  if (Char_Finish_State_Check()) return;
+  if (Char_Finish_State_Check(Action_State)) return;
   if (TargetInReach()) {
     NextComboAttack();
   } else {
@@ -162,19 +141,6 @@ void PLAYER_Script::NextComboAttack() {
 void PLAYER_Script::BackToAttackSelect() {
   Normal_Atk_Ani_Index = 0;
   Action_State = ATK_SELECT;
-}
-
-void PLAYER_Script::StartStop() {
-  ReleaseSkillHolds();
-  HoldStill();
-  Action_State = ALL_STOP;
-}
-
-void PLAYER_Script::StepStop() {
-  if (My_Common_Script->Stopped_Check()) return;
-  Animator_Speed_Start(ANI_TYPE::IDLE);
-  Ani_End_Event_Check = false;
-  Action_State = IDLE;
 }
 
 void PLAYER_Script::StartDeath() {

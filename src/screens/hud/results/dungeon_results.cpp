@@ -5,6 +5,7 @@
 #include "account/battle_events.h"
 #include "account/dungeon_model.h"
 #include "account/model_support.h"
+#include "account/shorthand.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/game_const.h"
 #include "screens/widgets/item_display.h"
@@ -17,9 +18,6 @@ REGISTER_COMPONENT(RecordLine);
 REGISTER_COMPONENT(Android_Dungeon_result_Popup_UI_Script);
 REGISTER_COMPONENT(Guild_Dungeon_result_Popup_UI_Script);
 REGISTER_ACTIONS(&DungeonResultPopup::OnClick_Exit, &Dungeon_Clear_Popup_UI_Script::OnClick_Next);
-
-using account::Store;
-using account::Tables;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "account/battle_events.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
+#include "account/shorthand.h"
 #include "foundation/number_text.h"
 #include "openers/hud.h"
 #include "protocol/messages/battle.h"
@@ -23,8 +24,6 @@ REGISTER_ACTIONS(&Stage_UI_Panel_Script::OnClick_Decrease, &Stage_UI_Panel_Scrip
 using enum eItemType;
 using enum eMainStageType;
 using account::BestMainStage;
-using account::Store;
-using account::Tables;
 
 namespace {
 
