@@ -189,9 +189,9 @@ TEST(Http, ReportsProgressBetweenFramesAndTheWholeBodyAtTheEnd) {
   server.WaitForRequest();
   const std::string body(200000, 'k');
   server.Send("HTTP/1.1 200 OK\r\nContent-Length: 200000\r\n\r\n" + body.substr(0, 100000), false);
-  DrainUntil(queue, [&] { return download->progress > 0; });
-  EXPECT_GT(download->progress, 0.4f);
-  EXPECT_LT(download->progress, 0.6f);
+  // The first half may come in several reads; once all of it is in, the download is half done and no more.
+  DrainUntil(queue, [&] { return download->progress >= 0.5f; });
+  EXPECT_FLOAT_EQ(download->progress, 0.5f);
   EXPECT_FALSE(download->done);
 
   server.Send(std::string_view(body).substr(100000), true);
