@@ -189,7 +189,7 @@ class DataModelManager : public Component {
 
   ServerLoginState isLoginState = ServerLoginState::Disconnected;
   bool isLogined = false;   // a login has succeeded since the boot last started
-  bool isSendGame = false;  // a request has gone out, and no frame has arrived since
+  bool isSendGame = false;  // a request has gone out, and its reply has not come
 
   std::string countryCode;  // the device's
   std::optional<CountryCode> countryData = CountryCode{};

@@ -13,6 +13,7 @@
 #include "engine/scene/clock.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
+#include "foundation/tables/game_const.h"
 #include "openers/dungeons.h"
 #include "protocol/game_network.h"
 #include "rules/arena.h"
@@ -28,7 +29,12 @@ using enum eKlvModeType;
 // result of.
 struct ArenaBattleDue {
   std::optional<eArenaDifficultyLevelType> difficulty;
+  DateTime started;  // on the game's clock, when the server's start came
 };
+
+// A battle left without its result may still be under way for the server until its time, its closing poses and a
+// result's way to the server have passed; no other starts before then.
+constexpr double kOpenArenaBattleSeconds = GameConst::ARENA_TIME_LIMIT + 10;
 
 constexpr int kStageRefusedText = 39;
 constexpr int kDungeonRefusedText = 498;
@@ -163,11 +169,15 @@ void Network_Example_Script::Receive_DungeonClear(const ReqDungeonClear& request
 
 ErrorCode Network_Example_Script::Send_ArenaStart(eArenaDifficultyLevelType difficulty,
                                                   Handler<RspArenaBattleStart> handler) {
+  const ArenaBattleDue& due = RunLocal<ArenaBattleDue>();
+  if (due.difficulty && (Clock::UtcNow() - due.started).TotalSeconds() < kOpenArenaBattleSeconds) {
+    return ErrorCode::Restriction;
+  }
   return account::AskThenApply(
       ReqArenaBattleStart{difficulty},
       [difficulty, handler](ErrorCode verdict, const rules::Paid&, const RspArenaBattleStart& reply) {
         if (verdict == ErrorCode::Success) {
-          RunLocal<ArenaBattleDue>().difficulty = Store().sArenaDifficultyLevelType = difficulty;
+          RunLocal<ArenaBattleDue>() = {Store().sArenaDifficultyLevelType = difficulty, Clock::UtcNow()};
         }
         handler(reply);
       });

@@ -23,9 +23,9 @@ NEW_CHAT_NETWORK_Script& NEW_CHAT_NETWORK_Script::Instance() {
 void NEW_CHAT_NETWORK_Script::Receive_Queue_Operation() {
   const auto until = std::chrono::steady_clock::now() + kFrameShare;
   do {
-    const auto arrivals = Link().TakeArrivals();
-    if (!arrivals.oldest) return;
-    Guarded("a frame of the chat server", [&] { Receive_Packet(*arrivals.oldest); });
+    const auto oldest = Link().TakeOldest();
+    if (!oldest) return;
+    Guarded("a frame of the chat server", [&] { Receive_Packet(*oldest); });
   } while (std::chrono::steady_clock::now() < until);
 }
 

@@ -31,19 +31,16 @@ void NEW_GAME_NETWORK_Script::OnCreate() {
 
 void NEW_GAME_NETWORK_Script::Init() {
   Dispatcher::Init();
-  awaiting_reply_ = false;
+  awaiting_.reset();
   protocol::hooks::data_model::RepliesDropped();
 }
 
 void NEW_GAME_NETWORK_Script::Receive_Queue_Operation() {
-  const auto arrivals = Link().TakeArrivals();
-  if (arrivals.any_new) protocol::hooks::data_model::RecvData();
-  if (!arrivals.oldest) return;
-  if (!IsPush(*arrivals.oldest)) {
-    return Guarded("a frame of the game server", [&] { Receive_Packet(*arrivals.oldest); });
-  }
+  const auto oldest = Link().TakeOldest();
+  if (!oldest) return;
+  if (!IsPush(*oldest)) return Guarded("a frame of the game server", [&] { Receive_Packet(*oldest); });
   std::vector<RecvPacket> pushes = Link().TakeWhile(IsPush);
-  pushes.insert(pushes.begin(), *arrivals.oldest);
+  pushes.insert(pushes.begin(), *oldest);
   ReceivePushes(pushes);
 }
 
@@ -74,15 +71,20 @@ void NEW_GAME_NETWORK_Script::Queue(PacketId pid, std::span<const uint8_t> body,
 }
 
 void NEW_GAME_NETWORK_Script::Send_Queue_Operation() {
-  if (awaiting_reply_) return;
+  if (awaiting_) return;
   const auto sent = SendOldest();
   if (!sent) return;
-  awaiting_reply_ = true;
+  awaiting_ = sent->tid;
   protocol::hooks::data_model::SendData(PacketId{sent->pid}, sent->tid);
 }
 
+// Only the reply to the request that went out lets the next one go: a push, or a reply to a request that no longer
+// waits, says nothing of it.
 void NEW_GAME_NETWORK_Script::Receive_Packet(const RecvPacket& packet) {
-  awaiting_reply_ = false;
+  if (awaiting_ == packet.Header.tid) {
+    awaiting_.reset();
+    protocol::hooks::data_model::RecvData();
+  }
   Delegate_RecvPacket_Call(packet);
 }
 

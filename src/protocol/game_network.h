@@ -56,5 +56,6 @@ class NEW_GAME_NETWORK_Script : public protocol::Dispatcher {
   void ReceivePushes(const std::vector<RecvPacket>& packets);
   void ActOnPush(NotiType kind, const std::string& message);
 
-  bool awaiting_reply_ = false;
+  // The number of the request that went out and waits for its reply.
+  std::optional<int> awaiting_;
 };

@@ -11,7 +11,7 @@
 namespace protocol::hooks::data_model {
 // A request left the queue, whether or not the connection was up.
 inline Hook<void(PacketId, int tid)> SendData{"data_model.SendData"};
-// A frame arrived from the game server, a push as well as a reply.
+// The reply to the request that went out last arrived; a push is no reply.
 inline Hook<void()> RecvData{"data_model.RecvData"};
 // A request that waits for its reply went into the game queue as number `tid`.
 inline Hook<void(int tid)> Queued{"data_model.Queued"};

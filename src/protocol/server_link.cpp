@@ -53,7 +53,6 @@ void ServerLink::OnRecvPacket(RecvPacket packet) {
   waiting_bytes_ += footprint;
   if (push) push_bytes_ += footprint;
   (push ? Receive_Queue.pushes : Receive_Queue.replies).push_back({next_order_++, std::move(packet)});
-  any_new_ = true;
 }
 
 void ServerLink::CountDrop() {
@@ -88,12 +87,10 @@ int64_t ServerLink::DroppedFrames() const {
   return dropped_frames_;
 }
 
-ServerLink::Arrivals ServerLink::TakeArrivals() {
+std::optional<RecvPacket> ServerLink::TakeOldest() {
   const std::lock_guard lock(mutex_);
-  Arrivals arrivals;
-  arrivals.any_new = std::exchange(any_new_, false);
-  if (AnyWaiting()) arrivals.oldest = PopFront(OldestQueue());
-  return arrivals;
+  if (!AnyWaiting()) return std::nullopt;
+  return PopFront(OldestQueue());
 }
 
 std::vector<RecvPacket> ServerLink::TakeWhile(const std::function<bool(const RecvPacket&)>& take) {

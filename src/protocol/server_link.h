@@ -24,20 +24,14 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
  public:
   static constexpr size_t kMostWaitingBytes = size_t{1} << 20;
 
-  // What came in since the last look.
-  struct Arrivals {
-    bool any_new = false;
-    std::optional<RecvPacket> oldest;
-  };
-
   // Builds a session on a connected socket, and makes it the current one once it is complete.
   void Open(std::shared_ptr<platform::TcpSocket> socket, int first_request_number);
 
   // Null before the first connection; afterwards the latest session, connected or not.
   std::shared_ptr<NEW_SESSION_Script> Session() const;
 
-  // Removes one frame at most.
-  Arrivals TakeArrivals();
+  // Removes the oldest frame received, if there is one.
+  std::optional<RecvPacket> TakeOldest();
   // Removes the oldest frames for as long as `take` accepts them.
   std::vector<RecvPacket> TakeWhile(const std::function<bool(const RecvPacket&)>& take);
   void DropArrivals();
@@ -79,7 +73,6 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   size_t waiting_bytes_ = 0;
   size_t push_bytes_ = 0;
   int64_t dropped_frames_ = 0;
-  bool any_new_ = false;
 };
 
 }  // namespace protocol

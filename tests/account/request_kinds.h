@@ -10,16 +10,19 @@
 #include <vector>
 
 #include "account/ask.h"
+#include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/guild/guild_content.h"
 #include "account/guild/guild_model.h"
 #include "account/random_options.h"
 #include "account/relics.h"
 #include "account/requests.h"
+#include "account/server_clock.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shop/shop_model.h"
 #include "account/shorthand.h"
 #include "account/user/user_model.h"
+#include "battle/hub/run_results.h"
 #include "engine/scene/engine.h"
 #include "foundation/tables/game_const.h"
 #include "protocol/game_network.h"
@@ -68,6 +71,8 @@
 #include "screens/quests/quest_panel.h"
 #include "screens/quests/roulette.h"
 #include "screens/social/ranking.h"
+#include "stats/core/combat_power.h"
+#include "ui/hub/ui_manager.h"
 
 namespace {
 
@@ -438,6 +443,13 @@ RequestKind CompanionPresets(std::string name, eKlvModeType (*mode)(const Argume
       [](const ReqSetCompanionDeck& request, Screen&) {
         decks::SendCompanionPresets(request.ModeType, 0, request.Deck, {});
       });
+}
+
+// Enters the guild boss from its screen, and starts the run as the battle does; its record is asked once the fight
+// has lasted its time.
+inline void StartGuildBossRun() {
+  UI_Manager_Script::instance().EnterDungeon(eKlvModeType::KMT_GuildBossDungeon, 1);
+  Network_Example_Script::Send_DungeonStart();
 }
 
 const RequestKind kRequests[] = {
@@ -978,6 +990,22 @@ const RequestKind kRequests[] = {
         "GetGuildBossDungeonReward", [](const Arguments& a) { return ReqGetGuildBossDungeonReward{a.Count(3)}; },
         [](const ReqGetGuildBossDungeonReward& request, Screen&) {
           account::AskGuildBossSteps(request.RewardStep, Ignored());
+        },
+        true),
+    // The end of a guild-boss run, as the battle reports it: damage that the hero could deal in the fight, or now and
+    // then far more, which only the server can refuse.
+    Kind<ReqGuildDamageRecord>(
+        "GuildDamageRecord",
+        [](const Arguments& a) {
+          const BigInteger power = stats::CombatPowerOf({Tables(), a.account, UpdateInfo::ServerTime()});
+          const BigInteger total = a.Hostile() ? BigInteger::Parse(std::string(60, '9')).value_or(power)
+                                               : power * BigInteger(a.random.Range(1, 30));
+          return ReqGuildDamageRecord{rules::GuildBossStepsPassed(Tables(), total), total.ToString()};
+        },
+        [](const ReqGuildDamageRecord& request, Screen&) {
+          DelegateManager_Script::instance().Temp_GuildDungeon_Total_Dmg =
+              BigInteger::Parse(request.TotalDamage).value_or(0);
+          battle::OnResultCheck(false, 0, 0);
         },
         true),
     Kind<ReqGetGuildMemberDiaReward>(

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "foundation/tables/game_const.h"
 #include "live_client.h"
 #include "request_kinds.h"
 #include "rules/differences.h"
@@ -99,6 +100,13 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
 
   bool IsIdle() const { return NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() == 0 && !hub.isSendGame; }
 
+  // A guild-boss record ends a run: the player enters the boss from the guild screen, and the fight lasts its time.
+  void Prepare(const RequestKind& kind) {
+    if (kind.packet != PacketId::GuildDamageRecord || !GuildDataModel::instance().isGuild) return;
+    StartGuildBossRun();
+    live::Run(host, engine, static_cast<int>(std::ceil(GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT / 0.25)) + 1);
+  }
+
   // Asks one request as the client would; when the client keeps it back, the server is asked it all the same.
   void Ask(const RequestKind& kind) {
     const RspEnterGame before = Store().Clone().Snapshot();
@@ -128,6 +136,8 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
       Run();
       ASSERT_TRUE(answer.has_value());
     }
+    // A request that the game makes on its own, a ping, may have gone out in the last frame.
+    for (int frame = 0; frame < kFrames && !IsIdle(); ++frame) live::Run(host, engine, 1);
     ASSERT_TRUE(IsIdle());
   }
 
@@ -147,6 +157,7 @@ TEST_P(RequestsOnBothSides, LeaveTheAccountsAlike) {
   for (int step = 0; step < 100; ++step) {
     const RequestKind& kind = random.Pick(kRequests);
     SCOPED_TRACE(kind.name + " at step " + std::to_string(step));
+    Prepare(kind);
     Ask(kind);
     ASSERT_THAT(Differences(), IsEmpty());
   }

@@ -7,14 +7,15 @@
 
 #include "foundation/content_archive.h"
 #include "request_kinds.h"
+#include "rules/companions.h"
 #include "rules/differences.h"
+#include "rules/equipment.h"
+#include "rules/lookup.h"
 #include "scripted_game.h"
 #include "server/accounts/grown_player.h"
 
 namespace {
 
-using testing::AnyOfArray;
-using testing::Each;
 using testing::IsEmpty;
 
 NAMED_ENUM(Spoiling, Unreadable = 0, WrongShape = 1, OutOfRange = 2, NeverComes = 3)
@@ -92,6 +93,7 @@ const std::map<std::string, std::string, std::less<>>& FamilyOf() {
           "GetResearch",
           "ResearchLvUp",
           "SwitchResearchOptionDeck",
+          "GuildDamageRecord",
           "GetGuildBossDungeonReward",
           "GetGuildMemberDiaReward"}},
     };
@@ -117,21 +119,6 @@ std::vector<std::string> Families() {
   return families;
 }
 
-// What none of the test's heroes sends: the medal rewards need the standings of a guild season that has ended, and an
-// arena result the battle that the server has started; the others ask more of a hero than these have.
-const std::vector<std::string> kNotSentYet = {"GetGuildMedalReward",
-                                              "GetGuildMemberMedalReward",
-                                              "ArenaBattleResult",
-                                              "BuyGoods",
-                                              "GetCompanion",
-                                              "CompanionGradeUp",
-                                              "EquipmentOptionChange",
-                                              "RingOptionChange",
-                                              "EquipmentSlotLvUp",
-                                              "RingGradeUp",
-                                              "GetSkill",
-                                              "SummonRelic"};
-
 // A game on grown heroes whose replies the test spoils.
 class GrownHeroes : public ScriptedGame {
  protected:
@@ -146,6 +133,30 @@ class GrownHeroes : public ScriptedGame {
     rules::Account hero = server::GrownPlayer(tables, stage);
     server::FillBag(tables, hero);
     hero.sCharacterData->Exp = int64_t{1} << 40;
+    // Every ancient piece: every other one with all its option slots open, the rest with a slot waiting to be opened
+    // and what opens it.
+    std::vector<eItemType> ancient;
+    const auto& slots = tables.Equipment_DataTable.AncientEnchantConditionData;
+    for (const cAncientEnchantConditionData& row : slots) {
+      if (std::ranges::find(ancient, row.ItemType) == ancient.end()) ancient.push_back(row.ItemType);
+    }
+    RewardData materials;
+    for (size_t i = 0; i < ancient.size(); ++i) {
+      const eItemType type = ancient[i];
+      const auto piece = rules::FindOrAddItem(hero.sEquipmentData, type);
+      const auto own = slots.FindAll(&cAncientEnchantConditionData::ItemType, type);
+      const auto [first, last] = std::ranges::minmax(own, {}, &cAncientEnchantConditionData::SlotLv);
+      if (i % 2 == 0) {
+        piece->SlotLevel = last->SlotLv;
+        continue;
+      }
+      piece->Level = first->SlotGetLv;
+      piece->SlotLevel = first->SlotLv - 1;
+      for (const ItemCount& material : first->Material) {
+        if (material.Item != eItemType::IT_None) rules::AppendItem(tables, materials, material.Item, material.Count);
+      }
+    }
+    rules::CreditReward(tables, hero, materials);
     // Options rolled on everything that has them, to lock and roll again, and many of each piece.
     const std::vector<OptionEffect> rolled(
         4, OptionEffect{.Idx = 1, .Rarity = 1, .EffectType = eEffectType::ET_AttackPower});
@@ -156,7 +167,35 @@ class GrownHeroes : public ScriptedGame {
         item->Amount = std::max<int64_t>(item->Amount, 1'000);  // pieces to merge and grade up with
       }
     }
-    for (const auto& companion : hero.sCompanionData) companion->OptionEffect = rolled;
+    // Half the companions and passive skills that it could have, to be recruited and learnt; the decks hold the last
+    // companions and no passive skill.
+    const auto passive = [](const std::shared_ptr<SkillData>& skill) {
+      return static_cast<int>(skill->SkillIdx) > rules::kLastActiveSkill;
+    };
+    for (auto skill = hero.sSkillData.begin(); skill != hero.sSkillData.end();) {
+      const bool drop = passive(*skill) && (skill - hero.sSkillData.begin()) % 2 == 0;
+      skill = drop ? hero.sSkillData.erase(skill) : skill + 1;
+    }
+    const auto unused = std::min(std::ssize(hero.sCompanionData) / 2, std::ssize(hero.sCompanionData) - 3);
+    if (unused > 0) hero.sCompanionData.erase(hero.sCompanionData.begin(), hero.sCompanionData.begin() + unused);
+    // Every other companion at the top level of its grade, to be promoted.
+    for (const auto& companion : hero.sCompanionData) {
+      companion->OptionEffect = rolled;
+      const cCompanionPromotion* grade = rules::PromotionRow(tables, companion->Grade);
+      if (!grade || (&companion - hero.sCompanionData.data()) % 2 == 1) continue;
+      companion->Level = grade->MaxLv;
+      hero.Finance_Client[grade->PromotionStone] += int64_t{grade->Cost} * 1'000;
+    }
+    // Rings of the grade that opens their option slots, every other one at the top level of its grade, to be raised.
+    for (const auto& ring : hero.sRingData) {
+      ring->Grade = std::max(ring->Grade, 4);
+      const cRingBase* row = rules::RingRow(tables, ring->ItemType);
+      const cRingGradeLevel* grade = row ? rules::RingGradeRow(tables, row->EquipmentRarity, ring->Grade) : nullptr;
+      if (grade && (&ring - hero.sRingData.data()) % 2 == 0) ring->Level = grade->MaxLevel;
+    }
+    hero.Finance_Client[eItemType::IT_Conversionstone] += 1'000'000;
+    // Goods that the main quests have opened.
+    server::SkipPassedMainQuests(tables, hero);
     if (stage == kLateStage) {
       auto research = std::make_shared<ResearchData>(ResearchData{eResearchSystemType::RST_GuildResearch, 1});
       for (auto& deck : research->OptionDeck) deck = rolled;
@@ -173,7 +212,10 @@ class GrownHeroes : public ScriptedGame {
       hero.sQuestData->QuestInfo.push_back(std::make_shared<QuestInfo>(QuestInfo{row.QuestIDX, 1}));
     }
     for (const auto& quest : hero.sQuestData->QuestInfo) quest->State = eQuestStatusType::QST_ActiveQuestAchieve;
-    for (const auto& summon : hero.sSummonData) summon->Level = std::max(summon->Level, 2);
+    // Relics are summoned at the first level only.
+    for (const auto& summon : hero.sSummonData) {
+      if (!rules::IsRelicSummon(summon->SummonType)) summon->Level = std::max(summon->Level, 2);
+    }
     RspEnterGame grown = hero.Snapshot();
     grown.ServerTime = snapshot.ServerTime;
     for (uint64_t mail = 1; mail <= 3; ++mail) {
@@ -202,6 +244,34 @@ class GrownHeroes : public ScriptedGame {
         std::make_shared<GuildMember>(GuildMember{.AccId = 99, .MemberGrade = eGuildMemberRankType::GMRT_R3})};
     guild.GuildBossDungeon = std::make_shared<GuildBossDungeon>(GuildBossDungeon{.AccId = kAccount});
     Answer<ReqGetMyGuildInfo>(guild);
+    // The standings of the season that has ended, whose rewards are still to be claimed.
+    RspGetGuildMemberRanking members;
+    members.MedalRanking = {std::make_shared<GuildMemberMedalRankData>(GuildMemberMedalRankData{.AccId = kAccount})};
+    Answer<ReqGetGuildMemberRanking>(members);
+    Connect();
+    GuildDataModel::instance().SendPrevRank();
+    RspGetPrevGuildRanking guilds;
+    guilds.PrevMyGuildRankingData =
+        std::make_shared<GuildMedalRankingData>(GuildMedalRankingData{.Rank = 1, .GuildId = 3});
+    Answer<ReqGetPrevGuildRanking>(guilds);
+  }
+
+  // What a request needs before it: an arena result the battle that the server has started, a guild-boss record the
+  // run that the server has started.
+  void Prepare(const RequestKind& kind) {
+    if (kind.packet == PacketId::ArenaBattleResult) {
+      Network_Example_Script::Send_ArenaStart(eArenaDifficultyLevelType::ADLT_Normal,
+                                              {&screen, [](const RspArenaBattleStart&) {}});
+      if (Sent()) Answer<ReqArenaBattleStart>();
+    } else if (kind.packet == PacketId::GuildDamageRecord) {
+      StartGuildBossRun();
+      if (Sent()) Answer<ReqDungeonStart>();
+    }
+  }
+
+  bool Sent() {
+    engine.RunFrame();
+    return peer.HasInput(20);
   }
 
   // A fresh connection and account, in a guild or not.
@@ -222,8 +292,7 @@ class GrownHeroes : public ScriptedGame {
     for (int attempt = 0; attempt < 8; ++attempt) {
       before = store.Clone().Snapshot();
       kind.ask(Arguments{random, store}, screen);
-      engine.RunFrame();
-      if (peer.HasInput(20)) return true;
+      if (Sent()) return true;
       EXPECT_THAT(rules::ListDifferences(DataTables::instance(), store, before), IsEmpty()) << "kept back, and changed";
       refusals.clear();
     }
@@ -272,6 +341,7 @@ TEST_P(SpoiledReplies, LeaveTheClientRunningWithTheAccountAsItWas) {
       bool sent = false;
       for (size_t tried = 0; tried < 2 * heroes.size() && !sent; ++tried) {
         Begin(heroes[tried / 2], tried % 2 == 1);
+        Prepare(kind);
         sent = AskUntilSent(kind, random, before);
       }
       if (!sent) {
@@ -289,7 +359,7 @@ TEST_P(SpoiledReplies, LeaveTheClientRunningWithTheAccountAsItWas) {
   }
   std::cout << GetParam() << ": spoiled " << spoiled << ", kept back " << never_sent.size() << ", no notice "
             << unnoticed.size() << ", account changed " << changed.size() << "\n";
-  EXPECT_THAT(never_sent, Each(AnyOfArray(kNotSentYet))) << "kept back throughout";
+  EXPECT_THAT(never_sent, IsEmpty()) << "kept back throughout";
   EXPECT_THAT(disconnected, IsEmpty());
   EXPECT_THAT(unnoticed, IsEmpty()) << "no notice";
   EXPECT_THAT(changed, IsEmpty()) << "the account changed";

@@ -53,6 +53,21 @@ TEST_F(Supervisor, ALostReplyIsLeftBehindWithItsConnection) {
   EXPECT_EQ(Entries(), 2);
 }
 
+// Pushes say nothing of a reply awaited: one that never comes is noticed however often the server pushes meanwhile.
+TEST_F(Supervisor, ALostReplyIsLeftBehindThoughPushesKeepComing) {
+  game.Run("fault drop Ping");
+  Network_Example_Script::Send_Ping();
+  bool reconnected = false;
+  for (int second = 0; second < 20 && !reconnected; ++second) {
+    game.server().SendNotice({.NotiType = NotiType::OfflineRewardCheat});
+    game.Wait(1);
+    reconnected = game.Find("Loading_UI") != nullptr;
+  }
+  EXPECT_TRUE(reconnected) << "the lost reply was never noticed";
+  ExpectBackInPlay();
+  EXPECT_EQ(Entries(), 2);
+}
+
 TEST_F(Supervisor, ACutConnectionIsMendedThroughRefusalsWithoutThePlayer) {
   game.Run("fault refuse Login\nfault refuse EnterGame NeedLogin\nfault refuse EnterGame\nfault cut\nuntil Loading_UI");
   ExpectBackInPlay();

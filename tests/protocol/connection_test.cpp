@@ -212,11 +212,11 @@ TEST_F(Connection, OnlyAReplyLetsTheNextRequestOut) {
   EXPECT_EQ(Packet::Frame(first.Header, first.Body), Hex("1E 00 00 00 00 00 00 00 0E 00 00 00 91 0A"));
   EXPECT_TRUE(pending);
 
-  // The push carries the same request number as the reply will.
+  // A push, even one that carries the request's number, is no reply: the request still waits.
   Deliver(TextPush("push"));
   Step(3);
   EXPECT_EQ(session->FramesSent(), 1);
-  EXPECT_FALSE(pending);
+  EXPECT_TRUE(pending);
 
   Deliver(Answer(first));
   Step();
@@ -251,8 +251,19 @@ TEST_F(Connection, NoReplyOrHandlerCanJamTheQueue) {
   }
   exchange(succeed);
 
+  // A reply under another number answers nothing: the request waits on for its own.
   game.Send(ReqPing{}, Note("wrong number"));
-  exchange([](const RecvPacket&) { return Packet::MakePacket({3, 77}, RspPing{}); });
+  game.Send(ReqPing{}, Note("held back"));
+  Step();
+  const RecvPacket waiting = peer.ReadFrame();
+  const int64_t sent = session->FramesSent();
+  Deliver(Packet::MakePacket({3, 77}, RspPing{}));
+  Step(3);
+  EXPECT_TRUE(pending);
+  EXPECT_EQ(session->FramesSent(), sent);
+  Deliver(Answer(waiting));
+  Step();
+  exchange(succeed);
 
   for (const char* body : {"", "93 00 05 A1 41"}) {
     game.Send(ReqPing{}, [&](const RspPing& reply) { events.push_back(Format("{0} {1}", reply.Error, reply.tick)); });
@@ -261,7 +272,7 @@ TEST_F(Connection, NoReplyOrHandlerCanJamTheQueue) {
 
   game.Send(ReqPing{}, Note("last"));
   exchange(succeed);
-  EXPECT_THAT(events, ElementsAre("ReplyUnreadable 0", "ReplyUnreadable 0", "last"));
+  EXPECT_THAT(events, ElementsAre("wrong number", "held back", "ReplyUnreadable 0", "ReplyUnreadable 0", "last"));
   EXPECT_EQ(faults, 1);
 }
 

@@ -15,6 +15,7 @@
 #include "rules/buffs.h"
 #include "rules/growth.h"
 #include "rules/lookup.h"
+#include "screens/companions/deck_editor.h"
 #include "screens/growth/stat_list.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
@@ -148,6 +149,38 @@ TEST(Hud, SwitchesKeepClientAndServerTogether) {
   game.TapAndWait("Companion_Deck_Button");
   EXPECT_EQ(game.TextOf("Friend_Deck_Text"), "2") << "the second tap falls into the cooldown";
   game.ExpectServerAgrees();
+}
+
+// A deck switch shows at once; once its reply proves unreadable and the account is put back, the deck bar shows the
+// account's decks again, and not the choice that the server never took.
+TEST(Hud, TheDeckBarFollowsTheAccountBackWhenASwitchsReplyIsSpoiled) {
+  Played game("mid");
+  game.Edit([](rules::Account& account) {
+    auto& presets = account.MainStageData->CompanionDeck;
+    presets.resize(std::max<size_t>(presets.size(), 2));
+    presets[0].Slot = {account.sCompanionData.at(0)->Type, eCompanionType::CT_None, eCompanionType::CT_None};
+    presets[1].Slot = {eCompanionType::CT_None, eCompanionType::CT_None, eCompanionType::CT_None};
+    account.MainStageData->CompanionDeckIdx = 0;
+    account.MainStageData->SkillDeckIdx = 0;
+  });
+  ASSERT_TRUE(game.Shows("Friend_Slot[0]/Filled"));
+
+  game.Run("fault garble SwitchCompanionDeck");
+  decks::DeckController* editor = decks::DeckController::Open(KMT_MainMode, decks::DeckType::Companion);
+  ASSERT_TRUE(editor);
+  editor->OnClickChangeDeck(1);
+  EXPECT_FALSE(game.Shows("Friend_Slot[0]/Filled")) << "the switch shows at once";
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Store().MainStageData->CompanionDeckIdx, 0);
+  EXPECT_TRUE(game.Shows("Friend_Slot[0]/Filled")) << "the bar still shows the spoiled preset";
+  EXPECT_EQ(game.TextOf("Friend_Deck_Text"), "1");
+  game.ClosePopups();
+
+  game.Run("fault garble SwitchSkillDeck");
+  game.TapAndWait("Skill_Deck_Button[2]");
+  EXPECT_EQ(Store().MainStageData->SkillDeckIdx, 0);
+  EXPECT_TRUE(game.Shows("Skill_Deck_Button[0]/Skill_Tap_Select_Img_OJ"));
+  EXPECT_FALSE(game.Shows("Skill_Deck_Button[2]/Skill_Tap_Select_Img_OJ")) << "the tab of the spoiled choice is lit";
 }
 
 // The bar at the bottom shows the share of the level in hand, full while a level can be taken; the Level tab counts

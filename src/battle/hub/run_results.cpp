@@ -79,17 +79,18 @@ void EndAndroidRun(int kills, int streak) {
   DungeonDataModel::instance().ClearAndroid();
 }
 
-void RecordGuildBossBest(GuildBossDungeon& best, const BigInteger& total) {
-  auto& store = Store();
-  store.NowDungeonID = best.MaxStep = rules::GuildBossStepsPassed(DataTables::instance(), total);
-  best.TotalDamage = total.ToString();
-  rules::FindOrAdd(store.sDungeonData, &DungeonData::ModeType, KMT_GuildBossDungeon)->MaxClearId = best.MaxStep;
-  NEW_GAME_NETWORK_Script::Instance().Send(
-      ReqGuildDamageRecord{best.MaxStep, best.TotalDamage, CombatPower().ToString(), IsOverwhelming()},
-      [](const RspGuildDamageRecord& reply) {
-        if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
-        GuildDataModel::instance().UpdateDungeonData();
-      });
+// The best stands once the server has taken it: a refused or unreadable answer leaves the one before.
+void RecordGuildBossBest(const std::shared_ptr<GuildBossDungeon>& best, const BigInteger& total) {
+  const int step = rules::GuildBossStepsPassed(DataTables::instance(), total);
+  Store().NowDungeonID = step;
+  const ReqGuildDamageRecord record{step, total.ToString(), CombatPower().ToString(), IsOverwhelming()};
+  NEW_GAME_NETWORK_Script::Instance().Send(record, [best, record](const RspGuildDamageRecord& reply) {
+    if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
+    best->MaxStep = record.DungeonId;
+    best->TotalDamage = record.TotalDamage;
+    rules::FindOrAdd(Store().sDungeonData, &DungeonData::ModeType, KMT_GuildBossDungeon)->MaxClearId = record.DungeonId;
+    GuildDataModel::instance().UpdateDungeonData();
+  });
 }
 
 void EndGuildBossRun() {
@@ -97,7 +98,7 @@ void EndGuildBossRun() {
   // A member who is expelled during the run has no record.
   const auto best = GuildDataModel::instance().bossDungeon;
   const BigInteger previous = best ? BigNumberOf(best->TotalDamage) : 0;
-  if (best && total > previous) RecordGuildBossBest(*best, total);
+  if (best && total > previous) RecordGuildBossBest(best, total);
   openers::Hud.GuildDungeon_Popup_Init(previous, total);
 }
 

@@ -125,6 +125,7 @@ DeckBar& MAIN_R_UI_Script::DecksInView() const { return InArena() ? *Arena_UI->D
 void MAIN_R_UI_Script::UI_SkillDeck_Change(const SkillSet& skills) const {
   Debug::Log("UISkilldeckUP");
   DecksInView().SkillSwitchInit(skills);
+  Skill_Tap_Initialize(Store().MainStageData->SkillDeckIdx);
   New_Attribute_Script::instance().SetCombatData();
   Init_Character_Info();
 }
