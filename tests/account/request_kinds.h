@@ -599,7 +599,9 @@ const RequestKind kRequests[] = {
         }),
     Held<ReqCompanionLvUp>("CompanionLvUp",
                            [](const Arguments& a) {
-                             return ReqCompanionLvUp{.CompanionType = AnyCompanion(a, true), .Count = a.Count(5)};
+                             // The screen's press steps one level at a time.
+                             return ReqCompanionLvUp{.CompanionType = AnyCompanion(a, true),
+                                                     .Count = a.Hostile() ? a.Count(5) : 1};
                            }),
     Kind<ReqCompanionGradeUp>(
         "CompanionGradeUp", [](const Arguments& a) { return ReqCompanionGradeUp{AnyCompanion(a, true)}; },
