@@ -120,7 +120,7 @@ void UpdateInfo::RecvUpdateDailyInfo(bool accepted) {
     hub.UpdateAttendance();
   }
   guild.InitLottoData();
-  if (guild.isGuild) guild.SendMyGuildData(false);
+  if (Server_Data_Info_Script::instance().isGuild) guild.SendMyGuildData(false);
   hub.SendJoinEvent();
   hub.SendEventPackage();
 }

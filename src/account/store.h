@@ -180,6 +180,9 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   std::string chatTicket;  // given by the game login for the chat logins; kept in memory only
   double DiffSeconds = 0;  // the last ping's round trip, in milliseconds
 
+  // Whether the player is in a guild. The guild model keeps the guild itself.
+  bool isGuild = false;
+
   // Rankings and the arena.
   Records<RankingData> sMainRankData;
   Records<ArenaRankingData> arenaRankingData;

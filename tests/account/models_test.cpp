@@ -1,6 +1,7 @@
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/server_clock.h"
+#include "account/store.h"
 #include "account/user/user_model.h"
 #include "openers/rewards.h"
 #include "rules/arena.h"
@@ -217,7 +218,7 @@ TEST_F(Guild, IsReadWithItsPopupLockedAndLeftWhenTheServerKnowsNone) {
 
   guild.SendMyGuildData(true);
   Answer<ReqGetMyGuildInfo>();
-  EXPECT_FALSE(guild.isGuild);
+  EXPECT_FALSE(Server_Data_Info_Script::instance().isGuild);
   EXPECT_FALSE(popup.locked);
   EXPECT_GT(store.sPlayerData->GuildJoinableTime, snapshot.ServerTime);
 }

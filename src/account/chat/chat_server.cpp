@@ -86,7 +86,7 @@ void ChatServer::SendLogin(bool isGuild) {
   const GuildDataModel& guild = GuildDataModel::instance();
   Data& record = Record(isGuild);
   if (record.loginState != Disconnected || !DataModelManager::Instance().isLogined) return;
-  if (isGuild && !guild.isGuild) return;
+  if (isGuild && !Store().isGuild) return;
   // Set even while the connection is down, so that the login follows once it is up.
   record.isCanLogin = true;
   if (!Chat().IsConnect()) return;

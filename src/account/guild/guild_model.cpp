@@ -73,6 +73,7 @@ void GuildDataModel::InitScene() {
   fresh.guildQuestList = std::move(guildQuestList);
   fresh.lottoDic = std::move(lottoDic);
   *this = std::move(fresh);
+  Store().isGuild = false;
   InitLottoData();
 }
 
@@ -104,7 +105,7 @@ void GuildDataModel::GuildSeasonCalc() {
 }
 
 void GuildDataModel::AddMedal(int64_t medal) {
-  if (!isGuild) return;
+  if (!Store().isGuild) return;
   rules::AddSaturating(info->Medal, medal);
   rules::AddSaturating(member->Medal, medal);
   CalcMemberList();
@@ -116,7 +117,7 @@ void GuildDataModel::AddDiaMedal(int64_t dia) {
 }
 
 void GuildDataModel::AddDiaSpent(int64_t dia) {
-  if (!isGuild || dia <= 0) return;
+  if (!Store().isGuild || dia <= 0) return;
   const auto mine = rules::FindBy(diaRank, &GuildMemberDiaRankData::AccId, Store().AccId);
   if (mine) rules::SpendGuildDiamonds(mine->PrimePoint, dia);
   if (myDiaRank && myDiaRank != mine) rules::SpendGuildDiamonds(myDiaRank->PrimePoint, dia);
@@ -127,11 +128,11 @@ void GuildDataModel::AddDiaSpent(int64_t dia) {
 }
 
 void GuildDataModel::ChangeProfile(eItemType item) {
-  if (isGuild) member->ProfileImage = myMedalRank->ProfileImage = item;
+  if (Store().isGuild) member->ProfileImage = myMedalRank->ProfileImage = item;
 }
 
 void GuildDataModel::ChangeFrame(eItemType item) {
-  if (isGuild) member->ProfileFrame = myMedalRank->ProfileFrame = item;
+  if (Store().isGuild) member->ProfileFrame = myMedalRank->ProfileFrame = item;
 }
 
 void GuildDataModel::CalcMemberList() { SortByScore(memberList, &ServerCore::GuildMember::Medal); }
@@ -165,7 +166,9 @@ void GuildDataModel::InitLottoData() {
   for (auto& [prize, winners] : lottoDic) winners.clear();
 }
 
-bool GuildDataModel::IsOfficer() const { return isGuild && member->MemberGrade != eGuildMemberRankType::GMRT_R3; }
+bool GuildDataModel::IsOfficer() const {
+  return Store().isGuild && member->MemberGrade != eGuildMemberRankType::GMRT_R3;
+}
 
 void GuildDataModel::VovDot() const {
   using enum GuildPageType;
@@ -181,7 +184,7 @@ bool GuildDataModel::PageVovDot(GuildPageType page, bool change) const {
 }
 
 bool GuildDataModel::HasDot(GuildPageType page) const {
-  if (!isGuild) return false;
+  if (!Store().isGuild) return false;
   switch (page) {
     case GuildPageType::InfoPage:
       return (!myMedalRank->IsGetMemberReward && prevMyRank != 0) || (IsOfficer() && !requestList.empty());

@@ -139,8 +139,7 @@ class GuildDataModel : public Tracked {
   void Adopt(std::shared_ptr<GuildInfoData> guild, std::shared_ptr<GuildDetail> guild_detail,
              Records<ServerCore::GuildMember> members, std::shared_ptr<GuildBossDungeon> boss);
 
-  // In a guild none of these four is null; outside one all are.
-  bool isGuild = false;
+  // While the store says that the player is in a guild none of these four is null; outside one all are.
   std::shared_ptr<GuildInfoData> info;
   std::shared_ptr<GuildDetail> detail;
   std::shared_ptr<ServerCore::GuildMember> member;

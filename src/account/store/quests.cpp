@@ -1,7 +1,6 @@
 // The store's side of quests, achievements and passes.
 #include <algorithm>
 
-#include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/store.h"
 #include "rules/lookup.h"
@@ -21,8 +20,7 @@ void Server_Data_Info_Script::Count(Action action, const rules::ActionDetails& d
 }
 
 void Server_Data_Info_Script::UAT_PlayTime(int num) {
-  if (rules::CountPlayTime(DataTables::instance(), *this, num, GuildDataModel::instance().isGuild))
-    hooks::badges::GuildVovDot(true);
+  if (rules::CountPlayTime(DataTables::instance(), *this, num, isGuild)) hooks::badges::GuildVovDot(true);
   hooks::hud::Quest_Update();
 }
 

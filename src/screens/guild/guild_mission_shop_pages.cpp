@@ -3,6 +3,7 @@
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
+#include "account/store.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -110,7 +111,7 @@ void GuildMissionPage::OpenPage() {
 }
 
 void GuildMissionPage::UpdatePage() {
-  if (!Model().isGuild) return;
+  if (!Server_Data_Info_Script::instance().isGuild) return;
   CalcClearQuest();
   scroll->InitView();
 }
@@ -192,7 +193,7 @@ void GuildShopPage::OpenPage() {
 }
 
 void GuildShopPage::UpdatePage() {
-  if (!Model().isGuild) return;
+  if (!Server_Data_Info_Script::instance().isGuild) return;
   const bool gift = std::ranges::any_of(freeList, [](const Data& each) {
     return ShopDataModel::GetGoods(each.goodsIdx).BuyCount < each.maxCount && each.stage <= BestMainStage();
   });

@@ -85,7 +85,7 @@ void GuildResearchPage::OpenPage() {
 }
 
 void GuildResearchPage::UpdatePage() {
-  if (!Model().isGuild) return;
+  if (!Server_Data_Info_Script::instance().isGuild) return;
   const auto research = DataModelManager::GetResearch(kResearch);
   const cResearchLevel* cur = rules::ResearchLevelRow(DataTables::instance(), kResearch, research->Level);
   const cResearchLevel* next = rules::ResearchLevelRow(DataTables::instance(), kResearch, research->Level + 1);
