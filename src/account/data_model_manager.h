@@ -3,7 +3,6 @@
 #include <optional>
 #include <set>
 
-#include "account/hub/arena_info.h"
 #include "account/listeners.h"
 #include "account/rewards/reward_getter.h"
 #include "base/callback.h"
@@ -202,8 +201,7 @@ class DataModelManager : public Component {
   OrderedMap<int, const cQuestBase*> titleQuestDic;
   OrderedMap<eItemType, std::vector<MVCData::PetUpgrade>> petUpgradeDic;  // by the pet's present grade
 
-  std::shared_ptr<MVCData::ArenaInfo> arenaInfo;  // null until the server has sent it
-  bool isArenaInseption = false;                  // the arena is locked
+  bool isArenaInseption = false;  // the arena is locked
   DateTime arenaEndTime;
 
   std::optional<EventPackageScheduleData> eventPackage;  // the window in force or next to come

@@ -177,7 +177,7 @@ bool Network_Example_Script::Send_ArenaResult(bool win, Handler<RspArenaBattleRe
   auto& due = RunLocal<ArenaBattleDue>().difficulty;
   if (!due) return false;
   const ReqArenaBattleResult request{*std::exchange(due, std::nullopt), win};
-  if (const auto& arena = DataModelManager::Instance().arenaInfo) arena->bNeedReMatching = true;
+  if (const auto& arena = Store().arenaInfo) arena->bNeedReMatching = true;
   SharedUiState::instance().Delay_Stage = true;
   NEW_GAME_NETWORK_Script::Instance().Send(request, [request, answered](const RspArenaBattleResult& reply) {
     Receive_ArenaResult(request, reply);

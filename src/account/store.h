@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/arena_info.h"
 #include "base/big_integer.h"
 #include "foundation/save_data.h"
 #include "rules/account.h"
@@ -189,6 +190,7 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   std::shared_ptr<ArenaRankingData> playerArenaRankData = std::make_shared<ArenaRankingData>();
   OrderedMap<eArenaDifficultyLevelType, std::shared_ptr<ArenaPlayerInfoData>> arenaMatchData;
   eArenaDifficultyLevelType sArenaDifficultyLevelType = eArenaDifficultyLevelType::ADLT_Normal;
+  std::shared_ptr<MVCData::ArenaInfo> arenaInfo;  // the player's record; null until the server has sent it
 
   // The mounted profile items as they are shown; the user model keeps these.
   int User_Title = 0;  // an ITEM text key

@@ -51,7 +51,7 @@ stats::Situation New_Attribute_Script::situation() const {
   if (const GuildDataModel& guild = GuildDataModel::instance();
       Server_Data_Info_Script::instance().isGuild && guild.info)
     now.guild_level = guild.info->Level;
-  if (const auto& arena = DataModelManager::Instance().arenaInfo; arena && InArena()) {
+  if (const auto& arena = Server_Data_Info_Script::instance().arenaInfo; arena && InArena()) {
     if (!arena->SkillDeck.empty()) now.arena_skills = arena->SkillDeck.front();
     if (!arena->CompanionDeck.empty()) now.arena_companions = arena->CompanionDeck.front();
   }

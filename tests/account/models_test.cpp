@@ -157,14 +157,15 @@ TEST_F(Arena, ASettlingServerLocksItUntilTheRetrySucceeds) {
   Answer<ReqGetArenaInfo>();
   EXPECT_TRUE(hub.CanUseArena());
   // A win pays its points on both totals, and names the tier of the new total.
-  const MVCData::ArenaInfo before = *hub.arenaInfo;
+  const MVCData::ArenaInfo before = *Server_Data_Info_Script::instance().arenaInfo;
   const int after = before.AccumulateBattlePoint +
                     rules::ArenaPointsFor(DataTables::instance(), eArenaDifficultyLevelType::ADLT_Hell, true);
   const eArenaTierType tier = rules::ArenaTierOf(DataTables::instance(), after);
   EXPECT_EQ(hub.AddBattlePoint(eArenaDifficultyLevelType::ADLT_Hell, true), tier != before.curArenaTier);
-  EXPECT_EQ(hub.arenaInfo->AccumulateBattlePoint, after);
-  EXPECT_EQ(hub.arenaInfo->BattlePoint - before.BattlePoint, after - before.AccumulateBattlePoint);
-  EXPECT_EQ(hub.arenaInfo->curArenaTier, tier);
+  EXPECT_EQ(Server_Data_Info_Script::instance().arenaInfo->AccumulateBattlePoint, after);
+  EXPECT_EQ(Server_Data_Info_Script::instance().arenaInfo->BattlePoint - before.BattlePoint,
+            after - before.AccumulateBattlePoint);
+  EXPECT_EQ(Server_Data_Info_Script::instance().arenaInfo->curArenaTier, tier);
 }
 
 TEST_F(Players, NamesLoseTheirSuffixMark) {

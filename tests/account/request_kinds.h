@@ -685,7 +685,7 @@ const RequestKind kRequests[] = {
         "ArenaBattleStart", [](const Arguments& a) { return ReqArenaBattleStart{AnyDifficulty(a)}; },
         [](const ReqArenaBattleStart& request, Screen& screen) {
           // A battle starts from the lobby, which has read the arena.
-          if (!DataModelManager::Instance().arenaInfo) DataModelManager::Instance().UpdateArenaInfo();
+          if (!Server_Data_Info_Script::instance().arenaInfo) DataModelManager::Instance().UpdateArenaInfo();
           Network_Example_Script::Send_ArenaStart(request.DifficultyType, {&screen, [](const RspArenaBattleStart&) {}});
         }),
     // The result of the battle started last, as the battle reports it when it ends.

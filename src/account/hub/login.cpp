@@ -132,7 +132,7 @@ void DataModelManager::RecvEnterGame(const RspEnterGame& reply, bool isFirst) {
     hooks::ui_hub::Reconnect();
   }
   ShopDataModel::instance().Enter();
-  if (arenaInfo) arenaInfo->bNeedReMatching = true;
+  if (const auto& arena = Server_Data_Info_Script::instance().arenaInfo) arena->bNeedReMatching = true;
 }
 
 // Replies that were lost with a connection never come, so nothing may wait for them any more.

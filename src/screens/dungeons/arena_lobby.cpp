@@ -6,6 +6,7 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
+#include "account/store.h"
 #include "account/user/user_model.h"
 #include "base/format.h"
 #include "engine/scene/clock.h"
@@ -134,7 +135,7 @@ void ArenaBattleRewardSlot::InitUI() {
 }
 
 void ArenaBattleRewardSlot::UpdateUI() {
-  const auto& arena = Models().arenaInfo;
+  const auto& arena = Server_Data_Info_Script::instance().arenaInfo;
   if (!arena) return;
   const auto entry = rules::FindBy(arena->BattlePointReward, &ArenaBattlePointRewardData::Idx, data);
   const bool claimed = entry && entry->IsReceived;
@@ -149,7 +150,7 @@ void ArenaTierRewardSlot::InitUI() {
   const cTierReward* reward = Tables().Arena_DataTable.TierReward.Find(&cTierReward::ArenaTierType, data);
   node()->SetActive(tier && reward);
   if (!tier || !reward) return;
-  const auto& arena = Models().arenaInfo;
+  const auto& arena = Server_Data_Info_Script::instance().arenaInfo;
   SetActive(arena && arena->prevArenaTier == data);
   iconImage->SetSprite(tier->TierIcon);
   iconName->SetText(TierName(*tier));
@@ -199,7 +200,7 @@ void ArenaController::OpenUI() {
   }
   // The season's figures never came, or could not be read: the arena is not being settled, and they are asked for
   // again.
-  if (!Models().arenaInfo) {
+  if (!Server_Data_Info_Script::instance().arenaInfo) {
     PopupUIManager::OpenNotice().Text("ERROR", kNotReadText, false);
     Models().UpdateArenaInfo();
     return PopupUIBase::CloseUI();
@@ -215,7 +216,7 @@ void ArenaController::OpenUI() {
 }
 
 void ArenaController::OnLanguage() {
-  if (!Models().arenaInfo) return;
+  if (!Server_Data_Info_Script::instance().arenaInfo) return;
   InitHeader();
   InitRanking();
   UpdateTierItems();
@@ -235,7 +236,7 @@ void ArenaController::CalcQuestPosition() {
 }
 
 void ArenaController::InitHeader() {
-  const auto& arena = *Models().arenaInfo;
+  const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
   const int rank = Store().playerArenaRankData->Rank;
   const auto& colours = Tables().Color_DataTable.ChatArenaRankColor;
   const cChatArenaRankColor* colour =
@@ -363,12 +364,12 @@ void ArenaController::OnClickTab(int idx) {
 }
 
 void ArenaController::OnClickRewardTab(int idx) {
-  if (serverDelay || idx < 0 || idx > 1 || !Models().arenaInfo) return;
+  if (serverDelay || idx < 0 || idx > 1 || !Server_Data_Info_Script::instance().arenaInfo) return;
   for (int i = 0; i < 2; ++i) {
     rewardPanel[i]->SetActive(i == idx);
     rewardTab[i]->SetActive(i == idx);
   }
-  const auto& arena = *Models().arenaInfo;
+  const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
   if (idx == 0) {
     batterScroll->SetNormalizedPosition({0, 1});
     seasonPointText->SetText(UiText(kSeasonPointText, arena.BattlePoint));
@@ -378,8 +379,8 @@ void ArenaController::OnClickRewardTab(int idx) {
 }
 
 void ArenaController::ShowTierRewards() {
-  if (!Models().arenaInfo) return;
-  const auto& arena = *Models().arenaInfo;
+  if (!Server_Data_Info_Script::instance().arenaInfo) return;
+  const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
   const auto& tiers = Tables().Arena_DataTable.Tier;
   for (size_t i = 0; i < tiers.size(); ++i) {
     if (tiers[i].ArenaTierType == arena.prevArenaTier) tierScroll->ScrollIndex(static_cast<int>(i));
@@ -408,12 +409,14 @@ void ArenaController::GetBattleReward(int rewardIdx, int /*idx*/) {
 }
 
 void ArenaController::OnClickTierReward() {
-  if (serverDelay || !Models().CanUseArena() || !Models().arenaInfo || !PrevRewardWaits(*Models().arenaInfo)) return;
+  if (serverDelay || !Models().CanUseArena() || !Server_Data_Info_Script::instance().arenaInfo ||
+      !PrevRewardWaits(*Server_Data_Info_Script::instance().arenaInfo))
+    return;
   serverDelay = true;
   Models().GetPrevArenaTierReward([view = Ref(this)](ErrorCode) {
     if (!view) return;
     view->serverDelay = false;
-    if (!Models().arenaInfo) return;
+    if (!Server_Data_Info_Script::instance().arenaInfo) return;
     view->ShowTierRewards();
     view->UpdateVovDot();
   });
@@ -435,11 +438,11 @@ void ArenaController::OnEvent() {
 
 void ArenaController::OnRankUpdate() {
   InitRanking();
-  if (Models().arenaInfo) InitHeader();
+  if (Server_Data_Info_Script::instance().arenaInfo) InitHeader();
 }
 
 void ArenaController::OnPointUpdate() {
-  if (!Models().arenaInfo) return;
+  if (!Server_Data_Info_Script::instance().arenaInfo) return;
   CalcQuestPosition();
   UpdateTierItems();
   ShowItemInfo(itemList[tierIdx].data, tierIdx);
@@ -449,7 +452,7 @@ void ArenaController::OnPointUpdate() {
 }
 
 void ArenaController::UpdateVovDot() {
-  const auto& arena = Models().arenaInfo;
+  const auto& arena = Server_Data_Info_Script::instance().arenaInfo;
   if (!arena) return;
   bool items = false;
   for (int i = 0; i < std::ssize(Tables().Arena_DataTable.TierItem); ++i) {
