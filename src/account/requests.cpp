@@ -35,7 +35,7 @@ constexpr int kDungeonRefusedText = 498;
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
-bool IsLoggedIn() { return DataModelManager::Instance().isLoginState == ServerLoginState::Connected; }
+bool IsLoggedIn() { return Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected; }
 
 template <class Request>
 void SendFor(const Request& request, Network_Example_Script::Handler<typename Request::Reply> handler) {
@@ -69,7 +69,7 @@ void ShowRefusedClear(eKlvModeType mode, ErrorCode error) {
   // The won run has already been counted here, and the server has not counted it: the account is loaded again at
   // once, however the notice is closed.
   DataModelManager& model = DataModelManager::Instance();
-  if (model.isLoginState == ServerLoginState::Connected) model.SendEnterGame({}, false);
+  if (Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected) model.SendEnterGame({}, false);
   if (mode == KMT_MainMode) {
     hooks::popups::OpenNotice(Localize::Format("UI", kStageRefusedText),
                               [] { DelegateManager_Script::instance().On_Change_Mode_MainStage(); });

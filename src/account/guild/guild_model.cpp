@@ -1,10 +1,10 @@
 // The guild model's state, season and badges.
 #include "account/guild/guild_model.h"
 
-#include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "rules/amounts.h"
+#include "rules/calendar.h"
 #include "rules/guild.h"
 #include "rules/guild_content.h"
 #include "rules/record_search.h"
@@ -40,13 +40,13 @@ bool CanAffordResearch() {
   const eItemType item =
       research.ResearchAttribute.FindOrDefault(&cResearchAttribute::ResearchSystemType, kResearch).ResearchLevelItem;
   const auto* level =
-      research.ResearchLevel.Find(&cResearchLevel::ResearchLevel, DataModelManager::GetResearch(kResearch)->Level);
+      research.ResearchLevel.Find(&cResearchLevel::ResearchLevel, Store().GetResearch(kResearch)->Level);
   const int cost = level ? level->LevelCost : kFallbackResearchCost;
   return cost != 0 && ItemDataModel::CompareItemAmount(item, cost);
 }
 
 bool IsAchieved(const mirel::QuestData& quest) {
-  return DataModelManager::GetQuestData(quest.questIdx)->State == eQuestStatusType::QST_ActiveQuestAchieve;
+  return Store().GetQuestData(quest.questIdx)->State == eQuestStatusType::QST_ActiveQuestAchieve;
 }
 
 bool IsGiftWaiting(const cShopGoods* goods) {
@@ -81,6 +81,8 @@ void GuildDataModel::UpdateUI() const {
   if (ui) ui->OnEvent();
 }
 
+void GuildDataModel::InitSeason() { EndTime = rules::GuildSeasonEnd(ServerNow()); }
+
 DateTime GuildDataModel::seasonCalc() const { return EndTime.AddSeconds(GameConst::GUILD_NEXTOPEN_WAITTIME_SEC); }
 
 bool GuildDataModel::CalcServer() {
@@ -97,7 +99,7 @@ void GuildDataModel::GuildSeasonAdd() {
 
 void GuildDataModel::GuildSeasonCalc() {
   if (!CalcServer()) {
-    UpdateInfo::InitGuildSeason();
+    InitSeason();
     hooks::badges::GuildLock(BestMainStage() < GameConst::GUILD_CREATE_STAGE_NUMBER);
     SendMyGuildData(false);
   }
@@ -175,12 +177,6 @@ void GuildDataModel::VovDot() const {
   constexpr GuildPageType kPages[] = {InfoPage,    PaybackPage, DungeonPage, ResearchPage,
                                       MissionPage, ShopPage,    RankPage};
   hooks::badges::GuildVovDot(std::ranges::any_of(kPages, [this](GuildPageType page) { return HasDot(page); }));
-}
-
-bool GuildDataModel::PageVovDot(GuildPageType page, bool change) const {
-  const bool dot = HasDot(page);
-  if (change) hooks::badges::GuildVovDot(dot);
-  return dot;
 }
 
 bool GuildDataModel::HasDot(GuildPageType page) const {

@@ -1,9 +1,8 @@
 // The guild model's requests, and what their replies change. A refusal shows nothing.
 #include "account/ask.h"
-#include "account/chat/chat_server.h"
-#include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
+#include "account/notifications.h"
 #include "account/user/user_model.h"
 #include "openers/guild.h"
 #include "protocol/messages/guild.h"
@@ -33,7 +32,7 @@ void EraseAccount(Records<Record>& rows, uint64_t id) {
 // Rankings and arena opponents show the player's guild.
 void PublishMembership() {
   UserDataModel::UpdateUserInfo();
-  DataModelManager::Instance().UpdateArenaUser();
+  notify::MembershipChanged();
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ void GuildDataModel::LeaveGuild() {
   hooks::stats::Get_GuildReaserchOptionSlotData();
   hooks::stats::Get_GuildEffectData();
   hooks::stats::SetPLSData();
-  ChatServer::Instance().SendLogout(true);
+  notify::GuildLeft();
   PublishMembership();
 }
 
@@ -120,8 +119,7 @@ void GuildDataModel::RecvGuildData(const RspGetMyGuildInfo& reply) {
   }
   Adopt(reply.GuildData, reply.GuildDetail, reply.GuildMember, reply.GuildBossDungeon);
   SendMyGuildMember();
-  DataModelManager::Instance().SendResearch(eResearchSystemType::RST_GuildResearch);
-  ChatServer::Instance().SendGuildLogin();
+  notify::GuildAdopted();
   if (!was_member) PublishMembership();
 }
 
@@ -218,8 +216,7 @@ ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::funct
     if (verdict == ErrorCode::Success) {
       Adopt(reply.GuildData, reply.GuildDetail, reply.GuildMember, nullptr);
       SendMyGuildMember();
-      DataModelManager::Instance().SendResearch(eResearchSystemType::RST_GuildResearch);
-      ChatServer::Instance().SendGuildLogin();
+      notify::GuildAdopted();
       PublishMembership();
       UpdateUI();
     }

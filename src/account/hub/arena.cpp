@@ -9,6 +9,7 @@
 #include "protocol/messages/players.h"
 #include "rules/amounts.h"
 #include "rules/arena.h"
+#include "rules/calendar.h"
 #include "rules/request.h"
 
 using namespace account;
@@ -107,12 +108,14 @@ void DataModelManager::ArenaSeasonAdd() {
   UpdateInfo::AddTimeEvent(arenaEndTime, this, [this] { ArenaSeasonCalc(); });
 }
 
+void DataModelManager::InitArenaSeason() { arenaEndTime = rules::ArenaSeasonEnd(ServerNow()); }
+
 void DataModelManager::ArenaSeasonCalc() {
   const bool settling = arenaEndTime <= ServerNow() && ServerNow() < arenaCalcTime();
   if (settling) {
     ArenaLock(false);
   } else {
-    UpdateInfo::InitArenaSeason();
+    InitArenaSeason();
     UpdateArenaInfo();
   }
   UpdateInfo::AddTimeEvent(settling ? arenaCalcTime() : arenaEndTime, this, [this] { ArenaSeasonCalc(); });

@@ -1,6 +1,6 @@
 // The store's side of stages, dungeons and the decks they are played with.
-#include "account/battle_events.h"
 #include "account/hooks.h"
+#include "account/notifications.h"
 #include "account/store.h"
 #include "account/ui_state.h"
 #include "foundation/debug.h"
@@ -64,7 +64,7 @@ void Server_Data_Info_Script::SwitchBreakThrough(bool on) {
   NEW_GAME_NETWORK_Script::Instance().Send(ReqSetBreakThrough{on}, [this, on](const RspSetBreakThrough& reply) {
     if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
     MainStageData->IsBreakThrough = on;
-    DelegateManager_Script::instance().Repeat_Set();
+    account::notify::BreakThroughSwitched();
   });
 }
 

@@ -69,7 +69,7 @@ using arena::ShowTier;
 using arena::TierName;
 
 eQuestStatusType QuestState(int quest) {
-  const auto held = DataModelManager::GetQuestData(quest);
+  const auto held = Server_Data_Info_Script::instance().GetQuestData(quest);
   return held ? held->State : QST_ActiveQuest;
 }
 

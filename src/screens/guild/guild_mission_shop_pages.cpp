@@ -50,7 +50,7 @@ int ShortOf(eItemType item) {
 }  // namespace
 
 void GuildMissionSlot::InitUI() {
-  const auto quest = DataModelManager::GetQuestData(data.data);
+  const auto quest = Server_Data_Info_Script::instance().GetQuestData(data.data);
   step->SetText(std::to_string(data.step));
   condition->SetText(Localize::Format("QUEST", data.strIdx, data.targetValue));
   const auto* colour = Tables().Color_DataTable.GaugeColor.Find(&cGaugeColor::QuestIDX, data.data);
@@ -119,7 +119,8 @@ void GuildMissionPage::UpdatePage() {
 void GuildMissionPage::CalcClearQuest() {
   clearList.clear();
   for (const mirel::QuestData& quest : Model().guildQuestList) {
-    if (DataModelManager::GetQuestData(quest.questIdx)->State == eQuestStatusType::QST_ActiveQuestAchieve) {
+    if (Server_Data_Info_Script::instance().GetQuestData(quest.questIdx)->State ==
+        eQuestStatusType::QST_ActiveQuestAchieve) {
       clearList.push_back(quest.questIdx);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/model_support.h"

@@ -44,7 +44,7 @@ constexpr Page kPageKinds[] = {
 
 const DataTables& Tables() { return DataTables::instance(); }
 
-eQuestStatusType StateOf(int quest) { return DataModelManager::GetQuestData(quest)->State; }
+eQuestStatusType StateOf(int quest) { return Server_Data_Info_Script::instance().GetQuestData(quest)->State; }
 
 ProfileEntry EntryOf(eItemType item, int quest, int page) {
   ProfileEntry entry{.data = item, .questIdx = quest, .divide = page == 0};
