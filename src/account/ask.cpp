@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/server_clock.h"
 #include "base/run_local.h"
@@ -20,7 +19,7 @@ struct Asked {
 rules::Asking Asking() {
   return {.tables = DataTables::instance(),
           .now = UpdateInfo::ServerTime(),
-          .in_guild = GuildDataModel::instance().isGuild,
+          .in_guild = Server_Data_Info_Script::instance().isGuild,
           .hero_total = [](eEffectType effect) { return hooks::stats::Return_PLS_Attribute(effect); }};
 }
 

@@ -46,7 +46,6 @@ class DelegateManager_Script {
   void Android_Gauge(int now, int max) const { Android_Gauge_UI(now, max); }
   void Android_Kill(int count) const { Android_Kill_Receive_UI(count); }
   void Android_Step_Change(int step) const { Android_Step_Receive_UI(step); }
-  void Powersave_Kill() const { Powersave_Kill_Receive_UI(); }
   void Powersave_Time(float time) const { Powersave_Time_Receive_UI(time); }
   void MainStage_Progress(int index, const BigInteger& now, const BigInteger& max) const {
     Progress_Delegete_UI(index, now, max);
@@ -66,7 +65,6 @@ class DelegateManager_Script {
   void Repeat_Set() const { RepeatSetting_UI(); }
   void HP_Value(float hp) const { Player_HP_UI_Delegate(hp); }
   void Opponent_HP_Value(float hp) const { PVP_Opponent_HP_UI_Delegate(hp); }
-  void VovMode_On() const { Vuravuri_Gameplay(); }
   void VurAvuri_Gauge(float amount, float maximum, bool condition) const {
     VurAvuri_Gauge_UI_Delegate(amount, maximum, condition);
   }

@@ -3,12 +3,11 @@
 #include <optional>
 #include <set>
 
-#include "account/hub/arena_info.h"
 #include "account/listeners.h"
-#include "account/rewards/reward_getter.h"
 #include "base/callback.h"
 #include "engine/scene/component.h"
 #include "protocol/messages/ids.h"
+#include "protocol/messages/records.h"
 
 inline namespace nDataTables {
 struct cQuestBase;
@@ -30,8 +29,6 @@ struct Paid;
 
 // How a claim shows what it paid: the reward popup, or the one-item popup that closes itself.
 enum class RewardForm { List, One };
-
-enum class ServerLoginState { Disconnected, Connected, Ready /* the request is on its way */, Stop };
 
 // Which countries a server admits, from the boot files. An empty list does not restrict.
 struct CountryCode {
@@ -84,11 +81,6 @@ class DataModelManager : public Component {
   void RemoveStageClear(const IEvent* listener) { stageClear.Remove(listener); }
   void StageClear();
 
-  template <class Listener>
-  void AddLevelUP(Listener* listener) {
-    levelUP.Add(listener);
-  }
-  void RemoveLevelUp(const IEvent* listener) { levelUP.Remove(listener); }
   void LevelUP();
 
   template <class Listener>
@@ -139,8 +131,7 @@ class DataModelManager : public Component {
   // When the settlement that follows the season ends.
   DateTime arenaCalcTime() const;
 
-  // Quests. One that the account does not hold gives a blank record, which is not kept.
-  static std::shared_ptr<QuestInfo> GetQuestData(int idx);
+  // Quests.
   // A claim of one quest shows what it paid in the reward popup, or with `RewardForm::One` in the one-item popup.
   void SendQuestReward(int questIdx, Ref<IQuestable> itr, RewardForm form = RewardForm::List);
   void SendQuestReward(const std::vector<int>& questList, Ref<IQuestable> itr);
@@ -155,7 +146,6 @@ class DataModelManager : public Component {
   void SendEventPackage();
   bool EventEnable() const;
   bool EventShopEnable() const;
-  bool CheckEventItem(eItemType item) const;
   void GameNotice();
 
   // Attendance.
@@ -173,9 +163,6 @@ class DataModelManager : public Component {
   void UseBagItem(const CommonItemData& item) const;
   // The reply also starts the buff of a buff item.
   void ConsumeBox(eItemType item, int amount, Ref<IRewardable> itr);
-  // These two give a default record, which is not kept, when the account has none.
-  static std::shared_ptr<BuffData> GetBuffItem(eItemType item);
-  static std::shared_ptr<ResearchData> GetResearch(eResearchSystemType type);
   void SendResearch(eResearchSystemType type);
 
   // Coupons and the chat block list.
@@ -187,14 +174,10 @@ class DataModelManager : public Component {
   void AddChatBlock(const BlockData& data);
   void RemoveChatBlock(const BlockData& data);
 
-  ServerLoginState isLoginState = ServerLoginState::Disconnected;
-  bool isLogined = false;   // a login has succeeded since the boot last started
   bool isSendGame = false;  // a request has gone out, and its reply has not come
 
   std::string countryCode;  // the device's
   std::optional<CountryCode> countryData = CountryCode{};
-
-  RewardGetter rewardGetter;
 
   // Caches of the tables.
   OrderedMap<int, const cQuestBase*> profileQuestDic;
@@ -202,8 +185,7 @@ class DataModelManager : public Component {
   OrderedMap<int, const cQuestBase*> titleQuestDic;
   OrderedMap<eItemType, std::vector<MVCData::PetUpgrade>> petUpgradeDic;  // by the pet's present grade
 
-  std::shared_ptr<MVCData::ArenaInfo> arenaInfo;  // null until the server has sent it
-  bool isArenaInseption = false;                  // the arena is locked
+  bool isArenaInseption = false;  // the arena is locked
   DateTime arenaEndTime;
 
   std::optional<EventPackageScheduleData> eventPackage;  // the window in force or next to come
@@ -215,6 +197,11 @@ class DataModelManager : public Component {
   // Reloads of the account in play that the server refused in a row.
   int refused_reloads_ = 0;
 
+  // Answers what the lower parts of the account layer tell (account/notifications.h).
+  void BindNotifications();
+  // What a new day asks of the models, and its events; `accepted` when the server has turned the day.
+  void TurnDay(bool accepted);
+
   void RecvLogin(const RspLogin& reply);
   void AcceptLogin(const RspLogin& reply);
   void RecvEnterGame(const RspEnterGame& reply, bool isFirst);
@@ -225,6 +212,8 @@ class DataModelManager : public Component {
   // it and, in play, says so.
   void Answered(PacketId packet, int tid, bool readable);
 
+  // Sets the end of the season that the server's time lies in.
+  void InitArenaSeason();
   void ArenaSeasonCalc();
   void ArenaOpen();
 
@@ -251,7 +240,6 @@ class DataModelManager : public Component {
   };
 
   Listeners<IEvent> stageClear;
-  Listeners<IEvent> levelUP;
   Listeners<IUpdatable> updateReward;
   Listeners<IBlockChat> blockChat;
   Ref<IListVovDot> petUI;

@@ -1,10 +1,10 @@
 #include "account/item_model.h"
 
-#include "account/data_model_manager.h"
 #include "account/model_support.h"
 #include "foundation/number_text.h"
 #include "rules/amounts.h"
 #include "rules/lookup.h"
+#include "rules/rewards.h"
 #include "rules/shop.h"
 
 using namespace account;
@@ -40,11 +40,6 @@ bool ItemDataModel::CompareItemAmount(eItemType item, int64_t amount) {
   return rules::CanAfford(Store(), item, amount);
 }
 
-void ItemDataModel::ConsumeItem(eItemType item, int64_t amount) {
-  rules::Consume(Store(), item, amount);
-  DataModelManager::Instance().UpdateReward();
-}
-
 std::string ItemDataModel::GetItemAmountStr(eItemType item, int64_t amount) {
   if (item == eItemType::IT_FreeCoin || item == eItemType::IT_Dia) {
     return String_Script::Format(STRING_FORMAT::INTEGER_1, amount);
@@ -61,12 +56,6 @@ std::vector<FinanceData> ItemDataModel::GetFixReward(int idx) {
     entries.push_back({item, count});
   }
   return entries;
-}
-
-RewardData ItemDataModel::GetFixRewardToReward(int rewardIdx) {
-  RewardData reward;
-  for (const auto& [item, amount] : GetFixReward(rewardIdx)) rules::AppendByRange(reward, item, amount);
-  return reward;
 }
 
 RewardData ItemDataModel::GetReward(eGoodsType goods, int multiple) {

@@ -28,17 +28,13 @@ class ItemDataModel {
   // Pets, costumes, experience and the like are not kept as amounts: they read as 0 and never suffice.
   static int64_t GetItemAmount(eItemType item);
   static bool CompareItemAmount(eItemType item, int64_t amount);
-  // Subtracts what the server has accepted, and tells the reward listeners.
-  static void ConsumeItem(eItemType item, int64_t amount);
   static std::string GetItemAmountStr(eItemType item, int64_t amount);
 
   // The pairs of a fixed-reward row up to the first without an item, whatever their kinds.
   static std::vector<FinanceData> GetFixReward(int idx);
-  static RewardData GetFixRewardToReward(int rewardIdx);
   // What so many units of a goods type hold.
   static RewardData GetReward(eGoodsType goods, int multiple);
 
   // The background of an item of normal rarity.
   static std::string NORMAL_RARITY();
-  static Sprite GetNormalItem() { return Sprite::Load(NORMAL_RARITY()); }
 };

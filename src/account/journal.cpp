@@ -1,7 +1,7 @@
 #include "account/journal.h"
 
-#include "account/battle_events.h"
 #include "account/hooks.h"
+#include "account/notifications.h"
 #include "account/store.h"
 #include "base/run_local.h"
 #include "foundation/debug.h"
@@ -55,11 +55,7 @@ void Journal::PutBack(Before before) {
   static_cast<rules::QuestLists&>(store) = std::move(before.quests);
   hooks::stats::All_Status_Set();
   hooks::hud::Quest_Update();
-  // The decks in play, and the bars that show them, follow the account back.
-  const DelegateManager_Script& events = DelegateManager_Script::instance();
-  events.OnChange_SkillDeck();
-  events.OnChange_CompanionDeck(store.NowDungeonModeType);
-  events.OnChange_PetDeck();
+  notify::DecksPutBack(store.NowDungeonModeType);
 }
 
 }  // namespace account

@@ -1,6 +1,6 @@
 #include "account/model_support.h"
 
-#include "account/guild/guild_model.h"
+#include "account/notifications.h"
 #include "openers/rewards.h"
 #include "platform/services.h"
 #include "rules/request.h"
@@ -23,7 +23,7 @@ void ShowPaid(const rules::Paid& paid) {
   if (!rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, !with_medals);
   if (!with_medals) return;
   openers::Rewards.ShowGuildReward(paid.reward, paid.guild_medals);
-  GuildDataModel::instance().AddMedal(paid.guild_medals);
+  notify::GuildMedalsPaid(paid.guild_medals);
 }
 
 void ShowToast(TextKey text) { hooks::popups::Notice(Localize::Format(text.sheet, text.key)); }

@@ -41,7 +41,7 @@ constexpr int kDungeonRefusedText = 498;
 
 Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
-bool IsLoggedIn() { return DataModelManager::Instance().isLoginState == ServerLoginState::Connected; }
+bool IsLoggedIn() { return Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected; }
 
 template <class Request>
 void SendFor(const Request& request, Network_Example_Script::Handler<typename Request::Reply> handler) {
@@ -75,7 +75,7 @@ void ShowRefusedClear(eKlvModeType mode, ErrorCode error) {
   // The won run has already been counted here, and the server has not counted it: the account is loaded again at
   // once, however the notice is closed.
   DataModelManager& model = DataModelManager::Instance();
-  if (model.isLoginState == ServerLoginState::Connected) model.SendEnterGame({}, false);
+  if (Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected) model.SendEnterGame({}, false);
   if (mode == KMT_MainMode) {
     hooks::popups::OpenNotice(Localize::Format("UI", kStageRefusedText),
                               [] { DelegateManager_Script::instance().On_Change_Mode_MainStage(); });
@@ -187,7 +187,7 @@ bool Network_Example_Script::Send_ArenaResult(bool win, Handler<RspArenaBattleRe
   auto& due = RunLocal<ArenaBattleDue>().difficulty;
   if (!due) return false;
   const ReqArenaBattleResult request{*std::exchange(due, std::nullopt), win};
-  if (const auto& arena = DataModelManager::Instance().arenaInfo) arena->bNeedReMatching = true;
+  if (const auto& arena = Store().arenaInfo) arena->bNeedReMatching = true;
   SharedUiState::instance().Delay_Stage = true;
   NEW_GAME_NETWORK_Script::Instance().Send(request, [request, answered](const RspArenaBattleResult& reply) {
     Receive_ArenaResult(request, reply);

@@ -1,12 +1,9 @@
 #include "account/server_clock.h"
 
-#include "account/data_model_manager.h"
-#include "account/guild/guild_model.h"
 #include "account/hooks.h"
-#include "account/shop/shop_model.h"
+#include "account/notifications.h"
 #include "account/store.h"
 #include "account/ui_state.h"
-#include "account/user/user_model.h"
 #include "base/log.h"
 #include "engine/scene/clock.h"
 #include "foundation/tables/game_const.h"
@@ -44,14 +41,9 @@ void UpdateInfo::InitTime() {
   midnightTime = rules::NextDayBoundary(Server_Data_Info_Script::instance().AccId, serverTime);
   serverCommute = false;
   lostCommute = false;
-  InitGuildSeason();
-  InitArenaSeason();
+  account::notify::ClockSet();
   init = true;
 }
-
-void UpdateInfo::InitGuildSeason() { GuildDataModel::instance().EndTime = rules::GuildSeasonEnd(ServerTime()); }
-
-void UpdateInfo::InitArenaSeason() { DataModelManager::Instance().arenaEndTime = rules::ArenaSeasonEnd(ServerTime()); }
 
 void UpdateInfo::AddTimeEvent(DateTime time, Lifetime owner, std::function<void()> action) {
   Instance().eventList.push_back({time, std::move(owner), std::move(action)});
@@ -86,8 +78,7 @@ void UpdateInfo::OnFixedStep() {
   rankTime += Clock::RealDelta();
   if (rankTime >= GameConst::RANKING_CLIENT_UPDATE_CYCLE_SEC) {
     rankTime = 0;
-    UserDataModel::UpdateMyRank();
-    DataModelManager::Instance().UpdateMyArenaRank();
+    account::notify::RanksDue();
   }
   if (!eventList.empty() && eventTime >= 1) {
     eventTime = 0;
@@ -109,20 +100,13 @@ void UpdateInfo::SendServer() {
 }
 
 void UpdateInfo::RecvUpdateDailyInfo(bool accepted) {
-  DataModelManager& hub = DataModelManager::Instance();
-  GuildDataModel& guild = GuildDataModel::instance();
   lostCommute = !accepted;
   if (accepted) {
     InitTime();
     Server_Data_Info_Script::instance().DayReset();
     hooks::badges::MainMenuVovDot();
-    ShopDataModel::InitGoodsHistory();
-    hub.UpdateAttendance();
   }
-  guild.InitLottoData();
-  if (guild.isGuild) guild.SendMyGuildData(false);
-  hub.SendJoinEvent();
-  hub.SendEventPackage();
+  account::notify::DayTurned(accepted);
 }
 
 // By position, because an action may schedule more; those are reached in the same walk.

@@ -18,9 +18,6 @@ class UpdateInfo : public Component {
   // Sets the clock on entering the game, and starts the daily cycle.
   static void SetAccessTime(DateTime time);
 
-  static void InitGuildSeason();
-  static void InitArenaSeason();
-
   // Runs `action` once, at the first check at or after the time while the game is connected, unless `owner` is gone.
   static void AddTimeEvent(DateTime time, Lifetime owner, std::function<void()> action);
   static void AddTimeEvent(double seconds, Lifetime owner, std::function<void()> action);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/arena_info.h"
 #include "base/big_integer.h"
 #include "foundation/save_data.h"
 #include "rules/account.h"
@@ -16,6 +17,8 @@ struct cShopGoods;
 namespace rules {
 struct Credited;
 }
+
+enum class ServerLoginState { Disconnected, Connected, Ready /* the request is on its way */, Stop };
 
 // The client's one copy of the account. The records are those of `rules::Account` and the claimable lists those of
 // `rules::QuestLists`. The operations apply the shared rules to them, and tell the screens.
@@ -40,6 +43,12 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   int64_t Get_Currency(eItemType item) const;
   void Add_Currency(eItemType item, int64_t amount);
   int64_t Get_CommonItemData(eItemType item) const;
+
+  // Look-ups that give a blank record, which is not kept, where the account has none: a stored blank would be counted
+  // here and not on the server. Research that the account has not read is at level 1.
+  std::shared_ptr<QuestInfo> GetQuestData(int idx) const;
+  std::shared_ptr<BuffData> GetBuffItem(eItemType item) const;
+  std::shared_ptr<ResearchData> GetResearch(eResearchSystemType type) const;
 
   // `value` times `factor` cut to two decimals. A factor of 0 leaves the value as it is, unless `equation` is set.
   static BigInteger Multiply_Solution(const BigInteger& value, float factor, bool equation);
@@ -139,11 +148,6 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   // Rebuilds the lists of `rules::QuestLists`.
   void Quest_Clear_Check();
   void Achievement_Clear_Check();
-  void TechAchievement_Clear_Check();
-  // True while no step of the group has been claimed.
-  bool Achievement_Check(int group) const { return rules::AchievementStep(*this, group) == 0; }
-  static const cAchievementBase* Return_Achievement_Info(int group, int step);
-  static const cAchievementBase* Return_TechAchieve_Info(int group, int step);
   // The rows of a group in table order; `QGT_None` gives all. For one row, see `rules::QuestRow`.
   static std::vector<const cQuestBase*> Return_QuestData(eQuestGroupType group);
   bool Return_Guide_Clear(int day) const;
@@ -151,15 +155,11 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   bool Return_Pass_Clear(eQuestGroupType group) const;
 
   // The day change.
-  float DelayAccordingAcc() const;
   void DayReset();
 
   // Advert removal and buffs, on the UI's clock.
   bool Return_AD_Package() const { return sPlayerData->IsAdsSkip; }
-  void Set_AD_Package() { sPlayerData->IsAdsSkip = true; }
   void Set_AD_Package_Buff();
-  void Get_BuffTrial();
-  void Add_BuffExp(eItemType buff);
   bool Return_CurrentBuff(eItemType buff) const;
   bool Return_NewBuff(eItemType buff) const;
   DateTime Return_Bufftime(eItemType buff) const;
@@ -171,6 +171,8 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   bool Return_Purchase_Available_By_GoodsType(eGoodsType goods) const;
 
   // Who is signed in.
+  ServerLoginState isLoginState = ServerLoginState::Disconnected;
+  bool isLogined = false;  // a login has succeeded since the boot last started
   std::string LoginId;
   uint64_t AccId = 0;
   ::LoginType LoginType{};
@@ -180,12 +182,16 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   std::string chatTicket;  // given by the game login for the chat logins; kept in memory only
   double DiffSeconds = 0;  // the last ping's round trip, in milliseconds
 
+  // Whether the player is in a guild. The guild model keeps the guild itself.
+  bool isGuild = false;
+
   // Rankings and the arena.
   Records<RankingData> sMainRankData;
   Records<ArenaRankingData> arenaRankingData;
   std::shared_ptr<ArenaRankingData> playerArenaRankData = std::make_shared<ArenaRankingData>();
   OrderedMap<eArenaDifficultyLevelType, std::shared_ptr<ArenaPlayerInfoData>> arenaMatchData;
   eArenaDifficultyLevelType sArenaDifficultyLevelType = eArenaDifficultyLevelType::ADLT_Normal;
+  std::shared_ptr<MVCData::ArenaInfo> arenaInfo;  // the player's record; null until the server has sent it
 
   // The mounted profile items as they are shown; the user model keeps these.
   int User_Title = 0;  // an ITEM text key
@@ -199,8 +205,7 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   int Android_SetValue = 1;
 
   rules::PassTracks PassSystem_Data;
-  std::vector<int> Achievementlist;      // groups whose next step is claimable
-  std::vector<int> TechAchievementlist;  // the same for research
+  std::vector<int> Achievementlist;  // groups whose next step is claimable
 
   // Gained since the equipment screen last showed them.
   std::vector<eItemType> New_Costume_List;

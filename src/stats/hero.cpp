@@ -46,9 +46,10 @@ New_Attribute_Script::New_Attribute_Script() {
 stats::Situation New_Attribute_Script::situation() const {
   stats::Situation now{DataTables::instance(), Store(), SharedUiState::instance().Online_Status_Timer,
                        Store().NowDungeonModeType};
-  if (const GuildDataModel& guild = GuildDataModel::instance(); guild.isGuild && guild.info)
+  if (const GuildDataModel& guild = GuildDataModel::instance();
+      Server_Data_Info_Script::instance().isGuild && guild.info)
     now.guild_level = guild.info->Level;
-  if (const auto& arena = DataModelManager::Instance().arenaInfo; arena && InArena()) {
+  if (const auto& arena = Server_Data_Info_Script::instance().arenaInfo; arena && InArena()) {
     if (!arena->SkillDeck.empty()) now.arena_skills = arena->SkillDeck.front();
     if (!arena->CompanionDeck.empty()) now.arena_companions = arena->CompanionDeck.front();
   }

@@ -1,4 +1,5 @@
 #include "account/chat/chat_server.h"
+#include "account/store.h"
 #include "protocol/chat_network.h"
 #include "scripted_game.h"
 
@@ -65,7 +66,7 @@ TEST_F(Chat, ALoginRefusedForAnOldTicketIsTriedAgainWithTheNewOne) {
   RspChatLogin refusal;
   refusal.Error = ErrorCode::NeedLogin;
   AnswerChat<ReqChatLogin>(refusal);
-  hub.isLoginState = ServerLoginState::Disconnected;
+  Server_Data_Info_Script::instance().isLoginState = ServerLoginState::Disconnected;
   hub.SendLogin("guest");
   RspLogin renewed;
   renewed.AccId = 7;

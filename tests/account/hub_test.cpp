@@ -2,6 +2,7 @@
 #include "account/hooks.h"
 #include "account/requests.h"
 #include "account/server_clock.h"
+#include "account/store.h"
 #include "account/ui_state.h"
 #include "foundation/tables/game_const.h"
 #include "openers/hud.h"
@@ -42,7 +43,7 @@ TEST_F(Login, ABanIsShownAndFreezesTheGame) {
   Refuse<ReqLogin>(ErrorCode::Blocked);
   EXPECT_TRUE(shown);
   EXPECT_EQ(Clock::Scale(), 0);
-  EXPECT_EQ(hub.isLoginState, ServerLoginState::Disconnected);
+  EXPECT_EQ(Server_Data_Info_Script::instance().isLoginState, ServerLoginState::Disconnected);
 }
 
 TEST_F(Login, EnteringReplacesTheAccountWhateverTheSavedSettingsHold) {

@@ -1,6 +1,7 @@
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/server_clock.h"
+#include "account/store.h"
 #include "account/user/user_model.h"
 #include "openers/rewards.h"
 #include "rules/arena.h"
@@ -156,14 +157,15 @@ TEST_F(Arena, ASettlingServerLocksItUntilTheRetrySucceeds) {
   Answer<ReqGetArenaInfo>();
   EXPECT_TRUE(hub.CanUseArena());
   // A win pays its points on both totals, and names the tier of the new total.
-  const MVCData::ArenaInfo before = *hub.arenaInfo;
+  const MVCData::ArenaInfo before = *Server_Data_Info_Script::instance().arenaInfo;
   const int after = before.AccumulateBattlePoint +
                     rules::ArenaPointsFor(DataTables::instance(), eArenaDifficultyLevelType::ADLT_Hell, true);
   const eArenaTierType tier = rules::ArenaTierOf(DataTables::instance(), after);
   EXPECT_EQ(hub.AddBattlePoint(eArenaDifficultyLevelType::ADLT_Hell, true), tier != before.curArenaTier);
-  EXPECT_EQ(hub.arenaInfo->AccumulateBattlePoint, after);
-  EXPECT_EQ(hub.arenaInfo->BattlePoint - before.BattlePoint, after - before.AccumulateBattlePoint);
-  EXPECT_EQ(hub.arenaInfo->curArenaTier, tier);
+  EXPECT_EQ(Server_Data_Info_Script::instance().arenaInfo->AccumulateBattlePoint, after);
+  EXPECT_EQ(Server_Data_Info_Script::instance().arenaInfo->BattlePoint - before.BattlePoint,
+            after - before.AccumulateBattlePoint);
+  EXPECT_EQ(Server_Data_Info_Script::instance().arenaInfo->curArenaTier, tier);
 }
 
 TEST_F(Players, NamesLoseTheirSuffixMark) {
@@ -217,7 +219,7 @@ TEST_F(Guild, IsReadWithItsPopupLockedAndLeftWhenTheServerKnowsNone) {
 
   guild.SendMyGuildData(true);
   Answer<ReqGetMyGuildInfo>();
-  EXPECT_FALSE(guild.isGuild);
+  EXPECT_FALSE(Server_Data_Info_Script::instance().isGuild);
   EXPECT_FALSE(popup.locked);
   EXPECT_GT(store.sPlayerData->GuildJoinableTime, snapshot.ServerTime);
 }

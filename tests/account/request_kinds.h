@@ -799,7 +799,7 @@ const RequestKind kRequests[] = {
         "ArenaBattleStart", [](const Arguments& a) { return ReqArenaBattleStart{AnyDifficulty(a)}; },
         [](const ReqArenaBattleStart& request, Screen& screen) {
           // A battle starts from the lobby, which has read the arena, once the one started before has ended.
-          if (!DataModelManager::Instance().arenaInfo) DataModelManager::Instance().UpdateArenaInfo();
+          if (!Server_Data_Info_Script::instance().arenaInfo) DataModelManager::Instance().UpdateArenaInfo();
           Network_Example_Script::Send_ArenaResult(false);
           Network_Example_Script::Send_ArenaStart(request.DifficultyType, {&screen, [](const RspArenaBattleStart&) {}});
         }),

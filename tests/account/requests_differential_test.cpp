@@ -83,7 +83,7 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
         rules::ListDifferences(Tables(), Store(), *server::ReadSnapshot(*host.server, Store().AccId));
     // The arena's presets are kept beside the account on both sides, where the account has reached the arena.
     const auto kept = host->store.Read<server::Account>(Store().AccId);
-    if (const auto& arena = hub.arenaInfo; arena && kept) {
+    if (const auto& arena = Store().arenaInfo; arena && kept) {
       if (!SameDecks(arena->SkillDeck, kept->arena.SkillDeck)) found.emplace_back("the arena's skill presets");
       if (!SameDecks(arena->CompanionDeck, kept->arena.CompanionDeck)) {
         found.emplace_back("the arena's companion presets");
@@ -102,7 +102,7 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
 
   // A guild-boss record ends a run: the player enters the boss from the guild screen, and the fight lasts its time.
   void Prepare(const RequestKind& kind) {
-    if (kind.packet != PacketId::GuildDamageRecord || !GuildDataModel::instance().isGuild) return;
+    if (kind.packet != PacketId::GuildDamageRecord || !Store().isGuild) return;
     StartGuildBossRun();
     live::Run(host, engine, static_cast<int>(std::ceil(GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT / 0.25)) + 1);
   }

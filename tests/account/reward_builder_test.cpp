@@ -1,4 +1,5 @@
 #include "account/hooks.h"
+#include "account/rewards/reward_getter.h"
 #include "account/rewards/reward_order.h"
 #include "openers/rewards.h"
 #include "scripted_game.h"

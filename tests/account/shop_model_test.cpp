@@ -1,4 +1,5 @@
 #include "account/shop/shop_model.h"
+#include "account/store.h"
 
 #include "account/hooks.h"
 #include "account/shop/shop_badges.h"
@@ -97,7 +98,7 @@ TEST_F(Shop, AnAdvertThatEarnsNothingUnlocksTheView) {
 
 TEST_F(Shop, AnAdvertWatchedWhileLoggedOutIsPaidOnceAfterEntering) {
   shop.BuyItem(kGoldForAdvert, 1, &buyer);
-  hub.isLoginState = ServerLoginState::Disconnected;
+  Server_Data_Info_Script::instance().isLoginState = ServerLoginState::Disconnected;
   LetAdvertsPlay();
   EXPECT_TRUE(IsIdle());
   LogIn();

@@ -91,7 +91,7 @@ TEST(AndroidDungeon, TheKillRewardsThatTheRecordReachesAreClaimedTogether) {
   game.Wait(0.5);
   int claimed = 0;
   for (const auto& quest : quests) {
-    const auto state = DataModelManager::GetQuestData(quest.questIdx)->State;
+    const auto state = Server_Data_Info_Script::instance().GetQuestData(quest.questIdx)->State;
     if (quest.purposeValue <= kills) {
       EXPECT_EQ(state, eQuestStatusType::QST_Questcomplete) << quest.questIdx;
       ++claimed;

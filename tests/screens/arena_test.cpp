@@ -45,7 +45,7 @@ TEST(ArenaLobby, ShowsTheSeasonAndTheRankingAndOpensARankedPlayersInfo) {
   TapArena(game);
   game.Until([] { return !Server_Data_Info_Script::instance().arenaRankingData.empty(); }, 10, "the ranking");
   game.Wait(1.5);
-  const auto& arena = *DataModelManager::Instance().arenaInfo;
+  const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
   EXPECT_EQ(game.TextOf("seasonText"), Localize::Format("UI", 453, arena.SeasonNum));
   EXPECT_EQ(game.TextOf("battleText"), std::to_string(arena.AccumulateBattlePoint));
   EXPECT_NE(game.TextOf("remainText"), "");
@@ -69,7 +69,7 @@ TEST(ArenaLobby, ShowsTheSeasonAndTheRankingAndOpensARankedPlayersInfo) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
-const MVCData::ArenaInfo& ClientArena() { return *DataModelManager::Instance().arenaInfo; }
+const MVCData::ArenaInfo& ClientArena() { return *Server_Data_Info_Script::instance().arenaInfo; }
 
 const RspGetArenaInfo& ServerArena(drive::Driver& game) {
   return game.server().store.Read<server::Account>(Server_Data_Info_Script::instance().AccId)->arena;
@@ -146,7 +146,7 @@ TEST(ArenaBattle, AFightAndASettlePayTheirPointsOnBothSides) {
 
   const int total = ClientArena().AccumulateBattlePoint;
   drive::Reenter(game);
-  game.Until([] { return DataModelManager::Instance().arenaInfo != nullptr; }, 10, "the arena's record");
+  game.Until([] { return Server_Data_Info_Script::instance().arenaInfo != nullptr; }, 10, "the arena's record");
   EXPECT_EQ(ClientArena().AccumulateBattlePoint, total);
   EXPECT_EQ(Tickets(), tickets - 2);
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
@@ -279,7 +279,7 @@ TEST(ArenaBattle, AWonAndALostFightFromTheMenuAndTheirRewards) {
 
   const int points = ClientArena().AccumulateBattlePoint;
   drive::Reenter(game);
-  game.Until([] { return DataModelManager::Instance().arenaInfo != nullptr; }, 10, "the arena's record");
+  game.Until([] { return Server_Data_Info_Script::instance().arenaInfo != nullptr; }, 10, "the arena's record");
   EXPECT_EQ(ClientArena().AccumulateBattlePoint, points);
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
@@ -310,7 +310,7 @@ TEST(ArenaBattle, AnEmptyDeckOffersItsEditorInsteadOfAFight) {
   drive::Driver game({.account = "late"});
   drive::Enter(game);
   OpenOpponents(game);
-  auto& decks = DataModelManager::Instance().arenaInfo->CompanionDeck;
+  auto& decks = Server_Data_Info_Script::instance().arenaInfo->CompanionDeck;
   ASSERT_FALSE(decks.empty());
   std::ranges::fill(decks.front().Slot, eCompanionType::CT_None);
   const int starts = game.server().RequestCount(PacketId::ArenaBattleStart);

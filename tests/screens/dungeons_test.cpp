@@ -219,7 +219,8 @@ TEST(DungeonLobby, EachKindIsEnteredFromTheHudWonAndLost) {
   game.Tap("allClearButton");
   drive::AwaitReplies(game);
   game.Wait(0.5);
-  EXPECT_EQ(DataModelManager::GetQuestData(first_kill_quest)->State, eQuestStatusType::QST_Questcomplete);
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetQuestData(first_kill_quest)->State,
+            eQuestStatusType::QST_Questcomplete);
   game.Back();  // the rewards
   game.Wait(0.3);
   game.Back();  // the kill rewards

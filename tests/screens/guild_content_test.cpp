@@ -184,22 +184,22 @@ TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
   game.Reenter();
   game.OpenGuild();
   game.TapAndWait("pageTab[3]");
-  ASSERT_EQ(DataModelManager::GetResearch(kResearch)->Level, 1);
+  ASSERT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 1);
   game.TapAndWait("guildPage/levelButotn");
-  EXPECT_EQ(DataModelManager::GetResearch(kResearch)->Level, 2);
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 2);
   game.TapAndWait("guildPage/deckButton[2]");
-  EXPECT_EQ(DataModelManager::GetResearch(kResearch)->DeckIdx, 2);
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->DeckIdx, 2);
   game.TapAndWait("guildPage/optionButton");
   ASSERT_TRUE(game.Find("Change_Button")) << "the re-roll screen is open on the selected deck";
   game.TapAndWait("Change_Button");
   if (game.Find("rightButton")) game.TapAndWait("rightButton");
-  EXPECT_FALSE(DataModelManager::GetResearch(kResearch)->OptionDeck[2].empty());
+  EXPECT_FALSE(Server_Data_Info_Script::instance().GetResearch(kResearch)->OptionDeck[2].empty());
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   game.TapAndWait("Reroll_Close");
 
   game.Reenter();
-  EXPECT_EQ(DataModelManager::GetResearch(kResearch)->Level, 2) << "re-entering changes nothing";
-  EXPECT_EQ(DataModelManager::GetResearch(kResearch)->DeckIdx, 2);
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 2) << "re-entering changes nothing";
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->DeckIdx, 2);
 }
 
 TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {

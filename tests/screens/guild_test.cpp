@@ -94,7 +94,7 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   EXPECT_EQ(game.TextOf("GuildInformation_Popup_UI/joinText"), "Join") << "an open guild takes the player at once";
   game.Tap("GuildInformation_Popup_UI/joinButton");
   drive::AwaitReplies(game);
-  EXPECT_TRUE(Guild().isGuild);
+  EXPECT_TRUE(Server_Data_Info_Script::instance().isGuild);
   EXPECT_FALSE(game.Showing("GuildInformation_Popup_UI")) << "joining closes the guild's information";
   EXPECT_EQ(game.TextOf("guildPage/guildName"), "Emberhold") << "a member sees the guild's own page";
   ASSERT_TRUE(game.Showing("Reward_Popup_UI")) << "and is paid the day's attendance";
@@ -112,13 +112,13 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   game.Tap("guildPage/Leave_Button");
   game.Tap("LeaveGuild_Popup_UI/Leave_Button");
   drive::AwaitReplies(game);
-  EXPECT_FALSE(Guild().isGuild);
+  EXPECT_FALSE(Server_Data_Info_Script::instance().isGuild);
   EXPECT_FALSE(game.Showing("LeaveGuild_Popup_UI"));
   game.Tap("guildPage/guildName");
   drive::AwaitReplies(game);
   game.Tap("GuildInformation_Popup_UI/joinButton");
   drive::AwaitReplies(game);
-  EXPECT_FALSE(Guild().isGuild) << "a day must pass before the next guild";
+  EXPECT_FALSE(Server_Data_Info_Script::instance().isGuild) << "a day must pass before the next guild";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
@@ -146,7 +146,7 @@ TEST(Guild, OffersTheGuildsOfThePlayersLanguageAndTakesARequestToJoinOne) {
   EXPECT_EQ(game.TextOf("GuildInformation_Popup_UI/joinText"), "가입 신청") << "a guild by approval is asked";
   game.Tap("GuildInformation_Popup_UI/joinButton");
   drive::AwaitReplies(game);
-  EXPECT_FALSE(Guild().isGuild) << "the request waits for the guild's officers";
+  EXPECT_FALSE(Server_Data_Info_Script::instance().isGuild) << "the request waits for the guild's officers";
   const server::StoredGuild* asked = nullptr;
   for (const server::StoredGuild* guild : server::AllGuilds(game.server().store)) {
     if (guild->info.GuildName == "새벽길드") asked = guild;
@@ -160,12 +160,12 @@ TEST(Guild, IsFoundedOnlyForItsPrice) {
   GuildScreens game;
   game.Edit([](rules::Account& account) { account.Finance_Client[eItemType::IT_Dia] = 9'999; });
   game.Found("Lanterns");
-  EXPECT_FALSE(Guild().isGuild);
+  EXPECT_FALSE(Server_Data_Info_Script::instance().isGuild);
   EXPECT_EQ(Diamonds(), 9'999);
 
   game.Edit([](rules::Account& account) { account.Finance_Client[eItemType::IT_Dia] = 12'000; });
   game.Found("Lanterns");
-  ASSERT_TRUE(Guild().isGuild);
+  ASSERT_TRUE(Server_Data_Info_Script::instance().isGuild);
   EXPECT_EQ(Guild().info->GuildName, "Lanterns");
   EXPECT_NE(Guild().guildImage, GuildDataModel::kNoGuildImage);
   EXPECT_EQ(Diamonds(), 2'000 + AttendanceDiamonds(1));
@@ -399,7 +399,7 @@ TEST(Guild, RefusesTheLeadersActionsToOthers) {
   Guild().SendMyGuildData(false);
   drive::AwaitReplies(game);
   game.OpenGuild();
-  ASSERT_TRUE(Guild().isGuild);
+  ASSERT_TRUE(Server_Data_Info_Script::instance().isGuild);
   EXPECT_FALSE(game.Showing("guildPage/LevelUp_Button"));
   EXPECT_FALSE(game.Showing("guildPage/kickButotn"));
   const GuildInfoData info = *Guild().info;
@@ -425,7 +425,7 @@ TEST(Guild, ReadsItselfAgainWhenTheServerSaysItChanged) {
   drive::AwaitReplies(game);
   game.OpenGuild();
   game.CloseReward();
-  ASSERT_TRUE(Guild().isGuild);
+  ASSERT_TRUE(Server_Data_Info_Script::instance().isGuild);
   server::EditGuild(game.server(), 1, [](server::StoredGuild& stored) { stored.info.Notice = "Boss at eight"; });
   EXPECT_NE(Guild().info->Notice, "Boss at eight") << "nothing is read unasked";
   game.server().SendNotice({NotiType::ChangeGuildInfo});

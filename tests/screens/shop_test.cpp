@@ -297,7 +297,7 @@ TEST(AdvertBuffs, TheFirstActivationIsFreeAndLaterOnesAskForAnAdvert) {
 
   game.Tap("AD_List[1]/Button_OJ");
   game.Settle();
-  const auto buff = DataModelManager::GetBuffItem(IT_AdBuff02_Gold);
+  const auto buff = Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff02_Gold);
   ASSERT_TRUE(buff);
   EXPECT_EQ(buff->Level, 1);
   EXPECT_EQ(buff->Exp, 1);
@@ -335,12 +335,13 @@ TEST(AdvertBuffs, EachBuffIsTakenThenWatchedForAgainAndEveryPurchaseIsReported) 
     const size_t before = events.size();
     game.Tap(line + "Button_OJ");
     game.Settle();
-    ASSERT_TRUE(DataModelManager::GetBuffItem(buffs[row].first)) << buffs[row].second;
+    ASSERT_TRUE(Server_Data_Info_Script::instance().GetBuffItem(buffs[row].first)) << buffs[row].second;
     EXPECT_EQ(names(platform::AnalyticsService::Primary, before), std::vector<std::string>{bought[row]});
 
     // The buff has run out on both sides.
     server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
-      DataModelManager::GetBuffItem(buffs[row].first)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+      Server_Data_Info_Script::instance().GetBuffItem(buffs[row].first)->EndTime =
+          UpdateInfo::ServerTime().AddSeconds(-1);
       account = store.Clone();
     });
     game.Wait(1.5);
@@ -348,8 +349,8 @@ TEST(AdvertBuffs, EachBuffIsTakenThenWatchedForAgainAndEveryPurchaseIsReported) 
     const size_t watched = events.size();
     game.Tap(line + "Button_OJ");
     game.Settle();
-    EXPECT_EQ(DataModelManager::GetBuffItem(buffs[row].first)->Exp, 2) << buffs[row].second;
-    EXPECT_GT(DataModelManager::GetBuffItem(buffs[row].first)->EndTime, UpdateInfo::ServerTime());
+    EXPECT_EQ(Server_Data_Info_Script::instance().GetBuffItem(buffs[row].first)->Exp, 2) << buffs[row].second;
+    EXPECT_GT(Server_Data_Info_Script::instance().GetBuffItem(buffs[row].first)->EndTime, UpdateInfo::ServerTime());
     EXPECT_EQ(names(platform::AnalyticsService::Secondary, watched),
               (std::vector<std::string>{std::string("AdBuff_") + buffs[row].second, "ad_click"}));
     EXPECT_EQ(names(platform::AnalyticsService::Primary, watched), std::vector<std::string>{bought[row]});
@@ -701,7 +702,8 @@ TEST(Offers, TheAdvertRemovalDiscountIsTakenBeforeItsTimeRunsOut) {
   game.Settle();
   EXPECT_EQ(Shopping::Bought(*rules::GoodsRow(DataTables::instance(), ShopDataModel::AD_DISCOUNT_GOODSIDX)), 1);
   EXPECT_TRUE(store.Return_AD_Package());
-  EXPECT_TRUE(DataModelManager::GetBuffItem(IT_AdBuff01_EXP)->IsUnlimit) << "the buffs stay on for good";
+  EXPECT_TRUE(Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff01_EXP)->IsUnlimit)
+      << "the buffs stay on for good";
   EXPECT_EQ(record.disAdPState, PackageState::Done);
   game.Back();  // the reward
   game.Wait(0.4);

@@ -1,4 +1,4 @@
-"""Runs the layer check on small trees that keep or break the order inside screens/."""
+"""Runs the layer check on small trees that keep or break the order inside screens/ and inside account/."""
 import subprocess
 import sys
 import tempfile
@@ -48,6 +48,41 @@ class ScreensTest(unittest.TestCase):
     def test_the_layers_outside_screens_still_hold(self):
         self.assertEqual(check({"ui/list.h": ["screens/hud/bar.h"], "screens/hud/bar.h": []}),
                          ["src/ui/list.h:1: ui/ may not include screens/hud/bar.h"])
+
+
+class AccountTest(unittest.TestCase):
+    def test_each_part_may_include_its_own_level_and_those_below(self):
+        self.assertEqual(check({
+            "account/notifications.h": [],
+            "account/store.h": ["account/notifications.h"],
+            "account/store/stages.cpp": ["account/store.h", "account/notifications.h"],
+            "account/ask.h": ["account/store.h", "account/journal.h"],
+            "account/journal.h": [],
+            "account/guild/guild_model.cpp": ["account/guild/guild_model.h", "account/user/user_model.h"],
+            "account/guild/guild_model.h": [],
+            "account/user/user_model.h": ["account/ask.h"],
+            "account/hub/login.cpp": ["account/data_model_manager.h", "account/guild/guild_model.h"],
+            "account/data_model_manager.h": ["account/store.h"],
+        }), [])
+
+    def test_reaching_up_fails_and_every_file_has_a_level(self):
+        faults = check({
+            "account/store/store.cpp": ["account/data_model_manager.h"],
+            "account/data_model_manager.h": [],
+            "account/user/user_model.cpp": ["account/guild/guild_model.h"],
+            "account/guild/guild_model.h": [],
+            "account/chat/chat_line.h": ["account/chat/chat_server.h"],
+            "account/chat/chat_server.h": [],
+            "account/stray.h": [],
+        })
+        self.assertEqual(faults, [
+            "src/account/chat/chat_line.h:1: the interfaces and plain records may not include "
+            "account/chat/chat_server.h, which is what stands on the guild",
+            "src/account/store/store.cpp:1: the store may not include account/data_model_manager.h, which is the hub",
+            "src/account/stray.h: not in any level of account/",
+            "src/account/user/user_model.cpp:1: the user model may not include account/guild/guild_model.h, "
+            "which is the guild model",
+        ])
 
 
 if __name__ == "__main__":

@@ -149,7 +149,7 @@ const Change kChanges[] = {
     [](auto& account, auto& hero, auto& random) { stats::AfterRandomOptions(hero, Reroll(account, random)); },
     [](auto&, auto& hero, auto& random) {
       GuildDataModel& guild = GuildDataModel::instance();
-      guild.isGuild = !guild.isGuild;
+      Server_Data_Info_Script::instance().isGuild = !Server_Data_Info_Script::instance().isGuild;
       guild.info = std::make_shared<GuildInfoData>(GuildInfoData{.Level = random.Range(1, 5)});
       stats::AfterGuild(hero);
     },

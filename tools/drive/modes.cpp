@@ -57,9 +57,10 @@ void JoinGuild(Driver& driver) {
 // The result pays the season's points on both sides, so the client must hold its arena record first.
 void AnnounceArenaBattle(Driver& driver, int opponent) {
   DataModelManager& models = DataModelManager::Instance();
-  if (!models.arenaInfo) {
+  if (!Server_Data_Info_Script::instance().arenaInfo) {
     models.UpdateArenaInfo();
-    driver.Until([&] { return models.arenaInfo != nullptr; }, kPatienceSeconds, "the arena's record");
+    driver.Until([&] { return Server_Data_Info_Script::instance().arenaInfo != nullptr; }, kPatienceSeconds,
+                 "the arena's record");
   }
   const auto answer = std::make_shared<std::optional<ErrorCode>>();
   const ErrorCode verdict = Network_Example_Script::Send_ArenaStart(

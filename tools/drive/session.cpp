@@ -137,7 +137,7 @@ void LeadGuild(Driver& driver, Arguments&) {
   Reenter(driver);
   GuildDataModel::instance().SendMyGuildData(true);
   AwaitReplies(driver);
-  if (!GuildDataModel::instance().isGuild) throw Failure("the guild has not been read");
+  if (!Server_Data_Info_Script::instance().isGuild) throw Failure("the guild has not been read");
 }
 
 // The operator schedules a hot time, every hour of every day from today for so many days, then the game enters again.

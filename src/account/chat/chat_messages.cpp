@@ -29,7 +29,7 @@ ChatPlayerData OwnLine(const std::string& message) {
                       .pvpRanking = store.playerArenaRankData->Rank,
                       .nickName = store.NickName,
                       .message = message};
-  if (const GuildDataModel& guild = GuildDataModel::instance(); guild.isGuild) {
+  if (const GuildDataModel& guild = GuildDataModel::instance(); Store().isGuild) {
     line.guildName = guild.info->GuildName;
     line.guildIdx = guild.guildImage;
   }

@@ -85,8 +85,8 @@ bool ChatServer::CheckServer(bool isGuild) {
 void ChatServer::SendLogin(bool isGuild) {
   const GuildDataModel& guild = GuildDataModel::instance();
   Data& record = Record(isGuild);
-  if (record.loginState != Disconnected || !DataModelManager::Instance().isLogined) return;
-  if (isGuild && !guild.isGuild) return;
+  if (record.loginState != Disconnected || !Server_Data_Info_Script::instance().isLogined) return;
+  if (isGuild && !Store().isGuild) return;
   // Set even while the connection is down, so that the login follows once it is up.
   record.isCanLogin = true;
   if (!Chat().IsConnect()) return;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "account/chat/chat_line.h"
-#include "account/data_model_manager.h"
+#include "account/listeners.h"
+#include "account/store.h"
+#include "base/callback.h"
+#include "base/ref.h"
+#include "engine/scene/component.h"
 
 // A view of the current chat.
 class IChating {

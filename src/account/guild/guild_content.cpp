@@ -10,7 +10,7 @@
 namespace account {
 
 void AskGuildBossSteps(int step, std::function<void(ErrorCode)> done) {
-  if (!GuildDataModel::instance().isGuild) return done(ErrorCode::InvalidRequest);
+  if (!Store().isGuild) return done(ErrorCode::InvalidRequest);
   Game().Send(ReqGetGuildBossDungeonReward{step}, [step, done](const RspGetGuildBossDungeonReward& reply) {
     GuildDataModel& model = GuildDataModel::instance();
     rules::Paid paid;
@@ -30,8 +30,7 @@ void AskGuildBossSteps(int step, std::function<void(ErrorCode)> done) {
 }
 
 void AskDiaDraw(std::function<void(ErrorCode)> done) {
-  GuildDataModel& model = GuildDataModel::instance();
-  if (!model.isGuild) return done(ErrorCode::InvalidRequest);
+  if (!Store().isGuild) return done(ErrorCode::InvalidRequest);
   Game().Send(ReqGetGuildMemberDiaReward{}, [done](const RspGetGuildMemberDiaReward& reply) {
     GuildDataModel& model = GuildDataModel::instance();
     rules::Paid paid;

@@ -21,8 +21,8 @@ void AskGuild(const Request& request, Change change, Done done) {
     GuildDataModel& model = Model();
     ErrorCode verdict = reply.Error;
     if (verdict == ErrorCode::Success) {
-      verdict = model.isGuild ? change(rules::GuildRecords{*model.info, *model.detail, model.memberList})
-                              : ErrorCode::InvalidRequest;
+      verdict = Store().isGuild ? change(rules::GuildRecords{*model.info, *model.detail, model.memberList})
+                                : ErrorCode::InvalidRequest;
     }
     if (verdict == ErrorCode::Success) model.UpdateUI();
     if (done) done(verdict);
@@ -34,7 +34,7 @@ uint64_t Me() { return Store().AccId; }
 }  // namespace
 
 void GuildDataModel::SendLevelUp(Done done) {
-  if (!isGuild || CalcServer()) return;
+  if (!Store().isGuild || CalcServer()) return;
   AskGuild(
       ReqGuildLvUp{},
       [](rules::GuildRecords guild) {
@@ -49,10 +49,10 @@ void GuildDataModel::SendLevelUp(Done done) {
 }
 
 ErrorCode GuildDataModel::SendGuildName(const std::string& name, Done done) {
-  if (!isGuild || CalcServer()) return ErrorCode::InvalidRequest;
+  if (!Store().isGuild || CalcServer()) return ErrorCode::InvalidRequest;
   return account::AskThenApply(ReqUpdateGuildName{name}, [name, done](ErrorCode verdict, const rules::Paid&) {
     GuildDataModel& model = Model();
-    if (verdict == ErrorCode::Success && model.isGuild) {
+    if (verdict == ErrorCode::Success && Store().isGuild) {
       verdict = rules::RenameGuild(account::Asking(), {*model.info, *model.detail, model.memberList}, Me(), name);
       model.UpdateUI();
     }
@@ -94,7 +94,7 @@ void GuildDataModel::SendBanish(uint64_t accId, Done done) {
 }
 
 void GuildDataModel::SendComment(const std::string& text) {
-  if (CalcServer() || !isGuild) return;
+  if (CalcServer() || !Store().isGuild) return;
   AskGuild(
       ReqUpdateGuildMemberComment{text},
       [text](rules::GuildRecords guild) { return rules::SetGuildMemberComment(guild, Me(), text); }, nullptr);

@@ -1,10 +1,10 @@
 // The guild model's state, season and badges.
 #include "account/guild/guild_model.h"
 
-#include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "rules/amounts.h"
+#include "rules/calendar.h"
 #include "rules/guild.h"
 #include "rules/guild_content.h"
 #include "rules/record_search.h"
@@ -40,13 +40,13 @@ bool CanAffordResearch() {
   const eItemType item =
       research.ResearchAttribute.FindOrDefault(&cResearchAttribute::ResearchSystemType, kResearch).ResearchLevelItem;
   const auto* level =
-      research.ResearchLevel.Find(&cResearchLevel::ResearchLevel, DataModelManager::GetResearch(kResearch)->Level);
+      research.ResearchLevel.Find(&cResearchLevel::ResearchLevel, Store().GetResearch(kResearch)->Level);
   const int cost = level ? level->LevelCost : kFallbackResearchCost;
   return cost != 0 && ItemDataModel::CompareItemAmount(item, cost);
 }
 
 bool IsAchieved(const mirel::QuestData& quest) {
-  return DataModelManager::GetQuestData(quest.questIdx)->State == eQuestStatusType::QST_ActiveQuestAchieve;
+  return Store().GetQuestData(quest.questIdx)->State == eQuestStatusType::QST_ActiveQuestAchieve;
 }
 
 bool IsGiftWaiting(const cShopGoods* goods) {
@@ -73,12 +73,15 @@ void GuildDataModel::InitScene() {
   fresh.guildQuestList = std::move(guildQuestList);
   fresh.lottoDic = std::move(lottoDic);
   *this = std::move(fresh);
+  Store().isGuild = false;
   InitLottoData();
 }
 
 void GuildDataModel::UpdateUI() const {
   if (ui) ui->OnEvent();
 }
+
+void GuildDataModel::InitSeason() { EndTime = rules::GuildSeasonEnd(ServerNow()); }
 
 DateTime GuildDataModel::seasonCalc() const { return EndTime.AddSeconds(GameConst::GUILD_NEXTOPEN_WAITTIME_SEC); }
 
@@ -96,7 +99,7 @@ void GuildDataModel::GuildSeasonAdd() {
 
 void GuildDataModel::GuildSeasonCalc() {
   if (!CalcServer()) {
-    UpdateInfo::InitGuildSeason();
+    InitSeason();
     hooks::badges::GuildLock(BestMainStage() < GameConst::GUILD_CREATE_STAGE_NUMBER);
     SendMyGuildData(false);
   }
@@ -104,7 +107,7 @@ void GuildDataModel::GuildSeasonCalc() {
 }
 
 void GuildDataModel::AddMedal(int64_t medal) {
-  if (!isGuild) return;
+  if (!Store().isGuild) return;
   rules::AddSaturating(info->Medal, medal);
   rules::AddSaturating(member->Medal, medal);
   CalcMemberList();
@@ -116,7 +119,7 @@ void GuildDataModel::AddDiaMedal(int64_t dia) {
 }
 
 void GuildDataModel::AddDiaSpent(int64_t dia) {
-  if (!isGuild || dia <= 0) return;
+  if (!Store().isGuild || dia <= 0) return;
   const auto mine = rules::FindBy(diaRank, &GuildMemberDiaRankData::AccId, Store().AccId);
   if (mine) rules::SpendGuildDiamonds(mine->PrimePoint, dia);
   if (myDiaRank && myDiaRank != mine) rules::SpendGuildDiamonds(myDiaRank->PrimePoint, dia);
@@ -127,11 +130,11 @@ void GuildDataModel::AddDiaSpent(int64_t dia) {
 }
 
 void GuildDataModel::ChangeProfile(eItemType item) {
-  if (isGuild) member->ProfileImage = myMedalRank->ProfileImage = item;
+  if (Store().isGuild) member->ProfileImage = myMedalRank->ProfileImage = item;
 }
 
 void GuildDataModel::ChangeFrame(eItemType item) {
-  if (isGuild) member->ProfileFrame = myMedalRank->ProfileFrame = item;
+  if (Store().isGuild) member->ProfileFrame = myMedalRank->ProfileFrame = item;
 }
 
 void GuildDataModel::CalcMemberList() { SortByScore(memberList, &ServerCore::GuildMember::Medal); }
@@ -165,7 +168,9 @@ void GuildDataModel::InitLottoData() {
   for (auto& [prize, winners] : lottoDic) winners.clear();
 }
 
-bool GuildDataModel::IsOfficer() const { return isGuild && member->MemberGrade != eGuildMemberRankType::GMRT_R3; }
+bool GuildDataModel::IsOfficer() const {
+  return Store().isGuild && member->MemberGrade != eGuildMemberRankType::GMRT_R3;
+}
 
 void GuildDataModel::VovDot() const {
   using enum GuildPageType;
@@ -174,14 +179,8 @@ void GuildDataModel::VovDot() const {
   hooks::badges::GuildVovDot(std::ranges::any_of(kPages, [this](GuildPageType page) { return HasDot(page); }));
 }
 
-bool GuildDataModel::PageVovDot(GuildPageType page, bool change) const {
-  const bool dot = HasDot(page);
-  if (change) hooks::badges::GuildVovDot(dot);
-  return dot;
-}
-
 bool GuildDataModel::HasDot(GuildPageType page) const {
-  if (!isGuild) return false;
+  if (!Store().isGuild) return false;
   switch (page) {
     case GuildPageType::InfoPage:
       return (!myMedalRank->IsGetMemberReward && prevMyRank != 0) || (IsOfficer() && !requestList.empty());

@@ -60,6 +60,8 @@ class GuildDataModel : public Tracked {
   void SetRank(Ref<IRankUI> itr) { rankUI = itr; }
   void UpdateUI() const;
 
+  // Sets the end of the season that the server's time lies in.
+  void InitSeason();
   // The end of the settlement that follows the season.
   DateTime seasonCalc() const;
   // True during the settlement, when it also shows the lock. A guild request asks this first, and is then dropped.
@@ -87,8 +89,6 @@ class GuildDataModel : public Tracked {
   bool IsOfficer() const;
   // Sets the main menu's badge from all the pages.
   void VovDot() const;
-  // `change` also sets the main menu's badge to the result.
-  bool PageVovDot(GuildPageType page, bool change) const;
 
   static Sprite GuildMark(eGuildMarkName type);
   static std::string GuildJoinType(eGuildJoinType type);
@@ -139,8 +139,7 @@ class GuildDataModel : public Tracked {
   void Adopt(std::shared_ptr<GuildInfoData> guild, std::shared_ptr<GuildDetail> guild_detail,
              Records<ServerCore::GuildMember> members, std::shared_ptr<GuildBossDungeon> boss);
 
-  // In a guild none of these four is null; outside one all are.
-  bool isGuild = false;
+  // While the store says that the player is in a guild none of these four is null; outside one all are.
   std::shared_ptr<GuildInfoData> info;
   std::shared_ptr<GuildDetail> detail;
   std::shared_ptr<ServerCore::GuildMember> member;

@@ -1,9 +1,8 @@
 // The guild model's requests, and what their replies change. A refusal shows nothing.
 #include "account/ask.h"
-#include "account/chat/chat_server.h"
-#include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
+#include "account/notifications.h"
 #include "account/user/user_model.h"
 #include "openers/guild.h"
 #include "protocol/messages/guild.h"
@@ -33,7 +32,7 @@ void EraseAccount(Records<Record>& rows, uint64_t id) {
 // Rankings and arena opponents show the player's guild.
 void PublishMembership() {
   UserDataModel::UpdateUserInfo();
-  DataModelManager::Instance().UpdateArenaUser();
+  notify::MembershipChanged();
 }
 
 }  // namespace
@@ -45,14 +44,14 @@ void GuildDataModel::EnterGame() {
 }
 
 void GuildDataModel::Update() {
-  if (!isGuild || DeviceNow() < UpdateTime) return;
+  if (!Store().isGuild || DeviceNow() < UpdateTime) return;
   UpdateTime = DeviceNow().AddMinutes(kRereadMinutes);
   SendMyGuildData(false);
   AskForApplicants();
 }
 
 void GuildDataModel::AskForApplicants() {
-  if (isGuild && info->JoinType == eGuildJoinType::GJT_JoinApproval) SendJoinRequest(nullptr);
+  if (Store().isGuild && info->JoinType == eGuildJoinType::GJT_JoinApproval) SendJoinRequest(nullptr);
 }
 
 void GuildDataModel::LockUI(bool locked) const {
@@ -61,7 +60,7 @@ void GuildDataModel::LockUI(bool locked) const {
 
 void GuildDataModel::Adopt(std::shared_ptr<GuildInfoData> guild, std::shared_ptr<GuildDetail> guild_detail,
                            Records<ServerCore::GuildMember> members, std::shared_ptr<GuildBossDungeon> boss) {
-  isGuild = true;
+  Store().isGuild = true;
   info = std::move(guild);
   info->GuildName = UserDataModel::ConvertName(info->GuildName);
   detail = OrBlank(guild_detail);
@@ -76,7 +75,7 @@ void GuildDataModel::Adopt(std::shared_ptr<GuildInfoData> guild, std::shared_ptr
 }
 
 void GuildDataModel::ClearGuild() {
-  isGuild = false;
+  Store().isGuild = false;
   info.reset();
   detail.reset();
   member.reset();
@@ -95,7 +94,7 @@ void GuildDataModel::LeaveGuild() {
   hooks::stats::Get_GuildReaserchOptionSlotData();
   hooks::stats::Get_GuildEffectData();
   hooks::stats::SetPLSData();
-  ChatServer::Instance().SendLogout(true);
+  notify::GuildLeft();
   PublishMembership();
 }
 
@@ -105,14 +104,14 @@ void GuildDataModel::SendMyGuildData(bool rank) {
   Game().Send(ReqGetMyGuildInfo{}, this, [this, rank](const RspGetMyGuildInfo& reply) {
     if (!Succeeded(reply)) return LockUI(false);
     RecvGuildData(reply);
-    if (!rank || !isGuild) return;
+    if (!rank || !Store().isGuild) return;
     SendCurRank();
     SendPrevRank();
   });
 }
 
 void GuildDataModel::RecvGuildData(const RspGetMyGuildInfo& reply) {
-  const bool was_member = isGuild;
+  const bool was_member = Store().isGuild;
   if (!reply.GuildData) {
     if (was_member) LeaveGuild();
     UpdateUI();
@@ -120,8 +119,7 @@ void GuildDataModel::RecvGuildData(const RspGetMyGuildInfo& reply) {
   }
   Adopt(reply.GuildData, reply.GuildDetail, reply.GuildMember, reply.GuildBossDungeon);
   SendMyGuildMember();
-  DataModelManager::Instance().SendResearch(eResearchSystemType::RST_GuildResearch);
-  ChatServer::Instance().SendGuildLogin();
+  notify::GuildAdopted();
   if (!was_member) PublishMembership();
 }
 
@@ -177,10 +175,10 @@ void GuildDataModel::SendGuildInfo(int guildId) {
 
 // The rule is applied to the guild as it stands when the reply comes, which a read of it in between may have replaced.
 void GuildDataModel::SendAttandance() {
-  if (isDelay || !isGuild || CalcServer()) return;
+  if (isDelay || !Store().isGuild || CalcServer()) return;
   const ErrorCode checked = rules::CheckGuildAttendance(account::Asking(), *member, info->Level);
   const auto attend = [this](rules::Paid& paid) {
-    if (!isGuild) return ErrorCode::InvalidRequest;
+    if (!Store().isGuild) return ErrorCode::InvalidRequest;
     return rules::AttendGuild(account::Asking(), Store(), {*member, *detail, info->Level}, paid);
   };
   const auto settled = [this](ErrorCode verdict, const rules::Paid& paid) {
@@ -192,7 +190,7 @@ void GuildDataModel::SendAttandance() {
 }
 
 void GuildDataModel::SendLeaveGuild(Ref<IEnable> itr) {
-  if (isDelay || CalcServer() || !isGuild) return;
+  if (isDelay || CalcServer() || !Store().isGuild) return;
   isDelay = true;
   if (itr) itr->OnEnabled(true);
   account::AskThenApply(ReqLeaveGuild{}, [this, itr](ErrorCode verdict, const rules::Paid&) {
@@ -218,8 +216,7 @@ ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::funct
     if (verdict == ErrorCode::Success) {
       Adopt(reply.GuildData, reply.GuildDetail, reply.GuildMember, nullptr);
       SendMyGuildMember();
-      DataModelManager::Instance().SendResearch(eResearchSystemType::RST_GuildResearch);
-      ChatServer::Instance().SendGuildLogin();
+      notify::GuildAdopted();
       PublishMembership();
       UpdateUI();
     }

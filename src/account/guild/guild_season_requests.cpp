@@ -21,12 +21,12 @@ void Show(const rules::Paid& paid) {
 }  // namespace
 
 bool GuildDataModel::CanClaimGuildReward() const {
-  return isGuild && myMedalRank && !myMedalRank->IsGetGuildReward && prevMyRank != 0 && prevGuildRank &&
+  return Store().isGuild && myMedalRank && !myMedalRank->IsGetGuildReward && prevMyRank != 0 && prevGuildRank &&
          joinNextMonday < ServerNow();
 }
 
 bool GuildDataModel::CanClaimMemberReward() const {
-  return isGuild && myMedalRank && !myMedalRank->IsGetMemberReward && prevMyRank != 0;
+  return Store().isGuild && myMedalRank && !myMedalRank->IsGetMemberReward && prevMyRank != 0;
 }
 
 void GuildDataModel::SendGuildMedalReward(Done done) {

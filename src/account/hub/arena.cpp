@@ -9,6 +9,7 @@
 #include "protocol/messages/players.h"
 #include "rules/amounts.h"
 #include "rules/arena.h"
+#include "rules/calendar.h"
 #include "rules/request.h"
 
 using namespace account;
@@ -53,7 +54,7 @@ void DataModelManager::UpdateArenaInfo() {
   Game().Send(ReqGetArenaInfo{}, this, [this](const RspGetArenaInfo& reply) {
     if (reply.Error == ErrorCode::NotFound) return ArenaLock(false);
     if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
-    arenaInfo = std::make_shared<MVCData::ArenaInfo>(reply);
+    Store().arenaInfo = std::make_shared<MVCData::ArenaInfo>(reply);
     isArenaInfo = true;
     isArenaInseption = false;
     if (isGameScene()) hooks::badges::ArenaLock(false);
@@ -107,12 +108,14 @@ void DataModelManager::ArenaSeasonAdd() {
   UpdateInfo::AddTimeEvent(arenaEndTime, this, [this] { ArenaSeasonCalc(); });
 }
 
+void DataModelManager::InitArenaSeason() { arenaEndTime = rules::ArenaSeasonEnd(ServerNow()); }
+
 void DataModelManager::ArenaSeasonCalc() {
   const bool settling = arenaEndTime <= ServerNow() && ServerNow() < arenaCalcTime();
   if (settling) {
     ArenaLock(false);
   } else {
-    UpdateInfo::InitArenaSeason();
+    InitArenaSeason();
     UpdateArenaInfo();
   }
   UpdateInfo::AddTimeEvent(settling ? arenaCalcTime() : arenaEndTime, this, [this] { ArenaSeasonCalc(); });
@@ -146,31 +149,31 @@ void DataModelManager::UpdateArenaUI() {
 }
 
 bool DataModelManager::CanBattlePointReward(int idx) {
-  if (!arenaInfo) return false;
-  const auto entry = rules::FindBy(arenaInfo->BattlePointReward, &ArenaBattlePointRewardData::Idx, idx);
+  if (!Store().arenaInfo) return false;
+  const auto entry = rules::FindBy(Store().arenaInfo->BattlePointReward, &ArenaBattlePointRewardData::Idx, idx);
   const auto* row = Tables().Arena_DataTable.BattlePointReward.Find(&cBattlePointReward::IDX, idx);
-  return !(entry && entry->IsReceived) && row && arenaInfo->BattlePoint >= row->BattlePoint;
+  return !(entry && entry->IsReceived) && row && Store().arenaInfo->BattlePoint >= row->BattlePoint;
 }
 
 bool DataModelManager::AddBattlePoint(eArenaDifficultyLevelType difficulty, bool won) {
-  if (!arenaInfo) return false;
-  rules::ApplyArenaResult(Tables(), Store(), {arenaInfo->BattlePoint, arenaInfo->AccumulateBattlePoint}, difficulty,
-                          won);
+  if (!Store().arenaInfo) return false;
+  rules::ApplyArenaResult(Tables(), Store(), {Store().arenaInfo->BattlePoint, Store().arenaInfo->AccumulateBattlePoint},
+                          difficulty, won);
   Store().UAT_Check();
   hooks::hud::Quest_Update();
-  const int total = arenaInfo->AccumulateBattlePoint;
+  const int total = Store().arenaInfo->AccumulateBattlePoint;
   Store().playerArenaRankData->PrimePoint = total;
   const eArenaTierType tier = MVCData::ArenaInfo::TierOf(total);
-  return std::exchange(arenaInfo->curArenaTier, tier) != tier;
+  return std::exchange(Store().arenaInfo->curArenaTier, tier) != tier;
 }
 
 void DataModelManager::GetArenaBattlePointReward(int idx, std::function<void(ErrorCode)> settled) {
   Game().Send(ReqGetArenaBattlePointReward{idx}, this, [this, idx, settled](const RspGetArenaBattlePointReward& reply) {
     Debug::Log(Format("GetArenaBattlePointReward : {0}", static_cast<int>(reply.Error)));
     if (reply.Error == ErrorCode::NotFound) ArenaLock(true);
-    if (reply.Error == ErrorCode::Success && arenaInfo) {
+    if (reply.Error == ErrorCode::Success && Store().arenaInfo) {
       rules::Paid paid;
-      const rules::ArenaRewards rewards{arenaInfo->BattlePoint, arenaInfo->BattlePointReward};
+      const rules::ArenaRewards rewards{Store().arenaInfo->BattlePoint, Store().arenaInfo->BattlePointReward};
       if (rules::ClaimArenaBattlePointReward(Tables(), Store(), rewards, idx, paid) == ErrorCode::Success) {
         ShowPaid(paid);
       }
@@ -184,15 +187,15 @@ void DataModelManager::GetPrevArenaTierReward(std::function<void(ErrorCode)> set
   Game().Send(ReqGetPrevArenaTierReward{}, this, [this, settled](const RspGetPrevArenaTierReward& reply) {
     Debug::Log(Format("GetPrevArenaTierReward : {0}", static_cast<int>(reply.Error)));
     if (reply.Error == ErrorCode::NotFound) ArenaLock(true);
-    if (arenaInfo) {
+    if (Store().arenaInfo) {
       rules::Paid paid;
-      const rules::ArenaPrevSeason season{arenaInfo->PrevBattlePoint, arenaInfo->prevArenaTier,
-                                          arenaInfo->bPrevTierRewardReceived};
+      const rules::ArenaPrevSeason season{Store().arenaInfo->PrevBattlePoint, Store().arenaInfo->prevArenaTier,
+                                          Store().arenaInfo->bPrevTierRewardReceived};
       if (reply.Error == ErrorCode::Success &&
           rules::ClaimPrevArenaTierReward(Tables(), Store(), season, paid) == ErrorCode::Success) {
         ShowPaid(paid);
       }
-      if (reply.Error == ErrorCode::InvalidRequest) arenaInfo->bPrevTierRewardReceived = true;
+      if (reply.Error == ErrorCode::InvalidRequest) Store().arenaInfo->bPrevTierRewardReceived = true;
     }
     if (settled) settled(reply.Error);
   });

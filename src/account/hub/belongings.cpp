@@ -98,15 +98,6 @@ void DataModelManager::ConsumeBox(eItemType item, int amount, Ref<IRewardable> i
   if (AskThenApply(ReqUseConsumeItem{item, amount}, settled) != ErrorCode::Success && itr) itr->OnReward(nullptr);
 }
 
-std::shared_ptr<BuffData> DataModelManager::GetBuffItem(eItemType item) {
-  return OrBlank(rules::FindItem(Store().sBuffData, item));
-}
-
-std::shared_ptr<ResearchData> DataModelManager::GetResearch(eResearchSystemType type) {
-  const auto held = HeldResearch(type);
-  return held ? held : std::make_shared<ResearchData>(ResearchData{.ResearchType = type, .Level = 1});
-}
-
 void DataModelManager::SendResearch(eResearchSystemType type) {
   if (HeldResearch(type)) return;
   AskThenApply(ReqGetResearch{type});

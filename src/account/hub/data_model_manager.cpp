@@ -1,10 +1,13 @@
 // The hub's life, and the news it passes on.
 #include "account/data_model_manager.h"
 
+#include "account/battle_events.h"
+#include "account/chat/chat_server.h"
 #include "account/dungeon_model.h"
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/journal.h"
+#include "account/notifications.h"
 #include "account/server_clock.h"
 #include "account/shop/shop_badges.h"
 #include "account/shop/shop_model.h"
@@ -33,7 +36,8 @@ void DataModelManager::OnCreate() {
   namespace dispatcher = protocol::hooks::data_model;
   dispatcher::SendData.Bind(this, &DataModelManager::SendData);
   dispatcher::RecvData.Bind(this, [this] { isSendGame = false; });
-  dispatcher::ConnectionLost.Bind(this, [this] { isLoginState = ServerLoginState::Disconnected; });
+  dispatcher::ConnectionLost.Bind(
+      this, [this] { Server_Data_Info_Script::instance().isLoginState = ServerLoginState::Disconnected; });
   dispatcher::RepliesDropped.Bind(this, [] { account::Journal::instance().Dropped(); });
   dispatcher::Queued.Bind(this, [](int tid) { account::Journal::instance().Queued(tid); });
   dispatcher::Answered.Bind(this, &DataModelManager::Answered);
@@ -41,11 +45,57 @@ void DataModelManager::OnCreate() {
   dispatcher::RecvOfflineCheat.Bind(this, &DataModelManager::RecvOfflineCheat);
   protocol::hooks::user_model::MailNoti.Bind(&UserDataModel::instance(), &UserDataModel::MailNoti);
   protocol::hooks::guild_model::SendMyGuildData.Bind(&GuildDataModel::instance(), &GuildDataModel::SendMyGuildData);
+  BindNotifications();
+}
+
+void DataModelManager::BindNotifications() {
+  namespace notify = account::notify;
+  notify::ClockSet.Bind(this, [this] {
+    GuildDataModel::instance().InitSeason();
+    InitArenaSeason();
+  });
+  notify::DayTurned.Bind(this, &DataModelManager::TurnDay);
+  notify::RanksDue.Bind(this, [this] {
+    UserDataModel::UpdateMyRank();
+    UpdateMyArenaRank();
+  });
+  notify::GuildAdopted.Bind(this, [this] {
+    SendResearch(eResearchSystemType::RST_GuildResearch);
+    ChatServer::Instance().SendGuildLogin();
+  });
+  notify::GuildLeft.Bind(this, [] { ChatServer::Instance().SendLogout(true); });
+  notify::MembershipChanged.Bind(this, &DataModelManager::UpdateArenaUser);
+  notify::GoodsRenewed.Bind(this, &DataModelManager::StageClear);
+  notify::RewardsChanged.Bind(this, &DataModelManager::UpdateReward);
+  notify::ItemGained.Bind(this, &DataModelManager::GetBagItem);
+  notify::BreakThroughSwitched.Bind(this, [] { DelegateManager_Script::instance().Repeat_Set(); });
+  notify::DecksPutBack.Bind(this, [](eKlvModeType mode) {
+    const DelegateManager_Script& events = DelegateManager_Script::instance();
+    events.OnChange_SkillDeck();
+    events.OnChange_CompanionDeck(mode);
+    events.OnChange_PetDeck();
+  });
+  notify::GuildMedalsPaid.Bind(this, [](int64_t medals) { GuildDataModel::instance().AddMedal(medals); });
+  notify::ProfileMounted.Bind(this, [](eEquipmentSlotType slot, eItemType item) {
+    if (slot == eEquipmentSlotType::EST_ProfileItem) GuildDataModel::instance().ChangeProfile(item);
+    if (slot == eEquipmentSlotType::EST_ProfileFrameItem) GuildDataModel::instance().ChangeFrame(item);
+  });
+}
+
+void DataModelManager::TurnDay(bool accepted) {
+  GuildDataModel& guild = GuildDataModel::instance();
+  if (accepted) {
+    ShopDataModel::InitGoodsHistory();
+    UpdateAttendance();
+  }
+  guild.InitLottoData();
+  if (Server_Data_Info_Script::instance().isGuild) guild.SendMyGuildData(false);
+  SendJoinEvent();
+  SendEventPackage();
 }
 
 void DataModelManager::InitEvent() {
   stageClear.Clear();
-  levelUP.Clear();
   updateReward.Clear();
   blockChat.Clear();
   petUI = nullptr;
@@ -105,7 +155,6 @@ void DataModelManager::StageClear() {
 void DataModelManager::LevelUP() {
   ShopVovDotManager::instance().LevelUP();
   CheckLevelPass();
-  levelUP.Notify(&IEvent::OnEvent);
 }
 
 void DataModelManager::GetBagItem(const CommonItemData& item) const {

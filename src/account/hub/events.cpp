@@ -113,10 +113,6 @@ bool DataModelManager::EventShopEnable() const {
   return eventPackage && eventPackage->StartTime <= ServerNow() && ServerNow() <= eventPackage->EndTime;
 }
 
-bool DataModelManager::CheckEventItem(eItemType item) const {
-  return std::ranges::any_of(Store().eventData, [item](const auto& event) { return event->ItemData.ItemType == item; });
-}
-
 void DataModelManager::GameNotice() {
   Game().Send(ReqGameNoti{}, this, [this](const RspGameNoti& reply) {
     if (Succeeded(reply)) Notice(reply.GameNotiData);

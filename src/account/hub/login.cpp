@@ -1,6 +1,8 @@
 // Logging in and entering the game.
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
+#include "account/journal.h"
+#include "account/model_support.h"
 #include "account/server_clock.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
@@ -16,6 +18,7 @@
 #include "protocol/messages/account.h"
 
 namespace hooks = account::hooks;
+using account::Store;
 
 namespace {
 
@@ -45,31 +48,30 @@ SaveData_Script::Server_Data ReadConfiguration(const std::shared_ptr<SaveData>& 
 }  // namespace
 
 void DataModelManager::SendLogin(const std::string& uid, ResultCallback action) {
-  if (isLoginState == ServerLoginState::Ready) return;
-  if (isLoginState == ServerLoginState::Connected) return action(ErrorCode::Success);
+  if (Store().isLoginState == ServerLoginState::Ready) return;
+  if (Store().isLoginState == ServerLoginState::Connected) return action(ErrorCode::Success);
 
-  isLoginState = ServerLoginState::Ready;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqLogin{uid, ShopDataModel::curMarket()}, this,
-                                           [this, action](const RspLogin& reply) {
-                                             RecvLogin(reply);
-                                             action(reply.Error);
-                                             if (!isGameScene()) hooks::boot::ResultLogin(reply.Error);
-                                           });
+  Store().isLoginState = ServerLoginState::Ready;
+  NEW_GAME_NETWORK_Script::Instance().Send(ReqLogin{uid, curMarket()}, this, [this, action](const RspLogin& reply) {
+    RecvLogin(reply);
+    action(reply.Error);
+    if (!isGameScene()) hooks::boot::ResultLogin(reply.Error);
+  });
 }
 
 void DataModelManager::RecvLogin(const RspLogin& reply) {
   if (reply.Error == ErrorCode::Success) return AcceptLogin(reply);
-  isLoginState = ServerLoginState::Disconnected;
+  Store().isLoginState = ServerLoginState::Disconnected;
   if (reply.Error == ErrorCode::FatalError) EndWithFatalError();
   if (reply.Error == ErrorCode::Blocked)
     EndWithBan(reply.BlockData ? *reply.BlockData : AccountBlockData{.IsIndefinite = true});
 }
 
 void DataModelManager::AcceptLogin(const RspLogin& reply) {
-  isLoginState = ServerLoginState::Connected;
-  isLogined = true;
+  Store().isLoginState = ServerLoginState::Connected;
+  Store().isLogined = true;
 
-  auto& store = Server_Data_Info_Script::instance();
+  auto& store = Store();
   store.AccId = reply.AccId;
   store.NickName = UserDataModel::ConvertName(reply.NickName);
   store.channelNickName = reply.NickName;
@@ -110,14 +112,14 @@ void DataModelManager::RetryEnterGame(ErrorCode error) {
     return;
   }
   After(kSecondsBetween, [this] {
-    if (isLoginState == ServerLoginState::Connected) SendEnterGame({}, false);
+    if (Store().isLoginState == ServerLoginState::Connected) SendEnterGame({}, false);
   });
 }
 
 void DataModelManager::RecvEnterGame(const RspEnterGame& reply, bool isFirst) {
   EnterGame();
   hooks::popups::EnterInit();
-  if (reply.Error == ErrorCode::NeedLogin) isLoginState = ServerLoginState::Disconnected;
+  if (reply.Error == ErrorCode::NeedLogin) Store().isLoginState = ServerLoginState::Disconnected;
   if (reply.Error == ErrorCode::FatalError) EndWithFatalError();
   if (reply.Error == ErrorCode::Blocked)
     EndWithBan({.BlockType = eUserBlockType::UBT_AbnormalPlay, .IsIndefinite = true});
@@ -132,7 +134,7 @@ void DataModelManager::RecvEnterGame(const RspEnterGame& reply, bool isFirst) {
     hooks::ui_hub::Reconnect();
   }
   ShopDataModel::instance().Enter();
-  if (arenaInfo) arenaInfo->bNeedReMatching = true;
+  if (const auto& arena = Store().arenaInfo) arena->bNeedReMatching = true;
 }
 
 // Replies that were lost with a connection never come, so nothing may wait for them any more.
@@ -148,7 +150,8 @@ void DataModelManager::EnterGame() {
 void DataModelManager::InitServerData(const RspEnterGame& data) {
   UpdateInfo::SetAccessTime(data.ServerTime);
   SharedUiState::instance().Online_Status_Timer = data.ServerTime;
-  Server_Data_Info_Script::instance().Enter(data);
+  account::Journal::instance().Clear();
+  Store().Enter(data);
   SaveData_Script::Send_Data() = ReadConfiguration(data.SaveData);
   if (ClientBuildSetting::Instance().buildType == BuildType::Develop) hooks::stats::Devel_Dataset();
 }

@@ -53,12 +53,6 @@ void PassQuestUpdate(bool result) {
 
 }  // namespace
 
-// A stored blank would be counted here and not on the server.
-std::shared_ptr<QuestInfo> DataModelManager::GetQuestData(int idx) {
-  const auto quest = Store().FindQuest(idx);
-  return quest ? quest : std::make_shared<QuestInfo>(QuestInfo{.QuestIdx = idx});
-}
-
 void DataModelManager::SendQuestReward(int questIdx, Ref<IQuestable> itr, RewardForm form) {
   if (Claim(ReqGetQuestReward{questIdx}, itr, form)) questItr = itr;
 }

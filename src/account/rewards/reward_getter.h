@@ -14,20 +14,13 @@ class RewardGetter {
   void AddReward(eGoodsType goods);
   void AddReward(const std::vector<CommonItemData>& items);
   void AddReward(const RewardData& other) { rules::AppendReward(data, other); }
-  // The android dungeon's daily reward, with the hero's gold and experience bonuses.
-  void SetAndroid(const cMainStage& main, const cAndroidDungeon& android, bool init);
 
   const RewardData& GetReward() const { return data; }
   // Experience is no entry.
   int GetRewardCount() const;
-  // The entries that have an item type, currencies first. Amounts stop at the largest 32-bit number.
-  std::vector<CommonItemData> GetRewardList() const;
 
   // Credits the reward unless it is empty; `show` opens the reward popup.
   void ApplyData(bool show) const;
-
-  // By descending sorting order, without the entries that have no item row.
-  static std::vector<CommonItemData> SortCommonOrder(std::vector<CommonItemData> items);
 
  private:
   RewardData data;

@@ -20,25 +20,6 @@ SortKey SortingOrder(eItemType item) {
   return KeyFrom(rules::ItemRow(DataTables::instance(), item), &cItem::ItemSortingOrder);
 }
 
-SortKey Rarity(eItemType item) {
-  const DataTables& tables = DataTables::instance();
-  switch (rules::HoldingOf(item)) {
-    case Holding::Currency:
-    case Holding::Common:
-      return KeyFrom(rules::ItemRow(tables, item), &cItem::ItemRarity);
-    case Holding::Equipment:
-      return KeyFrom(rules::EquipmentRow(tables, item), &cEquipmentBaseData::EquipmentRarity);
-    case Holding::Ring:
-      return KeyFrom(rules::RingRow(tables, item), &cRingBase::EquipmentRarity);
-    default:
-      return std::nullopt;
-  }
-}
-
-SortKey CurrencyRarity(eItemType item) {
-  return rules::HoldingOf(item) == Holding::Currency ? SortingOrder(item) : Rarity(item);
-}
-
 SortKey SummonDisplay(eItemType item) {
   const DataTables& tables = DataTables::instance();
   const auto* equipment = rules::HoldingOf(item) == Holding::Equipment ? rules::EquipmentRow(tables, item) : nullptr;
@@ -77,14 +58,6 @@ void DataBaseSort::ItemSortOrder(Records<CommonItemData>& items, bool highOrder)
 
 void DataBaseSort::FinanSortOrder(std::vector<FinanceData>& currencies, bool highOrder) {
   Sort(currencies, SortingOrder, highOrder);
-}
-
-void DataBaseSort::ItemSortRarity(std::vector<CommonItemData>& items, bool highOrder) {
-  Sort(items, Rarity, highOrder);
-}
-
-void DataBaseSort::FinanSortRarity(std::vector<FinanceData>& currencies, bool highOrder) {
-  Sort(currencies, CurrencyRarity, highOrder);
 }
 
 void DataBaseSort::ItemSortSummon(std::vector<CommonItemData>& items, bool highOrder) {

@@ -16,10 +16,6 @@ class DataBaseSort {
   static void ItemSortOrder(Records<CommonItemData>& items, bool highOrder);
   static void FinanSortOrder(std::vector<FinanceData>& currencies, bool highOrder);
 
-  // By rarity; only currencies, common items, equipment and rings have one.
-  static void ItemSortRarity(std::vector<CommonItemData>& items, bool highOrder);
-  static void FinanSortRarity(std::vector<FinanceData>& currencies, bool highOrder);
-
   // By how grand a summon of the item looks, then by equipment grade.
   static void ItemSortSummon(std::vector<CommonItemData>& items, bool highOrder);
   static void FinanSortSummon(std::vector<FinanceData>& currencies, bool highOrder);

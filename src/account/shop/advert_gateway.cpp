@@ -1,7 +1,6 @@
 #include "account/shop/advert_gateway.h"
 
 #include "account/hooks.h"
-#include "account/shop/shop_model.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "platform/services.h"
@@ -14,7 +13,7 @@ platform::Adverts& Service() { return platform::Services::Current().adverts; }
 
 std::string MarketUnit() {
   const AdvertSettings& settings = ClientSettings::Instance().adverts;
-  const bool alternate = ShopDataModel::curMarket() == eMarketType::OneStore;
+  const bool alternate = curMarket() == eMarketType::OneStore;
   return alternate ? settings.ONESTORE_RewardedAdUnitId : settings.AOS_RewardedAdUnitId;
 }
 
@@ -44,6 +43,12 @@ void OnAdRevenuePaidEvent(const platform::AdvertImpression& impression) {
 }
 
 }  // namespace
+
+eMarketType curMarket() {
+  const bool alternate =
+      platform::Services::Current().device.app_id == ClientSettings::Instance().alternate_store_app_id;
+  return alternate ? eMarketType::OneStore : eMarketType::PlayStore;
+}
 
 AD_MAX_Script& AD_MAX_Script::i() { return *EnsureInstance<AD_MAX_Script>("AD_MAX_Script"); }
 

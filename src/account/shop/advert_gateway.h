@@ -4,6 +4,10 @@
 
 #include "base/callback.h"
 #include "engine/scene/component.h"
+#include "protocol/messages/ids.h"
+
+// The market that the app was installed from, which also picks the advert unit.
+eMarketType curMarket();
 
 enum class AD_KIND { INTERSTITIAL, REWARD };
 

@@ -1,10 +1,15 @@
 #include "account/shop/shop_badges.h"
 
 #include "account/model_support.h"
-#include "account/shop/shop_model.h"
 #include "openers/hud.h"
+#include "rules/shop.h"
 
 using namespace account;
+
+bool ShopVovDotManager::OnSale(int goodsIdx) {
+  const cShopGoods* goods = rules::GoodsRow(Tables(), goodsIdx);
+  return goods && rules::IsUnlocked(Store(), *goods) && rules::IsInStock(Store(), *goods, 1, ServerNow());
+}
 
 void ShopVovDotManager::Initialize() {
   levelList.clear();
@@ -80,9 +85,9 @@ void ShopVovDotManager::GoodsCaculate() {
 
 void ShopVovDotManager::Recheck(const cShopGoods& goods) {
   const bool had_dot = std::erase(freeDoneList, &goods) > 0;
-  if (ShopDataModel::CanBuyItem(goods.GoodsIDX)) return freeDoneList.push_back(&goods);
+  if (OnSale(goods.GoodsIDX)) return freeDoneList.push_back(&goods);
 
-  const DateTime again = ShopDataModel::GetGoods(goods.GoodsIDX).RepurchaseTime;
+  const DateTime again = rules::PurchasesOf(Store(), goods.GoodsIDX).RepurchaseTime;
   if (had_dot || goods.RepurchaseDelaySec <= 0 || again <= ServerNow()) return;
   UpdateInfo::AddTimeEvent(again, this, [this, idx = goods.GoodsIDX] {
     GoodsCaculate(idx);

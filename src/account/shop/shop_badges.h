@@ -16,6 +16,9 @@ class ShopVovDotManager : public Tracked {
  public:
   static ShopVovDotManager& instance() { return RunLocal<ShopVovDotManager>(); }
 
+  // Whether goods without a limit of their own can be taken now.
+  static bool OnSale(int goodsIdx);
+
   // Rebuilds the lists, and forgets the shop popup.
   void Initialize();
   void AddShop(Ref<IEvent> itr) { shopUI = itr; }

@@ -1,9 +1,9 @@
 #include "account/shop/shop_model.h"
 
 #include "account/ask.h"
-#include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
+#include "account/notifications.h"
 #include "account/shop/shop_badges.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
@@ -73,12 +73,6 @@ bool IsSoldOutForNow(const cShopGoods& goods) {
 }
 
 }  // namespace
-
-eMarketType ShopDataModel::curMarket() {
-  const bool alternate =
-      platform::Services::Current().device.app_id == ClientSettings::Instance().alternate_store_app_id;
-  return alternate ? eMarketType::OneStore : eMarketType::PlayStore;
-}
 
 void ShopDataModel::Init() {
   packageList.clear();
@@ -163,7 +157,7 @@ void ShopDataModel::ResultAdsItem(AD_RECEIVE_RESULT result) {
   } else if (!std::exchange(isAdRecved, false)) {
     // A failed load repeats END, which must not unlock a purchase that is on its way.
     if (!isShoping && !isAdReward) Unlock();
-  } else if (DataModelManager::Instance().isLoginState == ServerLoginState::Connected) {
+  } else if (Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected) {
     SendBuyItem();
   } else {
     isAdReward = true;
@@ -244,10 +238,7 @@ MonthlyAcquiredPackages ShopDataModel::GetMonthlyPackage(eGoodsType type) {
 }
 
 bool ShopDataModel::CanBuyItem(int idx, int buyLimit, int level, int stage) {
-  if (buyLimit == -1) {
-    const cShopGoods* goods = rules::GoodsRow(Tables(), idx);
-    return goods && rules::IsUnlocked(Store(), *goods) && rules::IsInStock(Store(), *goods, 1, ServerNow());
-  }
+  if (buyLimit == -1) return ShopVovDotManager::OnSale(idx);
   const BuyGoodsHistory history = GetGoods(idx);
   const bool open = BestMainStage() >= stage && Store().sCharacterData->Level >= level && history.BuyCount < buyLimit;
   return (buyLimit == 0 || open) && ServerNow() >= history.RepurchaseTime;
@@ -255,7 +246,7 @@ bool ShopDataModel::CanBuyItem(int idx, int buyLimit, int level, int stage) {
 
 void ShopDataModel::InitGoodsHistory() {
   rules::RenewGoods(Tables(), Store(), ServerNow());
-  DataModelManager::Instance().StageClear();
+  notify::GoodsRenewed();
   ShopVovDotManager::instance().Initialize();
 }
 
@@ -269,7 +260,7 @@ bool ShopDataModel::IsBuyAdPackage() {
 }
 
 void ShopDataModel::CalcAdBuffTime() {
-  const DateTime end = DataModelManager::GetBuffItem(eItemType::IT_ADRemovalBuff)->EndTime;
+  const DateTime end = Store().GetBuffItem(eItemType::IT_ADRemovalBuff)->EndTime;
   if (end <= ServerNow()) return;
   UpdateInfo::AddTimeEvent(end, this, [this] { AdBuffEnd(); });
   Debug::LogFormat("<color=#00FF00>[ 광고 체험 ] : 시작 {0}</color>", end);

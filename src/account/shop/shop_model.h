@@ -35,7 +35,6 @@ class ShopDataModel : public Tracked {
 
   static ShopDataModel& instance() { return RunLocal<ShopDataModel>(); }
   // The store that the game was installed from.
-  static eMarketType curMarket();
 
   void Init();
   void InitScene() { adGoods.Clear(); }

@@ -1,7 +1,6 @@
 // The store's side of quests, achievements and passes.
 #include <algorithm>
 
-#include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/store.h"
 #include "rules/lookup.h"
@@ -11,7 +10,6 @@ namespace hooks = account::hooks;
 namespace {
 
 constexpr int kLastAchievement = GameConst::ACHIEVEMENTS_QUEST_LAST_GROUP_IDX;
-constexpr int kLastResearchAchievement = GameConst::RESEARCH_ACHIEVEMENTS_QUEST_LAST_GROUP_IDX;
 
 }  // namespace
 
@@ -21,8 +19,7 @@ void Server_Data_Info_Script::Count(Action action, const rules::ActionDetails& d
 }
 
 void Server_Data_Info_Script::UAT_PlayTime(int num) {
-  if (rules::CountPlayTime(DataTables::instance(), *this, num, GuildDataModel::instance().isGuild))
-    hooks::badges::GuildVovDot(true);
+  if (rules::CountPlayTime(DataTables::instance(), *this, num, isGuild)) hooks::badges::GuildVovDot(true);
   hooks::hud::Quest_Update();
 }
 
@@ -47,19 +44,6 @@ void Server_Data_Info_Script::Quest_Clear_Check() {
 
 void Server_Data_Info_Script::Achievement_Clear_Check() {
   Achievementlist = rules::ClaimableAchievements(DataTables::instance(), *this, 1, kLastAchievement);
-}
-
-void Server_Data_Info_Script::TechAchievement_Clear_Check() {
-  TechAchievementlist =
-      rules::ClaimableAchievements(DataTables::instance(), *this, kLastAchievement + 1, kLastResearchAchievement);
-}
-
-const cAchievementBase* Server_Data_Info_Script::Return_Achievement_Info(int group, int step) {
-  return group <= kLastAchievement ? rules::AchievementRow(DataTables::instance(), group, step) : nullptr;
-}
-
-const cAchievementBase* Server_Data_Info_Script::Return_TechAchieve_Info(int group, int step) {
-  return group > kLastAchievement ? rules::AchievementRow(DataTables::instance(), group, step) : nullptr;
 }
 
 std::vector<const cQuestBase*> Server_Data_Info_Script::Return_QuestData(eQuestGroupType group) {

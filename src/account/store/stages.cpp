@@ -1,7 +1,6 @@
 // The store's side of stages, dungeons and the decks they are played with.
-#include "account/battle_events.h"
-#include "account/data_model_manager.h"
 #include "account/hooks.h"
+#include "account/notifications.h"
 #include "account/store.h"
 #include "account/ui_state.h"
 #include "foundation/debug.h"
@@ -34,8 +33,8 @@ void AnnounceUnlocks(int stage, bool break_through) {
 
 // The arena always plays its first preset.
 template <class Deck>
-Deck ArenaDeck(std::vector<Deck> MVCData::ArenaInfo::*presets) {
-  const auto& arena = DataModelManager::Instance().arenaInfo;
+Deck ArenaDeck(const Server_Data_Info_Script& store, std::vector<Deck> MVCData::ArenaInfo::*presets) {
+  const auto& arena = store.arenaInfo;
   return arena && !((*arena).*presets).empty() ? ((*arena).*presets).front() : Deck{};
 }
 
@@ -65,7 +64,7 @@ void Server_Data_Info_Script::SwitchBreakThrough(bool on) {
   NEW_GAME_NETWORK_Script::Instance().Send(ReqSetBreakThrough{on}, [this, on](const RspSetBreakThrough& reply) {
     if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
     MainStageData->IsBreakThrough = on;
-    DelegateManager_Script::instance().Repeat_Set();
+    account::notify::BreakThroughSwitched();
   });
 }
 
@@ -84,13 +83,13 @@ void Server_Data_Info_Script::Android_First_Clear() {
 
 Records<SkillData> Server_Data_Info_Script::ReturnCurrentModeSkillSet() const {
   const bool arena = NowDungeonModeType == eKlvModeType::KMT_Arena;
-  return rules::SkillsOf(
-      *this, arena ? ArenaDeck(&MVCData::ArenaInfo::SkillDeck) : rules::SelectedSkillDeck(*this, NowDungeonModeType));
+  return rules::SkillsOf(*this, arena ? ArenaDeck(*this, &MVCData::ArenaInfo::SkillDeck)
+                                      : rules::SelectedSkillDeck(*this, NowDungeonModeType));
 }
 
 Records<CompanionData> Server_Data_Info_Script::ReturnCurrentModeCompanionSet() const {
   const bool arena = NowDungeonModeType == eKlvModeType::KMT_Arena;
-  return rules::CompanionsOf(*this, arena ? ArenaDeck(&MVCData::ArenaInfo::CompanionDeck)
+  return rules::CompanionsOf(*this, arena ? ArenaDeck(*this, &MVCData::ArenaInfo::CompanionDeck)
                                           : rules::SelectedCompanionDeck(*this, NowDungeonModeType));
 }
 

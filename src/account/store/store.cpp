@@ -1,9 +1,8 @@
 // The store's life, its amounts and the rewards it takes.
 #include "account/store.h"
 
-#include "account/data_model_manager.h"
 #include "account/hooks.h"
-#include "account/journal.h"
+#include "account/notifications.h"
 #include "base/run_local.h"
 #include "foundation/hooks.h"
 #include "foundation/local_debug.h"
@@ -33,7 +32,6 @@ Server_Data_Info_Script::Server_Data_Info_Script() {
 }
 
 void Server_Data_Info_Script::Enter(const RspEnterGame& snapshot) {
-  account::Journal::instance().Clear();
   Adopt(snapshot);
   DataInit();
   StageInitialize();
@@ -68,6 +66,21 @@ int64_t Server_Data_Info_Script::Get_CommonItemData(eItemType item) const {
   return held ? held->Amount : 0;
 }
 
+std::shared_ptr<QuestInfo> Server_Data_Info_Script::GetQuestData(int idx) const {
+  const auto quest = FindQuest(idx);
+  return quest ? quest : std::make_shared<QuestInfo>(QuestInfo{.QuestIdx = idx});
+}
+
+std::shared_ptr<BuffData> Server_Data_Info_Script::GetBuffItem(eItemType item) const {
+  const auto buff = rules::FindItem(sBuffData, item);
+  return buff ? buff : std::make_shared<BuffData>();
+}
+
+std::shared_ptr<ResearchData> Server_Data_Info_Script::GetResearch(eResearchSystemType type) const {
+  const auto held = rules::FindBy(sResearchData, &ResearchData::ResearchType, type);
+  return held ? held : std::make_shared<ResearchData>(ResearchData{.ResearchType = type, .Level = 1});
+}
+
 BigInteger Server_Data_Info_Script::Multiply_Solution(const BigInteger& value, float factor, bool equation) {
   if (factor == 0 && !equation) return value;
   return value * SaturateCast<int64_t>(factor * 100.0f) / 100;
@@ -86,7 +99,7 @@ void Server_Data_Info_Script::Show_Paid(const rules::Paid& paid, bool show) {
 void Server_Data_Info_Script::TellReward(const RewardData& rewards, bool show) {
   Trace(rewards, LocalDebug::RewardAddLog);
   if (show) openers::Rewards.ShowReward(rewards);
-  DataModelManager::Instance().UpdateReward();
+  account::notify::RewardsChanged();
   hooks::ui_hub::DotCheck();
   hooks::scene_popups::Update_by_Stage();
 }
@@ -101,12 +114,12 @@ void Server_Data_Info_Script::Set_DungeonRewardData(const RewardData& rewards, e
   }
   hooks::scene_popups::Update_by_Stage();
   hooks::hud::Buff_Update();
-  DataModelManager::Instance().UpdateReward();
+  account::notify::RewardsChanged();
   hooks::ui_hub::DotCheck();
 }
 
 void Server_Data_Info_Script::Announce(const rules::Credited& credited) {
   std::ranges::copy(credited.new_costumes, std::back_inserter(New_Costume_List));
   std::ranges::copy(credited.new_weapon_costumes, std::back_inserter(New_WeaponCostume_List));
-  for (const auto& item : credited.consumables) DataModelManager::Instance().GetBagItem(item);
+  for (const auto& item : credited.consumables) account::notify::ItemGained(item);
 }

@@ -15,8 +15,6 @@ DateTime Now() { return SharedUiState::instance().Online_Status_Timer; }
 
 }  // namespace
 
-float Server_Data_Info_Script::DelayAccordingAcc() const { return static_cast<float>(rules::DayDelaySeconds(AccId)); }
-
 void Server_Data_Info_Script::DayReset() {
   rules::ResetDay(DataTables::instance(), *this, Now());
   account::hooks::hud::Quest_Update();
@@ -35,10 +33,6 @@ bool Server_Data_Info_Script::RouletteIdx_Dot_Check(int index) const {
 }
 
 void Server_Data_Info_Script::Set_AD_Package_Buff() { rules::ApplyAdvertPackage(DataTables::instance(), *this); }
-
-void Server_Data_Info_Script::Get_BuffTrial() { rules::StartAdvertTrial(DataTables::instance(), *this, Now()); }
-
-void Server_Data_Info_Script::Add_BuffExp(eItemType buff) { rules::AddBuffExp(DataTables::instance(), *this, buff); }
 
 bool Server_Data_Info_Script::Return_CurrentBuff(eItemType buff) const {
   return rules::IsBuffRunning(*this, buff, Now());

@@ -2,10 +2,8 @@
 #include "account/user/user_model.h"
 
 #include "account/ask.h"
-#include "account/data_model_manager.h"
-#include "account/dungeon_model.h"
-#include "account/guild/guild_model.h"
 #include "account/model_support.h"
+#include "account/notifications.h"
 #include "base/strings.h"
 #include "openers/social.h"
 #include "protocol/messages/players.h"
@@ -48,8 +46,7 @@ void ShowInProfile(eEquipmentSlotType slot, const cItem& row) {
 void ShowMount(eEquipmentSlotType slot, eItemType item) {
   ShowInProfile(slot, RowOrBlank(item));
   hooks::scene_popups::Change_Portrait();
-  if (slot == EST_ProfileItem) GuildDataModel::instance().ChangeProfile(item);
-  if (slot == EST_ProfileFrameItem) GuildDataModel::instance().ChangeFrame(item);
+  notify::ProfileMounted(slot, item);
 }
 
 }  // namespace
@@ -167,12 +164,4 @@ void UserDataModel::UpdateRank(Ref<IRankUI> itr, int amount) {
     rankUpdateTime = DeviceNow().AddSeconds(GameConst::RANKING_CLIENT_UPDATE_CYCLE_SEC);
     if (rankUI) rankUI->OnRankUpdate();
   });
-}
-
-int UserDataModel::GetSkillIdx(eKlvModeType mode) {
-  return mode == KMT_MainMode ? Store().MainStageData->SkillDeckIdx : 0;
-}
-
-int UserDataModel::GetCompIdx(eKlvModeType mode) {
-  return mode == KMT_MainMode ? Store().MainStageData->CompanionDeckIdx : 0;
 }

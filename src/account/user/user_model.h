@@ -16,9 +16,6 @@ struct Paid;
 
 class UserDataModel : public Tracked {
  public:
-  static constexpr int DECK_MAX_COUNT = kDeckSlotCount;
-  static constexpr int DECK_MAX_LIST = 3;
-
   static UserDataModel& instance() { return RunLocal<UserDataModel>(); }
 
   // Takes the basic profile image, frame and title from the item table, once the tables are loaded. A missing row
@@ -56,10 +53,6 @@ class UserDataModel : public Tracked {
   static void UpdateMyRank();
   // Ranks 1 to `amount`. While the stored list is fresh, nothing is sent and `itr` is not told.
   void UpdateRank(Ref<IRankUI> itr, int amount);
-
-  // The current preset's index of a mode: only the main mode has several.
-  static int GetSkillIdx(eKlvModeType mode);
-  static int GetCompIdx(eKlvModeType mode);
 
   // Builds the advert mails and sets the badge.
   void InitMailData();

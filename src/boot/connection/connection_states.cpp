@@ -210,7 +210,7 @@ class EnterGame : public RequestState {
     models.UpdateArenaInfo();
 
     GuildDataModel& guild = GuildDataModel::instance();
-    if (guild.isGuild) guild.SendMyGuildData(false);
+    if (Server_Data_Info_Script::instance().isGuild) guild.SendMyGuildData(false);
     guild.EnterGame();
     ChatServer::Instance().EnterGame();
   }

@@ -1,6 +1,7 @@
 #include "boot/connection/network_manager.h"
 
 #include "account/data_model_manager.h"
+#include "account/store.h"
 #include "boot/boot_support.h"
 #include "boot/popups/inspection_popup.h"
 #include "engine/scene/clock.h"
@@ -36,7 +37,7 @@ void NetworkManager::OnPause(bool paused) {
 }
 
 void NetworkManager::OnNeedUnmet(tfs::NetworkType need) {
-  DataModelManager::Instance().isLoginState = ServerLoginState::Disconnected;
+  Server_Data_Info_Script::instance().isLoginState = ServerLoginState::Disconnected;
   ChangeState(need == tfs::NetworkType::Server ? State::ServerConnect : State::DisConnect);
 }
 

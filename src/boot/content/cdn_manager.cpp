@@ -43,7 +43,7 @@ const Row* RowOfServer(const std::vector<Row>& rows, const std::string& server) 
 
 const std::string& AppVersion() { return platform::Services::Current().device.app_version; }
 
-bool IsAppleStore() { return ShopDataModel::curMarket() == eMarketType::AppStore; }
+bool IsAppleStore() { return curMarket() == eMarketType::AppStore; }
 
 }  // namespace
 

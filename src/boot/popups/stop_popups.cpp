@@ -23,7 +23,7 @@ REGISTER_ACTIONS(&DisconnectUI::OnClickReConnect);
 
 void Update_UI_Script::ChoiceAgree() const {
   for (const auto& [market, page] : kStorePages) {
-    if (market == ShopDataModel::curMarket()) GameManager::Open_URL(Localize::Format("UI", page));
+    if (market == curMarket()) GameManager::Open_URL(Localize::Format("UI", page));
   }
   PopupUIManager::ShutDown();
 }

@@ -83,7 +83,7 @@ class ServerConnect : public BaseState {
 
   void SendVersionCheck() {
     if (boot::IsBuild(BuildType::Develop)) return Proceed();
-    const ReqVersionCheck request{ShopDataModel::curMarket(), platform::Services::Current().device.app_version};
+    const ReqVersionCheck request{curMarket(), platform::Services::Current().device.app_version};
     GameServer().Send(request, visit(), [this](const RspVersionCheck& reply) {
       if (reply.Error == ErrorCode::Success) return Proceed();
       title->EndState();
@@ -155,7 +155,7 @@ class Login : public BaseState {
     PopupUIManager::OpenNotice().Text("ERROR", error == ErrorCode::ReplyUnreadable ? kUnreadText : kRefusedText, false);
   }
 
-  static bool IsLoggedIn() { return DataModelManager::Instance().isLoginState == ServerLoginState::Connected; }
+  static bool IsLoggedIn() { return Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected; }
 
   static LoginType SavedLoginType() {
     const LoginType type = SaveData_Script::Save_Data().loginType;

@@ -1,6 +1,7 @@
 // The boot's first states, which prepare the device and its services, and the wait for the network.
 #include "account/data_model_manager.h"
 #include "account/server_clock.h"
+#include "account/store.h"
 #include "base/strings.h"
 #include "boot/boot_support.h"
 #include "boot/popups/consent_popups.h"
@@ -30,7 +31,7 @@ class Language : public BaseState {
 
  private:
   void Enter() override {
-    DataModelManager::Instance().isLogined = false;
+    Server_Data_Info_Script::instance().isLogined = false;
     if (!std::exchange(isInit, true)) {
       title->ChangeLogo(Device().language);
       Localize::SetSupportLangugaList(boot::UsableLanguages());

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <map>
 
+#include "account/arena_info.h"
 #include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
-#include "account/hub/arena_info.h"
 #include "account/shorthand.h"
+#include "account/store.h"
 #include "base/run_local.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
@@ -101,7 +102,7 @@ std::vector<PetDeck>& Presets<PetDeck>(eKlvModeType) {
 template <class Deck, class Request>
 ErrorCode Replace(eKlvModeType mode, const Request& request, const std::vector<Deck>& presets) {
   if (mode != eKlvModeType::KMT_Arena) return account::ApplyOnly(request);
-  auto& arena = DataModelManager::Instance().arenaInfo;
+  auto& arena = Server_Data_Info_Script::instance().arenaInfo;
   if (!arena) return ErrorCode::InvalidRequest;
   auto& held = [&]() -> std::vector<Deck>& {
     if constexpr (std::is_same_v<Deck, SkillDeck>) {
@@ -252,7 +253,7 @@ constexpr int kDungeonPresets = static_cast<int>(DungeonDataModel::kPresetCount)
 std::vector<SkillDeck>& SkillPresets(eKlvModeType mode) {
   if (mode == eKlvModeType::KMT_MainMode) return AtLeast(Store().MainStageData->SkillDeck, DECK_MAX);
   if (mode != eKlvModeType::KMT_Arena) return AtLeast(DungeonPresets(mode).SkillDeck, kDungeonPresets);
-  auto& arena = DataModelManager::Instance().arenaInfo;
+  auto& arena = Server_Data_Info_Script::instance().arenaInfo;
   if (!arena) arena = std::make_shared<MVCData::ArenaInfo>();
   return Grown(arena->SkillDeck, 1);
 }
@@ -260,7 +261,7 @@ std::vector<SkillDeck>& SkillPresets(eKlvModeType mode) {
 std::vector<CompanionDeck>& CompanionPresets(eKlvModeType mode) {
   if (mode == eKlvModeType::KMT_MainMode) return AtLeast(Store().MainStageData->CompanionDeck, DECK_MAX);
   if (mode != eKlvModeType::KMT_Arena) return AtLeast(DungeonPresets(mode).CompanionDeck, kDungeonPresets);
-  auto& arena = DataModelManager::Instance().arenaInfo;
+  auto& arena = Server_Data_Info_Script::instance().arenaInfo;
   if (!arena) arena = std::make_shared<MVCData::ArenaInfo>();
   return Grown(arena->CompanionDeck, 1);
 }

@@ -6,6 +6,7 @@
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/model_support.h"
+#include "account/store.h"
 #include "engine/scene/clock.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
@@ -180,7 +181,7 @@ void KillRewardSlotUI::Initialize(int quest, DungeonKillReward_Popup_UI& owner) 
 }
 
 void KillRewardSlotUI::UpdateUI() {
-  const auto state = DataModelManager::GetQuestData(quest_)->State;
+  const auto state = Server_Data_Info_Script::instance().GetQuestData(quest_)->State;
   const bool ready = state == eQuestStatusType::QST_ActiveQuestAchieve;
   const bool done = state == eQuestStatusType::QST_Questcomplete;
   buttonText->SetText(UiText(ready ? kClaimText : done ? kDoneText : kProgressText));
@@ -219,7 +220,7 @@ void DungeonKillReward_Popup_UI::CalcQuest() {
   curQuest = -1;
   const auto& quests = DungeonDataModel::instance().androidKillQuest;
   for (int i = 0; i < std::ssize(quests); ++i) {
-    const auto state = DataModelManager::GetQuestData(quests[i].questIdx)->State;
+    const auto state = Server_Data_Info_Script::instance().GetQuestData(quests[i].questIdx)->State;
     if (state != eQuestStatusType::QST_Questcomplete && curQuest < 0) curQuest = i;
     if (state == eQuestStatusType::QST_ActiveQuestAchieve) questClear.push_back(quests[i].questIdx);
   }

@@ -7,6 +7,7 @@
 #include "account/model_support.h"
 #include "account/requests.h"
 #include "account/shorthand.h"
+#include "account/store.h"
 #include "account/user/user_model.h"
 #include "base/format.h"
 #include "engine/widgets/actions.h"
@@ -104,7 +105,7 @@ ArenaPlayerInfoData PlayerOf(const ArenaMatchVC::Data& data) {
 namespace arena {
 
 bool ShowsFirstRank(eArenaDifficultyLevelType type) {
-  const auto& info = Models().arenaInfo;
+  const auto& info = Server_Data_Info_Script::instance().arenaInfo;
   if (type != ADLT_Hell) return false;
   return Store().playerArenaRankData->Rank == 1 || (info && info->AccumulateBattlePoint > FirstRowPoints());
 }
@@ -155,7 +156,7 @@ void ArenaMatchSlot::UpdateUI() {
 void ArenaMatchSlot::ShowFirstRank() {
   const auto& store = Store();
   portrait->Show(store.sEquipSlotData);
-  const auto& info = Models().arenaInfo;
+  const auto& info = Server_Data_Info_Script::instance().arenaInfo;
   size_t shown = 0;
   if (info && !info->CompanionDeck.empty()) {
     for (const eCompanionType type : info->CompanionDeck.front().Slot) {
@@ -251,7 +252,7 @@ void ArenaMatchVC::OnCreate() {
 
 void ArenaMatchVC::OpenUI() {
   PopupUIBase::OpenUI();
-  const auto& info = Models().arenaInfo;
+  const auto& info = Server_Data_Info_Script::instance().arenaInfo;
   if (!info || info->bNeedReMatching || Store().arenaMatchData.empty()) return GetMatchInfo();
   RedrawSlots();
 }
@@ -282,7 +283,7 @@ void ArenaMatchVC::OnMatched(const RspGetArenaMatchingInfo& reply) {
   FillComputerOpponents();
   for (const auto& slot : slotArray) slot->SetPanel(true);
   RedrawSlots();
-  if (const auto& info = Models().arenaInfo) info->bNeedReMatching = false;
+  if (const auto& info = Server_Data_Info_Script::instance().arenaInfo) info->bNeedReMatching = false;
 }
 
 // The three lists are parallel: entry `i` of each belongs to the same power step.
@@ -309,7 +310,7 @@ bool ArenaMatchVC::TicketHeld() const {
 
 void ArenaMatchVC::EnterBattle(eArenaDifficultyLevelType type, int idx) {
   if (serverDelay || !TicketHeld()) return;
-  const auto& info = Models().arenaInfo;
+  const auto& info = Server_Data_Info_Script::instance().arenaInfo;
   if (!info) return;
   // The leader's own slot holds nobody to fight.
   if (!OpponentOf(type) || arena::ShowsFirstRank(type)) return;
@@ -327,7 +328,9 @@ void ArenaMatchVC::ResultBattle(eArenaDifficultyLevelType type, int idx) {
 void ArenaMatchVC::EnterArena(eArenaDifficultyLevelType type) {
   serverDelay = true;
   arenaType = type;
-  if (Models().arenaInfo && Models().arenaInfo->AccumulateBattlePoint == 0) Models().UpdateArenaUser();
+  if (Server_Data_Info_Script::instance().arenaInfo &&
+      Server_Data_Info_Script::instance().arenaInfo->AccumulateBattlePoint == 0)
+    Models().UpdateArenaUser();
   const ErrorCode verdict = Network_Example_Script::Send_ArenaStart(
       type, {this, [this, type](const RspArenaBattleStart& reply) { OnStarted(type, reply.Error); }});
   if (verdict != ErrorCode::Success) serverDelay = false;

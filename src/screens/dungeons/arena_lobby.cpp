@@ -7,6 +7,7 @@
 #include "account/item_model.h"
 #include "account/model_support.h"
 #include "account/shorthand.h"
+#include "account/store.h"
 #include "account/user/user_model.h"
 #include "base/format.h"
 #include "engine/scene/clock.h"
@@ -67,7 +68,7 @@ using arena::ShowTier;
 using arena::TierName;
 
 eQuestStatusType QuestState(int quest) {
-  const auto held = DataModelManager::GetQuestData(quest);
+  const auto held = Server_Data_Info_Script::instance().GetQuestData(quest);
   return held ? held->State : QST_ActiveQuest;
 }
 
@@ -133,7 +134,7 @@ void ArenaBattleRewardSlot::InitUI() {
 }
 
 void ArenaBattleRewardSlot::UpdateUI() {
-  const auto& arena = Models().arenaInfo;
+  const auto& arena = Server_Data_Info_Script::instance().arenaInfo;
   if (!arena) return;
   const auto entry = rules::FindBy(arena->BattlePointReward, &ArenaBattlePointRewardData::Idx, data);
   const bool claimed = entry && entry->IsReceived;
@@ -148,7 +149,7 @@ void ArenaTierRewardSlot::InitUI() {
   const cTierReward* reward = Tables().Arena_DataTable.TierReward.Find(&cTierReward::ArenaTierType, data);
   node()->SetActive(tier && reward);
   if (!tier || !reward) return;
-  const auto& arena = Models().arenaInfo;
+  const auto& arena = Server_Data_Info_Script::instance().arenaInfo;
   SetActive(arena && arena->prevArenaTier == data);
   iconImage->SetSprite(tier->TierIcon);
   iconName->SetText(TierName(*tier));
@@ -198,7 +199,7 @@ void ArenaController::OpenUI() {
   }
   // The season's figures never came, or could not be read: the arena is not being settled, and they are asked for
   // again.
-  if (!Models().arenaInfo) {
+  if (!Server_Data_Info_Script::instance().arenaInfo) {
     PopupUIManager::OpenNotice().Text("ERROR", kNotReadText, false);
     Models().UpdateArenaInfo();
     return PopupUIBase::CloseUI();
@@ -214,7 +215,7 @@ void ArenaController::OpenUI() {
 }
 
 void ArenaController::OnLanguage() {
-  if (!Models().arenaInfo) return;
+  if (!Server_Data_Info_Script::instance().arenaInfo) return;
   InitHeader();
   InitRanking();
   UpdateTierItems();
@@ -234,7 +235,7 @@ void ArenaController::CalcQuestPosition() {
 }
 
 void ArenaController::InitHeader() {
-  const auto& arena = *Models().arenaInfo;
+  const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
   const int rank = Store().playerArenaRankData->Rank;
   const auto& colours = Tables().Color_DataTable.ChatArenaRankColor;
   const cChatArenaRankColor* colour =
@@ -362,12 +363,12 @@ void ArenaController::OnClickTab(int idx) {
 }
 
 void ArenaController::OnClickRewardTab(int idx) {
-  if (serverDelay || idx < 0 || idx > 1 || !Models().arenaInfo) return;
+  if (serverDelay || idx < 0 || idx > 1 || !Server_Data_Info_Script::instance().arenaInfo) return;
   for (int i = 0; i < 2; ++i) {
     rewardPanel[i]->SetActive(i == idx);
     rewardTab[i]->SetActive(i == idx);
   }
-  const auto& arena = *Models().arenaInfo;
+  const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
   if (idx == 0) {
     batterScroll->SetNormalizedPosition({0, 1});
     seasonPointText->SetText(UiText(kSeasonPointText, arena.BattlePoint));
@@ -377,8 +378,8 @@ void ArenaController::OnClickRewardTab(int idx) {
 }
 
 void ArenaController::ShowTierRewards() {
-  if (!Models().arenaInfo) return;
-  const auto& arena = *Models().arenaInfo;
+  if (!Server_Data_Info_Script::instance().arenaInfo) return;
+  const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
   const auto& tiers = Tables().Arena_DataTable.Tier;
   for (size_t i = 0; i < tiers.size(); ++i) {
     if (tiers[i].ArenaTierType == arena.prevArenaTier) tierScroll->ScrollIndex(static_cast<int>(i));
@@ -407,12 +408,14 @@ void ArenaController::GetBattleReward(int rewardIdx, int /*idx*/) {
 }
 
 void ArenaController::OnClickTierReward() {
-  if (serverDelay || !Models().CanUseArena() || !Models().arenaInfo || !PrevRewardWaits(*Models().arenaInfo)) return;
+  if (serverDelay || !Models().CanUseArena() || !Server_Data_Info_Script::instance().arenaInfo ||
+      !PrevRewardWaits(*Server_Data_Info_Script::instance().arenaInfo))
+    return;
   serverDelay = true;
   Models().GetPrevArenaTierReward([view = Ref(this)](ErrorCode) {
     if (!view) return;
     view->serverDelay = false;
-    if (!Models().arenaInfo) return;
+    if (!Server_Data_Info_Script::instance().arenaInfo) return;
     view->ShowTierRewards();
     view->UpdateVovDot();
   });
@@ -434,11 +437,11 @@ void ArenaController::OnEvent() {
 
 void ArenaController::OnRankUpdate() {
   InitRanking();
-  if (Models().arenaInfo) InitHeader();
+  if (Server_Data_Info_Script::instance().arenaInfo) InitHeader();
 }
 
 void ArenaController::OnPointUpdate() {
-  if (!Models().arenaInfo) return;
+  if (!Server_Data_Info_Script::instance().arenaInfo) return;
   CalcQuestPosition();
   UpdateTierItems();
   ShowItemInfo(itemList[tierIdx].data, tierIdx);
@@ -448,7 +451,7 @@ void ArenaController::OnPointUpdate() {
 }
 
 void ArenaController::UpdateVovDot() {
-  const auto& arena = Models().arenaInfo;
+  const auto& arena = Server_Data_Info_Script::instance().arenaInfo;
   if (!arena) return;
   bool items = false;
   for (int i = 0; i < std::ssize(Tables().Arena_DataTable.TierItem); ++i) {

@@ -53,7 +53,7 @@ void ArenaResultVC::OpenResult(eArenaDifficultyLevelType difficulty, bool win) {
   DataModelManager& models = DataModelManager::Instance();
   const int gained = rules::ArenaPointsFor(Tables(), difficulty, win);
   winEffect->SetActive(win);
-  const auto& info = models.arenaInfo;
+  const auto& info = Server_Data_Info_Script::instance().arenaInfo;
   if (info) arena::ShowTier(info->curArenaTier, *curTierImage, &*curTierName);
   winObj->SetActive(win);
   defeatObj->SetActive(!win);

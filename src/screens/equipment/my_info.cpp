@@ -1,6 +1,7 @@
 #include "screens/equipment/my_info.h"
 
 #include "account/guild/guild_model.h"
+#include "account/store.h"
 #include "engine/widgets/actions.h"
 #include "openers/social.h"
 #include "rules/equipment.h"
@@ -177,9 +178,9 @@ void MY_INFO_UI_Panel_Script::Init_ProfileImg() {
 
 void MY_INFO_UI_Panel_Script::Init_GuildInfo() const {
   const GuildDataModel& guild = GuildDataModel::instance();
-  GuildName_Text->SetActive(guild.isGuild && guild.info);
-  Guild_Emblem->SetActive(guild.isGuild && guild.info);
-  if (!guild.isGuild || !guild.info) return;
+  GuildName_Text->SetActive(Server_Data_Info_Script::instance().isGuild && guild.info);
+  Guild_Emblem->SetActive(Server_Data_Info_Script::instance().isGuild && guild.info);
+  if (!Server_Data_Info_Script::instance().isGuild || !guild.info) return;
   GuildName_Text->SetText(guild.info->GuildName);
   const auto& marks = Tables().GuildSystemTable.Guild_Mark;
   const cGuild_Mark* mark = marks.Find(&cGuild_Mark::GuildMarkName, guild.info->Mark);

@@ -92,7 +92,7 @@ void GuildDungeonPage::OpenPage() {
 
 void GuildDungeonPage::UpdatePage() {
   GuildDataModel& model = Model();
-  if (!model.isGuild) return;
+  if (!Server_Data_Info_Script::instance().isGuild) return;
   if (model.isUpdateBoss) {
     model.CalcBossRank();
     BuildRanking();
@@ -152,7 +152,9 @@ void GuildDungeonPage::OpenReward() {
 }
 
 void GuildDungeonPage::OnClickSweep() {
-  if (Busy() || !Model().isGuild || Model().CalcServer() || Model().bossDungeon->MaxStep < 1) return;
+  if (Busy() || !Server_Data_Info_Script::instance().isGuild || Model().CalcServer() ||
+      Model().bossDungeon->MaxStep < 1)
+    return;
   openers::Dungeons.Sweep(kBoss, Model().bossDungeon->MaxStep);
 }
 
@@ -160,7 +162,7 @@ void GuildDungeonPage::OpenCompDeck() { openers::Companions.OpenCompanionDeck(kB
 void GuildDungeonPage::OpenSkillDeck() { openers::Companions.OpenSkillDeck(kBoss); }
 
 void GuildDungeonPage::OnClickEnter() {
-  if (Busy() || !Model().isGuild || Model().CalcServer()) return;
+  if (Busy() || !Server_Data_Info_Script::instance().isGuild || Model().CalcServer()) return;
   if (Store().NowDungeonModeType != eKlvModeType::KMT_MainMode) {
     return PopupUIManager::Notice().Text(kOnlyFromMainStage);
   }
@@ -263,7 +265,7 @@ void GuildDungeonStepRewardVC::OnClickAll() {
 }
 
 void GuildDungeonStepRewardVC::DungeonReward(int step) {
-  if (serverDelay || !GuildDataModel::instance().isGuild) return;
+  if (serverDelay || !Server_Data_Info_Script::instance().isGuild) return;
   serverDelay = true;
   recvStep = step;
   AskGuildBossSteps(step, [popup = Ref(this)](ErrorCode verdict) {

@@ -97,7 +97,7 @@ void GuildInfoVC::InitGuildInfo(const GuildInfoData& data) {
   memberCount->SetText(Localize::Format("UI", kMembersText, data.MemberCount, cap));
   joinText->SetLocalize("UI", data.JoinType == eGuildJoinType::GJT_JoinFreedom ? kJoinText : kAskToJoinText);
   joinButton->SetActive(data.JoinType != eGuildJoinType::GJT_JoinCannot && data.MemberCount < cap &&
-                        !GuildDataModel::instance().isGuild &&
+                        !Server_Data_Info_Script::instance().isGuild &&
                         Server_Data_Info_Script::instance().sCharacterData->Level >= data.RequiredLevel);
 }
 
@@ -106,7 +106,7 @@ void GuildInfoVC::OpenUserInfo(const GuildMemberEntry& member) {
 }
 
 void GuildInfoVC::OnClickJoin() {
-  if (serverDelay || GuildDataModel::instance().isGuild) return;
+  if (serverDelay || Server_Data_Info_Script::instance().isGuild) return;
   if (!GuildStageReached()) return;
   serverDelay = true;
   const ErrorCode verdict =
@@ -125,5 +125,5 @@ void GuildInfoVC::RecvJoin(ErrorCode verdict) {
   }
   if (verdict == ErrorCode::InvalidRequest) return PopupUIManager::Notice().Text("ERROR", 30);
   if (verdict != ErrorCode::Success) return PopupUIManager::Notice().Text("ERROR", 44);
-  if (GuildDataModel::instance().isGuild) CloseUI();
+  if (Server_Data_Info_Script::instance().isGuild) CloseUI();
 }

@@ -124,7 +124,7 @@ void GuildNameVC::OpenUI() {
 
 void GuildNameVC::OnClickChange() {
   const GuildDataModel& model = Model();
-  if (serverDelay || !model.isGuild) return;
+  if (serverDelay || !Server_Data_Info_Script::instance().isGuild) return;
   const std::string& name = nameText->text();
   if (name == model.info->GuildName) return Dialog("ERROR", 17);
   if (rules::Currency(Server_Data_Info_Script::instance(), eItemType::IT_Dia) < GameConst::GUILD_NAME_CHANGE_DIA_COST) {

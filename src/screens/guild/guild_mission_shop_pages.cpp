@@ -3,6 +3,7 @@
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
+#include "account/store.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -48,7 +49,7 @@ int ShortOf(eItemType item) {
 }  // namespace
 
 void GuildMissionSlot::InitUI() {
-  const auto quest = DataModelManager::GetQuestData(data.data);
+  const auto quest = Server_Data_Info_Script::instance().GetQuestData(data.data);
   step->SetText(std::to_string(data.step));
   condition->SetText(Localize::Format("QUEST", data.strIdx, data.targetValue));
   const auto* colour = Tables().Color_DataTable.GaugeColor.Find(&cGaugeColor::QuestIDX, data.data);
@@ -109,7 +110,7 @@ void GuildMissionPage::OpenPage() {
 }
 
 void GuildMissionPage::UpdatePage() {
-  if (!Model().isGuild) return;
+  if (!Server_Data_Info_Script::instance().isGuild) return;
   CalcClearQuest();
   scroll->InitView();
 }
@@ -117,7 +118,8 @@ void GuildMissionPage::UpdatePage() {
 void GuildMissionPage::CalcClearQuest() {
   clearList.clear();
   for (const mirel::QuestData& quest : Model().guildQuestList) {
-    if (DataModelManager::GetQuestData(quest.questIdx)->State == eQuestStatusType::QST_ActiveQuestAchieve) {
+    if (Server_Data_Info_Script::instance().GetQuestData(quest.questIdx)->State ==
+        eQuestStatusType::QST_ActiveQuestAchieve) {
       clearList.push_back(quest.questIdx);
     }
   }
@@ -191,7 +193,7 @@ void GuildShopPage::OpenPage() {
 }
 
 void GuildShopPage::UpdatePage() {
-  if (!Model().isGuild) return;
+  if (!Server_Data_Info_Script::instance().isGuild) return;
   const bool gift = std::ranges::any_of(freeList, [](const Data& each) {
     return ShopDataModel::GetGoods(each.goodsIdx).BuyCount < each.maxCount && each.stage <= BestMainStage();
   });

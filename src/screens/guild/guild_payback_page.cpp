@@ -64,7 +64,7 @@ void GuildLotterySlot::Initialize(const cGuild_DiaDrawReward& row) {
 
 void GuildLotterySlot::UpdateUI() {
   const GuildDataModel& model = Model();
-  if (!prize || !model.isGuild) return;
+  if (!prize || !Server_Data_Info_Script::instance().isGuild) return;
   const auto* winners = model.lottoDic.Find(prize->RewardIDX);
   const int count = winners ? static_cast<int>(winners->size()) : 0;
   maxPersons->SetText(Localize::Format("UI", kWinnersText, count, prize->RewardCount));
@@ -105,7 +105,7 @@ void GuildPaybackPage::OnClickTab(bool left) {
 
 void GuildPaybackPage::UpdatePage() {
   const GuildDataModel& model = Model();
-  if (!model.isGuild) return;
+  if (!Server_Data_Info_Script::instance().isGuild) return;
   lockObj->SetActive(model.detail->DiaPayback < GameConst::GUILD_DRAW_ACTIVATION_DIA_COST);
   diaAmount->SetText(String_Script::Grouped(model.detail->DiaPayback));
   CalcRank();
@@ -149,7 +149,7 @@ void GuildPaybackPage::CalcLottery() {
 
 void GuildPaybackPage::CheckButton() {
   const GuildDataModel& model = Model();
-  if (!model.isGuild || !model.myDiaRank) return;
+  if (!Server_Data_Info_Script::instance().isGuild || !model.myDiaRank) return;
   const bool listed = rules::FindBy(model.diaRank, &GuildMemberDiaRankData::AccId, Store().AccId) != nullptr;
   const bool can = listed && !model.myDiaRank->IsGetMemberReward &&
                    model.detail->DiaPayback >= GameConst::GUILD_DRAW_ACTIVATION_DIA_COST;

@@ -2,6 +2,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
+#include "account/store.h"
 #include "engine/templates/attributes.h"
 #include "engine/widgets/actions.h"
 #include "openers/hud.h"
@@ -92,7 +93,7 @@ void GuildUI::OnDelay(bool value) {
 }
 
 void GuildUI::CaculatePage() {
-  const bool in_guild = GuildDataModel::instance().isGuild;
+  const bool in_guild = Server_Data_Info_Script::instance().isGuild;
   const GuildPage::EnableType hidden = in_guild ? GuildPage::EnableType::NoGuild : GuildPage::EnableType::JoinGuild;
   for (const Ref<GuildPage>& each : pages) {
     if (!each) continue;

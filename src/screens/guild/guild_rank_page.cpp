@@ -4,6 +4,7 @@
 
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
+#include "account/store.h"
 #include "account/user/user_model.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
@@ -92,7 +93,7 @@ void GuildRankPage::OpenPage() {
 }
 
 void GuildRankPage::UpdatePage() {
-  if (!Model().isGuild) return;
+  if (!Server_Data_Info_Script::instance().isGuild) return;
   if (isCurPage) return CurPageUpdate();
   PrevPageUpdate();
 }

@@ -5,6 +5,7 @@
 #include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
+#include "account/store.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
@@ -85,8 +86,8 @@ void GuildResearchPage::OpenPage() {
 }
 
 void GuildResearchPage::UpdatePage() {
-  if (!Model().isGuild) return;
-  const auto research = DataModelManager::GetResearch(kResearch);
+  if (!Server_Data_Info_Script::instance().isGuild) return;
+  const auto research = Server_Data_Info_Script::instance().GetResearch(kResearch);
   const cResearchLevel* cur = rules::ResearchLevelRow(DataTables::instance(), kResearch, research->Level);
   const cResearchLevel* next = rules::ResearchLevelRow(DataTables::instance(), kResearch, research->Level + 1);
   level->SetText(Localize::Format("UI", kLevelText, research->Level));
@@ -124,7 +125,7 @@ ErrorCode GuildResearchPage::AskDeck(int idx) {
 }
 
 void GuildResearchPage::UpdateOption(int idx) {
-  const auto research = DataModelManager::GetResearch(kResearch);
+  const auto research = Server_Data_Info_Script::instance().GetResearch(kResearch);
   const std::vector<OptionEffect> empty;
   const auto& deck = idx < static_cast<int>(research->OptionDeck.size()) ? research->OptionDeck[idx] : empty;
   for (size_t k = 0; std::cmp_less(k, maxDeckSlot); ++k) {
@@ -173,7 +174,7 @@ void GuildResearchPage::OnClickOption() {
   UI_Manager_Script& hub = UI_Manager_Script::instance();
   hub.OptionChange_Type = OPTION_CHANGE_TYPE::RESEARCH;
   hub.Selected_Research = kResearch;
-  hub.Selected_ResearchIDX = DataModelManager::GetResearch(kResearch)->DeckIdx;
+  hub.Selected_ResearchIDX = Server_Data_Info_Script::instance().GetResearch(kResearch)->DeckIdx;
   // The re-roll screen stands among the scene's screens, below the guild, which steps aside until it closes.
   Node* guild = node()->GetAbove<GuildUI>() ? node()->GetAbove<GuildUI>()->node() : nullptr;
   if (guild) guild->SetActive(false);

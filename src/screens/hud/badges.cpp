@@ -7,6 +7,7 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/server_clock.h"
+#include "account/store.h"
 #include "openers/collection.h"
 #include "openers/dungeons.h"
 #include "openers/guild.h"
@@ -253,7 +254,8 @@ void VovDotManager::BagVovDot() { BagVovDot(any_of(Store().sCounsumeItemData, Ca
 
 void VovDotManager::ArenaVovDot() {
   const DataModelManager& models = Models();
-  ArenaVovDot(!models.isArenaInseption && models.arenaInfo && ArenaRewardWaits(*models.arenaInfo));
+  ArenaVovDot(!models.isArenaInseption && Server_Data_Info_Script::instance().arenaInfo &&
+              ArenaRewardWaits(*Server_Data_Info_Script::instance().arenaInfo));
 }
 
 void VovDotManager::EventVovDot() {

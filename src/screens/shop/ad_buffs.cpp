@@ -60,7 +60,7 @@ const cBuffInfo* InfoAt(eEffectType effect, int level) {
 }
 
 DateTime TrialEnd() {
-  const auto trial = DataModelManager::GetBuffItem(IT_ADRemovalBuff);
+  const auto trial = Server_Data_Info_Script::instance().GetBuffItem(IT_ADRemovalBuff);
   return trial ? trial->EndTime : DateTime{};
 }
 bool TrialRuns() { return !Store().Return_AD_Package() && TrialEnd() > ServerNow(); }

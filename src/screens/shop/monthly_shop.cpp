@@ -94,7 +94,7 @@ void MonthlyPackageSlot::UpdateUI() {
   limitText->SetText(shop::LimitText(data.resetType, data.limitCount, history.BuyCount));
   bool running = false;
   if (isBuff) {
-    const auto buff = DataModelManager::GetBuffItem(buffItem);
+    const auto buff = Server_Data_Info_Script::instance().GetBuffItem(buffItem);
     running = buff && buff->EndTime > ServerNow();
     if (running) buffText->SetText(Localize::Format("UI", 876, shop::TimeLeftText(SecondsUntil(buff->EndTime))));
   } else if (MailOf(data.goodsType)) {

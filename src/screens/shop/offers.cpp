@@ -247,7 +247,7 @@ void PackageMainIconVC::SpecailPackageCalc(int stage) {
 
 void PackageMainIconVC::AdDiscountPackageCalc() {
   if (StateOf(AdDiscount) != PackageState::DeActive) return;
-  const auto trial = DataModelManager::GetBuffItem(eItemType::IT_ADRemovalBuff);
+  const auto trial = Server_Data_Info_Script::instance().GetBuffItem(eItemType::IT_ADRemovalBuff);
   if (!trial || ServerNow() >= trial->EndTime) return;
   UpdateInfo::AddTimeEvent(trial->EndTime, this, [this] { EnableLimitIcon(AdDiscount); });
   TimeOf(AdDiscount) = trial->EndTime;

@@ -169,7 +169,7 @@ void ShopVC::BuildPackages(eShopType shop, bool removal_owned) {
     const bool waits =
         goods->QuestOpenNumber != 0 || BestStage() < goods->StageOpenNumber || Level() < goods->CharacterOpenLv;
     if (goods->ProductDisplayStatus && waits) {
-      if (goods->QuestOpenNumber != 0) DataModelManager::GetQuestData(goods->QuestOpenNumber);
+      if (goods->QuestOpenNumber != 0) Server_Data_Info_Script::instance().GetQuestData(goods->QuestOpenNumber);
       hideList.push_back({shop, std::move(data)});
     } else {
       list.push_back(std::move(data));

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "account/data_model_manager.h"
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
+#include "account/store.h"
 #include "account/user/user_model.h"
 #include "base/numbers.h"
 #include "engine/widgets/actions.h"
@@ -178,7 +180,7 @@ void ChatingView::SetPanelPosition(bool left) {
 void ChatingView::ServerTab(bool isAll) {
   chatAllEnable->SetActive(isAll);
   guildzEnable->SetActive(!isAll);
-  EnableGuildChat(GuildDataModel::instance().isGuild);
+  EnableGuildChat(Server_Data_Info_Script::instance().isGuild);
 }
 
 void ChatingView::ChannelPanel(bool shown) { channelPanel->SetActive(shown); }

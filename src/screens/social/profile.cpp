@@ -42,7 +42,7 @@ constexpr Page kPageKinds[] = {
      static_cast<eItemType>(4001), &DataModelManager::titleQuestDic},
 };
 
-eQuestStatusType StateOf(int quest) { return DataModelManager::GetQuestData(quest)->State; }
+eQuestStatusType StateOf(int quest) { return Server_Data_Info_Script::instance().GetQuestData(quest)->State; }
 
 ProfileEntry EntryOf(eItemType item, int quest, int page) {
   ProfileEntry entry{.data = item, .questIdx = quest, .divide = page == 0};

@@ -4,6 +4,7 @@
 
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
+#include "account/store.h"
 #include "base/numbers.h"
 #include "engine/templates/attributes.h"
 #include "engine/widgets/actions.h"
@@ -108,7 +109,8 @@ void NoticePopup::Answer(Actions actions) {
 
 void NoticePopup::InitServerData() {
   DataModelManager& model = DataModelManager::Instance();
-  if (model.isLoginState != ServerLoginState::Connected) return ui::hooks::supervisor::Login();
+  if (Server_Data_Info_Script::instance().isLoginState != ServerLoginState::Connected)
+    return ui::hooks::supervisor::Login();
   model.SendEnterGame({}, false);
   DelegateManager_Script::instance().On_Change_Mode_MainStage();
 }

@@ -94,7 +94,7 @@ void FREE_AD_REMOVAL_POPUP_UI_Panel_Script::OnClick_Exit() {
 void Review_Popup_UI_Script::OnClick_Review() {
   platform::Device& device = platform::Services::Current().device;
   if (device.reachable) {
-    const eMarketType market = ShopDataModel::curMarket();
+    const eMarketType market = curMarket();
     if (market == eMarketType::PlayStore) hud::OpenWebPage(Localize::Format("UI", 815));
     if (market == eMarketType::OneStore) hud::OpenWebPage(Localize::Format("UI", 816));
     SaveData_Script::Save_Data().ReviewCheck = true;
