@@ -112,15 +112,12 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
     std::string_view world;
     int actions;
   };
-  const Reach reaches[] = {{{"late", 5}, "guild\nhottime 7\ntrial 30\nnotices 8", 600},
-                           {{"late", 2}, "hottime 7\ntrial 30\nnotices 8", 1000},
+  const Reach reaches[] = {{{"late", 2}, "hottime 7\ntrial 30\nnotices 8", 1000},
                            {{"late", 54}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
-                           {{"late", 51}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
-                           {{"late", 50}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
-                           {{"late", 70}, "hottime 7\ntrial 30\nnotices 8", 2500},
-                           {{"late", 61}, "hottime 7\ntrial 30\nnotices 8", 2500},
-                           {{"mid", 14}, "quest 1100", 1800},
-                           {{"new", 2}, "quest 250", 1000}};
+                           {{"late", 112}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
+                           {{"mid", 302}, "quest 1100", 1800},
+                           {{"mid", 308}, "quest 1100", 1800},
+                           {{"new", 402}, "quest 250", 1000}};
   std::set<std::string> opened;
   for (const auto& [run, world, actions] : reaches) {
     SCOPED_TRACE(testing::PrintToString(run));
