@@ -37,7 +37,7 @@ void DataModelManager::OnCreate() {
   dispatcher::SendData.Bind(this, &DataModelManager::SendData);
   dispatcher::RecvData.Bind(this, [this] { isSendGame = false; });
   dispatcher::ConnectionLost.Bind(
-      this, [this] { Server_Data_Info_Script::instance().isLoginState = ServerLoginState::Disconnected; });
+      this, [] { Server_Data_Info_Script::instance().isLoginState = ServerLoginState::Disconnected; });
   dispatcher::RepliesDropped.Bind(this, [] { account::Journal::instance().Dropped(); });
   dispatcher::Queued.Bind(this, [](int tid) { account::Journal::instance().Queued(tid); });
   dispatcher::Answered.Bind(this, &DataModelManager::Answered);
