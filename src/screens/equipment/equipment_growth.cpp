@@ -129,7 +129,10 @@ void GearLevelPage::HideMaterials() const {
   for (GearMaterialRow* row : Material_Rows) row->SetActive(false);
 }
 
-void GearLevelPage::AfterRaise() {
+void GearLevelPage::Raise(ErrorCode (*ask)(eItemType), std::string_view sound) {
+  if (!Selected().owned || Selected().kind() != Kind()) return;
+  if (ask(Selected().item) != ErrorCode::Success) return;
+  PlaySound(sound);
   Value_Increase = 0;
   RebuildAfterGrowth(Selected().item, Kind(), Selected().slot());
   raised();
@@ -234,12 +237,7 @@ void EquipmentLevelPage::ShowSlotPage() {
   ShowMaterialsReady(ready);
 }
 
-void EquipmentLevelPage::OnClick_Material_Upgrade() {
-  if (!Selected().owned || Selected().kind() != GearKind::Equipment) return;
-  if (AskSlotLevelUp(Selected().item) != ErrorCode::Success) return;
-  PlaySound(kLevelUpSound);
-  AfterRaise();
-}
+void EquipmentLevelPage::OnClick_Material_Upgrade() { Raise(AskSlotLevelUp, kLevelUpSound); }
 
 void RingLevelPage::Show() {
   Hide();
@@ -320,12 +318,7 @@ void RingLevelPage::ShowGradePage(const cRingGradeLevel& grade, const cRingGrade
   }
 }
 
-void RingLevelPage::OnClick_Ring_Material_Upgrade() {
-  if (!Selected().owned || Selected().kind() != GearKind::Ring) return;
-  if (AskRingGradeUp(Selected().item) != ErrorCode::Success) return;
-  PlaySound(kRingGradeSound);
-  AfterRaise();
-}
+void RingLevelPage::OnClick_Ring_Material_Upgrade() { Raise(AskRingGradeUp, kRingGradeSound); }
 
 void RingLevelPage::OnClick_IncreaseCurrentGrade() {
   if (CurrentGrade >= kTopSetGrade) return;

@@ -56,8 +56,9 @@ class GearLevelPage : public GearPage {
   void HideMaterials() const;
   GearMaterialRow& Material(size_t index) const { return *Material_Rows.at(index); }
   size_t Materials() const { return Material_Rows.size(); }
-  // After a slot opened or a grade rose.
-  void AfterRaise();
+  // Opens a slot or raises a grade of the selected piece, when it is owned and of the page's kind, by `ask` and with
+  // the sound of that step.
+  void Raise(ErrorCode (*ask)(eItemType), std::string_view sound);
 
   WIDGET_LIST(EFFECT_LIST_Script, Effect_Rows);
 
