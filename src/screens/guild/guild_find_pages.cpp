@@ -33,6 +33,7 @@ REGISTER_ACTIONS(&GuildRecommandPage::OnClickListUpdate, &GuildSearchPage::OnCli
                  &GuildCreatePage::InputIntroduce, &GuildCreatePage::InputLevel, &GuildCreatePage::OnClickCreate);
 
 using account::DeviceNow;
+using account::Game;
 using account::ServerNow;
 
 namespace {
@@ -43,8 +44,6 @@ constexpr int kSearchLeast = 2;  // characters
 constexpr int kGuildLevelText = 27;
 constexpr int kMembersText = 234;
 constexpr int kDiamondsShort = 399;
-
-NEW_GAME_NETWORK_Script& Game() { return NEW_GAME_NETWORK_Script::Instance(); }
 
 void Toast(std::string_view table, int key) { PopupUIManager::Notice().Text(table, key); }
 
