@@ -12,8 +12,6 @@ namespace {
 
 using Done = std::function<void(ErrorCode)>;
 
-GuildDataModel& Model() { return GuildDataModel::instance(); }
-
 // Sends `request` and, once the server has agreed, makes the same `change` to the guild here.
 template <class Request, class Change>
 void AskGuild(const Request& request, Change change, Done done) {

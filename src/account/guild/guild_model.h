@@ -204,3 +204,6 @@ class GuildDataModel : public Tracked {
   DateTime curLastTime;
   DateTime prevLastTime;
 };
+
+// The guild model, as its requests and the guild's screens name it.
+inline GuildDataModel& Model() { return GuildDataModel::instance(); }

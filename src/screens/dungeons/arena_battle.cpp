@@ -43,8 +43,6 @@ constexpr int kNoTicketText = 38;
 constexpr int kDifficultyText[] = {53230, 53231, 53232};
 constexpr const char* kDifficultyColour[] = {"#883D48", "#31619B", "#49744A"};
 
-DataModelManager& Models() { return DataModelManager::Instance(); }
-
 std::shared_ptr<ArenaPlayerInfoData> OpponentOf(eArenaDifficultyLevelType type) {
   return Store().arenaMatchData.ValueOr(type);
 }

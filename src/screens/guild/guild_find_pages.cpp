@@ -32,6 +32,7 @@ REGISTER_ACTIONS(&GuildRecommandPage::OnClickListUpdate, &GuildSearchPage::OnCli
                  &GuildCreatePage::InputIntroduce, &GuildCreatePage::InputLevel, &GuildCreatePage::OnClickCreate);
 
 using account::DeviceNow;
+using account::Game;
 using account::ServerNow;
 
 namespace {
