@@ -199,6 +199,9 @@ void Settle(const Reply& reply, const Rule& rule, const Then& settled, bool (*te
 
 }  // namespace detail
 
+// For the `tells` below of a request whose asker words every refusal itself, or keeps it silent: none opens the notice.
+inline bool NoRefusal(ErrorCode) { return false; }
+
 // For a request that pays out or whose outcome the server draws: the rule is applied once the server agrees, and
 // `settled` hears of it, also of a refusal, whose notice has opened. `settled` is called as a `Settled` is, or with
 // the reply as well. Gives the verdict of the checks that the client can make before sending; nothing is sent unless
@@ -222,20 +225,26 @@ ErrorCode AskUnseenThenApply(const Request& request, Then settled) {
 }
 
 // The same for a request whose rule also changes what a model keeps beside the account, such as the guild that it
-// last read: `checked` is the verdict of the rule's checks now, and `rule(paid)` applies the rule to the store and
-// those records once the server agrees.
-template <class Request, class Then = Settled>
-ErrorCode AskThenApplyBeside(const Request& request, ErrorCode checked, std::function<ErrorCode(rules::Paid&)> rule,
-                             Then settled = {}) {
+// last read: `checked` is the verdict of the rule's checks now, and `rule(paid)`, or `rule(reply, paid)` where it reads
+// what the server sent, applies the rule to the store and those records once the server agrees. `tells` chooses, as
+// for `AskThenApply`, which refusals open the notice.
+template <class Request, class Rule, class Then = Settled>
+ErrorCode AskThenApplyBeside(const Request& request, ErrorCode checked, Rule rule, Then settled = {},
+                             bool (*tells)(ErrorCode) = detail::AnyRefusal) {
   using Reply = typename Request::Reply;
   if (checked != ErrorCode::Success) return checked;
-  detail::SendAsked(request, [rule = std::move(rule), settled](const Reply& reply) {
-    const auto applied = [&](const Reply&, rules::Paid& paid) {
-      const ErrorCode verdict = rule(paid);
+  detail::SendAsked(request, [rule = std::move(rule), settled, tells](const Reply& reply) {
+    const auto applied = [&](const Reply& agreed, rules::Paid& paid) {
+      ErrorCode verdict;
+      if constexpr (std::is_invocable_r_v<ErrorCode, const Rule&, const Reply&, rules::Paid&>) {
+        verdict = rule(agreed, paid);
+      } else {
+        verdict = rule(paid);
+      }
       if (verdict == ErrorCode::Success) Server_Data_Info_Script::instance().UAT_Check();
       return verdict;
     };
-    detail::Settle(reply, applied, settled);
+    detail::Settle(reply, applied, settled, tells);
   });
   return checked;
 }

@@ -46,10 +46,16 @@ ErrorCode Check(const Asking& asking, const Account& account, const ReqGuildJoin
   return CheckFree(asking, account);
 }
 
-ErrorCode Apply(const Asking& asking, Account& account, const ReqCreateGuild& request) {
+ErrorCode Check(const Asking& asking, const Account& account, const ReqCreateGuild& request) {
   if (const ErrorCode free = CheckFree(asking, account); free != ErrorCode::Success) return free;
   if (!IsGuildSettingValid(asking.tables, request.GuildData)) return ErrorCode::InvalidRequest;
-  if (!Spend(account, eItemType::IT_Dia, GameConst::GUILD_CREATE_DIA_COST)) return ErrorCode::NotEnoughResource;
+  if (!CanAfford(account, eItemType::IT_Dia, GameConst::GUILD_CREATE_DIA_COST)) return ErrorCode::NotEnoughResource;
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqCreateGuild& request) {
+  if (const ErrorCode checked = Check(asking, account, request); checked != ErrorCode::Success) return checked;
+  Consume(account, eItemType::IT_Dia, GameConst::GUILD_CREATE_DIA_COST);
   return ErrorCode::Success;
 }
 

@@ -24,7 +24,8 @@ bool IsGuildSettingValid(const DataTables& tables, const GuildInfoData& guild);
 
 // Outside a guild, past the guild's stage and the wait after leaving one.
 ErrorCode Check(const Asking& asking, const Account& account, const ReqGuildJoinRequest& request);
-// The same, with settings that are acceptable and the price in diamonds, which it takes.
+// The same, with settings that are acceptable and the price in diamonds, which `Apply` takes.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqCreateGuild& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqCreateGuild& request);
 // Starts the wait before another guild may be joined.
 ErrorCode Apply(const Asking& asking, Account& account, const ReqLeaveGuild& request);

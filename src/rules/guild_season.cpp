@@ -1,6 +1,7 @@
 #include "rules/guild_season.h"
 
 #include "foundation/tables/data_tables.h"
+#include "protocol/messages/records/social.h"
 #include "rules/calendar.h"
 #include "rules/request.h"
 #include "rules/rewards.h"
@@ -38,14 +39,20 @@ const cGuild_MenberRankingReward* GuildMemberRewardRow(const DataTables& tables,
   return nullptr;
 }
 
-ErrorCode PayGuildRankingReward(const DataTables& tables, Account& account, int rank, Paid& paid) {
+ErrorCode ClaimGuildRankingReward(const DataTables& tables, Account& account, GuildMemberMedalRankData& own, int rank,
+                                  Paid& paid) {
   const cGuild_RankingReward* row = GuildRankingRewardRow(tables, rank);
-  return row ? Pay(tables, account, row->FixRewardIDX, paid) : ErrorCode::InvalidRequest;
+  if (own.IsGetGuildReward || !row) return ErrorCode::InvalidRequest;
+  own.IsGetGuildReward = true;
+  return Pay(tables, account, row->FixRewardIDX, paid);
 }
 
-ErrorCode PayGuildMemberReward(const DataTables& tables, Account& account, int members, int place, Paid& paid) {
+ErrorCode ClaimGuildMemberReward(const DataTables& tables, Account& account, GuildMemberMedalRankData& own, int members,
+                                 int place, Paid& paid) {
   const cGuild_MenberRankingReward* row = GuildMemberRewardRow(tables, members, place);
-  return row ? Pay(tables, account, row->FixRewardIDX, paid) : ErrorCode::InvalidRequest;
+  if (own.IsGetMemberReward || !row) return ErrorCode::InvalidRequest;
+  own.IsGetMemberReward = true;
+  return Pay(tables, account, row->FixRewardIDX, paid);
 }
 
 bool MayClaimGuildSeason(DateTime joined, DateTime now) { return JoinNextMonday(joined) < now; }

@@ -1,5 +1,6 @@
 // The guild season's rewards: a guild's by its rank among the guilds, and a member's by the place in the guild's
-// own medal ranking. Both ends pay them through these once the server has agreed that they are due.
+// own medal ranking. Both ends claim them through these: the server on its standing, the client once the server has
+// agreed, on the row that it last read.
 #pragma once
 
 #include "protocol/messages/ids.h"
@@ -10,6 +11,10 @@ struct cGuild_RankingReward;
 struct cGuild_MenberRankingReward;
 }  // namespace nDataTables
 
+inline namespace ServerCore {
+struct GuildMemberMedalRankData;
+}  // namespace ServerCore
+
 namespace rules {
 
 struct Paid;
@@ -19,9 +24,12 @@ const cGuild_RankingReward* GuildRankingRewardRow(const DataTables& tables, int 
 // The reward row of the member at `place`, from 1, of a ranking of `members`; null outside every row.
 const cGuild_MenberRankingReward* GuildMemberRewardRow(const DataTables& tables, int members, int place);
 
-// Credit those rewards; InvalidRequest when there is no row.
-ErrorCode PayGuildRankingReward(const DataTables& tables, Account& account, int rank, Paid& paid);
-ErrorCode PayGuildMemberReward(const DataTables& tables, Account& account, int members, int place, Paid& paid);
+// Credit those rewards once to the player of the standing's row `own`, and mark them taken there; InvalidRequest when
+// they were taken before or there is no reward row.
+ErrorCode ClaimGuildRankingReward(const DataTables& tables, Account& account, GuildMemberMedalRankData& own, int rank,
+                                  Paid& paid);
+ErrorCode ClaimGuildMemberReward(const DataTables& tables, Account& account, GuildMemberMedalRankData& own, int members,
+                                 int place, Paid& paid);
 
 // A member may claim the season's rewards from the first Monday after joining: the first season end after it.
 bool MayClaimGuildSeason(DateTime joined, DateTime now);

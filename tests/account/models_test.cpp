@@ -224,6 +224,41 @@ TEST_F(Guild, IsReadWithItsPopupLockedAndLeftWhenTheServerKnowsNone) {
   EXPECT_GT(store.sPlayerData->GuildJoinableTime, snapshot.ServerTime);
 }
 
+// A founding costs its diamonds once the server agrees, and only where the reply names the guild; the model words
+// every refusal itself, so none opens the notice.
+TEST_F(Guild, AFoundingCostsItsDiamondsOnlyWhenTheReplyNamesTheGuild) {
+  ChangeTables([](DataTables& tables) { AddRow(tables.GuildSystemTable.Guild_Mark, {eGuildMarkName::GMN_01}); });
+  snapshot.MainStageData->MaxClearId = GameConst::GUILD_CREATE_STAGE_NUMBER;
+  Add(snapshot.FinanceData, {IT_Dia, GameConst::GUILD_CREATE_DIA_COST + 5});
+  Enter();
+  GuildDataModel& guild = GuildDataModel::instance();
+  const GuildInfoData band{.GuildName = "Band",
+                           .Mark = eGuildMarkName::GMN_01,
+                           .JoinType = eGuildJoinType::GJT_JoinFreedom,
+                           .LangType = eGuildUserLanguagetype::GULT_Global};
+  std::vector<ErrorCode> heard;
+  const auto hear = [&](ErrorCode verdict) { heard.push_back(verdict); };
+
+  ASSERT_EQ(guild.SendCreateGuild(band, hear), ErrorCode::Success);
+  Refuse<ReqCreateGuild>(ErrorCode::DuplicatedOrFatal);
+  ASSERT_EQ(guild.SendCreateGuild(band, hear), ErrorCode::Success);
+  Answer<ReqCreateGuild>();
+  EXPECT_EQ(store.Get_Currency(IT_Dia), GameConst::GUILD_CREATE_DIA_COST + 5);
+  EXPECT_FALSE(store.isGuild);
+
+  ASSERT_EQ(guild.SendCreateGuild(band, hear), ErrorCode::Success);
+  RspCreateGuild founded;
+  founded.GuildData = std::make_shared<GuildInfoData>(band);
+  founded.GuildDetail = std::make_shared<GuildDetail>();
+  Answer<ReqCreateGuild>(founded);
+  EXPECT_EQ(store.Get_Currency(IT_Dia), 5);
+  EXPECT_TRUE(store.isGuild);
+  EXPECT_THAT(heard,
+              testing::ElementsAre(ErrorCode::DuplicatedOrFatal, ErrorCode::ReplyUnreadable, ErrorCode::Success));
+  EXPECT_THAT(refusals, testing::IsEmpty());
+  EXPECT_EQ(guild.SendCreateGuild(band, hear), ErrorCode::InvalidRequest) << "already in a guild";
+}
+
 TEST_F(Guild, IsLockedWhileItsSeasonIsSettled) {
   Enter();
   GuildDataModel& guild = GuildDataModel::instance();

@@ -11,52 +11,53 @@ namespace account {
 
 void AskGuildBossSteps(int step, std::function<void(ErrorCode)> done) {
   if (!Store().isGuild) return done(ErrorCode::InvalidRequest);
-  Game().Send(ReqGetGuildBossDungeonReward{step}, [step, done](const RspGetGuildBossDungeonReward& reply) {
+  const auto claim = [step](rules::Paid& paid) {
     GuildDataModel& model = GuildDataModel::instance();
-    rules::Paid paid;
-    ErrorCode verdict = reply.Error;
+    if (!model.bossDungeon) return ErrorCode::InvalidRequest;
+    return rules::ClaimGuildBossSteps(Tables(), Store(), *model.bossDungeon, step, paid);
+  };
+  const auto settled = [done](ErrorCode verdict, const rules::Paid& paid) {
     if (verdict == ErrorCode::Success) {
-      verdict = model.bossDungeon ? rules::ClaimGuildBossSteps(Tables(), Store(), *model.bossDungeon, step, paid)
-                                  : ErrorCode::InvalidRequest;
-    }
-    if (verdict == ErrorCode::Success) {
-      hooks::hud::Quest_Update();
       ShowPaid(paid);
-      model.UpdateUI();
+      GuildDataModel::instance().UpdateUI();
     }
-    protocol::ShowRefusal(reply);
     done(verdict);
-  });
+  };
+  AskThenApplyBeside(ReqGetGuildBossDungeonReward{step}, ErrorCode::Success, claim, settled);
 }
 
+namespace {
+
+// The drawn row in the model's diamond ranking, and among the winners of its prize.
+void Record(GuildDataModel& model, const GuildMemberDiaRankData& drawn) {
+  const auto entry = rules::FindBy(model.diaRank, &GuildMemberDiaRankData::AccId, drawn.AccId);
+  if (entry) *entry = drawn;
+  if (!entry || model.myDiaRank != entry) *model.myDiaRank = drawn;
+  model.myDiaRank->IsGetMemberReward = true;
+  if (auto* winners = model.lottoDic.Find(drawn.RewardIdx)) {
+    winners->push_back({drawn.AccId, drawn.RewardDia});
+    std::ranges::sort(*winners, std::greater{}, &GuildDataModel::LottoData::accId);
+  } else {
+    model.CalcMemberRank();
+  }
+}
+
+}  // namespace
+
 void AskDiaDraw(std::function<void(ErrorCode)> done) {
-  if (!Store().isGuild) return done(ErrorCode::InvalidRequest);
-  Game().Send(ReqGetGuildMemberDiaReward{}, [done](const RspGetGuildMemberDiaReward& reply) {
+  const auto settled = [done](ErrorCode verdict, const rules::Paid& paid, const RspGetGuildMemberDiaReward& reply) {
     GuildDataModel& model = GuildDataModel::instance();
-    rules::Paid paid;
-    ErrorCode verdict = reply.Error;
-    if (verdict == ErrorCode::Success)
-      verdict = rules::Apply(Asking(), Store(), ReqGetGuildMemberDiaReward{}, reply, paid);
     if (verdict != ErrorCode::Success) {
       if (model.myDiaRank) model.myDiaRank->IsGetMemberReward = true;
       model.SendMyGuildData(false);
       return done(verdict);
     }
-    hooks::hud::Quest_Update();
     ShowPaid(paid);
-    const GuildMemberDiaRankData& drawn = *reply.DiaRank;
-    const auto entry = rules::FindBy(model.diaRank, &GuildMemberDiaRankData::AccId, drawn.AccId);
-    if (entry) *entry = drawn;
-    if (!entry || model.myDiaRank != entry) *model.myDiaRank = drawn;
-    model.myDiaRank->IsGetMemberReward = true;
-    if (auto* winners = model.lottoDic.Find(drawn.RewardIdx)) {
-      winners->push_back({drawn.AccId, drawn.RewardDia});
-      std::ranges::sort(*winners, std::greater{}, &GuildDataModel::LottoData::accId);
-    } else {
-      model.CalcMemberRank();
-    }
+    Record(model, *reply.DiaRank);
     done(verdict);
-  });
+  };
+  const ErrorCode checked = AskThenApply(ReqGetGuildMemberDiaReward{}, settled, NoRefusal);
+  if (checked != ErrorCode::Success) done(checked);
 }
 
 }  // namespace account

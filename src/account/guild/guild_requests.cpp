@@ -207,14 +207,12 @@ void GuildDataModel::SendLeaveGuild(Ref<IEnable> itr) {
 
 ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::function<void(ErrorCode)> done) {
   const ReqCreateGuild request{guild};
-  rules::Account trial = Store().Clone();
-  if (const ErrorCode verdict = rules::Apply(account::Asking(), trial, request); verdict != ErrorCode::Success) {
-    return verdict;
-  }
-  Game().Send(request, this, [this, request, done](const RspCreateGuild& reply) {
-    ErrorCode verdict = reply.Error;
-    if (verdict == ErrorCode::Success && !reply.GuildData) verdict = ErrorCode::ReplyUnreadable;
-    if (verdict == ErrorCode::Success) verdict = account::ApplyOnly(request);
+  // A founding whose reply names no guild is not taken.
+  const auto found = [request](const RspCreateGuild& reply, rules::Paid&) {
+    if (!reply.GuildData) return ErrorCode::ReplyUnreadable;
+    return rules::Apply(account::Asking(), Store(), request);
+  };
+  const auto settled = [this, done](ErrorCode verdict, const rules::Paid&, const RspCreateGuild& reply) {
     if (verdict == ErrorCode::Success) {
       Adopt(reply.GuildData, reply.GuildDetail, reply.GuildMember, nullptr);
       SendMyGuildMember();
@@ -223,8 +221,9 @@ ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::funct
       UpdateUI();
     }
     if (done) done(verdict);
-  });
-  return ErrorCode::Success;
+  };
+  const ErrorCode checked = rules::Check(account::Asking(), Store(), request);
+  return account::AskThenApplyBeside(request, checked, found, settled, account::NoRefusal);
 }
 
 void GuildDataModel::SendGuildSettings(const GuildInfoData& settings, std::function<void(ErrorCode)> done) {

@@ -1,5 +1,7 @@
 // The claims of the last guild season's rewards. Their replies carry only a code, so the reward is the one that the
-// tables give for the rank that the client holds, which is the rank that the server settled.
+// tables give for the rank that the client holds, which is the rank that the server settled. No refusal shows a
+// notice.
+#include "account/ask.h"
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "account/store.h"
@@ -13,9 +15,12 @@ namespace {
 
 using Done = std::function<void(ErrorCode)>;
 
-void Show(const rules::Paid& paid) {
-  hooks::hud::Quest_Update();
-  Store().Show_Paid(paid, true);
+// Either claim's reply redraws the guild's pages and badges, then tells the asker.
+void Redraw(ErrorCode verdict, const Done& done) {
+  GuildDataModel& model = GuildDataModel::instance();
+  model.UpdateUI();
+  model.VovDot();
+  if (done) done(verdict);
 }
 
 }  // namespace
@@ -29,40 +34,33 @@ bool GuildDataModel::CanClaimMemberReward() const {
   return Store().isGuild && myMedalRank && !myMedalRank->IsGetMemberReward && prevMyRank != 0;
 }
 
+// The server refuses a reward that it has paid before with InvalidRequest, which marks it taken here too.
 void GuildDataModel::SendGuildMedalReward(Done done) {
   if (!CanClaimGuildReward() || CalcServer()) return;
   const int rank = prevGuildRank->Rank;
-  Game().Send(ReqGetGuildMedalReward{}, this, [this, rank, done](const RspGetGuildMedalReward& reply) {
-    ErrorCode verdict = reply.Error;
-    if (verdict == ErrorCode::Success) {
-      rules::Paid paid;
-      verdict = rules::PayGuildRankingReward(Tables(), Store(), rank, paid);
-      if (verdict == ErrorCode::Success) Show(paid);
-    }
-    if (verdict == ErrorCode::Success || verdict == ErrorCode::InvalidRequest) myMedalRank->IsGetGuildReward = true;
-    UpdateUI();
-    VovDot();
-    if (done) done(verdict);
-  });
+  const auto claim = [this, rank](rules::Paid& paid) {
+    if (!myMedalRank) return ErrorCode::InvalidRequest;
+    return rules::ClaimGuildRankingReward(Tables(), Store(), *myMedalRank, rank, paid);
+  };
+  const auto settled = [this, done](ErrorCode verdict, const rules::Paid& paid) {
+    if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
+    if (verdict == ErrorCode::InvalidRequest && myMedalRank) myMedalRank->IsGetGuildReward = true;
+    Redraw(verdict, done);
+  };
+  AskThenApplyBeside(ReqGetGuildMedalReward{}, ErrorCode::Success, claim, settled, NoRefusal);
 }
 
 void GuildDataModel::SendGuildMemberMedalReward(Done done) {
   if (!CanClaimMemberReward() || CalcServer()) return;
   const int members = static_cast<int>(medalRank.size());
   const int place = prevMyRank;
-  Game().Send(ReqGetGuildMemberMedalReward{}, this,
-              [this, members, place, done](const RspGetGuildMemberMedalReward& reply) {
-                ErrorCode verdict = reply.Error;
-                if (verdict == ErrorCode::Success) {
-                  rules::Paid paid;
-                  verdict = rules::PayGuildMemberReward(Tables(), Store(), members, place, paid);
-                  if (verdict == ErrorCode::Success) {
-                    Show(paid);
-                    myMedalRank->IsGetMemberReward = true;
-                  }
-                }
-                UpdateUI();
-                VovDot();
-                if (done) done(verdict);
-              });
+  const auto claim = [this, members, place](rules::Paid& paid) {
+    if (!myMedalRank) return ErrorCode::InvalidRequest;
+    return rules::ClaimGuildMemberReward(Tables(), Store(), *myMedalRank, members, place, paid);
+  };
+  const auto settled = [this, done](ErrorCode verdict, const rules::Paid& paid) {
+    if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
+    Redraw(verdict, done);
+  };
+  AskThenApplyBeside(ReqGetGuildMemberMedalReward{}, ErrorCode::Success, claim, settled, NoRefusal);
 }

@@ -169,36 +169,40 @@ bool DataModelManager::AddBattlePoint(eArenaDifficultyLevelType difficulty, bool
   return std::exchange(Store().arenaInfo->curArenaTier, tier) != tier;
 }
 
+// Neither claim's refusal shows a notice; NotFound means that the arena is closed to the player.
 void DataModelManager::GetArenaBattlePointReward(int idx, std::function<void(ErrorCode)> settled) {
-  Game().Send(ReqGetArenaBattlePointReward{idx}, this, [this, idx, settled](const RspGetArenaBattlePointReward& reply) {
+  const auto claim = [idx](rules::Paid& paid) {
+    const auto& arena = Store().arenaInfo;
+    if (!arena) return ErrorCode::InvalidRequest;
+    return rules::ClaimArenaBattlePointReward(Tables(), Store(), {arena->BattlePoint, arena->BattlePointReward}, idx,
+                                              paid);
+  };
+  const auto heard = [this, settled](ErrorCode verdict, const rules::Paid& paid,
+                                     const RspGetArenaBattlePointReward& reply) {
     Debug::Log(Format("GetArenaBattlePointReward : {0}", static_cast<int>(reply.Error)));
     if (reply.Error == ErrorCode::NotFound) ArenaLock(true);
-    if (reply.Error == ErrorCode::Success && Store().arenaInfo) {
-      rules::Paid paid;
-      const rules::ArenaRewards rewards{Store().arenaInfo->BattlePoint, Store().arenaInfo->BattlePointReward};
-      if (rules::ClaimArenaBattlePointReward(Tables(), Store(), rewards, idx, paid) == ErrorCode::Success) {
-        ShowPaid(paid);
-      }
-    }
+    if (verdict == ErrorCode::Success) ShowPaid(paid);
     if (settled) settled(reply.Error);
-  });
+  };
+  AskThenApplyBeside(ReqGetArenaBattlePointReward{idx}, ErrorCode::Success, claim, heard, NoRefusal);
 }
 
 // `InvalidRequest` means that the server has paid it before; any other refusal leaves it to be claimed again.
 void DataModelManager::GetPrevArenaTierReward(std::function<void(ErrorCode)> settled) {
-  Game().Send(ReqGetPrevArenaTierReward{}, this, [this, settled](const RspGetPrevArenaTierReward& reply) {
+  const auto claim = [](rules::Paid& paid) {
+    const auto& arena = Store().arenaInfo;
+    if (!arena) return ErrorCode::InvalidRequest;
+    return rules::ClaimPrevArenaTierReward(
+        Tables(), Store(), {arena->PrevBattlePoint, arena->prevArenaTier, arena->bPrevTierRewardReceived}, paid);
+  };
+  const auto heard = [this, settled](ErrorCode verdict, const rules::Paid& paid,
+                                     const RspGetPrevArenaTierReward& reply) {
     Debug::Log(Format("GetPrevArenaTierReward : {0}", static_cast<int>(reply.Error)));
     if (reply.Error == ErrorCode::NotFound) ArenaLock(true);
-    if (Store().arenaInfo) {
-      rules::Paid paid;
-      const rules::ArenaPrevSeason season{Store().arenaInfo->PrevBattlePoint, Store().arenaInfo->prevArenaTier,
-                                          Store().arenaInfo->bPrevTierRewardReceived};
-      if (reply.Error == ErrorCode::Success &&
-          rules::ClaimPrevArenaTierReward(Tables(), Store(), season, paid) == ErrorCode::Success) {
-        ShowPaid(paid);
-      }
-      if (reply.Error == ErrorCode::InvalidRequest) Store().arenaInfo->bPrevTierRewardReceived = true;
-    }
+    if (verdict == ErrorCode::Success) ShowPaid(paid);
+    if (reply.Error == ErrorCode::InvalidRequest && Store().arenaInfo)
+      Store().arenaInfo->bPrevTierRewardReceived = true;
     if (settled) settled(reply.Error);
-  });
+  };
+  AskThenApplyBeside(ReqGetPrevArenaTierReward{}, ErrorCode::Success, claim, heard, NoRefusal);
 }

@@ -1,4 +1,5 @@
 // The hub's coupon entry and chat block list.
+#include "account/ask.h"
 #include "account/chat/chat_server.h"
 #include "account/data_model_manager.h"
 #include "account/model_support.h"
@@ -47,7 +48,8 @@ void RecvUseCoupon(const RspConsumeCoupon& reply, const Ref<IEnable>& view) {
 
 void DataModelManager::SendUseCoupon(const std::string& code, Ref<IEnable> itr) {
   if (code.empty()) return;
-  Game().Send(ReqConsumeCoupon{code}, [itr](const RspConsumeCoupon& reply) { RecvUseCoupon(reply, itr); });
+  // The coupon's reward comes as mail, which the mailbox reads in its own request: nothing of the account changes here.
+  AskOnly(ReqConsumeCoupon{code}, {this, [itr](const RspConsumeCoupon& reply) { RecvUseCoupon(reply, itr); }});
 }
 
 void DataModelManager::AddChatBlock(const BlockData& data) {

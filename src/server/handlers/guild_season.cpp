@@ -61,20 +61,16 @@ Claim Claimant(Context& context) {
 
 RspGetGuildMedalReward Handle(Context& context, const ReqGetGuildMedalReward&) {
   const Claim claim = Claimant(context);
-  Require(!claim.row.IsGetGuildReward);
   rules::Paid paid;
-  Require(rules::PayGuildRankingReward(context.tables, context.player(), claim.standing.rank, paid));
-  claim.row.IsGetGuildReward = true;
+  Require(rules::ClaimGuildRankingReward(context.tables, context.player(), claim.row, claim.standing.rank, paid));
   return {};
 }
 
 RspGetGuildMemberMedalReward Handle(Context& context, const ReqGetGuildMemberMedalReward&) {
   const Claim claim = Claimant(context);
-  Require(!claim.row.IsGetMemberReward);
   rules::Paid paid;
-  Require(rules::PayGuildMemberReward(context.tables, context.player(), static_cast<int>(claim.standing.members.size()),
-                                      claim.place, paid));
-  claim.row.IsGetMemberReward = true;
+  Require(rules::ClaimGuildMemberReward(context.tables, context.player(), claim.row,
+                                        static_cast<int>(claim.standing.members.size()), claim.place, paid));
   return {};
 }
 
