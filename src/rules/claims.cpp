@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/tables/game_const.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/players.h"
 #include "protocol/messages/quests.h"
@@ -214,6 +215,16 @@ ErrorCode Apply(const Asking&, Account& account, const ReqProfileImageMount& req
 
 ErrorCode Apply(const Asking&, Account& account, const ReqProfileFrameMount& request) {
   return MountOwned<eEquipmentSlotType::EST_ProfileFrameItem>(account, request);
+}
+
+ErrorCode Check(const Asking&, const Account& account, const ReqChangeNickName&) {
+  return CanAfford(account, eItemType::IT_Dia, GameConst::NICKNAME_CHANGE_COST) ? ErrorCode::Success
+                                                                                : ErrorCode::NotEnoughResource;
+}
+
+ErrorCode Apply(const Asking&, Account& account, const ReqChangeNickName&) {
+  return Spend(account, eItemType::IT_Dia, GameConst::NICKNAME_CHANGE_COST) ? ErrorCode::Success
+                                                                            : ErrorCode::NotEnoughResource;
 }
 
 }  // namespace rules

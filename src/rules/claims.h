@@ -17,6 +17,7 @@ struct RspUseConsumeItem;
 struct ReqProfileTitleMount;
 struct ReqProfileImageMount;
 struct ReqProfileFrameMount;
+struct ReqChangeNickName;
 struct ReqOfflineReward;
 struct RspOfflineReward;
 struct ReqJoinGameEvent;
@@ -71,6 +72,9 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqUseConsumeItem&
 ErrorCode Apply(const Asking& asking, Account& account, const ReqProfileTitleMount& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqProfileImageMount& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqProfileFrameMount& request);
+// A new name costs its diamonds; whether the name is free, and its suffix, only the server knows.
+ErrorCode Check(const Asking& asking, const Account& account, const ReqChangeNickName& request);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqChangeNickName& request);
 
 // What the server pays for the time away, and the events that it enters the account into with the purchases of their
 // shops begun afresh, are named in its replies.

@@ -23,6 +23,7 @@
 #include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "battle/hub/run_results.h"
+#include "boot/popups/nickname_popup.h"
 #include "engine/scene/engine.h"
 #include "foundation/tables/game_const.h"
 #include "protocol/game_network.h"
@@ -821,6 +822,13 @@ const RequestKind kRequests[] = {
     MountKind<ReqProfileImageMount>("ProfileImageMount", &rules::Account::sProfileData,
                                     &UserDataModel::SendMountProfile),
     MountKind<ReqProfileFrameMount>("ProfileFrameMount", &rules::Account::sFrameData, &UserDataModel::SendMountFrame),
+    // A new name for diamonds, one of its own each time; only the server knows whether it is free.
+    Kind<ReqChangeNickName>(
+        "ChangeNickName",
+        [](const Arguments& a) {
+          return ReqChangeNickName{a.Hostile() ? "" : "Renamed" + std::to_string(a.random.Range(0, 1'000'000))};
+        },
+        [](const ReqChangeNickName& request, Screen&) { NickNameUI::AskRename(request.NickName, nullptr); }, true),
     Kind<ReqOfflineReward>(
         "OfflineReward", [](const Arguments&) { return ReqOfflineReward{}; },
         [](const ReqOfflineReward&, Screen&) { DataModelManager::Instance().SendOfflineReward(); }),

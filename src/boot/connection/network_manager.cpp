@@ -1,5 +1,6 @@
 #include "boot/connection/network_manager.h"
 
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/store.h"
 #include "boot/boot_support.h"
@@ -50,8 +51,7 @@ void NetworkManager::LoadingUpdate() {
 
 void NetworkManager::SendMaintenace() {
   isMaintenance = true;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqCheckMaintenance{}, this,
-                                           [this](const RspCheckMaintenance& reply) { RecvMaintenance(reply); });
+  account::AskOnly(ReqCheckMaintenance{}, {this, [this](const RspCheckMaintenance& reply) { RecvMaintenance(reply); }});
 }
 
 void NetworkManager::RecvMaintenance(const RspCheckMaintenance& reply) {

@@ -1,5 +1,6 @@
 #include "boot/popups/nickname_popup.h"
 
+#include "account/ask.h"
 #include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "boot/popups/nickname_checker.h"
@@ -7,8 +8,8 @@
 #include "boot/title/title_manager.h"
 #include "engine/templates/attributes.h"
 #include "foundation/tables/game_const.h"
-#include "protocol/game_network.h"
 #include "protocol/messages/account.h"
+#include "rules/claims.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -50,21 +51,29 @@ void NickNameUI::OnClickInTitle() {
     tfs::TitleManager::ResultName();
     SDKEventManager::NickNameComplete();
   };
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqMakeNickName{nickNameText->text()}, this, receive);
+  account::AskOnly(ReqMakeNickName{nickNameText->text()}, {this, receive});
 }
 
 void NickNameUI::OnClickInGame() {
   if (nickNameText->text() == Store().NickName) return;
-  if (Store().Get_Currency(eItemType::IT_Dia) < GameConst::NICKNAME_CHANGE_COST) return ShowError("UI", kTooPoorText);
+  if (rules::Check(account::Asking(), Store(), ReqChangeNickName{nickNameText->text()}) != ErrorCode::Success) {
+    return ShowError("UI", kTooPoorText);
+  }
   if (!BeginRequest()) return;
-  const auto receive = [this](const RspChangeNickName& reply) {
-    if (!EndRequest(reply.Error)) return;
-    Store().Add_Currency(eItemType::IT_Dia, -GameConst::NICKNAME_CHANGE_COST);
-    TakeName(reply.SuffixedNickName);
+  AskRename(nickNameText->text(), [popup = Ref(this)](ErrorCode verdict) {
+    if (!popup || !popup->EndRequest(verdict)) return;
     PopupUIManager::Notice().Text(kChangedText);
-    CloseUI();
+    popup->CloseUI();
+  });
+}
+
+ErrorCode NickNameUI::AskRename(const std::string& name, std::function<void(ErrorCode)> settled) {
+  const auto took = [settled = std::move(settled)](ErrorCode verdict, const rules::Paid&,
+                                                   const RspChangeNickName& reply) {
+    if (verdict == ErrorCode::Success) TakeName(reply.SuffixedNickName);
+    if (settled) settled(verdict);
   };
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqChangeNickName{nickNameText->text()}, this, receive);
+  return account::AskThenApply(ReqChangeNickName{name}, took, account::NoRefusal);
 }
 
 bool NickNameUI::BeginRequest() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/widgets/widgets.h"
@@ -16,6 +17,10 @@ class NickNameUI : public PopupUIBase {
   void OnChanged() { isChanged = true; }
   void OnClickInTitle();
   void OnClickInGame();
+  // A new name for diamonds, as the in-game button asks it: the request's rule checks the price and takes it once the
+  // server has taken the name, which the store then holds with its suffix. `settled` hears the verdict, refusals
+  // included, which it words itself.
+  static ErrorCode AskRename(const std::string& name, std::function<void(ErrorCode)> settled);
 
  private:
   // Shows why not, or else disables the button until the reply.

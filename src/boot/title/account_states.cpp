@@ -1,6 +1,7 @@
 // The states that connect to the game server, log in and load the account.
 #include <algorithm>
 
+#include "account/ask.h"
 #include "account/chat/chat_server.h"
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
@@ -75,22 +76,23 @@ class ServerConnect : public BaseState {
   }
 
   void SendMaintenance() {
-    Game().Send(ReqCheckMaintenance{}, visit(), [this](const RspCheckMaintenance& reply) {
-      if (reply.Error == ErrorCode::Success) return SendVersionCheck();
-      boot::CloseLoading();
-      Inspection_UI::Open().Initialize(reply, {title, [this] { title->IgnoreInseption(); }});
-    });
+    account::AskOnly(ReqCheckMaintenance{},
+                     {visit(), [this](const RspCheckMaintenance& reply) {
+                        if (reply.Error == ErrorCode::Success) return SendVersionCheck();
+                        boot::CloseLoading();
+                        Inspection_UI::Open().Initialize(reply, {title, [this] { title->IgnoreInseption(); }});
+                      }});
   }
 
   void SendVersionCheck() {
     if (boot::IsBuild(BuildType::Develop)) return Proceed();
     const ReqVersionCheck request{curMarket(), platform::Services::Current().device.app_version};
-    Game().Send(request, visit(), [this](const RspVersionCheck& reply) {
-      if (reply.Error == ErrorCode::Success) return Proceed();
-      title->EndState();
-      boot::CloseLoading();
-      PopupUIManager::OpenPopup(PopupEnum::VERSION_UPDATE_POPUP_Panel);
-    });
+    account::AskOnly(request, {visit(), [this](const RspVersionCheck& reply) {
+                                 if (reply.Error == ErrorCode::Success) return Proceed();
+                                 title->EndState();
+                                 boot::CloseLoading();
+                                 PopupUIManager::OpenPopup(PopupEnum::VERSION_UPDATE_POPUP_Panel);
+                               }});
   }
 
   bool connect = false;  // the maintenance request has gone out
@@ -183,8 +185,8 @@ class NickName : public BaseState {
     // The state listens for the popup's name for as long as it is visited, whether or not a name is asked.
     TitleManager::ResultName.Bind(visit(), [this] { Named(); });
     if (!TitleManager::isNeedName()) return Proceed();
-    Game().Send(ReqMakeNickName{TitleManager::loginID()}, visit(),
-                [this](const RspMakeNickName& reply) { RecvNickName(reply); });
+    account::AskOnly(ReqMakeNickName{TitleManager::loginID()},
+                     {visit(), [this](const RspMakeNickName& reply) { RecvNickName(reply); }});
   }
 
   void Exit() override { boot::OpenLoading(); }

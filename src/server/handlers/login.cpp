@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "base/strings.h"
-#include "foundation/tables/game_const.h"
-#include "rules/amounts.h"
+#include "rules/claims.h"
 #include "server/accounts/directory.h"
 #include "server/accounts/new_player.h"
 #include "server/accounts/profiles.h"
@@ -84,8 +83,7 @@ RspMakeNickName Handle(Context& context, const ReqMakeNickName& request) {
 }
 
 RspChangeNickName Handle(Context& context, const ReqChangeNickName& request) {
-  Require(rules::Spend(context.player(), eItemType::IT_Dia, GameConst::NICKNAME_CHANGE_COST),
-          ErrorCode::NotEnoughResource);
+  ApplyRule(context, request);
   Rename(context, request.NickName);
   PublishProfile(context.store, context.account(), context.player(), context.now);
   return {{}, Suffixed(request.NickName)};
