@@ -53,9 +53,13 @@ void SendFor(const Request& request, Network_Example_Script::Handler<typename Re
 
 // The reply is handled together with what was asked, because play has moved on by then.
 template <class Request>
+auto Receiving(const Request& request, void (*receive)(const Request&, const typename Request::Reply&)) {
+  return [request, receive](const typename Request::Reply& reply) { receive(request, reply); };
+}
+
+template <class Request>
 void Report(const Request& request, void (*receive)(const Request&, const typename Request::Reply&)) {
-  NEW_GAME_NETWORK_Script::Instance().Send(
-      request, [request, receive](const typename Request::Reply& reply) { receive(request, reply); });
+  NEW_GAME_NETWORK_Script::Instance().Send(request, Receiving(request, receive));
 }
 
 void ReportClear(ReqDungeonClear request) {
@@ -106,12 +110,11 @@ void Network_Example_Script::Send_DungeonStart() {
   if (!IsLoggedIn()) return;
   auto& store = Store();
   const ReqDungeonStart request{store.NowDungeonModeType, store.NowDungeonID};
-  rules::StartRun(store, request.ModeType, request.DungeonId);
+  account::Ask(request, {Lifetime::Forever(), Receiving(request, Receive_DungeonStart)});
   hooks::stats::All_Status_Set();
   if (request.ModeType == KMT_MainMode && request.DungeonId == 1) hooks::analytics::MainStageStart();
   DungeonDataModel::instance().isMainBreak = store.MainStageData->IsBreakThrough;
   hooks::badges::StageStart(request.ModeType);
-  Report(request, Receive_DungeonStart);
 }
 
 void Network_Example_Script::Receive_DungeonStart(const ReqDungeonStart& request, const RspDungeonStart& reply) {

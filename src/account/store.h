@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "account/arena_info.h"
 #include "base/big_integer.h"
 #include "foundation/save_data.h"
@@ -60,13 +62,22 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   // Credits the reward of a run cleared in `mode`, and opens that mode's clear popup.
   void Set_DungeonRewardData(const RewardData& rewards, eKlvModeType mode);
 
-  // Moves on after a won or lost main stage, and announces what a first clear unlocks.
-  void MainStageFlowSet(bool cleared);
+  // Moves on after a won or lost main stage, and announces what a first clear unlocks. Gives the break-through
+  // switch that the outcome calls for, which holds once the server agrees to it (`ReqSetBreakThrough`).
+  std::optional<bool> MainStageFlowSet(bool cleared);
   // Raises the bests of the current dungeon. The arguments matter in the android dungeon only.
   void Dungeon_Clear_Check(int count, bool clear);
   std::shared_ptr<DungeonData> Return_DungeonData(eKlvModeType mode) const { return FindDungeon(mode); }
+  // Makes `stage` of `mode` the run to play next, keeping the main stage that it leaves to come back to. The android
+  // dungeon starts where its record lets it.
+  void ChooseDungeon(eKlvModeType mode, int stage);
+  // Moves the dungeon run on to the stage after the one it cleared.
+  void NextDungeonStage() { ++NowDungeonID; }
   // Sets `Android_SetValue` and `NowDungeonID` to where the android dungeon starts.
   void Set_Android_Stage();
+  // The run under way, on a ladder of steps (the android dungeon's, the guild boss's), has reached `step`: what it
+  // reports next names it.
+  void RunReachedStep(int step);
   void Android_First_Clear();
 
   // The current mode's decks, one entry a slot. Empty slots, and what is not owned, give blank records.
@@ -218,5 +229,4 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
  private:
   void Announce(const rules::Credited& credited);
   void TellReward(const RewardData& rewards, bool show);
-  void SwitchBreakThrough(bool on);
 };

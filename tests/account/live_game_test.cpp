@@ -64,7 +64,7 @@ class LiveGame : public testing::TestWithParam<Progress>, public Tracked {
     Network_Example_Script::Send_DungeonStart();
     const bool won = random.Range(0, 5) > 0;
     if (won) Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
-    store.MainStageFlowSet(won);
+    if (const std::optional<bool> on = store.MainStageFlowSet(won)) SwitchBreakThrough(*on);
     if (won) store.UAT_StageClear();
     Run();
     Network_Example_Script::Send_DungeonStart();

@@ -1,16 +1,16 @@
 #include "battle/hub/run_results.h"
 
+#include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/dungeon_model.h"
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
+#include "account/notifications.h"
 #include "account/requests.h"
 #include "account/shorthand.h"
 #include "battle/hooks.h"
 #include "foundation/tables/game_const.h"
 #include "openers/hud.h"
-#include "protocol/game_network.h"
-#include "rules/record_search.h"
 #include "rules/stage_progress.h"
 #include "stats/core/recommended_power.h"
 #include "stats/hero.h"
@@ -34,6 +34,15 @@ void AdvertTutorialStep() {
   }
 }
 
+// The run's outcome may switch break-through, which holds once the server agrees.
+void FinishMainStage(bool cleared) {
+  const std::optional<bool> switched = Store().MainStageFlowSet(cleared);
+  if (!switched) return;
+  account::AskThenApply(ReqSetBreakThrough{*switched}, [](ErrorCode verdict, const rules::Paid&) {
+    if (verdict == ErrorCode::Success) account::notify::BreakThroughSwitched();
+  });
+}
+
 void ReportWin(eKlvModeType mode, int kills, int streak) {
   auto& store = Store();
   const std::string power = CombatPower().ToString();
@@ -45,7 +54,7 @@ void ReportWin(eKlvModeType mode, int kills, int streak) {
   Network_Example_Script::Send_DungeonClear(kills, streak, power, IsOverwhelming());
   if (mode == KMT_MainMode) {
     AdvertTutorialStep();
-    return store.MainStageFlowSet(true);
+    return FinishMainStage(true);
   }
   store.RDT_Set(rules::BestStageRecord(mode), store.NowDungeonID);
   store.Dungeon_Clear_Check(kills, false);
@@ -59,7 +68,7 @@ void ReportWin(eKlvModeType mode, int kills, int streak) {
 
 void EndMainStageRun() {
   AdvertTutorialStep();
-  Store().MainStageFlowSet(false);
+  FinishMainStage(false);
   DelegateManager_Script::instance().MainStage_Fail_UI_Delegate();
   hooks::hud::Main_Fail();
 }
@@ -69,12 +78,10 @@ void EndAndroidRun(int kills, int streak) {
   const auto record = store.Return_DungeonData(KMT_AndroidDungeon);
   const int best_stage = record ? record->MaxClearId : 0;
   const int best_kills = record ? record->MaxKillCount : 0;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqAndroidKillRecord{.DungeonId = store.NowDungeonID,
-                                                                .AndroidKillMax = kills,
-                                                                .AndroidKillStreak = streak,
-                                                                .CombatPower = CombatPower().ToString()});
-  rules::FinishAndroidRun(DataTables::instance(), store, kills, streak);
-  account::hooks::hud::Quest_Update();
+  account::Ask(ReqAndroidKillRecord{.DungeonId = store.NowDungeonID,
+                                    .AndroidKillMax = kills,
+                                    .AndroidKillStreak = streak,
+                                    .CombatPower = CombatPower().ToString()});
   openers::Hud.Android_Kill_Popup_Init(best_stage, kills, best_kills);
   DungeonDataModel::instance().ClearAndroid();
 }
@@ -82,14 +89,15 @@ void EndAndroidRun(int kills, int streak) {
 // The best stands once the server has taken it: a refused or unreadable answer leaves the one before.
 void RecordGuildBossBest(const std::shared_ptr<GuildBossDungeon>& best, const BigInteger& total) {
   const int step = rules::GuildBossStepsPassed(DataTables::instance(), total);
-  Store().NowDungeonID = step;
+  Store().RunReachedStep(step);
   const ReqGuildDamageRecord record{step, total.ToString(), CombatPower().ToString(), IsOverwhelming()};
-  NEW_GAME_NETWORK_Script::Instance().Send(record, [best, record](const RspGuildDamageRecord& reply) {
-    if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
+  const auto rule = [best, record](rules::Paid&) {
     best->MaxStep = record.DungeonId;
     best->TotalDamage = record.TotalDamage;
-    rules::FindOrAdd(Store().sDungeonData, &DungeonData::ModeType, KMT_GuildBossDungeon)->MaxClearId = record.DungeonId;
-    GuildDataModel::instance().UpdateDungeonData();
+    return rules::Apply(account::Asking(), Store(), record);
+  };
+  account::AskThenApplyBeside(record, ErrorCode::Success, rule, [](ErrorCode verdict, const rules::Paid&) {
+    if (verdict == ErrorCode::Success) GuildDataModel::instance().UpdateDungeonData();
   });
 }
 
