@@ -9,6 +9,12 @@
 // Both give the rule's verdict on the store as it is now, and send nothing unless it is Success. The rule is found by
 // its request: `Apply` (and `Check`) of the namespace `rules`, declared beside the rules that it is made of (see
 // rules/request.h). Include that header where you ask, or the rule is not found.
+//
+// A request that changes nothing of the account, such as a query, goes through `AskOnly`, which runs only the checks:
+//
+//   account::AskOnly(ReqSearchGuild{name}, {this, [this](const RspSearchGuild& reply) { Show(reply); }});
+//
+// Nothing else sends on the game connection; scripts/check-layers fails a file that does.
 #pragma once
 
 #include <functional>
@@ -94,6 +100,15 @@ ErrorCode ApplyRule(const Request& request, const typename Request::Reply& reply
   return verdict;
 }
 
+// A reply handler that hands the reply to `handler` while its owner lives, and otherwise opens the notice of a refusal.
+template <class Reply>
+auto HandOrTell(Callback<void(const Reply&)> handler) {
+  return [handler = std::move(handler)](const Reply& reply) {
+    if (handler) return handler(reply);
+    protocol::ShowRefusal(reply);
+  };
+}
+
 template <class Request>
 ErrorCode Precheck(const Request& request) {
   if constexpr (requires { Check(Asking(), Server_Data_Info_Script::instance(), request); }) {
@@ -132,11 +147,27 @@ template <class Request>
 ErrorCode Ask(const Request& request, Callback<void(const typename Request::Reply&)> handler) {
   const ErrorCode verdict = ApplyOnly(request);
   if (verdict != ErrorCode::Success) return verdict;
-  detail::SendAsked(request, [handler](const typename Request::Reply& reply) {
-    if (handler) return handler(reply);
-    protocol::ShowRefusal(reply);
-  });
+  detail::SendAsked(request, detail::HandOrTell(std::move(handler)));
   return verdict;
+}
+
+// For a request that changes nothing of the asker's account: a query, or a request whose effect is on the server's
+// side only. Its checks are its rule's `Check` where it has one, and `checked`, the verdict of a check on records kept
+// beside the account, such as the guild that the model last read; nothing is sent unless both give Success, and the
+// verdict is given either way. `handler`, tied to its owner, gets the reply whatever its code; without one, or once
+// the owner is gone, a refusal opens the error notice.
+template <class Request>
+ErrorCode AskOnly(const Request& request, ErrorCode checked, Callback<void(const typename Request::Reply&)> handler) {
+  static_assert(!detail::HasRule<Request>, "a request that changes the account is asked through its rule");
+  const ErrorCode verdict = checked == ErrorCode::Success ? detail::Precheck(request) : checked;
+  if (verdict != ErrorCode::Success) return verdict;
+  detail::SendAsked(request, detail::HandOrTell(std::move(handler)));
+  return verdict;
+}
+
+template <class Request>
+ErrorCode AskOnly(const Request& request, Callback<void(const typename Request::Reply&)> handler = {}) {
+  return AskOnly(request, ErrorCode::Success, std::move(handler));
 }
 
 namespace detail {

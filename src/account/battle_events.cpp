@@ -1,6 +1,7 @@
 #include "account/battle_events.h"
 
 #include "account/hooks.h"
+#include "account/shorthand.h"
 #include "account/store.h"
 #include "base/run_local.h"
 
@@ -9,8 +10,6 @@ namespace hooks = account::hooks;
 namespace {
 
 using enum eKlvModeType;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 const Slot<Mode_Change_Delegate>* DungeonSlot(const DelegateManager_Script& hub, eKlvModeType mode) {
   switch (mode) {

@@ -262,3 +262,5 @@ class DataModelManager : public Component {
   std::optional<PendingRequest> logData;
   eSummonSystemType summonType{};  // the kind whose level reward waits for its reply
 };
+
+inline DataModelManager& Models() { return DataModelManager::Instance(); }

@@ -3,9 +3,8 @@
 
 #include "account/hooks.h"
 #include "account/server_clock.h"
-#include "account/store.h"
+#include "account/shorthand.h"
 #include "foundation/localize.h"
-#include "foundation/tables/data_tables.h"
 #include "protocol/game_network.h"
 
 namespace rules {
@@ -14,8 +13,8 @@ struct Paid;
 
 namespace account {
 
-inline Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
-inline const DataTables& Tables() { return DataTables::instance(); }
+using ::Store;
+using ::Tables;
 inline NEW_GAME_NETWORK_Script& Game() { return NEW_GAME_NETWORK_Script::Instance(); }
 
 inline DateTime ServerNow() { return UpdateInfo::ServerTime(); }

@@ -6,6 +6,7 @@
 #include "account/dungeon_model.h"
 #include "account/hooks.h"
 #include "account/server_clock.h"
+#include "account/shorthand.h"
 #include "account/store.h"
 #include "account/ui_state.h"
 #include "account/user/user_model.h"
@@ -38,8 +39,6 @@ constexpr double kOpenArenaBattleSeconds = GameConst::ARENA_TIME_LIMIT + 10;
 
 constexpr int kStageRefusedText = 39;
 constexpr int kDungeonRefusedText = 498;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 bool IsLoggedIn() { return Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected; }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/engine.h"
 #include "foundation/tables/data_tables.h"
+#include "platform/services.h"
 #include "protocol/connector.h"
 #include "protocol/hooks.h"
 #include "stats/hero.h"
@@ -14,6 +15,8 @@
 #include "ui/sound_manager.h"
 
 namespace boot {
+
+platform::Services& Services() { return platform::Services::Current(); }
 
 DateTime DeviceServerTime() {
   constexpr int kServerZoneHours = 9;

@@ -9,11 +9,17 @@
 #include "foundation/build_settings.h"
 #include "platform/device_language.h"
 
+namespace platform {
+class Services;
+}  // namespace platform
+
 namespace boot {
 
 inline constexpr std::string_view kFirstScene = "0_First_Scene";
 inline constexpr std::string_view kIntroScene = "Intro";
 inline constexpr std::string_view kGameScene = "1_GamePlay_Scene";
+
+platform::Services& Services();
 
 inline bool IsBuild(BuildType type) { return ClientBuildSetting::Instance().buildType == type; }
 

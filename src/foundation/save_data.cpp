@@ -39,7 +39,7 @@ struct SelectableLanguages {
                                    Spanish};
 };
 
-platform::Preferences& Preferences() { return platform::Services::Current().preferences; }
+using SAVE_Script::Preferences;
 
 cSettingInfoList SettingRow(int position) {
   const cSettingInfoList* row = DataTables::instance().GameOption_DataTable.SettingInfoList.At(position);

@@ -38,6 +38,10 @@ eGuildMemberRankType GradeOf(const Records<GuildMember>& members, uint64_t accou
   return found ? found->MemberGrade : Grade::GMRT_R3;
 }
 
+ErrorCode CheckGuildOfficer(const Records<GuildMember>& members, uint64_t by) {
+  return IsGuildOfficer(GradeOf(members, by)) ? ErrorCode::Success : ErrorCode::InvalidRequest;
+}
+
 ErrorCode Check(const Asking& asking, const Account& account, const ReqUpdateGuildName& request) {
   if (!asking.in_guild || !IsGuildNameValid(request.GuildName)) return ErrorCode::InvalidRequest;
   if (Currency(account, eItemType::IT_Dia) < GameConst::GUILD_NAME_CHANGE_DIA_COST) {

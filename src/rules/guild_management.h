@@ -28,6 +28,9 @@ struct GuildRecords {
 bool IsGuildOfficer(eGuildMemberRankType grade);
 // The member's rank; an ordinary member's for one who is not in the guild.
 eGuildMemberRankType GradeOf(const Records<GuildMember>& members, uint64_t account_id);
+// Success where `by` is an officer of the guild: what the server asks of one who sets the guild's settings, reads its
+// join requests or answers them.
+ErrorCode CheckGuildOfficer(const Records<GuildMember>& members, uint64_t by);
 
 // What a new name asks of the player's own account: a guild, a well-formed name and the price in diamonds, which
 // it takes.

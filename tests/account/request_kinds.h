@@ -111,8 +111,6 @@ struct RequestKind {
   // Only the server can judge it (a coupon's code), so a refusal of what the client sends is no fault.
   bool server_decides = false;
   PacketId packet{};
-  // A rule settles it, so the client sends it only through the account layer's one request path.
-  bool has_rule = false;
 };
 
 // A row of the table: `make` gives the request for the account, `client` asks it as the tap of its screen does.
@@ -132,7 +130,6 @@ RequestKind Kind(std::string name, std::function<Request(const Arguments&)> make
       },
       server_decides,
       Request::kId,
-      account::detail::HasRule<Request>,
   };
 }
 
@@ -871,13 +868,17 @@ const RequestKind kRequests[] = {
           using enum eGuildUserLanguagetype;
           return ReqGetRecommendGuildList{a.random.Pick(std::vector{GULT_Global, GULT_Korea, GULT_Japan, GULT_China})};
         },
-        [](const ReqGetRecommendGuildList& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); }),
+        [](const ReqGetRecommendGuildList& request, Screen&) {
+          GuildDataModel::instance().SendRecommendedGuilds(request.LangType, {});
+        }),
     Kind<ReqSearchGuild>(
         "SearchGuild",
         [](const Arguments& a) {
           return ReqSearchGuild{a.random.Pick(std::vector<std::string>{"ember", "길드", ""})};
         },
-        [](const ReqSearchGuild& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); }),
+        [](const ReqSearchGuild& request, Screen&) {
+          GuildDataModel::instance().SendSearchGuild(request.GuildName, {});
+        }),
     Kind<ReqCreateGuild>(
         "CreateGuild", [](const Arguments& a) { return ReqCreateGuild{NewGuild(a)}; },
         [](const ReqCreateGuild& request, Screen&) {
@@ -898,11 +899,15 @@ const RequestKind kRequests[] = {
         [](const ReqGetGuildJoinRequestList&, Screen&) { GuildDataModel::instance().SendJoinRequest(nullptr); }),
     Kind<ReqAcceptGuildJoinRequest>(
         "AcceptGuildJoinRequest", [](const Arguments& a) { return ReqAcceptGuildJoinRequest{AnyJoinRequest(a)}; },
-        [](const ReqAcceptGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        [](const ReqAcceptGuildJoinRequest& request, Screen&) {
+          GuildDataModel::instance().SendAcceptJoin(request.RequestId, Ignored());
+        },
         true),
     Kind<ReqDeleteGuildJoinRequest>(
         "DeleteGuildJoinRequest", [](const Arguments& a) { return ReqDeleteGuildJoinRequest{{AnyJoinRequest(a)}}; },
-        [](const ReqDeleteGuildJoinRequest& request, Screen&) { NEW_GAME_NETWORK_Script::Instance().Send(request); },
+        [](const ReqDeleteGuildJoinRequest& request, Screen&) {
+          GuildDataModel::instance().SendDeclineJoin(request.RequestId.front(), Ignored());
+        },
         true),
     Kind<ReqUpdateGuildInfo>(
         "UpdateGuildInfo", [](const Arguments& a) { return ReqUpdateGuildInfo{NewSettings(a)}; },

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string_view>
+
 #include "base/log.h"
 #include "foundation/tables/game_const.h"
 #include "live_client.h"
@@ -14,6 +17,16 @@
 #include "server/test_server.h"
 
 namespace {
+
+// The rows whose screens still send past the one request path and apply the rule by hand once the reply has come:
+// the battle's reports, the founding of a guild and a few claims. Every other row goes through it.
+bool SentPastThePath(std::string_view row) {
+  static const std::set<std::string_view> rows = {
+      "ArenaBattleResult",         "GuildDamageRecord",      "CreateGuild",         "ConsumeCoupon",
+      "GetArenaBattlePointReward", "GetPrevArenaTierReward", "GetGuildMedalReward", "GetGuildMemberMedalReward",
+      "GetGuildBossDungeonReward", "GetGuildMemberDiaReward"};
+  return rows.contains(row);
+}
 
 using server::Progress;
 using testing::IsEmpty;
@@ -118,7 +131,7 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
     const int served = host->RequestCount(kind.packet);
     kind.ask(arguments, screen);
     Run();
-    if (kind.has_rule) {
+    if (!SentPastThePath(kind.name)) {
       EXPECT_EQ(host->RequestCount(kind.packet) - served, account::AskedCount(kind.packet) - asked)
           << "sent past the one request path, by a screen that composes the request itself";
     }

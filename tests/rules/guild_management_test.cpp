@@ -61,6 +61,10 @@ TEST(GuildRanks, AreChangedOnlyByThoseAboveThem) {
       {"a stranger leaves a comment", [](auto g) { return SetGuildMemberComment(g, kStranger, "hi"); }, InvalidRequest},
       {"a comment of 31 characters", [](auto g) { return SetGuildMemberComment(g, kMember, std::string(31, 'x')); },
        InvalidRequest},
+      {"the master runs the guild", [](auto g) { return CheckGuildOfficer(g.members, kMaster); }, Success},
+      {"the deputy runs the guild", [](auto g) { return CheckGuildOfficer(g.members, kDeputy); }, Success},
+      {"a member runs the guild", [](auto g) { return CheckGuildOfficer(g.members, kMember); }, InvalidRequest},
+      {"a stranger runs the guild", [](auto g) { return CheckGuildOfficer(g.members, kStranger); }, InvalidRequest},
   };
   for (const Case& each : cases) {
     Guild guild;

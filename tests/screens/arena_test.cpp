@@ -2,6 +2,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
+#include "account/requests.h"
 #include "account/store.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
@@ -303,6 +304,36 @@ TEST(ArenaBattle, NoTicketStartsNothing) {
   EXPECT_EQ(game.server().RequestCount(PacketId::ArenaBattleStart), starts);
   EXPECT_FALSE(game.Find("ARENA_RESULT_UI_Panel"));
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+// A start that the server has taken holds back the next one, sending nothing, while the battle before could still
+// run for the server: its time limit and ten seconds for its end and its result. After that a start goes out again.
+TEST(ArenaBattle, ASecondStartWaitsOutTheBattleBefore) {
+  AtTheOpponents start;
+  drive::Driver& game = start.game;
+  const Tracked owner;
+  int replies = 0;
+  const auto ask = [&] {
+    return Network_Example_Script::Send_ArenaStart(eArenaDifficultyLevelType::ADLT_Normal,
+                                                   {&owner, [&](const RspArenaBattleStart&) { ++replies; }});
+  };
+  const auto starts = [&] { return game.server().RequestCount(PacketId::ArenaBattleStart); };
+  const int before = starts();
+  ASSERT_EQ(ask(), ErrorCode::Success);
+  game.Until([&] { return replies == 1; }, 10, "the first start's reply");
+
+  constexpr double kWindow = GameConst::ARENA_TIME_LIMIT + 10;
+  EXPECT_EQ(ask(), ErrorCode::Restriction) << "at once";
+  game.Wait(kWindow - 1);
+  EXPECT_EQ(ask(), ErrorCode::Restriction) << "a second before the window closes";
+  game.Wait(1);
+  EXPECT_EQ(starts(), before + 1);
+  EXPECT_EQ(replies, 1);
+
+  game.Wait(1);
+  EXPECT_EQ(ask(), ErrorCode::Success) << "once the window has closed";
+  game.Until([&] { return replies == 2; }, 10, "the second start's reply");
+  EXPECT_EQ(starts(), before + 2);
 }
 
 // An arena deck with nothing in it offers that deck in place of the fight, companions first.

@@ -31,7 +31,6 @@ namespace {
 
 constexpr auto kResearch = eResearchSystemType::RST_GuildResearch;
 
-GuildDataModel& Guild() { return GuildDataModel::instance(); }
 int64_t Held(eItemType item) { return rules::Currency(Store(), item); }
 
 // A member of the world's first guild whose best boss attempt has passed its third step, with the guild open on
@@ -55,7 +54,7 @@ struct GuildContentScreens : drive::Driver {
   // Enters again and reads the guild, as the game does at its start.
   void Reenter() {
     drive::Reenter(*this);
-    Guild().SendMyGuildData(false);
+    Model().SendMyGuildData(false);
     drive::AwaitReplies(*this);
   }
 
@@ -107,41 +106,41 @@ TEST(GuildContent, TheMissionsCountDownInBareTimeUnderADay) {
 TEST(GuildContent, TheBossPaysItsReachedStepsOnceAndOpensItsSweep) {
   GuildContentScreens game;
   game.TapAndWait("pageTab[2]");
-  ASSERT_EQ(Guild().bossDungeon->MaxStep, 3);
+  ASSERT_EQ(Model().bossDungeon->MaxStep, 3);
   EXPECT_TRUE(game.Showing("guildPage/rewardVovDot"));
-  const int medals = Guild().member->Medal;
+  const int medals = Model().member->Medal;
   const int64_t coins = Held(eItemType::IT_GuildCoin);
   game.TapAndWait("guildPage/rewardButton");
   game.TapAndWait("Guild_Dungeon_Reward_Popup_UI/allButton");
-  EXPECT_EQ(Guild().bossDungeon->ReceivedRewardStep, 3);
+  EXPECT_EQ(Model().bossDungeon->ReceivedRewardStep, 3);
   EXPECT_GT(Held(eItemType::IT_GuildCoin), coins);
   int step_medals = 0;
   for (const auto& row : Tables().KlvDungeon_DataTable.GuildBossDungeon) {
     if (row.StepNumber <= 3) step_medals += row.GuildMedalPointReward;
   }
-  EXPECT_EQ(Guild().member->Medal, medals + step_medals);
-  EXPECT_EQ(game.ServerMedals(), Guild().member->Medal) << "the server counts the same medals";
+  EXPECT_EQ(Model().member->Medal, medals + step_medals);
+  EXPECT_EQ(game.ServerMedals(), Model().member->Medal) << "the server counts the same medals";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 
   game.Reenter();
-  EXPECT_EQ(Guild().bossDungeon->ReceivedRewardStep, 3) << "the claim is kept";
-  EXPECT_EQ(Guild().bossDungeon->MaxStep, 3);
+  EXPECT_EQ(Model().bossDungeon->ReceivedRewardStep, 3) << "the claim is kept";
+  EXPECT_EQ(Model().bossDungeon->MaxStep, 3);
   game.OpenGuild();
   game.TapAndWait("pageTab[2]");
   EXPECT_FALSE(game.Showing("guildPage/rewardVovDot"));
   game.TapAndWait("guildPage/sweepButton");
   ASSERT_TRUE(game.Showing("DungeonSweap_Popup_UI")) << "a reached step can be swept";
-  const int before_sweep = Guild().member->Medal;
+  const int before_sweep = Model().member->Medal;
   game.TapAndWait("DungeonSweap_Popup_UI/leftButton");
-  EXPECT_GT(Guild().member->Medal, before_sweep) << "a sweep brings medals";
-  EXPECT_EQ(game.ServerMedals(), Guild().member->Medal);
+  EXPECT_GT(Model().member->Medal, before_sweep) << "a sweep brings medals";
+  EXPECT_EQ(game.ServerMedals(), Model().member->Medal);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 TEST(GuildContent, TheBossIsFoughtFromItsPageWhichItsEndOpensAgain) {
   GuildContentScreens game;
   SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
-  const BigInteger before = BigNumberOf(Guild().bossDungeon->TotalDamage);
+  const BigInteger before = BigNumberOf(Model().bossDungeon->TotalDamage);
   game.TapAndWait("pageTab[2]");
   game.Tap("guildPage/enterButton");
   game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon; }, 10, "the boss");
@@ -149,10 +148,10 @@ TEST(GuildContent, TheBossIsFoughtFromItsPageWhichItsEndOpensAgain) {
   game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode; }, 400, "the attempt to end");
   drive::AwaitReplies(game);
   game.Until("guildPage/enterButton", 30);
-  EXPECT_GE(BigNumberOf(Guild().bossDungeon->TotalDamage), before);
-  EXPECT_EQ(Guild().bossDungeon->MaxStep,
-            rules::GuildBossStepsPassed(Tables(), BigNumberOf(Guild().bossDungeon->TotalDamage)));
-  EXPECT_EQ(game.ServerRecord().guild_boss_damage, BigNumberOf(Guild().bossDungeon->TotalDamage));
+  EXPECT_GE(BigNumberOf(Model().bossDungeon->TotalDamage), before);
+  EXPECT_EQ(Model().bossDungeon->MaxStep,
+            rules::GuildBossStepsPassed(Tables(), BigNumberOf(Model().bossDungeon->TotalDamage)));
+  EXPECT_EQ(game.ServerRecord().guild_boss_damage, BigNumberOf(Model().bossDungeon->TotalDamage));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
@@ -172,7 +171,7 @@ TEST(GuildContent, LeavingTheBossSaysItsDamageIsLost) {
   game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode; }, 30, "the main stage");
   drive::AwaitReplies(game);
   EXPECT_EQ(game.ServerRecord().guild_boss_damage, before);
-  EXPECT_EQ(BigNumberOf(Guild().bossDungeon->TotalDamage), before);
+  EXPECT_EQ(BigNumberOf(Model().bossDungeon->TotalDamage), before);
 }
 
 TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
@@ -205,12 +204,12 @@ TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
 TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {
   GuildContentScreens game;
   game.TapAndWait("pageTab[4]");
-  const int medals = Guild().member->Medal;
+  const int medals = Model().member->Medal;
   ASSERT_TRUE(game.Showing("guildPage/buttonVovDot")) << "the day's login is a mission done";
   game.TapAndWait("guildPage/allButton");
   game.Wait(1);
-  EXPECT_GT(Guild().member->Medal, medals);
-  EXPECT_EQ(game.ServerMedals(), Guild().member->Medal);
+  EXPECT_GT(Model().member->Medal, medals);
+  EXPECT_EQ(game.ServerMedals(), Model().member->Medal);
   EXPECT_FALSE(game.Showing("guildPage/buttonVovDot"));
   for (int tap = 0; tap < 5 && game.Showing("Reward_Popup_UI"); ++tap) game.TapAndWait("Reward_Popup_UI");
 
@@ -253,15 +252,15 @@ TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {
   ASSERT_TRUE(game.Showing("guildPage/lottoButton"));
   const int64_t diamonds = Held(eItemType::IT_Dia);
   game.TapAndWait("guildPage/lottoButton");
-  ASSERT_TRUE(Guild().myDiaRank->IsGetMemberReward);
-  EXPECT_EQ(Held(eItemType::IT_Dia), diamonds + Guild().myDiaRank->RewardDia);
-  EXPECT_GT(Guild().myDiaRank->RewardDia, 0);
+  ASSERT_TRUE(Model().myDiaRank->IsGetMemberReward);
+  EXPECT_EQ(Held(eItemType::IT_Dia), diamonds + Model().myDiaRank->RewardDia);
+  EXPECT_GT(Model().myDiaRank->RewardDia, 0);
   EXPECT_FALSE(game.Showing("guildPage/lottoButton")) << "one draw a day";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 
   game.Reenter();
-  EXPECT_TRUE(Guild().myDiaRank->IsGetMemberReward) << "the server remembers the draw";
-  EXPECT_EQ(Held(eItemType::IT_Dia), diamonds + Guild().myDiaRank->RewardDia);
+  EXPECT_TRUE(Model().myDiaRank->IsGetMemberReward) << "the server remembers the draw";
+  EXPECT_EQ(Held(eItemType::IT_Dia), diamonds + Model().myDiaRank->RewardDia);
 }
 
 TEST(GuildContent, ResearchShowsARowForEverySlotOfItsTable) {
@@ -280,7 +279,7 @@ TEST(GuildContent, ResearchShowsARowForEverySlotOfItsTable) {
   for (auto& row : levels) row.OptionSlotCount = std::min(1 + row.ResearchLevel / 10, kSlots);
   tables->ResearchSystemTable.ResearchLevel.Assign(levels);
   DataTables::SetInstance(tables);
-  Guild().SendMyGuildData(false);
+  Model().SendMyGuildData(false);
   drive::AwaitReplies(game);
 
   game.Tap("Menu_Button");
@@ -316,8 +315,8 @@ TEST(GuildContent, DiamondsSpentFillThePaybackOnBothSides) {
   game.Reenter();
   game.OpenGuild();
   game.TapAndWait("pageTab[1]");
-  const int score = Guild().myDiaRank->PrimePoint;
-  const int pool = Guild().detail->DiaPayback;
+  const int score = Model().myDiaRank->PrimePoint;
+  const int pool = Model().detail->DiaPayback;
   int64_t spent = 0;
   for (const cShopGoods& goods : Tables().Shop_DataTable.ShopGoods) {
     if (goods.ItemType != eItemType::IT_Dia || goods.GoodsSaleType != eGoodsSaleType::GST_Item || goods.Price < 10 ||
@@ -331,10 +330,10 @@ TEST(GuildContent, DiamondsSpentFillThePaybackOnBothSides) {
     if (spent >= 500) break;
   }
   ASSERT_GE(spent, 500) << "goods are sold for diamonds";
-  EXPECT_EQ(Guild().myDiaRank->PrimePoint, score + spent);
-  EXPECT_GT(Guild().detail->DiaPayback, pool);
+  EXPECT_EQ(Model().myDiaRank->PrimePoint, score + spent);
+  EXPECT_GT(Model().detail->DiaPayback, pool);
   const auto* stored = game.server().store.Read<server::StoredGuild>(1);
-  EXPECT_EQ(Guild().detail->DiaPayback, stored->detail.DiaPayback) << "the server's pool is the same";
+  EXPECT_EQ(Model().detail->DiaPayback, stored->detail.DiaPayback) << "the server's pool is the same";
   EXPECT_EQ(game.TextOf("guildPage/diaAmount"), String_Script::Grouped(stored->detail.DiaPayback));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 
@@ -349,15 +348,15 @@ TEST(GuildContent, DiamondsSpentFillThePaybackOnBothSides) {
   game.TapAndWait("guildPage/Ranking_Tab");
   EXPECT_TRUE(game.Find("guildPage/rankTab"));
   EXPECT_FALSE(game.Find("guildPage/lottoTab"));
-  ASSERT_FALSE(Guild().diaRank.empty());
-  EXPECT_EQ(first_listed(), Guild().diaRank.front()->NickName);
+  ASSERT_FALSE(Model().diaRank.empty());
+  EXPECT_EQ(first_listed(), Model().diaRank.front()->NickName);
   game.TapAndWait("guildPage/Winners_Tab");
   EXPECT_TRUE(game.Find("guildPage/lottoTab"));
   EXPECT_EQ(first_listed(), winner);
 
   game.Reenter();
-  EXPECT_EQ(Guild().detail->DiaPayback, stored->detail.DiaPayback);
-  EXPECT_EQ(Guild().myDiaRank->PrimePoint, score + spent);
+  EXPECT_EQ(Model().detail->DiaPayback, stored->detail.DiaPayback);
+  EXPECT_EQ(Model().myDiaRank->PrimePoint, score + spent);
 }
 
 // The winners of the day's draw: the share of each of the first three stands beside the medal, not over it.
@@ -394,7 +393,7 @@ TEST(GuildContent, AMemberWithoutACommentHasNoEmptyLine) {
     EXPECT_NEAR(middle(*row.Find("nameText")), middle(row), 2);
   }
   EXPECT_GT(silent, 0) << "the made-up members write nothing";
-  ASSERT_TRUE(Guild().info->Notice.empty());
+  ASSERT_TRUE(Model().info->Notice.empty());
   EXPECT_TRUE(game.Showing("guildPage/noNotice"));
   EXPECT_FALSE(game.Showing("guildPage/guildNotice"));
 }

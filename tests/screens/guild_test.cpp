@@ -21,7 +21,6 @@
 
 namespace {
 
-GuildDataModel& Guild() { return GuildDataModel::instance(); }
 int64_t Diamonds() { return rules::Currency(Store(), eItemType::IT_Dia); }
 
 // What the day's attendance in a guild of that level pays in diamonds.
@@ -105,7 +104,7 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   EXPECT_TRUE(joined.y >= title.y + title.height || title.y >= joined.y + joined.height)
       << "the joined message lies clear of the reward's title";
   game.CloseReward();
-  EXPECT_GT(Guild().member->NextAttendanceTime, account::ServerNow());
+  EXPECT_GT(Model().member->NextAttendanceTime, account::ServerNow());
   EXPECT_NE(game.TextOf("pageTab[1]"), Localize::Format("UI", 52903)) << "and no tabs for finding a guild";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 
@@ -166,8 +165,8 @@ TEST(Guild, IsFoundedOnlyForItsPrice) {
   game.Edit([](rules::Account& account) { account.Finance_Client[eItemType::IT_Dia] = 12'000; });
   game.Found("Lanterns");
   ASSERT_TRUE(Server_Data_Info_Script::instance().isGuild);
-  EXPECT_EQ(Guild().info->GuildName, "Lanterns");
-  EXPECT_NE(Guild().guildImage, GuildDataModel::kNoGuildImage);
+  EXPECT_EQ(Model().info->GuildName, "Lanterns");
+  EXPECT_NE(Model().guildImage, GuildDataModel::kNoGuildImage);
   EXPECT_EQ(Diamonds(), 2'000 + AttendanceDiamonds(1));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
@@ -180,8 +179,8 @@ TEST(Guild, TakesAnApplicantThroughItsMaster) {
   game.Tap("guildPage/Request_Button");
   game.Tap("GuildAwaitingApproval_Popup_UI/sendButton");  // accept
   drive::AwaitReplies(game);
-  EXPECT_EQ(Guild().memberList.size(), 2u);
-  EXPECT_EQ(Guild().info->MemberCount, 2);
+  EXPECT_EQ(Model().memberList.size(), 2u);
+  EXPECT_EQ(Model().info->MemberCount, 2);
   EXPECT_TRUE(game.Showing("GuildAwaitingApproval_Popup_UI/voidPanel"));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
@@ -190,14 +189,14 @@ TEST(Guild, KeepsItsOfficersSettingsAsTheyCloseThem) {
   GuildScreens game;
   game.Found("Lanterns");
   game.CloseReward();
-  const GuildInfoData founded = *Guild().info;
+  const GuildInfoData founded = *Model().info;
   game.Tap("guildPage/Settings_Button");
   ASSERT_TRUE(game.Showing("GuildManagement_Popup_UI"));
   EXPECT_EQ(game.TextOf("GuildManagement_Popup_UI/reqLevel"), Localize::Format("UI", 588));
   game.Tap("GuildManagement_Popup_UI/Close");
   drive::AwaitReplies(game);
-  EXPECT_EQ(Guild().info->RequiredLevel, founded.RequiredLevel) << "opening changes nothing";
-  EXPECT_EQ(Guild().info->Mark, founded.Mark);
+  EXPECT_EQ(Model().info->RequiredLevel, founded.RequiredLevel) << "opening changes nothing";
+  EXPECT_EQ(Model().info->Mark, founded.Mark);
 
   game.Tap("guildPage/Settings_Button");
   game.Tap("GuildManagement_Popup_UI/levelPrev");  // from no level round to a typed one
@@ -214,15 +213,15 @@ TEST(Guild, KeepsItsOfficersSettingsAsTheyCloseThem) {
   game.Tap("GuildManagement_Popup_UI/joinTypeNext");
   game.Tap("GuildManagement_Popup_UI/Close");
   drive::AwaitReplies(game);
-  EXPECT_EQ(Guild().info->Notice, "Raid at nine");
-  EXPECT_EQ(Guild().info->RequiredLevel, first);
-  EXPECT_EQ(Guild().info->JoinType, eGuildJoinType::GJT_JoinApproval);
+  EXPECT_EQ(Model().info->Notice, "Raid at nine");
+  EXPECT_EQ(Model().info->RequiredLevel, first);
+  EXPECT_EQ(Model().info->JoinType, eGuildJoinType::GJT_JoinApproval);
   EXPECT_EQ(game.TextOf("guildPage/guildNotice"), "Raid at nine");
 
   drive::Reenter(game);  // the server kept the same
-  EXPECT_EQ(Guild().info->Notice, "Raid at nine");
-  EXPECT_EQ(Guild().info->RequiredLevel, first);
-  EXPECT_EQ(Guild().info->JoinType, eGuildJoinType::GJT_JoinApproval);
+  EXPECT_EQ(Model().info->Notice, "Raid at nine");
+  EXPECT_EQ(Model().info->RequiredLevel, first);
+  EXPECT_EQ(Model().info->JoinType, eGuildJoinType::GJT_JoinApproval);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
@@ -230,7 +229,7 @@ TEST(Guild, KeepsItsOfficersSettingsAsTheyCloseThem) {
 void FoundWithMembers(GuildScreens& game) {
   game.Found("Lanterns");
   game.CloseReward();
-  server::EditGuild(game.server(), Guild().info->GuildId, [](server::StoredGuild& stored) {
+  server::EditGuild(game.server(), Model().info->GuildId, [](server::StoredGuild& stored) {
     for (uint64_t id : {server::kMadeUpPlayers + 900, server::kMadeUpPlayers + 901}) {
       server::AddMember(
           stored,
@@ -239,10 +238,10 @@ void FoundWithMembers(GuildScreens& game) {
   });
   drive::Reenter(game);
   game.OpenGuild();
-  ASSERT_EQ(Guild().memberList.size(), 3u);
+  ASSERT_EQ(Model().memberList.size(), 3u);
 }
 
-eGuildMemberRankType GradeOf(size_t member) { return Guild().memberList.at(member)->MemberGrade; }
+eGuildMemberRankType GradeOf(size_t member) { return Model().memberList.at(member)->MemberGrade; }
 
 // What the server answers to a request put to it directly.
 template <class Request>
@@ -256,7 +255,7 @@ ErrorCode Answer(GuildScreens& game, const Request& request) {
 
 // Taps the button of the popup's row that shows that member.
 void TapRowOf(GuildScreens& game, std::string_view popup, size_t member) {
-  const std::string name = Guild().memberList.at(member)->NickName;
+  const std::string name = Model().memberList.at(member)->NickName;
   for (Node* node : game.Get(popup).Subtree()) {
     if (node->name() != "nameText" || !node->active_in_hierarchy() || node->Get<Text>()->text() != name) continue;
     for (Node* row = node->parent(); row; row = row->parent()) {
@@ -286,24 +285,24 @@ TEST(Guild, IsRenamedForItsPriceOnceAWeek) {
   game.CloseReward();
   const int64_t before = Diamonds();
   Rename(game, "Emberhold");
-  EXPECT_EQ(Guild().info->GuildName, "Lanterns") << "another guild bears that name";
+  EXPECT_EQ(Model().info->GuildName, "Lanterns") << "another guild bears that name";
   EXPECT_EQ(Diamonds(), before);
   game.Tap("Notice_Popup_UI/confirmButton");
   game.Tap("CHANGE_GUILDNAME_UI_Panel/Close");
 
   Rename(game, "Lampwick");
-  EXPECT_EQ(Guild().info->GuildName, "Lampwick");
+  EXPECT_EQ(Model().info->GuildName, "Lampwick");
   EXPECT_EQ(Diamonds(), before - 1'000);
   EXPECT_EQ(game.TextOf("guildPage/guildName"), "Lampwick");
   game.Tap("Notice_Popup_UI/confirmButton");
 
   Rename(game, "Wickfire");
-  EXPECT_EQ(Guild().info->GuildName, "Lampwick") << "a week must pass";
+  EXPECT_EQ(Model().info->GuildName, "Lampwick") << "a week must pass";
   EXPECT_EQ(Diamonds(), before - 1'000);
   EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 714, 168, 0));
 
   drive::Reenter(game);
-  EXPECT_EQ(Guild().info->GuildName, "Lampwick");
+  EXPECT_EQ(Model().info->GuildName, "Lampwick");
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
@@ -313,24 +312,24 @@ TEST(Guild, LevelsUpOnItsExperience) {
   game.CloseReward();
   game.Tap("guildPage/LevelUp_Button");
   drive::AwaitReplies(game);
-  EXPECT_EQ(Guild().info->Level, 1) << "one attendance is not enough";
+  EXPECT_EQ(Model().info->Level, 1) << "one attendance is not enough";
 
-  const int guild = Guild().info->GuildId;
+  const int guild = Model().info->GuildId;
   const int needed = DataTables::instance().GuildSystemTable.Guild_Level[0].GuildExp;
   server::EditGuild(game.server(), guild, [&](server::StoredGuild& stored) { stored.detail.Exp = needed + 7; });
   drive::Reenter(game);
   game.OpenGuild();
   game.Tap("guildPage/LevelUp_Button");
   drive::AwaitReplies(game);
-  EXPECT_EQ(Guild().info->Level, 2);
-  EXPECT_EQ(Guild().detail->Exp, 7);
+  EXPECT_EQ(Model().info->Level, 2);
+  EXPECT_EQ(Model().detail->Exp, 7);
   EXPECT_TRUE(game.Showing("GuildLevelUp_Popup_UI"));
   EXPECT_EQ(game.TextOf("GuildLevelUp_Popup_UI/nextLevel"), "2");
   game.Tap("GuildLevelUp_Popup_UI/confirm");
 
   drive::Reenter(game);
-  EXPECT_EQ(Guild().info->Level, 2);
-  EXPECT_EQ(Guild().detail->Exp, 7);
+  EXPECT_EQ(Model().info->Level, 2);
+  EXPECT_EQ(Model().detail->Exp, 7);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
@@ -342,7 +341,7 @@ TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
   TapRowOf(game, kPopup, 1);  // appoints
   drive::AwaitReplies(game);
   EXPECT_EQ(GradeOf(1), eGuildMemberRankType::GMRT_R2);
-  EXPECT_EQ(Answer(game, ReqGuildMemberPromotion{Guild().memberList[2]->AccId}), ErrorCode::InvalidRequest)
+  EXPECT_EQ(Answer(game, ReqGuildMemberPromotion{Model().memberList[2]->AccId}), ErrorCode::InvalidRequest)
       << "one deputy at a time";
   TapRowOf(game, kPopup, 1);  // dismisses
   drive::AwaitReplies(game);
@@ -355,13 +354,13 @@ TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
   game.Tap("guildPage/HandOver_Button");
   TapRowOf(game, kPopup, 2);  // to the deputy
   drive::AwaitReplies(game);
-  EXPECT_EQ(Guild().member->MemberGrade, eGuildMemberRankType::GMRT_R2) << "the old master takes the deputy's place";
+  EXPECT_EQ(Model().member->MemberGrade, eGuildMemberRankType::GMRT_R2) << "the old master takes the deputy's place";
   EXPECT_EQ(GradeOf(2), eGuildMemberRankType::GMRT_R1);
   EXPECT_FALSE(game.Showing("GuildDelegation_Popup_UI"));
   EXPECT_FALSE(game.Showing("guildPage/HandOver_Button"));
 
   drive::Reenter(game);
-  EXPECT_EQ(Guild().member->MemberGrade, eGuildMemberRankType::GMRT_R2);
+  EXPECT_EQ(Model().member->MemberGrade, eGuildMemberRankType::GMRT_R2);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
@@ -371,21 +370,21 @@ TEST(Guild, BanishesFiveADay) {
   game.Tap("guildPage/kickButotn/sendButton");
   game.Tap("GuildMemeberDeportation_Popup_UI/confrimButton");
   drive::AwaitReplies(game);
-  EXPECT_EQ(Guild().memberList.size(), 2u);
-  EXPECT_EQ(Guild().info->MemberCount, 2);
-  EXPECT_EQ(Guild().detail->BanishCount, 1);
+  EXPECT_EQ(Model().memberList.size(), 2u);
+  EXPECT_EQ(Model().info->MemberCount, 2);
+  EXPECT_EQ(Model().detail->BanishCount, 1);
 
-  server::EditGuild(game.server(), Guild().info->GuildId,
+  server::EditGuild(game.server(), Model().info->GuildId,
                     [](server::StoredGuild& stored) { stored.detail.BanishCount = 5; });
   drive::Reenter(game);
   game.OpenGuild();
   game.Tap("guildPage/kickButotn/sendButton");
   game.Tap("GuildMemeberDeportation_Popup_UI/confrimButton");
   drive::AwaitReplies(game);
-  EXPECT_EQ(Guild().memberList.size(), 2u) << "the sixth of the day waits for tomorrow";
+  EXPECT_EQ(Model().memberList.size(), 2u) << "the sixth of the day waits for tomorrow";
 
   drive::Reenter(game);
-  EXPECT_EQ(Guild().info->MemberCount, 2);
+  EXPECT_EQ(Model().info->MemberCount, 2);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
@@ -396,14 +395,14 @@ TEST(Guild, RefusesTheLeadersActionsToOthers) {
   EXPECT_EQ(Answer(game, ReqGuildLvUp{}), ErrorCode::InvalidRequest);
 
   server::SetGuild(game.server(), Store().AccId, 1);
-  Guild().SendMyGuildData(false);
+  Model().SendMyGuildData(false);
   drive::AwaitReplies(game);
   game.OpenGuild();
   ASSERT_TRUE(Server_Data_Info_Script::instance().isGuild);
   EXPECT_FALSE(game.Showing("guildPage/LevelUp_Button"));
   EXPECT_FALSE(game.Showing("guildPage/kickButotn"));
-  const GuildInfoData info = *Guild().info;
-  const size_t members = Guild().memberList.size();
+  const GuildInfoData info = *Model().info;
+  const size_t members = Model().memberList.size();
   for (ErrorCode answer :
        {Answer(game, ReqBanishGuildMember{stranger}), Answer(game, ReqGuildMemberPromotion{stranger}),
         Answer(game, ReqGuildMemberRelegation{}), Answer(game, ReqChangeGuildMaster{Store().AccId}),
@@ -412,33 +411,33 @@ TEST(Guild, RefusesTheLeadersActionsToOthers) {
     EXPECT_EQ(answer, ErrorCode::InvalidRequest);
   }
   drive::Reenter(game);
-  EXPECT_EQ(Guild().memberList.size(), members);
-  EXPECT_EQ(Guild().info->GuildName, info.GuildName);
-  EXPECT_EQ(Guild().member->MemberGrade, eGuildMemberRankType::GMRT_R3);
+  EXPECT_EQ(Model().memberList.size(), members);
+  EXPECT_EQ(Model().info->GuildName, info.GuildName);
+  EXPECT_EQ(Model().member->MemberGrade, eGuildMemberRankType::GMRT_R3);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 TEST(Guild, ReadsItselfAgainWhenTheServerSaysItChanged) {
   GuildScreens game;
   server::SetGuild(game.server(), Store().AccId, 1);
-  Guild().SendMyGuildData(false);
+  Model().SendMyGuildData(false);
   drive::AwaitReplies(game);
   game.OpenGuild();
   game.CloseReward();
   ASSERT_TRUE(Server_Data_Info_Script::instance().isGuild);
   server::EditGuild(game.server(), 1, [](server::StoredGuild& stored) { stored.info.Notice = "Boss at eight"; });
-  EXPECT_NE(Guild().info->Notice, "Boss at eight") << "nothing is read unasked";
+  EXPECT_NE(Model().info->Notice, "Boss at eight") << "nothing is read unasked";
   game.server().SendNotice({NotiType::ChangeGuildInfo});
   game.Wait(0.5);
   drive::AwaitReplies(game);
-  EXPECT_EQ(Guild().info->Notice, "Boss at eight");
+  EXPECT_EQ(Model().info->Notice, "Boss at eight");
   EXPECT_EQ(game.TextOf("guildPage/guildNotice"), "Boss at eight") << "the open page shows it";
 }
 
 TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
   GuildScreens game;
   FoundWithMembers(game);
-  const int guild = Guild().info->GuildId;
+  const int guild = Model().info->GuildId;
   const uint64_t me = Store().AccId;
   server::EditGuild(game.server(), guild, [&](server::StoredGuild& stored) {
     int medals = 300;
@@ -455,7 +454,7 @@ TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
   const int rank = standing->rank;
   drive::Reenter(game);
   game.OpenGuild();
-  ASSERT_EQ(Guild().prevMyRank, 1);
+  ASSERT_EQ(Model().prevMyRank, 1);
   EXPECT_TRUE(game.Showing("guildPage/memberRewardVovDot"));
 
   game.Tap("pageTab[6]");  // the rankings
@@ -481,15 +480,15 @@ TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
   game.Tap("guildPage/Member_Rank_Button");
   game.Tap("GuildMemberRank_Popup_UI/Member_Reward_Button");
   drive::AwaitReplies(game);
-  EXPECT_TRUE(Guild().myMedalRank->IsGetMemberReward);
+  EXPECT_TRUE(Model().myMedalRank->IsGetMemberReward);
   game.CloseReward();
   EXPECT_FALSE(game.Showing("GuildMemberRank_Popup_UI/buttonObj"));
   const int64_t paid = Diamonds();
 
   drive::Reenter(game);
   game.OpenGuild();
-  EXPECT_FALSE(Guild().CanClaimGuildReward()) << "each is paid once";
-  EXPECT_FALSE(Guild().CanClaimMemberReward());
+  EXPECT_FALSE(Model().CanClaimGuildReward()) << "each is paid once";
+  EXPECT_FALSE(Model().CanClaimMemberReward());
   EXPECT_EQ(Diamonds(), paid);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
@@ -523,9 +522,9 @@ TEST(Guild, KeepsAMembersOwnWord) {
   game.Type("Raid at nine");
   game.Press(InputKey::Enter);
   drive::AwaitReplies(game);
-  EXPECT_EQ(Guild().member->MemberComment, "Raid at nine");
+  EXPECT_EQ(Model().member->MemberComment, "Raid at nine");
   drive::Reenter(game);
-  EXPECT_EQ(Guild().member->MemberComment, "Raid at nine") << "the server kept it";
+  EXPECT_EQ(Model().member->MemberComment, "Raid at nine") << "the server kept it";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 

@@ -21,6 +21,7 @@
 #include "screens/hud/hooks.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/main_ui.h"
+#include "screens/hud/popups/main_screen.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
@@ -41,7 +42,6 @@ class Played : public drive::Driver {
     ClosePopups();
   }
 
-  static MAIN_R_UI_Script& screen() { return *MAIN_R_UI_Script::Instance(); }
   bool Shows(std::string_view path) const { return Find(path) != nullptr; }
 
   // Those of the popup manager, and those placed in the scene.
@@ -129,17 +129,17 @@ TEST(Hud, OnePressOfBackClosesTheMenuAndTheNextTheGrowthPanel) {
   game.Tap("Menu_Button");
   game.Back();
   EXPECT_FALSE(game.Shows("menuPanel"));
-  EXPECT_TRUE(Played::screen().Upgrade_UI_Open_Check);
+  EXPECT_TRUE(screens::Hud()->Upgrade_UI_Open_Check);
   game.Back();
-  EXPECT_FALSE(Played::screen().Upgrade_UI_Open_Check);
+  EXPECT_FALSE(screens::Hud()->Upgrade_UI_Open_Check);
 }
 
 TEST(Hud, SwitchesKeepClientAndServerTogether) {
   Played game("mid");
   const bool break_through = Store().MainStageData->IsBreakThrough;
   // Both taps come before the first reply, so both ask for the same.
-  Played::screen().OnClick_Breakthrough_Repeat();
-  Played::screen().OnClick_Breakthrough_Repeat();
+  screens::Hud()->OnClick_Breakthrough_Repeat();
+  screens::Hud()->OnClick_Breakthrough_Repeat();
   drive::AwaitReplies(game);
   EXPECT_EQ(game.Shows("Repeat_OJ"), break_through);
 
@@ -317,7 +317,7 @@ TEST(QuestBar, AGoToLeadsToTheQuestsRow) {
   });
   ASSERT_NE(quest, nullptr);
   const auto row = [&]() -> const Node* {
-    for (const auto* each : game.screen().node()->GetAllBelow<UPGRADE_GOLD_LIST_R_Script>()) {
+    for (const auto* each : screens::Hud()->node()->GetAllBelow<UPGRADE_GOLD_LIST_R_Script>()) {
       if (each->stat == eEffectType::ET_CriticalChance && each->node()->active_in_hierarchy()) return each->node();
     }
     return nullptr;
@@ -326,25 +326,25 @@ TEST(QuestBar, AGoToLeadsToTheQuestsRow) {
   game.Wait(1);
   ASSERT_NE(row(), nullptr);
   EXPECT_FALSE(drive::Driver::PointOn(*row())) << "the row should start out of view";
-  game.screen().Close_Upgrade();
+  screens::Hud()->Close_Upgrade();
   game.Wait(1);
 
-  game.screen().Quest_Bar->QuestIdx = quest->QuestIDX;
-  game.screen().Quest_Bar->OnClick_Navigation();
+  screens::Hud()->Quest_Bar->QuestIdx = quest->QuestIDX;
+  screens::Hud()->Quest_Bar->OnClick_Navigation();
   game.Wait(1);
   EXPECT_TRUE(drive::Driver::PointOn(*row()));
 }
 
 TEST(QuestBar, ClaimsEachWaitingQuestOnceAndReturnsToTheMainQuest) {
   Played game("mid");
-  Played::screen().Quest_Bar->Quest_Update();
+  screens::Hud()->Quest_Bar->Quest_Update();
   ASSERT_FALSE(Store().Questlist.empty());
   for (int claims = 0; !Store().Questlist.empty(); ++claims) {
     ASSERT_LT(claims, 60) << "quest " << Store().Questlist.front() << " stays claimable";
     game.TapAndWait("Quest_Reward_Button");
     game.ClosePopups();
   }
-  EXPECT_EQ(Played::screen().Quest_Bar->QuestIdx, Store().sQuestData->MainQuestIdx);
+  EXPECT_EQ(screens::Hud()->Quest_Bar->QuestIdx, Store().sQuestData->MainQuestIdx);
   game.ExpectServerAgrees();
 }
 
@@ -359,7 +359,7 @@ TEST(QuestBar, AMainQuestThatBringsAnOfferOpensItWhenClaimed) {
       rules::OpenQuest(account, quest);
       account.FindQuest(quest)->State = eQuestStatusType::QST_ActiveQuestAchieve;
     });
-    Played::screen().Quest_Bar->Quest_Update();
+    screens::Hud()->Quest_Bar->Quest_Update();
     game.TapAndWait("Quest_Reward_Button");
     game.Wait(0.5);
     EXPECT_TRUE(PopupUIManager::FindOpen(popup)) << quest;
@@ -378,7 +378,7 @@ TEST(QuestBar, AClaimWhoseReplyWasLostDoesNotLockTheBar) {
   drive::AwaitReplies(game);
   game.ClosePopups();
 
-  QuestBar& bar = *Played::screen().Quest_Bar;
+  QuestBar& bar = *screens::Hud()->Quest_Bar;
   bar.Quest_Update();
   const int next = bar.QuestIdx;
   game.TapAndWait("Quest_Reward_Button");
@@ -453,8 +453,8 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
     return badges;
   };
   const auto opened = [&] {
-    return !UI_Manager_Script::NothingCoversMainScreen() || game.screen().Upgrade_UI_Open_Check ||
-           game.screen().MenuManager->Return_MenuStatus();
+    return !UI_Manager_Script::NothingCoversMainScreen() || screens::Hud()->Upgrade_UI_Open_Check ||
+           screens::Hud()->MenuManager->Return_MenuStatus();
   };
   const auto check = [&](bool in_menu) {
     std::vector<std::string> checked;
@@ -478,11 +478,11 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
       game.Step(3);
       EXPECT_TRUE(opened()) << name << " shows a badge and opens nothing";
       game.ClosePopups();
-      if (game.screen().Upgrade_UI_Open_Check) game.screen().Close_Upgrade();
+      if (screens::Hud()->Upgrade_UI_Open_Check) screens::Hud()->Close_Upgrade();
       if (in_menu) {
-        if (!game.screen().MenuManager->Return_MenuStatus()) game.Tap("Menu_Button");
-      } else if (game.screen().MenuManager->Return_MenuStatus()) {
-        game.screen().MenuManager->CloseMenu();
+        if (!screens::Hud()->MenuManager->Return_MenuStatus()) game.Tap("Menu_Button");
+      } else if (screens::Hud()->MenuManager->Return_MenuStatus()) {
+        screens::Hud()->MenuManager->CloseMenu();
       }
       game.Wait(1);
     }

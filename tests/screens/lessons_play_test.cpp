@@ -20,6 +20,7 @@
 #include "screens/fights.h"
 #include "screens/growth/stat_list.h"
 #include "screens/hud/main_ui.h"
+#include "screens/hud/popups/main_screen.h"
 #include "screens/hud/shorthand.h"
 #include "screens/tutorial/tutorial.h"
 #include "ui/popups/popup_manager.h"
@@ -67,8 +68,6 @@ class Pupil : public drive::Driver {
   int LastSeen(int tutorial) { return seen[tutorial].empty() ? 0 : *seen[tutorial].rbegin(); }
 
  private:
-  static MAIN_R_UI_Script& Screen() { return *MAIN_R_UI_Script::Instance(); }
-
  public:
   bool PlayUntil(const std::function<bool()>& done, double limit) {
     while (Seconds() < limit) {
@@ -272,7 +271,7 @@ class Pupil : public drive::Driver {
       }
     }
     // A tutorial that hides under the growth panel shows again once the panel is closed.
-    if (Running() && Screen().Upgrade_UI_Open_Check && Find("Upgrade_Close_Button_OJ")) {
+    if (Running() && screens::Hud()->Upgrade_UI_Open_Check && Find("Upgrade_Close_Button_OJ")) {
       Wait(1);  // the panel may still be sliding in, with the step's target
       if (Pointer()) return;
       Tap("Upgrade_Close_Button_OJ");
@@ -287,7 +286,7 @@ class Pupil : public drive::Driver {
     }
     const std::vector<std::function<void()>> actions{
         [&] {
-          if (Screen().Upgrade_UI_Open_Check) return;
+          if (screens::Hud()->Upgrade_UI_Open_Check) return;
           Tap("Open_button_OJ");
           Wait(1);  // for the panel to slide in
         },
@@ -322,7 +321,7 @@ class Pupil : public drive::Driver {
   // The next rank's duel, from the growth panel's Promotion tab; the fight plays itself. After a loss the player
   // grows for a while before trying again.
   void Duel() {
-    if (!Screen().Upgrade_UI_Open_Check) {
+    if (!screens::Hud()->Upgrade_UI_Open_Check) {
       Tap("Open_button_OJ");
       Wait(1);
     }
@@ -358,7 +357,7 @@ class Pupil : public drive::Driver {
 
   // The vov crystal rises once the six around it stand a level above it.
   void RaiseCrystals() {
-    if (!Screen().Upgrade_UI_Open_Check) {
+    if (!screens::Hud()->Upgrade_UI_Open_Check) {
       Tap("Open_button_OJ");
       Wait(1);
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/clock.h"
 #include "rules/differences.h"
 #include "screens/hud/main_ui.h"
+#include "screens/hud/popups/main_screen.h"
 #include "screens/hud/shorthand.h"
 #include "ui/popups/popup_manager.h"
 
@@ -43,8 +44,6 @@ class Player : public drive::Driver {
   }
 
  private:
-  static MAIN_R_UI_Script& Screen() { return *MAIN_R_UI_Script::Instance(); }
-
   void Pass(double seconds) { Wait(seconds); }
 
   void Round() {
@@ -68,7 +67,7 @@ class Player : public drive::Driver {
         farming_since_ = -1;
       }
     }
-    if (!Screen().Upgrade_UI_Open_Check) Tap("Open_button_OJ");
+    if (!screens::Hud()->Upgrade_UI_Open_Check) Tap("Open_button_OJ");
     Tap("Growth_Tab_1");
     Pass(0.2);
     if (Find("Level_Up_button/Level_Dot")) Hold("Level_Up_button", 1);

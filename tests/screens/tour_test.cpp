@@ -22,6 +22,7 @@
 #include "screens/hud/main_menu.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/popups/item_popups.h"
+#include "screens/hud/popups/main_screen.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/quest_bar.h"
 #include "screens/widgets/stage_gate.h"
@@ -32,8 +33,6 @@
 namespace {
 
 using testing::IsEmpty;
-
-MAIN_R_UI_Script& Screen() { return *MAIN_R_UI_Script::Instance(); }
 
 // What stands over the main screen: the popups by their templates, the scene's by their kinds, the growth panel and
 // the menu.
@@ -46,8 +45,8 @@ std::vector<std::string> Showing() {
       if (popup && popup->node()->active_in_hierarchy()) names.push_back(EnumName(kind));
     }
   }
-  if (Screen().Upgrade_UI_Open_Check) names.push_back("growth");
-  if (Screen().MenuManager->Return_MenuStatus()) names.push_back("menu");
+  if (screens::Hud()->Upgrade_UI_Open_Check) names.push_back("growth");
+  if (screens::Hud()->MenuManager->Return_MenuStatus()) names.push_back("menu");
   return names;
 }
 

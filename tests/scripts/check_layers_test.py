@@ -85,5 +85,26 @@ class AccountTest(unittest.TestCase):
         ])
 
 
+class SendsTest(unittest.TestCase):
+    def test_a_screen_that_sends_on_a_connection_itself_fails(self):
+        with tempfile.TemporaryDirectory() as root:
+            for name, text in {
+                "screens/guild/find.cpp": "  Game().Send(ReqSearchGuild{name}, this, Found);\n"
+                                          "  // NEW_GAME_NETWORK_Script::Instance().Send(request);\n",
+                "screens/shop/pass.cpp": "  NEW_CHAT_NETWORK_Script::Instance().Send_Data(ReqChatPing{}, {});\n"
+                                         "  if (Game().Send_Queue_Count_Return() > 0) return;\n",
+                "account/ask.h": "  NEW_GAME_NETWORK_Script::Instance().Send(request, handler);\n",
+                "account/chat/chat_server.cpp": "  Chat().Send(ReqChatPing{}, this, IgnoreReply);\n",
+            }.items():
+                Path(root, name).parent.mkdir(parents=True, exist_ok=True)
+                Path(root, name).write_text(text)
+            result = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+        self.assertEqual(result.stderr.splitlines(), [
+            "src/screens/guild/find.cpp:1: sends on a connection itself; ask through account/ask.h",
+            "src/screens/shop/pass.cpp:1: sends on a connection itself; ask through account/ask.h",
+        ])
+        self.assertNotEqual(result.returncode, 0)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -237,6 +237,40 @@ TEST(PartialRebuilds, EquipmentPastLegendaryRarityGrowsLikeAFullRebuild) {
   }
 }
 
+// A piece's growth rebuilds only the equipment's blocks up to legendary rarity, and the whole hero past it. Gold
+// growth that no rebuild has taken in yet tells the two apart: the full rebuild takes it in, the partial one does not.
+TEST(PartialRebuilds, OnlyAPiecePastLegendaryRarityGrowsWithAFullRebuild) {
+  server::TestServer local;
+  Engine engine;
+  Server_Data_Info_Script& store = GrownAccount(local);
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  for (const cEquipmentBaseData& row : DataTables::instance().Equipment_DataTable.EquipmentBaseData) {
+    rules::FindOrAddItem(store.sEquipmentData, row.ItemType)->Amount = 1;
+  }
+  Random random(5);
+  for (const bool past_legend : {false, true}) {
+    SCOPED_TRACE(past_legend ? "past legendary rarity" : "up to legendary rarity");
+    hero.All_Status_Set();
+    const OrderedMap<eEffectType, int> grown_with_gold = store.sStatGrowthData;
+    for (const eEffectType effect : grown_with_gold.Keys()) store.sStatGrowthData[effect] = 0;
+
+    const eItemType piece = LevelUp(store, past_legend, random);
+    ASSERT_NE(piece, eItemType::IT_None);
+    AfterGrowth(store, hero, piece);
+    const stats::Finals after_growth = hero;
+    hero.All_Status_Set();
+    const stats::Finals without_gold = hero;
+    store.sStatGrowthData = grown_with_gold;
+    hero.All_Status_Set();
+    ASSERT_FALSE(AreAlike(without_gold, hero)) << "the gold growth changes nothing";
+    if (past_legend) {
+      EXPECT_TRUE(AreAlike(after_growth, without_gold)) << "the gold growth was not taken in";
+    } else {
+      EXPECT_TRUE(AreAlike(after_growth, hero)) << "the gold growth was taken in";
+    }
+  }
+}
+
 // Each build of an opponent replaces the last, whatever kind came before.
 TEST(PartialRebuilds, AnOpponentIsTheSameWhicheverOpponentCameBefore) {
   server::TestServer local;

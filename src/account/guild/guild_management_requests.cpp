@@ -12,21 +12,20 @@ namespace {
 
 using Done = std::function<void(ErrorCode)>;
 
-GuildDataModel& Model() { return GuildDataModel::instance(); }
-
 // Sends `request` and, once the server has agreed, makes the same `change` to the guild here.
 template <class Request, class Change>
 void AskGuild(const Request& request, Change change, Done done) {
-  Game().Send(request, &Model(), [change, done](const typename Request::Reply& reply) {
-    GuildDataModel& model = Model();
-    ErrorCode verdict = reply.Error;
-    if (verdict == ErrorCode::Success) {
-      verdict = Store().isGuild ? change(rules::GuildRecords{*model.info, *model.detail, model.memberList})
-                                : ErrorCode::InvalidRequest;
-    }
-    if (verdict == ErrorCode::Success) model.UpdateUI();
-    if (done) done(verdict);
-  });
+  AskOnly(request, {&Model(), [change, done](const typename Request::Reply& reply) {
+                      GuildDataModel& model = Model();
+                      ErrorCode verdict = reply.Error;
+                      if (verdict == ErrorCode::Success) {
+                        verdict = Store().isGuild
+                                      ? change(rules::GuildRecords{*model.info, *model.detail, model.memberList})
+                                      : ErrorCode::InvalidRequest;
+                      }
+                      if (verdict == ErrorCode::Success) model.UpdateUI();
+                      if (done) done(verdict);
+                    }});
 }
 
 uint64_t Me() { return Store().AccId; }

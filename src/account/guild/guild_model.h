@@ -16,6 +16,8 @@ inline namespace ServerCore {
 struct RspGetGuildMemberRanking;
 struct RspGetMyGuildInfo;
 struct RspGuildJoinRequest;
+struct RspGetRecommendGuildList;
+struct RspSearchGuild;
 }  // namespace ServerCore
 
 // The pages of the guild popup.
@@ -108,6 +110,14 @@ class GuildDataModel : public Tracked {
   void SendComment(const std::string& text);
   // Without `itr` the list's arrival sets the badges.
   void SendJoinRequest(Ref<IEvent> itr);
+  // Guilds to join: those recommended in a language, or those whose name holds `name`. `found` hears the reply.
+  void SendRecommendedGuilds(eGuildUserLanguagetype language,
+                             std::function<void(const RspGetRecommendGuildList&)> found);
+  void SendSearchGuild(const std::string& name, std::function<void(const RspSearchGuild&)> found);
+  // An officer's answer to one who asks to join. Only an officer may answer, as the server rules it: the verdict is
+  // that check's, and nothing is sent unless it passes. `done` hears the server's verdict.
+  ErrorCode SendAcceptJoin(uint64_t requestId, std::function<void(ErrorCode)> done);
+  ErrorCode SendDeclineJoin(uint64_t requestId, std::function<void(ErrorCode)> done);
   // Founding and joining; `done` hears the verdict, Success also when an application waits for approval. The
   // checks that the account can make come first, and nothing is sent unless they pass.
   ErrorCode SendCreateGuild(const GuildInfoData& guild, std::function<void(ErrorCode)> done);
@@ -194,3 +204,6 @@ class GuildDataModel : public Tracked {
   DateTime curLastTime;
   DateTime prevLastTime;
 };
+
+// The guild model, as its requests and the guild's screens name it.
+inline GuildDataModel& Model() { return GuildDataModel::instance(); }

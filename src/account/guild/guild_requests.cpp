@@ -8,6 +8,7 @@
 #include "protocol/messages/guild.h"
 #include "rules/calendar.h"
 #include "rules/guild.h"
+#include "rules/guild_management.h"
 
 using namespace account;
 
@@ -101,13 +102,13 @@ void GuildDataModel::LeaveGuild() {
 void GuildDataModel::SendMyGuildData(bool rank) {
   if (CalcServer()) return;
   LockUI(true);
-  Game().Send(ReqGetMyGuildInfo{}, this, [this, rank](const RspGetMyGuildInfo& reply) {
-    if (!Succeeded(reply)) return LockUI(false);
-    RecvGuildData(reply);
-    if (!rank || !Store().isGuild) return;
-    SendCurRank();
-    SendPrevRank();
-  });
+  AskOnly(ReqGetMyGuildInfo{}, {this, [this, rank](const RspGetMyGuildInfo& reply) {
+                                  if (!Succeeded(reply)) return LockUI(false);
+                                  RecvGuildData(reply);
+                                  if (!rank || !Store().isGuild) return;
+                                  SendCurRank();
+                                  SendPrevRank();
+                                }});
 }
 
 void GuildDataModel::RecvGuildData(const RspGetMyGuildInfo& reply) {
@@ -124,10 +125,10 @@ void GuildDataModel::RecvGuildData(const RspGetMyGuildInfo& reply) {
 }
 
 void GuildDataModel::SendMyGuildMember() {
-  Game().Send(ReqGetGuildMemberRanking{}, this, [this](const RspGetGuildMemberRanking& reply) {
-    if (Succeeded(reply)) RecvGuildMember(reply);
-    LockUI(false);
-  });
+  AskOnly(ReqGetGuildMemberRanking{}, {this, [this](const RspGetGuildMemberRanking& reply) {
+                                         if (Succeeded(reply)) RecvGuildMember(reply);
+                                         LockUI(false);
+                                       }});
 }
 
 void GuildDataModel::RecvGuildMember(const RspGetGuildMemberRanking& reply) {
@@ -144,33 +145,34 @@ void GuildDataModel::RecvGuildMember(const RspGetGuildMemberRanking& reply) {
 
 void GuildDataModel::SendCurRank() {
   if (DeviceNow() < curLastTime || CalcServer()) return;
-  Game().Send(ReqGetGuildRanking{}, this, [this](const RspGetGuildRanking& reply) {
-    if (!Succeeded(reply)) return;
-    curRankList = reply.GuildRankingData;
-    curGuildRank = reply.MyGuildRankingData;
-    curLastTime = NextRankingTime();
-    if (rankUI) rankUI->OnRankUpdate();
-  });
+  AskOnly(ReqGetGuildRanking{}, {this, [this](const RspGetGuildRanking& reply) {
+                                   if (!Succeeded(reply)) return;
+                                   curRankList = reply.GuildRankingData;
+                                   curGuildRank = reply.MyGuildRankingData;
+                                   curLastTime = NextRankingTime();
+                                   if (rankUI) rankUI->OnRankUpdate();
+                                 }});
 }
 
 void GuildDataModel::SendPrevRank() {
   if (DeviceNow() < prevLastTime || CalcServer()) return;
-  Game().Send(ReqGetPrevGuildRanking{}, this, [this](const RspGetPrevGuildRanking& reply) {
-    if (!Succeeded(reply)) return;
-    prevRankList = reply.PrevGuildRankingData;
-    prevGuildRank = reply.PrevMyGuildRankingData;
-    prevLastTime = NextRankingTime();
-    if (rankUI) rankUI->OnRankUpdate();
-  });
+  AskOnly(ReqGetPrevGuildRanking{}, {this, [this](const RspGetPrevGuildRanking& reply) {
+                                       if (!Succeeded(reply)) return;
+                                       prevRankList = reply.PrevGuildRankingData;
+                                       prevGuildRank = reply.PrevMyGuildRankingData;
+                                       prevLastTime = NextRankingTime();
+                                       if (rankUI) rankUI->OnRankUpdate();
+                                     }});
 }
 
 void GuildDataModel::SendGuildInfo(int guildId) {
   if (CalcServer() || isDelay) return;
   isDelay = true;
-  Game().Send(ReqGetGuildInfo{guildId}, this, [this](const RspGetGuildInfo& reply) {
-    isDelay = false;
-    if (Succeeded(reply) && reply.GuildData) openers::Guild.ShowGuildInfo(*reply.GuildData, reply.GuildMember);
-  });
+  AskOnly(ReqGetGuildInfo{guildId}, {this, [this](const RspGetGuildInfo& reply) {
+                                       isDelay = false;
+                                       if (Succeeded(reply) && reply.GuildData)
+                                         openers::Guild.ShowGuildInfo(*reply.GuildData, reply.GuildMember);
+                                     }});
 }
 
 // The rule is applied to the guild as it stands when the reply comes, which a read of it in between may have replaced.
@@ -226,36 +228,56 @@ ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::funct
 }
 
 void GuildDataModel::SendGuildSettings(const GuildInfoData& settings, std::function<void(ErrorCode)> done) {
-  Game().Send(ReqUpdateGuildInfo{settings}, this, [this, settings, done](const RspUpdateGuildInfo& reply) {
-    if (reply.Error == ErrorCode::Success && info) {
-      info = std::make_shared<GuildInfoData>(settings);
-      UpdateUI();
-    }
-    if (done) done(reply.Error);
-  });
+  AskOnly(ReqUpdateGuildInfo{settings}, {this, [this, settings, done](const RspUpdateGuildInfo& reply) {
+                                           if (reply.Error == ErrorCode::Success && info) {
+                                             info = std::make_shared<GuildInfoData>(settings);
+                                             UpdateUI();
+                                           }
+                                           if (done) done(reply.Error);
+                                         }});
 }
 
 ErrorCode GuildDataModel::SendJoinGuild(int guildId, std::function<void(ErrorCode)> done) {
-  const ReqGuildJoinRequest request{guildId};
-  if (const ErrorCode verdict = rules::Check(account::Asking(), Store(), request); verdict != ErrorCode::Success) {
-    return verdict;
-  }
-  Game().Send(request, this, [this, done](const RspGuildJoinRequest& reply) {
-    if (Succeeded(reply)) JoinGuild(reply);
+  return AskOnly(ReqGuildJoinRequest{guildId}, {this, [this, done](const RspGuildJoinRequest& reply) {
+                                                  if (Succeeded(reply)) JoinGuild(reply);
+                                                  if (done) done(reply.Error);
+                                                }});
+}
+
+void GuildDataModel::SendRecommendedGuilds(eGuildUserLanguagetype language,
+                                           std::function<void(const RspGetRecommendGuildList&)> found) {
+  AskOnly(ReqGetRecommendGuildList{language}, {this, std::move(found)});
+}
+
+void GuildDataModel::SendSearchGuild(const std::string& name, std::function<void(const RspSearchGuild&)> found) {
+  AskOnly(ReqSearchGuild{name}, {this, std::move(found)});
+}
+
+ErrorCode GuildDataModel::SendAcceptJoin(uint64_t requestId, std::function<void(ErrorCode)> done) {
+  const auto heard = [done](const RspAcceptGuildJoinRequest& reply) {
     if (done) done(reply.Error);
-  });
-  return ErrorCode::Success;
+  };
+  return AskOnly(ReqAcceptGuildJoinRequest{requestId}, rules::CheckGuildOfficer(memberList, Store().AccId),
+                 {this, heard});
+}
+
+ErrorCode GuildDataModel::SendDeclineJoin(uint64_t requestId, std::function<void(ErrorCode)> done) {
+  const auto heard = [done](const RspDeleteGuildJoinRequest& reply) {
+    if (done) done(reply.Error);
+  };
+  return AskOnly(ReqDeleteGuildJoinRequest{{requestId}}, rules::CheckGuildOfficer(memberList, Store().AccId),
+                 {this, heard});
 }
 
 void GuildDataModel::SendJoinRequest(Ref<IEvent> itr) {
   if (!IsOfficer() || DeviceNow() < requestTime || CalcServer()) return;
   requestTime = DeviceNow().AddMinutes(kRereadMinutes);
-  Game().Send(ReqGetGuildJoinRequestList{}, this, [this, itr](const RspGetGuildJoinRequestList& reply) {
-    if (!Succeeded(reply)) return;
-    requestList = reply.GuildJoinRequest;
-    if (!itr) return VovDot();
-    itr->OnEvent();
-  });
+  AskOnly(ReqGetGuildJoinRequestList{}, {this, [this, itr](const RspGetGuildJoinRequestList& reply) {
+                                           if (!Succeeded(reply)) return;
+                                           requestList = reply.GuildJoinRequest;
+                                           if (!itr) return VovDot();
+                                           itr->OnEvent();
+                                         }});
 }
 
 void GuildDataModel::JoinGuild(const RspGuildJoinRequest& data) {

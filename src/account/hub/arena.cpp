@@ -1,6 +1,7 @@
 // The hub's arena record, rankings and season lock.
 #include "protocol/messages/arena.h"
 
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/model_support.h"
 #include "base/format.h"
@@ -51,51 +52,52 @@ eArenaTierType MVCData::ArenaInfo::TierOf(int points) { return rules::ArenaTierO
 void DataModelManager::UpdateArenaInfo() {
   if (!HasReachedArena()) return;
   isArenaInfo = false;
-  Game().Send(ReqGetArenaInfo{}, this, [this](const RspGetArenaInfo& reply) {
-    if (reply.Error == ErrorCode::NotFound) return ArenaLock(false);
-    if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
-    Store().arenaInfo = std::make_shared<MVCData::ArenaInfo>(reply);
-    isArenaInfo = true;
-    isArenaInseption = false;
-    if (isGameScene()) hooks::badges::ArenaLock(false);
-  });
+  AskOnly(ReqGetArenaInfo{}, {this, [this](const RspGetArenaInfo& reply) {
+                                if (reply.Error == ErrorCode::NotFound) return ArenaLock(false);
+                                if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
+                                Store().arenaInfo = std::make_shared<MVCData::ArenaInfo>(reply);
+                                isArenaInfo = true;
+                                isArenaInseption = false;
+                                if (isGameScene()) hooks::badges::ArenaLock(false);
+                              }});
 }
 
 void DataModelManager::UpdateArenaRank(int amount) {
   if (DeviceNow() < arenaRankTime) return;
   arenaRankTime = DeviceNow().AddSeconds(GameConst::ARENA_RANKING_CLIENT_UPDATE_CYCLE_SEC);
-  Game().Send(ReqGetArenaRanking{1, amount}, this, [this](const RspGetArenaRanking& reply) {
-    if (reply.Error == ErrorCode::NotFound) return ArenaLock(false);
-    if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
-    Store().arenaRankingData = reply.RankingData;
-    std::ranges::stable_sort(Store().arenaRankingData, {}, &ArenaRankingData::Rank);
-    Store().playerArenaRankData = OrBlank(reply.MyRankingData);
-    if (arenaUI) arenaUI->OnRankUpdate();
-  });
+  AskOnly(ReqGetArenaRanking{1, amount}, {this, [this](const RspGetArenaRanking& reply) {
+                                            if (reply.Error == ErrorCode::NotFound) return ArenaLock(false);
+                                            if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
+                                            Store().arenaRankingData = reply.RankingData;
+                                            std::ranges::stable_sort(Store().arenaRankingData, {},
+                                                                     &ArenaRankingData::Rank);
+                                            Store().playerArenaRankData = OrBlank(reply.MyRankingData);
+                                            if (arenaUI) arenaUI->OnRankUpdate();
+                                          }});
 }
 
 void DataModelManager::UpdateMyArenaRank() {
   if (!HasReachedArena()) return;
-  Game().Send(ReqGetMyArenaRanking{}, [](const RspGetMyArenaRanking& reply) {
-    if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
-    Store().playerArenaRankData = OrBlank(reply.MyRankingData);
-  });
+  AskOnly(ReqGetMyArenaRanking{}, {Lifetime::Forever(), [](const RspGetMyArenaRanking& reply) {
+                                     if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
+                                     Store().playerArenaRankData = OrBlank(reply.MyRankingData);
+                                   }});
 }
 
 void DataModelManager::UpdateArenaUser() {
-  if (isArenaInfo) Game().Send(ReqUpdateArenaPlayerInfo{}, IgnoreReply);
+  if (isArenaInfo) AskOnly(ReqUpdateArenaPlayerInfo{}, {Lifetime::Forever(), IgnoreReply});
 }
 
 void DataModelManager::ArenaUserInfo(uint64_t accID, int rank) {
   if (!reqUlong.insert(accID).second) return;
   const ReqGetArenaPlayerInfo request{static_cast<uint32_t>(accID)};
-  Game().Send(request, this, [this, accID, rank](const RspGetArenaPlayerInfo& reply) {
-    reqUlong.erase(accID);
-    if (!Succeeded(reply)) return ShowPlayerInfoRefusal(reply.Error);
-    if (reply.ArenaPlayerInfoData && hooks::popups::Contains(kArenaPopup)) {
-      openers::Social.ShowArenaUserInfo(*reply.ArenaPlayerInfoData, rank);
-    }
-  });
+  AskOnly(request, {this, [this, accID, rank](const RspGetArenaPlayerInfo& reply) {
+                      reqUlong.erase(accID);
+                      if (!Succeeded(reply)) return ShowPlayerInfoRefusal(reply.Error);
+                      if (reply.ArenaPlayerInfoData && hooks::popups::Contains(kArenaPopup)) {
+                        openers::Social.ShowArenaUserInfo(*reply.ArenaPlayerInfoData, rank);
+                      }
+                    }});
 }
 
 DateTime DataModelManager::arenaCalcTime() const {

@@ -10,6 +10,7 @@
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/shop/shop_model.h"
+#include "account/shorthand.h"
 #include "account/store.h"
 #include "account/user/user_model.h"
 #include "foundation/localize.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int kNoSummonOptionText = 4;
 constexpr int kCannotPayText = 399;
-
-Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 
 OrderedMap<int, const cQuestBase*> QuestsById(eQuestGroupType group) {
   OrderedMap<int, const cQuestBase*> quests;

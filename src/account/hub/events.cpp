@@ -81,10 +81,10 @@ void DataModelManager::RecvJoinEvent(const RspJoinGameEvent& reply, const rules:
 }
 
 void DataModelManager::SendEventPackage() {
-  Game().Send(ReqGetEventPackageSchedule{}, this, [this](const RspGetEventPackageSchedule& reply) {
-    eventPackage.reset();
-    if (Succeeded(reply)) RecvEventPackage(reply);
-  });
+  AskOnly(ReqGetEventPackageSchedule{}, {this, [this](const RspGetEventPackageSchedule& reply) {
+                                           eventPackage.reset();
+                                           if (Succeeded(reply)) RecvEventPackage(reply);
+                                         }});
 }
 
 // The last window listed that has not ended is the one that counts.
@@ -114,9 +114,9 @@ bool DataModelManager::EventShopEnable() const {
 }
 
 void DataModelManager::GameNotice() {
-  Game().Send(ReqGameNoti{}, this, [this](const RspGameNoti& reply) {
-    if (Succeeded(reply)) Notice(reply.GameNotiData);
-  });
+  AskOnly(ReqGameNoti{}, {this, [this](const RspGameNoti& reply) {
+                            if (Succeeded(reply)) Notice(reply.GameNotiData);
+                          }});
 }
 
 void DataModelManager::Notice(const Records<GameNotiData>& notices) {

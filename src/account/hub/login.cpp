@@ -1,4 +1,5 @@
 // Logging in and entering the game.
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
 #include "account/journal.h"
@@ -52,11 +53,11 @@ void DataModelManager::SendLogin(const std::string& uid, ResultCallback action) 
   if (Store().isLoginState == ServerLoginState::Connected) return action(ErrorCode::Success);
 
   Store().isLoginState = ServerLoginState::Ready;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqLogin{uid, curMarket()}, this, [this, action](const RspLogin& reply) {
-    RecvLogin(reply);
-    action(reply.Error);
-    if (!isGameScene()) hooks::boot::ResultLogin(reply.Error);
-  });
+  account::AskOnly(ReqLogin{uid, curMarket()}, {this, [this, action](const RspLogin& reply) {
+                                                  RecvLogin(reply);
+                                                  action(reply.Error);
+                                                  if (!isGameScene()) hooks::boot::ResultLogin(reply.Error);
+                                                }});
 }
 
 void DataModelManager::RecvLogin(const RspLogin& reply) {
@@ -88,16 +89,18 @@ void DataModelManager::AcceptLogin(const RspLogin& reply) {
 }
 
 void DataModelManager::SendEnterGame(ResultCallback action, bool isFirst) {
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqEnterGame{}, this, [this, action, isFirst](const RspEnterGame& reply) {
-    // What was asked for after the snapshot had been taken was done here at once, and the snapshot undoes it: the
-    // game is entered once more behind those requests, so that it ends with what the server made of them.
-    const bool asked_since = NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() > 0;
-    const bool reload = !action && !isFirst;
-    RecvEnterGame(reply, isFirst);
-    action(reply.Error);
-    if (reply.Error == ErrorCode::Success && asked_since) SendEnterGame({}, false);
-    if (reload) RetryEnterGame(reply.Error);
-  });
+  account::AskOnly(ReqEnterGame{}, {this, [this, action, isFirst](const RspEnterGame& reply) {
+                                      // What was asked for after the snapshot had been taken was done here at once, and
+                                      // the snapshot undoes it: the game is entered once more behind those requests, so
+                                      // that it ends with what the server made of them.
+                                      const bool asked_since =
+                                          NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() > 0;
+                                      const bool reload = !action && !isFirst;
+                                      RecvEnterGame(reply, isFirst);
+                                      action(reply.Error);
+                                      if (reply.Error == ErrorCode::Success && asked_since) SendEnterGame({}, false);
+                                      if (reload) RetryEnterGame(reply.Error);
+                                    }});
 }
 
 // A reload that nobody waits for undoes what the server did not accept. Refused, it is asked for again, so that the

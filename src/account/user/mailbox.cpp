@@ -88,9 +88,9 @@ void UserDataModel::GetMailData(Ref<IMailData> itr) {
 }
 
 void UserDataModel::SendGetMail() {
-  Game().Send(ReqGetMailList{}, this, [this](const RspGetMailList& reply) {
-    if (Succeeded(reply)) RecvMailData(reply.MailList);
-  });
+  AskOnly(ReqGetMailList{}, {this, [this](const RspGetMailList& reply) {
+                               if (Succeeded(reply)) RecvMailData(reply.MailList);
+                             }});
 }
 
 void UserDataModel::RecvMailData(const Records<MailData>& data) const {

@@ -122,40 +122,41 @@ void UserDataModel::SendMountFrame(eItemType type) { SendMount<ReqProfileFrameMo
 void UserDataModel::SendMountTitle(eItemType type) { SendMount<ReqProfileTitleMount>(EST_TitleItem, type); }
 
 void UserDataModel::UpdateUserInfo(int stage) {
-  if (stage < 1 || stage > BestMainStage()) Game().Send(ReqUpdatePlayerInfo{}, IgnoreReply);
+  if (stage < 1 || stage > BestMainStage()) AskOnly(ReqUpdatePlayerInfo{}, {Lifetime::Forever(), IgnoreReply});
 }
 
 void UserDataModel::GetUserInfo(uint64_t accID, int rank) {
   if (std::exchange(isDelay, true)) return;
-  Game().Send(ReqGetPlayerInfo{static_cast<uint32_t>(accID)}, this, [this, rank](const RspGetPlayerInfo& reply) {
+  const auto shown = [this, rank](const RspGetPlayerInfo& reply) {
     isDelay = false;
     if (!Succeeded(reply)) return ShowPlayerInfoRefusal(reply.Error);
     if (reply.PlayerInfoData && std::ranges::any_of(kPlayerLists, std::cref(hooks::popups::Contains))) {
       openers::Social.ShowUserInfo(*reply.PlayerInfoData, rank);
     }
-  });
+  };
+  AskOnly(ReqGetPlayerInfo{static_cast<uint32_t>(accID)}, {this, shown});
 }
 
 void UserDataModel::ReportCheatUser(uint64_t accID) {
   if (isDelay || ShowReportWait()) return;
   isDelay = true;
-  Game().Send(ReqCheatReport{accID}, this, [this](const RspCheatReport& reply) {
-    isDelay = false;
-    if (!Succeeded(reply)) return ShowToast(kRequestFailed);
-    StartReportWait();
-  });
+  AskOnly(ReqCheatReport{accID}, {this, [this](const RspCheatReport& reply) {
+                                    isDelay = false;
+                                    if (!Succeeded(reply)) return ShowToast(kRequestFailed);
+                                    StartReportWait();
+                                  }});
 }
 
 void UserDataModel::UpdateMyRank() {
-  Game().Send(ReqGetMyMainStageRanking{}, [](const RspGetMyMainStageRanking& reply) {
-    if (Succeeded(reply)) Store().playerRankData = OrBlank(reply.MyRankingData);
-  });
+  AskOnly(ReqGetMyMainStageRanking{}, {Lifetime::Forever(), [](const RspGetMyMainStageRanking& reply) {
+                                         if (Succeeded(reply)) Store().playerRankData = OrBlank(reply.MyRankingData);
+                                       }});
 }
 
 void UserDataModel::UpdateRank(Ref<IRankUI> itr, int amount) {
   if (DeviceNow() < rankUpdateTime) return;
   rankUI = itr;
-  Game().Send(ReqGetMainStageRanking{1, amount}, this, [this](const RspGetMainStageRanking& reply) {
+  const auto ranked = [this](const RspGetMainStageRanking& reply) {
     if (!Succeeded(reply)) return;
     Store().sMainRankData = reply.RankingData;
     std::ranges::stable_sort(Store().sMainRankData, {}, &RankingData::Rank);
@@ -163,5 +164,6 @@ void UserDataModel::UpdateRank(Ref<IRankUI> itr, int amount) {
     hooks::boot::UpdateRanker();
     rankUpdateTime = DeviceNow().AddSeconds(GameConst::RANKING_CLIENT_UPDATE_CYCLE_SEC);
     if (rankUI) rankUI->OnRankUpdate();
-  });
+  };
+  AskOnly(ReqGetMainStageRanking{1, amount}, {this, ranked});
 }

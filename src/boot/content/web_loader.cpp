@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "boot/boot_support.h"
 #include "boot/state_machine.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
@@ -14,7 +15,7 @@ constexpr int kFailuresBeforeNotice = 10;
 constexpr int kDownloadError = 2;
 constexpr double kRetrySeconds = 0.5;
 
-platform::Services& Services() { return platform::Services::Current(); }
+using boot::Services;
 
 std::filesystem::path CopyPath() { return Services().data_directory / "Test.json"; }
 

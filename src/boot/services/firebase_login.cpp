@@ -14,7 +14,7 @@ namespace {
 constexpr double kRetrySeconds = 1;
 constexpr int kSignInFailedText = 8;
 
-platform::Services& Services() { return platform::Services::Current(); }
+using boot::Services;
 
 platform::Provider ProviderOf(LoginType type) {
   return type == LoginType::Apple ? platform::Provider::Apple : platform::Provider::Google;

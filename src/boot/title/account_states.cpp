@@ -4,6 +4,7 @@
 #include "account/chat/chat_server.h"
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
+#include "account/model_support.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "account/user/user_model.h"
@@ -26,7 +27,7 @@
 namespace tfs {
 namespace {
 
-NEW_GAME_NETWORK_Script& GameServer() { return NEW_GAME_NETWORK_Script::Instance(); }
+using account::Game;
 
 // The reply's own handler has shown these to the player.
 bool EndsTheSession(ErrorCode error) { return error == ErrorCode::Blocked || error == ErrorCode::FatalError; }
@@ -44,7 +45,7 @@ class ServerConnect : public BaseState {
     connectTime = 0;
     if (FellBack(NetworkType::Internet)) return;
     if (IsConnected()) return Proceed();
-    GameServer().Server_Connect();
+    Game().Server_Connect();
     NEW_CHAT_NETWORK_Script::Instance().Server_Connect();
   }
 
@@ -70,11 +71,11 @@ class ServerConnect : public BaseState {
     isTry = true;
     if (IsConnected()) return;
     connect = active = false;
-    GameServer().Server_Connect();
+    Game().Server_Connect();
   }
 
   void SendMaintenance() {
-    GameServer().Send(ReqCheckMaintenance{}, visit(), [this](const RspCheckMaintenance& reply) {
+    Game().Send(ReqCheckMaintenance{}, visit(), [this](const RspCheckMaintenance& reply) {
       if (reply.Error == ErrorCode::Success) return SendVersionCheck();
       boot::CloseLoading();
       Inspection_UI::Open().Initialize(reply, {title, [this] { title->IgnoreInseption(); }});
@@ -84,7 +85,7 @@ class ServerConnect : public BaseState {
   void SendVersionCheck() {
     if (boot::IsBuild(BuildType::Develop)) return Proceed();
     const ReqVersionCheck request{curMarket(), platform::Services::Current().device.app_version};
-    GameServer().Send(request, visit(), [this](const RspVersionCheck& reply) {
+    Game().Send(request, visit(), [this](const RspVersionCheck& reply) {
       if (reply.Error == ErrorCode::Success) return Proceed();
       title->EndState();
       boot::CloseLoading();
@@ -182,8 +183,8 @@ class NickName : public BaseState {
     // The state listens for the popup's name for as long as it is visited, whether or not a name is asked.
     TitleManager::ResultName.Bind(visit(), [this] { Named(); });
     if (!TitleManager::isNeedName()) return Proceed();
-    GameServer().Send(ReqMakeNickName{TitleManager::loginID()}, visit(),
-                      [this](const RspMakeNickName& reply) { RecvNickName(reply); });
+    Game().Send(ReqMakeNickName{TitleManager::loginID()}, visit(),
+                [this](const RspMakeNickName& reply) { RecvNickName(reply); });
   }
 
   void Exit() override { boot::OpenLoading(); }

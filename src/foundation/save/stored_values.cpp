@@ -4,20 +4,17 @@
 #include "platform/services.h"
 
 namespace SAVE_Script {
-namespace {
 
-platform::Preferences& Store() { return platform::Services::Current().preferences; }
+platform::Preferences& Preferences() { return platform::Services::Current().preferences; }
 
-}  // namespace
+void SaveData(const std::string& Key, const std::string& Value) { Preferences().SetString(Key, Value); }
 
-void SaveData(const std::string& Key, const std::string& Value) { Store().SetString(Key, Value); }
-
-void SaveData_Record() { Store().Flush(); }
+void SaveData_Record() { Preferences().Flush(); }
 
 void LoadData(const std::string& Key, std::string& Value) {
-  if (Store().Contains(Key)) Value = Store().GetString(Key);
+  if (Preferences().Contains(Key)) Value = Preferences().GetString(Key);
 }
 
-bool LoadData_Get_Bool(const std::string& Key) { return ToLower(Store().GetString(Key)) == "true"; }
+bool LoadData_Get_Bool(const std::string& Key) { return ToLower(Preferences().GetString(Key)) == "true"; }
 
 }  // namespace SAVE_Script

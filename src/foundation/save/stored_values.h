@@ -2,8 +2,15 @@
 
 #include <string>
 
+namespace platform {
+class Preferences;
+}  // namespace platform
+
 // Texts and flags in the preference store.
 namespace SAVE_Script {
+
+// The store itself.
+platform::Preferences& Preferences();
 
 void SaveData(const std::string& Key, const std::string& Value);
 // A template, so that a string literal is never taken for a flag.

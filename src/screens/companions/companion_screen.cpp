@@ -35,8 +35,6 @@ const cCompanionAcquisitionConditions* ConditionOf(eCompanionType companion) {
       &cCompanionAcquisitionConditions::CompanionType, companion);
 }
 
-UI_POPUPMANAGER_Script& Manager() { return *UI_POPUPMANAGER_Script::Instance(); }
-
 }  // namespace
 
 std::shared_ptr<CompanionData> COMPANION_POPUP_UI_Panel_Script::Selected() const {
@@ -239,16 +237,16 @@ ErrorCode COMPANION_POPUP_UI_Panel_Script::AskAcquire(eCompanionType asked,
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_GradeUp() {
   Effect_Off();
-  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE, {.close = {this, [this] { On_Update(); }},
-                                                      .companion = Selected_Companion,
-                                                      .popup = {this, [this] { Popup_restart(); }}});
+  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE, {.close = {this, [this] { On_Update(); }},
+                                                     .companion = Selected_Companion,
+                                                     .popup = {this, [this] { Popup_restart(); }}});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_SkillUp() {
   Effect_Off();
-  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL, {.close = {this, [this] { On_Update(); }},
-                                                      .companion = Selected_Companion,
-                                                      .popup = {this, [this] { Popup_restart(); }}});
+  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL, {.close = {this, [this] { On_Update(); }},
+                                                     .companion = Selected_Companion,
+                                                     .popup = {this, [this] { Popup_restart(); }}});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::Popup_restart() {
@@ -267,26 +265,26 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Exchange() {
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_Profile() {
   Effect_Off();
-  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_PROFILE, {.close = {this,
-                                                                  [this] {
-                                                                    Init_Companion_Basic_Info();
-                                                                    Dot_Operation();
-                                                                  }},
-                                                        .companion = Selected_Companion});
+  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_PROFILE, {.close = {this,
+                                                                 [this] {
+                                                                   Init_Companion_Basic_Info();
+                                                                   Dot_Operation();
+                                                                 }},
+                                                       .companion = Selected_Companion});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_GradeInfo() {
   Effect_Off();
-  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE_INFO, {.companion = Selected_Companion});
+  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE_INFO, {.companion = Selected_Companion});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::Onclick_SkillDetail() {
   Effect_Off();
-  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL_INFO, {.number = SkillUp_GradeNum});
+  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL_INFO, {.number = SkillUp_GradeNum});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_Attribute_Bonus_Detail() {
-  Manager().On_POPUP(POPUP_ENUM::PE_COMPANION_TOTAL);
+  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_TOTAL);
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_GrowthStoneExplain_Popup() const {

@@ -12,7 +12,10 @@
 
 namespace companions {
 
+using hud::Hero;
 using hud::Hub;
+using hud::PlaySound;
+using hud::Popups;
 using hud::Store;
 using hud::Tables;
 using hud::UiText;
@@ -20,9 +23,6 @@ using screens::CostText;
 using screens::LevelText;
 using screens::PlainCostText;
 using screens::Replay;
-
-inline New_Attribute_Script& Hero() { return New_Attribute_Script::instance(); }
-inline void PlaySound(std::string_view name) { SoundManager::i().Sound_SE_Play(name); }
 
 inline const cCompanionDisplay* DisplayRow(eCompanionType companion) {
   return Tables().Companion_DataTable.CompanionDisplay.Find(&cCompanionDisplay::CompanionType, companion);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/model_support.h"
@@ -41,8 +42,6 @@ constexpr int kPointText = 659;
 constexpr int kNoTicketText = 38;
 constexpr int kDifficultyText[] = {53230, 53231, 53232};
 constexpr const char* kDifficultyColour[] = {"#883D48", "#31619B", "#49744A"};
-
-DataModelManager& Models() { return DataModelManager::Instance(); }
 
 std::shared_ptr<ArenaPlayerInfoData> OpponentOf(eArenaDifficultyLevelType type) {
   return Store().arenaMatchData.ValueOr(type);
@@ -269,13 +268,14 @@ void ArenaMatchVC::RedrawSlots() {
 void ArenaMatchVC::GetMatchInfo() {
   for (const auto& slot : slotArray) slot->MatchEffect(true);
   serverDelay = true;
-  account::Game().Send(ReqGetArenaMatchingInfo{}, this, [this](const RspGetArenaMatchingInfo& reply) {
-    Debug::Log(Format("GetArenaMatchingInfo : {0}", static_cast<int>(reply.Error)));
-    serverDelay = false;
-    for (const auto& slot : slotArray) slot->MatchEffect(false);
-    if (reply.Error == ErrorCode::NotFound) return Models().ArenaLock(true);
-    if (reply.Error == ErrorCode::Success) OnMatched(reply);
-  });
+  account::AskOnly(ReqGetArenaMatchingInfo{},
+                   {this, [this](const RspGetArenaMatchingInfo& reply) {
+                      Debug::Log(Format("GetArenaMatchingInfo : {0}", static_cast<int>(reply.Error)));
+                      serverDelay = false;
+                      for (const auto& slot : slotArray) slot->MatchEffect(false);
+                      if (reply.Error == ErrorCode::NotFound) return Models().ArenaLock(true);
+                      if (reply.Error == ErrorCode::Success) OnMatched(reply);
+                    }});
 }
 
 void ArenaMatchVC::OnMatched(const RspGetArenaMatchingInfo& reply) {

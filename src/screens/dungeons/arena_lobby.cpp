@@ -58,8 +58,6 @@ constexpr float kRowHeight = 122;
 constexpr float kRowGap = 8;
 constexpr const char* kBeyondRanks = "+5000";
 
-DataModelManager& Models() { return DataModelManager::Instance(); }
-
 std::string UiText(int key, const auto&... args) { return Localize::Format("UI", key, args...); }
 
 const cTier* TierRow(eArenaTierType tier) { return Tables().Arena_DataTable.Tier.Find(&cTier::ArenaTierType, tier); }

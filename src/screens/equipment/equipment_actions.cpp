@@ -4,6 +4,7 @@
 #include "screens/equipment/equipment_popup.h"
 #include "screens/equipment/gear_requests.h"
 #include "screens/hud/main_ui.h"
+#include "screens/hud/popups/main_screen.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/cost_text.h"
 #include "stats/rebuilds.h"
@@ -17,8 +18,7 @@ namespace {
 constexpr std::string_view kEquipSound = "Sound_Equip";
 constexpr std::string_view kMergeSound = "Sound_Equipment_Merge";
 
-UI_POPUPMANAGER_Script& Popups() { return *UI_POPUPMANAGER_Script::Instance(); }
-MAIN_R_UI_Script* Hud() { return MAIN_R_UI_Script::Instance(); }
+using screens::Hud;
 
 }  // namespace
 

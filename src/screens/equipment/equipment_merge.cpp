@@ -32,8 +32,6 @@ void DrawCell(EQUIPMENT_LIST_Script& cell, eItemType item) {
   cell.Dot_OJ->SetActive(false);
 }
 
-UI_POPUPMANAGER_Script& Popups() { return *UI_POPUPMANAGER_Script::Instance(); }
-
 }  // namespace
 
 void GearMergePage::Show() {

@@ -3,12 +3,13 @@
 #include "screens/equipment/equipment_popup.h"
 #include "screens/equipment/reroll_screen.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/hud/shorthand.h"
 
 namespace {
 
 using enum POPUP_ENUM;
 
-UI_POPUPMANAGER_Script& Popups() { return *UI_POPUPMANAGER_Script::Instance(); }
+using hud::Popups;
 
 class EquipmentScreens : public Component {
  private:

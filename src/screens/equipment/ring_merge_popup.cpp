@@ -22,8 +22,6 @@ constexpr std::string_view kMergeSound = "Sound_Equipment_Merge";
 // Row i stands for rarity i + 1, from Normal to Ancient.
 eEquipmentRarity RarityOfRow(size_t row) { return static_cast<eEquipmentRarity>(row + 1); }
 
-UI_POPUPMANAGER_Script& Popups() { return *UI_POPUPMANAGER_Script::Instance(); }
-
 }  // namespace
 
 void RING_MERGE_POPUP_Script::OnCreate() {

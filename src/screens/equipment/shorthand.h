@@ -10,7 +10,10 @@ namespace equipment {
 
 using hud::BestStage;
 using hud::Events;
+using hud::Hero;
 using hud::Hub;
+using hud::PlaySound;
+using hud::Popups;
 using hud::SetAllActive;
 using hud::Store;
 using hud::Tables;
@@ -20,8 +23,5 @@ using hud::UiText;
 inline constexpr int kNumberText = 239;
 inline constexpr int kPercentText = 268;
 inline constexpr int kLevelText = 289;
-
-inline New_Attribute_Script& Hero() { return New_Attribute_Script::instance(); }
-inline void PlaySound(std::string_view name) { SoundManager::i().Sound_SE_Play(name); }
 
 }  // namespace equipment

@@ -17,9 +17,8 @@ using hud::UiText;
 
 // The main screen, which the panel stands on.
 inline hud::MainScreen Hud() { return {}; }
-inline New_Attribute_Script& Hero() { return New_Attribute_Script::instance(); }
-inline NEW_GAME_NETWORK_Script& Network() { return NEW_GAME_NETWORK_Script::Instance(); }
-inline void PlaySound(std::string_view name) { SoundManager::i().Sound_SE_Play(name); }
+using hud::Hero;
+using hud::PlaySound;
 
 using screens::CostText;
 using screens::LevelText;

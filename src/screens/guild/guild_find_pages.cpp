@@ -16,7 +16,6 @@
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
-#include "protocol/game_network.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
@@ -33,6 +32,7 @@ REGISTER_ACTIONS(&GuildRecommandPage::OnClickListUpdate, &GuildSearchPage::OnCli
                  &GuildCreatePage::InputIntroduce, &GuildCreatePage::InputLevel, &GuildCreatePage::OnClickCreate);
 
 using account::DeviceNow;
+using account::Game;
 using account::ServerNow;
 
 namespace {
@@ -43,8 +43,6 @@ constexpr int kSearchLeast = 2;  // characters
 constexpr int kGuildLevelText = 27;
 constexpr int kMembersText = 234;
 constexpr int kDiamondsShort = 399;
-
-NEW_GAME_NETWORK_Script& Game() { return NEW_GAME_NETWORK_Script::Instance(); }
 
 void Toast(std::string_view table, int key) { PopupUIManager::Notice().Text(table, key); }
 
@@ -144,15 +142,18 @@ void GuildRecommandPage::SendGuildList() {
   nextTime = DeviceNow().AddMinutes(kRefreshMinutes);
   Delay(true);
   langugageIdx = 1;
-  Game().Send(ReqGetRecommendGuildList{langugageList.front()}, this,
-              [this](const RspGetRecommendGuildList& reply) { RecvGuildList(reply); });
+  AskGuildList(langugageList.front());
 }
 
 void GuildRecommandPage::SendAgainGuildList() {
   if (langugageIdx >= langugageList.size()) langugageIdx = 0;
-  const eGuildUserLanguagetype language = langugageList[langugageIdx++];
-  Game().Send(ReqGetRecommendGuildList{language}, this,
-              [this](const RspGetRecommendGuildList& reply) { RecvGuildList(reply); });
+  AskGuildList(langugageList[langugageIdx++]);
+}
+
+void GuildRecommandPage::AskGuildList(eGuildUserLanguagetype language) {
+  GuildDataModel::instance().SendRecommendedGuilds(language, [view = Ref(this)](const RspGetRecommendGuildList& reply) {
+    if (view) view->RecvGuildList(reply);
+  });
 }
 
 void GuildRecommandPage::RecvGuildList(const RspGetRecommendGuildList& reply) {
@@ -206,7 +207,9 @@ void GuildSearchPage::SendSearchGuild() {
   prevStr = text;
   std::string name = text;
   std::erase(name, ' ');
-  Game().Send(ReqSearchGuild{name}, this, [this](const RspSearchGuild& reply) { RecvSearchGuild(reply); });
+  GuildDataModel::instance().SendSearchGuild(name, [view = Ref(this)](const RspSearchGuild& reply) {
+    if (view) view->RecvSearchGuild(reply);
+  });
 }
 
 void GuildSearchPage::RecvSearchGuild(const RspSearchGuild& reply) {

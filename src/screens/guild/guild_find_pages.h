@@ -61,6 +61,7 @@ class GuildRecommandPage : public GuildPage {
 
  private:
   void SendAgainGuildList();
+  void AskGuildList(eGuildUserLanguagetype language);
   void RecvGuildList(const RspGetRecommendGuildList& reply);
 
   WIDGET(GuildInfoScroll, scroll);

@@ -4,7 +4,6 @@
 
 #include "account/user/user_model.h"
 #include "foundation/localize.h"
-#include "protocol/game_network.h"
 #include "screens/guild/shorthand.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
@@ -52,8 +51,10 @@ void GuildJoinRequestVC::SendAcceptReq(const JoinRequestEntry& req) {
   serverDelay = true;
   target = req;
   id = req->RequestId;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqAcceptGuildJoinRequest{id}, this,
-                                           [this](const RspAcceptGuildJoinRequest& reply) { RecvAccept(reply.Error); });
+  const ErrorCode verdict = Model().SendAcceptJoin(id, [view = Ref(this)](ErrorCode error) {
+    if (view) view->RecvAccept(error);
+  });
+  if (verdict != ErrorCode::Success) RecvAccept(verdict);
 }
 
 void GuildJoinRequestVC::RecvAccept(ErrorCode error) {
@@ -76,8 +77,10 @@ void GuildJoinRequestVC::SendCancel(const JoinRequestEntry& req) {
   if (!req || serverDelay || Model().CalcServer()) return;
   serverDelay = true;
   id = req->RequestId;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqDeleteGuildJoinRequest{{id}}, this,
-                                           [this](const RspDeleteGuildJoinRequest& reply) { RecvCancel(reply.Error); });
+  const ErrorCode verdict = Model().SendDeclineJoin(id, [view = Ref(this)](ErrorCode error) {
+    if (view) view->RecvCancel(error);
+  });
+  if (verdict != ErrorCode::Success) RecvCancel(verdict);
 }
 
 // A request that could not be declined stays in the list.

@@ -2,5 +2,3 @@
 #pragma once
 
 #include "account/guild/guild_model.h"
-
-inline GuildDataModel& Model() { return GuildDataModel::instance(); }

@@ -22,8 +22,6 @@ using std::ranges::any_of;
 
 namespace {
 
-DataModelManager& Models() { return DataModelManager::Instance(); }
-
 bool Covers(eItemType item, int64_t cost) {
   return item == eItemType::IT_None || ItemDataModel::GetItemAmount(item) >= cost;
 }

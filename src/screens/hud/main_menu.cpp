@@ -107,23 +107,10 @@ void MainMenuManager::OpenDungeon() const {
   PopupUIManager::OpenPopup(PopupEnum::DUNGEON_CONTENT_UI_Panel);
 }
 
-void MainMenuManager::OpenArena() const {
-  if (BestStage() >= GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) {
-    if (DataModelManager::Instance().CanUseArena() && NoPopupOpen()) openers::Dungeons.Arena();
-  } else {
-    PopupUIManager::OpenPopup(PopupEnum::ARENA_CONTENT_UI_Panel);
-  }
-}
+void MainMenuManager::OpenArena() const { GoToArena(); }
 
 void MainMenuManager::OpenGuild() const {
-  if (!NoPopupOpen()) return;
-  if (BestStage() < GameConst::GUILD_CREATE_STAGE_NUMBER) {
-    PopupUIManager::OpenPopup(PopupEnum::GUILD_CONTENT_INTRODUCE_UI_Panel);
-  } else if (GuildDataModel::instance().isInseption) {
-    PopupUIManager::Notice().Text("ERROR", 45);
-  } else {
-    openers::Guild.Guild();
-  }
+  if (NoPopupOpen() && GuildOpens()) openers::Guild.Guild();
 }
 
 void MainMenuManager::OpenNaverLounge() const { OpenLink(ClientSettings::Instance().links.korean_community); }

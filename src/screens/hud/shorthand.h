@@ -8,6 +8,8 @@
 #include "ui/hub/ui_manager.h"
 
 class DelegateManager_Script;
+class New_Attribute_Script;
+class UI_POPUPMANAGER_Script;
 
 namespace hud {
 
@@ -15,6 +17,10 @@ using ::Store;
 using ::Tables;
 // The battle's event hub, whose header only some files need: they include it.
 DelegateManager_Script& Events();
+// The hero's stats and the popup manager, whose headers too are for the files that need them.
+New_Attribute_Script& Hero();
+UI_POPUPMANAGER_Script& Popups();
+void PlaySound(std::string_view name);
 inline UI_Manager_Script& Hub() { return UI_Manager_Script::instance(); }
 
 inline eKlvModeType Mode() { return Store().NowDungeonModeType; }

@@ -31,7 +31,7 @@ using enum eGoodsType;
 using enum eShopType;
 
 using hud::BestStage;
-int Level() { return Store().sCharacterData->Level; }
+using hud::Level;
 
 template <class Record>
 void SortBy(std::vector<Record>& records, auto key) {

@@ -1,7 +1,7 @@
 #include "screens/social/language_popup.h"
 
+#include "account/ask.h"
 #include "account/chat/chat_server.h"
-#include "account/model_support.h"
 #include "base/log.h"
 #include "boot/boot_support.h"
 #include "engine/templates/templates.h"
@@ -128,18 +128,18 @@ void DeleteAccountUIManager::CheckInputField(const std::string& text) {
 void DeleteAccountUIManager::OnClick() {
   PopupUIManager::OpenPopup(PopupEnum::Delay_UI);
   // The reply is heard after this popup has closed.
-  account::Game().Send(ReqAccountUnlink{}, [](const RspAccountUnlink& reply) {
-    LogInfo(Format("AccountUnlink : {0}", reply.Error));
-    if (reply.Error != ErrorCode::Success) {
-      PopupUIManager::Notice().Text("Server Error");
-      PopupUIManager::ClosePopup("Delay_UI");
-      return;
-    }
-    ChatServer::Instance().isTryConnect = false;
-    SaveData_Script::Data_First_Init();
-    SaveData_Script::Save(true);
-    PopupUIManager::ClosePopup("Delay_UI");
-    boot::LogOutToTitle();
-  });
+  account::AskOnly(ReqAccountUnlink{}, {Lifetime::Forever(), [](const RspAccountUnlink& reply) {
+                                          LogInfo(Format("AccountUnlink : {0}", reply.Error));
+                                          if (reply.Error != ErrorCode::Success) {
+                                            PopupUIManager::Notice().Text("Server Error");
+                                            PopupUIManager::ClosePopup("Delay_UI");
+                                            return;
+                                          }
+                                          ChatServer::Instance().isTryConnect = false;
+                                          SaveData_Script::Data_First_Init();
+                                          SaveData_Script::Save(true);
+                                          PopupUIManager::ClosePopup("Delay_UI");
+                                          boot::LogOutToTitle();
+                                        }});
   CloseUI();
 }

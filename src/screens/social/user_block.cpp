@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "account/data_model_manager.h"
+#include "account/model_support.h"
 #include "boot/title/title_manager.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
-#include "platform/services.h"
 #include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(UserBlockVC);
@@ -19,7 +19,7 @@ constexpr int kRefundText = 656;
 constexpr int kAbnormalPlayText = 657;
 constexpr int kMostHours = 99;
 
-DateTime DeviceNow() { return platform::Services::Current().device.LocalNow(); }
+using account::DeviceNow;
 
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 

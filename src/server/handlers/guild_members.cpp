@@ -23,7 +23,7 @@ StoredGuild& MembersGuild(Context& context) {
 
 StoredGuild& OfficersGuild(Context& context) {
   StoredGuild& guild = MembersGuild(context);
-  Require(rules::IsGuildOfficer(rules::GradeOf(guild.members, context.account().id)));
+  Require(rules::CheckGuildOfficer(guild.members, context.account().id));
   return guild;
 }
 

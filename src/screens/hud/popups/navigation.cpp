@@ -16,6 +16,7 @@
 #include "screens/hooks.h"
 #include "screens/hud/popups/main_screen.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/hud/screen_links.h"
 #include "screens/widgets/stage_gate.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
@@ -26,6 +27,7 @@ using enum eNaviPositionType;
 using enum eKlvModeType;
 using enum eSummonSystemType;
 using account::BestMainStage;
+using hud::GoToArena;
 using Hub = UI_Manager_Script;
 
 const std::map<eNaviPositionType, int> kGrowthTabs = {
@@ -84,22 +86,9 @@ void GoToDungeon(eKlvModeType mode) {
 }
 
 void GoToGuild() {
-  if (BestMainStage() < GameConst::GUILD_CREATE_STAGE_NUMBER) {
-    PopupUIManager::OpenPopup(PopupEnum::GUILD_CONTENT_INTRODUCE_UI_Panel);
-  } else if (GuildDataModel::instance().isInseption) {
-    PopupUIManager::Notice().Text("ERROR", 45);
-  } else {
-    screens::Hud()->OnClick_Dungeon();
-    openers::Guild.Guild();
-  }
-}
-
-void GoToArena() {
-  if (BestMainStage() < GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) {
-    PopupUIManager::OpenPopup(PopupEnum::ARENA_CONTENT_UI_Panel);
-  } else if (DataModelManager::Instance().CanUseArena() && Hub::NothingCoversMainScreen()) {
-    openers::Dungeons.Arena();
-  }
+  if (!hud::GuildOpens()) return;
+  screens::Hud()->OnClick_Dungeon();
+  openers::Guild.Guild();
 }
 
 void GoToScreen(eNaviPositionType target) {
