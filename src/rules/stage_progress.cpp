@@ -230,6 +230,12 @@ ErrorCode Apply(const Asking&, Account& account, const ReqDungeonStart& request)
   return ErrorCode::Success;
 }
 
+ErrorCode Apply(const Asking& asking, Account& account, const ReqDungeonClear& request, MainStageOutcome& outcome) {
+  StartRun(account, request.ModeType, request.DungeonId);
+  outcome = ClearRun(asking.tables, account, asking.now);
+  return ErrorCode::Success;
+}
+
 ErrorCode Apply(const Asking& asking, Account& account, const ReqAndroidKillRecord& request) {
   StartRun(account, KMT_AndroidDungeon, request.DungeonId);
   FinishAndroidRun(asking.tables, account, request.AndroidKillMax, request.AndroidKillStreak);

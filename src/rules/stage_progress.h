@@ -10,6 +10,7 @@
 
 inline namespace ServerCore {
 struct ReqAndroidKillRecord;
+struct ReqDungeonClear;
 struct ReqDungeonStart;
 struct ReqGuildDamageRecord;
 struct ReqSetBreakThrough;
@@ -53,6 +54,9 @@ void RecordDungeonBest(Account& account, int kills, bool cleared);
 // Everything but the reward that the report of a won run changes: main-stage progress or the
 // dungeon's bests, lifetime records and quests. An android step only starts the daily reward timer.
 MainStageOutcome ClearRun(const DataTables& tables, Account& account, DateTime now);
+// The report of a won run: what `ClearRun` changes for the run that it names, and `outcome`, what that decided of the
+// main stage. The reward, which the server draws, is credited apart once it is known (`CreditDungeonReward`).
+ErrorCode Apply(const Asking& asking, Account& account, const ReqDungeonClear& request, MainStageOutcome& outcome);
 
 // Everything that the end of an android run changes.
 void FinishAndroidRun(const DataTables& tables, Account& account, int kills, int streak);

@@ -69,7 +69,6 @@ TEST_F(RunReports, AClearIsPaidForTheRunReportedEvenIfPlayHasMovedOn) {
   int boss_popups = 0;
   openers::Hud.BOSS_Reward_Open_Popup_Init.Bind(this, [&](const RewardData&) { ++boss_popups; });
   Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
-  store.MainStageFlowSet(true);
   store.NowDungeonModeType = KMT_AndroidDungeon;
   EXPECT_TRUE(DelayStage());
 

@@ -1,7 +1,6 @@
 // The store's side of stages, dungeons and the decks they are played with.
 #include "account/hooks.h"
 #include "account/store.h"
-#include "account/ui_state.h"
 #include "foundation/debug.h"
 #include "openers/companions.h"
 #include "openers/hud.h"
@@ -46,19 +45,15 @@ void Server_Data_Info_Script::StageInitialize() {
                         MainStageData->IsBreakThrough ? MainStageData->MaxClearId : NowDungeonID);
 }
 
-std::optional<bool> Server_Data_Info_Script::MainStageFlowSet(bool cleared) {
-  const rules::MainStageOutcome outcome = rules::FinishMainStage(DataTables::instance(), *this, cleared);
-  lastResult = cleared;
-  if (!cleared) return outcome.break_through;
-
-  lastmode = outcome.first_clear;
-  if (outcome.first_clear) AnnounceUnlocks(MainStageData->MaxClearId, MainStageData->IsBreakThrough);
-  hooks::hud::Quest_Update();
-  return outcome.break_through;
+std::optional<bool> Server_Data_Info_Script::MainStageLost() {
+  lastResult = false;
+  return rules::FinishMainStage(DataTables::instance(), *this, false).break_through;
 }
 
-void Server_Data_Info_Script::Dungeon_Clear_Check(int count, bool clear) {
-  rules::RecordDungeonBest(*this, count, clear);
+void Server_Data_Info_Script::MainStageCleared(const rules::MainStageOutcome& outcome) {
+  lastResult = true;
+  lastmode = outcome.first_clear;
+  if (outcome.first_clear) AnnounceUnlocks(MainStageData->MaxClearId, MainStageData->IsBreakThrough);
 }
 
 void Server_Data_Info_Script::ChooseDungeon(eKlvModeType mode, int stage) {
@@ -77,10 +72,6 @@ void Server_Data_Info_Script::Set_Android_Stage() {
 void Server_Data_Info_Script::RunReachedStep(int step) {
   NowDungeonID = step;
   if (NowDungeonModeType == eKlvModeType::KMT_AndroidDungeon) Android_SetValue = step;
-}
-
-void Server_Data_Info_Script::Android_First_Clear() {
-  rules::StartAndroidDailyReward(*this, SharedUiState::instance().Online_Status_Timer);
 }
 
 Records<SkillData> Server_Data_Info_Script::ReturnCurrentModeSkillSet() const {

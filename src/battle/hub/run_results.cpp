@@ -23,10 +23,10 @@ using enum eKlvModeType;
 
 const BigInteger& CombatPower() { return New_Attribute_Script::instance().PLS_CombatPower; }
 
-// Points the player to the free advert buff on first reaching its stage, and never again after clearing it.
-void AdvertTutorialStep() {
+// Points the player to the free advert buff on first reaching its stage, and never again after clearing it;
+// `progress` is the record of the main stages as the run found it.
+void AdvertTutorialStep(const MainStageData& progress) {
   if (SaveData_Script::Get_AD_Tutorial()) return;
-  const auto& progress = *Store().MainStageData;
   if (progress.MaxClearId >= GameConst::FIRST_FREE_AD_BUFF_INDUCE) {
     SaveData_Script::End_AD_Tutorial();
   } else if (progress.LastPlayId == GameConst::FIRST_FREE_AD_BUFF_INDUCE) {
@@ -35,40 +35,38 @@ void AdvertTutorialStep() {
 }
 
 // The run's outcome may switch break-through, which holds once the server agrees.
-void FinishMainStage(bool cleared) {
-  const std::optional<bool> switched = Store().MainStageFlowSet(cleared);
+void AskBreakThrough(std::optional<bool> switched) {
   if (!switched) return;
   account::AskThenApply(ReqSetBreakThrough{*switched}, [](ErrorCode verdict, const rules::Paid&) {
     if (verdict == ErrorCode::Success) account::notify::BreakThroughSwitched();
   });
 }
 
+// A won run is reported first: the report's rule moves the account on at once, and counts the clear for the quests.
+// Then, for a main stage, the advert tutorial's step, on the record as the run found it; what a first clear unlocks;
+// and the break-through switch that the outcome calls for.
 void ReportWin(eKlvModeType mode, int kills, int streak) {
-  auto& store = Store();
   const std::string power = CombatPower().ToString();
   if (mode == KMT_GuildBossDungeon) {
     const BigInteger& total = DelegateManager_Script::instance().Temp_GuildDungeon_Total_Dmg;
     return Network_Example_Script::Send_DungeonClear(total.ToString(), power, IsOverwhelming());
   }
 
-  Network_Example_Script::Send_DungeonClear(kills, streak, power, IsOverwhelming());
+  const MainStageData found = *Store().MainStageData;
+  const rules::MainStageOutcome outcome =
+      Network_Example_Script::Send_DungeonClear(kills, streak, power, IsOverwhelming());
   if (mode == KMT_MainMode) {
-    AdvertTutorialStep();
-    return FinishMainStage(true);
+    AdvertTutorialStep(found);
+    Store().MainStageCleared(outcome);
+    return AskBreakThrough(outcome.break_through);
   }
-  store.RDT_Set(rules::BestStageRecord(mode), store.NowDungeonID);
-  store.Dungeon_Clear_Check(kills, false);
   if (mode == KMT_UpgradeDungeon) hooks::hud::Promotion_Success();
-  if (mode == KMT_AndroidDungeon) {
-    store.RDT_Set(eRecordDataType::RDT_AndroidDungeon_MaxKillCount, kills);
-    store.UAT_AndroidDungeonKillCount(streak);
-    openers::Hud.Android_Kill_Popup_Init(store.NowDungeonID, kills, 0);
-  }
+  if (mode == KMT_AndroidDungeon) openers::Hud.Android_Kill_Popup_Init(Store().NowDungeonID, kills, 0);
 }
 
 void EndMainStageRun() {
-  AdvertTutorialStep();
-  FinishMainStage(false);
+  AdvertTutorialStep(*Store().MainStageData);
+  AskBreakThrough(Store().MainStageLost());
   DelegateManager_Script::instance().MainStage_Fail_UI_Delegate();
   hooks::hud::Main_Fail();
 }
@@ -122,10 +120,7 @@ void OnResultCheck(bool result, int killcount, int killStreak) {
     Network_Example_Script::Send_ArenaResult(result);
     return;
   }
-  if (result) {
-    ReportWin(mode, killcount, killStreak);
-    return Store().UAT_StageClear();
-  }
+  if (result) return ReportWin(mode, killcount, killStreak);
   switch (mode) {
     case KMT_MainMode:
       return EndMainStageRun();

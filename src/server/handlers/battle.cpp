@@ -23,12 +23,6 @@ const BattleMode& OpenMode(Context& context, eKlvModeType type, int stage) {
   return *mode;
 }
 
-const BattleMode& Start(Context& context, eKlvModeType type, int stage) {
-  const BattleMode& mode = OpenMode(context, type, stage);
-  rules::StartRun(context.player(), type, stage);
-  return mode;
-}
-
 RspDungeonStart Handle(Context& context, const ReqDungeonStart& request) {
   NoteRunStart(context, request.ModeType, request.DungeonId);
   OpenMode(context, request.ModeType, request.DungeonId);
@@ -39,8 +33,10 @@ RspDungeonStart Handle(Context& context, const ReqDungeonStart& request) {
 RspDungeonClear Handle(Context& context, const ReqDungeonClear& request) {
   CheckClear(context, request);
   rules::Account& player = context.player();
-  const RewardData reward = Start(context, request.ModeType, request.DungeonId).reward(context, request);
-  const rules::MainStageOutcome outcome = rules::ClearRun(context.tables, player, context.now);
+  // The reward is drawn on the account before the clear, which tells a first clear from a repeated one.
+  const RewardData reward = OpenMode(context, request.ModeType, request.DungeonId).reward(context, request);
+  rules::MainStageOutcome outcome;
+  Require(rules::Apply(context.asking(), player, request, outcome));
   rules::CreditDungeonReward(context.tables, player, reward);
   if (request.ModeType == eKlvModeType::KMT_AndroidDungeon) context.session.android_step = request.DungeonId + 1;
   if (outcome.first_clear) PublishProfile(context.store, context.account(), player, context.now);
