@@ -19,12 +19,16 @@
 namespace {
 
 // The rows whose screens still send past the one request path and apply the rule by hand once the reply has come:
-// the battle's reports, the founding of a guild and a few claims. Every other row goes through it.
+// the founding of a guild and a few claims. Every other row goes through it.
 bool SentPastThePath(std::string_view row) {
-  static const std::set<std::string_view> rows = {
-      "ArenaBattleResult",         "GuildDamageRecord",      "CreateGuild",         "ConsumeCoupon",
-      "GetArenaBattlePointReward", "GetPrevArenaTierReward", "GetGuildMedalReward", "GetGuildMemberMedalReward",
-      "GetGuildBossDungeonReward", "GetGuildMemberDiaReward"};
+  static const std::set<std::string_view> rows = {"CreateGuild",
+                                                  "ConsumeCoupon",
+                                                  "GetArenaBattlePointReward",
+                                                  "GetPrevArenaTierReward",
+                                                  "GetGuildMedalReward",
+                                                  "GetGuildMemberMedalReward",
+                                                  "GetGuildBossDungeonReward",
+                                                  "GetGuildMemberDiaReward"};
   return rows.contains(row);
 }
 
