@@ -118,6 +118,23 @@ ErrorCode Precheck(const Request& request) {
   }
 }
 
+// Applies `rule` to the store ahead of the server's answer, kept in the journal, and tells the quest bar.
+template <class Rule>
+ErrorCode ApplyAhead(const Rule& rule) {
+  Journal::Change change;
+  const ErrorCode verdict = rule();
+  if (verdict != ErrorCode::Success) return verdict;
+  change.Keep();
+  hooks::hud::Quest_Update();
+  return verdict;
+}
+
+// A rule that hands back what it decided beside its change, for the asker to go on with before the reply comes.
+template <class Request, class Decided>
+concept Decides = requires(rules::Account& account, const Request& request, Decided& decided) {
+  { Apply(Asking(), account, request, decided) } -> std::same_as<ErrorCode>;
+};
+
 }  // namespace detail
 
 // For a request whose outcome the client knows: the store changes at once and the quest bar is told. A refusal
@@ -125,13 +142,10 @@ ErrorCode Precheck(const Request& request) {
 // puts the account back as it was (see account/journal.h).
 template <class Request>
 ErrorCode ApplyOnly(const Request& request) {
-  rules::Paid unused;
-  Journal::Change change;
-  const ErrorCode verdict = detail::ApplyRule(request, typename Request::Reply{}, unused);
-  if (verdict != ErrorCode::Success) return verdict;
-  change.Keep();
-  hooks::hud::Quest_Update();
-  return verdict;
+  return detail::ApplyAhead([&request] {
+    rules::Paid unused;
+    return detail::ApplyRule(request, typename Request::Reply{}, unused);
+  });
 }
 
 template <class Request>
@@ -148,6 +162,30 @@ ErrorCode Ask(const Request& request, Callback<void(const typename Request::Repl
   const ErrorCode verdict = ApplyOnly(request);
   if (verdict != ErrorCode::Success) return verdict;
   detail::SendAsked(request, detail::HandOrTell(std::move(handler)));
+  return verdict;
+}
+
+// The same for a request whose rule decides what the asker goes on with at once, such as where a won main stage
+// leads: the rule fills in `decided`, which is left as it was unless the verdict is Success.
+//
+//   rules::MainStageOutcome outcome;
+//   account::Ask(clear, outcome, {Lifetime::Forever(), handler});
+//   if (outcome.first_clear) ...
+template <class Request, class Decided>
+requires detail::Decides<Request, Decided> ErrorCode ApplyOnly(const Request& request, Decided& decided) {
+  return detail::ApplyAhead([&] {
+    Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+    const ErrorCode verdict = Apply(Asking(), store, request, decided);
+    if (verdict == ErrorCode::Success) store.UAT_Check();
+    return verdict;
+  });
+}
+
+template <class Request, class Decided>
+requires detail::Decides<Request, Decided> ErrorCode Ask(const Request& request, Decided& decided,
+                                                         Callback<void(const typename Request::Reply&)> handler) {
+  const ErrorCode verdict = ApplyOnly(request, decided);
+  if (verdict == ErrorCode::Success) detail::SendAsked(request, detail::HandOrTell(std::move(handler)));
   return verdict;
 }
 

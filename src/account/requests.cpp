@@ -16,7 +16,6 @@
 #include "foundation/localize.h"
 #include "foundation/tables/game_const.h"
 #include "openers/dungeons.h"
-#include "protocol/game_network.h"
 #include "rules/arena.h"
 #include "rules/stage_progress.h"
 
@@ -42,26 +41,36 @@ constexpr int kDungeonRefusedText = 498;
 
 bool IsLoggedIn() { return Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected; }
 
-template <class Request>
-void SendFor(const Request& request, Network_Example_Script::Handler<typename Request::Reply> handler) {
-  NEW_GAME_NETWORK_Script::Instance().Send(request, [handler](const typename Request::Reply& reply) {
-    if (handler) return handler(reply);
-    protocol::ShowRefusal(reply);
-  });
-}
-
 // The reply is handled together with what was asked, because play has moved on by then.
 template <class Request>
-void Report(const Request& request, void (*receive)(const Request&, const typename Request::Reply&)) {
-  NEW_GAME_NETWORK_Script::Instance().Send(
-      request, [request, receive](const typename Request::Reply& reply) { receive(request, reply); });
+auto Receiving(const Request& request, void (*receive)(const Request&, const typename Request::Reply&)) {
+  return [request, receive](const typename Request::Reply& reply) { receive(request, reply); };
 }
 
-void ReportClear(ReqDungeonClear request) {
+// The clear's rule moves the account on at once, before the battle goes on, and gives what it decided of the main
+// stage; the battle then waits (`Delay_Stage`) for the reply, which pays the drawn reward. Offline the rule is applied
+// all the same, so that play goes on, and nothing is sent: entering the game again brings the server's account back.
+rules::MainStageOutcome ReportClear(ReqDungeonClear request) {
   request.ModeType = Store().NowDungeonModeType;
   request.DungeonId = Store().NowDungeonID;
-  SharedUiState::instance().Delay_Stage = true;
-  Report(request, Network_Example_Script::Receive_DungeonClear);
+  rules::MainStageOutcome outcome;
+  if (!IsLoggedIn()) {
+    account::ApplyOnly(request, outcome);
+    return outcome;
+  }
+  const auto receive = Receiving(request, Network_Example_Script::Receive_DungeonClear);
+  if (account::Ask(request, outcome, {Lifetime::Forever(), receive}) == ErrorCode::Success) {
+    SharedUiState::instance().Delay_Stage = true;
+  }
+  return outcome;
+}
+
+// The analytics of a clear, and for a main stage the player's info, which the rankings show.
+void TellOfClear(eKlvModeType mode, int stage) {
+  if (mode != KMT_MainMode) return hooks::analytics::DungeonClear(mode, stage);
+  if (stage == 1) hooks::ui_hub::FrameFirebaseEvent();
+  hooks::analytics::MainStageClear(stage);
+  UserDataModel::UpdateUserInfo(stage);
 }
 
 void CheckHotTime() {
@@ -84,10 +93,21 @@ void ShowRefusedClear(eKlvModeType mode, ErrorCode error) {
   }
 }
 
+// The points of a result that the server has taken, on the totals kept beside the account, and what shows them.
+ErrorCode AddArenaPoints(const ReqArenaBattleResult& request) {
+  const auto& arena = Store().arenaInfo;
+  if (!arena) return ErrorCode::NotFound;
+  const ErrorCode verdict =
+      rules::Apply(account::Asking(), Store(), {arena->BattlePoint, arena->AccumulateBattlePoint}, request);
+  Store().playerArenaRankData->PrimePoint = arena->AccumulateBattlePoint;
+  arena->curArenaTier = MVCData::ArenaInfo::TierOf(arena->AccumulateBattlePoint);
+  return verdict;
+}
+
 }  // namespace
 
 void Network_Example_Script::Send_Ping() {
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqPing{Clock::UtcNow().ticks()}, Receive_Ping);
+  account::AskOnly(ReqPing{Clock::UtcNow().ticks()}, {Lifetime::Forever(), Receive_Ping});
 }
 
 void Network_Example_Script::Receive_Ping(const RspPing& reply) {
@@ -105,12 +125,11 @@ void Network_Example_Script::Send_DungeonStart() {
   if (!IsLoggedIn()) return;
   auto& store = Store();
   const ReqDungeonStart request{store.NowDungeonModeType, store.NowDungeonID};
-  rules::StartRun(store, request.ModeType, request.DungeonId);
+  account::Ask(request, {Lifetime::Forever(), Receiving(request, Receive_DungeonStart)});
   hooks::stats::All_Status_Set();
   if (request.ModeType == KMT_MainMode && request.DungeonId == 1) hooks::analytics::MainStageStart();
   DungeonDataModel::instance().isMainBreak = store.MainStageData->IsBreakThrough;
   hooks::badges::StageStart(request.ModeType);
-  Report(request, Receive_DungeonStart);
 }
 
 void Network_Example_Script::Receive_DungeonStart(const ReqDungeonStart& request, const RspDungeonStart& reply) {
@@ -123,28 +142,18 @@ void Network_Example_Script::Receive_DungeonStart(const ReqDungeonStart& request
   }
 }
 
-void Network_Example_Script::Send_DungeonClear(int kill_count, int streak, const std::string& power,
-                                               bool overwhelming) {
-  if (!IsLoggedIn()) return;
-  const eKlvModeType mode = Store().NowDungeonModeType;
-  const int stage = Store().NowDungeonID;
-  if (mode == KMT_MainMode) {
-    if (stage == 1) hooks::ui_hub::FrameFirebaseEvent();
-    hooks::analytics::MainStageClear(stage);
-    UserDataModel::UpdateUserInfo(stage);
-  } else {
-    hooks::analytics::DungeonClear(mode, stage);
-    if (mode == KMT_AndroidDungeon) Store().Android_First_Clear();
-  }
-  ReportClear({.AndroidKillMax = kill_count,
-               .AndroidKillStreak = streak,
-               .CombatPower = power,
-               .IsOverwhelming = overwhelming});
+rules::MainStageOutcome Network_Example_Script::Send_DungeonClear(int kill_count, int streak, const std::string& power,
+                                                                  bool overwhelming) {
+  if (IsLoggedIn()) TellOfClear(Store().NowDungeonModeType, Store().NowDungeonID);
+  return ReportClear({.AndroidKillMax = kill_count,
+                      .AndroidKillStreak = streak,
+                      .CombatPower = power,
+                      .IsOverwhelming = overwhelming});
 }
 
 void Network_Example_Script::Send_DungeonClear(const std::string& total_damage, const std::string& power,
                                                bool overwhelming) {
-  if (IsLoggedIn()) ReportClear({.TotalDamage = total_damage, .CombatPower = power, .IsOverwhelming = overwhelming});
+  ReportClear({.TotalDamage = total_damage, .CombatPower = power, .IsOverwhelming = overwhelming});
 }
 
 void Network_Example_Script::Receive_DungeonClear(const ReqDungeonClear& request, const RspDungeonClear& reply) {
@@ -188,21 +197,23 @@ bool Network_Example_Script::Send_ArenaResult(bool win, Handler<RspArenaBattleRe
   const ReqArenaBattleResult request{*std::exchange(due, std::nullopt), win};
   if (const auto& arena = Store().arenaInfo) arena->bNeedReMatching = true;
   SharedUiState::instance().Delay_Stage = true;
-  NEW_GAME_NETWORK_Script::Instance().Send(request, [request, answered](const RspArenaBattleResult& reply) {
-    Receive_ArenaResult(request, reply);
-    if (answered) answered(reply);
-  });
+  // Once the server agrees, the points go onto the arena's totals kept beside the account; then, in this order, the
+  // quests are looked at again, a refusal opens its notice, the battle is let go on and the result opens.
+  const auto rule = [request](rules::Paid&) { return AddArenaPoints(request); };
+  account::AskThenApplyBeside(request, ErrorCode::Success, rule,
+                              [request, answered](ErrorCode, const rules::Paid&, const RspArenaBattleResult& reply) {
+                                Receive_ArenaResult(request, reply);
+                                if (answered) answered(reply);
+                              });
   return true;
 }
 
 void Network_Example_Script::Receive_ArenaResult(const ReqArenaBattleResult& request,
                                                  const RspArenaBattleResult& reply) {
   SharedUiState::instance().Delay_Stage = false;
-  if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
-  DataModelManager::Instance().AddBattlePoint(request.DifficultyType, request.bWin);
-  openers::Dungeons.OpenArenaResult(request.DifficultyType, request.bWin);
+  if (reply.Error == ErrorCode::Success) openers::Dungeons.OpenArenaResult(request.DifficultyType, request.bWin);
 }
 
 void Network_Example_Script::Send_MainRanking(int high, int low, Handler<RspGetMainStageRanking> handler) {
-  SendFor(ReqGetMainStageRanking{.Top = high, .Bottom = low}, handler);
+  account::AskOnly(ReqGetMainStageRanking{.Top = high, .Bottom = low}, std::move(handler));
 }

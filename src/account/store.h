@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "account/arena_info.h"
 #include "base/big_integer.h"
 #include "foundation/save_data.h"
@@ -16,7 +18,8 @@ struct cShopGoods;
 
 namespace rules {
 struct Credited;
-}
+struct MainStageOutcome;
+}  // namespace rules
 
 enum class ServerLoginState { Disconnected, Connected, Ready /* the request is on its way */, Stop };
 
@@ -60,14 +63,23 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   // Credits the reward of a run cleared in `mode`, and opens that mode's clear popup.
   void Set_DungeonRewardData(const RewardData& rewards, eKlvModeType mode);
 
-  // Moves on after a won or lost main stage, and announces what a first clear unlocks.
-  void MainStageFlowSet(bool cleared);
-  // Raises the bests of the current dungeon. The arguments matter in the android dungeon only.
-  void Dungeon_Clear_Check(int count, bool clear);
+  // Moves on after a lost main stage. Gives the break-through switch that the loss calls for, which holds once the
+  // server agrees to it (`ReqSetBreakThrough`).
+  std::optional<bool> MainStageLost();
+  // Once the report of a won main stage has moved the account on (`ReqDungeonClear`): a first clear announces what
+  // it unlocks.
+  void MainStageCleared(const rules::MainStageOutcome& outcome);
   std::shared_ptr<DungeonData> Return_DungeonData(eKlvModeType mode) const { return FindDungeon(mode); }
+  // Makes `stage` of `mode` the run to play next, keeping the main stage that it leaves to come back to. The android
+  // dungeon starts where its record lets it.
+  void ChooseDungeon(eKlvModeType mode, int stage);
+  // Moves the dungeon run on to the stage after the one it cleared.
+  void NextDungeonStage() { ++NowDungeonID; }
   // Sets `Android_SetValue` and `NowDungeonID` to where the android dungeon starts.
   void Set_Android_Stage();
-  void Android_First_Clear();
+  // The run under way, on a ladder of steps (the android dungeon's, the guild boss's), has reached `step`: what it
+  // reports next names it.
+  void RunReachedStep(int step);
 
   // The current mode's decks, one entry a slot. Empty slots, and what is not owned, give blank records.
   Records<SkillData> ReturnCurrentModeSkillSet() const;
@@ -85,10 +97,8 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
 
   // Counts an action that has taken effect, and refreshes the quest bar. The server must count the same.
   void Count(Action action, const rules::ActionDetails& details = {});
-  void UAT_StageClear() { Count(Action::StageClear); }
   void UAT_MainStage_FirstClearStage() { Count(Action::MainStageFirstClear); }
   void UAT_MainStage_RepeatClearStage() { Count(Action::MainStageRepeatClear); }
-  void UAT_AndroidDungeonKillCount(int killCount) { Count(Action::AndroidKills, {.amount = killCount}); }
   void UAT_ArenaPlay() { Count(Action::ArenaPlay); }
   void UAT_ArenaPointAchieve(int point) { Count(Action::ArenaPoints, {.amount = point}); }
   void UAT_ArenaTierAchieve() { Count(Action::ArenaTier); }
@@ -137,7 +147,6 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   void PlaytimeQuest_Check(int num) { UAT_PlayTime(num); }
   // Re-evaluates the quests whose target is a state of the account. Does not refresh the quest bar.
   void UAT_Check();
-  void RDT_Set(eRecordDataType type, int count) { rules::UpdateRecord(*this, type, count); }
   int RDT_Check(eRecordDataType type) const { return rules::RecordCount(*this, type); }
   static eItemGroupType ItemGroup_Check(eItemType item);
 
@@ -218,5 +227,4 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
  private:
   void Announce(const rules::Credited& credited);
   void TellReward(const RewardData& rewards, bool show);
-  void SwitchBreakThrough(bool on);
 };

@@ -55,6 +55,11 @@ int ApplyArenaResult(const DataTables& tables, Account& account, const ArenaPoin
   return points;
 }
 
+ErrorCode Apply(const Asking& asking, Account& account, const ArenaPoints& arena, const ReqArenaBattleResult& request) {
+  ApplyArenaResult(asking.tables, account, arena, request.DifficultyType, request.bWin);
+  return ErrorCode::Success;
+}
+
 ErrorCode ClaimArenaBattlePointReward(const DataTables& tables, Account& account, const ArenaRewards& arena, int idx,
                                       Paid& paid) {
   const cBattlePointReward* row = tables.Arena_DataTable.BattlePointReward.Find(&cBattlePointReward::IDX, idx);

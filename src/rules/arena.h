@@ -35,6 +35,8 @@ struct ArenaPoints {
 // tier. Gives the points gained.
 int ApplyArenaResult(const DataTables& tables, Account& account, const ArenaPoints& arena,
                      eArenaDifficultyLevelType difficulty, bool won);
+// The result of the battle started last, on the totals that `arena` names.
+ErrorCode Apply(const Asking& asking, Account& account, const ArenaPoints& arena, const ReqArenaBattleResult& request);
 
 // The season's points and which of their rewards were taken, as both sides keep them.
 struct ArenaRewards {

@@ -225,6 +225,28 @@ eRecordDataType BestStageRecord(eKlvModeType mode) {
   }
 }
 
+ErrorCode Apply(const Asking&, Account& account, const ReqDungeonStart& request) {
+  StartRun(account, request.ModeType, request.DungeonId);
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqDungeonClear& request, MainStageOutcome& outcome) {
+  StartRun(account, request.ModeType, request.DungeonId);
+  outcome = ClearRun(asking.tables, account, asking.now);
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqAndroidKillRecord& request) {
+  StartRun(account, KMT_AndroidDungeon, request.DungeonId);
+  FinishAndroidRun(asking.tables, account, request.AndroidKillMax, request.AndroidKillStreak);
+  return ErrorCode::Success;
+}
+
+ErrorCode Apply(const Asking&, Account& account, const ReqGuildDamageRecord& request) {
+  FindOrAdd(account.sDungeonData, &DungeonData::ModeType, KMT_GuildBossDungeon)->MaxClearId = request.DungeonId;
+  return ErrorCode::Success;
+}
+
 ErrorCode Apply(const Asking&, Account& account, const ReqSetBreakThrough& request) {
   account.MainStageData->IsBreakThrough = request.IsBreakThrough;
   return ErrorCode::Success;

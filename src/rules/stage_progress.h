@@ -9,6 +9,10 @@
 #include "rules/account.h"
 
 inline namespace ServerCore {
+struct ReqAndroidKillRecord;
+struct ReqDungeonClear;
+struct ReqDungeonStart;
+struct ReqGuildDamageRecord;
 struct ReqSetBreakThrough;
 struct ReqMainStageDailyReward;
 }  // namespace ServerCore
@@ -33,6 +37,7 @@ bool ResumeMainStage(const DataTables& tables, Account& account);
 
 // Notes the run that starts. Lost runs are never reported, so this is all the server learns of them.
 void StartRun(Account& account, eKlvModeType mode, int stage);
+ErrorCode Apply(const Asking& asking, Account& account, const ReqDungeonStart& request);
 
 struct MainStageOutcome {
   bool first_clear = false;
@@ -49,9 +54,14 @@ void RecordDungeonBest(Account& account, int kills, bool cleared);
 // Everything but the reward that the report of a won run changes: main-stage progress or the
 // dungeon's bests, lifetime records and quests. An android step only starts the daily reward timer.
 MainStageOutcome ClearRun(const DataTables& tables, Account& account, DateTime now);
+// The report of a won run: what `ClearRun` changes for the run that it names, and `outcome`, what that decided of the
+// main stage. The reward, which the server draws, is credited apart once it is known (`CreditDungeonReward`).
+ErrorCode Apply(const Asking& asking, Account& account, const ReqDungeonClear& request, MainStageOutcome& outcome);
 
 // Everything that the end of an android run changes.
 void FinishAndroidRun(const DataTables& tables, Account& account, int kills, int streak);
+// The same for the run that ended on the step that the record names.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqAndroidKillRecord& request);
 
 // Before the first android step is on record, lets the daily reward begin on the next day.
 void StartAndroidDailyReward(Account& account, DateTime now);
@@ -64,6 +74,9 @@ int AndroidStartStage(const DataTables& tables, const Account& account);
 
 // The number of the guild boss's steps that a total of damage has passed.
 int GuildBossStepsPassed(const DataTables& tables, const BigInteger& total);
+// An attempt at the guild boss that beat the best one: the steps that it passed become the dungeon's best. Whether it
+// beat it is the server's to judge, which alone keeps the best total.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGuildDamageRecord& request);
 
 // The lifetime record that holds the best stage of a mode.
 eRecordDataType BestStageRecord(eKlvModeType mode);

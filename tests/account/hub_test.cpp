@@ -4,6 +4,7 @@
 #include "account/server_clock.h"
 #include "account/store.h"
 #include "account/ui_state.h"
+#include "battle/hub/run_results.h"
 #include "foundation/tables/game_const.h"
 #include "openers/hud.h"
 #include "openers/social.h"
@@ -68,7 +69,6 @@ TEST_F(RunReports, AClearIsPaidForTheRunReportedEvenIfPlayHasMovedOn) {
   int boss_popups = 0;
   openers::Hud.BOSS_Reward_Open_Popup_Init.Bind(this, [&](const RewardData&) { ++boss_popups; });
   Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
-  store.MainStageFlowSet(true);
   store.NowDungeonModeType = KMT_AndroidDungeon;
   EXPECT_TRUE(DelayStage());
 
@@ -145,12 +145,13 @@ TEST_F(RunReports, AReloadThatTheServerRefusesIsAskedForAgain) {
 
 TEST_F(RunReports, ALossEndsTheBreakThroughOnlyWhenTheServerAgrees) {
   Enter();
-  store.MainStageFlowSet(false);
+  battle::OnResultCheck(false, 0, 0);
+  Answer<ReqSaveData>();  // the advert buff's pointer, past its stage
   Refuse<ReqSetBreakThrough>();
   EXPECT_TRUE(store.MainStageData->IsBreakThrough);
   EXPECT_THAT(refusals, ElementsAre(ErrorCode::InvalidRequest));
 
-  store.MainStageFlowSet(false);
+  battle::OnResultCheck(false, 0, 0);
   EXPECT_FALSE(Answer<ReqSetBreakThrough>().IsBreakThrough);
   EXPECT_FALSE(store.MainStageData->IsBreakThrough);
 }

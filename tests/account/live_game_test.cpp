@@ -63,9 +63,9 @@ class LiveGame : public testing::TestWithParam<Progress>, public Tracked {
   void PlayStage() {
     Network_Example_Script::Send_DungeonStart();
     const bool won = random.Range(0, 5) > 0;
-    if (won) Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
-    store.MainStageFlowSet(won);
-    if (won) store.UAT_StageClear();
+    const std::optional<bool> on =
+        won ? Network_Example_Script::Send_DungeonClear(0, 0, "1", false).break_through : store.MainStageLost();
+    if (on) SwitchBreakThrough(*on);
     Run();
     Network_Example_Script::Send_DungeonStart();
   }

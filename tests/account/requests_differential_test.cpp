@@ -4,9 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
-#include <string_view>
-
 #include "base/log.h"
 #include "foundation/tables/game_const.h"
 #include "live_client.h"
@@ -17,13 +14,6 @@
 #include "server/test_server.h"
 
 namespace {
-
-// The rows whose screens still send past the one request path and apply the rule by hand once the reply has come:
-// the battle's reports. Every other row goes through it.
-bool SentPastThePath(std::string_view row) {
-  static const std::set<std::string_view> rows = {"ArenaBattleResult", "GuildDamageRecord"};
-  return rows.contains(row);
-}
 
 using server::Progress;
 using testing::IsEmpty;
@@ -128,10 +118,8 @@ class RequestsOnBothSides : public testing::TestWithParam<Seeded>, public Tracke
     const int served = host->RequestCount(kind.packet);
     kind.ask(arguments, screen);
     Run();
-    if (!SentPastThePath(kind.name)) {
-      EXPECT_EQ(host->RequestCount(kind.packet) - served, account::AskedCount(kind.packet) - asked)
-          << "sent past the one request path, by a screen that composes the request itself";
-    }
+    EXPECT_EQ(host->RequestCount(kind.packet) - served, account::AskedCount(kind.packet) - asked)
+        << "sent past the one request path, by a screen that composes the request itself";
     const bool was_sent = session->FramesReceived() > replies;
     ++(was_sent ? sent : kept_back);
     if (was_sent) {

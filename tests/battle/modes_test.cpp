@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "account/ask.h"
 #include "account/hooks.h"
 #include "battle/battle_game.h"
 #include "drive/modes.h"
+#include "foundation/tables/game_const.h"
 #include "openers/hud.h"
 #include "rules/differences.h"
 #include "rules/lookup.h"
@@ -216,13 +218,13 @@ TEST_F(ModesTest, EveryEndOfAnAndroidRunSendsItsKills) {
     EXPECT_EQ(game_.ServerAccount().FindDungeon(KMT_AndroidDungeon)->MaxKillCount, kills);
   };
 
-  // Every step's start and clear name the step on which the run started.
+  // Each step's start names the step that the run has reached.
   std::vector<int> starts;
   account::hooks::badges::StageStart.Bind(&game_, [&](eKlvModeType) { starts.push_back(game_.store().NowDungeonID); });
   Start(KMT_AndroidDungeon, 1);
   game_.Until([&] { return kills > second.MonsterStartKill; }, 120, "the second step");
   account::hooks::badges::StageStart.Unbind();
-  EXPECT_EQ(starts, (std::vector{1, 1}));
+  EXPECT_EQ(starts, (std::vector{1, 2}));
   game_.events().OnExit_Dungeon();
   expect_recorded();
 
@@ -246,6 +248,35 @@ TEST_F(ModesTest, EveryEndOfAnAndroidRunSendsItsKills) {
   expect_recorded();
   EXPECT_EQ(kills, last.ClearConditionKill);
   EXPECT_EQ(BestOnServer(KMT_AndroidDungeon), last.StageNumber);
+}
+
+// A main stage's outcome switches break-through through the request path, and it holds once the server agrees.
+TEST_F(ModesTest, AMainStageRunSwitchesBreakThroughAsItsOutcomeCallsFor) {
+  const auto switches = [] { return account::AskedCount(PacketId::SetBreakThrough); };
+  const auto breaks_through = [this] { return game_.store().MainStageData->IsBreakThrough; };
+  const int best = game_.store().MainStageData->MaxClearId;
+  ASSERT_TRUE(breaks_through());
+  ASSERT_GE(best, GameConst::OFFLINE_REWARD_START_STAGE);
+  const int before = switches();
+  Start(KMT_MainMode, best + 1);
+  BattleGame::Slay(*game_.hero().My_Common_Script);
+  ExpectReturnToMainStage();
+  EXPECT_EQ(switches(), before + 1);
+  EXPECT_FALSE(breaks_through());
+
+  // A cleared stage that is its own fall-back leads on, which switches it on again.
+  game_.server().conditions.refuses_overwhelmed_wins = false;
+  const cMainStage* leads_on =
+      DataTables::instance().MainStage_DataTable.MainStage.FindIf([&](const cMainStage& stage) {
+        return stage.StageNumber < best && stage.FailBackStage == stage.StageNumber &&
+               stage.MainStageType != eMainStageType::MST_NomalRepeatStage;
+      });
+  ASSERT_NE(leads_on, nullptr);
+  Start(KMT_MainMode, leads_on->StageNumber);
+  game_.SlayAll();
+  ExpectReturnToMainStage();
+  EXPECT_EQ(switches(), before + 2);
+  EXPECT_TRUE(breaks_through());
 }
 
 TEST_F(ModesTest, TheArenaPaysPointsByItsOutcome) {

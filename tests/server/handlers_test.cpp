@@ -133,6 +133,25 @@ TEST_F(Handlers, AnAndroidRunKillsNoMoreThanItsStepsHold) {
   EXPECT_EQ(record(std::numeric_limits<int>::max()), InvalidRequest);
   EXPECT_EQ(record(first.ClearConditionKill - 1), Success);
   EXPECT_EQ(record(first.ClearConditionKill - 1), InvalidRequest);
+
+  // Each step after a cleared one starts under its own number, and the record names the step reached.
+  host.server->conditions.refuses_overwhelmed_wins = false;
+  const cAndroidDungeon& second = *rules::AndroidRow(tables, 2);
+  const auto reached_second = [&](int kills) {
+    game.Ask(ReqDungeonStart{kAndroid, 1});
+    EXPECT_EQ(game.Ask(ReqDungeonClear{.ModeType = kAndroid,
+                                       .DungeonId = 1,
+                                       .AndroidKillMax = first.ClearConditionKill,
+                                       .AndroidKillStreak = first.ClearConditionKill - first.MonsterStartKill})
+                  .Error,
+              Success);
+    game.Ask(ReqDungeonStart{kAndroid, 2});
+    Wait(1);
+    const int streak = kills - first.MonsterStartKill;
+    return game.Ask(ReqAndroidKillRecord{.DungeonId = 2, .AndroidKillMax = kills, .AndroidKillStreak = streak}).Error;
+  };
+  EXPECT_EQ(reached_second(second.ClearConditionKill + 1), InvalidRequest);
+  EXPECT_EQ(reached_second(second.ClearConditionKill - 1), Success);
 }
 
 // Every login with a new id makes an account, which every ranking would then have to carry.

@@ -1,13 +1,9 @@
 // The store's side of stages, dungeons and the decks they are played with.
 #include "account/hooks.h"
-#include "account/notifications.h"
 #include "account/store.h"
-#include "account/ui_state.h"
 #include "foundation/debug.h"
 #include "openers/companions.h"
 #include "openers/hud.h"
-#include "protocol/game_network.h"
-#include "protocol/messages/battle.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
 #include "rules/stage_progress.h"
@@ -49,27 +45,23 @@ void Server_Data_Info_Script::StageInitialize() {
                         MainStageData->IsBreakThrough ? MainStageData->MaxClearId : NowDungeonID);
 }
 
-void Server_Data_Info_Script::MainStageFlowSet(bool cleared) {
-  const rules::MainStageOutcome outcome = rules::FinishMainStage(DataTables::instance(), *this, cleared);
-  lastResult = cleared;
-  if (outcome.break_through) SwitchBreakThrough(*outcome.break_through);
-  if (!cleared) return;
+std::optional<bool> Server_Data_Info_Script::MainStageLost() {
+  lastResult = false;
+  return rules::FinishMainStage(DataTables::instance(), *this, false).break_through;
+}
 
+void Server_Data_Info_Script::MainStageCleared(const rules::MainStageOutcome& outcome) {
+  lastResult = true;
   lastmode = outcome.first_clear;
   if (outcome.first_clear) AnnounceUnlocks(MainStageData->MaxClearId, MainStageData->IsBreakThrough);
-  hooks::hud::Quest_Update();
 }
 
-void Server_Data_Info_Script::SwitchBreakThrough(bool on) {
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqSetBreakThrough{on}, [this, on](const RspSetBreakThrough& reply) {
-    if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
-    MainStageData->IsBreakThrough = on;
-    account::notify::BreakThroughSwitched();
-  });
-}
-
-void Server_Data_Info_Script::Dungeon_Clear_Check(int count, bool clear) {
-  rules::RecordDungeonBest(*this, count, clear);
+void Server_Data_Info_Script::ChooseDungeon(eKlvModeType mode, int stage) {
+  // From one dungeon into the next, the current stage is no main stage to come back to.
+  if (NowDungeonModeType == eKlvModeType::KMT_MainMode) MainStageData->LastPlayId = NowDungeonID;
+  NowDungeonModeType = mode;
+  NowDungeonID = stage;
+  if (mode == eKlvModeType::KMT_AndroidDungeon) Set_Android_Stage();
 }
 
 void Server_Data_Info_Script::Set_Android_Stage() {
@@ -77,8 +69,9 @@ void Server_Data_Info_Script::Set_Android_Stage() {
   NowDungeonID = Android_SetValue;
 }
 
-void Server_Data_Info_Script::Android_First_Clear() {
-  rules::StartAndroidDailyReward(*this, SharedUiState::instance().Online_Status_Timer);
+void Server_Data_Info_Script::RunReachedStep(int step) {
+  NowDungeonID = step;
+  if (NowDungeonModeType == eKlvModeType::KMT_AndroidDungeon) Android_SetValue = step;
 }
 
 Records<SkillData> Server_Data_Info_Script::ReturnCurrentModeSkillSet() const {

@@ -1,16 +1,16 @@
 #include "battle/hub/run_results.h"
 
+#include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/dungeon_model.h"
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
+#include "account/notifications.h"
 #include "account/requests.h"
 #include "account/shorthand.h"
 #include "battle/hooks.h"
 #include "foundation/tables/game_const.h"
 #include "openers/hud.h"
-#include "protocol/game_network.h"
-#include "rules/record_search.h"
 #include "rules/stage_progress.h"
 #include "stats/core/recommended_power.h"
 #include "stats/hero.h"
@@ -23,10 +23,10 @@ using enum eKlvModeType;
 
 const BigInteger& CombatPower() { return New_Attribute_Script::instance().PLS_CombatPower; }
 
-// Points the player to the free advert buff on first reaching its stage, and never again after clearing it.
-void AdvertTutorialStep() {
+// Points the player to the free advert buff on first reaching its stage, and never again after clearing it;
+// `progress` is the record of the main stages as the run found it.
+void AdvertTutorialStep(const MainStageData& progress) {
   if (SaveData_Script::Get_AD_Tutorial()) return;
-  const auto& progress = *Store().MainStageData;
   if (progress.MaxClearId >= GameConst::FIRST_FREE_AD_BUFF_INDUCE) {
     SaveData_Script::End_AD_Tutorial();
   } else if (progress.LastPlayId == GameConst::FIRST_FREE_AD_BUFF_INDUCE) {
@@ -34,32 +34,39 @@ void AdvertTutorialStep() {
   }
 }
 
+// The run's outcome may switch break-through, which holds once the server agrees.
+void AskBreakThrough(std::optional<bool> switched) {
+  if (!switched) return;
+  account::AskThenApply(ReqSetBreakThrough{*switched}, [](ErrorCode verdict, const rules::Paid&) {
+    if (verdict == ErrorCode::Success) account::notify::BreakThroughSwitched();
+  });
+}
+
+// A won run is reported first: the report's rule moves the account on at once, and counts the clear for the quests.
+// Then, for a main stage, the advert tutorial's step, on the record as the run found it; what a first clear unlocks;
+// and the break-through switch that the outcome calls for.
 void ReportWin(eKlvModeType mode, int kills, int streak) {
-  auto& store = Store();
   const std::string power = CombatPower().ToString();
   if (mode == KMT_GuildBossDungeon) {
     const BigInteger& total = DelegateManager_Script::instance().Temp_GuildDungeon_Total_Dmg;
     return Network_Example_Script::Send_DungeonClear(total.ToString(), power, IsOverwhelming());
   }
 
-  Network_Example_Script::Send_DungeonClear(kills, streak, power, IsOverwhelming());
+  const MainStageData found = *Store().MainStageData;
+  const rules::MainStageOutcome outcome =
+      Network_Example_Script::Send_DungeonClear(kills, streak, power, IsOverwhelming());
   if (mode == KMT_MainMode) {
-    AdvertTutorialStep();
-    return store.MainStageFlowSet(true);
+    AdvertTutorialStep(found);
+    Store().MainStageCleared(outcome);
+    return AskBreakThrough(outcome.break_through);
   }
-  store.RDT_Set(rules::BestStageRecord(mode), store.NowDungeonID);
-  store.Dungeon_Clear_Check(kills, false);
   if (mode == KMT_UpgradeDungeon) hooks::hud::Promotion_Success();
-  if (mode == KMT_AndroidDungeon) {
-    store.RDT_Set(eRecordDataType::RDT_AndroidDungeon_MaxKillCount, kills);
-    store.UAT_AndroidDungeonKillCount(streak);
-    openers::Hud.Android_Kill_Popup_Init(store.NowDungeonID, kills, 0);
-  }
+  if (mode == KMT_AndroidDungeon) openers::Hud.Android_Kill_Popup_Init(Store().NowDungeonID, kills, 0);
 }
 
 void EndMainStageRun() {
-  AdvertTutorialStep();
-  Store().MainStageFlowSet(false);
+  AdvertTutorialStep(*Store().MainStageData);
+  AskBreakThrough(Store().MainStageLost());
   DelegateManager_Script::instance().MainStage_Fail_UI_Delegate();
   hooks::hud::Main_Fail();
 }
@@ -69,12 +76,10 @@ void EndAndroidRun(int kills, int streak) {
   const auto record = store.Return_DungeonData(KMT_AndroidDungeon);
   const int best_stage = record ? record->MaxClearId : 0;
   const int best_kills = record ? record->MaxKillCount : 0;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqAndroidKillRecord{.DungeonId = store.NowDungeonID,
-                                                                .AndroidKillMax = kills,
-                                                                .AndroidKillStreak = streak,
-                                                                .CombatPower = CombatPower().ToString()});
-  rules::FinishAndroidRun(DataTables::instance(), store, kills, streak);
-  account::hooks::hud::Quest_Update();
+  account::Ask(ReqAndroidKillRecord{.DungeonId = store.NowDungeonID,
+                                    .AndroidKillMax = kills,
+                                    .AndroidKillStreak = streak,
+                                    .CombatPower = CombatPower().ToString()});
   openers::Hud.Android_Kill_Popup_Init(best_stage, kills, best_kills);
   DungeonDataModel::instance().ClearAndroid();
 }
@@ -82,14 +87,15 @@ void EndAndroidRun(int kills, int streak) {
 // The best stands once the server has taken it: a refused or unreadable answer leaves the one before.
 void RecordGuildBossBest(const std::shared_ptr<GuildBossDungeon>& best, const BigInteger& total) {
   const int step = rules::GuildBossStepsPassed(DataTables::instance(), total);
-  Store().NowDungeonID = step;
+  Store().RunReachedStep(step);
   const ReqGuildDamageRecord record{step, total.ToString(), CombatPower().ToString(), IsOverwhelming()};
-  NEW_GAME_NETWORK_Script::Instance().Send(record, [best, record](const RspGuildDamageRecord& reply) {
-    if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
+  const auto rule = [best, record](rules::Paid&) {
     best->MaxStep = record.DungeonId;
     best->TotalDamage = record.TotalDamage;
-    rules::FindOrAdd(Store().sDungeonData, &DungeonData::ModeType, KMT_GuildBossDungeon)->MaxClearId = record.DungeonId;
-    GuildDataModel::instance().UpdateDungeonData();
+    return rules::Apply(account::Asking(), Store(), record);
+  };
+  account::AskThenApplyBeside(record, ErrorCode::Success, rule, [](ErrorCode verdict, const rules::Paid&) {
+    if (verdict == ErrorCode::Success) GuildDataModel::instance().UpdateDungeonData();
   });
 }
 
@@ -114,10 +120,7 @@ void OnResultCheck(bool result, int killcount, int killStreak) {
     Network_Example_Script::Send_ArenaResult(result);
     return;
   }
-  if (result) {
-    ReportWin(mode, killcount, killStreak);
-    return Store().UAT_StageClear();
-  }
+  if (result) return ReportWin(mode, killcount, killStreak);
   switch (mode) {
     case KMT_MainMode:
       return EndMainStageRun();

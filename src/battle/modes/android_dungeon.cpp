@@ -68,7 +68,8 @@ class MODE_ANDROID_Script final : public ModeController {
   void Report(bool) override { events.OnResultCheck(false, Network_Kill_Count, Network_Kill_Streak); }
 
   const cAndroidDungeon& Step() const { return Required(Steps().Find(&cAndroidDungeon::StageNumber, StageNumber)); }
-  // The step under way becomes the account's current one, which its result and the next run read, and shows.
+  // The step under way becomes the account's current one, which its reports, its result and the next run read, and
+  // shows.
   void ShowStep() const;
   void Enemy_Make_Setting(float z);
   Routine Spawn(int MonsterIDX, ENEMY_INIT_DATA data, float radii, bool last_of_group);
@@ -86,7 +87,7 @@ class MODE_ANDROID_Script final : public ModeController {
 REGISTER_COMPONENT(MODE_ANDROID_Script);
 
 void MODE_ANDROID_Script::ShowStep() const {
-  Server_Data_Info_Script::instance().Android_SetValue = StageNumber;
+  Server_Data_Info_Script::instance().RunReachedStep(StageNumber);
   events.Android_Step_Change(StageNumber);
 }
 
@@ -154,7 +155,7 @@ Routine MODE_ANDROID_Script::Spawn(int MonsterIDX, ENEMY_INIT_DATA data, float r
   Last_Enemy_Make_ID = enemy->Enemy_Make_ID;
 }
 
-// Both reports name the step on which the run started.
+// The clear names the step that it ends, and the next step's start names that one.
 void MODE_ANDROID_Script::Enemy_Kill_Count_Plus(Node*) {
   if (state() != RUN_STATE::GAME_PLAY) return;
   ++Network_Kill_Streak;

@@ -60,6 +60,6 @@ void MODE_GUILDBOSS_Script::Damage_Dealt(const BigInteger& damage, const BigInte
   const auto step =
       std::ranges::find_if(steps_, [this](const Step& next) { return next.StepDamage > Total_Accumulate_Damage; });
   if (step == steps_.end() || step->StepNumber <= StageNum) return;
-  Server_Data_Info_Script::instance().NowDungeonID = StageNum = step->StepNumber;
+  Server_Data_Info_Script::instance().RunReachedStep(StageNum = step->StepNumber);
   Send_Start();
 }

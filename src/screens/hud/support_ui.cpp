@@ -233,11 +233,7 @@ void Main_Support_UI_Script::AndroidKill_Count_Increase(int count) const {
   Enemy_Count_Text->SetText(UiText(200, count));
 }
 
-void Main_Support_UI_Script::Android_Step_Change(int step) const {
-  auto& store = Store();
-  Wave_Text->SetText(UiText(375, step));
-  store.NowDungeonID = std::max(store.NowDungeonID, step);
-}
+void Main_Support_UI_Script::Android_Step_Change(int step) const { Wave_Text->SetText(UiText(375, step)); }
 
 void Main_Support_UI_Script::Android_Achieve(int step) const {
   const auto record = Store().Return_DungeonData(KMT_AndroidDungeon);

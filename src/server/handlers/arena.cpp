@@ -77,8 +77,7 @@ RspArenaBattleStart Handle(Context& context, const ReqArenaBattleStart& request)
 RspArenaBattleResult Handle(Context& context, const ReqArenaBattleResult& request) {
   CheckArenaResult(context, request);
   RspGetArenaInfo& arena = CurrentArena(context);
-  rules::ApplyArenaResult(context.tables, context.player(), {arena.BattlePoint, arena.AccumulateBattlePoint},
-                          request.DifficultyType, request.bWin);
+  Require(rules::Apply(context.asking(), context.player(), {arena.BattlePoint, arena.AccumulateBattlePoint}, request));
   arena.bNeedReMatching = true;
   return {};
 }

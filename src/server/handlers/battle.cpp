@@ -17,24 +17,26 @@ void KeepPower(Context& context, std::string_view power) {
   KeepReportedPower(context.store, context.account(), context.player(), context.now, power);
 }
 
-const BattleMode& Start(Context& context, eKlvModeType type, int stage) {
+const BattleMode& OpenMode(Context& context, eKlvModeType type, int stage) {
   const BattleMode* mode = FindBattleMode(type);
   Require(mode && mode->is_open(context, stage));
-  rules::StartRun(context.player(), type, stage);
   return *mode;
 }
 
 RspDungeonStart Handle(Context& context, const ReqDungeonStart& request) {
   NoteRunStart(context, request.ModeType, request.DungeonId);
-  Start(context, request.ModeType, request.DungeonId);
+  OpenMode(context, request.ModeType, request.DungeonId);
+  ApplyRule(context, request);
   return {{}, context.account().play_time_count};
 }
 
 RspDungeonClear Handle(Context& context, const ReqDungeonClear& request) {
   CheckClear(context, request);
   rules::Account& player = context.player();
-  const RewardData reward = Start(context, request.ModeType, request.DungeonId).reward(context, request);
-  const rules::MainStageOutcome outcome = rules::ClearRun(context.tables, player, context.now);
+  // The reward is drawn on the account before the clear, which tells a first clear from a repeated one.
+  const RewardData reward = OpenMode(context, request.ModeType, request.DungeonId).reward(context, request);
+  rules::MainStageOutcome outcome;
+  Require(rules::Apply(context.asking(), player, request, outcome));
   rules::CreditDungeonReward(context.tables, player, reward);
   if (request.ModeType == eKlvModeType::KMT_AndroidDungeon) context.session.android_step = request.DungeonId + 1;
   if (outcome.first_clear) PublishProfile(context.store, context.account(), player, context.now);
@@ -45,14 +47,14 @@ RspDungeonClear Handle(Context& context, const ReqDungeonClear& request) {
 // The kill count goes on from the starting count of the run's first step, and the streak is what the run added to it.
 RspAndroidKillRecord Handle(Context& context, const ReqAndroidKillRecord& request) {
   CheckKillRecord(context, request);
-  Start(context, eKlvModeType::KMT_AndroidDungeon, request.DungeonId);
+  OpenMode(context, eKlvModeType::KMT_AndroidDungeon, request.DungeonId);
   const int latest_start = std::min(request.DungeonId, rules::AndroidStartStage(context.tables, context.player()));
   const int64_t start = int64_t{request.AndroidKillMax} - request.AndroidKillStreak;
   const auto* first_step = context.tables.KlvDungeon_DataTable.AndroidDungeon.FindIf(
       [start](const cAndroidDungeon& step) { return step.MonsterStartKill == start; });
   Require(request.AndroidKillStreak >= 0 && first_step && first_step->StageNumber <= latest_start);
   context.session.android_step = 0;
-  rules::FinishAndroidRun(context.tables, context.player(), request.AndroidKillMax, request.AndroidKillStreak);
+  ApplyRule(context, request);
   KeepPower(context, request.CombatPower);
   return {};
 }
@@ -63,9 +65,7 @@ RspGuildDamageRecord Handle(Context& context, const ReqGuildDamageRecord& reques
           request.DungeonId == rules::GuildBossStepsPassed(context.tables, *total));
   CheckGuildDamageRecord(context, request, *total);
   KeepPower(context, request.CombatPower);
-  if (!rules::RecordGuildBossAttempt(context.account().guild_boss_damage, *total)) return {};
-  rules::FindOrAdd(context.player().sDungeonData, &DungeonData::ModeType, eKlvModeType::KMT_GuildBossDungeon)
-      ->MaxClearId = request.DungeonId;
+  if (rules::RecordGuildBossAttempt(context.account().guild_boss_damage, *total)) ApplyRule(context, request);
   return {};
 }
 

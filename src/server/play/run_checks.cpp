@@ -78,7 +78,7 @@ void KeepPace(Context& context, double seconds) {
 
 }  // namespace
 
-// The steps of an android run all name the step on which it started.
+// Each step of an android run starts under its own number, and its kills are due once, when the run ends.
 void NoteRunStart(Context& context, eKlvModeType mode, int) {
   Account& account = context.account();
   // A guild boss run starts at the best step reached and reports each further step as a start of that step, so a
@@ -103,14 +103,13 @@ void CheckClear(Context& context, const ReqDungeonClear& clear) {
   if (clear.ModeType == KMT_AndroidDungeon) ++context.account().android_cleared;
 }
 
-// A step ends at its kill count, so a run that ended in a step, or won the last, has killed no more than that; and
-// each step it passed was a won run that kept the pace.
+// The record names the step that the run reached, the one it started last. A step ends at its kill count, so a run
+// that ended in it, or won it as the last, has killed no more than that; each step it passed was a won run that kept
+// the pace.
 void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record) {
   Account& account = context.account();
   Require(account.kills_due && account.run_mode == KMT_AndroidDungeon && account.run_stage == record.DungeonId);
-  const int last_step = context.tables.KlvDungeon_DataTable.AndroidDungeon.Last()->StageNumber;
-  const cAndroidDungeon* reached =
-      rules::AndroidRow(context.tables, std::min(record.DungeonId + account.android_cleared, last_step));
+  const cAndroidDungeon* reached = rules::AndroidRow(context.tables, record.DungeonId);
   Require(reached && record.AndroidKillMax <= reached->ClearConditionKill);
   account.run_open = account.kills_due = false;
 }

@@ -100,13 +100,8 @@ void UI_Manager_Script::DungeonOperation() {
   Standby = DUNGEON_STANDBY_PHASE::NONE;
   const int stage = std::exchange(Dungeon_Idx, 0);
 
-  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  // From one dungeon into the next, the current stage is no main stage to come back to.
-  if (store.NowDungeonModeType == eKlvModeType::KMT_MainMode) store.MainStageData->LastPlayId = store.NowDungeonID;
-  store.NowDungeonModeType = LastDungeon;
-  store.NowDungeonID = stage;
+  Server_Data_Info_Script::instance().ChooseDungeon(LastDungeon, stage);
   if (LastDungeon == eKlvModeType::KMT_UpgradeDungeon) AI_Attribute_Script::instance().Get_AI_IDX(true, stage);
-  if (LastDungeon == eKlvModeType::KMT_AndroidDungeon) store.Set_Android_Stage();
   DelegateManager_Script::instance().OnChangeGameMode();
 }
 

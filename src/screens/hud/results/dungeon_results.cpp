@@ -128,7 +128,7 @@ void Dungeon_Clear_Popup_UI_Script::OnTimeUp() {
 void Dungeon_Clear_Popup_UI_Script::OnClick_Next() {
   if (!running() || !HasNextStage()) return OnClick_Exit();
   SetActive(false);
-  ++Store().NowDungeonID;
+  Store().NextDungeonStage();
   DelegateManager_Script::instance().OnChangeGameMode();
   PopupUIManager::Instance().serverDelay = false;
   UI_Manager_Script::DisturbEffect_ON();
