@@ -12,6 +12,9 @@ namespace account::notify {
 
 // The server clock has been set on entering the game, or has begun a new day: the seasons end by it.
 inline Hook<void()> ClockSet{"notify.ClockSet"};
+// The account's day boundary has passed, or a refused day request has waited long enough: the new day is asked for,
+// and the reply handed back to the clock with `entry`, the entry into the game that asks (see UpdateInfo::SettleDay).
+inline Hook<void(int entry)> DayDue{"notify.DayDue"};
 // The server has answered the request for the new day; `accepted` when the day has turned, and the store with it.
 inline Hook<void(bool accepted)> DayTurned{"notify.DayTurned"};
 // Time to ask for the player's own ranks again.

@@ -8,7 +8,6 @@
 #include "engine/scene/clock.h"
 #include "foundation/tables/game_const.h"
 #include "protocol/game_network.h"
-#include "protocol/messages/account.h"
 #include "rules/calendar.h"
 
 namespace hooks = account::hooks;
@@ -90,20 +89,17 @@ void UpdateInfo::SendServer() {
   serverCommute = true;
   lostCommute = false;
   lostTime = 0;
-  NEW_GAME_NETWORK_Script::Instance().Send(ReqUpdateDailyInfo{}, this,
-                                           [this, entry = entries_](const RspUpdateDailyInfo& reply) {
-                                             // Entering the game turns the day too, so a snapshot that came meanwhile
-                                             // already holds it.
-                                             if (entry == entries_)
-                                               RecvUpdateDailyInfo(reply.Error == ErrorCode::Success);
-                                           });
+  account::notify::DayDue(entries_);
 }
 
-void UpdateInfo::RecvUpdateDailyInfo(bool accepted) {
-  lostCommute = !accepted;
+bool UpdateInfo::IsPresentEntry(int entry) { return entry == Instance().entries_; }
+
+void UpdateInfo::SettleDay(int entry, bool accepted) {
+  if (!IsPresentEntry(entry)) return;
+  UpdateInfo& clock = Instance();
+  clock.lostCommute = !accepted;
   if (accepted) {
-    InitTime();
-    Server_Data_Info_Script::instance().DayReset();
+    clock.InitTime();
     hooks::badges::MainMenuVovDot();
   }
   account::notify::DayTurned(accepted);

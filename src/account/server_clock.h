@@ -18,6 +18,12 @@ class UpdateInfo : public Component {
   // Sets the clock on entering the game, and starts the daily cycle.
   static void SetAccessTime(DateTime time);
 
+  // Whether `entry` is still the present entry into the game. Entering turns the day too, so a snapshot that has come
+  // since a day request went out already holds the new day, and the request's reply must change nothing.
+  static bool IsPresentEntry(int entry);
+  // The server has answered the day request asked during `entry`, and the store has turned the day where it accepted.
+  static void SettleDay(int entry, bool accepted);
+
   // Runs `action` once, at the first check at or after the time while the game is connected, unless `owner` is gone.
   static void AddTimeEvent(DateTime time, Lifetime owner, std::function<void()> action);
   static void AddTimeEvent(double seconds, Lifetime owner, std::function<void()> action);
@@ -38,7 +44,6 @@ class UpdateInfo : public Component {
 
   void InitTime();
   void SendServer();
-  void RecvUpdateDailyInfo(bool accepted);
   void RunDueEvents();
 
   DateTime serverTime;

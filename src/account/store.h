@@ -163,9 +163,6 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
   bool Return_Total_Guide_Clear_Check_By_Step(int quest_idx) const;
   bool Return_Pass_Clear(eQuestGroupType group) const;
 
-  // The day change.
-  void DayReset();
-
   // Advert removal and buffs, on the UI's clock.
   bool Return_AD_Package() const { return sPlayerData->IsAdsSkip; }
   void Set_AD_Package_Buff();

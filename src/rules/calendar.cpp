@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/messages/account.h"
 #include "protocol/messages/shop.h"
 #include "rules/amounts.h"
 #include "rules/lookup.h"
@@ -61,6 +62,11 @@ void ResetDay(const DataTables& tables, Account& account, DateTime now) {
   }
   OpenGuideQuests(tables, account);
   CountAction(tables, account, Action::DailyLogin);
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqUpdateDailyInfo&) {
+  ResetDay(asking.tables, account, asking.now);
+  return ErrorCode::Success;
 }
 
 void AdvanceAttendanceBoards(Account& account) {

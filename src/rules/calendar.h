@@ -10,6 +10,7 @@ struct cRouletteDrawData;
 inline namespace ServerCore {
 struct ReqGetRouletteItem;
 struct RspGetRouletteItem;
+struct ReqUpdateDailyInfo;
 }  // namespace ServerCore
 
 namespace rules {
@@ -31,6 +32,9 @@ DateTime JoinNextMonday(DateTime joined);
 // Starts a new day: attendance count, main-stage daily reward, daily quests, roulettes, the day's
 // guide quests and the login count. The attendance boards and the shop have steps of their own.
 void ResetDay(const DataTables& tables, Account& account, DateTime now);
+// The account's share of a new day, which the client applies once the server has turned it: `ResetDay` at the
+// asker's time. The server turns the attendance boards, the goods and the old mail beside it.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqUpdateDailyInfo& request);
 // Checks one more day on every attendance board.
 void AdvanceAttendanceBoards(Account& account);
 // Opens the guide quests of the account's present attendance day.

@@ -173,6 +173,7 @@ TEST_F(ServerClock, TheDayTurnsAtTheAccountsBoundaryAndOnlyWhenAccepted) {
   Run(59);
   EXPECT_TRUE(IsIdle());
   EXPECT_EQ(store.sAttendanceCount, 0);
+  EXPECT_THAT(refusals, IsEmpty()) << "the clock asks again, and opens no notice";
 
   Run(2);
   Answer<ReqUpdateDailyInfo>();

@@ -14,6 +14,7 @@
 #include "protocol/game_network.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
+#include "rules/calendar.h"
 #include "rules/decks.h"
 #include "rules/differences.h"
 #include "rules/quest_state.h"
@@ -190,6 +191,33 @@ TEST_P(LiveGame, MixedPlayAcrossADayBoundaryLeavesClientAndServerAlike) {
   }
   EXPECT_THAT(Differences(fresh), testing::IsSupersetOf({testing::StartsWith("FinanceData[IT_Gold].Amount: client "),
                                                          testing::StartsWith("SkillData[")}));
+}
+
+// The clock's new day is asked through the request path, and both sides turn it alike: the attendance count, the
+// main stage's daily reward and the roulettes' draws start again.
+TEST_P(LiveGame, TheDayTurnsThroughTheRequestPathAlikeOnBothSides) {
+  const bool claimed = account::AskThenApply(ReqMainStageDailyReward{}) == ErrorCode::Success;
+  const auto spun = std::ranges::find_if(store.sRoulettes, [](const auto& roulette) {
+    return account::AskThenApply(ReqGetRouletteItem{roulette->Idx}) == ErrorCode::Success;
+  });
+  Run();
+  EXPECT_EQ(claimed, store.MainStageData->IsReceivedDailyReward);
+  EXPECT_TRUE(GetParam() == Progress::Fresh || (claimed && spun != store.sRoulettes.end()));
+  const int attendance = store.sAttendanceCount;
+  const int asked = account::AskedCount(PacketId::UpdateDailyInfo);
+
+  // The account's day begins at most six minutes after the server's midnight, which is ten minutes away.
+  for (int frame = 0; frame < 16 * 60 * 4 && account::AskedCount(PacketId::UpdateDailyInfo) == asked; ++frame) {
+    live::Run(host, engine, 1);
+  }
+  Run();
+  EXPECT_EQ(account::AskedCount(PacketId::UpdateDailyInfo), asked + 1);
+  EXPECT_EQ(host->RequestCount(PacketId::UpdateDailyInfo), 1);
+  EXPECT_EQ(store.sAttendanceCount, attendance + 1);
+  EXPECT_FALSE(store.MainStageData->IsReceivedDailyReward);
+  for (const auto& roulette : store.sRoulettes) EXPECT_EQ(roulette->DrawCount, 0) << roulette->Idx;
+  EXPECT_THAT(Differences(*server::ReadSnapshot(*host.server, store.AccId)), IsEmpty());
+  EXPECT_THAT(refusals, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Accounts, LiveGame, testing::Values(Progress::Fresh, Progress::Mid, Progress::Late),

@@ -1,6 +1,7 @@
 // The hub's life, and the news it passes on.
 #include "account/data_model_manager.h"
 
+#include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/chat/chat_server.h"
 #include "account/dungeon_model.h"
@@ -18,12 +19,28 @@
 #include "foundation/local_debug.h"
 #include "foundation/tables/game_const.h"
 #include "protocol/hooks.h"
+#include "protocol/messages/account.h"
+#include "rules/calendar.h"
 
 namespace hooks = account::hooks;
 
 namespace {
 
 constexpr int kArenaRankingLength = 200;
+
+// Asks for the new day that the clock has found due during `entry`. A refusal opens no notice, for the clock asks again
+// later; a reply from before an entry into the game changes nothing, for that entry has turned the day.
+void AskForDay(int entry) {
+  const ReqUpdateDailyInfo request;
+  const auto turn = [entry, request](rules::Paid&) {
+    if (!UpdateInfo::IsPresentEntry(entry)) return ErrorCode::Expired;
+    return rules::Apply(account::Asking(), Server_Data_Info_Script::instance(), request);
+  };
+  const auto settled = [entry](ErrorCode, const rules::Paid&, const RspUpdateDailyInfo& reply) {
+    UpdateInfo::SettleDay(entry, reply.Error == ErrorCode::Success);
+  };
+  account::AskThenApplyBeside(request, ErrorCode::Success, turn, settled, account::NoRefusal);
+}
 
 }  // namespace
 
@@ -54,6 +71,7 @@ void DataModelManager::BindNotifications() {
     GuildDataModel::instance().InitSeason();
     InitArenaSeason();
   });
+  notify::DayDue.Bind(this, &AskForDay);
   notify::DayTurned.Bind(this, &DataModelManager::TurnDay);
   notify::RanksDue.Bind(this, [this] {
     UserDataModel::UpdateMyRank();

@@ -1,7 +1,6 @@
-// What the store keeps by the clock: the day change, roulettes and buffs.
+// What the store keeps by the clock: roulettes and buffs.
 #include <algorithm>
 
-#include "account/hooks.h"
 #include "account/store.h"
 #include "account/ui_state.h"
 #include "foundation/tables/data_tables.h"
@@ -14,11 +13,6 @@ namespace {
 DateTime Now() { return SharedUiState::instance().Online_Status_Timer; }
 
 }  // namespace
-
-void Server_Data_Info_Script::DayReset() {
-  rules::ResetDay(DataTables::instance(), *this, Now());
-  account::hooks::hud::Quest_Update();
-}
 
 bool Server_Data_Info_Script::Roulette_Dot_Check() const {
   for (int index = 0; index < CountOf(sRoulettes); ++index) {

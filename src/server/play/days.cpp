@@ -1,5 +1,6 @@
 #include "server/play/days.h"
 
+#include "protocol/messages/account.h"
 #include "rules/calendar.h"
 #include "rules/shop.h"
 #include "server/play/mailbox.h"
@@ -21,7 +22,7 @@ bool TurnDay(Context& context) {
   account.play_time_rest = {};
 
   rules::Account& player = context.player();
-  rules::ResetDay(context.tables, player, context.now);
+  Require(rules::Apply(context.asking(), player, ReqUpdateDailyInfo{}));
   rules::AdvanceAttendanceBoards(player);
   rules::RenewGoods(context.tables, player, context.now);
   EmptyOldMail(player, context.now);
