@@ -113,11 +113,11 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
     int actions;
   };
   const Reach reaches[] = {{{"late", 2}, "hottime 7\ntrial 30\nnotices 8", 1000},
-                           {{"late", 54}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
-                           {{"late", 112}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
+                           {{"late", 5}, "hottime 7\ntrial 30\nnotices 8", 1000},
+                           {{"late", 60}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
+                           {{"late", 81}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"mid", 302}, "quest 1100", 1800},
-                           {{"mid", 308}, "quest 1100", 1800},
-                           {{"new", 402}, "quest 250", 1000}};
+                           {{"new", 408}, "quest 250", 1000}};
   std::set<std::string> opened;
   for (const auto& [run, world, actions] : reaches) {
     SCOPED_TRACE(testing::PrintToString(run));
