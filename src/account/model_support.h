@@ -20,7 +20,7 @@ inline NEW_GAME_NETWORK_Script& Game() { return NEW_GAME_NETWORK_Script::Instanc
 inline DateTime ServerNow() { return UpdateInfo::ServerTime(); }
 DateTime DeviceNow();
 
-inline int BestMainStage() { return Store().MainStageData->MaxClearId; }
+using ::BestMainStage;
 inline bool Succeeded(const RspError& reply) { return reply.Error == ErrorCode::Success; }
 // The handler of a request whose outcome changes nothing here; the dispatcher has logged it.
 inline void IgnoreReply(const RspError&) {}

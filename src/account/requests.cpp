@@ -39,8 +39,6 @@ constexpr double kOpenArenaBattleSeconds = GameConst::ARENA_TIME_LIMIT + 10;
 constexpr int kStageRefusedText = 39;
 constexpr int kDungeonRefusedText = 498;
 
-bool IsLoggedIn() { return Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected; }
-
 // The reply is handled together with what was asked, because play has moved on by then.
 template <class Request>
 auto Receiving(const Request& request, void (*receive)(const Request&, const typename Request::Reply&)) {
@@ -54,7 +52,7 @@ rules::MainStageOutcome ReportClear(ReqDungeonClear request) {
   request.ModeType = Store().NowDungeonModeType;
   request.DungeonId = Store().NowDungeonID;
   rules::MainStageOutcome outcome;
-  if (!IsLoggedIn()) {
+  if (!Store().IsLoggedIn()) {
     account::ApplyOnly(request, outcome);
     return outcome;
   }
@@ -83,7 +81,7 @@ void ShowRefusedClear(eKlvModeType mode, ErrorCode error) {
   // The won run has already been counted here, and the server has not counted it: the account is loaded again at
   // once, however the notice is closed.
   DataModelManager& model = DataModelManager::Instance();
-  if (Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected) model.SendEnterGame({}, false);
+  if (Server_Data_Info_Script::instance().IsLoggedIn()) model.SendEnterGame({}, false);
   if (mode == KMT_MainMode) {
     hooks::popups::OpenNotice(Localize::Format("UI", kStageRefusedText),
                               [] { DelegateManager_Script::instance().On_Change_Mode_MainStage(); });
@@ -122,7 +120,7 @@ void Network_Example_Script::Receive_Ping(const RspPing& reply) {
 }
 
 void Network_Example_Script::Send_DungeonStart() {
-  if (!IsLoggedIn()) return;
+  if (!Store().IsLoggedIn()) return;
   auto& store = Store();
   const ReqDungeonStart request{store.NowDungeonModeType, store.NowDungeonID};
   account::Ask(request, {Lifetime::Forever(), Receiving(request, Receive_DungeonStart)});
@@ -144,7 +142,7 @@ void Network_Example_Script::Receive_DungeonStart(const ReqDungeonStart& request
 
 rules::MainStageOutcome Network_Example_Script::Send_DungeonClear(int kill_count, int streak, const std::string& power,
                                                                   bool overwhelming) {
-  if (IsLoggedIn()) TellOfClear(Store().NowDungeonModeType, Store().NowDungeonID);
+  if (Store().IsLoggedIn()) TellOfClear(Store().NowDungeonModeType, Store().NowDungeonID);
   return ReportClear({.AndroidKillMax = kill_count,
                       .AndroidKillStreak = streak,
                       .CombatPower = power,

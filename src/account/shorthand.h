@@ -6,3 +6,5 @@
 
 inline Server_Data_Info_Script& Store() { return Server_Data_Info_Script::instance(); }
 inline const DataTables& Tables() { return DataTables::instance(); }
+// The last main stage that the hero has cleared.
+inline int BestMainStage() { return Store().MainStageData->MaxClearId; }

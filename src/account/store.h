@@ -178,6 +178,7 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
 
   // Who is signed in.
   ServerLoginState isLoginState = ServerLoginState::Disconnected;
+  bool IsLoggedIn() const { return isLoginState == ServerLoginState::Connected; }  // and entered into the game
   bool isLogined = false;  // a login has succeeded since the boot last started
   std::string LoginId;
   uint64_t AccId = 0;

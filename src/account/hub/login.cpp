@@ -50,7 +50,7 @@ SaveData_Script::Server_Data ReadConfiguration(const std::shared_ptr<SaveData>& 
 
 void DataModelManager::SendLogin(const std::string& uid, ResultCallback action) {
   if (Store().isLoginState == ServerLoginState::Ready) return;
-  if (Store().isLoginState == ServerLoginState::Connected) return action(ErrorCode::Success);
+  if (Store().IsLoggedIn()) return action(ErrorCode::Success);
 
   Store().isLoginState = ServerLoginState::Ready;
   account::AskOnly(ReqLogin{uid, curMarket()}, {this, [this, action](const RspLogin& reply) {
@@ -115,7 +115,7 @@ void DataModelManager::RetryEnterGame(ErrorCode error) {
     return;
   }
   After(kSecondsBetween, [this] {
-    if (Store().isLoginState == ServerLoginState::Connected) SendEnterGame({}, false);
+    if (Store().IsLoggedIn()) SendEnterGame({}, false);
   });
 }
 

@@ -157,7 +157,7 @@ void ShopDataModel::ResultAdsItem(AD_RECEIVE_RESULT result) {
   } else if (!std::exchange(isAdRecved, false)) {
     // A failed load repeats END, which must not unlock a purchase that is on its way.
     if (!isShoping && !isAdReward) Unlock();
-  } else if (Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected) {
+  } else if (Server_Data_Info_Script::instance().IsLoggedIn()) {
     SendBuyItem();
   } else {
     isAdReward = true;

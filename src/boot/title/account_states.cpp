@@ -111,7 +111,7 @@ class Login : public BaseState {
 
   void Enter() override {
     if (FellBack(NetworkType::Server)) return;
-    if (IsLoggedIn()) return Proceed();
+    if (Store().IsLoggedIn()) return Proceed();
     title->isPause = false;
     time = 0;
     TitleManager::loginID().clear();
@@ -141,7 +141,7 @@ class Login : public BaseState {
 
   void Exit() override {
     PopupUIManager::ClosePopup(PopupEnum::LOGIN_POPUP_UI_Panel);
-    if (!IsLoggedIn()) return;
+    if (!Store().IsLoggedIn()) return;
     SDKEventManager::LoginEnd();
     Server_Data_Info_Script::instance().LoginId = TitleManager::loginID();
     ChatServer::Instance().Init();
@@ -157,8 +157,6 @@ class Login : public BaseState {
     boot::OpenLoginPopup();
     PopupUIManager::OpenNotice().Text("ERROR", error == ErrorCode::ReplyUnreadable ? kUnreadText : kRefusedText, false);
   }
-
-  static bool IsLoggedIn() { return Server_Data_Info_Script::instance().isLoginState == ServerLoginState::Connected; }
 
   static LoginType SavedLoginType() {
     const LoginType type = SaveData_Script::Save_Data().loginType;

@@ -40,8 +40,6 @@ constexpr int kRelicLockText = 258;
 constexpr int kAntiquityLockText = 915;
 constexpr int kAntiquityLevel = 100;
 
-int BestStage() { return Store().MainStageData ? Store().MainStageData->MaxClearId : 0; }
-
 std::string LockText(int key, int stage) {
   const cMainStage& row = Tables().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber, stage);
   return Localize::Format("UI", key, row.ChapterIDX, row.ChapterStageIDX);
@@ -198,14 +196,14 @@ void RelicUIManager::UpdateUI(bool) {
     words->SetText(LockText(kRelicLockText, GameConst::RELIC_OPEN_STAGE));
   if (auto* words = legendLockPanel->Find<Text>("Block_Text"))
     words->SetText(LockText(kAntiquityLockText, GameConst::ANTIQUITY_RELIC_OPEN_STAGE));
-  const bool locked = BestStage() < GameConst::RELIC_OPEN_STAGE;
+  const bool locked = BestMainStage() < GameConst::RELIC_OPEN_STAGE;
   if (!legendAvailable) {
     const auto& levels = Store().*rules::Relics().held;
     legendAvailable = levels.size() > 0 && std::ranges::all_of(slots_, [](const Ref<RelicSlot>& slot) {
                         return rules::RelicLevel(Store(), rules::Relics(), slot->relic()) >= kAntiquityLevel;
                       });
   }
-  const bool antiquity_open = BestStage() >= GameConst::ANTIQUITY_RELIC_OPEN_STAGE && legendAvailable;
+  const bool antiquity_open = BestMainStage() >= GameConst::ANTIQUITY_RELIC_OPEN_STAGE && legendAvailable;
   ancientRelicPanel->SetActive(!locked && !ShowingRelic);
   ancientLockPanel->SetActive(locked && !ShowingRelic);
   legendRelicPanel->SetActive(!locked && ShowingRelic && antiquity_open);
@@ -342,5 +340,5 @@ void RelicUIManager::OnRespon(bool, bool) {
 }
 
 void RelicUIManager::OnEvent() {
-  if (BestStage() == GameConst::RELIC_OPEN_STAGE) UpdateUI(false);
+  if (BestMainStage() == GameConst::RELIC_OPEN_STAGE) UpdateUI(false);
 }

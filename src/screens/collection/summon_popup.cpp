@@ -40,7 +40,6 @@ constexpr int kAntiquityTab = 5;
 constexpr int kMostRelicLevel = 100;
 constexpr std::array kTabKinds{SST_Weapon, SST_Armor, SST_Stone, SST_Relic, SST_Ring, SST_AntiquityRelic};
 
-using hud::BestStage;
 bool SummonTutorialRuns() { return screens::hooks::tutorial::Running() == kSummonTutorial; }
 
 int OpenStage(eSummonSystemType kind, int configured) {
@@ -115,7 +114,7 @@ void SummonWeaponSlotUI::InitUI() {
 
 void SummonWeaponSlotUI::UpdateUI() {
   if (data == SST_None) return;
-  if (data != SST_AntiquityRelic) lockedObj->SetActive(BestStage() < stage);
+  if (data != SST_AntiquityRelic) lockedObj->SetActive(BestMainStage() < stage);
   const auto record = DataModelManager::GetSummonData(data);
   const auto options = DataModelManager::GetSummonBase(data, record->Level);
   if (options.size() < 2)
@@ -221,13 +220,13 @@ void SummonWeaponUIManager::RefreshCounters() {
   if (prevTab < std::ssize(slotUI)) slotUI[prevTab]->CheckButton();
 }
 
-void SummonWeaponUIManager::CheckRing() { ringTab->SetActive(BestStage() >= GameConst::RING_SUMMON_OPEN_STAGE); }
+void SummonWeaponUIManager::CheckRing() { ringTab->SetActive(BestMainStage() >= GameConst::RING_SUMMON_OPEN_STAGE); }
 
 void SummonWeaponUIManager::CheckAntiquityRelic() {
   const bool complete = AllAtMost(Store().sRelicData);
   slotUI[kRelicTab]->ButtonLock(!complete);
   RelicLock->SetActive(complete);
-  AntiquityCondition = complete && BestStage() >= GameConst::ANTIQUITY_RELIC_OPEN_STAGE;
+  AntiquityCondition = complete && BestMainStage() >= GameConst::ANTIQUITY_RELIC_OPEN_STAGE;
   AntiquityTab->SetActive(AntiquityCondition);
 }
 

@@ -49,7 +49,7 @@ void DungeonInfoPopup::Initialize(eKlvModeType type, int stage) {
   const BigInteger piercing(std::trunc(hero.PLS_StatusData[eEffectType::ET_ArmorPiercing]));
   const std::pair<BigInteger, BigInteger> values[] = {
       {row->RecommendedPower_BigInteger(), hero.PLS_CombatPower},
-      {BigInteger(RecommendedMainStage(type, stage)), BigInteger(hud::BestStage())},
+      {BigInteger(RecommendedMainStage(type, stage)), BigInteger(::BestMainStage())},
       {row->RecommendedFinalDamage_BigInteger(), hero.PLS_FinalDamage},
       {row->RecommendedFinalHitPoint_BigInteger(), hero.PLS_FinalHitPoint},
       {row->RecommendedFinalDefense_BigInteger(), hero.PLS_FinalDefense},
@@ -61,7 +61,7 @@ void DungeonInfoPopup::Initialize(eKlvModeType type, int stage) {
     const bool stage_row = i == 1;
     compareRow[i]->Show(
         stage_row ? ChapterText(RecommendedMainStage(type, stage)) : BigInteger_Script::BigInteger_Text_3(recommended),
-        stage_row ? ChapterText(hud::BestStage()) : BigInteger_Script::BigInteger_Text_3(own), own >= recommended);
+        stage_row ? ChapterText(::BestMainStage()) : BigInteger_Script::BigInteger_Text_3(own), own >= recommended);
   }
   const double chance = std::min(screens::ClearEstimate(*row), 1.0) * 100;
   clearText->SetText(Localize::Format("UI", kChanceText, Format("{0:0.}", chance)));

@@ -34,7 +34,6 @@ REGISTER_ACTIONS(&DungeonUIManager::OpenSkillDeck, &DungeonUIManager::OpenAllDec
 
 using enum eKlvModeType;
 using account::ServerNow;
-using hud::BestStage;
 using hud::Hub;
 using hud::Store;
 using hud::Tables;
@@ -115,7 +114,7 @@ void DungeonSlotUI::InitUI() {
 }
 
 void DungeonSlotUI::UpdateUI() {
-  if (BestStage() < stageNum) {
+  if (BestMainStage() < stageNum) {
     lockObj->SetActive(true);
     return;
   }
@@ -176,7 +175,7 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   android ? androidInfo->ShowInfo(curStage) : androidInfo->HideInfo();
   // Only the next stage can be entered; the android dungeon, once wholly cleared, replays its last one.
   const cDungeon* dungeon = DungeonRow(type);
-  const bool open = dungeon && BestStage() >= dungeon->StageOpenNumber;
+  const bool open = dungeon && BestMainStage() >= dungeon->StageOpenNumber;
   const int count = rules::DungeonStageCount(Tables(), type);
   const bool replay = type == KMT_AndroidDungeon && best != 0 && curStage == best && best == count;
   // The daily reward's screen opens at any time, and says when it is due.
@@ -352,7 +351,7 @@ void DungeonUIManager::ShowDungeonInfo(eKlvModeType type, int num) {
   if (serverDelay || (type == curDungeon && !isOpen)) return;
   if (static_cast<size_t>(num) >= slotUIList.size()) return;
   const DungeonSlotUI& slot = *slotUIList[num];
-  if (BestStage() < slot.stageNum) {
+  if (BestMainStage() < slot.stageNum) {
     PopupUIManager::Notice().Text("UI", kLockText, slot.chapterIdx, slot.stageIdx);
     return;
   }

@@ -32,7 +32,6 @@ REGISTER_ACTIONS(&UpgradeDungeonUIManager::EnterDungeon, &UpgradeDungeonUIManage
 
 using enum eKlvModeType;
 using eEquipmentSlotType::EST_UpgradeDungeonItem;
-using hud::BestStage;
 using hud::Hub;
 using hud::Store;
 using hud::Tables;
@@ -110,7 +109,7 @@ void UpgradeDungeonSlotUI::UpdateSlot() {
     badge = mounted != eItemType::IT_None && ToInt(mounted) < ToInt(data);
   } else if (!worn) {
     isHave = Owned(data) != nullptr;
-    badge = isHave || (Cleared() >= prevStage && BestStage() >= openStage);
+    badge = isHave || (Cleared() >= prevStage && BestMainStage() >= openStage);
   }
   vovDotObj->SetActive(badge);
   lockImage->SetActive(!isHave);
@@ -171,7 +170,7 @@ void UpgradeDungeonUIManager::InitUI() {
   UpdateUI(false);
 }
 
-bool UpgradeDungeonUIManager::Locked() const { return BestStage() < OpenStage(); }
+bool UpgradeDungeonUIManager::Locked() const { return BestMainStage() < OpenStage(); }
 
 void UpgradeDungeonUIManager::SelectItem(eItemType type, int num) {
   const cUpgradeDungeonItem* row = ItemRow(type);
@@ -220,7 +219,7 @@ void UpgradeDungeonUIManager::ShowEffects(const cUpgradeDungeonItem& row) {
 
 // The duel is offered once the main stage has passed its gate and the rank below is won.
 void UpgradeDungeonUIManager::ShowProgress(int stage, int entry, bool owned, const cMainStage& gate) {
-  const int clear = BestStage();
+  const int clear = BestMainStage();
   const int done = Cleared();
   const bool challenge = !owned && clear >= entry && done + 1 == stage;
   const bool locked = !owned && (clear < entry || done + 1 < stage);

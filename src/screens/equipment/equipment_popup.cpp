@@ -29,7 +29,7 @@ void EQUIPMENT_POPUP_Script::Open(const PopupRequest& request, bool first) {
 
 void EQUIPMENT_POPUP_Script::UI_Init() {
   Top_UI_Script->Mode_Init(UI_TYPE::UT_EQUIPMENT);
-  Ring_Tap_OJ->SetActive(BestStage() >= GameConst::RING_SYSTEM_OPEN_STAGE);
+  Ring_Tap_OJ->SetActive(BestMainStage() >= GameConst::RING_SYSTEM_OPEN_STAGE);
   Dot_Init();
   Dot_Operation();
   Gear_Grid->ForgetMark();
@@ -40,7 +40,7 @@ void EQUIPMENT_POPUP_Script::UI_Init() {
 }
 
 void EQUIPMENT_POPUP_Script::On_Update() {
-  Ring_Tap_OJ->SetActive(BestStage() >= GameConst::RING_SYSTEM_OPEN_STAGE);
+  Ring_Tap_OJ->SetActive(BestMainStage() >= GameConst::RING_SYSTEM_OPEN_STAGE);
   Dot_Init();
   Dot_Operation();
   Gear_Grid->Refresh();

@@ -27,7 +27,7 @@ constexpr std::string_view kTabSound = "Sound_Button_Touch_Opne";
 // Counted in the ring system's amplifier tier, so shown once rings are open.
 constexpr eEffectType kRingAmplifiers[] = {ET_AttackPowerAmplifyx2, ET_HitPointAmplifyx2, ET_DefenseAmplifyx2};
 
-bool RingsOpen() { return BestStage() >= GameConst::RING_SYSTEM_OPEN_STAGE; }
+bool RingsOpen() { return BestMainStage() >= GameConst::RING_SYSTEM_OPEN_STAGE; }
 
 void Clear(EQUIPMENT_LIST_Script& cell) {
   cell.Icon_Background->SetActive(false);
@@ -111,7 +111,7 @@ void ShowRelics(const std::vector<Ref<EQUIPMENT_LIST_Script>>& cells, const Tabl
     Clear(cell);
     ShowItem(cell, row.ItemType);
     if (const cItem* item = rules::ItemRow(Tables(), row.ItemType)) cell.Block_Img_OJ->SetSprite(item->ItemImg);
-    const bool open = BestStage() >= open_stage;
+    const bool open = BestMainStage() >= open_stage;
     cell.Block_Img_OJ->SetActive(!open);
     if (open) cell.Weapon_LB_Grade->SetText(UiText(kInfoLevelText, levels.ValueOr(row.EffectType)));
   }

@@ -8,7 +8,6 @@
 
 namespace equipment {
 
-using hud::BestStage;
 using hud::Events;
 using hud::Hero;
 using hud::Hub;

@@ -41,7 +41,7 @@ void AfterUpgrade(eCrystalType crystal, bool promoted) {
 
 void VURAVURI_UPGRADE_Panel_Script::On_Update() const {
   const int stage = rules::CrystalOpenStage(Tables());
-  const bool locked = hud::BestStage() < stage;
+  const bool locked = ::BestMainStage() < stage;
   const bool in_detail = !locked && Detail_OJ->node()->active();
   Block_OJ->SetActive(locked);
   if (locked) Block_Text->SetText(StageText("UI", kLockedText, stage));

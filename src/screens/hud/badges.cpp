@@ -27,7 +27,7 @@ bool Covers(eItemType item, int64_t cost) {
 }
 
 bool CanAcquire(const cAcquireSkills& row) {
-  return Level() >= row.SkillAcquisitionLevel && BestStage() >= row.SkillAcquisitionStage &&
+  return Level() >= row.SkillAcquisitionLevel && BestMainStage() >= row.SkillAcquisitionStage &&
          !Store().FindSkill(row.SkillNumberIDX);
 }
 
@@ -55,7 +55,7 @@ std::vector<int> PetSetGroups() {
 bool CanUse(const std::shared_ptr<CommonItemData>& item) {
   const cItem* row = ItemDataModel::ItemTable(item->ItemType);
   return item->Amount >= 1 && row && row->ItemUseType != eItemUseType::IUT_None &&
-         row->ItemUseType != eItemUseType::IUT_AutoUse && row->StageOpenNumber <= BestStage();
+         row->ItemUseType != eItemUseType::IUT_AutoUse && row->StageOpenNumber <= BestMainStage();
 }
 
 bool ArenaRewardWaits(const MVCData::ArenaInfo& arena) {
@@ -143,10 +143,10 @@ void VovDotManager::Initialalize() {
   SummonVovDot();
   MainMenuVovDot();
   BagVovDot();
-  ArenaLock(BestStage() < GameConst::ARENA_MODE_OPEN_STAGE_NUMBER || Models().isArenaInseption);
+  ArenaLock(BestMainStage() < GameConst::ARENA_MODE_OPEN_STAGE_NUMBER || Models().isArenaInseption);
   ArenaVovDot();
   GuildMain(SaveData_Script::Save_Data().Show_Guild_Main);
-  GuildLock(BestStage() < GameConst::GUILD_CREATE_STAGE_NUMBER);
+  GuildLock(BestMainStage() < GameConst::GUILD_CREATE_STAGE_NUMBER);
   GuildDataModel::instance().VovDot();
 }
 
@@ -165,21 +165,23 @@ void VovDotManager::StageClear() {
   MainMenuVovDot();
   BagVovDot();
   PopupUIManager::UpdateUpgradeUI();
-  if (BestStage() == GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) ArenaLock(Models().isArenaInseption);
-  if (BestStage() == GameConst::GUILD_CREATE_STAGE_NUMBER) GuildLock(GuildDataModel::instance().isInseption);
+  if (BestMainStage() == GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) ArenaLock(Models().isArenaInseption);
+  if (BestMainStage() == GameConst::GUILD_CREATE_STAGE_NUMBER) GuildLock(GuildDataModel::instance().isInseption);
   if (Mode() == eKlvModeType::KMT_PetDungeon) PetVovDot();
 }
 
-void VovDotManager::DungeonLock() { Show(&VovDotManager::dungeonLockImage, BestStage() < dungeonOpen()); }
+void VovDotManager::DungeonLock() { Show(&VovDotManager::dungeonLockImage, BestMainStage() < dungeonOpen()); }
 
-void VovDotManager::PetLock() { Show(&VovDotManager::petLockImage, BestStage() < GameConst::PET_SYSTEM_OPEN_STAGE); }
+void VovDotManager::PetLock() {
+  Show(&VovDotManager::petLockImage, BestMainStage() < GameConst::PET_SYSTEM_OPEN_STAGE);
+}
 
 void VovDotManager::SkillLock() { Show(&VovDotManager::skillLockImage, Level() < skillLevel()); }
 
-void VovDotManager::ShopLock() { Show(&VovDotManager::shopLockImage, BestStage() < GameConst::SHOP_OPEN_STAGE); }
+void VovDotManager::ShopLock() { Show(&VovDotManager::shopLockImage, BestMainStage() < GameConst::SHOP_OPEN_STAGE); }
 
 void VovDotManager::SummonLock() {
-  Show(&VovDotManager::summonLockImage, BestStage() < GameConst::SUMMON_CONTENT_OPEN_STAGE);
+  Show(&VovDotManager::summonLockImage, BestMainStage() < GameConst::SUMMON_CONTENT_OPEN_STAGE);
 }
 
 void VovDotManager::ArenaLock(bool locked) {
@@ -234,9 +236,10 @@ void VovDotManager::SummonVovDot() {
 }
 
 void VovDotManager::RankVovDot() {
-  const auto* band = Tables().StageReward_DataTable.StageReward.FindIf([best = BestStage()](const cStageReward& row) {
-    return row.STAGE_Number_Min <= best && best <= row.STAGE_Number_Max;
-  });
+  const auto* band =
+      Tables().StageReward_DataTable.StageReward.FindIf([best = BestMainStage()](const cStageReward& row) {
+        return row.STAGE_Number_Min <= best && best <= row.STAGE_Number_Max;
+      });
   Show(&VovDotManager::rankVovDotImage, band && band->RewardIDX != 0 && !Store().MainStageData->IsReceivedDailyReward);
 }
 

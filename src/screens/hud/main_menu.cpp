@@ -34,7 +34,7 @@ namespace {
 // Whether a screen that opens with that stage may be opened now. Tells the player when the stage is what is missing.
 bool MayOpenAfter(int stage) {
   if (!NoPopupOpen()) return false;
-  if (BestStage() >= stage) return true;
+  if (BestMainStage() >= stage) return true;
   PopupUIManager::OpenNotice().InitContent(StageLockText(stage));
   return false;
 }
@@ -103,7 +103,7 @@ void MainMenuManager::OpenPet() const {
 
 void MainMenuManager::OpenDungeon() const {
   if (!NoPopupOpen()) return;
-  if (BestStage() >= VovDotManager::dungeonOpen()) return openers::Dungeons.Dungeons(eKlvModeType::KMT_None);
+  if (BestMainStage() >= VovDotManager::dungeonOpen()) return openers::Dungeons.Dungeons(eKlvModeType::KMT_None);
   PopupUIManager::OpenPopup(PopupEnum::DUNGEON_CONTENT_UI_Panel);
 }
 

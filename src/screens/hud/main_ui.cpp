@@ -136,7 +136,7 @@ void MAIN_R_UI_Script::New_Dot_Check() const {
   GuideQuest_Dot->SetActive((!store.GuideSerialClearList.empty() || !store.GuideQuestList.empty()) &&
                             openers::Quests.GuideQuest_Popup_Init.bound());
   const cRoulettePublicData* roulette = rules::RouletteRow(Tables(), 1);
-  Roulette_Dot->SetActive(roulette && BestStage() >= roulette->OpenStageIDX && store.Roulette_Dot_Check() &&
+  Roulette_Dot->SetActive(roulette && BestMainStage() >= roulette->OpenStageIDX && store.Roulette_Dot_Check() &&
                           openers::Quests.Roulette_Popup_Init.bound());
   SetAllActive(Quest_Dot, (!store.Questlist.empty() || !store.Achievementlist.empty() || !store.Adlist.empty()) &&
                               openers::Quests.Quest_Popup_Init.bound());

@@ -98,7 +98,8 @@ void MAIN_R_UI_Script::OnClick_GuideQuest() const {
 void MAIN_R_UI_Script::OnClick_Roulette() {
   const cRoulettePublicData* roulette = rules::RouletteRow(Tables(), 1);
   if (!roulette) return;
-  if (BestStage() < roulette->OpenStageIDX) return PopupUIManager::Notice().Text(StageLockText(roulette->OpenStageIDX));
+  if (BestMainStage() < roulette->OpenStageIDX)
+    return PopupUIManager::Notice().Text(StageLockText(roulette->OpenStageIDX));
   openers::Quests.Roulette_Popup_Init({this, [this] { New_Dot_Check(); }});
 }
 

@@ -132,7 +132,7 @@ void MAIN_R_UI_Script::Show_Stage_Fail() const {
 }
 
 void MAIN_R_UI_Script::Main_Fail() const {
-  if (BestStage() >= GameConst::OFFLINE_REWARD_START_STAGE) Support_UI->LongPopupEffect->Replay();
+  if (BestMainStage() >= GameConst::OFFLINE_REWARD_START_STAGE) Support_UI->LongPopupEffect->Replay();
 }
 
 void MAIN_R_UI_Script::Powersave_ON() const { Support_UI->VurAvuri_Init(); }

@@ -57,7 +57,7 @@ void QuestBar::Restart() {
 
 void QuestBar::Mission_Init(bool init) {
   const int main_quest = Store().sQuestData->MainQuestIdx;
-  if (init || BestStage() < GameConst::REPEAT_N_ACHIEVEMENT_QUEST_OPNE_STAGE) {
+  if (init || BestMainStage() < GameConst::REPEAT_N_ACHIEVEMENT_QUEST_OPNE_STAGE) {
     QuestIdx = Origin_QuestIdx = main_quest == GameConst::MAINQUEST_FINAL_QUEST_IDX ? 0 : main_quest;
     if (QuestIdx != 0) hooks::tutorial::MainQuestShown();
   }

@@ -23,7 +23,7 @@ void VovDotManager::OnCreate() {
   ScheduleUserInfo();
   UserDataModel::instance().InitMailData();
   models.InitAttendance();
-  if (hud::BestStage() < GameConst::OFFLINE_REWARD_START_STAGE) {
+  if (::BestMainStage() < GameConst::OFFLINE_REWARD_START_STAGE) {
     models.SendJoinEvent();
     models.SendEventPackage();
   } else {

@@ -30,7 +30,7 @@ void OpenWebPage(const std::string& url) {
 void ShowLevelLock(int level) { PopupUIManager::OpenNotice().InitContent(Localize::Format("EXPLAIN", 1224, level)); }
 
 void GoToArena() {
-  if (BestStage() < GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) {
+  if (BestMainStage() < GameConst::ARENA_MODE_OPEN_STAGE_NUMBER) {
     PopupUIManager::OpenPopup(PopupEnum::ARENA_CONTENT_UI_Panel);
   } else if (DataModelManager::Instance().CanUseArena() && NoPopupOpen()) {
     openers::Dungeons.Arena();
@@ -38,7 +38,7 @@ void GoToArena() {
 }
 
 bool GuildOpens() {
-  if (BestStage() < GameConst::GUILD_CREATE_STAGE_NUMBER) {
+  if (BestMainStage() < GameConst::GUILD_CREATE_STAGE_NUMBER) {
     PopupUIManager::OpenPopup(PopupEnum::GUILD_CONTENT_INTRODUCE_UI_Panel);
     return false;
   }

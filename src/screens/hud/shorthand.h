@@ -26,7 +26,6 @@ inline UI_Manager_Script& Hub() { return UI_Manager_Script::instance(); }
 inline eKlvModeType Mode() { return Store().NowDungeonModeType; }
 inline bool InMainMode() { return Mode() == eKlvModeType::KMT_MainMode; }
 inline bool InArena() { return Mode() == eKlvModeType::KMT_Arena; }
-inline int BestStage() { return Store().MainStageData->MaxClearId; }
 inline int Level() { return Store().sCharacterData->Level; }
 inline bool OwnsVovCrystal() { return Store().sVurAvuriData->Crystal.ValueOr(eCrystalType::PCT_VovCrystal) > 0; }
 inline bool NoPopupOpen() { return UI_Manager_Script::NothingCoversMainScreen(); }

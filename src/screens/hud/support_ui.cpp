@@ -53,7 +53,7 @@ void OfferReview() {
                                            {GameConst::GAME_REVIEW_OPEN_4CHAPTER, settings.StageReview2_Check},
                                            {GameConst::GAME_REVIEW_OPEN_5CHAPTER, settings.StageReview3_Check}};
   for (const auto& [stage, asked] : prompts) {
-    if (BestStage() != stage || asked) continue;
+    if (BestMainStage() != stage || asked) continue;
     openers::Hud.Review_Popup_Init();
     asked = true;
     SaveData_Script::Save(true);

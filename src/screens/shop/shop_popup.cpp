@@ -30,7 +30,6 @@ using enum eGoodsSaleType;
 using enum eGoodsType;
 using enum eShopType;
 
-using hud::BestStage;
 using hud::Level;
 
 template <class Record>
@@ -56,7 +55,7 @@ void ShopSlot::InitUI() {
 }
 
 void ShopSlot::UpdateUI() {
-  const bool open = BestStage() >= data.stage;
+  const bool open = BestMainStage() >= data.stage;
   lockObj->SetActive(!open);
   SetVovDot(open && ShopVovDotManager::instance().ShopTypeVovDot(data.data));
   if (!open) SetActive(false);
@@ -167,7 +166,7 @@ void ShopVC::BuildPackages(eShopType shop, bool removal_owned) {
     }
     ShopPackageData data = shop::MakePackageData(*goods);
     const bool waits =
-        goods->QuestOpenNumber != 0 || BestStage() < goods->StageOpenNumber || Level() < goods->CharacterOpenLv;
+        goods->QuestOpenNumber != 0 || BestMainStage() < goods->StageOpenNumber || Level() < goods->CharacterOpenLv;
     if (goods->ProductDisplayStatus && waits) {
       if (goods->QuestOpenNumber != 0) Server_Data_Info_Script::instance().GetQuestData(goods->QuestOpenNumber);
       hideList.push_back({shop, std::move(data)});
@@ -297,7 +296,7 @@ void ShopVC::SortPackage(eShopType shop, bool update) {
 // One condition of the three is enough.
 void ShopVC::CalcHidePackage() {
   if (hideList.empty()) return;
-  const int stage = BestStage();
+  const int stage = BestMainStage();
   const int level = Level();
   const int quest = Store().sQuestData->MainQuestIdx;
   std::vector<eShopType> grown;

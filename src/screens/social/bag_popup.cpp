@@ -27,8 +27,6 @@ namespace {
 constexpr int kLockText = 514;
 constexpr int kStagesPerChapter = 50;
 
-using hud::BestStage;
-
 int64_t HeldAmount(eItemType item) {
   for (const auto& held : Store().sCounsumeItemData) {
     if (held->ItemType == item) return held->Amount;
@@ -110,7 +108,7 @@ void BagSlotUI::UpdateSlot() {
   vovDot->SetActive(CheckUseItem() && data.Amount > 0);
 }
 
-bool BagSlotUI::CheckUseItem() const { return BestStage() >= stage; }
+bool BagSlotUI::CheckUseItem() const { return BestMainStage() >= stage; }
 
 void BagSlotUI::ChangeAmount() { SetAmount(static_cast<int>(HeldAmount(data.ItemType))); }
 
