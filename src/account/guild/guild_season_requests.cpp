@@ -58,7 +58,7 @@ void GuildDataModel::SendGuildMemberMedalReward(Done done) {
     if (!myMedalRank) return ErrorCode::InvalidRequest;
     return rules::ClaimGuildMemberReward(Tables(), Store(), *myMedalRank, members, place, paid);
   };
-  const auto settled = [this, done](ErrorCode verdict, const rules::Paid& paid) {
+  const auto settled = [done](ErrorCode verdict, const rules::Paid& paid) {
     if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
     Redraw(verdict, done);
   };
