@@ -194,6 +194,10 @@ class GuildDataModel : public Tracked {
   void ClearGuild();
   void LeaveGuild();
   void LockUI(bool locked) const;
+  // Reads a season's guild ranking, at most once a refresh: its list and this guild's row, then tells the rank page.
+  template <class Request, class Reply>
+  void SendRanking(DateTime& due, Records<GuildMedalRankingData>& list, std::shared_ptr<GuildMedalRankingData>& own,
+                   Records<GuildMedalRankingData> Reply::*listed, std::shared_ptr<GuildMedalRankingData> Reply::*mine);
 
   Ref<IQuestable> ui;
   Ref<IRankUI> rankUI;

@@ -143,26 +143,30 @@ void GuildDataModel::RecvGuildMember(const RspGetGuildMemberRanking& reply) {
   VovDot();
 }
 
+template <class Request, class Reply>
+void GuildDataModel::SendRanking(DateTime& due, Records<GuildMedalRankingData>& list,
+                                 std::shared_ptr<GuildMedalRankingData>& own,
+                                 Records<GuildMedalRankingData> Reply::*listed,
+                                 std::shared_ptr<GuildMedalRankingData> Reply::*mine) {
+  if (DeviceNow() < due || CalcServer()) return;
+  AskOnly(Request{}, {this, [this, &due, &list, &own, listed, mine](const Reply& reply) {
+                        if (!Succeeded(reply)) return;
+                        list = reply.*listed;
+                        own = reply.*mine;
+                        due = NextRankingTime();
+                        if (rankUI) rankUI->OnRankUpdate();
+                      }});
+}
+
 void GuildDataModel::SendCurRank() {
-  if (DeviceNow() < curLastTime || CalcServer()) return;
-  AskOnly(ReqGetGuildRanking{}, {this, [this](const RspGetGuildRanking& reply) {
-                                   if (!Succeeded(reply)) return;
-                                   curRankList = reply.GuildRankingData;
-                                   curGuildRank = reply.MyGuildRankingData;
-                                   curLastTime = NextRankingTime();
-                                   if (rankUI) rankUI->OnRankUpdate();
-                                 }});
+  SendRanking<ReqGetGuildRanking>(curLastTime, curRankList, curGuildRank, &RspGetGuildRanking::GuildRankingData,
+                                  &RspGetGuildRanking::MyGuildRankingData);
 }
 
 void GuildDataModel::SendPrevRank() {
-  if (DeviceNow() < prevLastTime || CalcServer()) return;
-  AskOnly(ReqGetPrevGuildRanking{}, {this, [this](const RspGetPrevGuildRanking& reply) {
-                                       if (!Succeeded(reply)) return;
-                                       prevRankList = reply.PrevGuildRankingData;
-                                       prevGuildRank = reply.PrevMyGuildRankingData;
-                                       prevLastTime = NextRankingTime();
-                                       if (rankUI) rankUI->OnRankUpdate();
-                                     }});
+  SendRanking<ReqGetPrevGuildRanking>(prevLastTime, prevRankList, prevGuildRank,
+                                      &RspGetPrevGuildRanking::PrevGuildRankingData,
+                                      &RspGetPrevGuildRanking::PrevMyGuildRankingData);
 }
 
 void GuildDataModel::SendGuildInfo(int guildId) {
