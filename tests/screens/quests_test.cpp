@@ -435,7 +435,8 @@ TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
     game.Wait(0.5);
     EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
     int reported = 0;
-    for (const auto& event : game.game().services.analytics.events()) reported += event.name == "Klv_DailyQuest_Ad_Reward";
+    for (const auto& event : game.game().services.analytics.events())
+      reported += event.name == "Klv_DailyQuest_Ad_Reward";
     EXPECT_EQ(reported, 1) << "the advert reward is reported once";
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
