@@ -316,6 +316,21 @@ TEST(ArenaBattle, AWonAndALostFightFromTheMenuAndTheirRewards) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// A start that the server refuses counts no play and keeps the ticket, on both sides.
+TEST(ArenaBattle, ARefusedStartCountsNoPlay) {
+  AtTheOpponents start;
+  drive::Driver& game = start.game;
+  const int plays = Server_Data_Info_Script::instance().RDT_Check(eRecordDataType::RDT_Arena_MaxPlayCount);
+  game.Run("fault refuse ArenaBattleStart Restriction");
+  game.Tap("resultBtn/sendButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_EQ(Server_Data_Info_Script::instance().RDT_Check(eRecordDataType::RDT_Arena_MaxPlayCount), plays);
+  EXPECT_EQ(Tickets(), start.tickets);
+  EXPECT_FALSE(game.Find("ARENA_RESULT_UI_Panel"));
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
 // Without a ticket neither the lobby nor the offers start anything.
 TEST(ArenaBattle, NoTicketStartsNothing) {
   drive::Driver game({.account = "late"});
