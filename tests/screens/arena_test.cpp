@@ -149,7 +149,7 @@ void ExpectPaid(drive::Driver& game, eArenaDifficultyLevelType difficulty, int64
   EXPECT_EQ(Tickets(), tickets - 1);
   EXPECT_EQ(ClientArena().AccumulateBattlePoint, points + gained);
   EXPECT_EQ(ServerArena(game).AccumulateBattlePoint, points + gained);
-  EXPECT_EQ(game.TextOf("acpPoint"), "+" + std::to_string(gained));
+  EXPECT_EQ(game.TextOf("acpPoint"), std::to_string(gained));
   EXPECT_EQ(game.TextOf("curPoint"), std::to_string(points + gained));
   const eArenaTierType tier = rules::ArenaTierOf(tables, points + gained);
   EXPECT_EQ(ClientArena().curArenaTier, tier);
