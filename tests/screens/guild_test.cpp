@@ -185,6 +185,26 @@ TEST(Guild, TakesAnApplicantThroughItsMaster) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// An answer that the server could not take, for a reason other than the request being gone, leaves it to answer.
+TEST(Guild, KeepsAJoinRequestWhoseAnswerFailed) {
+  GuildScreens game;
+  game.Found("Lanterns", true);
+  game.CloseReward();
+  game.Tap("guildPage/Request_Button");
+  game.Run("fault refuse AcceptGuildJoinRequest Restriction");
+  game.Tap("GuildAwaitingApproval_Popup_UI/sendButton");  // accept
+  drive::AwaitReplies(game);
+  EXPECT_EQ(game.TextOf("contentText"), Localize::Format("ERROR", 26));
+  EXPECT_EQ(Model().memberList.size(), 1u);
+  EXPECT_EQ(Model().requestList.size(), 1u);
+  EXPECT_FALSE(game.Showing("GuildAwaitingApproval_Popup_UI/voidPanel"));
+  game.Tap("GuildAwaitingApproval_Popup_UI/sendButton");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Model().memberList.size(), 2u);
+  EXPECT_TRUE(game.Showing("GuildAwaitingApproval_Popup_UI/voidPanel"));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 TEST(Guild, KeepsItsOfficersSettingsAsTheyCloseThem) {
   GuildScreens game;
   game.Found("Lanterns");
