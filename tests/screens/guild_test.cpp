@@ -7,6 +7,7 @@
 #include "account/model_support.h"
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "engine/widgets/image.h"
 #include "foundation/localize.h"
 #include "protocol/game_network.h"
 #include "protocol/messages/guild.h"
@@ -183,6 +184,29 @@ TEST(Guild, TakesAnApplicantThroughItsMaster) {
   EXPECT_EQ(Model().info->MemberCount, 2);
   EXPECT_TRUE(game.Showing("GuildAwaitingApproval_Popup_UI/voidPanel"));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Each member's row shows the member's own portrait and frame.
+TEST(Guild, AMembersRowShowsItsPortrait) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  const cItem* portrait = nullptr;
+  const cItem* frame = nullptr;
+  for (const cItem& row : Tables().Item_DataTable.Item) {
+    if (!portrait && row.ItemGroupType == eItemGroupType::IGT_ProfileItem) portrait = &row;
+    if (!frame && row.ItemGroupType == eItemGroupType::IGT_ProfileFrameItem) frame = &row;
+  }
+  ASSERT_TRUE(portrait && frame);
+  server::StoredGuild& guild = *game.server().store.Edit<server::StoredGuild>(Model().info->GuildId);
+  guild.members.front()->ProfileImage = portrait->ItemType;
+  guild.members.front()->ProfileFrame = frame->ItemType;
+  game.server().store.Commit();
+  Model().SendMyGuildData(false);
+  drive::AwaitReplies(game);
+  game.Step();
+  EXPECT_EQ(game.Get("guildPage/scroll/portrait/profileImage").Get<Image>()->sprite().name(), portrait->ItemImg);
+  EXPECT_EQ(game.Get("guildPage/scroll/portrait/frameImage").Get<Image>()->sprite().name(), frame->ItemImg);
 }
 
 // An answer that the server could not take, for a reason other than the request being gone, leaves it to answer.

@@ -59,6 +59,7 @@ std::string GuildMemberState(const GuildMember& member, DateTime now) {
 void GuildInfoMemberSlot::InitUI() {
   if (!data) return;
   if (state) state->SetText(GuildMemberState(*data, account::ServerNow()));
+  if (portrait) portrait->Show(data->ProfileImage, data->ProfileFrame);
   nameText->SetText(UserDataModel::ConvertName(data->NickName));
   levelText->SetText(Localize::Format("UI", kGuildLevelText, data->Level));
   if (gradeText) gradeText->SetText(Localize::Format("UI", kGradeTexts + static_cast<int>(data->MemberGrade)));
