@@ -207,6 +207,11 @@ TEST(Guild, AMembersRowShowsItsPortrait) {
   game.Step();
   EXPECT_EQ(game.Get("guildPage/scroll/portrait/profileImage").Get<Image>()->sprite().name(), portrait->ItemImg);
   EXPECT_EQ(game.Get("guildPage/scroll/portrait/frameImage").Get<Image>()->sprite().name(), frame->ItemImg);
+  // The diamond ranking of the payback page too.
+  game.Tap("pageTab[1]");
+  game.Tap("guildPage/Ranking_Tab");
+  game.Step();
+  EXPECT_EQ(game.Get("guildPage/rankScroll/portrait/profileImage").Get<Image>()->sprite().name(), portrait->ItemImg);
 }
 
 // An answer that the server could not take, for a reason other than the request being gone, leaves it to answer.
