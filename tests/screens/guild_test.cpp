@@ -214,6 +214,18 @@ TEST(Guild, AMembersRowShowsItsPortrait) {
   EXPECT_EQ(game.Get("guildPage/rankScroll/portrait/profileImage").Get<Image>()->sprite().name(), portrait->ItemImg);
 }
 
+// A guild that the last season did not rank reads as unranked there, not as ranked 0.
+TEST(Guild, AGuildWithoutARankingReadsUnranked) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Tap("pageTab[6]");  // the rankings
+  game.Tap("Previous_Tab");
+  drive::AwaitReplies(game);
+  ASSERT_FALSE(Model().prevGuildRank);
+  EXPECT_EQ(game.TextOf("guildPage/prevRank"), Localize::Format("UI", 52997));
+}
+
 // An answer that the server could not take, for a reason other than the request being gone, leaves it to answer.
 TEST(Guild, KeepsAJoinRequestWhoseAnswerFailed) {
   GuildScreens game;
