@@ -560,6 +560,26 @@ TEST(Offers, TheSpecialOfferStartsOnceAtItsStageAndEndsWhenBought) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// A purchase of the offer that the server refuses leaves the offer running, to be bought before its end.
+TEST(Offers, ARefusedPurchaseKeepsTheOffer) {
+  Shopping game;
+  PackageMainIconVC& icons = *PackageMainIconVC::Instance();
+  auto& record = SaveData_Script::Send_Data();
+  record.specailPState = PackageState::DeActive;
+  icons.specailPackageStage = 40;
+  account::hooks::screens::SpecailPackageCalc(40);
+  game.Wait(1.5);
+  ASSERT_EQ(record.specailPState, PackageState::Active);
+  auto* offer = dynamic_cast<LimitPackageVC*>(PopupUIManager::FindOpen("TimeLimitPackage_Popup_UI"));
+  ASSERT_TRUE(offer);
+  game.Run("fault refuse BuyGoods Restriction");
+  offer->OnClickBuy();
+  game.Settle();
+  EXPECT_EQ(record.specailPState, PackageState::Active);
+  EXPECT_TRUE(game.Find("specialIcon"));
+  EXPECT_TRUE(PopupUIManager::FindOpen("TimeLimitPackage_Popup_UI"));
+}
+
 // An offer that starts while a dungeon's run goes on against the clock waits behind its icon.
 TEST(Offers, TheSpecialOfferHoldsUpNoDungeonRun) {
   Shopping game;
