@@ -497,6 +497,22 @@ TEST(NoticeTicker, AMaintenanceWarningCountsDownInWholeHoursAndPutsItselfAwayAft
 
 namespace {
 
+// A mail package whose purchase the server refuses adds no days.
+TEST(MonthlyShop, ARefusedPurchaseAddsNoDays) {
+  Shopping game;
+  game.Run("tap Menu_Button\nwait 0.6\ntap Monthly_Button\nwait 0.6");
+  const cShopGoods& goods = Shopping::Goods(ST_MonthlyPackageShop);
+  const DateTime before = ShopDataModel::GetMonthlyPackage(goods.GoodsType).EndDate;
+  game.Tap("scroll/buyButton[0]");
+  game.Wait(0.4);
+  game.Run("fault refuse BuyGoods Restriction");
+  game.Tap("confirmButton");
+  game.Settle();
+  EXPECT_EQ(ShopDataModel::GetMonthlyPackage(goods.GoodsType).EndDate, before);
+  EXPECT_FALSE(game.Find("scroll/buffPanel"));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
 TEST(MonthlyShop, AMailPackageBoughtStartsItsMonthFromTomorrowAndShowsTheDaysLeft) {
   EXPECT_EQ(shop::TimeLeftText(30), Localize::Format("UI", 896, 1));
   EXPECT_EQ(shop::TimeLeftText(59 * 60), Localize::Format("UI", 57, 59));
