@@ -1,4 +1,6 @@
 // From the launch to the game scene.
+#include <fstream>
+
 #include "account/hooks.h"
 #include "base/files.h"
 #include "boot/boot_game.h"
@@ -80,6 +82,35 @@ TEST(Boot, AGrownAccountOnANewInstallationSkipsTheStory) {
   game.Until([&] { return game.scene() != "0_First_Scene"; }, 10, "the next scene");
   EXPECT_EQ(game.scene(), "1_GamePlay_Scene");
   EXPECT_GT(game.store().MainStageData->MaxClearId, 100);
+}
+
+// A damaged sign-in record is read from its copy; where both are lost the player hears so before a new account is made.
+TEST(Boot, ADamagedSignInRecordLeadsToTheSameAccountOrIsToldOfFirst) {
+  constexpr int kLostText = 9741;
+  const TemporaryDirectory installation;
+  const auto record = installation.path() / "sign_in.json";
+  const auto boot = [&] { return std::make_unique<BootGame>(drive::Options{.data_directory = installation.path()}); };
+  uint64_t account = 0;
+  {
+    const auto game = boot();
+    game->Run("until Google_Login\ntap Google_Login\nuntil startText");
+    account = game->store().AccId;
+  }
+  std::ofstream(record) << "{\"google\": ";
+  {
+    const auto game = boot();
+    game->Until("startText");
+    EXPECT_FALSE(game->Find("Notice_Popup_UI"));
+    EXPECT_EQ(game->store().AccId, account);
+  }
+  std::ofstream(record) << "{\"google\": ";
+  std::ofstream(std::filesystem::path(record) += ".last") << "{\"goo";
+  const auto game = boot();
+  game->ExpectNotice(kLostText);
+  EXPECT_EQ(game->store().AccId, 0u);
+  game->Tap("confirmButton");
+  game->Until("startText");
+  EXPECT_NE(game->store().AccId, account);
 }
 
 TEST(Boot, ADamagedOrOutdatedCacheIsReplaced) {
