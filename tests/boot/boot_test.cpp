@@ -26,6 +26,7 @@ using ::testing::StartsWith;
 const std::string kArchive(ContentArchive::kFileName);
 const std::string kManifest(ContentArchive::kManifestName);
 constexpr int kRetryText = 437;
+constexpr int kAccountUnloadedText = 9743;
 
 std::vector<std::string> FunnelEvents(BootGame& game) {
   std::vector<std::string> names;
@@ -321,8 +322,30 @@ TEST(Boot, AnEntryThatGoesUnansweredEndsInTheNoticeWhoseRetryGetsIn) {
       return game.Find("Notice_Popup_UI") != nullptr;
     };
     game.Until(noticed, 60, "the notice");
-    EXPECT_EQ(game.TextOf("descriptionText"), Localize::Format("UI", kRetryText));
+    EXPECT_EQ(game.TextOf("descriptionText"), Localize::Format("UI", kAccountUnloadedText));
     EXPECT_LE(game.server().RequestCount(PacketId::EnterGame), 3);
+    game.Tap("confirmButton");
+    drive::BootToTitle(game);
+  }
+}
+
+// Any other request of the boot that is never answered is asked again on a new connection a few times; then the
+// player is told what could not be loaded, and the notice's retry runs the boot again.
+TEST(Boot, ARequestThatIsNeverAnsweredEndsOnANoticeOfWhatCouldNotBeLoaded) {
+  const std::pair<PacketId, int> requests[] = {{PacketId::GetMainStageRanking, 9742},
+                                               {PacketId::Login, kAccountUnloadedText}};
+  for (const auto& [request, text] : requests) {
+    SCOPED_TRACE(EnumName(request));
+    BootGame game;
+    for (int time = 0; time < tfs::TitleManager::kMostAsked; ++time) game.server().faults.Drop(request);
+    const auto noticed = [&] {
+      if (game.Find("Guest_Login")) game.Tap("Guest_Login");
+      return game.Find("Notice_Popup_UI") != nullptr;
+    };
+    game.Until(noticed, 300, "the notice");
+    EXPECT_EQ(game.TextOf("descriptionText"), Localize::Format("UI", text));
+    EXPECT_EQ(game.server().RequestCount(request), tfs::TitleManager::kMostAsked);
+    EXPECT_FALSE(game.Find("Loading_UI"));
     game.Tap("confirmButton");
     drive::BootToTitle(game);
   }

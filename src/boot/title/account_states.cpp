@@ -233,7 +233,7 @@ class UserData : public BaseState {
   static constexpr double kLoginAgainSeconds = 1;
   // A server that answers nothing readable is not asked for ever. A reply is waited for as long as the game
   // scene's supervisor waits before it gives the connection up.
-  static constexpr int kMostTries = 3;
+  static constexpr int kMostTries = TitleManager::kMostAsked;
   static constexpr float kLongestWait =
       GameConst::CONNECTION_TIMER_OUTPUT_STANDARD_TIME + GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME;
 
@@ -296,7 +296,7 @@ class UserData : public BaseState {
     NEW_NETWORK_Script::Instance().Server_Disconnect(SERVER_KIND::GAME);
     PopupUIManager::Instance().LoadingEnable(false);
     boot::CloseLoading();
-    boot::OfferRestart();
+    boot::OfferRestart(boot::UnloadedText(PacketId::EnterGame));
   }
 
   void ChangeAfter(double seconds, State state) {
