@@ -268,15 +268,17 @@ concept Reserves = requires(rules::Account& account, const Request& press) {
 }  // namespace detail
 
 // The same for a request whose price leaves the store as it is asked for, while its outcome is the server's to draw:
-// the price is given back when the reply comes, and the rule then takes it again with the outcome if the server
-// agrees. A reply that never comes leaves the price taken until entering the game brings the server's account.
+// the price is taken ahead, kept in the journal, and given back when a readable reply comes, before the rule takes it
+// again with the outcome if the server agrees. A reply that cannot be read, or none, puts the account back as the
+// journal does for every change made ahead.
 template <class Request, class Then = Settled>
 requires detail::Reserves<Request> ErrorCode AskReservedThenApply(const Request& request, Then settled = {}) {
   using Reply = typename Request::Reply;
-  const ErrorCode verdict = Reserve(Asking(), Server_Data_Info_Script::instance(), request);
+  const ErrorCode verdict =
+      detail::ApplyAhead([&request] { return Reserve(Asking(), Server_Data_Info_Script::instance(), request); });
   if (verdict != ErrorCode::Success) return verdict;
   detail::SendAsked(request, [request, settled](const Reply& reply) {
-    GiveBack(Asking(), Server_Data_Info_Script::instance(), request);
+    if (reply.Error != ErrorCode::ReplyUnreadable) GiveBack(Asking(), Server_Data_Info_Script::instance(), request);
     const auto rule = [&](const Reply& agreed, rules::Paid& paid) { return detail::ApplyRule(request, agreed, paid); };
     detail::Settle(reply, rule, settled);
   });
