@@ -237,6 +237,31 @@ TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth)
   game.ExpectServerAgrees();
 }
 
+// A slot just opened has nothing rolled in it yet, and the piece's cell says so even when it is the piece worn.
+TEST(Gear, APieceWithAnOpenedSlotNotYetRolledIsMarkedInItsGrid) {
+  Gear game("late");
+  constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    const auto piece = rules::FindOrAddItem(account.sEquipmentData, kAncient);
+    piece->Amount = 1;
+    piece->Level = 40;
+    piece->OptionEffect.clear();
+  });
+  drive::Reenter(game);
+  game.Open();
+  const std::string badge = Gear::WeaponCell(kAncient) + "/Dot_OJ";
+  game.TapAndWait(Gear::WeaponCell(kAncient));
+  game.TapAndWait("Equipment_Equip_Button");
+  ASSERT_EQ(Store().Equipped(EST_Weapon), kAncient);
+  EXPECT_FALSE(game.Find(badge)) << "no slot is open yet";
+  game.TapAndWait("Equip_Level_Page/Material_Button");
+  ASSERT_EQ(rules::FindGear(Store(), GearKind::Equipment, kAncient)->SlotLevel, 1);
+  EXPECT_TRUE(game.Find(badge));
+  drive::Reenter(game);
+  game.Open();
+  EXPECT_TRUE(game.Find(badge)) << "the server's account has the slot open and unrolled as well";
+}
+
 TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
   Gear game;
   constexpr eItemType kSecond = static_cast<eItemType>(static_cast<int>(kFirstWeapon) + 1);
