@@ -208,16 +208,23 @@ TEST(Gear, RaisesARingsGradeWithItsCopiesOnceItsLevelsAreFull) {
   game.ExpectServerAgrees();
 }
 
-TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth) {
-  Gear game("late");
-  constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;
+constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;
+
+// One copy of an Ancient weapon at the level where its first option slot waits to be opened, none of it rolled.
+void GiveAncientAtItsFirstSlot(Gear& game) {
   server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
     const auto piece = rules::FindOrAddItem(account.sEquipmentData, kAncient);
     piece->Amount = 1;
     piece->Level = 40;
+    piece->OptionEffect.clear();
   });
   drive::Reenter(game);
   game.Open();
+}
+
+TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth) {
+  Gear game("late");
+  GiveAncientAtItsFirstSlot(game);
   game.TapAndWait(Gear::WeaponCell(kAncient));
   ASSERT_TRUE(game.Find("Equip_Level_Page/Material_Button")) << "the slot waits to be opened";
   const auto materials = rules::SlotMaterials(Tables(), *rules::FindGear(Store(), GearKind::Equipment, kAncient));
@@ -240,15 +247,7 @@ TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth)
 // A slot just opened has nothing rolled in it yet, and the piece's cell says so even when it is the piece worn.
 TEST(Gear, APieceWithAnOpenedSlotNotYetRolledIsMarkedInItsGrid) {
   Gear game("late");
-  constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;
-  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
-    const auto piece = rules::FindOrAddItem(account.sEquipmentData, kAncient);
-    piece->Amount = 1;
-    piece->Level = 40;
-    piece->OptionEffect.clear();
-  });
-  drive::Reenter(game);
-  game.Open();
+  GiveAncientAtItsFirstSlot(game);
   const std::string badge = Gear::WeaponCell(kAncient) + "/Dot_OJ";
   game.TapAndWait(Gear::WeaponCell(kAncient));
   game.TapAndWait("Equipment_Equip_Button");
