@@ -126,6 +126,36 @@ TEST(Reroll, AutoReRollsUntilTheAimedGradeAppears) {
   game.ExpectServerAgrees();
 }
 
+// The stop button ends the run, but a step already out is still judged against the aim when its reply comes.
+TEST(Reroll, AStepOutWhenTheRunIsStoppedStillStopsOnItsAim) {
+  Reroll game;
+  const OptionOwner owner{.kind = OptionOwnerKind::Equipment, .item = kAncient};
+  game.Tap("Auto_Button");
+  game.Wait(0.3);
+  game.Back();
+  game.Wait(0.1);
+  EXPECT_FALSE(game.Find("Apply_Button")) << "the back key closes the settings";
+  ASSERT_TRUE(game.Find("Change_Button")) << "and leaves the screen open";
+  bool met = false;
+  for (int attempt = 0; attempt < 200 && !met; ++attempt) {
+    game.Tap("Auto_Button");
+    game.Wait(0.1);
+    game.Tap("Grade_Buttons[0]");
+    game.Tap("Apply_Button");
+    game.Until([&] { return account::RerollsAwaited(owner) > 0; }, 5, "a step goes out");
+    game.Tap("Stop_Button");
+    drive::AwaitReplies(game);
+    game.Wait(0.1);
+    met = std::ranges::any_of(Reroll::Options(),
+                              [](const OptionEffect& option) { return !option.IsLocked && option.Rarity >= 5; });
+    ASSERT_EQ(game.Find("Notice_Popup_UI") != nullptr, met) << "attempt " << attempt;
+    if (!met) continue;
+    EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 644));
+  }
+  EXPECT_TRUE(met) << "some step met the aim";
+  game.ExpectServerAgrees();
+}
+
 // The companion screen's option tab opens the same screen for its companion.
 TEST(Reroll, ReRollsACompanionFromItsScreen) {
   drive::Driver game({.account = "late"});

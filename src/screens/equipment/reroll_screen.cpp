@@ -442,7 +442,8 @@ void ENCHANT_POPUP_UI_Panel::Option_Check() {
     return !option.IsLocked && option.Rarity >= Aim_Rarity &&
            (!typed || std::ranges::find(Random_List, option.EffectType) != Random_List.end());
   });
-  if (!met || !Auto_Progress) return;
+  // A step still out when the run was stopped by hand is judged all the same.
+  if (!met) return;
   Auto_Progress = false;
   NoticePopup& notice = PopupUIManager::OpenNotice();
   notice.InitContent(NoticePopup::kTitleText, typed ? kAimedTypeText : kAimedGradeText);
@@ -555,6 +556,7 @@ void ENCHANT_POPUP_UI_Panel::Tutorial_On_Close() const {
 }
 
 void AUTO_CHANGE_SETTING_POPUP_Script::OnCreate() {
+  BackKey::Listen(this, [this] { OnClick_Exit(); });
   for (size_t row = 0; row < Selection_List.size(); ++row) {
     if (auto* button = Selection_List[row]->GetBelow<Button>()) {
       button->clicked.Add(this, [this, row] { OnClick_OptionSelection(static_cast<int>(row)); });
