@@ -156,6 +156,17 @@ TEST(Reroll, AStepOutWhenTheRunIsStoppedStillStopsOnItsAim) {
   game.ExpectServerAgrees();
 }
 
+// The information tab gives each grade's chance and each effect's value at every grade, shares in percent.
+TEST(Reroll, TheInformationTabWritesChancesAndSharesWithTwoDecimals) {
+  Reroll game;
+  game.TapAndWait("Tab_Imgs[1]");
+  EXPECT_EQ(game.TextOf("Option_Info_Probability_OJs[0]/Probability_Text"), "40.00%");
+  EXPECT_EQ(game.TextOf("Option_Info_Probability_OJs[5]/Probability_Text"), "0.80%");
+  // The equipment pool's first effect is a share of attack, its fifth a flat accuracy.
+  EXPECT_EQ(game.TextOf("Option_Info_Text_List[0]/Current_Effect"), "1.00% / 2.00% / 3.50% / 5.00% / 7.50% / 10.00%");
+  EXPECT_EQ(game.TextOf("Option_Info_Text_List[4]/Current_Effect"), "4 / 8 / 14 / 20 / 30 / 40");
+}
+
 // The companion screen's option tab opens the same screen for its companion.
 TEST(Reroll, ReRollsACompanionFromItsScreen) {
   drive::Driver game({.account = "late"});
