@@ -342,6 +342,21 @@ TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
   game.ExpectServerAgrees();
 }
 
+// The row of the first listed stat that counts for the leader and the companions alike.
+int FirstSharedStatRow() {
+  using enum eEffectApplyTarget;
+  int row = 0;
+  for (const cEffectType& effect : Tables().BaseStatType_DataTable.EffectType) {
+    const auto target = effect.EffectApplyTarget;
+    if (!effect.DisplayStatus || (target != EAT_Leader && target != EAT_LeaderCompanion && target != EAT_Player)) {
+      continue;
+    }
+    if (target == EAT_LeaderCompanion) return row;
+    ++row;
+  }
+  return -1;
+}
+
 TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
   drive::Driver game({.account = "late"});
   drive::Enter(game);
@@ -355,6 +370,14 @@ TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
             Localize::Format("UI", 25,
                              BigInteger_Script::BigInteger_Text_1(New_Attribute_Script::instance().PLS_CombatPower)));
   EXPECT_TRUE(game.Find("Right_Detail_List")) << "the stats come first";
+  // The leader's own stats have no bubble; those that the companions share too tell so in one.
+  EXPECT_FALSE(game.Find("Right_Detail_List[0]/Button_OJ"));
+  const std::string shared = "Right_Detail_List[" + std::to_string(FirstSharedStatRow()) + "]/Button_OJ";
+  game.Tap(shared);
+  game.Wait(0.1);
+  EXPECT_TRUE(game.Find("bubble"));
+  game.Tap("Info_Tab_0");
+  EXPECT_FALSE(game.Find("bubble")) << "a touch puts the bubble away";
   game.Tap("Info_Tab_1");
   game.Wait(0.3);
   EXPECT_TRUE(game.Find("Ring_List")) << "rings are open on this account";
