@@ -34,9 +34,9 @@ bool HasEmptyOption(const EquipItemData& item, size_t slots) {
 // Every slot that the piece or ring has opened counts, rolled or not: the options page shows an unrolled one as an
 // empty option waiting for its roll.
 bool HasEmptyOption(const EquipItemData& item, GearKind kind) {
-  const rules::OptionOwner owner{.kind = kind == GearKind::Ring ? rules::OptionOwnerKind::Ring
-                                                                 : rules::OptionOwnerKind::Equipment,
-                                 .item = item.ItemType};
+  const rules::OptionOwner owner{
+      .kind = kind == GearKind::Ring ? rules::OptionOwnerKind::Ring : rules::OptionOwnerKind::Equipment,
+      .item = item.ItemType};
   const auto open = static_cast<size_t>(std::max(rules::OpenOptionSlots(Tables(), Store(), owner), 0));
   return HasEmptyOption(item, std::max(open, item.OptionEffect.size()));
 }
