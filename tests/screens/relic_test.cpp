@@ -114,6 +114,26 @@ TEST(RelicScreen, ARelicAtItsTopReadsAsDone) {
   EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/upgradePercentText"), "");
 }
 
+// The page's mark shows while a relic holds the copies of its level's row: at the top, copies to sell.
+TEST(RelicScreen, ARelicAtItsTopWithCopiesMarksThePage) {
+  Relics game;
+  for (const int64_t copies : {int64_t{0}, int64_t{5}}) {
+    SCOPED_TRACE(copies);
+    server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+      for (const cRelicDisplay& relic : Tables().Relic_DataTable.RelicDisplay) {
+        account.sRelicData[relic.EffectType] = relic.MaxLv;
+        if (auto record = rules::HeldRecord(account, relic.ItemType)) record->Amount = 0;
+      }
+      if (auto record = rules::HeldRecord(account, game.First().ItemType)) record->Amount = copies;
+    });
+    drive::Reenter(game);
+    game.Wait(1);
+    game.ShowTab();
+    ASSERT_EQ(game.Copies(), copies);
+    EXPECT_EQ(game.Find("ancientvovDotObj") != nullptr, copies > 0);
+  }
+}
+
 // At its top a relic's copies are sold all at once, on both sides.
 TEST(RelicScreen, ARelicAtItsTopSellsEveryCopy) {
   Relics game;

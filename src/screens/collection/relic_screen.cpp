@@ -110,6 +110,7 @@ void RelicSlot::UpdateUI() {
   const int level = display ? rules::RelicLevel(Store(), *family_, relic_) : 0;
   const cRelicLevelup* row = display ? LevelRow(*family_, relic_, level) : nullptr;
   node()->SetActive(row != nullptr);
+  marked_ = false;
   if (!row) return;
   const cRelicLevelup* next = LevelRow(*family_, relic_, level + 1);
   const int64_t owned = ItemDataModel::GetItemAmount(display->ItemType);
@@ -126,6 +127,7 @@ void RelicSlot::UpdateUI() {
       top ? "" : Localize::Format("UI", kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
 
   isUpgrade = !top && owned >= row->ConsumableItemCount;
+  marked_ = owned >= row->ConsumableItemCount;
   isSell = top && owned > 0;
   maxPanel->SetActive(top);
   upgradeButton->SetActive(!top);
@@ -219,7 +221,7 @@ void RelicUIManager::UpdateUI(bool) {
 }
 
 bool RelicUIManager::AnyCanRise(const std::vector<Ref<RelicSlot>>& slots) const {
-  return std::ranges::any_of(slots, [](const Ref<RelicSlot>& slot) { return slot->can_rise(); });
+  return std::ranges::any_of(slots, [](const Ref<RelicSlot>& slot) { return slot->marked(); });
 }
 
 std::vector<Ref<RelicSlot>>& RelicUIManager::SlotsOf(const rules::RelicFamily& family) {
