@@ -89,6 +89,23 @@ TEST(RelicScreen, TheAntiquityPageOpensOnceEveryRelicIsAtItsTop) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// Past its stage the antiquity tab is marked for the copies it holds, while a relic below its top still locks it.
+TEST(RelicScreen, TheAntiquityTabIsMarkedFromItsStageOn) {
+  Relics game;
+  const cRelicDisplay antiquity = *Tables().Relic_DataTable.AntiquityRelicDisplay.begin();
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    for (auto& [relic, level] : account.sRelicData) level = 100;
+    account.sRelicData[game.First().EffectType] = 99;
+    if (auto record = rules::HeldRecord(account, antiquity.ItemType)) record->Amount = 10;
+  });
+  drive::Reenter(game);
+  game.Wait(1);
+  game.ShowTab();
+  game.Run("tap antiquityTab\nwait 0.3");
+  ASSERT_FALSE(game.Find("legendRelicPanel"));
+  EXPECT_TRUE(game.Find("legendvovDotObj"));
+}
+
 // A held button makes one attempt after another, each once the previous one is answered.
 TEST(RelicScreen, AHoldRepeatsAttemptsThatWaitForTheirReplies) {
   Relics game;

@@ -214,7 +214,9 @@ void RelicUIManager::UpdateUI(bool) {
   for (const Ref<RelicSlot>& slot : slots_) slot->UpdateUI();
   for (const Ref<RelicSlot>& slot : antique_slots_) slot->UpdateUI();
   const bool relic_dot = !locked && AnyCanRise(slots_);
-  const bool antique_dot = !locked && antiquity_open && AnyCanRise(antique_slots_);
+  // The antiquity tab is marked from its stage on, so the copies to use show before the last relic reaches its top.
+  const bool antique_dot =
+      !locked && BestMainStage() >= GameConst::ANTIQUITY_RELIC_OPEN_STAGE && AnyCanRise(antique_slots_);
   ancientvovDotObj->SetActive(relic_dot);
   legendvovDotObj->SetActive(antique_dot);
   screens::hooks::growth::SetDot(hud::kRelics, relic_dot || antique_dot);
