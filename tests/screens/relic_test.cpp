@@ -28,6 +28,21 @@ struct Relics : drive::Driver {
     drive::Reenter(*this);
     Wait(1);
   }
+  // Every relic at Lv.100 but the first at `first_level`, ten copies of the first antiquity relic, and its tab shown.
+  cRelicDisplay ShowAntiquityWithCopies(int first_level) {
+    const cRelicDisplay antiquity = *Tables().Relic_DataTable.AntiquityRelicDisplay.begin();
+    const eEffectType first = First().EffectType;
+    server::EditAccount(server(), Store().AccId, [&](rules::Account& account) {
+      for (auto& [relic, level] : account.sRelicData) level = 100;
+      account.sRelicData[first] = first_level;
+      if (auto record = rules::HeldRecord(account, antiquity.ItemType)) record->Amount = 10;
+    });
+    drive::Reenter(*this);
+    Wait(1);
+    ShowTab();
+    Run("tap antiquityTab\nwait 0.3");
+    return antiquity;
+  }
   void ShowTab() {
     PopupUIManager::CloseForcePopup();
     Wait(0.5);
@@ -71,15 +86,7 @@ TEST(RelicScreen, AttemptsTakeCopiesAndRaiseTheLevelOnlyOnSuccess) {
 // With every relic at Lv.100 the antiquity page opens, and its relics are levelled alike on both sides.
 TEST(RelicScreen, TheAntiquityPageOpensOnceEveryRelicIsAtItsTop) {
   Relics game;
-  const cRelicDisplay antiquity = *Tables().Relic_DataTable.AntiquityRelicDisplay.begin();
-  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
-    for (auto& [relic, level] : account.sRelicData) level = 100;
-    if (auto record = rules::HeldRecord(account, antiquity.ItemType)) record->Amount = 10;
-  });
-  drive::Reenter(game);
-  game.Wait(1);
-  game.ShowTab();
-  game.Run("tap antiquityTab\nwait 0.3");
+  const cRelicDisplay antiquity = game.ShowAntiquityWithCopies(100);
   ASSERT_TRUE(game.Find("legendRelicPanel"));
   const int64_t copies = ItemDataModel::GetItemAmount(antiquity.ItemType);
   game.Tap("upgradeButton");
@@ -92,16 +99,7 @@ TEST(RelicScreen, TheAntiquityPageOpensOnceEveryRelicIsAtItsTop) {
 // Past its stage the antiquity tab is marked for the copies it holds, while a relic below its top still locks it.
 TEST(RelicScreen, TheAntiquityTabIsMarkedFromItsStageOn) {
   Relics game;
-  const cRelicDisplay antiquity = *Tables().Relic_DataTable.AntiquityRelicDisplay.begin();
-  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
-    for (auto& [relic, level] : account.sRelicData) level = 100;
-    account.sRelicData[game.First().EffectType] = 99;
-    if (auto record = rules::HeldRecord(account, antiquity.ItemType)) record->Amount = 10;
-  });
-  drive::Reenter(game);
-  game.Wait(1);
-  game.ShowTab();
-  game.Run("tap antiquityTab\nwait 0.3");
+  game.ShowAntiquityWithCopies(99);
   ASSERT_FALSE(game.Find("legendRelicPanel"));
   EXPECT_TRUE(game.Find("legendvovDotObj"));
 }
