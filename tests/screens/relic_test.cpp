@@ -149,6 +149,18 @@ TEST(RelicScreen, ARelicAtItsTopWithCopiesMarksThePage) {
   }
 }
 
+// Below the top the row counts the copies against a level's, and no copy at all stands out in vov.
+TEST(RelicScreen, TheCopiesReadAgainstALevelsCount) {
+  Relics game;
+  game.Edit(10, 0);
+  game.ShowTab();
+  const auto& levels = Tables().Relic_DataTable.RelicLevelup;
+  const auto* row = levels.Find(&cRelicLevelup::EffectType, game.First().EffectType, &cRelicLevelup::RelicLv, 10);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/relicAmountText"),
+            "<color=vov>0</color>/" + std::to_string(row->ConsumableItemCount));
+}
+
 // At its top a relic's copies are sold all at once, on both sides.
 TEST(RelicScreen, ARelicAtItsTopSellsEveryCopy) {
   Relics game;

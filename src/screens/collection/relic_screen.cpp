@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kLevelText = 520;
 constexpr int kChanceText = 485;
+constexpr int kCopiesText = 234;
 constexpr int kLackText = 273;
 constexpr int kRelicLockText = 258;
 constexpr int kAntiquityLockText = 915;
@@ -121,8 +122,10 @@ void RelicSlot::UpdateUI() {
   levelText->SetText(Localize::Format("UI", kLevelText, level, display->MaxLv));
   curValue->SetText(screens::EffectValueText(relic_, row->AbilityValue));
   nextValue->SetText(rises ? screens::NextEffectValueText(relic_, next->AbilityValue) : "");
+  // Below the top: the copies held against those a level takes, no copy at all standing out.
+  const std::string held = owned == 0 ? std::string("<color=vov>0</color>") : std::to_string(owned);
   relicAmountText->SetText(top ? BigInteger_Script::BigInteger_Text_1(owned)
-                               : screens::CostText(owned, row->ConsumableItemCount));
+                               : Localize::Format("UI", kCopiesText, held, row->ConsumableItemCount));
   upgradePercentText->SetText(
       top ? "" : Localize::Format("UI", kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
 
