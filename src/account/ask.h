@@ -14,7 +14,7 @@
 //
 //   account::AskOnly(ReqSearchGuild{name}, {this, [this](const RspSearchGuild& reply) { Show(reply); }});
 //
-// Nothing else sends on the game connection; scripts/check-layers fails a file that does.
+// Nothing else sends on the game connection: its sends are private to `detail::SendAsked`.
 #pragma once
 
 #include <functional>
@@ -285,6 +285,17 @@ ErrorCode AskThenApplyBeside(const Request& request, ErrorCode checked, Rule rul
     detail::Settle(reply, applied, settled, tells);
   });
   return checked;
+}
+
+// The same for a request whose rule changes only what is kept beside the account and that the asker has applied to
+// those records at once, as the arena's decks are: `applied` is that rule's verdict, and nothing is sent unless it is
+// Success. `handler`, tied to its owner, gets the reply whatever its code; without one, or once the owner is gone, a
+// refusal opens the error notice.
+template <class Request>
+ErrorCode AskAppliedBeside(const Request& request, ErrorCode applied,
+                           Callback<void(const typename Request::Reply&)> handler = {}) {
+  if (applied == ErrorCode::Success) detail::SendAsked(request, detail::HandOrTell(std::move(handler)));
+  return applied;
 }
 
 namespace detail {

@@ -44,14 +44,15 @@ void NEW_GAME_NETWORK_Script::Receive_Queue_Operation() {
   ReceivePushes(pushes);
 }
 
-// Pushes that came together are acted on once for each kind, with the latest message of that kind.
+// Pushes that came together are acted on once for each kind, with the latest message of that kind. A pushed
+// offline reward is a reward of its own each time, so each is acted on.
 void NEW_GAME_NETWORK_Script::ReceivePushes(const std::vector<RecvPacket>& packets) {
   std::vector<RspNoticeMessage> latest;
   for (const RecvPacket& packet : packets) {
     Guarded("a push of the game server", [&] {
       const auto push = FromMessagePack<RspNoticeMessage>(packet.Body);
       const auto same_kind = std::ranges::find(latest, push.NotiType, &RspNoticeMessage::NotiType);
-      if (same_kind == latest.end()) {
+      if (same_kind == latest.end() || push.NotiType == NotiType::OfflineRewardCheat) {
         latest.push_back(push);
       } else {
         same_kind->Message = push.Message;
@@ -88,6 +89,8 @@ void NEW_GAME_NETWORK_Script::Receive_Packet(const RecvPacket& packet) {
   Delegate_RecvPacket_Call(packet);
 }
 
+void NEW_GAME_NETWORK_Script::Send_GameNotice() { Send(ReqGameNoti{}, &RecvGameNotce); }
+
 void NEW_GAME_NETWORK_Script::ActOnPush(NotiType kind, const std::string& message) {
   namespace hooks = protocol::hooks;
   switch (kind) {
@@ -96,7 +99,7 @@ void NEW_GAME_NETWORK_Script::ActOnPush(NotiType kind, const std::string& messag
       hooks::popups::PushNotice(kind, message);
       break;
     case NotiType::GameNoti:
-      Send_GameNotice(ReqGameNoti{}, &RecvGameNotce);
+      Send_GameNotice();
       break;
     case NotiType::NewMail:
       hooks::user_model::MailNoti();

@@ -9,6 +9,7 @@
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "protocol/game_network.h"
+#include "protocol/game_network_for_tests.h"
 #include "protocol/messages/guild.h"
 #include "rules/amounts.h"
 #include "rules/calendar.h"
@@ -247,8 +248,7 @@ eGuildMemberRankType GradeOf(size_t member) { return Model().memberList.at(membe
 template <class Request>
 ErrorCode Answer(GuildScreens& game, const Request& request) {
   ErrorCode answer = ErrorCode::Success;
-  NEW_GAME_NETWORK_Script::Instance().Send(request,
-                                           [&answer](const typename Request::Reply& reply) { answer = reply.Error; });
+  GameNetworkForTests::Send(request, [&answer](const typename Request::Reply& reply) { answer = reply.Error; });
   drive::AwaitReplies(game);
   return answer;
 }
