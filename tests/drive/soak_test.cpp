@@ -119,6 +119,8 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
                            {{"late", 60}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"late", 81}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"late", 63}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
+                           {{"late", 62}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
+                           {{"late", 86}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"mid", 302}, "quest 1100", 1800},
                            {{"new", 408}, "quest 250", 1000}};
   std::set<std::string> opened;
