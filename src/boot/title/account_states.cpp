@@ -103,9 +103,9 @@ class ServerConnect : public BaseState {
                                }});
   }
 
-  bool connect = false;  // the maintenance request has gone out
-  bool active = false;   // the maintenance hold was passed, and the version request has gone out
-  bool isTry = true;     // false while the retry notice is up
+  bool connect = false;   // the maintenance request has gone out
+  bool active = false;    // the maintenance hold was passed, and the version request has gone out
+  bool isTry = true;      // false while the retry notice is up
   float lastAttempt = 0;  // when, in the wait, the last attempt was made
   static constexpr float kQuietRetrySeconds = 1;
   float connectTime = 0;
