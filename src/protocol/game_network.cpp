@@ -44,14 +44,15 @@ void NEW_GAME_NETWORK_Script::Receive_Queue_Operation() {
   ReceivePushes(pushes);
 }
 
-// Pushes that came together are acted on once for each kind, with the latest message of that kind.
+// Pushes that came together are acted on once for each kind, with the latest message of that kind. A pushed
+// offline reward is a reward of its own each time, so each is acted on.
 void NEW_GAME_NETWORK_Script::ReceivePushes(const std::vector<RecvPacket>& packets) {
   std::vector<RspNoticeMessage> latest;
   for (const RecvPacket& packet : packets) {
     Guarded("a push of the game server", [&] {
       const auto push = FromMessagePack<RspNoticeMessage>(packet.Body);
       const auto same_kind = std::ranges::find(latest, push.NotiType, &RspNoticeMessage::NotiType);
-      if (same_kind == latest.end()) {
+      if (same_kind == latest.end() || push.NotiType == NotiType::OfflineRewardCheat) {
         latest.push_back(push);
       } else {
         same_kind->Message = push.Message;

@@ -85,12 +85,17 @@ void OpenGuideQuests(const DataTables& tables, Account& account) {
 const cRouletteDrawData* AvailableDraw(const DataTables& tables, const Account& account, const Roulette& roulette,
                                        DateTime now) {
   const cRoulettePublicData* row = RouletteRow(tables, roulette.Idx);
-  if (!row || roulette.NextDrawTime > now || roulette.DrawCount >= row->MaxDrawTime ||
-      account.MainStageData->MaxClearId < row->OpenStageIDX) {
+  if (!row || roulette.DrawCount >= row->MaxDrawTime || account.MainStageData->MaxClearId < row->OpenStageIDX) {
     return nullptr;
   }
   const cRouletteDrawData* draw = RouletteDrawRow(tables, roulette.Idx, roulette.DrawCount + 1);
-  return draw && CanPay(account, *draw) ? draw : nullptr;
+  if (!draw || (roulette.NextDrawTime > now && draw->GoodsSaleType != eGoodsSaleType::GST_Item)) return nullptr;
+  return CanPay(account, *draw) ? draw : nullptr;
+}
+
+const cRouletteDrawData* DueDraw(const DataTables& tables, const Account& account, const Roulette& roulette,
+                                 DateTime now) {
+  return roulette.NextDrawTime > now ? nullptr : AvailableDraw(tables, account, roulette, now);
 }
 
 void SpinRoulette(const DataTables& tables, Account& account, Roulette& roulette, const cRouletteDrawData& draw,

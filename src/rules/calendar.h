@@ -40,9 +40,13 @@ void AdvanceAttendanceBoards(Account& account);
 // Opens the guide quests of the account's present attendance day.
 void OpenGuideQuests(const DataTables& tables, Account& account);
 
-// The row of the draw that a roulette offers now and the account can pay; null when there is none.
+// The row of the draw that a roulette offers now and the account can pay; null when there is none. A draw paid with
+// an item does not wait out the cool-down.
 const cRouletteDrawData* AvailableDraw(const DataTables& tables, const Account& account, const Roulette& roulette,
                                        DateTime now);
+// The same, past the cool-down only: what a badge announces.
+const cRouletteDrawData* DueDraw(const DataTables& tables, const Account& account, const Roulette& roulette,
+                                 DateTime now);
 
 // Takes the price or counts the advert of a draw, and starts the wait for the next. The prize is the server's to draw.
 void SpinRoulette(const DataTables& tables, Account& account, Roulette& roulette, const cRouletteDrawData& draw,

@@ -41,6 +41,10 @@ TEST(Packer, ACellThatDoesNotParseLeavesItsDefault) {
   EXPECT_EQ(std::tuple(bad.EffectType, bad.Level, bad.Exp, bad.BuffDurationTimeType),
             std::tuple(eEffectType::ET_None, 0, 0, false));
   EXPECT_THROW(sheet.ImportRow({"3"}, &bad), std::out_of_range);
+
+  cBuffInfo unnamed;
+  EXPECT_THAT(sheet.ImportRow({"9999", "1", "", "", ""}, &unnamed), ElementsAre(0));
+  EXPECT_EQ(unnamed.EffectType, eEffectType::ET_None);
 }
 
 TEST(Packer, SeveralFilesFillOneSheetByColumnName) {

@@ -127,14 +127,16 @@ TEST_F(Connection, TheLargestFrameArrivesBehindAnother) {
   EXPECT_TRUE(chat.IsConnect());
 }
 
-// Each push of a flood would make a request of its own.
-TEST_F(Connection, PushesOfOneKindThatComeTogetherAreHandledAsOne) {
+// Each push of a flood would make a request of its own; a pushed reward is one each time.
+TEST_F(Connection, PushesOfOneKindThatComeTogetherAreHandledAsOneButEachRewardCounts) {
   Connect(game);
+  hooks::user_model::MailNoti.Bind(this, Note("mail"));
   Bytes pushes;
-  for (const char* text : {"one", "two", "three"}) pushes = Joined(pushes, TextPush(text));
-  Deliver(pushes, 3);
+  for (const char* text : {"one", "two", "three"})
+    pushes = Joined(Joined(pushes, Push(NotiType::NewMail)), TextPush(text));
+  Deliver(pushes, 6);
   Step();
-  EXPECT_THAT(TakeEvents(), ElementsAre("three"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("mail", "one", "two", "three"));
 }
 
 TEST_F(Connection, AFloodOfChatLinesIsHandledWithinTheFrame) {

@@ -70,6 +70,37 @@ TEST(ArenaLobby, ShowsTheSeasonAndTheRankingAndOpensARankedPlayersInfo) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+const MVCData::ArenaInfo& ClientArena();
+
+// The last season's tier reward that the server refuses for a reason other than a claim before stays to be claimed.
+TEST(ArenaLobby, ARefusedTierRewardStaysToBeClaimed) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  server::Account& record = *game.server().store.Edit<server::Account>(Server_Data_Info_Script::instance().AccId);
+  record.arena.PrevSeasonNum = record.arena.SeasonNum - 1;
+  record.arena.PrevBattlePoint = 10;
+  record.arena.bPrevTierRewardReceived = false;
+  game.server().store.Commit();
+  drive::Reenter(game);
+  game.Wait(1);
+  ASSERT_NE(ClientArena().PrevBattlePoint, 0);
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  game.Wait(1);
+  game.Run("tap rewardsTab\nwait 0.3\ntap tierRewardsTab\nwait 0.3\nfault refuse GetPrevArenaTierReward Restriction");
+  game.Tap("rewardButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_FALSE(ClientArena().bPrevTierRewardReceived);
+  EXPECT_TRUE(game.Find("rewardVovDot"));
+  game.Tap("rewardButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_TRUE(ClientArena().bPrevTierRewardReceived);
+  EXPECT_FALSE(game.Find("rewardVovDot"));
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
 const MVCData::ArenaInfo& ClientArena() { return *Server_Data_Info_Script::instance().arenaInfo; }
 
 const RspGetArenaInfo& ServerArena(drive::Driver& game) {
@@ -118,7 +149,7 @@ void ExpectPaid(drive::Driver& game, eArenaDifficultyLevelType difficulty, int64
   EXPECT_EQ(Tickets(), tickets - 1);
   EXPECT_EQ(ClientArena().AccumulateBattlePoint, points + gained);
   EXPECT_EQ(ServerArena(game).AccumulateBattlePoint, points + gained);
-  EXPECT_EQ(game.TextOf("acpPoint"), "+" + std::to_string(gained));
+  EXPECT_EQ(game.TextOf("acpPoint"), std::to_string(gained));
   EXPECT_EQ(game.TextOf("curPoint"), std::to_string(points + gained));
   const eArenaTierType tier = rules::ArenaTierOf(tables, points + gained);
   EXPECT_EQ(ClientArena().curArenaTier, tier);
@@ -282,6 +313,21 @@ TEST(ArenaBattle, AWonAndALostFightFromTheMenuAndTheirRewards) {
   drive::Reenter(game);
   game.Until([] { return Server_Data_Info_Script::instance().arenaInfo != nullptr; }, 10, "the arena's record");
   EXPECT_EQ(ClientArena().AccumulateBattlePoint, points);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+// A start that the server refuses counts no play and keeps the ticket, on both sides.
+TEST(ArenaBattle, ARefusedStartCountsNoPlay) {
+  AtTheOpponents start;
+  drive::Driver& game = start.game;
+  const int plays = Server_Data_Info_Script::instance().RDT_Check(eRecordDataType::RDT_Arena_MaxPlayCount);
+  game.Run("fault refuse ArenaBattleStart Restriction");
+  game.Tap("resultBtn/sendButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_EQ(Server_Data_Info_Script::instance().RDT_Check(eRecordDataType::RDT_Arena_MaxPlayCount), plays);
+  EXPECT_EQ(Tickets(), start.tickets);
+  EXPECT_FALSE(game.Find("ARENA_RESULT_UI_Panel"));
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 

@@ -61,6 +61,28 @@ TEST(DungeonSweep, EachRunTakesItsTicketAndTheCombinedRunShrinksWithThem) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// Closing the popup after a sweep tells the pet badge of what the sweep may have readied.
+TEST(DungeonSweep, ClosingAfterASweepRecomputesThePetBadge) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  Node& badge = game.Get("petVovDotImage");
+  ASSERT_TRUE(badge.active()) << "the account has a pet to look at";
+  badge.SetActive(false);
+  openers::Dungeons.Sweep(KMT_PetDungeon, rules::SweepStage(Server_Data_Info_Script::instance(), KMT_PetDungeon));
+  game.Step();
+  game.Back();
+  EXPECT_FALSE(badge.active()) << "no sweep, no change";
+  openers::Dungeons.Sweep(KMT_PetDungeon, rules::SweepStage(Server_Data_Info_Script::instance(), KMT_PetDungeon));
+  game.Step();
+  const int64_t held = Tickets(KMT_PetDungeon);
+  game.Tap("leftButton");
+  game.Until([&] { return Tickets(KMT_PetDungeon) == held - 1; }, 5, "a single run");
+  game.Wait(0.5);
+  game.Back();  // the reward popup
+  game.Back();
+  EXPECT_TRUE(badge.active());
+}
+
 int Best(eKlvModeType mode) { return DungeonDataModel::GetDungeonData(mode)->MaxClearId; }
 
 DungeonUIManager* Lobby() { return dynamic_cast<DungeonUIManager*>(PopupUIManager::FindOpen("Dungeon_Popup_UI")); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "account/server_clock.h"
 #include "account/shorthand.h"
 #include "boot/connection/network_manager.h"
 #include "drive/screens.h"
@@ -10,6 +11,8 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "foundation/localize.h"
+#include "protocol/messages/ids.h"
+#include "rules/amounts.h"
 #include "rules/lookup.h"
 #include "rules/quest_counting.h"
 #include "rules/quest_state.h"
@@ -252,6 +255,18 @@ TEST(Mailbox, ClaimsOneThenAllWithTheAdvertMailsAlikeOnBothSides) {
   }
 }
 
+// A refused advert purchase leaves its mail to be claimed again.
+TEST(Mailbox, ARefusedAdvertPurchaseLeavesItsMailUnclaimed) {
+  Questing game("mid");
+  game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
+  ASSERT_TRUE(game.Find("adBtn"));
+  game.Run("fault refuse BuyGoods\ntap adBtn");
+  game.Until([&] { return game.server().RequestCount(PacketId::BuyGoods) == 1; }, 60, "the purchase");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Find("adBtn")) << "the advert mail is still there to claim";
+}
+
 }  // namespace
 
 namespace {
@@ -271,6 +286,26 @@ TEST(Roulette, SpinsToItsPrizeAndWaitsOutTheCoolDown) {
     EXPECT_FALSE(game.Find("Active_Button_OJ"));
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
+}
+
+// A draw paid in diamonds is offered during the cool-down of the draw before it, while the tab's badge waits it out.
+TEST(Roulette, APaidDrawDoesNotWaitOutTheCoolDown) {
+  Questing game("mid");
+  game.Edit([](rules::Account& account) {
+    const auto& roulette = account.sRoulettes.at(0);
+    roulette->DrawCount = 3;
+    roulette->NextDrawTime = UpdateInfo::ServerTime().AddHours(1);
+    rules::AddCurrency(account, eItemType::IT_Dia, 1000);
+  });
+  game.Run("tap Roulette_Button\nwait 0.8");
+  EXPECT_TRUE(game.Find("Cost_Text")) << "the paid draw is offered";
+  EXPECT_FALSE(game.Find("DeActive_Button_OJ"));
+  EXPECT_FALSE(game.Find("Tab_Dots")) << "the badge waits for the cool-down";
+  game.Tap("Cost_Text");
+  drive::AwaitReplies(game);
+  game.Wait(5);
+  EXPECT_EQ(Store().sRoulettes.at(0)->DrawCount, 4);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 // A draw whose reply a reconnection has dropped, or a spin cut short by a forced close, leaves a wheel that can be
@@ -399,6 +434,10 @@ TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
     drive::AwaitReplies(game);
     game.Wait(0.5);
     EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
+    int reported = 0;
+    for (const auto& event : game.game().services.analytics.events())
+      reported += event.name == "Klv_DailyQuest_Ad_Reward";
+    EXPECT_EQ(reported, 1) << "the advert reward is reported once";
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
 }

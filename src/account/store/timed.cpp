@@ -23,7 +23,7 @@ bool Server_Data_Info_Script::Roulette_Dot_Check() const {
 
 bool Server_Data_Info_Script::RouletteIdx_Dot_Check(int index) const {
   return IsIndexOf(sRoulettes, index) &&
-         rules::AvailableDraw(DataTables::instance(), *this, *sRoulettes[static_cast<size_t>(index)], Now());
+         rules::DueDraw(DataTables::instance(), *this, *sRoulettes[static_cast<size_t>(index)], Now());
 }
 
 void Server_Data_Info_Script::Set_AD_Package_Buff() { rules::ApplyAdvertPackage(DataTables::instance(), *this); }

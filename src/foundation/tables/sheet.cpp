@@ -12,9 +12,12 @@ size_t OffsetIn(const void* whole, const void* part) {
 }
 
 bool ParseInteger(std::string_view cell, FieldRef field) {
+  const bool is_enum = field.kind() == FieldKind::Enum;
   std::optional<int64_t> value = ParseNumber<int64_t>(cell);
-  if (!value && field.kind() == FieldKind::Enum) value = field.type->enum_info().ValueOf(cell);
+  if (!value && is_enum) value = field.type->enum_info().ValueOf(cell);
   if (!value || *value < field.type->least || *value > static_cast<int64_t>(field.type->most)) return false;
+  // An enumeration's number names one of its members, like its name does.
+  if (is_enum && !field.type->enum_info().Has(static_cast<int32_t>(*value))) return false;
   field.type->set_integer(field.address, *value);
   return true;
 }

@@ -57,7 +57,7 @@ void ArenaResultVC::OpenResult(eArenaDifficultyLevelType difficulty, bool win) {
   if (info) arena::ShowTier(info->curArenaTier, *curTierImage, &*curTierName);
   winObj->SetActive(win);
   defeatObj->SetActive(!win);
-  acpPoint->SetText(Format("+{0}", gained));
+  acpPoint->SetText(std::to_string(gained));
   curPoint->SetText(std::to_string(info ? info->AccumulateBattlePoint : 0));
   New_Attribute_Script::instance().PLS_PreviousCombatPower = 0;
   models.UpdateArenaUI();

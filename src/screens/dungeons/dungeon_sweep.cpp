@@ -15,6 +15,7 @@
 #include "protocol/messages/battle.h"
 #include "rules/amounts.h"
 #include "rules/dungeons.h"
+#include "screens/hud/badges.h"
 #include "screens/widgets/item_display.h"
 #include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
@@ -71,6 +72,11 @@ void DungeonSweapUI::OpenUI() {
   scroll->SetNormalizedPosition({0, 1});
   isSweep = false;
   PopupUIBase::OpenUI();
+}
+
+void DungeonSweapUI::CloseUI() {
+  if (isSweep) VovDotManager::PetVovDot();
+  PopupUIBase::CloseUI();
 }
 
 void DungeonSweapUI::Initialize(eKlvModeType type, int stageNum) {

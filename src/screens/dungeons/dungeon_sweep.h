@@ -16,6 +16,8 @@ class DungeonSweapUI : public PopupUIBase {
 
   void Initialize(eKlvModeType type, int stageNum);
   void OpenUI() override;
+  // After a sweep the pieces it paid may have readied a pet, which its badge tells.
+  void CloseUI() override;
   void OnClickSweap(bool combo);
   // Asks `runs` sweeps of a dungeon, which the reply pays; `view` hears of it while it is there.
   static ErrorCode AskSweep(eKlvModeType mode, int runs, Ref<DungeonSweapUI> view);

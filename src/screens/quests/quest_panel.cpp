@@ -7,6 +7,8 @@
 #include "account/server_clock.h"
 #include "account/shorthand.h"
 #include "engine/widgets/actions.h"
+#include "foundation/build_settings.h"
+#include "foundation/hooks.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
@@ -143,7 +145,7 @@ int Quest_UI_Panel_Script::FillQuests(eQuestGroupType group) {
     view.ADReward_Button->clicked.Clear();
     view.ADReward_Button->clicked.Add(this, [this, quest = info->QuestIdx] { OnClick_ADReward(quest); });
     view.Free_Reward_Button->clicked.Clear();
-    view.Free_Reward_Button->clicked.Add(this, [this, quest = info->QuestIdx] { OnClick_ReceiveReward(quest); });
+    view.Free_Reward_Button->clicked.Add(this, [this, quest = info->QuestIdx] { OnClick_Receive_Free_Reward(quest); });
   }
   return shown;
 }
@@ -195,10 +197,17 @@ void Quest_UI_Panel_Script::OnClick_ReceiveReward(int quest) {
   if (!claiming) DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One);
 }
 
+void Quest_UI_Panel_Script::OnClick_Receive_Free_Reward(int quest) {
+  if (claiming) return;
+  advertQuest = quest;
+  OnClick_ReceiveReward(quest);
+}
+
 // The claim carries its own quest, so that nothing that happens meanwhile changes what is paid.
 void Quest_UI_Panel_Script::OnClick_ADReward(int quest) {
   if (claiming) return;
   claiming = true;
+  advertQuest = quest;
   All_Receive_Button->SetInteractable(false);
   ShowAdvertFor(this,
                 {.paid = [this, quest] { DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One); },
@@ -231,6 +240,18 @@ ErrorCode Quest_UI_Panel_Script::AskAchievements(std::vector<int> groups, Ref<Qu
                                  panel->claiming = false;
                                  panel->Init_List(panel->QuestType_Now);
                                });
+}
+
+// Once the advert reward of a daily quest has been paid.
+void Quest_UI_Panel_Script::ReportAdvertReward() {
+  const auto quest = advertQuest != 0 ? Store().FindQuest(advertQuest) : nullptr;
+  if (!quest || quest->State != QST_Questcomplete) return;
+  advertQuest = 0;
+  const std::string event = "Klv_DailyQuest_Ad_Reward";
+  if (ClientBuildSetting::Instance().buildType != BuildType::Develop && SkipsAdverts()) {
+    foundation::hooks::analytics::Firebase_LogEvent(event);
+  }
+  UI_Manager_Script::TE_Event(event);
 }
 
 void Quest_UI_Panel_Script::Dot_Check() {

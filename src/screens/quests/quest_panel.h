@@ -18,10 +18,12 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   void OnClick_AllReward();
   void OnClick_ReceiveReward(int quest);
   void OnClick_ADReward(int quest);
+  void OnClick_Receive_Free_Reward(int quest);
 
   // A claim has been answered, or its lock is to be raised or lowered.
   void OnEvent() override {
     claiming = false;
+    ReportAdvertReward();
     Init_List(QuestType_Now);
   }
   void OnLock(bool locked) override { claiming = locked; }
@@ -41,6 +43,7 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   void Dot_Check();
   void OnClick_Move(eNaviPositionType naviType);
   void ClaimAchievements(std::vector<int> groups);
+  void ReportAdvertReward();
 
   WIDGET_LIST(Node, Menu_Tap_Select_Img_OJ);
   WIDGET_LIST(Node, Menu_Dot_OJ);
@@ -53,4 +56,5 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   QUEST_TYPE QuestType_Now = QUEST_TYPE::DAILY;
   std::vector<int> QuestIdx_List;  // what the claim-all button of the tab shown would claim
   bool claiming = false;
+  int advertQuest = 0;  // the quest whose advert reward is being claimed
 };

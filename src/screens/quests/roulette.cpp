@@ -149,15 +149,15 @@ void Roulette_Popup_UI_Script::Init_Current_Button_Info() {
   if (!draw) {
     DeActive_Button_OJ->SetActive(true);
     Time_Text->SetText(Localize::Format("UI", kNoDrawsText));
-  } else if (record->NextDrawTime > ServerNow()) {
-    // Every draw waits out the cool-down, as the server has it.
-    Timer = true;
-    DeActive_Button_OJ->SetActive(true);
-    Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - ServerNow()));
   } else if (draw->GoodsSaleType == GST_Item) {
+    // A paid draw does not wait out the cool-down.
     Active_Button_OJ[2]->SetActive(true);
     if (const cItem* item = ItemDataModel::ItemTable(draw->ItemType)) Cost_Img->SetSprite(item->ItemImg);
     Cost_Text->SetText(std::to_string(draw->Price));
+  } else if (record->NextDrawTime > ServerNow()) {
+    Timer = true;
+    DeActive_Button_OJ->SetActive(true);
+    Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - ServerNow()));
   } else {
     Active_Button_OJ[draw->GoodsSaleType == GST_Ads ? 1 : 0]->SetActive(true);
   }
@@ -167,7 +167,7 @@ void Roulette_Popup_UI_Script::Init_Current_Button_Info() {
 void Roulette_Popup_UI_Script::Tab_Dots_Check() {
   for (size_t i = 0; i < Tab_Dots.size(); ++i) {
     const auto record = i < Store().sRoulettes.size() ? Store().sRoulettes[i] : nullptr;
-    Tab_Dots[i]->SetActive(record && rules::AvailableDraw(Tables(), Store(), *record, ServerNow()) != nullptr);
+    Tab_Dots[i]->SetActive(record && rules::DueDraw(Tables(), Store(), *record, ServerNow()) != nullptr);
   }
 }
 

@@ -49,6 +49,13 @@ struct Bag : testing::Test {
 
   BoxConsumeVC& BoxPopup() { return *game.Get("BOX_USE_UI_Panel(Clone)").Get<BoxConsumeVC>(); }
 
+  static int64_t HeldInStore(eItemType item) {
+    for (const auto& held : Store().sCounsumeItemData) {
+      if (held->ItemType == item) return held->Amount;
+    }
+    return 0;
+  }
+
   int Opened() { return game.server().RequestCount(PacketId::UseConsumeItem); }
 
   drive::Driver game{{.account = "mid"}};
@@ -100,6 +107,18 @@ TEST_F(Bag, OneBoxIsOpenedSinglyWithTheSliderFixed) {
   EXPECT_EQ(Opened(), 1);
   EXPECT_FALSE(game.Find("BOX_USE_UI_Panel(Clone)"));
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+TEST_F(Bag, ARecordTheItemTableLacksIsHiddenButKeptInTheStore) {
+  drive::Enter(game);
+  const auto unknown = static_cast<eItemType>(777);
+  ASSERT_FALSE(ItemDataModel::ItemTable(unknown));
+  Hold(unknown, 3);
+  Hold(IT_1c15sRepeatBox, 2);
+  Open();
+  EXPECT_TRUE(Shown(IT_1c15sRepeatBox));
+  EXPECT_FALSE(Shown(unknown));
+  EXPECT_EQ(HeldInStore(unknown), 3);
 }
 
 }  // namespace
