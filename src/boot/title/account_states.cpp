@@ -66,6 +66,7 @@ class ServerConnect : public BaseState {
     if (connectTime <= GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME) {
       if (!Game().isConnecting() && connectTime >= lastAttempt + kQuietRetrySeconds) {
         lastAttempt = connectTime;
+        connect = active = false;
         Game().Server_Connect();
       }
       return;
