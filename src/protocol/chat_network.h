@@ -29,9 +29,6 @@ class NEW_CHAT_NETWORK_Script : public protocol::Dispatcher {
     Send_Queue_Add(static_cast<int>(pid), ToMessagePack(message), std::move(callback));
   }
 
-  TYPED_SENDER(Send_Chat, ChatPacketId::ChatSend)
-  TYPED_SENDER(Send_MoveChannel, ChatPacketId::MoveChannel)
-
  private:
   void Receive_Queue_Operation() override;
   void Send_Queue_Operation() override { SendOldest(); }

@@ -59,10 +59,3 @@ class Dispatcher : public Component {
 };
 
 }  // namespace protocol
-
-// Declares `Sender` as `Send` for the one request that travels under `Id`.
-#define TYPED_SENDER(Sender, Id)                                \
-  template <protocol::RequestFor<Id> Request, class... Handler> \
-  void Sender(const Request& request, Handler&&... handler) {   \
-    Send(request, std::forward<Handler>(handler)...);           \
-  }

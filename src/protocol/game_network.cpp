@@ -89,6 +89,8 @@ void NEW_GAME_NETWORK_Script::Receive_Packet(const RecvPacket& packet) {
   Delegate_RecvPacket_Call(packet);
 }
 
+void NEW_GAME_NETWORK_Script::Send_GameNotice() { Send(ReqGameNoti{}, &RecvGameNotce); }
+
 void NEW_GAME_NETWORK_Script::ActOnPush(NotiType kind, const std::string& message) {
   namespace hooks = protocol::hooks;
   switch (kind) {
@@ -97,7 +99,7 @@ void NEW_GAME_NETWORK_Script::ActOnPush(NotiType kind, const std::string& messag
       hooks::popups::PushNotice(kind, message);
       break;
     case NotiType::GameNoti:
-      Send_GameNotice(ReqGameNoti{}, &RecvGameNotce);
+      Send_GameNotice();
       break;
     case NotiType::NewMail:
       hooks::user_model::MailNoti();

@@ -2,9 +2,17 @@
 
 #include "protocol/dispatcher.h"
 
-// The one path to the game server. A request goes out only when the one before it has been answered.
+namespace account::detail {
+template <class Request, class... Handler>
+void SendAsked(const Request& request, Handler&&... handler);
+}
+struct GameNetworkForTests;
+
+// The connection to the game server. A request goes out only when the one before it has been answered.
 //
-//   NEW_GAME_NETWORK_Script::Instance().Send(ReqCharLvUp{.Count = 3}, this, [this](const RspCharLvUp& reply) {});
+// Only the request path of account/ask.h sends on it, so that every request passes its rule and is counted: the
+// sends are private, and a screen that tries one does not compile. Tests that put a request to the server past the
+// path define `GameNetworkForTests`.
 //
 // Requests are encoded at once and queued whether or not the connection is up. Reconnecting drops them, and
 // their handlers are then never called.
@@ -13,6 +21,11 @@ class NEW_GAME_NETWORK_Script : public protocol::Dispatcher {
   static NEW_GAME_NETWORK_Script& Instance();
 
   NEW_GAME_NETWORK_Script() : Dispatcher(SERVER_KIND::GAME) {}
+
+ private:
+  template <class Request, class... Handler>
+  friend void account::detail::SendAsked(const Request& request, Handler&&... handler);
+  friend struct GameNetworkForTests;
 
   // `handler` gets the decoded reply, whatever its code, unless `owner` is gone by then.
   template <class Request, class Handler>
@@ -42,10 +55,6 @@ class NEW_GAME_NETWORK_Script : public protocol::Dispatcher {
     Queue(pid, ToMessagePack(message), std::move(callback));
   }
 
-  TYPED_SENDER(Send_GameNotice, PacketId::GameNoti)
-  TYPED_SENDER(Send_CharLvUp, PacketId::CharLvUp)
-
- private:
   void OnCreate() override;
   void Init() override;
   void Receive_Queue_Operation() override;
@@ -55,6 +64,7 @@ class NEW_GAME_NETWORK_Script : public protocol::Dispatcher {
   void Receive_Packet(const RecvPacket& packet);
   void ReceivePushes(const std::vector<RecvPacket>& packets);
   void ActOnPush(NotiType kind, const std::string& message);
+  void Send_GameNotice();
 
   // The number of the request that went out and waits for its reply.
   std::optional<int> awaiting_;

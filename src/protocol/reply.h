@@ -16,10 +16,6 @@ using Delegate_RecvPacket = std::function<void(const RecvPacket&)>;
 
 namespace protocol {
 
-// A request that travels under the message number `Id`.
-template <class Request, auto Id>
-concept RequestFor = (Request::kId == Id);
-
 // The member name of a game or chat message number, or its digits.
 std::string PacketName(int pid);
 

@@ -62,7 +62,9 @@ bool CanUpgradeCrystal(const DataTables& tables, const Account& account, eCrysta
   if (crystal == PCT_VovCrystal) {
     return CrystalsAwaitVov(account) && affordable(VovCrystalRow(tables, *level));
   }
-  return level == LevelOf(levels, PCT_VovCrystal) && affordable(CrystalRow(tables, crystal, *level));
+  // Once the vov crystal stands at its last level, no other crystal has a level left to rise to.
+  const bool vov_can_rise = *level + 1 < std::ssize(tables.VurAvuri_DataTable.VovCrystalData);
+  return level == LevelOf(levels, PCT_VovCrystal) && vov_can_rise && affordable(CrystalRow(tables, crystal, *level));
 }
 
 std::shared_ptr<SummonSystemData> SummonRecord(Account& account, eSummonSystemType type) {

@@ -9,7 +9,7 @@ namespace rules {
 bool CrystalsAwaitVov(const Account& account);
 // The currency that a crystal's upgrade costs; `IT_None` for no crystal.
 eItemType CrystalMaterial(eCrystalType crystal);
-// It is the crystal's turn, and its next level can be paid.
+// It is the crystal's turn, it has a level left to rise to, and that level can be paid.
 bool CanUpgradeCrystal(const DataTables& tables, const Account& account, eCrystalType crystal);
 
 // The record of a summon kind; a missing one is added at level 1 with nothing to claim.

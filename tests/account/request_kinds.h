@@ -27,6 +27,7 @@
 #include "engine/scene/engine.h"
 #include "foundation/tables/game_const.h"
 #include "protocol/game_network.h"
+#include "protocol/game_network_for_tests.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/all.h"
 #include "rules/amounts.h"
@@ -126,8 +127,7 @@ RequestKind Kind(std::string name, std::function<Request(const Arguments&)> make
         client(*last, screen);
       },
       [last](const Arguments&, std::function<void(ErrorCode)> answered) {
-        NEW_GAME_NETWORK_Script::Instance().Send(
-            *last, [answered](const typename Request::Reply& reply) { answered(reply.Error); });
+        GameNetworkForTests::Send(*last, [answered](const typename Request::Reply& reply) { answered(reply.Error); });
       },
       server_decides,
       Request::kId,

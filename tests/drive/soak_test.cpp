@@ -267,15 +267,23 @@ TEST(Soak, AServerThatDiesInMidPlayIsReconnectedToWithNothingAcknowledgedLost) {
   game.Run("settle");
 }
 
-// The won run was counted before the server refused it; the notice may be closed either way.
-TEST(Soak, ARefusedClearIsForgottenOnBothSides) {
-  for (const std::string_view close : {"tap confirmButton", "back"}) {
-    drive::Driver game({.account = "mid"});
-    drive::Enter(game);
-    game.Run("fault refuse DungeonClear\nuntil Notice_Popup_UI/confirmButton 180");
-    game.Run(close);
-    EXPECT_THAT(drive::AccountDifferences(game), IsEmpty()) << close;
-    game.Run("settle");
+// The won run was counted before the server answered. A refused clear is forgotten on both sides; of an answer that
+// cannot be read the player is told just that, while the server has kept the clear, and the account is loaded again.
+// Either notice may be closed either way.
+TEST(Soak, ARefusedOrUnreadClearEndsOnTheServersAccount) {
+  const std::pair<std::string_view, std::string> faults[] = {{"refuse", Localize::Format("UI", 39)},
+                                                             {"garble", Localize::Format("ERROR", 70)}};
+  for (const auto& [fault, text] : faults) {
+    for (const std::string_view close : {"tap confirmButton", "back"}) {
+      SCOPED_TRACE(std::string(fault) + ", " + std::string(close));
+      drive::Driver game({.account = "mid"});
+      drive::Enter(game);
+      game.Run("fault " + std::string(fault) + " DungeonClear\nuntil Notice_Popup_UI/confirmButton 180");
+      EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), text);
+      game.Run(close);
+      EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+      game.Run("settle");
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/scene/engine.h"
+#include "game_network_for_tests.h"
 #include "platform/services.h"
 #include "protocol/chat_network.h"
 #include "protocol/game_network.h"
@@ -203,12 +204,22 @@ TEST_F(Connection, AnImpossibleSizeDisconnectsOnceAfterTheEarlierFrames) {
   }
 }
 
+// Only the request path sends on the game connection: anywhere else, a send does not compile.
+template <class Request>
+concept SendsPastThePath = requires(NEW_GAME_NETWORK_Script& game, const Request& request) {
+  game.Send(request);
+}
+|| requires(NEW_GAME_NETWORK_Script& game, const Request& request, Delegate_RecvPacket reply) {
+  game.Send_Data(Request::kId, request, reply);
+};
+static_assert(!SendsPastThePath<ReqPing> && !SendsPastThePath<ReqCharLvUp>);
+
 TEST_F(Connection, OnlyAReplyLetsTheNextRequestOut) {
   Connect(game);
   ReqCharLvUp request{10};
-  game.Send_CharLvUp(request, this, Note("reply 0"));
+  GameNetworkForTests::Send(request, this, Note("reply 0"));
   request.Count = 11;
-  game.Send_CharLvUp(request);
+  GameNetworkForTests::Send(request);
   Step(3);
   const RecvPacket first = peer.ReadFrame();
   EXPECT_EQ(Packet::Frame(first.Header, first.Body), Hex("1E 00 00 00 00 00 00 00 0E 00 00 00 91 0A"));
@@ -244,18 +255,18 @@ TEST_F(Connection, NoReplyOrHandlerCanJamTheQueue) {
   Deliver(Packet::MakePacket({3, 77}, RspPing{}));  // nobody asked
   Step();
 
-  game.Send(ReqPing{}, [](const RspPing&) { throw std::runtime_error("handler"); });
+  GameNetworkForTests::Send(ReqPing{}, [](const RspPing&) { throw std::runtime_error("handler"); });
   exchange(succeed);
 
   {
     const Tracked closed_screen;
-    game.Send(ReqPing{}, &closed_screen, Note("closed screen"));
+    GameNetworkForTests::Send(ReqPing{}, &closed_screen, Note("closed screen"));
   }
   exchange(succeed);
 
   // A reply under another number answers nothing: the request waits on for its own.
-  game.Send(ReqPing{}, Note("wrong number"));
-  game.Send(ReqPing{}, Note("held back"));
+  GameNetworkForTests::Send(ReqPing{}, Note("wrong number"));
+  GameNetworkForTests::Send(ReqPing{}, Note("held back"));
   Step();
   const RecvPacket waiting = peer.ReadFrame();
   const int64_t sent = session->FramesSent();
@@ -268,11 +279,12 @@ TEST_F(Connection, NoReplyOrHandlerCanJamTheQueue) {
   exchange(succeed);
 
   for (const char* body : {"", "93 00 05 A1 41"}) {
-    game.Send(ReqPing{}, [&](const RspPing& reply) { events.push_back(Format("{0} {1}", reply.Error, reply.tick)); });
+    GameNetworkForTests::Send(
+        ReqPing{}, [&](const RspPing& reply) { events.push_back(Format("{0} {1}", reply.Error, reply.tick)); });
     exchange([&](const RecvPacket& request) { return Packet::Frame(request.Header, Hex(body)); });
   }
 
-  game.Send(ReqPing{}, Note("last"));
+  GameNetworkForTests::Send(ReqPing{}, Note("last"));
   exchange(succeed);
   EXPECT_THAT(events, ElementsAre("wrong number", "held back", "ReplyUnreadable 0", "ReplyUnreadable 0", "last"));
   EXPECT_EQ(faults, 1);
@@ -299,20 +311,20 @@ TEST_F(Connection, EachPushStartsItsReaction) {
 }
 
 TEST_F(Connection, ReconnectingDropsWhatWasWaitingAndNumbersAfresh) {
-  game.Send(ReqPing{}, Note("before any session"));
+  GameNetworkForTests::Send(ReqPing{}, Note("before any session"));
   EXPECT_EQ(game.Send_Queue_Count_Return(), 0);
 
   Connect(game);
   peer.HangUp();
   WaitUntil([&] { return !game.IsConnect(); });
-  game.Send(ReqPing{}, Note("taken while down"));
-  game.Send(ReqPing{}, Note("still queued"));
+  GameNetworkForTests::Send(ReqPing{}, Note("taken while down"));
+  GameNetworkForTests::Send(ReqPing{}, Note("still queued"));
   Step(3);
   EXPECT_TRUE(pending);
   EXPECT_EQ(game.Send_Queue_Count_Return(), 1);
 
   Connect(game);
-  game.Send(ReqEnterGame{}, Note("entered"));
+  GameNetworkForTests::Send(ReqEnterGame{}, Note("entered"));
   Step();
   const RecvPacket request = peer.ReadFrame();
   EXPECT_EQ(PacketId{request.Header.pid}, PacketId::EnterGame);
@@ -338,8 +350,8 @@ TEST_F(Connection, AFailedAttemptAllowsTheNext) {
 
 TEST_F(Connection, ChatSendsWithoutWaitingAndMatchesRepliesByNumber) {
   Connect(chat);
-  chat.Send_Chat(ReqChatSend{}, this, Note("sent"));
-  chat.Send_MoveChannel(ReqMoveChannel{2}, this, Note("moved"));
+  chat.Send(ReqChatSend{}, this, Note("sent"));
+  chat.Send(ReqMoveChannel{2}, this, Note("moved"));
   Step();
   EXPECT_EQ(session->FramesSent(), 1);
   Step();
@@ -355,7 +367,7 @@ TEST_F(Connection, ChatSendsWithoutWaitingAndMatchesRepliesByNumber) {
   network.Server_Disconnect(SERVER_KIND::CHAT);
   EXPECT_THAT(events, ElementsAre("moved", "hello", "sent", "chat lost"));
 
-  chat.Send_Chat(ReqChatSend{}, this, Note("dropped"));
+  chat.Send(ReqChatSend{}, this, Note("dropped"));
   EXPECT_EQ(chat.Send_Queue_Count_Return(), 0);
   chat.Send_Data(ReqChatLogout{}, this, Note("queued"));
   EXPECT_EQ(chat.Send_Queue_Count_Return(), 1);

@@ -5,6 +5,7 @@
 #include "rules/amounts.h"
 #include "rules/buffs.h"
 #include "rules/collection.h"
+#include "rules/growth.h"
 #include "small_world.h"
 
 namespace rules {
@@ -126,11 +127,20 @@ TEST_F(Buffs, UsesAddUpInTimeAndRaiseTheLevelToItsTop) {
   EXPECT_EQ(account.sBuffData[0]->EndTime, now.AddDays(1).AddSeconds(60));
 }
 
+// Two levels of the vov crystal and of one blue crystal, and the material for one step of each.
+void GiveTwoCrystalLevels(DataTables& tables, Account& account) {
+  using enum eCrystalType;
+  for (int level = 0; level < 2; ++level) {
+    AddRow(tables.VurAvuri_DataTable.VovCrystalData, {.Level = level, .Enchant_Cost = 5});
+    AddRow(tables.VurAvuri_DataTable.CrystalData,
+           {.CrystalType = PCT_BlueCrystal_1, .Level = level, .Enchant_Cost = 2});
+  }
+  account.Finance_Client = {{IT_VovCrystalMaterial, 5}, {IT_BlueMaterial, 2}};
+}
+
 TEST_F(Collection, CrystalsTakeTurnsWithTheVovCrystal) {
   using enum eCrystalType;
-  AddRow(tables.VurAvuri_DataTable.VovCrystalData, {.Level = 0, .Enchant_Cost = 5});
-  AddRow(tables.VurAvuri_DataTable.CrystalData, {.CrystalType = PCT_BlueCrystal_1, .Level = 0, .Enchant_Cost = 2});
-  account.Finance_Client = {{IT_VovCrystalMaterial, 5}, {IT_BlueMaterial, 2}};
+  GiveTwoCrystalLevels(tables, account);
   auto& levels = account.sVurAvuriData->Crystal;
 
   levels = {{PCT_VovCrystal, 0}, {PCT_BlueCrystal_1, 0}};
@@ -139,6 +149,19 @@ TEST_F(Collection, CrystalsTakeTurnsWithTheVovCrystal) {
   levels[PCT_BlueCrystal_1] = 1;
   EXPECT_TRUE(CanUpgradeCrystal(tables, account, PCT_VovCrystal));
   EXPECT_FALSE(CanUpgradeCrystal(tables, account, PCT_BlueCrystal_1));
+}
+
+// With the vov crystal at its last level, a crystal of its level has no level left: the request is refused and
+// changes nothing, though its table row still names a price.
+TEST_F(Collection, NoCrystalRisesPastTheVovCrystalsLastLevel) {
+  using enum eCrystalType;
+  GiveTwoCrystalLevels(tables, account);
+  account.sVurAvuriData->Crystal = {{PCT_VovCrystal, 1}, {PCT_BlueCrystal_1, 1}};
+  const Asking asking{.tables = tables};
+  EXPECT_EQ(Apply(asking, account, ReqVurAvuriCrystalLvUp{PCT_BlueCrystal_1}, RspVurAvuriCrystalLvUp{}),
+            ErrorCode::InvalidRequest);
+  EXPECT_EQ(account.sVurAvuriData->Crystal.ValueOr(PCT_BlueCrystal_1), 1);
+  EXPECT_EQ(ItemAmount(account, IT_BlueMaterial), 2);
 }
 
 TEST_F(Collection, APetSetPaysByItsLowestGradeOnce) {

@@ -191,6 +191,24 @@ TEST(Growth, TheResearchTreeFollowsTheAccountOnReentry) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// Closing the panel takes the research tab back to the research begun last, and its mark goes with the information.
+TEST(Growth, ClosingThePanelMarksTheResearchThatItsInformationShows) {
+  Growing game("late");
+  game.Run("tap Growth_Tab_5\nwait 0.3");
+  const int last = Store().sTechResearchData.back()->Idx;
+  // A neighbour in the same tier, which the tree shows along with the last.
+  const std::string other =
+      "Tech_" + std::to_string(game.Find("Tech_" + std::to_string(last + 1)) ? last + 1 : last - 1);
+  game.Run("tap " + other + "/Tech_Button\nwait 0.3");
+  ASSERT_TRUE(game.Find(other + "/Selected_Surface"));
+
+  MAIN_R_UI_Script::Instance()->Close_Upgrade();
+  game.Wait(1);
+  game.ShowTab(5);
+  EXPECT_TRUE(game.Find("Tech_" + std::to_string(last) + "/Selected_Surface"));
+  EXPECT_FALSE(game.Find(other + "/Selected_Surface"));
+}
+
 // Quick claims, one row and then all twice, each pay what they asked for, and nothing twice.
 TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
   Growing game("late");

@@ -93,6 +93,7 @@ class SendsTest(unittest.TestCase):
                                           "  // NEW_GAME_NETWORK_Script::Instance().Send(request);\n",
                 "screens/shop/pass.cpp": "  NEW_CHAT_NETWORK_Script::Instance().Send_Data(ReqChatPing{}, {});\n"
                                          "  if (Game().Send_Queue_Count_Return() > 0) return;\n",
+                "screens/hud/bar.cpp": "  account::detail::SendAsked(ReqPing{});\n",
                 "account/ask.h": "  NEW_GAME_NETWORK_Script::Instance().Send(request, handler);\n",
                 "account/chat/chat_server.cpp": "  Chat().Send(ReqChatPing{}, this, IgnoreReply);\n",
             }.items():
@@ -101,6 +102,7 @@ class SendsTest(unittest.TestCase):
             result = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
         self.assertEqual(result.stderr.splitlines(), [
             "src/screens/guild/find.cpp:1: sends on a connection itself; ask through account/ask.h",
+            "src/screens/hud/bar.cpp:1: sends on a connection itself; ask through account/ask.h",
             "src/screens/shop/pass.cpp:1: sends on a connection itself; ask through account/ask.h",
         ])
         self.assertNotEqual(result.returncode, 0)

@@ -65,6 +65,24 @@ TEST_F(StatsTest, TheComparison) {
   EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), kAxe);
 }
 
+// Each advice weighs the account as it stands: with much more attack bought, the sword's amplifier beats the axe's
+// flat attack, though nothing of the weapons themselves has changed.
+TEST_F(StatsTest, AdviceWeighsTheAccountAsItStandsEachTime) {
+  GiveTheWorkedAccount();
+  Own(store_.sEquipmentData, kAxe);
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), kAxe);  // 620 x 2 against 180 x 1.5 x 2
+
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->GrowthStatus_DataTable.AttackLv.Assign(
+      {{0, ET_AttackPower, 0}, {1, ET_AttackPower, 20}, {2, ET_AttackPower, 2000}});
+  DataTables::SetInstance(tables);
+  store_.sStatGrowthData[ET_AttackPower] = 2;
+  hero_.GetStatGrowthData();
+  hero_.SetPLSData();
+  EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), eItemType::IT_None);  // 2600 x 2 against 2160 x 1.5 x 2
+}
+
 TEST_F(StatsTest, AnArenaSnapshot) {
   GiveTheWorkedAccount();
   ArenaPlayerInfoData player;

@@ -170,9 +170,7 @@ ErrorCode AskPresets(eKlvModeType mode, const Request& request, const std::vecto
   if (mode != eKlvModeType::KMT_Arena || std::is_same_v<Deck, PetDeck>) {
     return account::Ask(request, {Lifetime::Forever(), std::move(settle)});
   }
-  const ErrorCode verdict = ReplaceInStore(mode, presets);
-  if (verdict == ErrorCode::Success) account::detail::SendAsked(request, std::move(settle));
-  return verdict;
+  return account::AskAppliedBeside(request, ReplaceInStore(mode, presets), {Lifetime::Forever(), std::move(settle)});
 }
 
 template <class Deck>
