@@ -93,11 +93,14 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
                                                   "MERGE_PET_POPUP_UI_Panel",
                                                   "NEW_USER_ATTENDANCE_UI_Panel",
                                                   "PE_COMPANION_GRADE",
+                                                  "PE_COMPANION_PROFILE",
                                                   "PE_COMPANION_SKILL",
                                                   "PE_COMPANION_SKILL_INFO",
                                                   "PE_MERGEALL",
                                                   "PE_TECHINFO",
+                                                  "PVP_STATS_UI_Panel",
                                                   "PetSetReward_Popup_UI",
+                                                  "RelicInfo_Popup_UI",
                                                   "SETTING_UI_Panel",
                                                   "SeasonRewardInfo_Popup_UI"};
   const std::set<std::string> every = EveryScreen();
