@@ -313,6 +313,20 @@ TEST(Boot, ABlockedAccountIsToldWhyAndGetsInOnceItsBanHasRunOut) {
   drive::BootToTitle(game);
 }
 
+// The game and its local server start side by side: a first attempt that finds nothing listening is made again
+// quietly, and the player is asked nothing once the server is up.
+TEST(Boot, AServerThatStartsLateIsReachedWithoutANotice) {
+  BootGame game;
+  const auto connecting = [] {
+    const Ref<tfs::TitleManager> title = InstanceOf<tfs::TitleManager>();
+    return title && title->state() == tfs::State::ServerConnect;
+  };
+  game.Until(connecting, 60, "the first connection");
+  game.RestartServer(3);
+  drive::BootToTitle(game);
+  EXPECT_FALSE(game.Find("Notice_Popup_UI"));
+}
+
 TEST(Boot, ItRecoversFromRefusalsAndFromALostNetwork) {
   BootGame game;
   game.device().reachable = false;
