@@ -114,6 +114,8 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
   };
   const Reach reaches[] = {{{"late", 2}, "hottime 7\ntrial 30\nnotices 8", 1000},
                            {{"late", 5}, "hottime 7\ntrial 30\nnotices 8", 1000},
+                           {{"late", 16}, "hottime 7\ntrial 30\nnotices 8", 1000},
+                           {{"late", 17}, "hottime 7\ntrial 30\nnotices 8", 1000},
                            {{"late", 60}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"late", 81}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"late", 63}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
