@@ -38,7 +38,6 @@ void BuffBar::Buff_Update() {
   const bool unlimited = has_buffs && store.Return_AD_Package();
   BuffTrial_OJ->SetActive(!unlimited && store.Return_Purchase_Available_By_GoodsType(eGoodsType::GT_FreeExperience));
   if (!has_buffs) return;
-  Buff_Tutorial_OJ->SetActive(false);
 
   bool ended = false;
   for (size_t i = 0; i < kAdvertBuffs.size(); ++i) {
@@ -60,7 +59,7 @@ void BuffBar::ShowDot() const {
 }
 
 void BuffBar::ShowBuffHint() const {
-  if (Store().sBuffData.empty() && screens::hooks::tutorial::Running() == 0) Buff_Tutorial_OJ->SetActive(true);
+  if (screens::hooks::tutorial::Running() == 0) Buff_Tutorial_OJ->SetActive(true);
 }
 
 void BuffBar::Buff_Operation() {
