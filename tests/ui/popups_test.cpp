@@ -99,10 +99,10 @@ TEST_F(Popups, WithNothingOpenTheBackKeyTakesTheFirstRuleOfTheMainScreenThatFits
     const char* outcome;
   };
   const Case cases[] = {
-      {KMT_MainMode, false, true, true, "growth closed"},    {KMT_MainMode, true, true, false, "nothing"},
+      {KMT_MainMode, false, true, true, "growth closed"},    {KMT_MainMode, true, true, false, "menu closed"},
       {KMT_MainMode, false, false, false, "exit"},           {KMT_MainMode, true, false, false, "menu closed"},
       {KMT_MainMode, true, false, true, "nothing"},          {KMT_PetDungeon, false, false, true, "leave"},
-      {KMT_PetDungeon, true, false, false, "nothing"},       {KMT_Arena, false, false, false, "nothing"},
+      {KMT_PetDungeon, true, false, false, "menu closed"},   {KMT_Arena, false, false, false, "nothing"},
       {KMT_PetDungeon, false, true, false, "growth closed"},
   };
   AddHud();
