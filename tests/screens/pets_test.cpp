@@ -114,6 +114,23 @@ TEST_F(Pets, ThePetTabOpensOnTheFirstPetEveryTime) {
             DataTables::instance().Pet_DataTable.PetBase.begin()->ItemType);
 }
 
+// A pet not owned may be taken to the deck editor too, which then says that it is not owned.
+TEST_F(Pets, APetNotOwnedStillOpensTheDeckEditor) {
+  int slot = 0;
+  for (const cPetBase& row : DataTables::instance().Pet_DataTable.PetBase) {
+    if (row.PetGradeLevel != 0) continue;
+    const auto owned = Store().FindPet(row.ItemType);
+    if (!owned || owned->Amount < 1) break;
+    ++slot;
+  }
+  driver.Tap("petGrid/PetSlot[" + std::to_string(slot) + "]");
+  driver.Wait(0.3);
+  ASSERT_TRUE(driver.Get("infoUI/lockObj").active()) << "a pet not owned is shown";
+  driver.Tap("equipButton");
+  driver.Wait(0.3);
+  EXPECT_TRUE(PopupUIManager::Contains("DeckMain_PopupUI"));
+}
+
 // Each option slot names the grade that opens it until the pet reaches it, and a slot open but not rolled lights
 // the options tab's badge whichever page is up.
 TEST_F(Pets, TheOptionSlotsNameTheGradeThatOpensThem) {
@@ -176,6 +193,29 @@ TEST_F(Pets, MergeAllDrainsTheChosenRaritiesOnly) {
   EXPECT_LT(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal), normal);
   EXPECT_GE(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Magic), magic) << "left alone, or fed";
   ExpectAgreement();
+}
+
+// A refused merge-all keeps quiet and takes nothing; the choice stands, and the button waits for the next toggle.
+TEST_F(Pets, ARefusedMergeAllKeepsTheChoiceAndOpensNoNotice) {
+  const DataTables& tables = DataTables::instance();
+  const auto pieces = rules::PiecesOfRarity(tables, eEquipmentRarity::ER_Normal);
+  ASSERT_GT(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal), 0);
+  std::vector<int64_t> held;
+  for (const eItemType piece : pieces) held.push_back(rules::ItemAmount(Store(), piece));
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    for (const eItemType piece : pieces) {
+      if (const auto record = rules::HeldRecord(account, piece)) record->Amount = 0;
+    }
+  });
+  driver.Tap("MergeAll_Button");
+  driver.Tap("button[0]");
+  driver.Tap("mergeButton");
+  drive::AwaitReplies(driver);
+
+  EXPECT_FALSE(PopupUIManager::Contains("Notice_Popup_UI"));
+  EXPECT_TRUE(driver.Get("checkObj[0]").active());
+  EXPECT_FALSE(driver.Get("mergeButton").Get<Button>()->interactable());
+  for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(rules::ItemAmount(Store(), pieces[i]), held[i]);
 }
 
 TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
