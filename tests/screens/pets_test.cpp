@@ -195,27 +195,25 @@ TEST_F(Pets, MergeAllDrainsTheChosenRaritiesOnly) {
   ExpectAgreement();
 }
 
-// A refused merge-all keeps quiet and takes nothing; the choice stands, and the button waits for the next toggle.
-TEST_F(Pets, ARefusedMergeAllKeepsTheChoiceAndOpensNoNotice) {
+// A refused merge-all takes nothing and says nothing: the choice stands, and the button waits for it to change.
+TEST_F(Pets, ARefusedMergeAllKeepsTheChoiceWithoutANotice) {
   const DataTables& tables = DataTables::instance();
-  const auto pieces = rules::PiecesOfRarity(tables, eEquipmentRarity::ER_Normal);
-  ASSERT_GT(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal), 0);
-  std::vector<int64_t> held;
-  for (const eItemType piece : pieces) held.push_back(rules::ItemAmount(Store(), piece));
-  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
-    for (const eItemType piece : pieces) {
-      if (const auto record = rules::HeldRecord(account, piece)) record->Amount = 0;
-    }
-  });
+  const int normal = rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal);
+  ASSERT_GT(normal, 0);
   driver.Tap("MergeAll_Button");
   driver.Tap("button[0]");
+  driver.Run("fault refuse PetPieceMergeAll");
   driver.Tap("mergeButton");
   drive::AwaitReplies(driver);
-
-  EXPECT_FALSE(PopupUIManager::Contains("Notice_Popup_UI"));
-  EXPECT_TRUE(driver.Get("checkObj[0]").active());
-  EXPECT_FALSE(driver.Get("mergeButton").Get<Button>()->interactable());
-  for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(rules::ItemAmount(Store(), pieces[i]), held[i]);
+  EXPECT_EQ(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal), normal);
+  EXPECT_FALSE(driver.Find("Notice_Popup_UI"));
+  EXPECT_TRUE(driver.Find("toggleList[0]/checkObj")) << "the choice stands";
+  ASSERT_TRUE(driver.Find("MERGE_PET_POPUP_UI_Panel/mergeButton"));
+  EXPECT_FALSE(driver.Find("MERGE_PET_POPUP_UI_Panel/mergeButton")->Get<Button>()->interactable());
+  driver.Tap("button[0]");
+  driver.Tap("button[0]");
+  EXPECT_TRUE(driver.Find("MERGE_PET_POPUP_UI_Panel/mergeButton")->Get<Button>()->interactable());
+  ExpectAgreement();
 }
 
 TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {

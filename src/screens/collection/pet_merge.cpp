@@ -89,7 +89,8 @@ void PetMergeUI::Toggle(int slot) {
   UpdateInit();
 }
 
-// The pieces go, and the drawn ones come, once the server agrees, for the rarities that were sent.
+// The pieces go, and the drawn ones come, once the server agrees, for the rarities that were sent. A refusal takes
+// nothing and says nothing: the choice stands, and the button waits until a toggle changes it.
 void PetMergeUI::OnClickMerge() {
   if (serverDelay || sendRarity.empty() || AskMergeAll(sendRarity, this) != ErrorCode::Success) return;
   serverDelay = true;
@@ -98,15 +99,13 @@ void PetMergeUI::OnClickMerge() {
 
 ErrorCode PetMergeUI::AskMergeAll(std::vector<eEquipmentRarity> rarities, Ref<PetMergeUI> popup) {
   const auto settled = [popup](ErrorCode result, const rules::Paid& paid) {
-    const bool merged = result == ErrorCode::Success;
-    if (merged) {
+    if (result == ErrorCode::Success) {
       SoundManager::i().Sound_SE_Play("Sound_Pet_Merge");
       if (!paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
     }
     if (!popup) return;
     popup->serverDelay = false;
-    // A refusal says nothing and leaves the choice standing; the button waits for the next toggle.
-    if (!merged) return;
+    if (result != ErrorCode::Success) return;
     popup->sendRarity.clear();
     for (const Ref<PetMergeSlotUI>& toggle : popup->toggleList) toggle->UpdateUI();
     popup->UpdateInit();
