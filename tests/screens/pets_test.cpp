@@ -2,6 +2,7 @@
 
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
 #include "rules/pets.h"
@@ -214,6 +215,16 @@ TEST_F(Pets, ARefusedMergeAllKeepsTheChoiceWithoutANotice) {
   driver.Tap("button[0]");
   EXPECT_TRUE(driver.Find("MERGE_PET_POPUP_UI_Panel/mergeButton")->Get<Button>()->interactable());
   ExpectAgreement();
+}
+
+// The merge-all popup totals the merges that every rarity's pieces allow.
+TEST_F(Pets, MergeAllTotalsTheMergesOfEveryRarity) {
+  int total = 0;
+  for (int rarity = 1; rarity <= 7; ++rarity) {
+    total += rules::MergesOfRarity(DataTables::instance(), Store(), static_cast<eEquipmentRarity>(rarity));
+  }
+  driver.Tap("MergeAll_Button");
+  EXPECT_EQ(driver.TextOf("totalText"), Localize::Format("UI", 319, total));
 }
 
 TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
