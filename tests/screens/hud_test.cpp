@@ -394,7 +394,9 @@ TEST(QuestBar, AMainQuestThatBringsAnOfferOpensItWhenClaimed) {
     game.TapAndWait("Quest_Reward_Button");
     game.Wait(0.5);
     EXPECT_TRUE(PopupUIManager::FindOpen(popup)) << quest;
-    if (quest == 1100) EXPECT_EQ(game.TextOf("BuffPackage_Popup_UI/explainText"), Localize::Format("UI", 40199));
+    if (quest == 1100) {
+      EXPECT_EQ(game.TextOf("BuffPackage_Popup_UI/explainText"), Localize::Format("UI", 40199));
+    }
     game.ExpectServerAgrees();
   }
 }
