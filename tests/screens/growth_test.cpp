@@ -223,8 +223,12 @@ TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
   // The taps fall into one frame, before the first reply.
   game.Get("Reward_Button").Get<Button>()->clicked();
   panel.OnClick_AllReward();
+  // Claiming all holds the screen until its reply.
+  EXPECT_TRUE(game.Find("UI_Block"));
+  EXPECT_FALSE(game.Get("All_Receive_Button").Get<Button>()->interactable());
   panel.OnClick_AllReward();
   drive::AwaitReplies(game);
+  EXPECT_FALSE(game.Find("UI_Block"));
   EXPECT_NE(game.TextOf("Quest_Detail[0]"), first);
   EXPECT_NE(game.TextOf("Quest_Detail[1]"), second);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
