@@ -5,7 +5,10 @@
 
 #include "foundation/tables/game_const.h"
 #include "rules/lookup.h"
+#include "server/play/guilds.h"
+#include "stats/best_damage.h"
 #include "stats/core/combat_power.h"
+#include "stats/core/fixed_point.h"
 #include "stats/core/recommended_power.h"
 
 namespace server {
@@ -15,8 +18,8 @@ using enum eKlvModeType;
 
 // The boss fight always runs its whole time; its start and its record may wait a little behind other requests.
 constexpr double kRecordTransitSeconds = 5;
-// The most damage a second that a hero deals for each point of its combat power, with room for lucky hits.
-constexpr int64_t kDamagePerPowerSecond = 1000;
+// The room left above the hero's very best, for what the reckoning of it leaves out.
+constexpr float kBestDamageMargin = 1.5f;
 constexpr double kBossFightSeconds = GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT;
 
 // A run is won no sooner than its stage's row says, nor sooner than this.
@@ -29,6 +32,11 @@ constexpr double kPaceAllowanceSeconds = 60;
 constexpr double kFastestArenaWinSeconds = 2;
 // A battle runs out of time after its limit, then the poses, and its result may wait behind other requests.
 constexpr double kLongestArenaSeconds = GameConst::ARENA_TIME_LIMIT + 2 + kRecordTransitSeconds;
+
+// The boss's attacks and its skills together land no more often than twice each of its attack delays.
+double BossHitsASecond(const cMonsterStatBase* boss) {
+  return boss && boss->AttackDelay > 0 ? 2 / boss->AttackDelay : 2;
+}
 
 // The current run as the account has it: the latest start that has not been reported.
 bool IsOpenRun(Context& context, eKlvModeType mode, int stage) {
@@ -118,9 +126,22 @@ void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord&, const
   Account& account = context.account();
   const std::optional<DateTime> started = std::exchange(account.guild_boss_started, std::nullopt);
   Require(started && (context.now - *started).TotalSeconds() >= kBossFightSeconds - kRecordTransitSeconds);
-  const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
-  const BigInteger most = power * BigInteger(kDamagePerPowerSecond * static_cast<int64_t>(kBossFightSeconds));
-  Require(total <= most);
+  const StoredGuild* guild = account.guild_id != 0 ? context.store.Read<StoredGuild>(account.guild_id) : nullptr;
+  const std::optional<int> guild_level = guild ? std::optional(guild->info.Level) : std::nullopt;
+  Require(total <= MostGuildBossDamage(context.tables, context.player(), guild_level, context.now));
+}
+
+BigInteger MostGuildBossDamage(const DataTables& tables, const rules::Account& player, std::optional<int> guild_level,
+                               DateTime now) {
+  const cMonsterStatBase* boss = tables.MonsterStatBase_DataTable.MonsterStatBase.Find(
+      &cMonsterStatBase::MonsterIDX, GameConst::GUILDBOSSDUNGEON_MONSTER_IDX);
+  const stats::Situation situation{
+      .tables = tables, .account = player, .now = now, .mode = KMT_GuildBossDungeon, .guild_level = guild_level};
+  const stats::Foe foe{.defense = BigInteger(boss ? boss->MonsterDef : 0),
+                       .armor = static_cast<float>(boss ? boss->ArmorValue : 0),
+                       .attacks_a_second = BossHitsASecond(boss)};
+  const BigInteger per_second = stats::BestDamageOf(situation, foe).PerSecond();
+  return stats::Multiply_Solution(per_second, kBestDamageMargin * static_cast<float>(kBossFightSeconds));
 }
 
 // A fight that the player leaves sends no result, so an open battle holds only for as long as it could last.

@@ -19,6 +19,9 @@ void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record);
 // Refuse the damage of a guild boss run that did not start, that came sooner than the fight lasts, or that is more
 // than the hero could deal in the fight's time.
 void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord& record, const BigInteger& total);
+// The most that the hero could deal the guild boss in the fight's time: its very best, with a margin.
+BigInteger MostGuildBossDamage(const DataTables& tables, const rules::Account& player, std::optional<int> guild_level,
+                               DateTime now);
 
 // Refuse an arena battle while the one started last could still be under way. Call before the start spends.
 void CheckArenaStart(Context& context);

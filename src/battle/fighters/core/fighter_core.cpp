@@ -5,6 +5,7 @@
 #include "battle/fighters/hero/hero.h"
 #include "battle/hub/gameplay.h"
 #include "foundation/tables/game_const.h"
+#include "stats/best_damage.h"
 
 using battle::Multiply_Operation;
 
@@ -15,7 +16,7 @@ constexpr std::array kAnchorNames{"Top", "Middle", "Feet"};
 constexpr float kHundredth = 0.01f;
 
 // How far one stat outweighs the other, from -100 to 100. Two zeros give NaN, which the callers' rules count on.
-float Advantage(float attacker, float defender) { return (attacker - defender) / (attacker + defender) * 100; }
+using stats::Advantage;
 
 // NaN gives the floor.
 float WithinPercent(float value, float floor) { return std::min(value > floor ? value : floor, 100.f); }
@@ -135,10 +136,7 @@ float CHAR_COMMON_Script::ArmorPiercing(const DAMAGE_DATA& hit) const {
 }
 
 BigInteger CHAR_COMMON_Script::AfterDefense(BigInteger damage, float piercing) const {
-  const BigInteger& full = Common_Init_Data.DefenseValue;
-  const BigInteger defense = full + 1 - full * static_cast<int>(piercing) / 100;
-  const int reduction = (defense * 10000 / (defense + 100)).ToInt32();
-  return Multiply_Operation(std::move(damage), 1 - 0.0001f * reduction);
+  return stats::ThroughDefense(damage, Common_Init_Data.DefenseValue, piercing);
 }
 
 void CHAR_COMMON_Script::HP_Minus(const BigInteger& Minus_Value) {
