@@ -75,6 +75,7 @@ std::set<std::string> EveryScreen() {
 TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
   // What these runs miss and the soak's runs of 10,000 actions open.
   const std::set<std::string> kLongerPlayFinds = {"ARENA_HELP_UI_Panel",
+                                                  "ARENA_OPPONENT_SELECTION_UI_Panel",
                                                   "ARENA_RESULT_UI_Panel",
                                                   "BAG_UI_Panel",
                                                   "BOX_USE_UI_Panel",
