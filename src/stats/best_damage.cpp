@@ -93,8 +93,8 @@ float GaugeSupply(const DataTables& tables, eKlvModeType mode, int event) {
 }
 
 // The share of the fight that the hero can spend in the VurAvuri form: the form lasts its time, and the gauge that
-// starts it fills no faster than every swing, skill and hit taken can fill it. None where the hero owns no crystal or
-// the mode has no gauge.
+// starts it fills no faster than every swing, skill and hit taken can fill it; all of it where the hits taken are
+// not reckoned. None where the hero owns no crystal or the mode has no gauge.
 float TransformedShare(const Situation& situation, const FighterStats& hero, double swings, double skill_uses,
                        double hits_taken) {
   enum { kAttack = 1, kHitTaken = 2, kSkill = 3 };
@@ -103,10 +103,11 @@ float TransformedShare(const Situation& situation, const FighterStats& hero, dou
       situation.tables.VurAvuri_DataTable.MaxVovGaugeData.Find(&cMaxVovGaugeData::KlvModeType, situation.mode);
   if (!crystals || crystals->Crystal.ValueOr(eCrystalType::PCT_VovCrystal) <= 0 || !gauge) return 0;
   const DataTables& tables = situation.tables;
+  const double lasting = hero.Return_VurAvuriDuration();
+  if (std::isinf(hits_taken)) return lasting > 0 ? 1 : 0;
   const double filling = swings * GaugeSupply(tables, situation.mode, kAttack) +
                          skill_uses * GaugeSupply(tables, situation.mode, kSkill) +
                          hits_taken * GaugeSupply(tables, situation.mode, kHitTaken);
-  const double lasting = hero.Return_VurAvuriDuration();
   if (filling <= 0 || lasting <= 0) return 0;
   const double filled_in = gauge->VovGaugeMax / filling;
   return static_cast<float>(lasting / (lasting + filled_in));
@@ -150,6 +151,15 @@ float PiercingOnMonster(float base, float attacker, float armor) {
   return std::min(piercing, GameConst::LEADER_COMPANION_ARMORPIERCING_VALUE_MAX * kHundredth);
 }
 
+float PiercingOnArenaHero(float base, float attacker, float defender, float armor) {
+  constexpr float kHundredth = 0.01f;
+  float piercing = base;
+  if (attacker + armor != 0) piercing += Advantage(attacker, defender);
+  // NaN gives none.
+  piercing = std::min(piercing > 0 ? piercing : 0, 100.f);
+  return std::min(piercing, GameConst::PVP_LEADER_COMPANION_ARMORPIERCING_VALUE_MAX * kHundredth);
+}
+
 BestDamage BestDamageOf(const Situation& situation, const Foe& foe) {
   const DataTables& tables = situation.tables;
   const Baseline baseline(tables);
@@ -161,10 +171,18 @@ BestDamage BestDamageOf(const Situation& situation, const Foe& foe) {
   hero.Edward_Critical_Buff = buffs.critical;
 
   const float piercing_stat = hero.Return_PLS_Attribute(ET_ArmorPiercing);
-  const auto piercing = [&](int base) { return PiercingOnMonster(base * 0.01f, piercing_stat, foe.armor); };
-  const float normal_piercing = piercing(GameConst::LEADER_BASE_ARMORPIERCING_VALUE);
-  const float skill_piercing = piercing(GameConst::LEADER_BASE_SKILL_ARMORPIERCING_VALUE);
-  const float companion_piercing = piercing(GameConst::COMPANION_BASE_ARMORPIERCING_VALUE);
+  const auto piercing = [&](int base, int arena_base) {
+    return foe.arena_hero ? PiercingOnArenaHero(arena_base * 0.01f, piercing_stat, foe.armor, 0)
+                          : PiercingOnMonster(base * 0.01f, piercing_stat, foe.armor);
+  };
+  using namespace GameConst;
+  const float normal_piercing = piercing(LEADER_BASE_ARMORPIERCING_VALUE, PVP_LEADER_BASE_ARMORPIERCING_VALUE);
+  const float skill_piercing =
+      piercing(LEADER_BASE_SKILL_ARMORPIERCING_VALUE, PVP_LEADER_BASE_SKILL_ARMORPIERCING_VALUE);
+  // A companion's skill pierces no more than its attack.
+  const float companion_piercing =
+      piercing(std::max(COMPANION_BASE_ARMORPIERCING_VALUE, COMPANION_BASE_SKILL_ARMORPIERCING_VALUE),
+               std::max(PVP_COMPANION_BASE_ARMORPIERCING_VALUE, PVP_COMPANION_BASE_SKILL_ARMORPIERCING_VALUE));
   // Each hit as it lands: with the valour buff, through the defence.
   const auto landed = [&](float pierced, BigInteger hit) {
     hit += BattleProduct(hit, buffs.valor);

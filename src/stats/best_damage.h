@@ -10,8 +10,11 @@ namespace stats {
 // What stands against the hits.
 struct Foe {
   BigInteger defense;
-  float armor = 0;
-  double attacks_a_second = 0;  // the most hits it lands on the hero, which fill the hero's VurAvuri gauge
+  float armor = 0;  // of a monster; of the opposing arena hero, its own armour piercing, which the hits meet
+  // The most hits it lands on the hero, which fill the hero's VurAvuri gauge; infinity where they are not reckoned, as
+  // if the gauge filled at once.
+  double attacks_a_second = 0;
+  bool arena_hero = false;  // the opposing hero of an arena fight, whom the arena's chances hit
 };
 
 // Damage a second at its very best, by who deals it.
@@ -36,5 +39,8 @@ BigInteger ThroughDefense(const BigInteger& damage, const BigInteger& defense, f
 // The armour piercing, in percent, of a hit on a monster outside the arena: the attack's base share, the attacker's
 // stat against the monster's armour, within the floor and the cap of the game.
 float PiercingOnMonster(float base, float attacker, float armor);
+// The same of a hit on a hero in the arena, whose own armour piercing `defender` stands against the attacker's, and
+// whose `armor` is that of its fighter.
+float PiercingOnArenaHero(float base, float attacker, float defender, float armor);
 
 }  // namespace stats

@@ -112,13 +112,17 @@ TEST_F(FightClaims, AnArenaWinNeedsItsOwnStartAFightAndAnOpponentTheHeroCouldBea
   EXPECT_EQ(tickets(), 199);
   EXPECT_EQ(points(), before) << "a win sooner than a fight counts for nothing";
 
-  // Once that fight is long over, one that lasts is won.
+  // Once that fight is long over, one that lasts as long as the hero needs to fell its opponent is won.
   Wait(120);
   const int settled = points();
   EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
   EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, InvalidRequest);
   EXPECT_EQ(tickets(), 198);
-  Wait(30);
+  const double soonest = host->store.Read<Account>(id)->arena_shortest_win;
+  ASSERT_GT(soonest, 3);
+  Wait(soonest - 0.5);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest) << "sooner than it could be won";
+  Wait(1);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hell, true}).Error, InvalidRequest) << "not the one started";
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, Success);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest) << "counted once";

@@ -121,18 +121,20 @@ bool CHAR_COMMON_Script::Accuracy_Check_Operation(const DAMAGE_DATA& hit) const 
 
 float CHAR_COMMON_Script::ArmorPiercing(const DAMAGE_DATA& hit) const {
   const float armor = Common_Init_Data.ArmorValue;
-  const bool arena_hero = IsArenaHero();
+  if (IsArenaHero()) {
+    return stats::PiercingOnArenaHero(hit.Base_ArmorPiercing, hit.Char_ArmorPiercing,
+                                      Common_Init_Data.PVP_MY_ArmorPiercing, armor);
+  }
+  if (Char_Common_Type() == CHAR_COMMON_TYPE::ENEMY) {
+    return stats::PiercingOnMonster(hit.Base_ArmorPiercing, hit.Char_ArmorPiercing, armor);
+  }
   float piercing = hit.Base_ArmorPiercing;
   float floor = 0;
   if (hit.Char_ArmorPiercing + armor != 0) {
-    piercing += Advantage(hit.Char_ArmorPiercing, arena_hero ? Common_Init_Data.PVP_MY_ArmorPiercing : armor);
-    if (!arena_hero) floor = GameConst::MINIMUM_ARMORPIERCING_VALUE * 100;
+    piercing += Advantage(hit.Char_ArmorPiercing, armor);
+    floor = GameConst::MINIMUM_ARMORPIERCING_VALUE * 100;
   }
-  piercing = WithinPercent(piercing, floor);
-
-  if (arena_hero) return std::min(piercing, GameConst::PVP_LEADER_COMPANION_ARMORPIERCING_VALUE_MAX * kHundredth);
-  if (Char_Common_Type() != CHAR_COMMON_TYPE::ENEMY) return piercing;
-  return std::min(piercing, GameConst::LEADER_COMPANION_ARMORPIERCING_VALUE_MAX * kHundredth);
+  return WithinPercent(piercing, floor);
 }
 
 BigInteger CHAR_COMMON_Script::AfterDefense(BigInteger damage, float piercing) const {
