@@ -119,10 +119,10 @@ TEST_F(FightClaims, AnArenaWinNeedsItsOwnStartAFightAndAnOpponentTheHeroCouldBea
   EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, InvalidRequest);
   EXPECT_EQ(tickets(), 198);
   const double soonest = host->store.Read<Account>(id)->arena_shortest_win;
-  ASSERT_GT(soonest, 3);
-  Wait(soonest - 0.5);
+  ASSERT_GT(soonest, 2) << "more than the poses";
+  Wait(soonest - 0.1);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest) << "sooner than it could be won";
-  Wait(1);
+  Wait(0.2);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hell, true}).Error, InvalidRequest) << "not the one started";
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, Success);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest) << "counted once";
