@@ -126,6 +126,21 @@ TEST(Reroll, AutoReRollsUntilTheAimedGradeAppears) {
   game.ExpectServerAgrees();
 }
 
+// The settings of the automatic run open while a re-roll by hand is still awaited.
+TEST(Reroll, TheSettingsOpenWhileATapIsAwaited) {
+  Reroll game;
+  const OptionOwner owner{.kind = OptionOwnerKind::Equipment, .item = kAncient};
+  ENCHANT_POPUP_UI_Panel& screen = *game.Get("Change_Button").GetAbove<ENCHANT_POPUP_UI_Panel>();
+  // Both presses fall in one frame, before any reply can come.
+  screen.OnClick_Conversion_Button();
+  ASSERT_EQ(account::RerollsAwaited(owner), 1);
+  screen.OnClick_AutoPopup();
+  game.Step();
+  EXPECT_NE(game.Find("Apply_Button"), nullptr);
+  drive::AwaitReplies(game);
+  game.ExpectServerAgrees();
+}
+
 // The stop button ends the run, but a step already out is still judged against the aim when its reply comes.
 TEST(Reroll, AStepOutWhenTheRunIsStoppedStillStopsOnItsAim) {
   Reroll game;

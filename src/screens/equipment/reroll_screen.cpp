@@ -514,7 +514,7 @@ void ENCHANT_POPUP_UI_Panel::EndHold() {
 }
 
 void ENCHANT_POPUP_UI_Panel::OnClick_AutoPopup() {
-  if (Auto_Progress || changing) return;
+  if (Auto_Progress) return;
   AutoPopup_On = true;
   AutoScript->UI_Init(this);
 }
@@ -590,7 +590,7 @@ void AUTO_CHANGE_SETTING_POPUP_Script::UI_Init(ENCHANT_POPUP_UI_Panel* screen) {
   }
   if (screen->Aim_Rarity == 0) OnClick_Grade(0);
   ShowChosenCount();
-  Cost->SetText(screen->CostLine());
+  Cost->SetText(screens::PlainCostText(screen->Owned(), screen->Return_TotalRequire()));
 }
 
 void AUTO_CHANGE_SETTING_POPUP_Script::ShowChosenCount() const {
