@@ -7,7 +7,6 @@ using rules::GearKind;
 
 namespace {
 
-constexpr int kOpensAtLevelText = 227;
 constexpr int kOpensAtGradeText = 542;  // and one more for each later slot
 
 }  // namespace
@@ -41,7 +40,7 @@ void GearOptionsPage::Show() {
       if (selected.owned->SlotLevel >= row.SlotLv) {
         open = index + 1;
       } else {
-        Option_Rows[index]->Init_No_Data(kOpensAtLevelText, row.SlotGetLv);
+        Option_Rows[index]->Init_No_Data(ClosedSlotText(selected.owned->Level, row), row.SlotGetLv);
       }
       ++index;
     }

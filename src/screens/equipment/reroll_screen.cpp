@@ -9,6 +9,7 @@
 #include "account/random_options.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
+#include "rules/equipment.h"
 #include "rules/lookup.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hooks.h"
@@ -42,7 +43,6 @@ constexpr int kAimFiveText = 529;
 constexpr int kAimSixText = 530;
 constexpr int kAimedGradeText = 644;
 constexpr int kChanceText = 213;
-constexpr int kEquipmentSlotText = 227;
 constexpr int kCompanionSlotText = 235;
 constexpr int kResearchSlotText = 738;
 // The slots of rings, pets and upgrade-dungeon items: the first slot's text, the next ones follow it.
@@ -115,11 +115,14 @@ std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Ac
     for (int slot = 0; slot < count; ++slot) rows.push_back({kGradeSlotText + slot, 0});
   };
   switch (owner.kind) {
-    case OptionOwnerKind::Equipment:
+    case OptionOwnerKind::Equipment: {
+      const auto piece = rules::FindGear(account, rules::GearKind::Equipment, owner.item);
+      const int level = piece ? piece->Level : 0;
       for (const cAncientEnchantConditionData& row : tables.Equipment_DataTable.AncientEnchantConditionData) {
-        if (row.ItemType == owner.item) rows.push_back({kEquipmentSlotText, row.SlotGetLv});
+        if (row.ItemType == owner.item) rows.push_back({ClosedSlotText(level, row), row.SlotGetLv});
       }
       break;
+    }
     case OptionOwnerKind::Ring: {
       const cRingBase* base = rules::RingRow(tables, owner.item);
       int most = 0;
