@@ -407,7 +407,10 @@ void ENCHANT_POPUP_UI_Panel::Send(bool automatic) {
   const rules::OptionOwner asked = Owner;
   const ErrorCode verdict =
       account::AskReroll(asked, [ref = Ref(this), asked, automatic](ErrorCode result, const rules::Paid&) {
-        if (ref && ref->Owner == asked) ref->Result(result, automatic);
+        if (ref && ref->Owner == asked) return ref->Result(result, automatic);
+        // The screen has moved on to another owner; the rolled one's stats and a refusal's notice still follow.
+        if (result != ErrorCode::Success) return PopupUIManager::ErrorNotice(result);
+        stats::AfterRandomOptions(Hero(), asked);
       });
   if (verdict != ErrorCode::Success) {
     if (automatic) {
