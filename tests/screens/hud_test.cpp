@@ -8,6 +8,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/clock.h"
 #include "foundation/build_settings.h"
+#include "foundation/localize.h"
 #include "openers/guild.h"
 #include "openers/hud.h"
 #include "openers/quests.h"
@@ -393,6 +394,9 @@ TEST(QuestBar, AMainQuestThatBringsAnOfferOpensItWhenClaimed) {
     game.TapAndWait("Quest_Reward_Button");
     game.Wait(0.5);
     EXPECT_TRUE(PopupUIManager::FindOpen(popup)) << quest;
+    if (quest == 1100) {
+      EXPECT_EQ(game.TextOf("BuffPackage_Popup_UI/explainText"), Localize::Format("UI", 40199));
+    }
     game.ExpectServerAgrees();
   }
 }

@@ -14,6 +14,7 @@
 #include "rules/amounts.h"
 #include "rules/pets.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
 
 REGISTER_COMPONENT(PetMergeSlotUI);
 REGISTER_COMPONENT(PetMergeUI);
@@ -22,7 +23,7 @@ REGISTER_ACTIONS(&PetMergeUI::OnClickMerge, &PetMergeUI::Toggle);
 namespace {
 
 constexpr int kCountText = 321;
-constexpr int kTotalText = 57049;
+constexpr int kTotalText = 319;
 
 }  // namespace
 
@@ -98,7 +99,10 @@ void PetMergeUI::OnClickMerge() {
 
 ErrorCode PetMergeUI::AskMergeAll(std::vector<eEquipmentRarity> rarities, Ref<PetMergeUI> popup) {
   const auto settled = [popup](ErrorCode result, const rules::Paid& paid) {
-    if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
+    if (result == ErrorCode::Success) {
+      SoundManager::i().Sound_SE_Play("Sound_Pet_Merge");
+      if (!paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
+    }
     if (!popup) return;
     popup->serverDelay = false;
     if (result != ErrorCode::Success) return;

@@ -382,7 +382,6 @@ void PetInfoUI::InitData() {
   ShowPetStars(*starList, *redstarList, record->Grade);
   const bool owned = record->Amount >= 1;
   lockObj->SetActive(!owned);
-  equipButton->SetInteractable(owned);  // only an owned pet can join the deck
   if (!owned) {
     const auto* where = Tables().Pet_DataTable.PetAcquisitionInfor.Find(&cPetAcquisitionInfor::ItemType, pet);
     lockText->SetText(Localize::Format("UI", kWhereText, where ? where->Chapter : 0, where ? where->ChapterStage : 0));
