@@ -91,6 +91,14 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
   });
   ASSERT_FALSE(Owned(joining));
   game.Open(6);
+  // The recruit glow gives way while a dungeon's opening is announced.
+  EXPECT_TRUE(Showing(game, "Acquire_Effect"));
+  UI_Manager_Script::instance().DungeonOpen_progress = true;
+  game.Step();
+  EXPECT_FALSE(Showing(game, "Acquire_Effect"));
+  UI_Manager_Script::instance().DungeonOpen_progress = false;
+  game.Step();
+  EXPECT_TRUE(Showing(game, "Acquire_Effect"));
   game.Press("Acquire_Button_OJ");
   ASSERT_TRUE(Owned(joining));
   EXPECT_EQ(std::tie(Owned(joining)->Level, Owned(joining)->Grade, Owned(joining)->SkillLv), std::tuple(0, 1, 0));

@@ -328,6 +328,13 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Equip_Companion() {
 
 void COMPANION_POPUP_UI_Panel_Script::OnExit_Check() { HoldButton::ReleasePress(); }
 
+// While a dungeon's opening is announced over the screen, its effects and the recruit glow stand down.
+void COMPANION_POPUP_UI_Panel_Script::OnUpdate() {
+  const bool announcing = Hub().DungeonOpen_progress;
+  if (announcing) Effect_Off();
+  Acquire_Effect->SetActive(!announcing && Acquire_Button_OJ->active());
+}
+
 void COMPANION_POPUP_UI_Panel_Script::OnClick_Exit() {
   HoldButton::ReleasePress();
   Effect_Off();
