@@ -57,6 +57,19 @@ TEST_F(Pets, AGradeUpWaitsForTheServerAndChargesThePieces) {
   ExpectAgreement();
 }
 
+// A refusal that has no words of its own in the error notice keeps the dialog's own text.
+TEST_F(Pets, ARefusalWithoutWordsOfItsOwnKeepsTheNoticesText) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(rules::CanRaisePet(DataTables::instance(), Store(), screen->curPet));
+  driver.Run("fault refuse PetGradeUp Restriction");
+  driver.Tap("upgradeButton");
+  drive::AwaitReplies(driver);
+  driver.Step();
+  ASSERT_TRUE(PopupUIManager::Contains("Notice_Popup_UI"));
+  EXPECT_EQ(driver.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 9100));
+}
+
 // A merge that the server refuses takes nothing: the pieces that the page left out while it waited count again.
 TEST_F(Pets, ARefusedMergeGivesThePageItsPiecesBack) {
   const auto [screen, piece, pieces] = OpenOnItsPieces();
