@@ -1,5 +1,7 @@
 #include "screens/guild/guild_notices.h"
 
+#include <algorithm>
+
 #include "account/item_model.h"
 #include "account/store.h"
 #include "engine/widgets/image.h"
@@ -33,7 +35,8 @@ void ShowRejoinWait(TimeSpan wait) { ShowWait("ERROR", kWaitText, wait); }
 
 void ShowWait(const char* table, int key, TimeSpan wait) {
   constexpr int64_t kMinute = TimeSpan::kTicksPerSecond * 60;
-  const int64_t minutes = (wait.ticks + kMinute - 1) / kMinute;
+  // The whole hours and the whole minutes left, as the wait's own parts.
+  const int64_t minutes = std::max<int64_t>(0, wait.ticks / kMinute);
   PopupUIManager::OpenNotice().InitContent(Localize::Format(table, key, minutes / 60, minutes % 60));
 }
 
