@@ -251,6 +251,22 @@ TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
   EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->DeckIdx, 2);
 }
 
+// A research level-up that the server refuses leaves the level where it was, without a notice.
+TEST(GuildContent, ARefusedResearchLevelUpSaysNothing) {
+  GuildContentScreens game;
+  server::EditAccount(game.server(), Store().AccId,
+                      [](rules::Account& account) { rules::AddCurrency(account, eItemType::IT_ResearchBook, 1'000); });
+  game.Reenter();
+  game.OpenGuild();
+  game.TapAndWait("pageTab[3]");
+  const int level = Server_Data_Info_Script::instance().GetResearch(kResearch)->Level;
+  game.Run("fault refuse ResearchLvUp");
+  game.TapAndWait("guildPage/levelButotn");
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, level);
+  EXPECT_FALSE(PopupUIManager::FindOpen("Notice_Popup_UI"));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {
   GuildContentScreens game;
   game.TapAndWait("pageTab[4]");
