@@ -1,4 +1,4 @@
-"""Runs the layer check on small trees that keep or break the order inside screens/ and inside account/."""
+"""Runs the layer check on small trees that keep or break the order inside screens/, account/ and battle/."""
 import subprocess
 import sys
 import tempfile
@@ -82,6 +82,33 @@ class AccountTest(unittest.TestCase):
             "src/account/stray.h: not in any level of account/",
             "src/account/user/user_model.cpp:1: the user model may not include account/guild/guild_model.h, "
             "which is the guild model",
+        ])
+
+
+class BattleTest(unittest.TestCase):
+    def test_the_hub_composes_parts_that_see_only_the_field(self):
+        self.assertEqual(check({
+            "battle/field.h": ["battle/hub/party.h", "battle/fighters/core/fighter_map.h"],
+            "battle/hub/party.h": [],
+            "battle/fighters/core/fighter_map.h": [],
+            "battle/fighters/core/fighter_core.cpp": ["battle/field.h"],
+            "battle/view/camera_move.cpp": ["battle/field.h", "battle/fighters/core/fighter_core.h"],
+            "battle/fighters/hero/hero.cpp": ["battle/view/camera_move.h", "battle/fighters/core/fighter.h"],
+            "battle/hub/gameplay.cpp": ["battle/modes/mode_controller.h", "battle/fighters/hero/hero.h"],
+        }), [])
+
+    def test_a_part_that_reaches_up_fails(self):
+        self.assertEqual(check({
+            "battle/fighters/hero/hero.cpp": ["battle/hub/gameplay.h"],
+            "battle/view/camera_move.cpp": ["battle/fighters/hero/hero.h"],
+            "battle/field.h": ["battle/view/effect_budgets.h"],
+            "battle/stray.h": [],
+        }), [
+            "src/battle/field.h:1: the field may not include battle/view/effect_budgets.h, which is the views",
+            "src/battle/fighters/hero/hero.cpp:1: the fighters may not include battle/hub/gameplay.h, which is the hub",
+            "src/battle/stray.h: not in any level of battle/",
+            "src/battle/view/camera_move.cpp:1: the views may not include battle/fighters/hero/hero.h, "
+            "which is the fighters",
         ])
 
 

@@ -1,7 +1,9 @@
 // How the floating numbers look.
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
 #include "battle/hub/lookups.h"
+#include "battle/view/camera_move.h"
 #include "battle/view/damage_numbers.h"
+#include "battle/view/effect_budgets.h"
 #include "engine/draw/text_layout.h"
 #include "engine/widgets/graphic.h"
 #include "foundation/debug.h"
@@ -78,11 +80,11 @@ class DamageNumberLayer : public Graphic {
  public:
   void Paint(const PaintContext& context) const override {
     if (UI_Manager_Script::BattleCovered()) return;
-    const GAMEPLAY_Script& hub = *GAMEPLAY_Script::Instance();
-    const Camera& camera = *hub.Camera_Move_Script->GamePlay_Camera;
+    const BattleField& hub = *BattleField::Instance();
+    const Camera& camera = *hub.Camera_Rig()->GamePlay_Camera;
     if (!camera.enabled()) return;
     const Projection projection = camera.projection();
-    const OPTIMIZE_PLAY_Script& budgets = *hub.Optimize_Play_Script;
+    const OPTIMIZE_PLAY_Script& budgets = *hub.Effect_Budgets();
     std::vector<Placed> placed;
     for (const auto* texts : {&budgets.debuff_texts(), &budgets.hit_numbers()}) {
       for (const DAMAGE_TEXT_Script* text : *texts) {
