@@ -114,8 +114,11 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
   };
   const Reach reaches[] = {{{"late", 2}, "hottime 7\ntrial 30\nnotices 8", 1000},
                            {{"late", 5}, "hottime 7\ntrial 30\nnotices 8", 1000},
+                           {{"late", 16}, "hottime 7\ntrial 30\nnotices 8", 1000},
+                           {{"late", 17}, "hottime 7\ntrial 30\nnotices 8", 1000},
                            {{"late", 60}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"late", 81}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
+                           {{"late", 63}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"mid", 302}, "quest 1100", 1800},
                            {{"new", 408}, "quest 250", 1000}};
   std::set<std::string> opened;

@@ -535,10 +535,16 @@ void PetUIManager::ToggleData(int pet) {
   petButton->SetActive(pets);
   setPanel->SetActive(!pets);
   setButton->SetActive(!pets);
-  if (!pets) {
-    for (const Ref<PetSetSlotUI>& row : sets_) row->UpdateUI();
-    effectUI->CalcText();
+  // Either tab starts from its top: the pets' on the first pet of the table.
+  if (pets) {
+    petScroll->SetNormalizedPosition({0, 1});
+    if (!slots_.empty()) ShowPetInfo(slots_.front()->data.data);
+    return;
   }
+  infoUI->SetContent(false);
+  setScroll->SetNormalizedPosition({0, 1});
+  for (const Ref<PetSetSlotUI>& row : sets_) row->UpdateUI();
+  effectUI->CalcText();
 }
 
 void PetUIManager::OnVovDot(int, bool) { UpdateUI(); }
@@ -550,11 +556,9 @@ void PetUIManager::InitUI() {
 
 void PetUIManager::OpenUI() {
   PopupUIBase::OpenUI();
-  ToggleData(1);
   deckUI->UpdateRecommand();
   petDungeonButton->node()->SetActive(Store().NowDungeonModeType == eKlvModeType::KMT_MainMode);
-  petScroll->SetNormalizedPosition({0, 1});
-  if (!slots_.empty()) ShowPetInfo(slots_.front()->data.data);
+  ToggleData(1);
   UpdateUI();
 }
 

@@ -240,6 +240,7 @@ class PetUIManager : public PopupUIBase, public IListVovDot {
   WIDGET(Node, setButton);
   WIDGET(Node, setVovDot);
   WIDGET(Node, setList);
+  WIDGET(ScrollView, setScroll);
   WIDGET(PetSetEffectCalc, effectUI);
   std::vector<Ref<PetSetSlotUI>> sets_;
 
