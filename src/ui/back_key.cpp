@@ -64,8 +64,11 @@ void OBJECT_SIBLING_Script::OJ_View(Node* panel, bool front) {
 
 bool OBJECT_SIBLING_Script::ESC_Key_Event(Node* panel, bool resource) {
   if (!Input::BackPressed()) return false;
+  // A hidden sibling draws nothing, so only the showing ones lie in front of the panel.
   const std::vector<Node*>& siblings = panel->parent()->children();
   const auto in_front = std::count_if(siblings.begin() + panel->sibling_index() + 1, siblings.end(),
                                       [](const Node* sibling) { return sibling->active(); });
-  return in_front == (resource ? 1 : 0) && BackKey::Take();
+  if (in_front != (resource ? 1 : 0)) return false;
+  panel->MoveToLast();
+  return true;
 }

@@ -22,7 +22,8 @@ class BackKey {
 class OBJECT_SIBLING_Script {
  public:
   static void OJ_View(Node* panel, bool front);
-  // Takes a press of the back key if the panel is the front-most of its showing siblings; with `resource`, if the
-  // resource popup alone lies in front of it.
+  // For a panel that reads the back key itself, every frame: true in the frame of a press when the panel is the
+  // front-most of its showing siblings, or with `resource` when the resource popup alone lies in front of it. A panel
+  // that answers true is brought to the front.
   static bool ESC_Key_Event(Node* panel, bool resource = false);
 };

@@ -21,6 +21,7 @@ using Login = ScriptedGame;
 using RunReports = ScriptedGame;
 using ServerClock = ScriptedGame;
 using BattleEvents = ScriptedGame;
+using OwnRequests = ScriptedGame;
 
 bool& DelayStage() { return SharedUiState::instance().Delay_Stage; }
 
@@ -179,6 +180,24 @@ TEST_F(ServerClock, TheDayTurnsAtTheAccountsBoundaryAndOnlyWhenAccepted) {
   Answer<ReqUpdateDailyInfo>();
   EXPECT_EQ(store.sAttendanceCount, 1);
   EXPECT_EQ(checked_days(), 2);
+}
+
+// What the game asks for by itself is asked again later; its refusal is no news to the player.
+TEST_F(OwnRequests, ARefusalOpensNoNotice) {
+  Enter();
+  hub.SendOfflineReward();
+  Refuse<ReqOfflineReward>();
+  EXPECT_TRUE(IsIdle()) << "a refused offline reward sends no event requests";
+  hub.SendJoinEvent();
+  Refuse<ReqJoinGameEvent>();
+  ChangeTables([](DataTables& tables) {
+    tables.ResearchSystemTable.ResearchAttribute.Assign(
+        {{.ResearchSystemType = eResearchSystemType::RST_GuildResearch}});
+  });
+  store.isGuild = true;
+  hub.SendResearch(eResearchSystemType::RST_GuildResearch);
+  Refuse<ReqGetResearch>();
+  EXPECT_THAT(refusals, IsEmpty());
 }
 
 TEST_F(ServerClock, ALostDayRequestDoesNotHoldUpTheNextDay) {

@@ -158,6 +158,29 @@ TEST(Boot, AFileThatKeepsFailingEndsInANoticeWhoseRetryFetchesItAgain) {
   }
 }
 
+// The boot files' word that they have no row for this app holds for the run.
+TEST(Boot, AnAppThatTheServerListLacksIsNotAskedAboutAgain) {
+  BootGame unlisted;
+  unlisted.device().app_version = "0.9.0";
+  unlisted.Until("Update_Button");
+  const int asked = unlisted.server().content.RequestCount("Server.json");
+  tfs::TitleManager::Reconnect();
+  unlisted.Wait(3);
+  EXPECT_EQ(unlisted.server().content.RequestCount("Server.json"), asked);
+  EXPECT_TRUE(unlisted.Find("Update_Button"));
+}
+
+// The retry notice of the endpoints or of the manifest leaves the boot waiting in its state rather than stopped.
+TEST(Boot, AnEndpointsFileOrManifestThatKeepsFailingLeavesTheBootWaitingOnItsNotice) {
+  for (const std::string& file : {std::string("Inseption.json"), kManifest}) {
+    SCOPED_TRACE(file);
+    BootGame failing;
+    failing.server().content.FailFile(file);
+    failing.ExpectNotice(kRetryText);
+    EXPECT_FALSE(BootGame::title().halted());
+  }
+}
+
 // A file longer than any that a sound server sends is not read to its end: the boot stops at once and says why, and
 // the retry fetches it again. The archive may be no longer than its manifest says.
 TEST(Boot, AFileTooLargeToReadStopsTheBootWithANotice) {
@@ -288,6 +311,20 @@ TEST(Boot, ABlockedAccountIsToldWhyAndGetsInOnceItsBanHasRunOut) {
   EXPECT_FALSE(game.Find("reasonText"));
   EXPECT_FALSE(game.game().engine.quitting());
   drive::BootToTitle(game);
+}
+
+// The game and its local server start side by side: a first attempt that finds nothing listening is made again
+// quietly, and the player is asked nothing once the server is up.
+TEST(Boot, AServerThatStartsLateIsReachedWithoutANotice) {
+  BootGame game;
+  const auto connecting = [] {
+    const Ref<tfs::TitleManager> title = InstanceOf<tfs::TitleManager>();
+    return title && title->state() == tfs::State::ServerConnect;
+  };
+  game.Until(connecting, 60, "the first connection");
+  game.RestartServer(3);
+  drive::BootToTitle(game);
+  EXPECT_FALSE(game.Find("Notice_Popup_UI"));
 }
 
 TEST(Boot, ItRecoversFromRefusalsAndFromALostNetwork) {

@@ -75,10 +75,12 @@ std::set<std::string> EveryScreen() {
 TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
   // What these runs miss and the soak's runs of 10,000 actions open.
   const std::set<std::string> kLongerPlayFinds = {"ARENA_HELP_UI_Panel",
+                                                  "ARENA_OPPONENT_SELECTION_UI_Panel",
                                                   "ARENA_RESULT_UI_Panel",
                                                   "BAG_UI_Panel",
                                                   "BOX_USE_UI_Panel",
                                                   "BoxReward_Popup_UI",
+                                                  "CHANGE_GUILDNAME_UI_Panel",
                                                   "CHANGE_NICKNAME_UI_Panel",
                                                   "COUPON_UI_Panel",
                                                   "CostumeEffect_Popup_UI",
@@ -93,11 +95,14 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
                                                   "MERGE_PET_POPUP_UI_Panel",
                                                   "NEW_USER_ATTENDANCE_UI_Panel",
                                                   "PE_COMPANION_GRADE",
+                                                  "PE_COMPANION_PROFILE",
                                                   "PE_COMPANION_SKILL",
                                                   "PE_COMPANION_SKILL_INFO",
                                                   "PE_MERGEALL",
                                                   "PE_TECHINFO",
+                                                  "PVP_STATS_UI_Panel",
                                                   "PetSetReward_Popup_UI",
+                                                  "RelicInfo_Popup_UI",
                                                   "SETTING_UI_Panel",
                                                   "SeasonRewardInfo_Popup_UI"};
   const std::set<std::string> every = EveryScreen();
@@ -119,6 +124,8 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
                            {{"late", 60}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"late", 81}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"late", 63}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
+                           {{"late", 62}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
+                           {{"late", 86}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"mid", 302}, "quest 1100", 1800},
                            {{"new", 408}, "quest 250", 1000}};
   // The walks are seeded, and a change of any screen's controls moves where they lead; what the fixed walks miss is

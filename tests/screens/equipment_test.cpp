@@ -73,6 +73,9 @@ TEST(Gear, MountsByHandAndByCombatPowerAndLevelsByTapAndByHold) {
 
   game.TapAndWait(Gear::WeaponCell(spare));
   EXPECT_EQ(game.TextOf("Equipment_Name_Text"), Localize::Format("ITEM", rules::ItemRow(Tables(), spare)->ItemName));
+  EXPECT_EQ(game.TextOf("Material_Name"),
+            Localize::Format("ITEM", rules::ItemRow(Tables(), eItemType::IT_EnchantStone)->ItemName))
+      << "the level's cost names what it spends";
   game.TapAndWait("Equipment_Equip_Button");
   EXPECT_EQ(Store().Equipped(EST_Weapon), spare);
   EXPECT_TRUE(game.Find("Equipment_Block_Button")) << "the worn piece cannot be put on again";

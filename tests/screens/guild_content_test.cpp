@@ -155,23 +155,63 @@ TEST(GuildContent, TheBossIsFoughtFromItsPageWhichItsEndOpensAgain) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
-// A run that is left records nothing, and the player is told so before leaving.
-TEST(GuildContent, LeavingTheBossSaysItsDamageIsLost) {
-  GuildContentScreens game;
-  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
-  const BigInteger before = game.ServerRecord().guild_boss_damage;
-  game.TapAndWait("pageTab[2]");
-  game.Tap("guildPage/enterButton");
-  game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon; }, 10, "the boss");
-  game.Wait(20);
-  game.Tap("Exit_Dungeon_Button");
-  auto& notice = dynamic_cast<NoticePopup&>(*PopupUIManager::FindOpen("Notice_Popup_UI"));
-  EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 9120));
-  notice.RightAction();
-  game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode; }, 30, "the main stage");
-  drive::AwaitReplies(game);
-  EXPECT_EQ(game.ServerRecord().guild_boss_damage, before);
-  EXPECT_EQ(BigNumberOf(Model().bossDungeon->TotalDamage), before);
+// A run that is left records nothing. Whichever way the fight is left, the player is told so, and the game lands on
+// the guild boss's page, as the question says; a change of language leaves nothing.
+TEST(GuildContent, EveryWayOutOfTheBossSaysItsDamageIsLostAndLandsOnItsPage) {
+  enum class Way { ExitButton, BackKey, LostConnection, Language };
+  const struct {
+    Way way;
+    const char* name;
+  } ways[] = {{Way::ExitButton, "the leave button"},
+              {Way::BackKey, "the back key"},
+              {Way::LostConnection, "a lost connection"},
+              {Way::Language, "a change of language"}};
+  for (const auto& [way, name] : ways) {
+    SCOPED_TRACE(name);
+    GuildContentScreens game;
+    SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+    const BigInteger before = game.ServerRecord().guild_boss_damage;
+    game.TapAndWait("pageTab[2]");
+    game.Tap("guildPage/enterButton");
+    game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon; }, 10, "the boss");
+    game.Wait(20);
+    switch (way) {
+      case Way::ExitButton:
+      case Way::BackKey: {
+        way == Way::ExitButton ? game.Tap("Exit_Dungeon_Button") : game.Back();
+        game.Wait(0.2);
+        ASSERT_TRUE(game.Showing("Notice_Popup_UI"));
+        EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 9120));
+        dynamic_cast<NoticePopup&>(*PopupUIManager::FindOpen("Notice_Popup_UI")).RightAction();
+        break;
+      }
+      case Way::LostConnection:
+        game.server().Cut(server::Service::Game);
+        break;
+      case Way::Language:
+        game.Tap("Menu_Button");
+        game.Wait(0.5);
+        game.Tap("Setting_Button");
+        game.TapAndWait("Tab_Account");
+        game.TapAndWait("Language_Button");
+        game.TapAndWait("Language_Korean");
+        game.TapAndWait("Change_Button");
+        game.TapAndWait("Accept_Button");
+        for (int close = 0; close < 3; ++close) game.Back(), game.Wait(0.2);
+        EXPECT_EQ(Store().NowDungeonModeType, eKlvModeType::KMT_GuildBossDungeon) << "the fight goes on";
+        EXPECT_TRUE(game.Showing("Exit_Dungeon_Button"));
+        continue;
+    }
+    game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode; }, 60, "the main stage");
+    game.Until("guildPage/enterButton", 30);
+    drive::AwaitReplies(game);
+    if (way == Way::LostConnection) {
+      ASSERT_TRUE(game.Showing("Notice_Popup_UI")) << "the player is told, though never asked";
+      EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 9122));
+    }
+    EXPECT_EQ(game.ServerRecord().guild_boss_damage, before);
+    EXPECT_EQ(BigNumberOf(Model().bossDungeon->TotalDamage), before);
+  }
 }
 
 TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {

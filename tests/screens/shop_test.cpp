@@ -247,10 +247,17 @@ TEST(Shop, AGoodsTagLiesAboveTheCoverThatItsCellShows) {
   EXPECT_EQ(cell->Find("tagRoot")->sibling_index(), 1) << "under the covers";
 }
 
+// A closed tab says under its name which stage opens it, and says it again when tapped, as a locked menu button does.
 TEST(Shop, ALockedTabNamesTheStageThatOpensIt) {
   Shopping game("new");
   game.Open(ST_None);
-  EXPECT_TRUE(game.Find("shopScroll/lockObj"));
+  const Node& lock = game.Get("shopScroll/lockObj");
+  const ShopTabData& tab = lock.parent()->Get<ShopSlot>()->data;
+  const cMainStage& stage = *rules::MainStageRow(DataTables::instance(), tab.stage);
+  ASSERT_GT(tab.stage, Server_Data_Info_Script::instance().MainStageData->MaxClearId);
+  game.Tap("shopScroll/lockObj");
+  game.Wait(0.2);
+  EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 514, stage.ChapterIDX, stage.ChapterStageIDX));
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 

@@ -2,7 +2,9 @@
 
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "rules/amounts.h"
 #include "rules/skills.h"
 #include "screens/collection/skill_popup.h"
 #include "server/administration.h"
@@ -38,6 +40,35 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
   EXPECT_EQ(Store().FindSkill(skill)->Grade, grade + 2) << "applied at once, one grade a tap";
   drive::AwaitReplies(driver);
   EXPECT_EQ(Store().FindSkill(skill)->Grade, grade + 2);
+  ExpectAgreement();
+}
+
+// Short of its cards, the grade-up shows as not ready, as the other growth buttons do, and a tap says so and
+// changes nothing.
+TEST_F(Skills, AGradeUpShortOfItsCardsShowsAsNotReady) {
+  auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  ASSERT_TRUE(popup);
+  driver.Tap("SkillSlot[1]");
+  const eSkillNumberIDX skill = popup->curSlot->data.skillIdx;
+  const cSkillsLevelUp* cost = rules::NextGradeCost(DataTables::instance(), Store(), skill);
+  ASSERT_TRUE(cost);
+  ASSERT_GT(cost->SkillBooklItemCost, 2);
+  EXPECT_TRUE(driver.Find("upgradeButton"));
+  EXPECT_FALSE(driver.Find("upgradeLackButton"));
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    rules::HeldRecord(account, cost->SkillBooklItem)->Amount = cost->SkillBooklItemCost - 2;
+  });
+  drive::Reenter(driver);
+  popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  driver.Tap("SkillSlot[1]");
+  ASSERT_EQ(popup->curSlot->data.skillIdx, skill);
+  const int grade = Store().FindSkill(skill)->Grade;
+  EXPECT_FALSE(driver.Find("upgradeButton"));
+  driver.Tap("upgradeLackButton");
+  driver.Wait(0.2);
+  EXPECT_EQ(driver.TextOf("contentText"), Localize::Format("UI", 273));
+  EXPECT_EQ(Store().FindSkill(skill)->Grade, grade);
+  drive::AwaitReplies(driver);
   ExpectAgreement();
 }
 

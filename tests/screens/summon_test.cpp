@@ -127,6 +127,32 @@ TEST(Summons, TheLevelRisesOnceAReplyAndItsRewardIsClaimedOnce) {
 }
 
 // The automatic summon repeats the chosen option until the price can no longer be paid.
+// The toggles still closed at the first summon level say, when tapped, at which level each opens.
+TEST(Summons, AClosedToggleSaysWhichSummonLevelOpensIt) {
+  Summoning game("new");
+  game.Edit([](rules::Account& account) {
+    OpenSummons(account);
+    rules::SummonRecord(account, SST_Weapon)->Level = 1;
+    account.Finance_Client[IT_Dia] = 100'000;
+  });
+  game.OpenSummon();
+  game.Summon("sendButton[0]");
+  const struct {
+    const char* lock;
+    int level;
+  } toggles[] = {{"autoDisableImage", GameConst::WEAPON_CONTINUOUS_SUMMON_FUNCTION_OPEN_LEVEL},
+                 {"skipDisableImage", GameConst::WEAPON_SUMMON_DIRECTING_SKIP_OPEN_LEVEL}};
+  for (const auto& [lock, level] : toggles) {
+    SCOPED_TRACE(lock);
+    ASSERT_GT(level, 1);
+    game.Tap(lock);
+    game.Wait(0.2);
+    EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 51826, level));
+    EXPECT_FALSE(game.Find("autoCheckImage")) << "a closed toggle does not turn on";
+    game.Wait(3);
+  }
+}
+
 TEST(Summons, TheAutomaticSummonRunsUntilThePriceRunsOut) {
   for (const char* account_kind : {"new", "mid"}) {
     SCOPED_TRACE(account_kind);

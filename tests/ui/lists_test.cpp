@@ -129,6 +129,25 @@ TEST_F(Lists, AJumpToAnEntryStopsWhereEachKindOfListSays) {
   EXPECT_EQ(Shown(vertical()).front()->data, 40);
 }
 
+// Lines count as fitting by their length (the plain column) or by length and gap (the vertical list).
+TEST_F(Lists, AJumpInAListThatCountsAsFittingOrNearItsEndGoesToAnEnd) {
+  column().InitData(Numbers(10));  // ten lines of 100 fit 1000, though their gaps and padding overflow it
+  column().ScrollIndex(3);
+  EXPECT_EQ(column().Scroll()->offset().y, 0);
+  column().ScrollBottom();
+  EXPECT_EQ(column().Scroll()->offset().y, 40 + 10 * 100 + 9 * 10 - 1000);
+
+  column().InitData(Numbers(20));
+  column().ScrollIndex(10);
+  EXPECT_EQ(column().Scroll()->offset().y, 40 + 20 * 100 + 19 * 10 - 1000);
+  column().ScrollIndex(9);
+  EXPECT_EQ(column().Scroll()->offset().y, 20 + 9 * 110 - 10);
+
+  vertical().InitData(Numbers(9));  // nine lines of 100 and their gaps fit 1000
+  vertical().ScrollIndex(3);
+  EXPECT_EQ(vertical().Scroll()->offset().y, 0);
+}
+
 TEST_F(Lists, SpareSlotsAreHiddenAndNotRedrawn) {
   column().InitData(Numbers(100));
   column().ScrollBottom();

@@ -2,11 +2,13 @@
 #include "account/listeners.h"
 #include "account/store.h"
 #include "engine/input/text_entry.h"
+#include "engine/widgets/ui_rect.h"
 #include "protocol/hooks.h"
 #include "ui/back_key.h"
 #include "ui/hooks.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/ui_test.h"
+#include "ui/widgets/scene_helpers.h"
 
 namespace {
 
@@ -87,6 +89,50 @@ TEST_F(Popups, OnePressOfTheBackKeyClosesOneThingFromTheFront) {
   driver.Back();
   driver.Tap("Exit_Button");
   EXPECT_TRUE(driver.game().engine.quitting());
+}
+
+// A panel of the older kind, which reads the back key itself.
+class SelfClosingPanel : public Component {
+ public:
+  bool resource = false;
+  int answers = 0;
+
+ private:
+  void OnUpdate() override {
+    if (OBJECT_SIBLING_Script::ESC_Key_Event(node(), resource)) ++answers;
+  }
+};
+
+TEST_F(Popups, OnlyTheFrontMostShowingPanelAnswersTheBackKeyAndComesToTheFront) {
+  Node* panels = Node::Create("Panels", canvas);
+  const SelfClosingPanel* back = Node::Create("Back", panels)->Add<SelfClosingPanel>();
+  const SelfClosingPanel* front = Node::Create("Front", panels)->Add<SelfClosingPanel>();
+  Node::Create("Hidden", panels)->SetActive(false);
+  Node* below_resource = Node::Create("BelowResource", canvas);
+  SelfClosingPanel* under = Node::Create("Under", below_resource)->Add<SelfClosingPanel>();
+  under->resource = true;
+  Node::Create("ResourcePopup", below_resource);
+
+  driver.Back();
+  EXPECT_EQ(back->answers, 0);
+  EXPECT_EQ(back->node()->sibling_index(), 0);
+  EXPECT_EQ(front->answers, 1);
+  EXPECT_EQ(under->answers, 1);
+  EXPECT_EQ(under->node()->sibling_index(), 1) << "in front of the resource popup";
+}
+
+TEST_F(Popups, APanelPlacedAnywhereMovesOntoTheCanvasWithItsOwnSize) {
+  const Node* scene_canvas = Node::Create("Canvas");
+  Node* panel = Node::Create("Panel", Node::Create("Holder"));
+  UiRect::Of(*panel).SetSize({300, 200});
+  panel->local_position = {40, 50, 0};
+  panel->local_scale = {2, 2, 2};
+  panel->Add<SIZE_DELTA_Script>();
+  EXPECT_EQ(panel->parent(), scene_canvas);
+  EXPECT_EQ(UiRect::Of(*panel).size().x, 300);
+  EXPECT_EQ(UiRect::Of(*panel).size().y, 200);
+  EXPECT_EQ(panel->local_position.x, 0);
+  EXPECT_EQ(panel->local_scale.x, 1);
 }
 
 TEST_F(Popups, TheBackKeyOffersToLeaveADungeonButNotTheArena) {

@@ -104,7 +104,7 @@ void Driver::StartServer() {
   ClientSettings::Instance().content_address = server_->content.Address();
 }
 
-void Driver::RestartServer() {
+void Driver::RestartServer(double down_seconds) {
   server::Server& old = server();
   server::Options options{.data_directory = options_.data_directory / "server",
                           .content_port = old.content.port(),
@@ -115,6 +115,7 @@ void Driver::RestartServer() {
   // What the operator has set, a hot time or notices among it, holds across the restart.
   const server::Conditions conditions = old.conditions;
   server_.reset();
+  if (down_seconds > 0) Wait(down_seconds);
   server_ = std::make_unique<server::Server>(std::move(options));
   server_->Announce(conditions);
 }

@@ -60,8 +60,9 @@ class Driver : public Tracked {
   Game& game() { return *game_; }
   // The local server, which shares the virtual clock. A bare driver has none.
   server::Server& server();
-  // Drops the server as if its process had died, and starts another on the same ports and data.
-  void RestartServer();
+  // Drops the server as if its process had died, and starts another on the same ports and data; the game plays on
+  // for `down_seconds` in between, with nothing listening.
+  void RestartServer(double down_seconds = 0);
   // Stops the game, as a player closes it, and starts it again on the same data folder and device; the server runs
   // on, and the calendar goes on from where it was. The new game is at its launch: no frame has run.
   void Relaunch();

@@ -100,5 +100,5 @@ void DataModelManager::ConsumeBox(eItemType item, int amount, Ref<IRewardable> i
 
 void DataModelManager::SendResearch(eResearchSystemType type) {
   if (HeldResearch(type)) return;
-  AskThenApply(ReqGetResearch{type});
+  AskThenApply(ReqGetResearch{type}, Settled{}, NoRefusal);  // a refusal is asked again the next time
 }

@@ -32,9 +32,12 @@ void SetEventShopBadges(bool on) {
 }  // namespace
 
 void DataModelManager::SendOfflineReward() {
-  AskThenApply(ReqOfflineReward{}, [this](ErrorCode verdict, const rules::Paid& paid, const RspOfflineReward& reply) {
-    if (verdict == ErrorCode::Success) RecvOfflineReward(reply, paid);
-  });
+  AskThenApply(
+      ReqOfflineReward{},
+      [this](ErrorCode verdict, const rules::Paid& paid, const RspOfflineReward& reply) {
+        if (verdict == ErrorCode::Success) RecvOfflineReward(reply, paid);
+      },
+      NoRefusal);
 }
 
 void DataModelManager::RecvOfflineReward(const RspOfflineReward& reply, const rules::Paid& paid) {
@@ -62,9 +65,12 @@ void DataModelManager::RecvOfflineCheat(const std::string& json) {
 }
 
 void DataModelManager::SendJoinEvent() {
-  AskThenApply(ReqJoinGameEvent{}, [this](ErrorCode verdict, const rules::Paid& paid, const RspJoinGameEvent& reply) {
-    if (verdict == ErrorCode::Success) RecvJoinEvent(reply, paid);
-  });
+  AskThenApply(
+      ReqJoinGameEvent{},
+      [this](ErrorCode verdict, const rules::Paid& paid, const RspJoinGameEvent& reply) {
+        if (verdict == ErrorCode::Success) RecvJoinEvent(reply, paid);
+      },
+      NoRefusal);
 }
 
 void DataModelManager::RecvJoinEvent(const RspJoinGameEvent& reply, const rules::Paid& paid) {

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "battle/fighters/companion/companion.h"
 #include "battle/fighters/hero/hero.h"
+#include "battle/hooks.h"
 #include "battle/hub/dungeon_intro.h"
 #include "battle/hub/mode_table.h"
 #include "battle/hub/run_results.h"
@@ -163,6 +164,10 @@ void GAMEPLAY_Script::Mode_Init(const ModeInfo& mode, const Decks& decks, int st
 }
 
 void GAMEPLAY_Script::Mode_Change_Common_Init() {
+  if (controller_ && controller_->mode() == eKlvModeType::KMT_GuildBossDungeon &&
+      controller_->state() == RUN_STATE::GAME_PLAY) {
+    battle::hooks::hud::GuildBoss_Cut_Short();
+  }
   if (controller_) controller_->SetActive(false);
   controller_ = nullptr;
   Player_Script_Clear();

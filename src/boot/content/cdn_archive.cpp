@@ -55,10 +55,8 @@ bool IsCacheCurrent(std::string_view manifest) {
 Routine CDNManager::FetchManifest(Result action) {
   Bytes manifest;
   co_await DownloadAsync(manifestURL, manifest, kMostManifestBytes);
-  if (!manifest) {
-    boot::OfferRestart(tooLarge ? boot::kTooLargeText : boot::kUnreachableText);
-    co_return action(false);
-  }
+  // The boot waits on the notice, in its state, for the player's retry.
+  if (!manifest) co_return boot::OfferRestart(tooLarge ? boot::kTooLargeText : boot::kUnreachableText);
   manifestData = *manifest;
   if (!IsCacheCurrent(manifestData)) co_return DownloadBundleAsync(action);
   // A damaged copy leaves no archive, and installing then downloads one.

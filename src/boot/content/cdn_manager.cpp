@@ -79,7 +79,11 @@ Routine CDNManager::DownloadAsync(const std::string& url, Bytes& bytes, size_t m
 
 Routine CDNManager::FetchServerList(Result action) {
   const std::string url = BootFileUrl("Server.json");
-  isStopGame = false;
+  // Files that had no row for this app are not asked again in this run.
+  if (isStopGame) {
+    PopupUIManager::OpenPopup(PopupEnum::VERSION_UPDATE_POPUP_Panel);
+    co_return action(false);
+  }
   do {
     Bytes bytes;
     co_await DownloadAsync(url, bytes, kMostBootFileBytes);
@@ -108,8 +112,10 @@ bool CDNManager::ApplyData(const ServerInfo& info) {
   if (build == BuildType::Release) {
     const auto row = std::ranges::find_if(
         *info.data, [&](const ServerData& server) { return server.version == AppVersion() && server.store == os; });
-    isStopGame = row == info.data->end();
-    if (isStopGame) return false;
+    if (row == info.data->end()) {
+      isStopGame = true;
+      return false;
+    }
     serverName = row->serverName;
   } else {
     serverName = kServerNames[ToInt(build)];
@@ -122,6 +128,10 @@ bool CDNManager::ApplyData(const ServerInfo& info) {
 
 Routine CDNManager::FetchEndpoints(Result action) {
   const std::string url = BootFileUrl("Inseption.json");
+  if (isStopGame) {
+    Inspection_UI::Open().InitTime();
+    co_return action(false);
+  }
   do {
     Bytes bytes;
     co_await DownloadAsync(url, bytes, kMostBootFileBytes);
@@ -134,15 +144,17 @@ Routine CDNManager::FetchEndpoints(Result action) {
     }
     co_await RealSeconds(kRetrySeconds);
   } while (++serverCount <= kBootFileRetries);
+  // The boot waits on the notice, in its state, for the player's retry.
   boot::OfferRestart(tooLarge ? boot::kTooLargeText : boot::kUnreachableText);
-  action(false);
 }
 
 bool CDNManager::ApplyServer(const InseptionInfo& info) {
   if (!info.data) return false;
   const InseptionData* row = RowOfServer(*info.data, serverName);
-  isStopGame = !row;
-  if (!row) return false;
+  if (!row) {
+    isStopGame = true;
+    return false;
+  }
 
   isStopServer = row->isStop;
   isShowIntro = row->isShowIntro;

@@ -43,7 +43,7 @@ class ServerConnect : public BaseState {
     title->ignoreInseption = false;
     connect = active = false;
     isTry = true;
-    connectTime = 0;
+    connectTime = lastAttempt = 0;
     if (FellBack(NetworkType::Internet)) return;
     if (IsConnected()) return Proceed();
     Game().Server_Connect();
@@ -58,17 +58,26 @@ class ServerConnect : public BaseState {
 
   void Exit() override { ChatServer::Instance().isTryConnect = true; }
 
+  // An attempt that fails within the wait (a server that does not listen yet, as when it starts beside the game) is
+  // made again quietly; only a wait that ends without a connection is put to the player.
   void WaitForConnection() {
     if (!isTry) return;
     connectTime += RealStep();
-    if (connectTime <= GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME) return;
+    if (connectTime <= GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME) {
+      if (!Game().isConnecting() && connectTime >= lastAttempt + kQuietRetrySeconds) {
+        lastAttempt = connectTime;
+        connect = active = false;
+        Game().Server_Connect();
+      }
+      return;
+    }
     isTry = false;
     boot::OfferRetry({visit(), [this] { Reconnect(); }});
   }
 
   // A new connection has to be asked its questions again.
   void Reconnect() {
-    connectTime = 0;
+    connectTime = lastAttempt = 0;
     isTry = true;
     if (IsConnected()) return;
     connect = active = false;
@@ -95,9 +104,11 @@ class ServerConnect : public BaseState {
                                }});
   }
 
-  bool connect = false;  // the maintenance request has gone out
-  bool active = false;   // the maintenance hold was passed, and the version request has gone out
-  bool isTry = true;     // false while the retry notice is up
+  bool connect = false;   // the maintenance request has gone out
+  bool active = false;    // the maintenance hold was passed, and the version request has gone out
+  bool isTry = true;      // false while the retry notice is up
+  float lastAttempt = 0;  // when, in the wait, the last attempt was made
+  static constexpr float kQuietRetrySeconds = 1;
   float connectTime = 0;
 };
 

@@ -57,6 +57,7 @@ void StoneSlotUI::InitUI() {
   if (!exchange) return;
   data_ = *exchange;
   DrawItem(data_.beforeItem.ItemType, *beforeIcon, *beforeFrame);
+  beforeName->SetText(screens::SpentName(data_.beforeItem.ItemType));
   DrawItem(data_.afterItem.ItemType, *afterIcon, *afterFrame);
   afterAmount->SetText(std::to_string(data_.afterItem.Amount));
   UpdateUI();

@@ -37,6 +37,7 @@ class StoneSlotUI : public ButtonSlotUI<int> {
   WIDGET(Image, afterIcon);
   WIDGET(Image, afterFrame);
   WIDGET(Text, afterAmount);
+  WIDGET(Text, beforeName);
   WIDGET(Text, amountText);
   StoneExchangeData data_;
 };

@@ -216,7 +216,8 @@ void SkillInfoUI::UpdateInfo(const SkillInfoData& data, eSkillType type) {
   const bool top = data.grade >= rules::kTopSkillGrade;
   upgradeObj->SetActive(owned && !top);
   acquireObj->SetActive(!owned && !locked);
-  upgradeButton->SetActive(upgradeObj->active());
+  upgradeButton->SetActive(upgradeObj->active() && affordable);
+  upgradeLackButton->SetActive(upgradeObj->active() && !affordable);
   upgradeBlockObj->SetActive(!upgradeObj->active());
   maxGradeObj->SetActive(top);
 }

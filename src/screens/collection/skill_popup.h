@@ -82,6 +82,7 @@ class SkillInfoUI : public Component {
   WIDGET(Text, afterEffectText);
   WIDGET(Node, upgradeObj);
   WIDGET(Node, upgradeButton);
+  WIDGET(Node, upgradeLackButton);
   WIDGET(Node, upgradeBlockObj);
   WIDGET(Text, upgradeCondiText);
   WIDGET(Node, acquireObj);

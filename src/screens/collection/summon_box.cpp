@@ -30,8 +30,9 @@
 REGISTER_COMPONENT(SummonButton);
 REGISTER_COMPONENT(SummonSlot);
 REGISTER_COMPONENT(SummonBoxVC);
-REGISTER_ACTIONS(&SummonBoxVC::OnClickAutoSummon, &SummonBoxVC::OnClickSkipEffect, &SummonBoxVC::OnClickReward,
-                 &SummonBoxVC::OpenFinance, &SummonBoxVC::DisableEffect, &SummonBoxVC::CloseUI);
+REGISTER_ACTIONS(&SummonBoxVC::OnClickAutoSummon, &SummonBoxVC::OnClickSkipEffect, &SummonBoxVC::OnClickLockedAuto,
+                 &SummonBoxVC::OnClickLockedSkip, &SummonBoxVC::OnClickReward, &SummonBoxVC::OpenFinance,
+                 &SummonBoxVC::DisableEffect, &SummonBoxVC::CloseUI);
 
 namespace {
 
@@ -39,6 +40,7 @@ using enum eSummonSystemType;
 using enum eSummonEffectDisplayType;
 
 constexpr int kCannotPayText = 399;
+constexpr int kOpensAtSummonLevelText = 51826;
 constexpr int kSummonTutorial = 12;
 constexpr float kAutoPause = 0.4f;
 constexpr float kEffectRest = 3;
@@ -258,6 +260,14 @@ void SummonBoxVC::OnClickAutoSummon() {
 }
 
 void SummonBoxVC::OnClickSkipEffect() { SkipButton(!isSkipEffect); }
+
+void SummonBoxVC::OnClickLockedAuto() const {
+  PopupUIManager::Notice().Text("UI", kOpensAtSummonLevelText, UnlocksOf(kind).automatic);
+}
+
+void SummonBoxVC::OnClickLockedSkip() const {
+  PopupUIManager::Notice().Text("UI", kOpensAtSummonLevelText, UnlocksOf(kind).skip);
+}
 
 void SummonBoxVC::OnClickReward() {
   if (!isSummon) DataModelManager::Instance().SummonReward(kind, this);

@@ -76,6 +76,9 @@ class SummonBoxVC : public PopupUIBase, public IEvent {
   void SummonItem(eSummonSystemType kind, int idx, Ref<IEvent> itr);
   void OnClickAutoSummon();
   void OnClickSkipEffect();
+  // The locks of the toggles still closed say at which summon level each opens.
+  void OnClickLockedAuto() const;
+  void OnClickLockedSkip() const;
   // Asks `count` draws of a summon, whose outcome the server draws; `box` shows them while it is there.
   static ErrorCode AskSummon(eSummonSystemType kind, int count, Ref<SummonBoxVC> box);
   void OnClickReward();

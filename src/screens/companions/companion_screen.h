@@ -110,11 +110,13 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   WIDGET_LIST(Node, Companion_Upgrade_Types);
   WIDGET(Image, GrowthStone_Img);
   WIDGET(Text, Companion_Upgrade_Amount_Text);
+  WIDGET(Text, GrowthStone_Name);
   WIDGET(Button, Companion_Upgrade_button);
   WIDGET(Node, Companion_Upgrade_Lack_button_OJ);
   WIDGET(Node, Upgrade_Dot);
   WIDGET(Node, GradeUp_Tab);
   WIDGET(Text, GradeUp_Amount_Text);
+  WIDGET(Text, GradeStone_Name);
   WIDGET(Node, GradeUp_Dot);
   WIDGET(Image, GradeStone_Img);
   WIDGET(Text, Companion_Explain_Text);
@@ -130,6 +132,7 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   WIDGET(Text, SkillLv_Text);
   WIDGET_LIST(Node, Companion_SkillUp_Types);
   WIDGET(Text, SkillUp_Amount_Text);
+  WIDGET(Text, SkillUp_Stone_Name);
   WIDGET(Node, SkillUp_Max_Text);
   WIDGET(Node, SkillUp_Dot);
   WIDGET(Image, SkillStone_Img);

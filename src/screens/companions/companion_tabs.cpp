@@ -81,6 +81,7 @@ void COMPANION_POPUP_UI_Panel_Script::ShowUpgradeCost(int level) const {
   Companion_Upgrade_button->SetInteractable(can);
   Companion_Upgrade_Lack_button_OJ->SetActive(!can);
   Upgrade_Dot->SetActive(can);
+  GrowthStone_Name->SetText(SpentName(eItemType::IT_Growthstone));
   Companion_Upgrade_Amount_Text->SetText(cost ? CostText(held, *cost) : std::string{});
 }
 
@@ -94,6 +95,7 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_GradeUp_Button_Info() {
   gradeStoneType = cap->PromotionStone;
   const int64_t held = Held(cap->PromotionStone);
   GradeUp_Dot->SetActive(held >= cap->Cost);
+  GradeStone_Name->SetText(SpentName(cap->PromotionStone));
   GradeUp_Amount_Text->SetText(PlainCostText(held, cap->Cost));
 }
 
@@ -219,6 +221,7 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_SkillUp_Button_Info() {
   SkillStone_Img->SetSprite(ItemIcon(skillStoneType));
   const int64_t held = Held(skillStoneType);
   SkillUp_Dot->SetActive(held >= step->Cost);
+  SkillUp_Stone_Name->SetText(SpentName(skillStoneType));
   SkillUp_Amount_Text->SetText(PlainCostText(held, step->Cost));
 }
 

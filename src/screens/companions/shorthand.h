@@ -23,6 +23,7 @@ using screens::CostText;
 using screens::LevelText;
 using screens::PlainCostText;
 using screens::Replay;
+using screens::SpentName;
 
 inline const cCompanionDisplay* DisplayRow(eCompanionType companion) {
   return Tables().Companion_DataTable.CompanionDisplay.Find(&cCompanionDisplay::CompanionType, companion);

@@ -104,6 +104,7 @@ void GearLevelPage::ShowLevelPage(int level) {
   const int64_t cost = rules::EnchantCost(Tables(), Kind(), Selected().item, level);
   const bool affordable = Stones() >= cost;
   LevelUp_Page->SetActive(true);
+  Material_Name->SetText(screens::SpentName(eItemType::IT_EnchantStone));
   Material_Text->SetText(screens::CostText(Stones(), cost));
   Upgrade_Button->SetActive(affordable);
   Upgrade_Button->SetInteractable(affordable);

@@ -72,6 +72,7 @@ class GearLevelPage : public GearPage {
   WIDGET(Button, Upgrade_Button);
   WIDGET(Node, Upgrade_Dot);
   WIDGET(Node, Lack_Button);
+  WIDGET(Text, Material_Name);
   WIDGET(Text, Material_Text);
   WIDGET(Text, Capped_Text);
   WIDGET(Node, Material_Page);

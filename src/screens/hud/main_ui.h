@@ -89,6 +89,7 @@ class MAIN_R_UI_Script : public Component {
   bool Dungeon_Open = false;           // a dungeon has opened, and has not been looked at
   bool Upgrade_UI_Open_Check = false;  // the growth panel is open, or on its way there
   bool Promotion_Success = false;      // the upgrade dungeon has been won since the main stage last showed
+  bool GuildBoss_Cut_Short = false;    // a guild boss fight ended unasked, its damage unrecorded
   int Mainstage_Kill_Count = 0;
 
  private:

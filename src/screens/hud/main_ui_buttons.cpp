@@ -42,9 +42,6 @@ Network_Example_Script::Handler<Reply> OnSuccess(Component* owner, std::function
           }};
 }
 
-constexpr int kLeaveBattleText = 630;
-constexpr int kLeaveGuildBossText = 9120;
-
 }  // namespace
 
 void MAIN_R_UI_Script::OnClick_Dungeon() {
@@ -52,12 +49,7 @@ void MAIN_R_UI_Script::OnClick_Dungeon() {
   Dungeon_New_OJ->SetActive(false);
 }
 
-// A guild boss run that is left records nothing, so its damage is lost.
-void MAIN_R_UI_Script::OnClick_Exit_Dungeon() {
-  NoticePopup& notice = PopupUIManager::OpenNotice();
-  notice.Text(Mode() == eKlvModeType::KMT_GuildBossDungeon ? kLeaveGuildBossText : kLeaveBattleText, true);
-  notice.InitAction({}, {this, [] { Events().OnExit_Dungeon(); }});
-}
+void MAIN_R_UI_Script::OnClick_Exit_Dungeon() { PopupUIManager::AskToLeaveMode(this); }
 
 void MAIN_R_UI_Script::OnClick_AutoCheck() const {
   auto& dungeons = DungeonDataModel::instance();

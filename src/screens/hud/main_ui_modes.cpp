@@ -20,6 +20,8 @@ using enum eKlvModeType;
 namespace {
 
 // Whether a won run may start the next by itself.
+constexpr int kGuildBossCutShortText = 9122;
+
 bool CanRepeatItself(eKlvModeType mode) {
   return mode != KMT_MainMode && mode != KMT_AndroidDungeon && mode != KMT_UpgradeDungeon && mode != KMT_Arena &&
          mode != KMT_GuildBossDungeon;
@@ -87,6 +89,8 @@ void MAIN_R_UI_Script::ReturnFromDungeon() {
     }
   }
   hub.LastDungeon = KMT_None;
+  // The player who left a fight was told before; one whose fight was torn down is told now, over the guild's page.
+  if (std::exchange(GuildBoss_Cut_Short, false)) PopupUIManager::OpenNotice().Text(kGuildBossCutShortText, false);
 }
 
 void MAIN_R_UI_Script::TurnButtons(bool turn) const {

@@ -42,6 +42,7 @@ void MAIN_R_UI_Script::BindHooks() {
   for_battle::Main_Fail.Bind(this, &MAIN_R_UI_Script::Main_Fail);
   for_battle::Show_Buff_Tutorial.Bind(this, [this] { Buffs->ShowBuffHint(); });
   for_battle::Promotion_Success.Bind(this, [this] { Promotion_Success = true; });
+  for_battle::GuildBoss_Cut_Short.Bind(this, [this] { GuildBoss_Cut_Short = true; });
 }
 
 void MAIN_R_UI_Script::DelegateManagerInit() {

@@ -14,6 +14,7 @@
 #include "openers/hud.h"
 #include "rules/lookup.h"
 #include "rules/shop.h"
+#include "screens/hud/screen_links.h"
 #include "screens/hud/shorthand.h"
 #include "screens/shop/offers.h"
 #include "screens/widgets/purchase_popups.h"
@@ -23,6 +24,7 @@ REGISTER_COMPONENT(ShopSlot);
 REGISTER_COMPONENT(ShopScroll);
 REGISTER_COMPONENT(ShopVC);
 REGISTER_ACTIONS(&ShopVC::OpenFinance, &ShopVC::OnClickMoveAdPackage);
+REGISTER_ACTIONS(&ShopSlot::OnClickLocked);
 
 namespace {
 
@@ -61,6 +63,9 @@ void ShopSlot::UpdateUI() {
   if (!open) SetActive(false);
   ButtonEnable(open);
 }
+
+// A closed tab answers a tap as the locked menu buttons do.
+void ShopSlot::OnClickLocked() const { PopupUIManager::Notice().Text(hud::StageLockText(data.stage)); }
 
 void ShopScroll::SlotActive(eShopType shop) {
   for (ScrollSlot<ShopTabData>* slot : slots) {

@@ -25,6 +25,7 @@ struct ShopTabData {
 class ShopSlot : public KeyScrollSlot<ShopTabData, eShopType> {
  public:
   void UpdateUI() override;
+  void OnClickLocked() const;
 
  private:
   void InitUI() override;

@@ -2,6 +2,8 @@
 
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "foundation/tables/data_tables.h"
+#include "rules/lookup.h"
 #include "ui/popups/popup_manager.h"
 
 namespace screens {
@@ -25,6 +27,11 @@ std::string CostText(int64_t owned, int64_t cost) {
 
 std::string PlainCostText(int64_t owned, int64_t cost) {
   return Localize::Format("UI", CostKey(owned, cost), BigInteger_Script::BigInteger_Text_1(owned), cost);
+}
+
+std::string SpentName(eItemType item) {
+  const cItem* row = rules::ItemRow(DataTables::instance(), item);
+  return row ? Localize::Format("Item", row->ItemName) : std::string();
 }
 
 void ShowShortageToast() { PopupUIManager::Notice().Text(kShortageText); }

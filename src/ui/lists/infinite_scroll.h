@@ -96,7 +96,9 @@ class InfiniteVerticalScroll : public EntryList<T, ScrollSlot<T>> {
   }
 
  protected:
-  explicit InfiniteVerticalScroll(RecyclingList::Shape shape) : EntryList<T, ScrollSlot<T>>(shape) {}
+  explicit InfiniteVerticalScroll(RecyclingList::Shape shape) : EntryList<T, ScrollSlot<T>>(shape) {
+    this->fit_counts_gap_ = true;
+  }
 };
 
 // Rows of `columns` slots.

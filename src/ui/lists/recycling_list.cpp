@@ -42,11 +42,28 @@ void RecyclingList::UpdateSlot() {
 
 void RecyclingList::ScrollIndex(int index) {
   Measure();
-  const int line = index >= Count() ? LineCount() : std::max(index, 0) / line_size_;
   Scroll()->StopMovement();
-  const float short_of_edge = index_meets_edge_ ? 0 : Along(Scroll()->content()->layout().gap);
-  MoveWindow(line == 0 ? 0 : line_starts_[line] - short_of_edge);
+  const int line = std::max(index, 0) / line_size_;
+  const int fitting = FittingLines();
+  float start = 0;
+  if (line > 0 && LineCount() > fitting) {
+    const float short_of_edge = index_meets_edge_ ? 0 : Along(Scroll()->content()->layout().gap);
+    start = line < LineCount() - fitting ? line_starts_[line] - short_of_edge : content_length_;
+  }
+  MoveWindow(start);
   Follow(true);
+}
+
+void RecyclingList::ScrollBottom() {
+  Measure();
+  Scroll()->StopMovement();
+  MoveWindow(content_length_);
+  Follow(true);
+}
+
+int RecyclingList::FittingLines() {
+  const float pitch = OnHeight(0) + (fit_counts_gap_ ? Along(Scroll()->content()->layout().gap) : 0);
+  return pitch > 0 ? SaturateCast<int>(WindowLength() / pitch) : 0;
 }
 
 bool RecyclingList::Overflows() const { return content_length_ > WindowLength(); }

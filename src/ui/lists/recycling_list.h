@@ -22,10 +22,11 @@ class RecyclingList : public Component {
   // Calls `UpdateUI` of the slots that show an entry.
   void UpdateSlot();
 
-  // Jumps take effect at once. An entry near the end is brought as far as the list goes.
+  // Jumps take effect at once. While every line fits the window by the list's count (`FittingLines`), any jump goes
+  // to the top; a jump to one of the lines that the last window shows goes to the end.
   void ScrollIndex(int index);
   void ScrollTop() { ScrollIndex(0); }
-  void ScrollBottom() { ScrollIndex(Count()); }
+  void ScrollBottom();
 
   ScrollView* Scroll() const { return node()->Get<ScrollView>(); }
 
@@ -46,6 +47,8 @@ class RecyclingList : public Component {
 
   // `ScrollIndex` brings the entry's leading edge to the window's edge; otherwise it stops one gap short of it.
   bool index_meets_edge_ = false;
+  // The lines that count as fitting the window are measured with the gap after each; otherwise by their length alone.
+  bool fit_counts_gap_ = false;
 
   WIDGET(Node, slotTemplate);
 
@@ -59,6 +62,8 @@ class RecyclingList : public Component {
   int LineCount() const { return static_cast<int>(line_starts_.size()) - 1; }
   int PoolLines() const { return static_cast<int>(pool_.size()) / line_size_; }
   int LineAt(float position) const;
+  // How many whole lines of the first line's length the window holds.
+  int FittingLines();
 
   void Measure();
   void GrowPool(int lines);

@@ -91,6 +91,8 @@ class PopupUIManager : public Component {
   static void ErrorNotice(NotiType type, const std::string& message);
   // The toast, for the caller to give a text.
   static NoticeVC& Notice();
+  // Asks whether to leave the dungeon or boss fight on show; the HUD's leave button and the back key ask alike.
+  static void AskToLeaveMode(Lifetime owner);
   // Opens the server-notice ticker, which stands in no list.
   template <class T = PopupUIBase>
   T* GameNotice() {

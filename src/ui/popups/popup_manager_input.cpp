@@ -12,15 +12,18 @@
 namespace {
 
 constexpr int kLeaveModeText = 630;
+constexpr int kLeaveGuildBossText = 9120;
 
-void AskToLeaveMode(Lifetime owner) {
-  NoticePopup& notice = PopupUIManager::OpenNotice();
-  notice.InitContent(NoticePopup::kTitleText, kLeaveModeText);
+}  // namespace
+
+// A guild boss run that is left records nothing, so its question says that its damage is lost.
+void PopupUIManager::AskToLeaveMode(Lifetime owner) {
+  const bool guild_boss = Server_Data_Info_Script::instance().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon;
+  NoticePopup& notice = OpenNotice();
+  notice.InitContent(NoticePopup::kTitleText, guild_boss ? kLeaveGuildBossText : kLeaveModeText);
   notice.ButtonMode(true);
   notice.InitAction({}, {std::move(owner), [] { DelegateManager_Script::instance().OnExit_Dungeon(); }});
 }
-
-}  // namespace
 
 void PopupUIManager::OnUpdate() {
   if (isCloseStop) return;
