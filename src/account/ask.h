@@ -256,6 +256,35 @@ ErrorCode AskThenApply(const Request& request, Then settled = {}, bool (*tells)(
   return verdict;
 }
 
+namespace detail {
+
+// A request whose price its rule lets the client take as it asks, and give back.
+template <class Request>
+concept Reserves = requires(rules::Account& account, const Request& press) {
+  { Reserve(Asking(), account, press) } -> std::same_as<ErrorCode>;
+  GiveBack(Asking(), account, press);
+};
+
+}  // namespace detail
+
+// The same for a request whose price leaves the store as it is asked for, while its outcome is the server's to draw:
+// the price is taken ahead, kept in the journal, and given back when a readable reply comes, before the rule takes it
+// again with the outcome if the server agrees. A reply that cannot be read, or none, puts the account back as the
+// journal does for every change made ahead.
+template <class Request, class Then = Settled>
+requires detail::Reserves<Request> ErrorCode AskReservedThenApply(const Request& request, Then settled = {}) {
+  using Reply = typename Request::Reply;
+  const ErrorCode verdict =
+      detail::ApplyAhead([&request] { return Reserve(Asking(), Server_Data_Info_Script::instance(), request); });
+  if (verdict != ErrorCode::Success) return verdict;
+  detail::SendAsked(request, [request, settled](const Reply& reply) {
+    if (reply.Error != ErrorCode::ReplyUnreadable) GiveBack(Asking(), Server_Data_Info_Script::instance(), request);
+    const auto rule = [&](const Reply& agreed, rules::Paid& paid) { return detail::ApplyRule(request, agreed, paid); };
+    detail::Settle(reply, rule, settled);
+  });
+  return verdict;
+}
+
 // The same for a request that the client makes on its own, unasked: only a refusal that stops play opens the notice.
 template <class Request, class Then>
 ErrorCode AskUnseenThenApply(const Request& request, Then settled) {
@@ -297,17 +326,6 @@ ErrorCode AskAppliedBeside(const Request& request, ErrorCode applied,
   if (applied == ErrorCode::Success) detail::SendAsked(request, detail::HandOrTell(std::move(handler)));
   return applied;
 }
-
-namespace detail {
-
-// A press whose rule lets its price be taken at each step and the rest of its change wait for the end.
-template <class Request>
-concept Reserves = requires(rules::Account& account, const Request& press) {
-  { Reserve(Asking(), account, press) } -> std::same_as<ErrorCode>;
-  GiveBack(Asking(), account, press);
-};
-
-}  // namespace detail
 
 // The steps of a held button, sent as one request when the press ends. `Merge` adds a step to the request under way,
 // or says that it is of another kind. Where the request's rule reserves, each step takes only the price of the press

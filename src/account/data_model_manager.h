@@ -175,6 +175,7 @@ class DataModelManager : public Component {
   void RemoveChatBlock(const BlockData& data);
 
   bool isSendGame = false;  // a request has gone out, and its reply has not come
+  PacketId lastSent{};      // the request that went out last
 
   std::string countryCode;  // the device's
   std::optional<CountryCode> countryData = CountryCode{};

@@ -38,6 +38,7 @@ constexpr double kOpenArenaBattleSeconds = GameConst::ARENA_TIME_LIMIT + 10;
 
 constexpr int kStageRefusedText = 39;
 constexpr int kDungeonRefusedText = 498;
+constexpr int kUnreadText = 70;  // of "ERROR"
 
 // The reply is handled together with what was asked, because play has moved on by then.
 template <class Request>
@@ -78,16 +79,19 @@ void CheckHotTime() {
 
 void ShowRefusedClear(eKlvModeType mode, ErrorCode error) {
   if (error != ErrorCode::InvalidRequest) Debug::LogErrorFormat("{0}: 에러 발생으로 인한 진행불가", error);
-  // The won run has already been counted here, and the server has not counted it: the account is loaded again at
-  // once, however the notice is closed.
-  DataModelManager& model = DataModelManager::Instance();
-  if (Server_Data_Info_Script::instance().IsLoggedIn()) model.SendEnterGame({}, false);
+  // The won run has already been counted here. A refusal means that the server has not counted it, and the account is
+  // loaded again at once, however the notice is closed. Of an answer that could not be read nothing is known, so the
+  // notice says just that, and its closing loads the account again, as after any such answer.
+  const bool unread = error == ErrorCode::ReplyUnreadable;
+  if (!unread && Server_Data_Info_Script::instance().IsLoggedIn())
+    DataModelManager::Instance().SendEnterGame({}, false);
+  const std::string text = unread
+                               ? Localize::Format("ERROR", kUnreadText)
+                               : Localize::Format("UI", mode == KMT_MainMode ? kStageRefusedText : kDungeonRefusedText);
   if (mode == KMT_MainMode) {
-    hooks::popups::OpenNotice(Localize::Format("UI", kStageRefusedText),
-                              [] { DelegateManager_Script::instance().On_Change_Mode_MainStage(); });
+    hooks::popups::OpenNotice(text, [] { DelegateManager_Script::instance().On_Change_Mode_MainStage(); });
   } else {
-    hooks::popups::OpenNotice(Localize::Format("UI", kDungeonRefusedText),
-                              [] { DelegateManager_Script::instance().OnExit_Dungeon(); });
+    hooks::popups::OpenNotice(text, [] { DelegateManager_Script::instance().OnExit_Dungeon(); });
   }
 }
 

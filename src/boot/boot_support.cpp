@@ -44,6 +44,28 @@ void OfferRetry(Callback<void()> retry, int text) {
   PopupUIManager::OpenNotice().Text(text, Delegate_Void(), std::move(retry));
 }
 
+int UnloadedText(PacketId request) {
+  using enum PacketId;
+  switch (request) {
+    case GetMainStageRanking:
+      return 9742;
+    case Login:
+    case EnterGame:
+      return 9743;
+    case MakeNickName:
+      return 9744;
+    case CheckMaintenance:
+    case VersionCheck:
+      return 9745;
+    case GetArenaInfo:
+      return 9746;
+    case GetMyGuildInfo:
+      return 9747;
+    default:
+      return kUnreachableText;
+  }
+}
+
 void OfferRestart(int text) { OfferRetry({Lifetime::Forever(), &tfs::TitleManager::Reconnect}, text); }
 
 void LogOutToTitle() {

@@ -8,6 +8,7 @@
 #include "base/date_time.h"
 #include "foundation/build_settings.h"
 #include "platform/device_language.h"
+#include "protocol/messages/ids.h"
 
 namespace platform {
 class Services;
@@ -41,6 +42,8 @@ inline constexpr int kTooLargeText = 9121;
 void OfferRetry(Callback<void()> retry, int text = kUnreachableText);
 // The same, and the retry runs the boot again.
 void OfferRestart(int text = kUnreachableText);
+// The notice that what a request of the boot asks for could not be loaded.
+int UnloadedText(PacketId request);
 
 // Ends the session and loads the first scene, which asks for a sign-in.
 void LogOutToTitle();

@@ -6,6 +6,11 @@
 #include "base/log.h"
 
 namespace platform {
+namespace {
+
+std::filesystem::path CopyOf(const std::filesystem::path& file) { return std::filesystem::path(file) += ".last"; }
+
+}  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
@@ -28,18 +33,33 @@ void Preferences::Clear() {
 }
 
 void Preferences::Load() {
-  const auto text = ReadFile(file_);
-  if (!text) return;
-  const auto document = nlohmann::json::parse(*text, nullptr, false);
-  if (!document.is_object()) {
-    LogError("Ignoring the damaged file " + file_.string());
+  const bool written = std::filesystem::exists(file_);
+  if (LoadFrom(file_)) return;
+  const bool copied = std::filesystem::exists(CopyOf(file_));
+  if (copied && LoadFrom(CopyOf(file_))) {
+    // The next flush mends the file from it.
+    if (written) LogError("Read the copy of the damaged file " + file_.string());
+    changed_ = true;
     return;
   }
+  if (!written && !copied) return;
+  damaged_ = true;
+  std::error_code error;
+  if (written) std::filesystem::rename(file_, std::filesystem::path(file_) += ".damaged", error);
+  LogError("Ignoring the damaged file " + file_.string() + " and its copy");
+}
+
+bool Preferences::LoadFrom(const std::filesystem::path& file) {
+  const auto text = ReadFile(file);
+  if (!text) return false;
+  const auto document = nlohmann::json::parse(*text, nullptr, false);
+  if (!document.is_object()) return false;
   for (const auto& [key, value] : document.items()) {
     if (value.is_string()) values_[key] = value.get<std::string>();
     if (value.is_number_float()) values_[key] = value.get<float>();
     if (value.is_number_integer()) values_[key] = value.get<int32_t>();
   }
+  return true;
 }
 
 void Preferences::Flush() {
@@ -48,7 +68,8 @@ void Preferences::Flush() {
   for (const auto& [key, value] : values_) {
     std::visit([&, &name = key](const auto& held) { document[name] = held; }, value);
   }
-  changed_ = !WriteFileAtomically(file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+  const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  changed_ = !WriteFileAtomically(file_, text) || !WriteFileAtomically(CopyOf(file_), text);
   if (changed_) LogError("Cannot write " + file_.string());
 }
 

@@ -9,7 +9,8 @@
 namespace platform {
 
 // The key-value store of the installation. A key that is missing, or holds another kind, reads as
-// zero or the empty text. Main thread only.
+// zero or the empty text. The file is written with a copy beside it, which is read when the file itself cannot be.
+// Main thread only.
 class Preferences {
  public:
   explicit Preferences(std::filesystem::path file);
@@ -26,8 +27,12 @@ class Preferences {
   void Remove(const std::string& key);
   void Clear();
 
-  // Replaces the file in one step, if anything changed. A failure is logged and keeps the old file.
+  // Replaces the file and then its copy, each in one step, if anything changed. A failure is logged and keeps the
+  // old file.
   void Flush();
+  // Whether the store was found written but could be read neither from its file nor from the copy, so that what it
+  // held is lost. The unreadable file is kept aside, beside it.
+  bool damaged() const { return damaged_; }
 
  private:
   using Value = std::variant<int32_t, float, std::string>;
@@ -40,10 +45,12 @@ class Preferences {
   }
   void Set(const std::string& key, Value value);
   void Load();
+  bool LoadFrom(const std::filesystem::path& file);
 
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
   bool changed_ = false;
+  bool damaged_ = false;
 };
 
 }  // namespace platform

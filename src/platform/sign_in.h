@@ -27,6 +27,8 @@ class SignIn {
   void Link(Provider provider, Completion done);
   // Empty before the first sign-in of the installation.
   std::string CurrentUser() const;
+  // Whether the installation's record of who signed in could not be read, so that a sign-in now makes a new user.
+  bool lost() const { return users_.damaged(); }
 
   bool refuses = false;  // makes every request fail
   bool stalls = false;   // leaves every request unanswered

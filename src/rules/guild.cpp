@@ -5,13 +5,12 @@
 #include "foundation/tables/game_const.h"
 #include "protocol/messages/guild.h"
 #include "rules/amounts.h"
+#include "rules/names.h"
 #include "rules/request.h"
 #include "rules/rewards.h"
 
 namespace rules {
 namespace {
-
-constexpr int kNameLength = 12;  // characters
 
 bool HasMark(const DataTables& tables, eGuildMarkName mark) {
   return tables.GuildSystemTable.Guild_Mark.Find(&cGuild_Mark::GuildMarkName, mark) != nullptr;
@@ -28,13 +27,12 @@ ErrorCode CheckFree(const Asking& asking, const Account& account) {
 
 }  // namespace
 
-bool IsGuildNameValid(const std::string& name) {
-  const int length = Utf16Length(name);
-  return length >= 1 && length <= kNameLength && name.find_first_of(" \t\r\n") == std::string::npos;
+bool IsGuildNameValid(const DataTables& tables, const std::string& name) {
+  return CheckName(tables, name) == NameFault::None;
 }
 
 bool IsGuildSettingValid(const DataTables& tables, const GuildInfoData& guild) {
-  return IsGuildNameValid(guild.GuildName) && HasMark(tables, guild.Mark) &&
+  return IsGuildNameValid(tables, guild.GuildName) && HasMark(tables, guild.Mark) &&
          (guild.JoinType == eGuildJoinType::GJT_JoinFreedom || guild.JoinType == eGuildJoinType::GJT_JoinApproval ||
           guild.JoinType == eGuildJoinType::GJT_JoinCannot) &&
          guild.LangType != eGuildUserLanguagetype::GULT_None && guild.RequiredLevel >= 0 &&

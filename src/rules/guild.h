@@ -17,8 +17,8 @@ namespace rules {
 
 struct Asking;
 
-// A guild's name is one word of 1 to 12 characters; its introduction at most 70.
-bool IsGuildNameValid(const std::string& name);
+// A guild is named by the rule of the players' names; its introduction is at most 70 characters.
+bool IsGuildNameValid(const DataTables& tables, const std::string& name);
 // What a new guild's own settings must hold.
 bool IsGuildSettingValid(const DataTables& tables, const GuildInfoData& guild);
 

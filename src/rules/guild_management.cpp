@@ -43,7 +43,7 @@ ErrorCode CheckGuildOfficer(const Records<GuildMember>& members, uint64_t by) {
 }
 
 ErrorCode Check(const Asking& asking, const Account& account, const ReqUpdateGuildName& request) {
-  if (!asking.in_guild || !IsGuildNameValid(request.GuildName)) return ErrorCode::InvalidRequest;
+  if (!asking.in_guild || !IsGuildNameValid(asking.tables, request.GuildName)) return ErrorCode::InvalidRequest;
   if (Currency(account, eItemType::IT_Dia) < GameConst::GUILD_NAME_CHANGE_DIA_COST) {
     return ErrorCode::NotEnoughResource;
   }
@@ -57,7 +57,8 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqUpdateGuildName
 }
 
 ErrorCode RenameGuild(const Asking& asking, GuildRecords guild, uint64_t by, const std::string& name) {
-  if (!IsGuildOfficer(GradeOf(guild.members, by)) || !IsGuildNameValid(name)) return ErrorCode::InvalidRequest;
+  if (!IsGuildOfficer(GradeOf(guild.members, by)) || !IsGuildNameValid(asking.tables, name))
+    return ErrorCode::InvalidRequest;
   if (asking.now + asking.lenience < guild.detail.NameChangeableTime) return ErrorCode::Restriction;
   guild.info.GuildName = name;
   guild.detail.NameChangeableTime = asking.now.AddSeconds(GameConst::GUILD_NAME_CHANGE_WAITING_TIME);

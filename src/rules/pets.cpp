@@ -63,6 +63,16 @@ ErrorCode Check(const Asking& asking, const Account& account, const ReqPetPieceM
                                                                         : ErrorCode::InvalidRequest;
 }
 
+ErrorCode Reserve(const Asking& asking, Account& account, const ReqPetPieceMerge& request) {
+  if (const ErrorCode verdict = Check(asking, account, request); verdict != ErrorCode::Success) return verdict;
+  Consume(account, request.ItemType, int64_t{GameConst::PET_PIECE_MERGE_COST} * request.Count);
+  return ErrorCode::Success;
+}
+
+void GiveBack(const Asking&, Account& account, const ReqPetPieceMerge& request) {
+  Consume(account, request.ItemType, -int64_t{GameConst::PET_PIECE_MERGE_COST} * request.Count);
+}
+
 ErrorCode Apply(const Asking& asking, Account& account, const ReqPetPieceMerge& request,
                 const RspPetPieceMerge& outcome, Paid& paid) {
   if (const ErrorCode verdict = Check(asking, account, request); verdict != ErrorCode::Success) return verdict;

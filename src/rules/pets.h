@@ -38,6 +38,10 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqPetGradeUp& req
 const cPetBase* PetOfPiece(const DataTables& tables, eItemType piece);
 // Merges of a pet's pieces, each taking the merge cost; the server draws what each one yields.
 ErrorCode Check(const Asking& asking, const Account& account, const ReqPetPieceMerge& request);
+// The pieces of a merge, which the client takes as it asks and gives back when the reply comes, before the reply's
+// outcome is applied.
+ErrorCode Reserve(const Asking& asking, Account& account, const ReqPetPieceMerge& request);
+void GiveBack(const Asking& asking, Account& account, const ReqPetPieceMerge& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqPetPieceMerge& request,
                 const RspPetPieceMerge& outcome, Paid& paid);
 

@@ -148,11 +148,16 @@ ErrorCode Check(const Asking& asking, const Account& account, const ReqGetSummon
   return NextSummonReward(asking.tables, account, request.SummonType) ? ErrorCode::Success : ErrorCode::InvalidRequest;
 }
 
-ErrorCode Apply(const Asking& asking, Account& account, const ReqGetSummonLvReward& request, Paid& paid) {
-  const cSummonLevel* level = NextSummonReward(asking.tables, account, request.SummonType);
-  if (!level) return ErrorCode::InvalidRequest;
-  paid.reward = FixReward(asking.tables, level->FixRewardIDX);
-  paid.credited = CreditReward(asking.tables, account, paid.reward);
+RewardData SummonLevelReward(const DataTables& tables, const Account& account, eSummonSystemType type) {
+  const cSummonLevel* level = NextSummonReward(tables, account, type);
+  return level ? FixReward(tables, level->FixRewardIDX) : RewardData{};
+}
+
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetSummonLvReward& request,
+                const RspGetSummonLvReward& reply, Paid& paid) {
+  if (!NextSummonReward(asking.tables, account, request.SummonType)) return ErrorCode::InvalidRequest;
+  paid.reward = reply.Rewards;
+  paid.credited = CreditReward(asking.tables, account, reply.Rewards);
   ++FindBy(account.sSummonData, &SummonSystemData::SummonType, request.SummonType)->LevelRewarded;
   return ErrorCode::Success;
 }

@@ -35,7 +35,10 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqSummonItem& req
 ErrorCode Apply(const Asking& asking, Account& account, const ReqSummonRelic& request, const RspSummonRelic& reply,
                 Paid& paid);
 ErrorCode Check(const Asking& asking, const Account& account, const ReqGetSummonLvReward& request);
-// Pays the reward of the lowest level reached and not yet claimed.
-ErrorCode Apply(const Asking& asking, Account& account, const ReqGetSummonLvReward& request, Paid& paid);
+// The table's reward of the lowest level reached and not yet claimed, which the server sends.
+RewardData SummonLevelReward(const DataTables& tables, const Account& account, eSummonSystemType type);
+// Credits the reward that the server sent for that level, and counts the level as rewarded.
+ErrorCode Apply(const Asking& asking, Account& account, const ReqGetSummonLvReward& request,
+                const RspGetSummonLvReward& reply, Paid& paid);
 
 }  // namespace rules

@@ -60,6 +60,22 @@ TEST_F(Chat, ARefusedLoginWaitsBeforeItIsSentAgain) {
   EXPECT_TRUE(chat.CheckServer(false));
 }
 
+// A refused channel may be asked for again: the refusal keeps the channel the player is in.
+TEST_F(Chat, ARefusedChannelMoveCanBeAskedAgain) {
+  AnswerChat<ReqChatLogin>();
+  AnswerChat<ReqGetRecentChat>();
+  chat.Send_MoveChannel(3);
+  RspMoveChannel refusal;
+  refusal.Error = ErrorCode::InvalidRequest;
+  EXPECT_EQ(AnswerChat<ReqMoveChannel>(refusal).ChannelId, 3);
+  Run(1);
+  EXPECT_EQ(chat.curChannel, 0);
+  chat.Send_MoveChannel(3);
+  EXPECT_EQ(AnswerChat<ReqMoveChannel>().ChannelId, 3);
+  Run(1);
+  EXPECT_EQ(chat.curChannel, 3);
+}
+
 // The server refuses a chat login whose ticket is not that of the live game session; a client whose game login has
 // just been renewed waits, and tries again with the new ticket.
 TEST_F(Chat, ALoginRefusedForAnOldTicketIsTriedAgainWithTheNewOne) {

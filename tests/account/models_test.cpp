@@ -5,6 +5,8 @@
 #include "account/user/user_model.h"
 #include "openers/rewards.h"
 #include "rules/arena.h"
+#include "rules/record_search.h"
+#include "screens/collection/pet_screen.h"
 #include "scripted_game.h"
 
 namespace {
@@ -17,6 +19,7 @@ using Arena = ScriptedGame;
 using Events = ScriptedGame;
 using Guild = ScriptedGame;
 using Players = ScriptedGame;
+using Pets = ScriptedGame;
 
 struct QuestView : IQuestable, Tracked {
   void OnEvent() override { ++events; }
@@ -117,6 +120,46 @@ TEST_F(Claims, TheMailboxShowsLiveMailOnceAndAdvertMailFromItsStage) {
   EXPECT_EQ(store.Get_Currency(IT_Dia), 3);
   EXPECT_EQ(box.claimed, paid.MailIdList);
   EXPECT_FALSE(box.locked);
+}
+
+// A reply that names a mail which was not asked for pays only what was asked.
+TEST_F(Claims, AMailRewardPaysOnlyTheMailsAskedFor) {
+  Add(snapshot.MailData, {.MailId = 6, .FixRewardIdx = 2});
+  Add(snapshot.MailData, {.MailId = 8, .FixRewardIdx = 2});
+  Enter();
+  Mailbox box;
+  UserDataModel::instance().GetMailData(&box);
+  UserDataModel::instance().SendMailReward({6});
+  RspGetMailReward paid;
+  paid.MailIdList = {6, 8};
+  Answer<ReqGetMailReward>(paid);
+  EXPECT_EQ(store.Get_Currency(IT_Dia), 3);
+  EXPECT_FALSE(rules::FindBy(store.sMailData, &MailData::MailId, uint64_t{8})->IsGetReward);
+  EXPECT_EQ(box.claimed, std::vector<uint64_t>{6});
+}
+
+// A merge's pieces leave as it is asked for and come back if it is refused; the drawn pieces come with the reply.
+TEST_F(Pets, APieceMergeTakesItsPiecesAtOnceAndGivesThemBackOnARefusal) {
+  ChangeTables([](DataTables& tables) {
+    tables.Pet_DataTable.PetBase.Assign({{.ItemType = IT_Pet_Normal_6, .ConsumItemType = IT_PetPiece_Normal_6}});
+    AddRow(tables.Item_DataTable.Item, {.ItemType = IT_PetPiece_Normal_5, .ItemGroupType = eItemGroupType::IGT_Item});
+  });
+  Add(snapshot.CommonItemData, {IT_PetPiece_Normal_6, 10});
+  Add(snapshot.CommonItemData, {IT_PetPiece_Normal_5, 1});
+  Enter();
+  const auto pieces = [this](eItemType piece) { return store.Get_CommonItemData(piece); };
+
+  ASSERT_EQ(PetInfoUI::AskMerge(IT_PetPiece_Normal_6, 2, nullptr), ErrorCode::Success);
+  EXPECT_EQ(pieces(IT_PetPiece_Normal_6), 2);
+  Refuse<ReqPetPieceMerge>();
+  EXPECT_EQ(pieces(IT_PetPiece_Normal_6), 10);
+
+  ASSERT_EQ(PetInfoUI::AskMerge(IT_PetPiece_Normal_6, 2, nullptr), ErrorCode::Success);
+  RspPetPieceMerge drawn;
+  drawn.Rewards.ItemRewards = {{IT_PetPiece_Normal_5, 1}, {IT_PetPiece_Normal_5, 1}};
+  EXPECT_EQ(Answer<ReqPetPieceMerge>(drawn).Count, 2);
+  EXPECT_EQ(pieces(IT_PetPiece_Normal_6), 2);
+  EXPECT_EQ(pieces(IT_PetPiece_Normal_5), 3);
 }
 
 TEST_F(Events, TheOfflineRewardIsShownBeforeEventsAreJoinedAndTheLastWindowCounts) {

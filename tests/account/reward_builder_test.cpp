@@ -50,17 +50,29 @@ TEST_F(RewardBuilder, ASummonLevelRewardIsAskedForOnceAndPaidOnTheReply) {
   });
   const auto summon = DataModelManager::GetSummonData(eSummonSystemType::SST_Ring);
   summon->Level = 3;
+  int popups = 0;
+  openers::Rewards.ShowReward.Bind(this, [&](const RewardData&) { ++popups; });
   Listener screen;
   hub.SummonReward(summon->SummonType, &screen);
   hub.SummonReward(summon->SummonType, &screen);
+  // What the server sent is paid, not the table's own reward of that level.
   RspGetSummonLvReward reply;
-  reply.Rewards.FinanceRewards = {{IT_Dia, 3}};
+  reply.Rewards.ItemRewards = {{IT_VovMineSweepTicket, 4}};
   Answer<ReqGetSummonLvReward>(reply);
 
   EXPECT_TRUE(IsIdle());
   EXPECT_EQ(summon->LevelRewarded, 2);
-  EXPECT_EQ(store.Get_Currency(IT_Dia), 3);
+  EXPECT_EQ(store.Get_Currency(IT_Dia), 0);
+  EXPECT_EQ(store.Get_CommonItemData(IT_VovMineSweepTicket), 4);
   EXPECT_EQ(screen.events, 1);
+  EXPECT_EQ(popups, 1);
+
+  // An empty reward counts the level and opens no popup.
+  hub.SummonReward(summon->SummonType, &screen);
+  Answer<ReqGetSummonLvReward>(RspGetSummonLvReward{});
+  EXPECT_EQ(summon->LevelRewarded, 3);
+  EXPECT_EQ(screen.events, 2);
+  EXPECT_EQ(popups, 1);
 }
 
 TEST(FixedPoint, AFactorCountsToTwoDecimals) {

@@ -1,4 +1,6 @@
 // From the launch to the game scene.
+#include <fstream>
+
 #include "account/hooks.h"
 #include "base/files.h"
 #include "boot/boot_game.h"
@@ -24,6 +26,7 @@ using ::testing::StartsWith;
 const std::string kArchive(ContentArchive::kFileName);
 const std::string kManifest(ContentArchive::kManifestName);
 constexpr int kRetryText = 437;
+constexpr int kAccountUnloadedText = 9743;
 
 std::vector<std::string> FunnelEvents(BootGame& game) {
   std::vector<std::string> names;
@@ -80,6 +83,35 @@ TEST(Boot, AGrownAccountOnANewInstallationSkipsTheStory) {
   game.Until([&] { return game.scene() != "0_First_Scene"; }, 10, "the next scene");
   EXPECT_EQ(game.scene(), "1_GamePlay_Scene");
   EXPECT_GT(game.store().MainStageData->MaxClearId, 100);
+}
+
+// A damaged sign-in record is read from its copy; where both are lost the player hears so before a new account is made.
+TEST(Boot, ADamagedSignInRecordLeadsToTheSameAccountOrIsToldOfFirst) {
+  constexpr int kLostText = 9741;
+  const TemporaryDirectory installation;
+  const auto record = installation.path() / "sign_in.json";
+  const auto boot = [&] { return std::make_unique<BootGame>(drive::Options{.data_directory = installation.path()}); };
+  uint64_t account = 0;
+  {
+    const auto game = boot();
+    game->Run("until Google_Login\ntap Google_Login\nuntil startText");
+    account = game->store().AccId;
+  }
+  std::ofstream(record) << "{\"google\": ";
+  {
+    const auto game = boot();
+    game->Until("startText");
+    EXPECT_FALSE(game->Find("Notice_Popup_UI"));
+    EXPECT_EQ(game->store().AccId, account);
+  }
+  std::ofstream(record) << "{\"google\": ";
+  std::ofstream(std::filesystem::path(record) += ".last") << "{\"goo";
+  const auto game = boot();
+  game->ExpectNotice(kLostText);
+  EXPECT_EQ(game->store().AccId, 0u);
+  game->Tap("confirmButton");
+  game->Until("startText");
+  EXPECT_NE(game->store().AccId, account);
 }
 
 TEST(Boot, ADamagedOrOutdatedCacheIsReplaced) {
@@ -290,8 +322,30 @@ TEST(Boot, AnEntryThatGoesUnansweredEndsInTheNoticeWhoseRetryGetsIn) {
       return game.Find("Notice_Popup_UI") != nullptr;
     };
     game.Until(noticed, 60, "the notice");
-    EXPECT_EQ(game.TextOf("descriptionText"), Localize::Format("UI", kRetryText));
+    EXPECT_EQ(game.TextOf("descriptionText"), Localize::Format("UI", kAccountUnloadedText));
     EXPECT_LE(game.server().RequestCount(PacketId::EnterGame), 3);
+    game.Tap("confirmButton");
+    drive::BootToTitle(game);
+  }
+}
+
+// Any other request of the boot that is never answered is asked again on a new connection a few times; then the
+// player is told what could not be loaded, and the notice's retry runs the boot again.
+TEST(Boot, ARequestThatIsNeverAnsweredEndsOnANoticeOfWhatCouldNotBeLoaded) {
+  const std::pair<PacketId, int> requests[] = {{PacketId::GetMainStageRanking, 9742},
+                                               {PacketId::Login, kAccountUnloadedText}};
+  for (const auto& [request, text] : requests) {
+    SCOPED_TRACE(EnumName(request));
+    BootGame game;
+    for (int time = 0; time < tfs::TitleManager::kMostAsked; ++time) game.server().faults.Drop(request);
+    const auto noticed = [&] {
+      if (game.Find("Guest_Login")) game.Tap("Guest_Login");
+      return game.Find("Notice_Popup_UI") != nullptr;
+    };
+    game.Until(noticed, 300, "the notice");
+    EXPECT_EQ(game.TextOf("descriptionText"), Localize::Format("UI", text));
+    EXPECT_EQ(game.server().RequestCount(request), tfs::TitleManager::kMostAsked);
+    EXPECT_FALSE(game.Find("Loading_UI"));
     game.Tap("confirmButton");
     drive::BootToTitle(game);
   }

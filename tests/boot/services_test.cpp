@@ -28,6 +28,21 @@ TEST(NickName, TheRules) {
       {"Zoë7ㅏ", Wait},
       {"xadminx", AbuseName},
       {"xADMINx", Wait},
+      {"Ro\x01an", SpecialCharacter},    // a control
+      {"Ro\u0085an", SpecialCharacter},  // a control of the second block
+      {"Ro\u202Ean", SpecialCharacter},  // an override
+      {"Ro\u2067an", SpecialCharacter},  // an isolate
+      {"Ro\u200Fan", SpecialCharacter},  // a direction mark
+      {"Ro\u200Ban", SpecialCharacter},  // zero-width
+      {"Ro\u2060an", SpecialCharacter},  // a word joiner
+      {"Ro\u00ADan", SpecialCharacter},  // a soft hyphen
+      {"Ro\u2028an", SpecialCharacter},  // a line separator
+      {"Ro\u2029an", SpecialCharacter},  // a paragraph separator
+      {"Roe\u0301", SpecialCharacter},   // a mark that joins the letter before it
+      {"Ro\u1160an", SpecialCharacter},  // a filler that shows nothing
+      {"Ro\xFF"
+       "an",
+       SpecialCharacter},  // not UTF-8 at all
   };
   for (const auto& [name, verdict] : cases) EXPECT_EQ(NickNameChecker::CheckNickName(name), verdict) << name;
 }

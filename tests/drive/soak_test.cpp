@@ -114,8 +114,11 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
   };
   const Reach reaches[] = {{{"late", 2}, "hottime 7\ntrial 30\nnotices 8", 1000},
                            {{"late", 5}, "hottime 7\ntrial 30\nnotices 8", 1000},
+                           {{"late", 16}, "hottime 7\ntrial 30\nnotices 8", 1000},
+                           {{"late", 17}, "hottime 7\ntrial 30\nnotices 8", 1000},
                            {{"late", 60}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"late", 81}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
+                           {{"late", 63}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"mid", 302}, "quest 1100", 1800},
                            {{"new", 408}, "quest 250", 1000}};
   std::set<std::string> opened;
@@ -267,15 +270,23 @@ TEST(Soak, AServerThatDiesInMidPlayIsReconnectedToWithNothingAcknowledgedLost) {
   game.Run("settle");
 }
 
-// The won run was counted before the server refused it; the notice may be closed either way.
-TEST(Soak, ARefusedClearIsForgottenOnBothSides) {
-  for (const std::string_view close : {"tap confirmButton", "back"}) {
-    drive::Driver game({.account = "mid"});
-    drive::Enter(game);
-    game.Run("fault refuse DungeonClear\nuntil Notice_Popup_UI/confirmButton 180");
-    game.Run(close);
-    EXPECT_THAT(drive::AccountDifferences(game), IsEmpty()) << close;
-    game.Run("settle");
+// The won run was counted before the server answered. A refused clear is forgotten on both sides; of an answer that
+// cannot be read the player is told just that, while the server has kept the clear, and the account is loaded again.
+// Either notice may be closed either way.
+TEST(Soak, ARefusedOrUnreadClearEndsOnTheServersAccount) {
+  const std::pair<std::string_view, std::string> faults[] = {{"refuse", Localize::Format("UI", 39)},
+                                                             {"garble", Localize::Format("ERROR", 70)}};
+  for (const auto& [fault, text] : faults) {
+    for (const std::string_view close : {"tap confirmButton", "back"}) {
+      SCOPED_TRACE(std::string(fault) + ", " + std::string(close));
+      drive::Driver game({.account = "mid"});
+      drive::Enter(game);
+      game.Run("fault " + std::string(fault) + " DungeonClear\nuntil Notice_Popup_UI/confirmButton 180");
+      EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), text);
+      game.Run(close);
+      EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+      game.Run("settle");
+    }
   }
 }
 

@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-TEST(Preferences, KeepsEachKindAcrossRunsAndSurvivesADamagedFile) {
+TEST(Preferences, KeepsEachKindAcrossRuns) {
   const TemporaryDirectory directory;
   const auto file = directory.path() / "values.json";
   Preferences written(file);
@@ -32,9 +32,30 @@ TEST(Preferences, KeepsEachKindAcrossRunsAndSurvivesADamagedFile) {
   EXPECT_EQ(read.GetFloat("float"), 2);
   EXPECT_EQ(read.GetString("text"), "한글");
   EXPECT_EQ(read.GetInt("text"), 0);
+}
 
-  std::ofstream(file) << "{\"int\": ";
-  EXPECT_FALSE(Preferences(file).Contains("int"));
+// The copy stands in for a damaged file, and the file is mended from it; only when both are lost is that told.
+TEST(Preferences, ADamagedFileIsReadFromItsCopyAndOnlyBothLostAreTold) {
+  const TemporaryDirectory directory;
+  const auto file = directory.path() / "values.json";
+  const auto copy = std::filesystem::path(file) += ".last";
+  EXPECT_FALSE(Preferences(file).damaged());
+  Preferences(file).SetInt("level", 3);
+
+  std::ofstream(file) << "{\"level\": ";
+  {
+    const Preferences read(file);
+    EXPECT_EQ(read.GetInt("level"), 3);
+    EXPECT_FALSE(read.damaged());
+  }
+  std::ofstream(copy) << "garbage";
+  EXPECT_EQ(Preferences(file).GetInt("level"), 3);
+
+  std::ofstream(file) << "{\"level\": ";
+  const Preferences lost(file);
+  EXPECT_FALSE(lost.Contains("level"));
+  EXPECT_TRUE(lost.damaged());
+  EXPECT_EQ(ReadFile(std::filesystem::path(file) += ".damaged"), "{\"level\": ");
 }
 
 // A write that was cut short leaves only its draft beside the file, which the next run ignores and the next write
@@ -65,6 +86,19 @@ TEST(SignIn, TheGuestIdStaysWithTheInstallation) {
   ASSERT_TRUE(id);
   EXPECT_EQ(GuestIdIn(first.path()), id);
   EXPECT_NE(GuestIdIn(second.path()), id);
+}
+
+TEST(SignIn, ADamagedRecordLeadsToTheSameGuestThroughItsCopyAndIsToldOfWithout) {
+  const TemporaryDirectory installation;
+  const auto file = installation.path() / "sign_in.json";
+  const auto id = GuestIdIn(installation.path());
+  std::ofstream(file) << "{";
+  EXPECT_EQ(GuestIdIn(installation.path()), id);
+  EXPECT_FALSE(Services(installation.path()).sign_in.lost());
+
+  std::ofstream(file) << "{";
+  std::ofstream(std::filesystem::path(file) += ".last") << "";
+  EXPECT_TRUE(Services(installation.path()).sign_in.lost());
 }
 
 TEST(SignIn, ALinkedProviderLeadsToTheGuestAndOneInUseCannotBeLinked) {

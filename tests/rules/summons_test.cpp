@@ -2,6 +2,7 @@
 
 #include "rules/amounts.h"
 #include "rules/collection.h"
+#include "rules/rewards.h"
 #include "small_world.h"
 
 namespace {
@@ -88,10 +89,14 @@ TEST_F(Summons, LevelRewardsArePaidOneLevelAClaim) {
   record->Level = 3;
   rules::Paid paid;
   for (const int rewarded : {2, 3}) {
-    ASSERT_EQ(rules::Apply(asking(), account, ReqGetSummonLvReward{SST_Weapon}, paid), ErrorCode::Success);
+    RspGetSummonLvReward reply;
+    reply.Rewards = rules::SummonLevelReward(tables, account, SST_Weapon);
+    ASSERT_EQ(rules::Apply(asking(), account, ReqGetSummonLvReward{SST_Weapon}, reply, paid), ErrorCode::Success);
     EXPECT_EQ(record->LevelRewarded, rewarded);
   }
-  EXPECT_EQ(rules::Apply(asking(), account, ReqGetSummonLvReward{SST_Weapon}, paid), ErrorCode::InvalidRequest);
+  EXPECT_TRUE(rules::IsEmpty(rules::SummonLevelReward(tables, account, SST_Weapon)));
+  EXPECT_EQ(rules::Apply(asking(), account, ReqGetSummonLvReward{SST_Weapon}, RspGetSummonLvReward{}, paid),
+            ErrorCode::InvalidRequest);
   EXPECT_EQ(rules::Currency(account, IT_Dia), 6);
 }
 

@@ -4,6 +4,7 @@
 #include "drive/session.h"
 #include "foundation/localize.h"
 #include "rules/companions.h"
+#include "rules/decks.h"
 #include "screens/companions/gallery.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/screen_links.h"
@@ -281,6 +282,30 @@ TEST(AllyGallery, TheDecksButtonLeadsToEveryDungeonsDecksAndBack) {
 namespace {
 
 // The companion screen's decks and exchange buttons bring it back on the same companion.
+// The deck button brings the companion shown to the editor, waiting for a slot, and the list marks it once placed.
+TEST(Allies, TheDeckButtonPlacesTheCompanionShownAndTheListMarksIt) {
+  Allies game;
+  const auto& displays = Tables().Companion_DataTable.CompanionDisplay;
+  size_t place = 0;
+  while (place < displays.size() &&
+         (!Owned(DisplayAt(place).CompanionType) || rules::InMainDeck(Store(), DisplayAt(place).CompanionType))) {
+    ++place;
+  }
+  ASSERT_LT(place, displays.size()) << "an owned companion stands outside the deck";
+  const eCompanionType companion = DisplayAt(place).CompanionType;
+  const std::string mark = "Main_List[" + std::to_string(place) + "]/Equip_Icon_OJ";
+  game.Open(static_cast<int>(place));
+  EXPECT_FALSE(Showing(game, mark));
+  game.Press("Companion_Script/Equip_Button");
+  ASSERT_TRUE(PopupUIManager::Contains("DeckMain_PopupUI"));
+  game.Press("equipSlot[0]");
+  ASSERT_TRUE(rules::InMainDeck(Store(), companion));
+  game.Back();
+  game.Wait(0.5);
+  ASSERT_FALSE(PopupUIManager::Contains("DeckMain_PopupUI"));
+  EXPECT_TRUE(Showing(game, mark));
+}
+
 TEST(Allies, TheDecksAndTheExchangeComeBackToTheCompanionShown) {
   Allies game;
   for (const auto& [button, popup] :

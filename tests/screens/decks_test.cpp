@@ -190,8 +190,11 @@ TEST_F(Decks, TheAllDecksPopupOpensOnADungeonAndCopiesAMainPresetIntoIt) {
   driver.Tap("Copy_Button");
   EXPECT_FALSE(driver.Find("copyPanel")) << "a second press closes it";
 
-  driver.Tap("Skill_Tab");
   driver.Tap("Copy_Button");
+  driver.Tap("Skill_Tab");
+  EXPECT_FALSE(driver.Find("copyPanel")) << "another kind's tab closes the panel of the kind before";
+  driver.Tap("Copy_Button");
+  EXPECT_EQ(driver.TextOf("copyText"), Localize::Format("UI", 791));
   driver.Tap("copyButotn[0]");
   drive::AwaitReplies(driver);
   EXPECT_EQ(SkillPresets(mode).front().Slot, Store().MainStageData->SkillDeck.front().Slot);

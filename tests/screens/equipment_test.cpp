@@ -208,16 +208,23 @@ TEST(Gear, RaisesARingsGradeWithItsCopiesOnceItsLevelsAreFull) {
   game.ExpectServerAgrees();
 }
 
-TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth) {
-  Gear game("late");
-  constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;
+constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;
+
+// One copy of an Ancient weapon at the level where its first option slot waits to be opened, none of it rolled.
+void GiveAncientAtItsFirstSlot(Gear& game) {
   server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
     const auto piece = rules::FindOrAddItem(account.sEquipmentData, kAncient);
     piece->Amount = 1;
     piece->Level = 40;
+    piece->OptionEffect.clear();
   });
   drive::Reenter(game);
   game.Open();
+}
+
+TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth) {
+  Gear game("late");
+  GiveAncientAtItsFirstSlot(game);
   game.TapAndWait(Gear::WeaponCell(kAncient));
   ASSERT_TRUE(game.Find("Equip_Level_Page/Material_Button")) << "the slot waits to be opened";
   const auto materials = rules::SlotMaterials(Tables(), *rules::FindGear(Store(), GearKind::Equipment, kAncient));
@@ -235,6 +242,23 @@ TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth)
   EXPECT_EQ(Gear::LevelOf(kAncient), 41);
   Gear::ExpectStatsOfAFullRebuild();
   game.ExpectServerAgrees();
+}
+
+// A slot just opened has nothing rolled in it yet, and the piece's cell says so even when it is the piece worn.
+TEST(Gear, APieceWithAnOpenedSlotNotYetRolledIsMarkedInItsGrid) {
+  Gear game("late");
+  GiveAncientAtItsFirstSlot(game);
+  const std::string badge = Gear::WeaponCell(kAncient) + "/Dot_OJ";
+  game.TapAndWait(Gear::WeaponCell(kAncient));
+  game.TapAndWait("Equipment_Equip_Button");
+  ASSERT_EQ(Store().Equipped(EST_Weapon), kAncient);
+  EXPECT_FALSE(game.Find(badge)) << "no slot is open yet";
+  game.TapAndWait("Equip_Level_Page/Material_Button");
+  ASSERT_EQ(rules::FindGear(Store(), GearKind::Equipment, kAncient)->SlotLevel, 1);
+  EXPECT_TRUE(game.Find(badge));
+  drive::Reenter(game);
+  game.Open();
+  EXPECT_TRUE(game.Find(badge)) << "the server's account has the slot open and unrolled as well";
 }
 
 TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
@@ -318,6 +342,21 @@ TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
   game.ExpectServerAgrees();
 }
 
+// The row of the first listed stat that counts for the leader and the companions alike.
+int FirstSharedStatRow() {
+  using enum eEffectApplyTarget;
+  int row = 0;
+  for (const cEffectType& effect : Tables().BaseStatType_DataTable.EffectType) {
+    const auto target = effect.EffectApplyTarget;
+    if (!effect.DisplayStatus || (target != EAT_Leader && target != EAT_LeaderCompanion && target != EAT_Player)) {
+      continue;
+    }
+    if (target == EAT_LeaderCompanion) return row;
+    ++row;
+  }
+  return -1;
+}
+
 TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
   drive::Driver game({.account = "late"});
   drive::Enter(game);
@@ -331,6 +370,14 @@ TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
             Localize::Format("UI", 25,
                              BigInteger_Script::BigInteger_Text_1(New_Attribute_Script::instance().PLS_CombatPower)));
   EXPECT_TRUE(game.Find("Right_Detail_List")) << "the stats come first";
+  // The leader's own stats have no bubble; those that the companions share too tell so in one.
+  EXPECT_FALSE(game.Find("Right_Detail_List[0]/Button_OJ"));
+  const std::string shared = "Right_Detail_List[" + std::to_string(FirstSharedStatRow()) + "]/Button_OJ";
+  game.Tap(shared);
+  game.Wait(0.1);
+  EXPECT_TRUE(game.Find("bubble"));
+  game.Tap("Info_Tab_0");
+  EXPECT_FALSE(game.Find("bubble")) << "a touch puts the bubble away";
   game.Tap("Info_Tab_1");
   game.Wait(0.3);
   EXPECT_TRUE(game.Find("Ring_List")) << "rings are open on this account";

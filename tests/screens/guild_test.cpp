@@ -7,6 +7,7 @@
 #include "account/model_support.h"
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "engine/widgets/image.h"
 #include "foundation/localize.h"
 #include "protocol/game_network.h"
 #include "protocol/game_network_for_tests.h"
@@ -182,6 +183,66 @@ TEST(Guild, TakesAnApplicantThroughItsMaster) {
   drive::AwaitReplies(game);
   EXPECT_EQ(Model().memberList.size(), 2u);
   EXPECT_EQ(Model().info->MemberCount, 2);
+  EXPECT_TRUE(game.Showing("GuildAwaitingApproval_Popup_UI/voidPanel"));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Each member's row shows the member's own portrait and frame.
+TEST(Guild, AMembersRowShowsItsPortrait) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  const cItem* portrait = nullptr;
+  const cItem* frame = nullptr;
+  for (const cItem& row : Tables().Item_DataTable.Item) {
+    if (!portrait && row.ItemGroupType == eItemGroupType::IGT_ProfileItem) portrait = &row;
+    if (!frame && row.ItemGroupType == eItemGroupType::IGT_ProfileFrameItem) frame = &row;
+  }
+  ASSERT_TRUE(portrait && frame);
+  server::StoredGuild& guild = *game.server().store.Edit<server::StoredGuild>(Model().info->GuildId);
+  guild.members.front()->ProfileImage = portrait->ItemType;
+  guild.members.front()->ProfileFrame = frame->ItemType;
+  game.server().store.Commit();
+  Model().SendMyGuildData(false);
+  drive::AwaitReplies(game);
+  game.Step();
+  EXPECT_EQ(game.Get("guildPage/scroll/portrait/profileImage").Get<Image>()->sprite().name(), portrait->ItemImg);
+  EXPECT_EQ(game.Get("guildPage/scroll/portrait/frameImage").Get<Image>()->sprite().name(), frame->ItemImg);
+  // The diamond ranking of the payback page too.
+  game.Tap("pageTab[1]");
+  game.Tap("guildPage/Ranking_Tab");
+  game.Step();
+  EXPECT_EQ(game.Get("guildPage/rankScroll/portrait/profileImage").Get<Image>()->sprite().name(), portrait->ItemImg);
+}
+
+// A guild that the last season did not rank reads as unranked there, not as ranked 0.
+TEST(Guild, AGuildWithoutARankingReadsUnranked) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Tap("pageTab[6]");  // the rankings
+  game.Tap("Previous_Tab");
+  drive::AwaitReplies(game);
+  ASSERT_FALSE(Model().prevGuildRank);
+  EXPECT_EQ(game.TextOf("guildPage/prevRank"), Localize::Format("UI", 52997));
+}
+
+// An answer that the server could not take, for a reason other than the request being gone, leaves it to answer.
+TEST(Guild, KeepsAJoinRequestWhoseAnswerFailed) {
+  GuildScreens game;
+  game.Found("Lanterns", true);
+  game.CloseReward();
+  game.Tap("guildPage/Request_Button");
+  game.Run("fault refuse AcceptGuildJoinRequest Restriction");
+  game.Tap("GuildAwaitingApproval_Popup_UI/sendButton");  // accept
+  drive::AwaitReplies(game);
+  EXPECT_EQ(game.TextOf("contentText"), Localize::Format("ERROR", 26));
+  EXPECT_EQ(Model().memberList.size(), 1u);
+  EXPECT_EQ(Model().requestList.size(), 1u);
+  EXPECT_FALSE(game.Showing("GuildAwaitingApproval_Popup_UI/voidPanel"));
+  game.Tap("GuildAwaitingApproval_Popup_UI/sendButton");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Model().memberList.size(), 2u);
   EXPECT_TRUE(game.Showing("GuildAwaitingApproval_Popup_UI/voidPanel"));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }

@@ -134,6 +134,18 @@ TEST(Hud, OnePressOfBackClosesTheMenuAndTheNextTheGrowthPanel) {
   EXPECT_FALSE(screens::Hud()->Upgrade_UI_Open_Check);
 }
 
+// Each frame the growth panel covers the same share of what is left of its way, five of it a second.
+TEST(Hud, TheGrowthPanelSlidesInAtItsOwnPace) {
+  Played game("mid");
+  game.Tap("Open_button_OJ");
+  const Node& panel = *game.Find("Upgrade_UI_Panel");
+  const auto left = [&] { return 1 + panel.local_position.x / panel.rect()->width(); };
+  const float before = left();
+  ASSERT_GT(before, 0.1f);
+  game.Step();
+  EXPECT_NEAR(left() / before, 1 - 5 * drive::Driver::kFrameSeconds, 1e-4);
+}
+
 TEST(Hud, SwitchesKeepClientAndServerTogether) {
   Played game("mid");
   const bool break_through = Store().MainStageData->IsBreakThrough;

@@ -158,14 +158,14 @@ TEST(OnlineRewards, OffersResetOnlyWhileThereIsATallyToEmpty) {
   EXPECT_FALSE(game.Find("Online_Reward_Script/Reset_Button"));
 }
 
-// Each refusal that a player can bring about says what went wrong, in the player's language.
+// A refusal that the coupon dialog knows says what went wrong, in the player's language; any other the failed request.
 TEST(Coupon, EachRefusalSaysWhy) {
   const struct {
     DeviceLanguage language;
     const char* code;
     const char* says;
-  } cases[] = {{DeviceLanguage::English, "NO-SUCH-CODE", "There is no coupon with this code."},
-               {DeviceLanguage::Korean, "NO-SUCH-CODE", "존재하지 않는 쿠폰 코드입니다."},
+  } cases[] = {{DeviceLanguage::English, "NO-SUCH-CODE", "The request could not be completed."},
+               {DeviceLanguage::Korean, "NO-SUCH-CODE", "요청을 처리하지 못했습니다."},
                {DeviceLanguage::English, "PIONEER", "This coupon has expired."}};
   for (const auto& [language, code, says] : cases) {
     Playing game("new", language);

@@ -8,6 +8,7 @@
 #include "rules/record_search.h"
 #include "screens/collection/pet_screen.h"
 #include "server/administration.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -96,6 +97,21 @@ TEST_F(Pets, AtTheTopGradeNothingReadsAsARiseOrAShortfall) {
   driver.Wait(0.3);
   ASSERT_NE(driver.TextOf("infoUI/nameText"), top_name);
   EXPECT_TRUE(driver.TextOf("effectList[0]/Next_Effect").starts_with("\u25B2")) << "the rise arrow";
+}
+
+// Coming back from the sets, the pet tab stands again on the first pet of the table.
+TEST_F(Pets, ThePetTabOpensOnTheFirstPetEveryTime) {
+  const std::string first = driver.TextOf("infoUI/nameText");
+  driver.Tap("petGrid/PetSlot[1]");
+  driver.Wait(0.3);
+  ASSERT_NE(driver.TextOf("infoUI/nameText"), first);
+  driver.Tap("Set_Tab");
+  driver.Wait(0.3);
+  driver.Tap("Pet_Tab");
+  driver.Wait(0.3);
+  EXPECT_EQ(driver.TextOf("infoUI/nameText"), first);
+  EXPECT_EQ(UI_Manager_Script::instance().Selected_Pettype,
+            DataTables::instance().Pet_DataTable.PetBase.begin()->ItemType);
 }
 
 // Each option slot names the grade that opens it until the pet reaches it, and a slot open but not rolled lights

@@ -28,6 +28,21 @@ struct Relics : drive::Driver {
     drive::Reenter(*this);
     Wait(1);
   }
+  // Every relic at Lv.100 but the first at `first_level`, ten copies of the first antiquity relic, and its tab shown.
+  cRelicDisplay ShowAntiquityWithCopies(int first_level) {
+    const cRelicDisplay antiquity = *Tables().Relic_DataTable.AntiquityRelicDisplay.begin();
+    const eEffectType first = First().EffectType;
+    server::EditAccount(server(), Store().AccId, [&](rules::Account& account) {
+      for (auto& [relic, level] : account.sRelicData) level = 100;
+      account.sRelicData[first] = first_level;
+      if (auto record = rules::HeldRecord(account, antiquity.ItemType)) record->Amount = 10;
+    });
+    drive::Reenter(*this);
+    Wait(1);
+    ShowTab();
+    Run("tap antiquityTab\nwait 0.3");
+    return antiquity;
+  }
   void ShowTab() {
     PopupUIManager::CloseForcePopup();
     Wait(0.5);
@@ -71,15 +86,7 @@ TEST(RelicScreen, AttemptsTakeCopiesAndRaiseTheLevelOnlyOnSuccess) {
 // With every relic at Lv.100 the antiquity page opens, and its relics are levelled alike on both sides.
 TEST(RelicScreen, TheAntiquityPageOpensOnceEveryRelicIsAtItsTop) {
   Relics game;
-  const cRelicDisplay antiquity = *Tables().Relic_DataTable.AntiquityRelicDisplay.begin();
-  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
-    for (auto& [relic, level] : account.sRelicData) level = 100;
-    if (auto record = rules::HeldRecord(account, antiquity.ItemType)) record->Amount = 10;
-  });
-  drive::Reenter(game);
-  game.Wait(1);
-  game.ShowTab();
-  game.Run("tap antiquityTab\nwait 0.3");
+  const cRelicDisplay antiquity = game.ShowAntiquityWithCopies(100);
   ASSERT_TRUE(game.Find("legendRelicPanel"));
   const int64_t copies = ItemDataModel::GetItemAmount(antiquity.ItemType);
   game.Tap("upgradeButton");
@@ -87,6 +94,14 @@ TEST(RelicScreen, TheAntiquityPageOpensOnceEveryRelicIsAtItsTop) {
   game.Wait(0.3);
   EXPECT_LT(ItemDataModel::GetItemAmount(antiquity.ItemType), copies);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Past its stage the antiquity tab is marked for the copies it holds, while a relic below its top still locks it.
+TEST(RelicScreen, TheAntiquityTabIsMarkedFromItsStageOn) {
+  Relics game;
+  game.ShowAntiquityWithCopies(99);
+  ASSERT_FALSE(game.Find("legendRelicPanel"));
+  EXPECT_TRUE(game.Find("legendvovDotObj"));
 }
 
 // A held button makes one attempt after another, each once the previous one is answered.
@@ -112,6 +127,38 @@ TEST(RelicScreen, ARelicAtItsTopReadsAsDone) {
   EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/nextValue"), "");
   EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/relicAmountText"), "5");
   EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/upgradePercentText"), "");
+}
+
+// The page's mark shows while a relic holds the copies of its level's row: at the top, copies to sell.
+TEST(RelicScreen, ARelicAtItsTopWithCopiesMarksThePage) {
+  Relics game;
+  for (const int64_t copies : {int64_t{0}, int64_t{5}}) {
+    SCOPED_TRACE(copies);
+    server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+      for (const cRelicDisplay& relic : Tables().Relic_DataTable.RelicDisplay) {
+        account.sRelicData[relic.EffectType] = relic.MaxLv;
+        if (auto record = rules::HeldRecord(account, relic.ItemType)) record->Amount = 0;
+      }
+      if (auto record = rules::HeldRecord(account, game.First().ItemType)) record->Amount = copies;
+    });
+    drive::Reenter(game);
+    game.Wait(1);
+    game.ShowTab();
+    ASSERT_EQ(game.Copies(), copies);
+    EXPECT_EQ(game.Find("ancientvovDotObj") != nullptr, copies > 0);
+  }
+}
+
+// Below the top the row counts the copies against a level's, and no copy at all stands out in vov.
+TEST(RelicScreen, TheCopiesReadAgainstALevelsCount) {
+  Relics game;
+  game.Edit(10, 0);
+  game.ShowTab();
+  const auto& levels = Tables().Relic_DataTable.RelicLevelup;
+  const auto* row = levels.Find(&cRelicLevelup::EffectType, game.First().EffectType, &cRelicLevelup::RelicLv, 10);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/relicAmountText"),
+            "<color=vov>0</color>/" + std::to_string(row->ConsumableItemCount));
 }
 
 // At its top a relic's copies are sold all at once, on both sides.

@@ -126,6 +126,47 @@ TEST(Reroll, AutoReRollsUntilTheAimedGradeAppears) {
   game.ExpectServerAgrees();
 }
 
+// The stop button ends the run, but a step already out is still judged against the aim when its reply comes.
+TEST(Reroll, AStepOutWhenTheRunIsStoppedStillStopsOnItsAim) {
+  Reroll game;
+  const OptionOwner owner{.kind = OptionOwnerKind::Equipment, .item = kAncient};
+  game.Tap("Auto_Button");
+  game.Wait(0.3);
+  game.Back();
+  game.Wait(0.1);
+  EXPECT_FALSE(game.Find("Apply_Button")) << "the back key closes the settings";
+  ASSERT_TRUE(game.Find("Change_Button")) << "and leaves the screen open";
+  bool met = false;
+  for (int attempt = 0; attempt < 200 && !met; ++attempt) {
+    game.Tap("Auto_Button");
+    game.Wait(0.1);
+    game.Tap("Grade_Buttons[0]");
+    game.Tap("Apply_Button");
+    game.Until([&] { return account::RerollsAwaited(owner) > 0; }, 5, "a step goes out");
+    game.Tap("Stop_Button");
+    drive::AwaitReplies(game);
+    game.Wait(0.1);
+    met = std::ranges::any_of(Reroll::Options(),
+                              [](const OptionEffect& option) { return !option.IsLocked && option.Rarity >= 5; });
+    ASSERT_EQ(game.Find("Notice_Popup_UI") != nullptr, met) << "attempt " << attempt;
+    if (!met) continue;
+    EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 644));
+  }
+  EXPECT_TRUE(met) << "some step met the aim";
+  game.ExpectServerAgrees();
+}
+
+// The information tab gives each grade's chance and each effect's value at every grade, shares in percent.
+TEST(Reroll, TheInformationTabWritesChancesAndSharesWithTwoDecimals) {
+  Reroll game;
+  game.TapAndWait("Tab_Imgs[1]");
+  EXPECT_EQ(game.TextOf("Option_Info_Probability_OJs[0]/Probability_Text"), "40.00%");
+  EXPECT_EQ(game.TextOf("Option_Info_Probability_OJs[5]/Probability_Text"), "0.80%");
+  // The equipment pool's first effect is a share of attack, its fifth a flat accuracy.
+  EXPECT_EQ(game.TextOf("Option_Info_Text_List[0]/Current_Effect"), "1.00% / 2.00% / 3.50% / 5.00% / 7.50% / 10.00%");
+  EXPECT_EQ(game.TextOf("Option_Info_Text_List[4]/Current_Effect"), "4 / 8 / 14 / 20 / 30 / 40");
+}
+
 // The companion screen's option tab opens the same screen for its companion.
 TEST(Reroll, ReRollsACompanionFromItsScreen) {
   drive::Driver game({.account = "late"});

@@ -497,6 +497,22 @@ TEST(NoticeTicker, AMaintenanceWarningCountsDownInWholeHoursAndPutsItselfAwayAft
 
 namespace {
 
+// A mail package whose purchase the server refuses adds no days.
+TEST(MonthlyShop, ARefusedPurchaseAddsNoDays) {
+  Shopping game;
+  game.Run("tap Menu_Button\nwait 0.6\ntap Monthly_Button\nwait 0.6");
+  const cShopGoods& goods = Shopping::Goods(ST_MonthlyPackageShop);
+  const DateTime before = ShopDataModel::GetMonthlyPackage(goods.GoodsType).EndDate;
+  game.Tap("scroll/buyButton[0]");
+  game.Wait(0.4);
+  game.Run("fault refuse BuyGoods Restriction");
+  game.Tap("confirmButton");
+  game.Settle();
+  EXPECT_EQ(ShopDataModel::GetMonthlyPackage(goods.GoodsType).EndDate, before);
+  EXPECT_FALSE(game.Find("scroll/buffPanel"));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
 TEST(MonthlyShop, AMailPackageBoughtStartsItsMonthFromTomorrowAndShowsTheDaysLeft) {
   EXPECT_EQ(shop::TimeLeftText(30), Localize::Format("UI", 896, 1));
   EXPECT_EQ(shop::TimeLeftText(59 * 60), Localize::Format("UI", 57, 59));
@@ -558,6 +574,26 @@ TEST(Offers, TheSpecialOfferStartsOnceAtItsStageAndEndsWhenBought) {
   account::hooks::screens::SpecailPackageCalc(400);
   EXPECT_EQ(record.specailPState, PackageState::Done) << "only once";
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// A purchase of the offer that the server refuses leaves the offer running, to be bought before its end.
+TEST(Offers, ARefusedPurchaseKeepsTheOffer) {
+  Shopping game;
+  PackageMainIconVC& icons = *PackageMainIconVC::Instance();
+  auto& record = SaveData_Script::Send_Data();
+  record.specailPState = PackageState::DeActive;
+  icons.specailPackageStage = 40;
+  account::hooks::screens::SpecailPackageCalc(40);
+  game.Wait(1.5);
+  ASSERT_EQ(record.specailPState, PackageState::Active);
+  auto* offer = dynamic_cast<LimitPackageVC*>(PopupUIManager::FindOpen("TimeLimitPackage_Popup_UI"));
+  ASSERT_TRUE(offer);
+  game.Run("fault refuse BuyGoods Restriction");
+  offer->OnClickBuy();
+  game.Settle();
+  EXPECT_EQ(record.specailPState, PackageState::Active);
+  EXPECT_TRUE(game.Find("specialIcon"));
+  EXPECT_TRUE(PopupUIManager::FindOpen("TimeLimitPackage_Popup_UI"));
 }
 
 // An offer that starts while a dungeon's run goes on against the clock waits behind its icon.

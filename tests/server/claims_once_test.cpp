@@ -43,6 +43,8 @@ struct ClaimRow {
   Progress progress;
   std::function<void(Claimant&)> make_due;
   std::function<std::vector<uint8_t>(const Claimant&, int tid)> frame;
+  // How many of the asks in turn pay: once, unless the row says otherwise.
+  std::function<int(const Claimant&)> due = [](const Claimant&) { return 1; };
 };
 
 template <class Request>
@@ -64,6 +66,19 @@ std::function<std::vector<uint8_t>(const Claimant&, int)> BuyingKey() {
 }
 
 const DataTables& Tables() { return DataTables::BuiltIn(); }
+
+// A quest pays its reward, and then its advert reward where it has one.
+int QuestPayments(int quest) {
+  const cQuestBase* row = Tables().Quest_DataTable.QuestBase.Find(&cQuestBase::QuestIDX, quest);
+  return row && row->AdsRewardIDX > 0 ? 2 : 1;
+}
+int QuestPaymentsOfKey(const Claimant& c) { return QuestPayments(static_cast<int>(c.key)); }
+
+// The goods that the set-up found may be bought as often as their limit.
+int PurchaseLimit(const Claimant& c) {
+  const cShopGoods* goods = Tables().Shop_DataTable.ShopGoods.Find(&cShopGoods::GoodsIDX, static_cast<int>(c.key));
+  return goods ? goods->BuyLimitCount : 0;
+}
 
 // The first goods of a shop that are sold so, with a limit to their purchases.
 int LimitedGoods(eShopType shop, eGoodsSaleType sale) {
@@ -160,8 +175,11 @@ const std::vector<ClaimRow>& Rows() {
        },
        Asking(ReqAndroidDailyReward{})},
       {"GetRouletteItem", Progress::Mid, Nothing, Asking(ReqGetRouletteItem{1})},
-      {"GetQuestReward", Progress::Mid, Nothing, Asking(ReqGetQuestReward{100002})},  // a quest done on `mid`
-      {"GetAchievementReward", Progress::Mid, Nothing, Asking(ReqGetAchievementReward{{1, 2}})},
+      {"GetQuestReward", Progress::Mid, Nothing, Asking(ReqGetQuestReward{100002}),  // a quest done on `mid`
+       [](const Claimant&) { return QuestPayments(100002); }},
+      // Each claim takes the next step of both; `mid` has reached the first three of each.
+      {"GetAchievementReward", Progress::Mid, Nothing, Asking(ReqGetAchievementReward{{1, 2}}),
+       [](const Claimant&) { return 3; }},
       {"GetMailReward", Progress::Mid,
        [](Claimant& c) {
          SendMail(*c.host.server, c.id,
@@ -176,12 +194,16 @@ const std::vector<ClaimRow>& Rows() {
        Asking(ReqGuildAttendance{})},
       {"GetSummonLvReward", Progress::Mid,
        [](Claimant& c) {
-         EditAccount(*c.host.server, c.id, [](rules::Account& account) {
-           rules::SummonRecord(account, eSummonSystemType::SST_Weapon)->Level = 3;
+         EditAccount(*c.host.server, c.id, [&](rules::Account& account) {
+           const auto summons = rules::SummonRecord(account, eSummonSystemType::SST_Weapon);
+           summons->Level = 3;
+           c.key = static_cast<uint64_t>(summons->Level - summons->LevelRewarded);
          });
          c.game.Ask(ReqEnterGame{});
        },
-       Asking(ReqGetSummonLvReward{eSummonSystemType::SST_Weapon})},
+       Asking(ReqGetSummonLvReward{eSummonSystemType::SST_Weapon}),
+       // A claim takes the reward of the next level, up to the level reached.
+       [](const Claimant& c) { return static_cast<int>(c.key); }},
       // The pass: a quest of it, and all that are due at once.
       {"PassQuest", Progress::Mid, OpenFreePass,
        Asking<ReqGetQuestReward>([](const Claimant& c) { return ReqGetQuestReward{c.keys.front()}; })},
@@ -201,13 +223,15 @@ const std::vector<ClaimRow>& Rows() {
          c.key = static_cast<uint64_t>(LimitedGoods(eShopType::ST_EventShop, eGoodsSaleType::GST_Item));
          const cShopGoods* goods =
              Tables().Shop_DataTable.ShopGoods.Find(&cShopGoods::GoodsIDX, static_cast<int>(c.key));
-         c.Hold(goods->ItemType, int64_t{goods->Price} * kAsks);
+         c.Edit([&](rules::Account& account) {
+           for (const auto& event : account.eventData) event->ItemData.Amount = int64_t{goods->Price} * kAsks;
+         });
        },
-       BuyingKey()},
+       BuyingKey(), PurchaseLimit},
       // Adverts: a buff given for one, limited in a day, and goods that wait a while after each.
       {"AdvertBuff", Progress::Mid,
        [](Claimant& c) { c.key = static_cast<uint64_t>(LimitedGoods(eShopType::ST_AdsShop, eGoodsSaleType::GST_Ads)); },
-       BuyingKey()},
+       BuyingKey(), PurchaseLimit},
       {"AdvertGoodsAfterAWait", Progress::Mid,
        [](Claimant& c) {
          for (const cShopGoods& goods : Tables().Shop_DataTable.ShopGoods) {
@@ -221,22 +245,24 @@ const std::vector<ClaimRow>& Rows() {
        BuyingKey()},
       // A daily quest, whose advert reward follows its own, and a kill reward of the android dungeon.
       {"DailyQuestWithAdvert", Progress::Mid,
-       [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_DailyQuest, true); }, ClaimingKey()},
+       [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_DailyQuest, true); }, ClaimingKey(), QuestPaymentsOfKey},
       {"AndroidKillReward", Progress::Mid,
-       [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_AndroidDungeonKillQuest, false); }, ClaimingKey()},
+       [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_AndroidDungeonKillQuest, false); }, ClaimingKey(),
+       QuestPaymentsOfKey},
       // The quests of the other screens: a repeat quest, the arena's tier items, a title and a guild mission.
       {"RepeatQuest", Progress::Mid, [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_RepeatQuest, false); },
-       ClaimingKey()},
+       ClaimingKey(), QuestPaymentsOfKey},
       {"ArenaTierItemQuest", Progress::Mid,
-       [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_ArenaBattlePointQuest, false); }, ClaimingKey()},
+       [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_ArenaBattlePointQuest, false); }, ClaimingKey(),
+       QuestPaymentsOfKey},
       {"TitleQuest", Progress::Mid, [](Claimant& c) { AchieveQuest(c, eQuestGroupType::QGT_TitleQuest, false); },
-       ClaimingKey()},
+       ClaimingKey(), QuestPaymentsOfKey},
       {"GuildMission", Progress::Mid,
        [](Claimant& c) {
          SetGuild(*c.host.server, c.id, 1);
          AchieveQuest(c, eQuestGroupType::QGT_GuildQuest, false);
        },
-       ClaimingKey()},
+       ClaimingKey(), QuestPaymentsOfKey},
       // The arena's point rewards and last season's tier reward.
       {"GetArenaBattlePointReward", Progress::Late, [](Claimant& c) { WinEasyFights(c, 5); },
        Asking(ReqGetArenaBattlePointReward{1})},
@@ -268,7 +294,7 @@ const std::vector<ClaimRow>& Rows() {
          c.game.Ask(ReqEnterGame{});
          c.key = static_cast<uint64_t>(LimitedGoods(eShopType::ST_GuildShop, eGoodsSaleType::GST_Free));
        },
-       BuyingKey()},
+       BuyingKey(), PurchaseLimit},
       // The collections: a pet set's steps and a companion's profile.
       {"GetPetReward", Progress::Late,
        [](Claimant& c) {
@@ -303,9 +329,9 @@ void PrintTo(const ClaimRow& row, std::ostream* out) { *out << row.name; }
 
 class ClaimsOnce : public testing::TestWithParam<ClaimRow> {};
 
-// Asked in turn until it is refused, the claim pays what is due; asked twenty times at once, or from two connections
-// of the account in turn, it pays no more.
-TEST_P(ClaimsOnce, ADueRewardPaysOnce) {
+// Asked twenty times in turn, the claim pays as often as the row says is due, and not again after a refusal; asked
+// twenty times at once, or from two connections of the account in turn, it leaves the account as those did.
+TEST_P(ClaimsOnce, ADueRewardPaysAsOftenAsItIsDue) {
   const ClaimRow& row = GetParam();
   std::string honest;
   {
@@ -316,13 +342,16 @@ TEST_P(ClaimsOnce, ADueRewardPaysOnce) {
     int paid = 0;
     for (int tid = 1; tid <= kAsks; ++tid) {
       claimant.game.SendBytes(row.frame(claimant, tid));
-      if (claimant.game.Take<RspError>().value().Error != Success || claimant.Account() == honest) break;
-      honest = claimant.Account();
-      ++paid;
+      const ErrorCode answer = claimant.game.Take<RspError>().value().Error;
+      const std::string after = claimant.Account();
+      if (answer != Success) {
+        EXPECT_EQ(after, honest) << "a refusal changed the account at ask " << tid;
+        continue;
+      }
+      paid += after != honest;
+      honest = after;
     }
-    EXPECT_GE(paid, 1);
-    EXPECT_LT(paid, kAsks) << "pays again and again";
-    honest = claimant.Account();
+    EXPECT_EQ(paid, row.due(claimant));
     ASSERT_TRUE(honest != before) << "nothing was due";
   }
   {

@@ -444,6 +444,61 @@ TEST_F(Handlers, AChatLineShowsItsSpeakerAsTheServerKnowsThem) {
   EXPECT_NE(shown.title, forged.title);
 }
 
+// Whatever could make a name read as another's, or turn, break or sound the text around it, is refused in a name and
+// taken out of a chat line before it is relayed.
+TEST_F(Handlers, NamesAndChatLinesCannotHideOrTurnText) {
+  using namespace std::string_literals;
+  constexpr eChatServerType kGlobal = eChatServerType::CST_Global;
+  const std::string deceiving[] = {
+      "Ro\0wan"s,
+      "Ro\awan",
+      "Ro\x1Bwan",
+      "Ro\rwan",
+      "Ro\nwan",
+      "Ro\u0085wan",  // controls
+      "Ro\u202Ewan",
+      "Ro\u202Awan",  // embedding, override
+      "Ro\u2066wan\u2069",
+      "Ro\u2068wan",  // isolates
+      "Ro\u200Ewan",
+      "Ro\u200Fwan",
+      "Ro\u061Cwan",  // direction marks
+      "Ro\u200Bwan",
+      "Ro\u200Dwan",
+      "Ro\u2060wan",
+      "Ro\uFEFFwan",
+      "Ro\u00ADwan",  // zero-width, soft hyphen
+      "Ro\u2028wan",
+      "Ro\u2029wan",  // separators
+      "Ro wan",
+      "Ro_wan",
+      "Rowan#1",
+      "abcdefghijklm",
+  };
+  TestConnection newcomer(host);
+  newcomer.Ask(ReqLogin{.Uid = "newcomer"});
+  for (const std::string& name : deceiving) {
+    EXPECT_EQ(newcomer.Ask(ReqMakeNickName{name}).Error, InvalidRequest) << testing::PrintToString(name);
+  }
+  EXPECT_EQ(newcomer.Ask(ReqMakeNickName{"Zoë가7"}).SuffixedNickName, "Zoë가7_0");
+
+  Enter(Progress::Fresh);
+  TestConnection chat(host, Service::Chat);
+  chat.Ask(ReqChatLogin{kGlobal, id, 0, 0, ticket});
+  const auto relayed = [&](const std::string& message) -> std::optional<std::string> {
+    if (chat.Ask(ReqChatSend{kGlobal, ChatPlayerData{.message = message}.Serialize()}).Error != Success) return {};
+    host.utc_now = host.utc_now.AddSeconds(1);
+    return ChatPlayerData::DeSerialize(chat.Take<RspChatRecv>().value().Message).value().message;
+  };
+  const std::pair<std::string, std::string> lines[] = {
+      {"a\0b\a c\x1B[2Jd\r\ne"s, "ab c[2Jde"},
+      {"\u202Eevil\u202C \u2066x\u2069\u200F\u2028y\u2029", "evil xy"},
+      {"kept: 👨\u200D👩 e\u0301", "kept: 👨\u200D👩 e\u0301"},
+  };
+  for (const auto& [sent, shown] : lines) EXPECT_EQ(relayed(sent), shown) << testing::PrintToString(sent);
+  EXPECT_EQ(chat.Ask(ReqChatSend{kGlobal, ChatPlayerData{.message = "\u202E\n\a"}.Serialize()}).Error, FailedSendChat);
+}
+
 // One player's flood of lines reaches nobody beyond a few a second.
 TEST_F(Handlers, ChatTakesOnlyAFewLinesASecondFromOnePlayer) {
   constexpr eChatServerType kGlobal = eChatServerType::CST_Global;

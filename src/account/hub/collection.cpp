@@ -18,6 +18,7 @@
 #include "protocol/game_network.h"
 #include "protocol/messages/all.h"
 #include "rules/decks.h"
+#include "rules/rewards.h"
 #include "rules/summons.h"
 
 namespace hooks = account::hooks;
@@ -89,7 +90,8 @@ void DataModelManager::SummonReward(eSummonSystemType type, Ref<IEvent> itr) {
   const ErrorCode verdict =
       account::AskThenApply(ReqGetSummonLvReward{type}, [this, itr](ErrorCode result, const rules::Paid& paid) {
         summonType = eSummonSystemType::SST_None;
-        if (result == ErrorCode::Success) Store().Show_Paid(paid, true);
+        // An empty level reward has nothing to show.
+        if (result == ErrorCode::Success && !rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, true);
         if (itr) itr->OnEvent();
       });
   if (verdict == ErrorCode::Success) summonType = type;

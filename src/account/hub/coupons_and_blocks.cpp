@@ -15,7 +15,6 @@ constexpr TextKey kCouponExpired{"ERROR", 20};
 constexpr TextKey kCouponUsed{"ERROR", 21};
 constexpr TextKey kCouponNeedsStage{"ERROR", 22};
 constexpr TextKey kCouponAccepted{"ERROR", 23};
-constexpr TextKey kCouponUnknown{"ERROR", 60};
 
 void ShowRequiredStage(int number) {
   const cMainStage* stage = rules::MainStageRow(Tables(), number);
@@ -37,8 +36,6 @@ void RecvUseCoupon(const RspConsumeCoupon& reply, const Ref<IEnable>& view) {
       return ShowDialog(kCouponExpired);
     case ErrorCode::ConsumedCoupon:
       return ShowDialog(kCouponUsed);
-    case ErrorCode::NotFound:
-      return ShowDialog(kCouponUnknown);
     default:
       return ShowDialog(kRequestFailed);
   }

@@ -135,6 +135,7 @@ bool DataModelManager::isGameScene() const { return Engine::Current().scene_name
 
 void DataModelManager::SendData(PacketId packet, int tid) {
   isSendGame = true;
+  lastSent = packet;
   if (ClientBuildSetting::Instance().isRecordServerLog) logData = {UpdateInfo::ServerTime(), packet, tid};
 }
 

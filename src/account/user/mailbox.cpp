@@ -107,8 +107,12 @@ void UserDataModel::SendMailReward(std::vector<uint64_t> list) {
   std::erase_if(list, IsClaimed);
   if (list.empty()) return;
   if (mailUI) mailUI->OnLock(true);
-  const auto settled = [this](ErrorCode verdict, const rules::Paid& paid, const RspGetMailReward& reply) {
-    if (verdict == ErrorCode::Success) RecvMailReward(reply.MailIdList, paid);
+  const auto settled = [this, list](ErrorCode verdict, const rules::Paid& paid, const RspGetMailReward& reply) {
+    // Only what was asked for is paid, whatever else the reply names.
+    std::vector<uint64_t> paying;
+    std::ranges::copy_if(reply.MailIdList, std::back_inserter(paying),
+                         [&list](uint64_t id) { return std::ranges::count(list, id) > 0; });
+    if (verdict == ErrorCode::Success) RecvMailReward(paying, paid);
     if (mailUI) mailUI->OnLock(false);
   };
   if (AskThenApply(ReqGetMailReward{list}, settled) != ErrorCode::Success && mailUI) mailUI->OnLock(false);

@@ -9,6 +9,7 @@
 #include "protocol/messages/players.h"
 #include "rules/claims.h"
 #include "rules/lookup.h"
+#include "rules/names.h"
 
 using namespace account;
 using enum eEquipmentSlotType;
@@ -65,7 +66,8 @@ void UserDataModel::EnterGame() {
   if (mailUI) mailUI->OnLock(false);
 }
 
-std::string UserDataModel::ConvertName(const std::string& name) {
+std::string UserDataModel::ConvertName(const std::string& raw) {
+  const std::string name = rules::WithoutBreakingCharacters(raw);
   const size_t mark = name.find('_');
   if (mark == 0 || mark == std::string::npos) return name;
   size_t rest = mark + 1;

@@ -90,9 +90,11 @@ void RecordGuildBossBest(const std::shared_ptr<GuildBossDungeon>& best, const Bi
   Store().RunReachedStep(step);
   const ReqGuildDamageRecord record{step, total.ToString(), CombatPower().ToString(), IsOverwhelming()};
   const auto rule = [best, record](rules::Paid&) {
+    const ErrorCode verdict = rules::Apply(account::Asking(), Store(), record);
+    if (verdict != ErrorCode::Success) return verdict;
     best->MaxStep = record.DungeonId;
     best->TotalDamage = record.TotalDamage;
-    return rules::Apply(account::Asking(), Store(), record);
+    return verdict;
   };
   account::AskThenApplyBeside(record, ErrorCode::Success, rule, [](ErrorCode verdict, const rules::Paid&) {
     if (verdict == ErrorCode::Success) GuildDataModel::instance().UpdateDungeonData();

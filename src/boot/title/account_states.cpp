@@ -108,6 +108,7 @@ class Login : public BaseState {
 
  private:
   static constexpr float kSignInSeconds = 60;
+  static constexpr int kLostSignInText = 9741;
 
   void Enter() override {
     if (FellBack(NetworkType::Server)) return;
@@ -116,7 +117,13 @@ class Login : public BaseState {
     time = 0;
     TitleManager::loginID().clear();
     account::hooks::boot::ResultLogin.Bind(visit(), [this](ErrorCode error) { RecvLogin(error); });
+    if (WouldMakeANewUser() && !std::exchange(toldOfLoss, true)) {
+      return PopupUIManager::OpenNotice().Text(kLostSignInText, Delegate_Void(), {visit(), [] { SignIn(); }});
+    }
+    SignIn();
+  }
 
+  static void SignIn() {
     switch (SavedLoginType()) {
       case LoginType::Guest:
         return LogInAsGuest();
@@ -162,6 +169,14 @@ class Login : public BaseState {
     const LoginType type = SaveData_Script::Save_Data().loginType;
     Debug::LogFormat("LoginType : {0}", type);
     return type;
+  }
+
+  bool toldOfLoss = false;  // the notice of a lost sign-in record has been shown in this run
+
+  // The sign-in record is what leads to the account, unless the save holds the guest's id.
+  static bool WouldMakeANewUser() {
+    if (!platform::Services::Current().sign_in.lost()) return false;
+    return SavedLoginType() != LoginType::Guest || SaveData_Script::Save_Data().Guest_ID.value_or("").empty();
   }
 
   static void LogInAsGuest() {
@@ -218,7 +233,7 @@ class UserData : public BaseState {
   static constexpr double kLoginAgainSeconds = 1;
   // A server that answers nothing readable is not asked for ever. A reply is waited for as long as the game
   // scene's supervisor waits before it gives the connection up.
-  static constexpr int kMostTries = 3;
+  static constexpr int kMostTries = TitleManager::kMostAsked;
   static constexpr float kLongestWait =
       GameConst::CONNECTION_TIMER_OUTPUT_STANDARD_TIME + GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME;
 
@@ -281,7 +296,7 @@ class UserData : public BaseState {
     NEW_NETWORK_Script::Instance().Server_Disconnect(SERVER_KIND::GAME);
     PopupUIManager::Instance().LoadingEnable(false);
     boot::CloseLoading();
-    boot::OfferRestart();
+    boot::OfferRestart(boot::UnloadedText(PacketId::EnterGame));
   }
 
   void ChangeAfter(double seconds, State state) {

@@ -102,6 +102,15 @@ void TitleManager::WatchReply() {
   owedTime = 0;
   Debug::LogWarning("The boot gives up a connection whose reply never came");
   NEW_NETWORK_Script::Instance().Server_Disconnect(SERVER_KIND::GAME);
+  // A new connection asks again; a request that goes unanswered every time ends the boot on a notice of what could not
+  // be loaded, whose closing runs the boot again.
+  const PacketId owed = DataModelManager::Instance().lastSent;
+  if (++unanswered[owed] < kMostAsked) return;
+  unanswered.clear();
+  EndState();
+  PopupUIManager::Instance().LoadingEnable(false);
+  boot::CloseLoading();
+  boot::OfferRestart(boot::UnloadedText(owed));
 }
 
 void TitleManager::ChangeLogo(DeviceLanguage language) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "boot/state_machine.h"
 #include "engine/widgets/widgets.h"
 #include "platform/device_language.h"
+#include "protocol/messages/ids.h"
 #include "ui/loading/fade_effect.h"
 
 namespace tfs {
@@ -27,6 +29,8 @@ class TitleManager : public StateMachine<State> {
   static std::string& loginID() { return RunLocal<LoginFacts>().id; }
   // The account has no name yet.
   static bool& isNeedName() { return RunLocal<LoginFacts>().needs_name; }
+  // How often a request of the boot is asked on a new connection before the boot gives it up.
+  static constexpr int kMostAsked = 3;
   // Entries into the game that failed in a row.
   static int& failedEntries() { return RunLocal<LoginFacts>().failed_entries; }
   // For the nickname popup, once the server has accepted a first name.
@@ -71,6 +75,8 @@ class TitleManager : public StateMachine<State> {
   WIDGET(Image, fadeImage);
   std::vector<State> sequence;
   float owedTime = 0;  // real seconds that a reply has been owed on the present connection
+  // How often each request of the boot has gone unanswered until its connection was given up.
+  std::map<PacketId, int> unanswered;
 };
 
 }  // namespace tfs

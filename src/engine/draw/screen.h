@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "base/callback.h"
 #include "base/run_local.h"
@@ -18,7 +19,12 @@ struct Screen {
   float CanvasScale() const { return std::min(size.x / kDesignSize.x, size.y / kDesignSize.y); }
   Vec2 CanvasSize() const { return {size.x / CanvasScale(), size.y / CanvasScale()}; }
 
+  // The part of the screen that no notch or rounded corner takes, in pixels from the bottom left corner. A desktop
+  // window has no insets, and the whole screen is safe.
+  Rect SafeArea() const { return safe_area.value_or(Rect{0, 0, size.x, size.y}); }
+
   Vec2 size = kDesignSize;
+  std::optional<Rect> safe_area;
   // Raised for each frame that is drawn, before the canvases.
   Event<DrawList&> draw_world;
 };

@@ -247,20 +247,12 @@ void PetInfoUI::ToggleData(int page) {
   }
 }
 
-int64_t PetInfoUI::PiecesOnTheWay(eItemType piece) const {
-  int64_t taken = 0;
-  for (const Pet& entry : mergeQueue) {
-    if (entry.pet == piece) taken += entry.consume;
-  }
-  return taken;
-}
-
-// The pieces that a merge under way has taken no longer count, so the page shows at once what is left.
+// A merge under way has taken its pieces already, so the page shows at once what is left.
 void PetInfoUI::MergeInit() {
   constexpr int kCost = GameConst::PET_PIECE_MERGE_COST;
   const cPetBase* first = rules::PetGradeRow(Tables(), ui->curPet, 0);
   const eItemType piece = first ? first->ConsumItemType : eItemType::IT_None;
-  const int64_t pieces = std::max<int64_t>(Pieces(piece) - PiecesOnTheWay(piece), 0);
+  const int64_t pieces = std::max<int64_t>(Pieces(piece), 0);
   // The reply carries a drawn piece for each merge, and must fit in one frame.
   constexpr int64_t kMostMerges = 99;
   const int64_t most = kCost > 0 ? std::min(pieces / kCost, kMostMerges) : 0;
@@ -323,8 +315,8 @@ void PetInfoUI::MergeCount(int minus) {
   MergeInit();
 }
 
-// What the merge yields is the server's to draw, so the pieces go and the drawn ones come with its reply; until then
-// the page leaves the pieces taken out.
+// The pieces leave the account as the merge is asked for; what it yields is the server's to draw and comes with the
+// reply, and a refusal gives the pieces back.
 void PetInfoUI::OnClickMerge() {
   if (!ui || ui->serverDelay || consume <= 0) return;
   mergePet = ui->curPet;
@@ -341,17 +333,19 @@ void PetInfoUI::OnClickMerge() {
 }
 
 ErrorCode PetInfoUI::AskMerge(eItemType piece, int merges, Ref<PetInfoUI> info) {
-  return account::AskThenApply(ReqPetPieceMerge{piece, merges}, [info](ErrorCode result, const rules::Paid& paid) {
-    if (!info) return;
-    if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
-    info->Receive_PetMerge(result);
-  });
+  return account::AskReservedThenApply(ReqPetPieceMerge{piece, merges},
+                                       [info](ErrorCode result, const rules::Paid& paid) {
+                                         if (!info) return;
+                                         if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty())
+                                           openers::Rewards.ShowReward(paid.reward);
+                                         info->Receive_PetMerge(result);
+                                       });
 }
 
 void PetInfoUI::Receive_PetMerge(ErrorCode error) { Result_PetMerge(error == ErrorCode::Success); }
 
-// The rule has credited the drawn pieces, or, refused, taken nothing; either way the merge leaves the queue. A
-// refusal's notice has opened.
+// The rule has credited the drawn pieces, or, refused, given the pieces back; either way the merge leaves the queue.
+// A refusal's notice has opened.
 void PetInfoUI::Result_PetMerge(bool success) {
   if (!mergeQueue.empty()) mergeQueue.pop_front();
   if (success) {
@@ -541,10 +535,16 @@ void PetUIManager::ToggleData(int pet) {
   petButton->SetActive(pets);
   setPanel->SetActive(!pets);
   setButton->SetActive(!pets);
-  if (!pets) {
-    for (const Ref<PetSetSlotUI>& row : sets_) row->UpdateUI();
-    effectUI->CalcText();
+  // Either tab starts from its top: the pets' on the first pet of the table.
+  if (pets) {
+    petScroll->SetNormalizedPosition({0, 1});
+    if (!slots_.empty()) ShowPetInfo(slots_.front()->data.data);
+    return;
   }
+  infoUI->SetContent(false);
+  setScroll->SetNormalizedPosition({0, 1});
+  for (const Ref<PetSetSlotUI>& row : sets_) row->UpdateUI();
+  effectUI->CalcText();
 }
 
 void PetUIManager::OnVovDot(int, bool) { UpdateUI(); }
@@ -556,11 +556,9 @@ void PetUIManager::InitUI() {
 
 void PetUIManager::OpenUI() {
   PopupUIBase::OpenUI();
-  ToggleData(1);
   deckUI->UpdateRecommand();
   petDungeonButton->node()->SetActive(Store().NowDungeonModeType == eKlvModeType::KMT_MainMode);
-  petScroll->SetNormalizedPosition({0, 1});
-  if (!slots_.empty()) ShowPetInfo(slots_.front()->data.data);
+  ToggleData(1);
   UpdateUI();
 }
 

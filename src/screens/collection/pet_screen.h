@@ -138,8 +138,6 @@ class PetInfoUI : public Component {
   // The options that the pet's grade opens, those not rolled yet as empty ones, without adding them to the account.
   std::vector<OptionEffect> OptionsToShow() const;
   void ShowOptions(const std::vector<OptionEffect>& options);
-  // The pieces that the merges waiting for their replies have taken.
-  int64_t PiecesOnTheWay(eItemType piece) const;
   void ShowStarEffect(int grade);
 
   PetUIManager* ui = nullptr;
@@ -242,6 +240,7 @@ class PetUIManager : public PopupUIBase, public IListVovDot {
   WIDGET(Node, setButton);
   WIDGET(Node, setVovDot);
   WIDGET(Node, setList);
+  WIDGET(ScrollView, setScroll);
   WIDGET(PetSetEffectCalc, effectUI);
   std::vector<Ref<PetSetSlotUI>> sets_;
 

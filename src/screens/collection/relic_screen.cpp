@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kLevelText = 520;
 constexpr int kChanceText = 485;
+constexpr int kCopiesText = 234;
 constexpr int kLackText = 273;
 constexpr int kRelicLockText = 258;
 constexpr int kAntiquityLockText = 915;
@@ -110,6 +111,7 @@ void RelicSlot::UpdateUI() {
   const int level = display ? rules::RelicLevel(Store(), *family_, relic_) : 0;
   const cRelicLevelup* row = display ? LevelRow(*family_, relic_, level) : nullptr;
   node()->SetActive(row != nullptr);
+  marked_ = false;
   if (!row) return;
   const cRelicLevelup* next = LevelRow(*family_, relic_, level + 1);
   const int64_t owned = ItemDataModel::GetItemAmount(display->ItemType);
@@ -120,12 +122,15 @@ void RelicSlot::UpdateUI() {
   levelText->SetText(Localize::Format("UI", kLevelText, level, display->MaxLv));
   curValue->SetText(screens::EffectValueText(relic_, row->AbilityValue));
   nextValue->SetText(rises ? screens::NextEffectValueText(relic_, next->AbilityValue) : "");
+  // Below the top: the copies held against those a level takes, no copy at all standing out.
+  const std::string held = owned == 0 ? std::string("<color=vov>0</color>") : std::to_string(owned);
   relicAmountText->SetText(top ? BigInteger_Script::BigInteger_Text_1(owned)
-                               : screens::CostText(owned, row->ConsumableItemCount));
+                               : Localize::Format("UI", kCopiesText, held, row->ConsumableItemCount));
   upgradePercentText->SetText(
       top ? "" : Localize::Format("UI", kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
 
   isUpgrade = !top && owned >= row->ConsumableItemCount;
+  marked_ = owned >= row->ConsumableItemCount;
   isSell = top && owned > 0;
   maxPanel->SetActive(top);
   upgradeButton->SetActive(!top);
@@ -212,14 +217,16 @@ void RelicUIManager::UpdateUI(bool) {
   for (const Ref<RelicSlot>& slot : slots_) slot->UpdateUI();
   for (const Ref<RelicSlot>& slot : antique_slots_) slot->UpdateUI();
   const bool relic_dot = !locked && AnyCanRise(slots_);
-  const bool antique_dot = !locked && antiquity_open && AnyCanRise(antique_slots_);
+  // The antiquity tab is marked from its stage on, so the copies to use show before the last relic reaches its top.
+  const bool antique_dot =
+      !locked && BestMainStage() >= GameConst::ANTIQUITY_RELIC_OPEN_STAGE && AnyCanRise(antique_slots_);
   ancientvovDotObj->SetActive(relic_dot);
   legendvovDotObj->SetActive(antique_dot);
   screens::hooks::growth::SetDot(hud::kRelics, relic_dot || antique_dot);
 }
 
 bool RelicUIManager::AnyCanRise(const std::vector<Ref<RelicSlot>>& slots) const {
-  return std::ranges::any_of(slots, [](const Ref<RelicSlot>& slot) { return slot->can_rise(); });
+  return std::ranges::any_of(slots, [](const Ref<RelicSlot>& slot) { return slot->marked(); });
 }
 
 std::vector<Ref<RelicSlot>>& RelicUIManager::SlotsOf(const rules::RelicFamily& family) {

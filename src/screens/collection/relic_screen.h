@@ -25,6 +25,8 @@ class RelicSlot : public Component {
   void OnClickSell() const;
   eEffectType relic() const { return relic_; }
   bool can_rise() const { return isUpgrade; }
+  // The screen's mark: the copies its level's row asks for are held, also at the top, where they can be sold.
+  bool marked() const { return marked_; }
 
  private:
   const cRelicDisplay* Display() const;
@@ -54,6 +56,7 @@ class RelicSlot : public Component {
   int index_ = 0;
   bool isUpgrade = false;
   bool isSell = false;
+  bool marked_ = false;
   bool sent_in_press_ = false;  // an attempt has been sent since the button was pressed
 };
 

@@ -4,6 +4,7 @@
 #include "openers/equipment.h"
 #include "openers/hud.h"
 #include "rules/decks.h"
+#include "screens/companions/deck_editor.h"
 #include "screens/companions/shorthand.h"
 #include "screens/companions/skill_texts.h"
 #include "screens/hooks.h"
@@ -314,7 +315,10 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Equip_Companion() {
     screens::hooks::tutorial::Move_Tutorial(3);
     screens::hooks::tutorial::SetFreezing(true);
   }
-  openers::Companions.OpenCompanionDeck(eKlvModeType::KMT_MainMode);
+  // The chosen companion waits for its slot; the list's deck marks follow what the editor left.
+  auto* editor = PopupUIManager::OpenUI<decks::DeckController>(EnumName(PopupEnum::DeckMain_PopupUI),
+                                                               {this, [this] { Reset_Companion_List(); }});
+  if (editor) editor->OpenDeck(eKlvModeType::KMT_MainMode, decks::DeckType::Companion, Selected_Companion);
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnExit_Check() { HoldButton::ReleasePress(); }

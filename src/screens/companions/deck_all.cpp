@@ -60,6 +60,8 @@ DeckManager* DeckManager::Open(eKlvModeType mode, Delegate_Void close) {
 
 void DeckManager::OnCreate() {
   DataModelManager::Instance().AddStageClear(this);
+  // The copy panel is of one kind: another kind's tab closes it and names its own.
+  deckControl->kind_shown = {this, [this](DeckType type) { ChangeType(type == DeckType::Companion); }};
   const std::vector<const cDungeon*> rows = DungeonRows();
   while (slotList.size() < rows.size()) {
     slotList.emplace_back(Instantiate(kSlotTemplate, scroll->content()->node())->Get<DeckDungeonSlot>());

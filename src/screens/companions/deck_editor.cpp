@@ -637,7 +637,9 @@ void DeckController::OnClickChangeDeck(int idx) {
 
 void DeckController::OnClickDeck(int companion) {
   const DeckType type = companion != 0 ? DeckType::Companion : DeckType::Skill;
-  if (type != CurType()) OpenDeckType(type);
+  if (type == CurType()) return;
+  OpenDeckType(type);
+  kind_shown(type);
 }
 
 }  // namespace decks

@@ -121,6 +121,9 @@ class DeckController : public PopupUIBase, public IEvent {
 
   void OnEvent() override;
 
+  // The kind tabs have shown another kind; the popup that holds the editor follows.
+  Callback<void(DeckType)> kind_shown;
+
  private:
   void OnCreate() override;
   void OnDestroy() override;

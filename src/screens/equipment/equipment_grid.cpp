@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "rules/random_options.h"
 #include "screens/widgets/effect_text.h"
 #include "screens/widgets/item_display.h"
 
@@ -30,7 +31,15 @@ bool HasEmptyOption(const EquipItemData& item, size_t slots) {
   return false;
 }
 
-bool HasEmptyOption(const EquipItemData& item) { return HasEmptyOption(item, item.OptionEffect.size()); }
+// Every slot that the piece or ring has opened counts, rolled or not: the options page shows an unrolled one as an
+// empty option waiting for its roll.
+bool HasEmptyOption(const EquipItemData& item, GearKind kind) {
+  const rules::OptionOwner owner{
+      .kind = kind == GearKind::Ring ? rules::OptionOwnerKind::Ring : rules::OptionOwnerKind::Equipment,
+      .item = item.ItemType};
+  const auto open = static_cast<size_t>(std::max(rules::OpenOptionSlots(Tables(), Store(), owner), 0));
+  return HasEmptyOption(item, std::max(open, item.OptionEffect.size()));
+}
 
 // The group's first item type, from which its items count up.
 eItemType FirstOf(eItemGroupType group) {
@@ -190,7 +199,7 @@ bool GearGrid::GearBadge(const EquipItemData& owned) {
     }
     const cRingBase* worn = rules::RingRow(Tables(), mounted);
     if (!worn || worn->EquipmentRarity < row->EquipmentRarity) return true;
-    return HasEmptyOption(owned);
+    return HasEmptyOption(owned, GearKind::Ring);
   }
   const cEquipmentBaseData* row = rules::EquipmentRow(Tables(), owned.ItemType);
   if (!row) return false;
@@ -202,7 +211,7 @@ bool GearGrid::GearBadge(const EquipItemData& owned) {
   if (mounted < owned.ItemType) return true;
   const auto next = static_cast<eItemType>(static_cast<int>(owned.ItemType) + 1);
   if (enough && row->EquipmentRarity > eEquipmentRarity::ER_Legend && rules::EquipmentRow(Tables(), next)) return true;
-  return HasEmptyOption(owned);
+  return HasEmptyOption(owned, GearKind::Equipment);
 }
 
 void GearGrid::FillCostumeCell(EQUIPMENT_LIST_Script& cell, const cCostumeData& row, bool built) {

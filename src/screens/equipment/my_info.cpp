@@ -2,6 +2,7 @@
 
 #include "account/guild/guild_model.h"
 #include "account/store.h"
+#include "engine/input/input.h"
 #include "engine/widgets/actions.h"
 #include "openers/social.h"
 #include "rules/equipment.h"
@@ -207,6 +208,14 @@ void MY_INFO_UI_Panel_Script::Init_CharacterDetail_Add() {
     if (leader && row.DisplayStatus) Add_ET.push_back(&row);
   }
   for (size_t row = Add_ET.size(); row < Right_Detail_List.size(); ++row) Right_Detail_List[row]->SetActive(false);
+  // A stat that the leader and the companions share says so in a bubble.
+  for (size_t idx = 0; idx < Add_ET.size() && idx < Right_Detail_List.size(); ++idx) {
+    Button* button = Right_Detail_List[idx]->Button_OJ.get();
+    if (!button || Add_ET[idx]->EffectApplyTarget != eEffectApplyTarget::EAT_LeaderCompanion) continue;
+    button->SetActive(true);
+    button->clicked.Clear();
+    button->clicked.Add(this, [this, idx] { OnClick_Bubble(static_cast<int>(idx)); });
+  }
   CharacterDetail_Add_Update();
 }
 
@@ -293,6 +302,19 @@ void MY_INFO_UI_Panel_Script::OnClick_Tabs(int idx) {
   PlaySound(kTabSound);
   Tab_OJ.at(static_cast<size_t>(idx))->SetActive(true);
   Tab_Select_OJ.at(static_cast<size_t>(idx))->SetActive(true);
+}
+
+void MY_INFO_UI_Panel_Script::OnClick_Bubble(int index) {
+  const RESOURCE_LIST_Script& row = *Right_Detail_List.at(static_cast<size_t>(index));
+  bubble->SetActive(true);
+  bubble->Init();
+  const Button& button = *row.Button_OJ;
+  UiRect::Of(*bubble->node()).SetScreenPoint(UiRect::Of(*button.node()).ScreenPoint());
+}
+
+// Any touch puts the bubble away.
+void MY_INFO_UI_Panel_Script::OnUpdate() {
+  if (Input::PointerHeld()) bubble->SetActive(false);
 }
 
 void MY_INFO_UI_Panel_Script::OnClick_Change_Nickname() {

@@ -4,6 +4,7 @@
 #include "screens/hud/popups/scene_popup.h"
 #include "screens/widgets/effect_rows.h"
 #include "screens/widgets/equipment_cell.h"
+#include "ui/widgets/timed_objects.h"
 
 inline namespace nDataTables {
 struct cEffectType;
@@ -17,8 +18,10 @@ class MY_INFO_UI_Panel_Script : public ScenePopup {
   void OnClick_Tabs(int idx);
   void OnClick_Change_Nickname();
   void OnClick_Change_Profile() const;
+  void OnClick_Bubble(int index);
 
  private:
+  void OnUpdate() override;
   void UI_Init();
   void ShowHeader() const;
   void Init_GuildInfo() const;
@@ -55,6 +58,7 @@ class MY_INFO_UI_Panel_Script : public ScenePopup {
   WIDGET(Text, GuildName_Text);
   WIDGET(Image, Guild_Emblem);
   WIDGET(Node, Change_Dot);
+  WIDGET(Temp_OJ_Script, bubble);
 
   std::vector<const cEffectType*> Add_ET;  // the stats of the right-hand list, fixed at the first opening
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "account/random_options.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
@@ -39,7 +41,7 @@ constexpr int kHighGradeWarningText = 522;
 constexpr int kAimFiveText = 529;
 constexpr int kAimSixText = 530;
 constexpr int kAimedGradeText = 644;
-constexpr int kChanceText = 11901;
+constexpr int kChanceText = 213;
 constexpr int kEquipmentSlotText = 227;
 constexpr int kCompanionSlotText = 235;
 constexpr int kResearchSlotText = 738;
@@ -331,7 +333,8 @@ void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
     if (!shown) continue;
     line.Grade_Text->SetText(screens::OptionGradeName(Option_List[row]->RandomOptionRarity));
     line.Grade_Text->SetColor(screens::OptionGradeColor(Option_List[row]->RandomOptionRarity));
-    line.Probability_Text->SetText(UiText(kChanceText, Option_List[row]->ConversionProb * 0.00001));
+    line.Probability_Text->SetText(
+        UiText(kChanceText, String_Script::Format(STRING_FORMAT::FLOAT_2, Option_List[row]->ConversionProb * 0.00001)));
   }
   // Each effect with its value at every grade, the lowest grade first.
   for (size_t row = 0; row < Option_Info_Text_List.size(); ++row) {
@@ -343,11 +346,14 @@ void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
     const eEffectType effect = Effect_List[row];
     line.Show_Effect(effect, true);
     const bool flat = UI_Manager_Script::Effect_EnumChecker(effect);
-    std::array<double, 6> values{};
-    for (size_t grade = 0; grade < values.size() && grade < Option_List.size(); ++grade) {
-      const auto& columns = Option_List[grade]->RandomAbility;
-      const double value = row < columns.size() ? columns[row].Value : 0;
-      values[grade] = flat ? value : value * 100;
+    // A flat value as it stands, a share as a percentage with two decimals.
+    std::array<std::string, 6> values{};
+    for (size_t grade = 0; grade < values.size(); ++grade) {
+      float value = 0;
+      if (grade < Option_List.size() && row < Option_List[grade]->RandomAbility.size()) {
+        value = Option_List[grade]->RandomAbility[row].Value;
+      }
+      values[grade] = flat ? fmt::format("{}", value) : String_Script::Format(STRING_FORMAT::FLOAT_2, value * 100);
     }
     line.Current_Effect->SetText(
         std::apply([&](auto... each) { return UiText(flat ? kFlatValuesText : kPercentValuesText, each...); }, values));
@@ -442,7 +448,8 @@ void ENCHANT_POPUP_UI_Panel::Option_Check() {
     return !option.IsLocked && option.Rarity >= Aim_Rarity &&
            (!typed || std::ranges::find(Random_List, option.EffectType) != Random_List.end());
   });
-  if (!met || !Auto_Progress) return;
+  // A step still out when the run was stopped by hand is judged all the same.
+  if (!met) return;
   Auto_Progress = false;
   NoticePopup& notice = PopupUIManager::OpenNotice();
   notice.InitContent(NoticePopup::kTitleText, typed ? kAimedTypeText : kAimedGradeText);
@@ -555,6 +562,7 @@ void ENCHANT_POPUP_UI_Panel::Tutorial_On_Close() const {
 }
 
 void AUTO_CHANGE_SETTING_POPUP_Script::OnCreate() {
+  BackKey::Listen(this, [this] { OnClick_Exit(); });
   for (size_t row = 0; row < Selection_List.size(); ++row) {
     if (auto* button = Selection_List[row]->GetBelow<Button>()) {
       button->clicked.Add(this, [this, row] { OnClick_OptionSelection(static_cast<int>(row)); });

@@ -65,6 +65,7 @@ bool IsEmpty(const std::vector<Deck>& decks) {
 void GuildBossRankSlot::InitUI() {
   const bool medal = ShowPlaceMark(rankObj, data.rank);
   rank->SetText(medal ? "" : std::to_string(data.rank));
+  portrait->Show(data.profile, data.frame);
   nickName->SetText(UserDataModel::ConvertName(data.nickName));
   level->SetText(Localize::Format("UI", kLevelText, data.level));
   if (mark.size() >= 2) {
@@ -115,6 +116,8 @@ void GuildDungeonPage::BuildRanking() {
     if (!member) continue;
     rows.push_back({.accID = record->AccId,
                     .rank = static_cast<int>(rows.size()) + 1,
+                    .profile = member->ProfileImage,
+                    .frame = member->ProfileFrame,
                     .nickName = member->NickName,
                     .level = member->Level,
                     .grade = member->MemberGrade,

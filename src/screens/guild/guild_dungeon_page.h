@@ -8,12 +8,15 @@
 #include "base/big_integer.h"
 #include "screens/guild/guild_popup.h"
 #include "screens/widgets/item_scrolls.h"
+#include "screens/widgets/player_portrait.h"
 #include "ui/lists/infinite_scroll.h"
 
 // A member's row of the boss ranking.
 struct GuildBossRankData {
   uint64_t accID = 0;
   int rank = 0;  // from 1
+  eItemType profile = eItemType::IT_None;
+  eItemType frame = eItemType::IT_None;
   std::string nickName;
   int level = 0;
   eGuildMemberRankType grade{};
@@ -29,6 +32,7 @@ class GuildBossRankSlot : public ScrollButtonSlot<GuildBossRankData> {
   WIDGET_LIST(Node, mark);     // master, deputy
   WIDGET_LIST(Node, rankObj);  // the plain rank, then the first three
   WIDGET(Text, rank);
+  WIDGET(PlayerPortrait, portrait);
   WIDGET(Text, nickName);
   WIDGET(Text, level);
   WIDGET(Text, step);

@@ -16,6 +16,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "rules/names.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
@@ -89,7 +90,7 @@ void GuildRecommandSlot::InitUI() {
   memberCount->SetText(
       Localize::Format("UI", kMembersText, data->MemberCount, GuildDataModel::GuildMember(data->Level)));
   joinType->SetText(GuildDataModel::GuildJoinType(data->JoinType));
-  introduce->SetText(data->Introduce);
+  introduce->SetText(rules::WithoutBreakingCharacters(data->Introduce));
 }
 
 void GuildMarkSlot::InitUI() { markImage->SetSprite(GuildDataModel::GuildMark(data)); }

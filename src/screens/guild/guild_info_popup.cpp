@@ -12,6 +12,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "rules/names.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
@@ -59,6 +60,7 @@ std::string GuildMemberState(const GuildMember& member, DateTime now) {
 void GuildInfoMemberSlot::InitUI() {
   if (!data) return;
   if (state) state->SetText(GuildMemberState(*data, account::ServerNow()));
+  if (portrait) portrait->Show(data->ProfileImage, data->ProfileFrame);
   nameText->SetText(UserDataModel::ConvertName(data->NickName));
   levelText->SetText(Localize::Format("UI", kGuildLevelText, data->Level));
   if (gradeText) gradeText->SetText(Localize::Format("UI", kGradeTexts + static_cast<int>(data->MemberGrade)));
@@ -89,7 +91,7 @@ void GuildInfoVC::InitGuildInfo(const GuildInfoData& data) {
   guildName->SetText(UserDataModel::ConvertName(data.GuildName));
   guildLevel->SetText(Localize::Format("UI", kGuildLevelText, data.Level));
   guildMark->SetSprite(GuildDataModel::GuildMark(data.Mark));
-  introduce->SetText(data.Introduce);
+  introduce->SetText(rules::WithoutBreakingCharacters(data.Introduce));
   joinType->SetText(GuildDataModel::GuildJoinType(data.JoinType));
   reqLevel->SetText(data.RequiredLevel == 0 ? Localize::Format("UI", kNoLevelText)
                                             : Localize::Format("UI", kLevelText, data.RequiredLevel));

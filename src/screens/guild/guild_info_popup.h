@@ -4,6 +4,7 @@
 #include "engine/widgets/widgets.h"
 #include "foundation/localizer.h"
 #include "protocol/messages/guild.h"
+#include "screens/widgets/player_portrait.h"
 #include "ui/lists/infinite_scroll.h"
 #include "ui/popups/popup_base.h"
 
@@ -19,6 +20,7 @@ class GuildInfoMemberSlot : public ScrollButtonSlot<GuildMemberEntry> {
 
  private:
   OPTIONAL_WIDGET(Text, state);
+  OPTIONAL_WIDGET(PlayerPortrait, portrait);
   WIDGET(Text, nameText);
   WIDGET(Text, levelText);
   OPTIONAL_WIDGET(Text, gradeText);  // the grade image says as much where room is short

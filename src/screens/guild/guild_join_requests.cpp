@@ -20,6 +20,7 @@ constexpr int kLevelText = 27;
 
 void GuildRequestSlot::InitUI() {
   if (!data) return;
+  portrait->Show(data->ProfileImage, data->ProfileFrame);
   nickName->SetText(UserDataModel::ConvertName(data->NickName));
   level->SetText(Localize::Format("UI", kLevelText, data->Level));
 }

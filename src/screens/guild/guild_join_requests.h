@@ -4,6 +4,7 @@
 
 #include "protocol/messages/guild.h"
 #include "screens/guild/guild_popup.h"
+#include "screens/widgets/player_portrait.h"
 #include "ui/lists/infinite_scroll.h"
 
 using JoinRequestEntry = std::shared_ptr<GuildJoinRequest>;
@@ -13,6 +14,7 @@ class GuildRequestSlot : public ScrollButtonSlot<JoinRequestEntry> {
  private:
   void InitUI() override;
 
+  WIDGET(PlayerPortrait, portrait);
   WIDGET(Text, nickName);
   WIDGET(Text, level);
 };

@@ -133,7 +133,7 @@ void GuildNameVC::OnClickChange() {
   if (const TimeSpan wait = model.detail->NameChangeableTime - account::ServerNow(); wait.ticks > 0) {
     return ShowWait("UI", kNameWait, wait);
   }
-  if (Utf16Length(name) < 2 || !rules::IsGuildNameValid(name)) return PopupUIManager::Notice().Text("ERROR", 18, 2);
+  if (!rules::IsGuildNameValid(DataTables::instance(), name)) return PopupUIManager::Notice().Text("ERROR", 18, 2);
   guildName = name;
   const ErrorCode sent = Model().SendGuildName(name, [view = Ref(this)](ErrorCode error) {
     if (view) view->RecvGuildName(error);

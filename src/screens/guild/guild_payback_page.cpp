@@ -50,6 +50,7 @@ void GuildDiaRankSlot::InitUI() {
     // The medal says the place by itself.
     place.SetText(top ? "" : std::to_string(data.rank));
   }
+  portrait->Show(data.profile, data.frame);
   nickName->SetText(UserDataModel::ConvertName(data.nickName));
   level->SetText(Localize::Format("UI", kLevelText, data.level));
   diaAmount->SetText(String_Script::Grouped(data.paybackDia));
@@ -117,6 +118,8 @@ GuildDiaRankData GuildPaybackPage::RowOf(const GuildMemberDiaRankData& entry, in
   const auto member = rules::FindBy(Model().memberList, &ServerCore::GuildMember::AccId, entry.AccId);
   return {.data = entry.AccId,
           .rank = position,
+          .profile = entry.ProfileImage,
+          .frame = entry.ProfileFrame,
           .nickName = entry.NickName,
           .level = entry.Level,
           .paybackDia = entry.PrimePoint,

@@ -7,6 +7,7 @@
 
 #include "foundation/tables/data_tables.h"
 #include "screens/guild/guild_popup.h"
+#include "screens/widgets/player_portrait.h"
 #include "ui/lists/infinite_scroll.h"
 
 // A row of the diamond ranking, or of the winners.
@@ -14,6 +15,8 @@ struct GuildDiaRankData {
   uint64_t data = 0;  // the account
   bool isPrize = false;
   int rank = 0;  // from 1
+  eItemType profile = eItemType::IT_None;
+  eItemType frame = eItemType::IT_None;
   std::string nickName;
   int level = 0;
   int paybackDia = 0;  // the diamonds spent, or those won
@@ -29,6 +32,7 @@ class GuildDiaRankSlot : public ScrollButtonSlot<GuildDiaRankData> {
   // The plain place, then the first three: one text on each of their marks.
   WIDGET_LIST(Text, rank);
   WIDGET_LIST(Node, rankPanel);
+  WIDGET(PlayerPortrait, portrait);
   WIDGET(Text, nickName);
   WIDGET(Text, level);
   WIDGET(Text, diaAmount);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "account/battle_events.h"
+#include "engine/draw/screen.h"
 #include "engine/scene/clock.h"
 #include "engine/templates/attributes.h"
 #include "openers/hud.h"
@@ -13,6 +14,8 @@ using namespace hud;
 
 REGISTER_COMPONENT(Finance_Assist_Script);
 REGISTER_COMPONENT(Gold_Deduct_Text_Script);
+REGISTER_COMPONENT(Reverse_SafeArea);
+REGISTER_COMPONENT(PositionDifference_Script);
 REGISTER_COMPONENT(HudBanner);
 REGISTER_COMPONENT(HudPulse);
 REGISTER_COMPONENT(FighterCard);
@@ -63,6 +66,29 @@ void Gold_Deduct_Text_Script::OnUpdate() {
   height += Move_Speed * Clock::Delta();
   if (text_) text_->SetAlpha(std::max(Alpha_Value - height / Height_Max, 0.f));
   if (height >= Height_Max) SetActive(false);
+}
+
+void Reverse_SafeArea::OnCreate() {
+  Panel = node()->rect();
+  Check();
+}
+
+void Reverse_SafeArea::SetUseBanner(bool use) {
+  _useBanner = use;
+  Apply(LastSafeArea);
+}
+
+void Reverse_SafeArea::Check() {
+  const Rect area = Screen::Get().SafeArea();
+  if (area != LastSafeArea) Apply(area);
+}
+
+void Reverse_SafeArea::Apply(const Rect& area) {
+  LastSafeArea = area;
+  if (!Panel) return;
+  const Vec2 screen = Screen::Get().size;
+  const float right = area.x + area.width;
+  Panel->SetAnchors({right / screen.x, 0}, {(right + screen.x) / screen.x, (area.y + area.height) / screen.y});
 }
 
 void HudBanner::Configure(const Attributes& attributes) { seconds_ = attributes.GetFloat("seconds", 0); }

@@ -32,6 +32,34 @@ class Gold_Deduct_Text_Script : public Component {
   Ref<Text> text_;
 };
 
+// Keeps its own rectangle on the strip beside the screen's safe area: from the area's right edge, one screen wide, and
+// from the bottom of the screen to the area's top. It follows the area when the area changes.
+class Reverse_SafeArea : public Component {
+ public:
+  bool UseBanner() const { return _useBanner; }
+  // Lays the rectangle out again on the area last seen.
+  void SetUseBanner(bool use);
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override { Check(); }
+  void Check();
+  void Apply(const Rect& area);
+
+  bool _useBanner = false;
+  // Its own node's, which lives as long as it does.
+  UiRect* Panel = nullptr;
+  Rect LastSafeArea;
+};
+
+// Three places of the scene, kept together for whoever needs them. It does nothing of its own.
+class PositionDifference_Script : public Component {
+ public:
+  OPTIONAL_WIDGET(Node, PositionA);
+  OPTIONAL_WIDGET(Node, PositionB);
+  OPTIONAL_WIDGET(Node, Parent);
+};
+
 // A message that pops up, stays for its `seconds` and fades. With no `seconds` it stays until it is hidden.
 class HudBanner : public Component {
  public:

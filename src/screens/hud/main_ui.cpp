@@ -163,7 +163,7 @@ void MAIN_R_UI_Script::Close_Upgrade() {
 }
 
 void MAIN_R_UI_Script::SlideUpgradePanel(float seconds) {
-  constexpr float Move_Speed = 12;
+  constexpr float Move_Speed = 5;
   constexpr float kArrived = 0.0005f;
   const float target = Upgrade_UI_Open_Check ? 1 : 0;
   const float gap = target - upgrade_panel_share_;

@@ -5,16 +5,12 @@
 #include "base/strings.h"
 #include "engine/widgets/text.h"
 #include "foundation/tables/data_tables.h"
+#include "rules/names.h"
 
 namespace social {
 namespace {
 
 constexpr int kUnranked = 5000;
-
-bool IsHidden(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
 
 // What leans on the character before it and must not be left alone at the end of a cut.
 bool JoinsPrevious(char32_t c) {
@@ -53,14 +49,7 @@ Color RankColor(const Table<Row>& rows, int Row::*best, int Row::*worst, int ran
 
 }  // namespace
 
-std::string PlainChatText(std::string_view text) {
-  std::string plain;
-  for (size_t position = 0; position < text.size();) {
-    const char32_t c = NextCodePoint(text, position);
-    if (!IsHidden(c)) AppendUtf8(plain, c);
-  }
-  return plain;
-}
+std::string PlainChatText(std::string_view text) { return rules::WithoutBreakingCharacters(text); }
 
 void ShowCut(Text& label, const std::string& text, float width) {
   label.SetLiteral(true);

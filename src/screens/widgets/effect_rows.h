@@ -49,5 +49,6 @@ class RESOURCE_LIST_Script : public Component {
 
   WIDGET(Text, Resource_Name);
   WIDGET(Text, Resource_Amount);
+  OPTIONAL_WIDGET(Button, Button_OJ);  // what the effect reaches, for those rows that tell it
   eEffectType Type{};
 };

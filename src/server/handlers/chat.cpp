@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "foundation/tables/game_const.h"
 #include "rules/lookup.h"
+#include "rules/names.h"
 #include "server/accounts/directory.h"
 #include "server/accounts/player.h"
 #include "server/accounts/profiles.h"
@@ -86,7 +87,8 @@ const cItem* Worn(const DataTables& tables, const rules::Account& player, eEquip
 }
 
 // A line's text names its speaker as the sending client wrote it; all but the words are written again from the
-// server's own records, so that nobody speaks as another.
+// server's own records, so that nobody speaks as another, and the words lose whatever could break the line, sound, or
+// turn the text around them.
 std::optional<std::string> InTheSpeakersName(Context& context, const Account& speaker, const std::string& text) {
   std::optional<ChatPlayerData> line = ChatPlayerData::DeSerialize(text);
   if (!line) return std::nullopt;
@@ -100,6 +102,8 @@ std::optional<std::string> InTheSpeakersName(Context& context, const Account& sp
   line->title = title ? title->ItemName : 0;
   line->mainRanking = StageRankOf(context.store, speaker.id);
   line->pvpRanking = ArenaRankOf(context.store, speaker.id, ArenaSeason(context.now));
+  line->message = rules::WithoutBreakingCharacters(line->message);
+  if (line->message.empty()) return std::nullopt;
   line->nickName = speaker.nickname;
   line->guildName = ChatPlayerData{}.guildName;
   line->guildIdx = ChatPlayerData{}.guildIdx;

@@ -24,11 +24,9 @@ typename Request::Reply HandleSummon(Context& context, const Request& request) {
 }
 
 RspGetSummonLvReward HandleLevelReward(Context& context, const ReqGetSummonLvReward& request) {
-  rules::Paid paid;
-  Require(rules::Apply(context.asking(), context.player(), request, paid));
-  RspGetSummonLvReward reply;
-  reply.Rewards = paid.reward;
-  return reply;
+  return ApplyDecided(context, request, [&](RspGetSummonLvReward& reply) {
+    reply.Rewards = rules::SummonLevelReward(context.tables, context.player(), request.SummonType);
+  });
 }
 
 // Relics and antiquity relics: the server rolls each attempt against its level's chance, out of ten million.

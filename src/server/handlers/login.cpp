@@ -1,9 +1,7 @@
 // Logging in, naming the hero and deleting the account.
 
-#include <algorithm>
-
-#include "base/strings.h"
 #include "rules/claims.h"
+#include "rules/names.h"
 #include "server/accounts/directory.h"
 #include "server/accounts/new_player.h"
 #include "server/accounts/profiles.h"
@@ -12,8 +10,6 @@
 
 namespace server {
 namespace {
-
-constexpr int kLongestNickname = 20;
 
 RspLogin Ban(const Account& account, DateTime now) {
   const bool indefinite = account.blocked_until == DateTime::Max();
@@ -57,16 +53,11 @@ RspLogin Handle(Context& context, const ReqLogin& request) {
   return reply;
 }
 
-// The three marks divide a name from its suffix and the fields of a chat line, and brackets would be read as markup.
-bool IsAllowedNickname(const DataTables& tables, const std::string& name) {
-  const auto is_blank_or_control = [](unsigned char byte) { return byte <= ' '; };
-  const auto is_in_name = [&](const cNameList& row) { return Contains(name, row.NickNameUnusable); };
-  return !name.empty() && Utf16Length(name) <= kLongestNickname && name.find_first_of("_#,<>") == std::string::npos &&
-         std::ranges::none_of(name, is_blank_or_control) && !tables.Abuse_DataTable.NameList.FindIf(is_in_name);
-}
-
+// The client's own name rule, which keeps out the marks that divide a name from its suffix and the fields of a chat
+// line, and whatever could turn or hide the text around a name.
 void Rename(Context& context, const std::string& name) {
-  Require(IsAllowedNickname(context.tables, name) && HashOfLogin(name) != context.account().login_hash);
+  Require(rules::CheckName(context.tables, name) == rules::NameFault::None &&
+          HashOfLogin(name) != context.account().login_hash);
   Require(TakeNickname(context.store, context.account(), name), ErrorCode::DuplicatedOrFatal);
 }
 

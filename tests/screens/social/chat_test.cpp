@@ -82,16 +82,22 @@ TEST_F(Chat, OtherPlayersTextIsShownAsTyped) {
   const Case cases[] = {
       {"<color=#ff0000>red</color> <size=90>big", "<color=#ff0000>red</color> <size=90>big"},
       {"<b>unbalanced <color=", "<b>unbalanced <color="},
-      {"bell\a tab\t line\nend", "bell tab lineend"},
-      {"\u202Eevil\u202C mark\u200F", "evil mark"},
+      {std::string("bell\a tab\t line\nnul\0 esc\x1B[2J cr\r c1\u0085.", 38), "bell tab linenul esc[2J cr c1."},
+      {"\u202Eevil\u202C mark\u200F \u2066isolated\u2069 \u061Carabic\u2028line\u2029 👨\u200D👩",
+       "evil mark isolated arabicline 👨\u200D👩"},
       {hangul, hangul},
   };
   uint64_t id = 1;
-  for (const Case& test : cases) popup->OnMessage(LineOf(id++, kOther, test.typed));
+  for (const Case& test : cases) popup->OnMessage(LineOf(id++, kOther, test.typed, "\u202ERo\nwan\u2069"));
   game.Step(2);
   const std::vector<std::string> shown = Messages();
   for (const Case& test : cases) {
     EXPECT_NE(std::ranges::find(shown, test.shown), shown.end()) << test.typed.substr(0, 40);
+  }
+  for (Node* node : game.Get("scroll").Subtree()) {
+    if (node->name() == "nickNameText" && node->active_in_hierarchy()) {
+      EXPECT_EQ(node->Get<Text>()->text(), "Rowan");
+    }
   }
 }
 
