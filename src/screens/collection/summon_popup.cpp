@@ -29,10 +29,7 @@ namespace {
 
 using enum eSummonSystemType;
 
-constexpr int kLevelText = 27;
 constexpr int kLockedText = 51830;
-constexpr int kExpText = 234;
-constexpr int kFirstLabelWithBonus = 394;
 constexpr int kSummonTutorial = 12;
 constexpr int kFirstSummonStep = 2;
 constexpr int kRelicTab = 3;
@@ -67,24 +64,6 @@ bool AllAtMost(const OrderedMap<eEffectType, int>& levels) {
 }
 
 }  // namespace
-
-std::string SummonCountLabel(const cSummonBase& option, int level_one_amount) {
-  if (option.SummonCountDisplay < kFirstLabelWithBonus) return Localize::Format("UI", option.SummonCountDisplay);
-  return Localize::Format("UI", option.SummonCountDisplay, option.SummonAmount - level_one_amount);
-}
-
-void ShowSummonLevel(Text& level, Text& exp, Image& bar, eSummonSystemType kind, int summon_level, int summon_exp) {
-  const int need = DataModelManager::GetSummonLevel(kind, summon_level);
-  if (need > 0) {
-    level.SetText(Localize::Format("UI", kLevelText, summon_level));
-    bar.SetFillAmount(static_cast<float>(summon_exp) / static_cast<float>(need));
-    exp.SetText(Localize::Format("UI", kExpText, summon_exp, need));
-  } else {
-    level.SetText(Localize::Format("UI", kLevelText, "MAX"));
-    bar.SetFillAmount(1);
-    exp.SetText(Localize::Format("UI", kExpText, 0, 0));
-  }
-}
 
 // ---- One page ----
 

@@ -19,7 +19,6 @@
 #include "openers/companions.h"
 #include "protocol/messages/arena.h"
 #include "rules/arena.h"
-#include "screens/dungeons/arena_result.h"
 #include "screens/dungeons/deck_check.h"
 #include "stats/core/arena_opponents.h"
 #include "stats/hero.h"

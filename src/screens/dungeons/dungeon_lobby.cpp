@@ -131,7 +131,7 @@ void DungeonInfoManager::Initialize(DungeonUIManager* ui) {
   leftArrow->step = {this, [this] { return MoveStage(true); }};
   rightArrow->step = {this, [this] { return MoveStage(false); }};
   for (const cDungeon& row : Tables().Dungeon_DataTable.Dungeon) ticket.emplace(row.KlvModeType, row.SweepTicket);
-  petInfo->Initialize(this);
+  petInfo->Initialize({this, [this](int stage) { SetStage(stage); }});
   UpdateVovDot();
 }
 

@@ -4,7 +4,6 @@
 
 #include "account/dungeon_model.h"
 #include "engine/templates/templates.h"
-#include "screens/dungeons/dungeon_lobby.h"
 #include "screens/hud/shorthand.h"
 
 REGISTER_COMPONENT(ChapterSlotUI);
@@ -69,8 +68,8 @@ void StageSlotUI::SetStage(StageSlot state) {
 
 // ---- the panel
 
-void DungeonPetInfoUI::Initialize(DungeonInfoManager* ui) {
-  info = ui;
+void DungeonPetInfoUI::Initialize(Callback<void(int stage)> choose) {
+  choose_ = std::move(choose);
   const cPetDungeon* last = Stages().Last();
   const int chapter_count = last ? last->ChapterIDX : 0;
   size_t longest = 0;
@@ -115,7 +114,7 @@ void DungeonPetInfoUI::ShowChapter(int chapter) {
 
 void DungeonPetInfoUI::SelectChapter(int chapter) {
   const auto rows = ChapterRows(chapter);
-  if (rows.empty() || !info) return;
+  if (rows.empty() || !choose_) return;
   const int cleared = Cleared();
   int position = static_cast<int>(rows.size()) - 1;
   if (cleared < rows.front()->StageNumber) {
@@ -128,7 +127,7 @@ void DungeonPetInfoUI::SelectChapter(int chapter) {
 }
 
 void DungeonPetInfoUI::SelectedStage(int position) {
-  if (!info || position < 0 || position >= std::ssize(stageSlotList)) return;
+  if (!choose_ || position < 0 || position >= std::ssize(stageSlotList)) return;
   const StageSlotUI& slot = *stageSlotList[position];
-  if (slot.node()->active()) info->SetStage(slot.data);
+  if (slot.node()->active()) choose_(slot.data);
 }

@@ -3,7 +3,6 @@
 #include "account/ask.h"
 #include "openers/hud.h"
 #include "rules/growth.h"
-#include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -39,6 +38,10 @@ void AfterUpgrade(eCrystalType crystal, bool promoted) {
 
 }  // namespace
 
+void VURAVURI_UPGRADE_Panel_Script::OnCreate() {
+  Detail_OJ->back_pressed.Bind(this, [this] { OnClick_Close(); });
+}
+
 void VURAVURI_UPGRADE_Panel_Script::On_Update() const {
   const int stage = rules::CrystalOpenStage(Tables());
   const bool locked = ::BestMainStage() < stage;
@@ -54,7 +57,7 @@ void VURAVURI_UPGRADE_Panel_Script::On_Update() const {
   for (const Ref<CrystalStone>& stone : Stone) stone->Show(selected, !waiting_);
   Detail_OJ->SetButtonsEnabled(!waiting_);
   if (in_detail) Detail_OJ->Refresh();
-  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kCrystals, !locked && Hero().Vov_Upgrade_available());
+  badge_changed(!locked && Hero().Vov_Upgrade_available());
 }
 
 void VURAVURI_UPGRADE_Panel_Script::Reconnect_Init() {

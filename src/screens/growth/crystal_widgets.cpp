@@ -3,7 +3,6 @@
 #include "engine/templates/attributes.h"
 #include "openers/hud.h"
 #include "rules/collection.h"
-#include "screens/growth/crystal_tab.h"
 #include "screens/growth/shorthand.h"
 #include "ui/back_key.h"
 #include "ui/popups/notice_popup.h"
@@ -66,7 +65,7 @@ void CrystalStone::Show(eCrystalType selected, bool enabled) const {
 }
 
 void CrystalDetail::OnCreate() {
-  BackKey::Listen(this, [this] { node()->GetAbove<VURAVURI_UPGRADE_Panel_Script>()->OnClick_Close(); });
+  BackKey::Listen(this, [this] { back_pressed(); });
 }
 
 int CrystalDetail::TopLevel(eCrystalType crystal) {

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "rules/growth.h"
-#include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/widgets/effect_text.h"
 #include "stats/rebuilds.h"
@@ -61,7 +60,7 @@ void Upgrade_Gold_UI_Script::Refresh() {
                .affordable = CanPay(price),
                .requirement = RequirementText(growth.EffectType)});
   }
-  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kGold, AnyRowCanRise());
+  badge_changed(AnyRowCanRise());
 }
 
 void Upgrade_Gold_UI_Script::OnClick_Lack() const { PopupUIManager::Notice().Text(kNoGoldText); }

@@ -7,7 +7,6 @@
 #include "foundation/hooks.h"
 #include "openers/companions.h"
 #include "rules/growth.h"
-#include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hud/badges.h"
 #include "screens/widgets/effect_text.h"
@@ -92,7 +91,7 @@ void Upgrade_LevelUp_UI_Script::Refresh() {
   Check_EXP();
   for (const cCharacterStatsEffect& effect : Effects()) ShowRow(effect);
   const bool dot = AnyRowCanRise() || Level_Dot->active() || UnspentPoints() > Value_Selected;
-  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kLevel, dot);
+  badge_changed(dot);
 }
 
 void Upgrade_LevelUp_UI_Script::Effect_Off() const {

@@ -23,6 +23,8 @@ class Tech_Quest_Panel_Script : public Component {
 
   // Asks the rewards of the groups' next steps, which the reply pays; `panel` hears of it while it is there.
   static ErrorCode AskClaim(std::vector<int> groups, Ref<Tech_Quest_Panel_Script> panel);
+  // Told when the reply to a claim has come, while the panel is there.
+  Callback<void()> claimed;
 
  private:
   void OnCreate() override;

@@ -5,7 +5,6 @@
 #include "account/ask.h"
 #include "engine/templates/templates.h"
 #include "rules/growth.h"
-#include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/effect_text.h"
@@ -49,6 +48,10 @@ std::string ValueText(const cTechResearchAbilityData& ability, int level) {
 }
 
 }  // namespace
+
+void Upgrade_Tech_UI_Script::OnCreate() {
+  Tech_Achieve->claimed.Bind(this, [this] { Refresh(); });
+}
 
 void Upgrade_Tech_UI_Script::UI_Init_Base() {
   const auto tier_of = [](int tier) { return TechTable().FindAll(&cTechResearchBaseData::ResearchTierIDX, tier); };
@@ -125,7 +128,7 @@ void Upgrade_Tech_UI_Script::Init_Techinfo() const {
 void Upgrade_Tech_UI_Script::New_Dot_Check_Tech_Upgrade() const {
   Quest_Dot->SetActive(rules::IsTechOpen(Store()) && Tech_Quest_Panel_Script::Dot_Check());
   const bool Dot_Able = std::ranges::any_of(TechTable(), CanBuy, &cTechResearchBaseData::ResearchIDX);
-  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kTech, Dot_Able || Quest_Dot->active());
+  badge_changed(Dot_Able || Quest_Dot->active());
 }
 
 void Upgrade_Tech_UI_Script::OnClick_Tech(int Tech_Idx) {

@@ -34,8 +34,6 @@ int64_t HeldAmount(eItemType item) {
   return 0;
 }
 
-std::string GradeOf(const cItem& row) { return row.ItemGrade == 0 ? "" : Localize::Format("ETC", row.ItemGrade); }
-
 // The records of the bag in its order; those that the item table lacks are left out.
 std::vector<CommonItemData> SortedItems(std::vector<CommonItemData> items) {
   std::erase_if(items, [](const CommonItemData& item) { return !ItemDataModel::ItemTable(item.ItemType); });
@@ -63,14 +61,6 @@ std::string LockText(int stage) {
   return Localize::Format("UI", kLockText, chapter, place);
 }
 
-void DrawItemDetail(const cItem& row, const ItemDetail& detail) {
-  screens::DrawItem(row, detail.icon, detail.frame);
-  detail.grade.SetText(GradeOf(row));
-  detail.name.SetText(Localize::Format("ITEM", row.ItemName));
-  detail.rarity.SetText(Localize::Format("ETC", row.ItemRarity));
-  detail.rarityImage.SetColor(UILoader::LoadRarityColor(row.ItemRarity));
-}
-
 }  // namespace social
 
 void BagSlotUI::Initialize(CommonItemData value, int num) {
@@ -91,7 +81,7 @@ void BagSlotUI::InitData() {
   iconImage->node()->SetActive(true);
   screens::DrawItem(*row, *iconImage, *backImage);
   lockImage->SetSprite(iconImage->sprite());
-  gradeText->SetText(GradeOf(*row));
+  gradeText->SetText(social::GradeOf(*row));
   sortOrder = row->ItemSortingOrder;
   stage = row->StageOpenNumber;
   ShowAmount();
