@@ -1,4 +1,4 @@
-"""Runs the layer check on small trees that keep or break the order inside screens/, account/ and battle/."""
+"""Runs the layer check on small trees that keep or break the order inside screens/, the HUD, account/ and battle/."""
 import subprocess
 import sys
 import tempfile
@@ -48,6 +48,32 @@ class ScreensTest(unittest.TestCase):
     def test_the_layers_outside_screens_still_hold(self):
         self.assertEqual(check({"ui/list.h": ["screens/hud/bar.h"], "screens/hud/bar.h": []}),
                          ["src/ui/list.h:1: ui/ may not include screens/hud/bar.h"])
+
+
+class HudTest(unittest.TestCase):
+    def test_the_main_screen_composes_its_bars_and_the_popups_stand_on_it(self):
+        self.assertEqual(check({
+            "screens/hud/shorthand.h": [],
+            "screens/hud/support_ui.cpp": ["screens/hud/shorthand.h", "screens/hud/speech.h"],
+            "screens/hud/main_ui.h": ["screens/hud/support_ui.h"],
+            "screens/hud/popups/main_screen.h": ["screens/hud/main_ui.h"],
+            "screens/hud/results/stage_failed.cpp": ["screens/hud/popups/main_screen.h"],
+            "screens/hud/popups/scene_popups.h": ["screens/hud/results/stage_failed.h"],
+        }), [])
+
+    def test_a_part_that_reaches_up_fails(self):
+        self.assertEqual(check({
+            "screens/hud/support_ui.cpp": ["screens/hud/main_ui.h"],
+            "screens/hud/shorthand.cpp": ["screens/hud/popups/scene_popups.h"],
+            "screens/hud/results/stage_clear_reward.cpp": ["screens/hud/popups/scene_popups.h"],
+        }), [
+            "src/screens/hud/results/stage_clear_reward.cpp:1: the popups and results may not include "
+            "screens/hud/popups/scene_popups.h, which is the popup manager",
+            "src/screens/hud/shorthand.cpp:1: the HUD's shorthand and hooks may not include "
+            "screens/hud/popups/scene_popups.h, which is the popup manager",
+            "src/screens/hud/support_ui.cpp:1: the bars and panels may not include screens/hud/main_ui.h, "
+            "which is the main screen",
+        ])
 
 
 class AccountTest(unittest.TestCase):
