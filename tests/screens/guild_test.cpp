@@ -16,6 +16,7 @@
 #include "rules/calendar.h"
 #include "rules/guild_season.h"
 #include "rules/rewards.h"
+#include "screens/guild/guild_dungeon_page.h"
 #include "screens/guild/guild_info_popup.h"
 #include "server/administration.h"
 #include "server/guild/season.h"
@@ -213,6 +214,12 @@ TEST(Guild, AMembersRowShowsItsPortrait) {
   game.Tap("guildPage/Ranking_Tab");
   game.Step();
   EXPECT_EQ(game.Get("guildPage/rankScroll/portrait/profileImage").Get<Image>()->sprite().name(), portrait->ItemImg);
+  // And the boss's damage ranking.
+  game.Tap("pageTab[2]");
+  game.Step();
+  const Node& boss_row = game.Get("guildPage/rankScroll/portrait/profileImage");
+  EXPECT_TRUE(boss_row.active_in_hierarchy() && boss_row.GetAbove<GuildDungeonPage>());
+  EXPECT_EQ(boss_row.Get<Image>()->sprite().name(), portrait->ItemImg);
 }
 
 // A guild that the last season did not rank reads as unranked there, not as ranked 0.

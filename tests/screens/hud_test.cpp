@@ -2,6 +2,7 @@
 
 #include "account/battle_events.h"
 #include "account/server_clock.h"
+#include "battle/hooks.h"
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/input/pointer.h"
@@ -302,6 +303,23 @@ TEST(Hud, AnAdvertBuffCountsDownAndTakesItsPowerWithIt) {
   EXPECT_GT(hero.PLS_FinalDamage, plain_damage);
   game.Until([&] { return !game.Shows("Buff_OJ"); }, 6, "the buff to end");
   EXPECT_EQ(hero.PLS_FinalDamage, plain_damage);
+}
+
+// The free buff's hint, once raised, waits for the tap that opens the buffs, whatever the account already runs.
+TEST(Hud, TheFreeBuffHintStaysUntilTheBuffButtonIsTapped) {
+  Played game("mid");
+  game.Edit([](rules::Account& account) {
+    rules::UseBuffItem(Tables(), account, eItemType::IT_AdBuff01_EXP, UpdateInfo::ServerTime());
+  });
+  ASSERT_TRUE(game.Shows("Buff_OJ"));
+  battle::hooks::hud::Show_Buff_Tutorial();
+  game.Step();
+  EXPECT_TRUE(game.Shows("Buff_Tutorial_OJ"));
+  game.Wait(31);  // a ping's reply redraws the buffs
+  EXPECT_TRUE(game.Shows("Buff_Tutorial_OJ"));
+  game.ClosePopups();
+  game.TapAndWait("Buff_Button");
+  EXPECT_FALSE(game.Shows("Buff_Tutorial_OJ"));
 }
 
 // A fighter without a portrait or a frame, as an opponent from a snapshot without profile slots, shows the default

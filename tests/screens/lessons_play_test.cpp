@@ -150,8 +150,14 @@ class Pupil : public drive::Driver {
       faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
                        " gives its advice over the growth panel");
     }
-    // One hint at a time: the main screen's own give way to the step.
-    for (const char* hint : {"Main_Process", "Buff_Tutorial_OJ", "Upgrade_Finger_OJ"}) {
+    // The free buff's hint may stand beside the step, but never under its advice.
+    const Node* buff_hint = Find("Buff_Tutorial_OJ");
+    if (buff_hint && bubble && Overlap(buff_hint->rect()->ScreenBounds(), bubble->rect()->ScreenBounds())) {
+      faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
+                       " gives its advice over the free buff's hint");
+    }
+    // One hint at a time: the main screen's others give way to the step.
+    for (const char* hint : {"Main_Process", "Upgrade_Finger_OJ"}) {
       if (Find(hint)) {
         faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) + " shows beside " +
                          hint);

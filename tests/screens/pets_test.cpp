@@ -178,6 +178,27 @@ TEST_F(Pets, MergeAllDrainsTheChosenRaritiesOnly) {
   ExpectAgreement();
 }
 
+// A refused merge-all takes nothing and says nothing: the choice stands, and the button waits for it to change.
+TEST_F(Pets, ARefusedMergeAllKeepsTheChoiceWithoutANotice) {
+  const DataTables& tables = DataTables::instance();
+  const int normal = rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal);
+  ASSERT_GT(normal, 0);
+  driver.Tap("MergeAll_Button");
+  driver.Tap("button[0]");
+  driver.Run("fault refuse PetPieceMergeAll");
+  driver.Tap("mergeButton");
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal), normal);
+  EXPECT_FALSE(driver.Find("Notice_Popup_UI"));
+  EXPECT_TRUE(driver.Find("toggleList[0]/checkObj")) << "the choice stands";
+  ASSERT_TRUE(driver.Find("MERGE_PET_POPUP_UI_Panel/mergeButton"));
+  EXPECT_FALSE(driver.Find("MERGE_PET_POPUP_UI_Panel/mergeButton")->Get<Button>()->interactable());
+  driver.Tap("button[0]");
+  driver.Tap("button[0]");
+  EXPECT_TRUE(driver.Find("MERGE_PET_POPUP_UI_Panel/mergeButton")->Get<Button>()->interactable());
+  ExpectAgreement();
+}
+
 TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
   std::vector<eItemType> members;
   for (const auto& row : DataTables::instance().Pet_DataTable.PetSetGroup) {

@@ -545,6 +545,22 @@ TEST(MonthlyShop, AMailPackageBoughtStartsItsMonthFromTomorrowAndShowsTheDaysLef
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// Boosts bought in a shop are paid like any goods, with the reward popup; only the advert buffs' own panel shows none.
+TEST(MonthlyShop, APackageOfBoostsOpensTheRewardPopup) {
+  Shopping game("late");
+  game.Run("tap Menu_Button\nwait 0.6\ntap Monthly_Button\nwait 0.6");
+  const cShopGoods& goods = Shopping::Goods(ST_MonthlyPackageShop, 2);
+  ASSERT_TRUE(rules::BuffRow(DataTables::instance(), IT_GoodsBuff_Gold)) << "the package grants boosts alone";
+  ASSERT_TRUE(game.Find("scroll/buyButton[2]"));
+  game.Tap("scroll/buyButton[2]");
+  game.Wait(0.4);
+  game.Tap("confirmButton");
+  game.Settle();
+  ASSERT_EQ(Shopping::Bought(goods), 1);
+  EXPECT_TRUE(game.Find("Reward_Popup_UI") && game.Find("Reward_Popup_UI")->active_in_hierarchy());
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
 }  // namespace
 
 namespace {

@@ -58,14 +58,15 @@ TEST(Tutorial, TheFirstQuestLeadsFromTheGrowthButtonToItsClaimAndOnToTheNext) {
   EXPECT_EQ(game.Advice(), "Open Growth to make your hero stronger.");
 }
 
-// One hint at a time: the main screen's own give way to a tutorial's step, and come back only where they still have
-// something to say.
+// One hint at a time: the quest's gives way to a tutorial's step, and comes back only where it still has something to
+// say. The free buff's hint is the advert tutorial's own, and stays up beside the step until the buff button is tapped.
 TEST(Tutorial, TheMainScreensHintsGiveWayToItsStep) {
   NewPlayer game;
   EXPECT_EQ(game.Advice(), "Open Growth to make your hero stronger.");
   EXPECT_FALSE(game.Find("Main_Process"));
   battle::hooks::hud::Show_Buff_Tutorial();
-  EXPECT_FALSE(game.Find("Buff_Tutorial_OJ"));
+  game.Step();
+  EXPECT_TRUE(game.Find("Buff_Tutorial_OJ"));
 
   hud::Hub().Tutorial_Reconnect();
   game.Step();

@@ -88,7 +88,8 @@ void PetMergeUI::Toggle(int slot) {
   UpdateInit();
 }
 
-// The pieces go, and the drawn ones come, once the server agrees, for the rarities that were sent.
+// The pieces go, and the drawn ones come, once the server agrees, for the rarities that were sent. A refusal takes
+// nothing and says nothing: the choice stands, and the button waits until a toggle changes it.
 void PetMergeUI::OnClickMerge() {
   if (serverDelay || sendRarity.empty() || AskMergeAll(sendRarity, this) != ErrorCode::Success) return;
   serverDelay = true;
@@ -100,11 +101,12 @@ ErrorCode PetMergeUI::AskMergeAll(std::vector<eEquipmentRarity> rarities, Ref<Pe
     if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
     if (!popup) return;
     popup->serverDelay = false;
+    if (result != ErrorCode::Success) return;
     popup->sendRarity.clear();
     for (const Ref<PetMergeSlotUI>& toggle : popup->toggleList) toggle->UpdateUI();
     popup->UpdateInit();
   };
-  return account::AskThenApply(ReqPetPieceMergeAll{std::move(rarities)}, settled);
+  return account::AskThenApply(ReqPetPieceMergeAll{std::move(rarities)}, settled, account::NoRefusal);
 }
 
 void PetMergeUI::CloseUI() {

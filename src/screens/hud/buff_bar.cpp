@@ -4,7 +4,6 @@
 #include "foundation/save_data.h"
 #include "openers/hud.h"
 #include "openers/shop.h"
-#include "screens/hooks.h"
 #include "screens/hud/shorthand.h"
 #include "stats/core/source_builder.h"
 #include "stats/hero.h"
@@ -38,7 +37,6 @@ void BuffBar::Buff_Update() {
   const bool unlimited = has_buffs && store.Return_AD_Package();
   BuffTrial_OJ->SetActive(!unlimited && store.Return_Purchase_Available_By_GoodsType(eGoodsType::GT_FreeExperience));
   if (!has_buffs) return;
-  Buff_Tutorial_OJ->SetActive(false);
 
   bool ended = false;
   for (size_t i = 0; i < kAdvertBuffs.size(); ++i) {
@@ -59,9 +57,7 @@ void BuffBar::ShowDot() const {
   Buff_Dot->SetActive(Store().Buff_Dot_Check() && openers::Shop.AD_Buff_Popup_Init.bound());
 }
 
-void BuffBar::ShowBuffHint() const {
-  if (Store().sBuffData.empty() && screens::hooks::tutorial::Running() == 0) Buff_Tutorial_OJ->SetActive(true);
-}
+void BuffBar::ShowBuffHint() const { Buff_Tutorial_OJ->SetActive(true); }
 
 void BuffBar::Buff_Operation() {
   if (Store().Return_AD_Package()) return;

@@ -52,7 +52,6 @@ void MainScreen::ShowHints() const {
   if (!hud) return;
   hud->Quest_Bar->ShowStartHint();
   if (screens::hooks::tutorial::Running() != 0) {
-    hud->Buffs->Buff_Tutorial_OJ->SetActive(false);
     hud->Upgrade_Finger_OJ->SetActive(false);  // the pointer after the first promotion
   }
 }
