@@ -9,14 +9,12 @@
 #include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/hub/ui_manager.h"
 
 namespace {
 
 using enum eDamageFontType;
-
-constexpr int kMissText = 50111;
-constexpr int kLevelUpText = 50112;
 
 struct Look {
   eDamageFontType font;
@@ -53,8 +51,8 @@ constexpr std::string_view kSuperCriticalIcons[] = {"icon_SuperCriticalDmg", "ic
 }  // namespace
 
 std::string DAMAGE_TEXT_Script::Content::Text() const {
-  if (kind == DAMAGE_NUM_KIND::LevelUp) return Localize::Format("UI", kLevelUpText);
-  if (kind == DAMAGE_NUM_KIND::Miss) return Localize::Format("UI", kMissText);
+  if (kind == DAMAGE_NUM_KIND::LevelUp) return Localize::Format("UI", ui_text::kLevelUpText);
+  if (kind == DAMAGE_NUM_KIND::Miss) return Localize::Format("UI", ui_text::kMissText);
   return BigInteger_Script::BigInteger_Text_3(value);
 }
 

@@ -3,11 +3,10 @@
 #include "account/data_model_manager.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 
 namespace {
 
-constexpr int kLevelText = 27;
-constexpr int kExpText = 234;
 constexpr int kFirstLabelWithBonus = 394;
 
 }  // namespace
@@ -20,12 +19,12 @@ std::string SummonCountLabel(const cSummonBase& option, int level_one_amount) {
 void ShowSummonLevel(Text& level, Text& exp, Image& bar, eSummonSystemType kind, int summon_level, int summon_exp) {
   const int need = DataModelManager::GetSummonLevel(kind, summon_level);
   if (need > 0) {
-    level.SetText(Localize::Format("UI", kLevelText, summon_level));
+    level.SetText(Localize::Format("UI", ui_text::kLevelText, summon_level));
     bar.SetFillAmount(static_cast<float>(summon_exp) / static_cast<float>(need));
-    exp.SetText(Localize::Format("UI", kExpText, summon_exp, need));
+    exp.SetText(Localize::Format("UI", ui_text::kFractionText, summon_exp, need));
   } else {
-    level.SetText(Localize::Format("UI", kLevelText, "MAX"));
+    level.SetText(Localize::Format("UI", ui_text::kLevelText, "MAX"));
     bar.SetFillAmount(1);
-    exp.SetText(Localize::Format("UI", kExpText, 0, 0));
+    exp.SetText(Localize::Format("UI", ui_text::kFractionText, 0, 0));
   }
 }

@@ -11,6 +11,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/summons.h"
 #include "screens/collection/summon_box.h"
@@ -29,7 +30,6 @@ namespace {
 
 using enum eSummonSystemType;
 
-constexpr int kLockedText = 51830;
 constexpr int kSummonTutorial = 12;
 constexpr int kFirstSummonStep = 2;
 constexpr int kRelicTab = 3;
@@ -77,7 +77,7 @@ void SummonWeaponSlotUI::InitUI() {
   stage = OpenStage(data, stage);
   const cMainStage& row =
       DataTables::instance().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber, stage);
-  lockedText->SetText(Localize::Format("UI", kLockedText, row.ChapterIDX, row.ChapterStageIDX));
+  lockedText->SetText(Localize::Format("UI", ui_text::kLockedText, row.ChapterIDX, row.ChapterStageIDX));
   const auto first = DataModelManager::GetSummonBase(data, 1);
   if (first.size() < 2) {
     LogError(fmt::format("테이블 에러 발생 : {0} 테이블 없음", EnumName(data)));

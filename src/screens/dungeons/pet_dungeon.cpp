@@ -4,6 +4,7 @@
 
 #include "account/dungeon_model.h"
 #include "engine/templates/templates.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/hud/shorthand.h"
 
 REGISTER_COMPONENT(ChapterSlotUI);
@@ -15,9 +16,6 @@ using hud::UiText;
 
 namespace {
 
-constexpr int kChapterText = 370;
-constexpr int kStageText = 500;
-constexpr int kClearedText = 501;
 constexpr std::string_view kChapterTemplate = "PetChapterSlot";
 constexpr std::string_view kStageTemplate = "PetStageSlot";
 
@@ -41,8 +39,8 @@ void ChapterSlotUI::Initialize(int chapter, int num) {
   PrivSlotUI::Initialize(chapter, num);
   const auto rows = ChapterRows(chapter);
   if (!rows.empty()) chapterImage->SetSprite(rows.front()->ChapterImage);
-  chapterText->SetText(UiText(kChapterText, chapter));
-  basicText->SetText(UiText(kChapterText, chapter));
+  chapterText->SetText(UiText(ui_text::kChapterText, chapter));
+  basicText->SetText(UiText(ui_text::kChapterText, chapter));
   Select(false);
 }
 
@@ -54,7 +52,7 @@ void ChapterSlotUI::Select(bool value) const {
 
 void StageSlotUI::Initialize(int stage, int num) {
   PrivSlotUI::Initialize(stage, num);
-  stageText->SetText(UiText(kStageText, num + 1));
+  stageText->SetText(UiText(ui_text::kStageNumberText, num + 1));
 }
 
 void StageSlotUI::SetStage(StageSlot state) {
@@ -63,7 +61,7 @@ void StageSlotUI::SetStage(StageSlot state) {
   const int look = kLook[static_cast<int>(state)];
   for (int i = 0; i < std::ssize(stateImage); ++i) stateImage[i]->SetActive(i == look);
   if (state == StageSlot::Select) return;
-  stageText->SetText(UiText(state == StageSlot::Clear ? kClearedText : kStageText, slotNum + 1));
+  stageText->SetText(UiText(state == StageSlot::Clear ? ui_text::kTickedText : ui_text::kStageNumberText, slotNum + 1));
 }
 
 // ---- the panel

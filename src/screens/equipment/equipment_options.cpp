@@ -1,16 +1,11 @@
 #include "screens/equipment/equipment_options.h"
 
+#include "foundation/text_keys/ui.h"
+
 REGISTER_COMPONENT(GearOptionsPage);
 
 using namespace equipment;
 using rules::GearKind;
-
-namespace {
-
-constexpr int kOpensAtLevelText = 227;
-constexpr int kOpensAtGradeText = 542;  // and one more for each later slot
-
-}  // namespace
 
 void GearOptionsPage::Show() {
   for (ENCHANT_LIST_Script* row : Option_Rows) row->SetActive(false);
@@ -32,7 +27,7 @@ void GearOptionsPage::Show() {
       if (selected.owned->Grade >= row.RingGrade) open = std::max(open, static_cast<size_t>(row.OptionSlotCount));
     }
     for (size_t index = open; index < slots && index < Option_Rows.size(); ++index) {
-      Option_Rows[index]->Init_No_Data(kOpensAtGradeText + static_cast<int>(index), 0);
+      Option_Rows[index]->Init_No_Data(ui_text::kClosedText + static_cast<int>(index), 0);
     }
   } else {
     size_t index = 0;
@@ -41,7 +36,7 @@ void GearOptionsPage::Show() {
       if (selected.owned->SlotLevel >= row.SlotLv) {
         open = index + 1;
       } else {
-        Option_Rows[index]->Init_No_Data(kOpensAtLevelText, row.SlotGetLv);
+        Option_Rows[index]->Init_No_Data(ui_text::kLevelLockText, row.SlotGetLv);
       }
       ++index;
     }

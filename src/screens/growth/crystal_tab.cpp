@@ -1,6 +1,7 @@
 #include "screens/growth/crystal_tab.h"
 
 #include "account/ask.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/growth.h"
 #include "screens/growth/shorthand.h"
@@ -21,7 +22,6 @@ namespace {
 
 namespace tutorial = screens::hooks::tutorial;
 
-constexpr int kLockedText = 251;
 // The tutorial that walks through the first crystal upgrade.
 constexpr int kCrystalTutorial = 20;
 
@@ -47,7 +47,7 @@ void VURAVURI_UPGRADE_Panel_Script::On_Update() const {
   const bool locked = ::BestMainStage() < stage;
   const bool in_detail = !locked && Detail_OJ->node()->active();
   Block_OJ->SetActive(locked);
-  if (locked) Block_Text->SetText(StageText("UI", kLockedText, stage));
+  if (locked) Block_Text->SetText(StageText("UI", ui_text::kTabLockText, stage));
   Overview->SetActive(!in_detail);
 
   for (size_t index = 0; index < kMaterials.size(); ++index) {

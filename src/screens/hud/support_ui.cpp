@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/dungeon_model.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "screens/hud/shorthand.h"
 #include "screens/hud/speech.h"
@@ -16,8 +17,6 @@ using enum elinesConditions;
 REGISTER_COMPONENT(Main_Support_UI_Script);
 
 namespace {
-
-constexpr int kBossText = 50110;
 
 // The five golems of the mine, by their looks.
 constexpr std::pair<std::string_view, std::string_view> kGolemTints[] = {
@@ -195,7 +194,7 @@ void Main_Support_UI_Script::MainMode_ProgressBar(int index, const BigInteger& n
   if (position + 1 == max_wave) {
     ShowWaveBars(0);
     Boss_Slider->Announce();
-    Wave_Text->SetText(UiText(kBossText));
+    Wave_Text->SetText(UiText(ui_text::kBossText));
     Boss_Alert->SetActive(main_stage);
   }
   if (main_stage) Speech->Bubble_Active(LC_WaveClear);

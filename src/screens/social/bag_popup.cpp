@@ -11,6 +11,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/shorthand.h"
 #include "screens/social/bag_box_open.h"
@@ -24,7 +25,6 @@ REGISTER_ACTIONS(&BagUIManager::OnClickUseItem, &BagUIManager::SortBag);
 
 namespace {
 
-constexpr int kLockText = 514;
 constexpr int kStagesPerChapter = 50;
 
 int64_t HeldAmount(eItemType item) {
@@ -58,7 +58,7 @@ std::pair<int, int> StagePlace(int stage) {
 
 std::string LockText(int stage) {
   const auto [chapter, place] = StagePlace(stage);
-  return Localize::Format("UI", kLockText, chapter, place);
+  return Localize::Format("UI", ui_text::kStageLockText, chapter, place);
 }
 
 }  // namespace social
