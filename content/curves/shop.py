@@ -164,6 +164,12 @@ def add_packages():
         offered = {"QuestOpenNumber": 1100, "ProductDisplayStatus": True} if kind == "Gold_Exp_Buff" else {}
         goods(f"Monthly_{kind}_Package", "MonthlyPackageShop", name, items, MonthlyAcquiredPackage=True,
               Description=MONTHLY_DESCRIPTION, **coins(price), **limit(1, "Monthly"), **offered)
+        if offered:
+            index = goods_index(f"Monthly_{kind}_Package")
+            row("GoodsPopupDisplay", GoodsIDX=index, GoodsType=f"GT_Monthly_{kind}_Package",
+                PopupName=text("UI", 40200 + index % 1000, *name),
+                PopupDescription=text("UI", 40199, "A month of blessings, every day.", "한 달 내내 매일 축복을 받으세요."),
+                GoodsImg=f"items/{next(iter(items))}")
     for (kind, korean), season in itertools.product([("Level", "레벨"), ("Stage", "스테이지"), ("Special", "스페셜")],
                                                     range(1, 5)):
         goods(f"{kind}Pass{season}", "PassShop", (f"{kind} Pass {season}", f"{korean} 패스 {season}"),

@@ -64,11 +64,11 @@ void OBJECT_SIBLING_Script::OJ_View(Node* panel, bool front) {
 
 bool OBJECT_SIBLING_Script::ESC_Key_Event(Node* panel, bool resource) {
   if (!Input::BackPressed()) return false;
-  // A hidden sibling draws nothing, so only the showing ones lie in front of the panel.
-  const std::vector<Node*>& siblings = panel->parent()->children();
-  const auto in_front = std::count_if(siblings.begin() + panel->sibling_index() + 1, siblings.end(),
-                                      [](const Node* sibling) { return sibling->active(); });
-  if (in_front != (resource ? 1 : 0)) return false;
+  // The panel is the front-most when bringing it to the front moves it past no sibling, hidden ones included; with
+  // the resource popup above it, past exactly that one.
+  const int before = panel->sibling_index();
   panel->MoveToLast();
-  return true;
+  if (panel->sibling_index() - before == (resource ? 1 : 0)) return true;
+  panel->SetSiblingIndex(before);
+  return false;
 }

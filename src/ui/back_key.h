@@ -22,8 +22,8 @@ class BackKey {
 class OBJECT_SIBLING_Script {
  public:
   static void OJ_View(Node* panel, bool front);
-  // For a panel that reads the back key itself, every frame: true in the frame of a press when the panel is the
-  // front-most of its showing siblings, or with `resource` when the resource popup alone lies in front of it. A panel
-  // that answers true is brought to the front.
+  // For a panel that reads the back key itself, every frame: true in the frame of a press when the panel is its
+  // parent's last child, or with `resource` when the resource popup alone comes after it. A hidden sibling counts
+  // too. A panel that answers true is brought to the front; any other keeps its place.
   static bool ESC_Key_Event(Node* panel, bool resource = false);
 };

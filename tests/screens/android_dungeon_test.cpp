@@ -47,6 +47,7 @@ TEST(AndroidDungeon, TheDailyRewardPaysOnceAndIsNextDueAtMidnight) {
   AndroidFactory game(3, 0, 1);
   // The reminder shows, and not again before the server's next midnight.
   EXPECT_TRUE(game.Find("popupObj"));
+  EXPECT_TRUE(game.Find("leftButton/effect")) << "the reminder lights the daily reward's button";
   EXPECT_EQ(SaveData_Script::Save_Data().AndroidPopup, UpdateInfo::ServerTime().Date().AddDays(1));
   const int64_t gold = Store().Get_Currency(eItemType::IT_Gold);
   game.Tap("leftButton");
@@ -73,6 +74,7 @@ TEST(AndroidDungeon, TheDailyRewardPaysOnceAndIsNextDueAtMidnight) {
 TEST(AndroidDungeon, NothingIsDueBeforeTheFirstStepIsCleared) {
   AndroidFactory game(0, 0, 48);
   EXPECT_FALSE(game.Find("popupObj"));
+  EXPECT_FALSE(game.Find("leftButton/effect"));
   game.Tap("leftButton");
   game.Wait(1.2);
   EXPECT_FALSE(game.Get("rewardButton").Get<Button>()->interactable());

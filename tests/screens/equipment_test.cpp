@@ -264,6 +264,39 @@ TEST(Gear, APieceWithAnOpenedSlotNotYetRolledIsMarkedInItsGrid) {
   EXPECT_TRUE(game.Find(badge)) << "the server's account has the slot open and unrolled as well";
 }
 
+// A closed slot names the level at which it is opened; a piece that stands at that level is sent to open it, and
+// once opened the slot is open on the options page and in the re-roll.
+TEST(Gear, AClosedOptionSlotSaysWhatOpensIt) {
+  Gear game("late");
+  const auto set_level = [&](int level) {
+    server::EditAccount(game.server(), Store().AccId, [level](rules::Account& account) {
+      const auto piece = rules::FindOrAddItem(account.sEquipmentData, kAncient);
+      piece->Amount = 1;
+      piece->Level = level;
+      piece->SlotLevel = 3;
+      piece->OptionEffect.clear();
+    });
+    drive::Reenter(game);
+    game.Open();
+    game.TapAndWait(Gear::WeaponCell(kAncient));
+  };
+  const std::string last_slot = "Option_Page/Option_Rows[3]/Unable_Text";
+  set_level(159);
+  game.TapAndWait("Option_Tab");
+  EXPECT_EQ(game.TextOf(last_slot), "Opens at Lv.160");
+  set_level(160);
+  game.TapAndWait("Option_Tab");
+  EXPECT_EQ(game.TextOf(last_slot), "Lv.160 reached: open it under Level Up");
+  game.TapAndWait("Option_Page/Conversion_Button");
+  EXPECT_EQ(game.TextOf("Enchant_List[3]/Unable_Text"), "Lv.160 reached: open it under Level Up");
+  game.TapAndWait("Reroll_Close");
+  game.TapAndWait("Level_Tab");
+  game.TapAndWait("Equip_Level_Page/Material_Button");
+  ASSERT_EQ(rules::FindGear(Store(), GearKind::Equipment, kAncient)->SlotLevel, 4);
+  game.TapAndWait("Option_Tab");
+  EXPECT_FALSE(game.Find(last_slot)) << "the opened slot waits for its first roll";
+}
+
 TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
   Gear game;
   constexpr eItemType kSecond = static_cast<eItemType>(static_cast<int>(kFirstWeapon) + 1);

@@ -158,6 +158,11 @@ TEST(Growth, ALostCrystalReplyUnlocksOnReentryAndPagingStopsAtTheEnds) {
   EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), "Lv.0");
   for (int tap = 0; game.TextOf("Detail_OJ/Level_Text") != level; ++tap) game.Tap("Next_Button");
 
+  // Another tab and back: the crystal's panel is still open where it was paged to.
+  game.Run("tap Growth_Tab_0\nwait 0.3\ntap Growth_Tab_3\nwait 0.3");
+  ASSERT_TRUE(game.Find("Detail_OJ"));
+  EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), level);
+
   game.Run("fault drop VurAvuriCrystalLvUp\ntap Upgrade_Button\nwait 0.5");
   EXPECT_FALSE(game.Get("Upgrade_Button").Get<Button>()->interactable());
   game.Until([] { return !Hub().Entered; }, 60, "the connection to be given up");
@@ -218,8 +223,12 @@ TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
   // The taps fall into one frame, before the first reply.
   game.Get("Reward_Button").Get<Button>()->clicked();
   panel.OnClick_AllReward();
+  // Claiming all holds the screen until its reply.
+  EXPECT_TRUE(game.Find("UI_Block"));
+  EXPECT_FALSE(game.Get("All_Receive_Button").Get<Button>()->interactable());
   panel.OnClick_AllReward();
   drive::AwaitReplies(game);
+  EXPECT_FALSE(game.Find("UI_Block"));
   EXPECT_NE(game.TextOf("Quest_Detail[0]"), first);
   EXPECT_NE(game.TextOf("Quest_Detail[1]"), second);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());

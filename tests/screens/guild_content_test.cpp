@@ -156,16 +156,18 @@ TEST(GuildContent, TheBossIsFoughtFromItsPageWhichItsEndOpensAgain) {
 }
 
 // A run that is left records nothing. Whichever way the fight is left, the player is told so, and the game lands on
-// the guild boss's page, as the question says; a change of language leaves nothing.
+// the guild boss's page, as the question says; a change of language, or the boss's page opened from the menu, leaves
+// nothing.
 TEST(GuildContent, EveryWayOutOfTheBossSaysItsDamageIsLostAndLandsOnItsPage) {
-  enum class Way { ExitButton, BackKey, LostConnection, Language };
+  enum class Way { ExitButton, BackKey, LostConnection, Language, Menu };
   const struct {
     Way way;
     const char* name;
   } ways[] = {{Way::ExitButton, "the leave button"},
               {Way::BackKey, "the back key"},
               {Way::LostConnection, "a lost connection"},
-              {Way::Language, "a change of language"}};
+              {Way::Language, "a change of language"},
+              {Way::Menu, "the guild's page from the menu"}};
   for (const auto& [way, name] : ways) {
     SCOPED_TRACE(name);
     GuildContentScreens game;
@@ -200,6 +202,14 @@ TEST(GuildContent, EveryWayOutOfTheBossSaysItsDamageIsLostAndLandsOnItsPage) {
         for (int close = 0; close < 3; ++close) game.Back(), game.Wait(0.2);
         EXPECT_EQ(Store().NowDungeonModeType, eKlvModeType::KMT_GuildBossDungeon) << "the fight goes on";
         EXPECT_TRUE(game.Showing("Exit_Dungeon_Button"));
+        continue;
+      case Way::Menu:
+        game.OpenGuild();
+        game.TapAndWait("pageTab[2]");
+        game.Tap("guildPage/enterButton");
+        game.Wait(0.2);
+        EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 878)) << "no second fight starts over the first";
+        EXPECT_EQ(Store().NowDungeonModeType, eKlvModeType::KMT_GuildBossDungeon) << "the fight goes on";
         continue;
     }
     game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode; }, 60, "the main stage");

@@ -2,6 +2,7 @@
 
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
 #include "rules/pets.h"
@@ -114,6 +115,23 @@ TEST_F(Pets, ThePetTabOpensOnTheFirstPetEveryTime) {
             DataTables::instance().Pet_DataTable.PetBase.begin()->ItemType);
 }
 
+// A pet not owned may be taken to the deck editor too, which then says that it is not owned.
+TEST_F(Pets, APetNotOwnedStillOpensTheDeckEditor) {
+  int slot = 0;
+  for (const cPetBase& row : DataTables::instance().Pet_DataTable.PetBase) {
+    if (row.PetGradeLevel != 0) continue;
+    const auto owned = Store().FindPet(row.ItemType);
+    if (!owned || owned->Amount < 1) break;
+    ++slot;
+  }
+  driver.Tap("petGrid/PetSlot[" + std::to_string(slot) + "]");
+  driver.Wait(0.3);
+  ASSERT_TRUE(driver.Get("infoUI/lockObj").active()) << "a pet not owned is shown";
+  driver.Tap("equipButton");
+  driver.Wait(0.3);
+  EXPECT_TRUE(PopupUIManager::Contains("DeckMain_PopupUI"));
+}
+
 // Each option slot names the grade that opens it until the pet reaches it, and a slot open but not rolled lights
 // the options tab's badge whichever page is up.
 TEST_F(Pets, TheOptionSlotsNameTheGradeThatOpensThem) {
@@ -197,6 +215,16 @@ TEST_F(Pets, ARefusedMergeAllKeepsTheChoiceWithoutANotice) {
   driver.Tap("button[0]");
   EXPECT_TRUE(driver.Find("MERGE_PET_POPUP_UI_Panel/mergeButton")->Get<Button>()->interactable());
   ExpectAgreement();
+}
+
+// The merge-all popup totals the merges that every rarity's pieces allow.
+TEST_F(Pets, MergeAllTotalsTheMergesOfEveryRarity) {
+  int total = 0;
+  for (int rarity = 1; rarity <= 7; ++rarity) {
+    total += rules::MergesOfRarity(DataTables::instance(), Store(), static_cast<eEquipmentRarity>(rarity));
+  }
+  driver.Tap("MergeAll_Button");
+  EXPECT_EQ(driver.TextOf("totalText"), Localize::Format("UI", 319, total));
 }
 
 TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {

@@ -3,6 +3,7 @@
 #include "account/item_model.h"
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "foundation/localize.h"
 #include "rules/amounts.h"
 #include "rules/relics.h"
 #include "screens/hud/main_ui.h"
@@ -118,15 +119,22 @@ TEST(RelicScreen, AHoldRepeatsAttemptsThatWaitForTheirReplies) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
-// At its top a relic shows its value with no rise to the same value, and its copies with no cost or chance.
-TEST(RelicScreen, ARelicAtItsTopReadsAsDone) {
+// At its top a relic's row still reads its value as the next one, its copies against its row's cost and its chance.
+TEST(RelicScreen, ARelicAtItsTopReadsItsLastRow) {
   Relics game;
-  game.Edit(game.First().MaxLv, 5);
+  const cRelicDisplay& relic = game.First();
+  game.Edit(relic.MaxLv, 5);
   game.ShowTab();
-  EXPECT_FALSE(game.TextOf("ancientRows/RelicRow[0]/curValue").empty());
-  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/nextValue"), "");
-  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/relicAmountText"), "5");
-  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/upgradePercentText"), "");
+  const cRelicLevelup* last = nullptr;
+  for (const auto& row : Tables().Relic_DataTable.RelicLevelup) {
+    if (row.EffectType == relic.EffectType && row.RelicLv == relic.MaxLv) last = &row;
+  }
+  ASSERT_TRUE(last);
+  EXPECT_FALSE(game.TextOf("ancientRows/RelicRow[0]/nextValue").empty());
+  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/relicAmountText"),
+            Localize::Format("UI", 234, "5", last->ConsumableItemCount));
+  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/upgradePercentText"),
+            Localize::Format("UI", 485, last->LevelUpProb / 100000));
 }
 
 // The page's mark shows while a relic holds the copies of its level's row: at the top, copies to sell.

@@ -126,7 +126,6 @@ TEST(Summons, TheLevelRisesOnceAReplyAndItsRewardIsClaimedOnce) {
   }
 }
 
-// The automatic summon repeats the chosen option until the price can no longer be paid.
 // The toggles still closed at the first summon level say, when tapped, at which level each opens.
 TEST(Summons, AClosedToggleSaysWhichSummonLevelOpensIt) {
   Summoning game("new");
@@ -153,6 +152,7 @@ TEST(Summons, AClosedToggleSaysWhichSummonLevelOpensIt) {
   }
 }
 
+// The automatic summon repeats the chosen option until the price can no longer be paid.
 TEST(Summons, TheAutomaticSummonRunsUntilThePriceRunsOut) {
   for (const char* account_kind : {"new", "mid"}) {
     SCOPED_TRACE(account_kind);

@@ -91,6 +91,42 @@ TEST_F(Popups, OnePressOfTheBackKeyClosesOneThingFromTheFront) {
   EXPECT_TRUE(driver.game().engine.quitting());
 }
 
+TEST_F(Popups, WithNothingOpenTheBackKeyTakesTheFirstRuleOfTheMainScreenThatFits) {
+  using enum eKlvModeType;
+  struct Case {
+    eKlvModeType mode;
+    bool menu, upgrade, resource;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {KMT_MainMode, false, true, true, "growth closed"},    {KMT_MainMode, true, true, false, "menu closed"},
+      {KMT_MainMode, false, false, false, "exit"},           {KMT_MainMode, true, false, false, "menu closed"},
+      {KMT_MainMode, true, false, true, "nothing"},          {KMT_PetDungeon, false, false, true, "leave"},
+      {KMT_PetDungeon, true, false, false, "menu closed"},   {KMT_Arena, false, false, false, "nothing"},
+      {KMT_PetDungeon, false, true, false, "growth closed"},
+  };
+  AddHud();
+  for (const Case& c : cases) {
+    bool menu = c.menu, upgrade = c.upgrade;
+    ui::hooks::hud::Return_MenuStatus.Bind(&driver, [&] { return menu; });
+    ui::hooks::hud::CloseMenu.Bind(&driver, [&] { menu = false; });
+    ui::hooks::hud::Upgrade_UI_Open_Check.Bind(&driver, [&] { return upgrade; });
+    ui::hooks::hud::Close_Upgrade.Bind(&driver, [&] { upgrade = false; });
+    Server_Data_Info_Script::instance().NowDungeonModeType = c.mode;
+    UI_Manager_Script::instance().Resource_On = c.resource;
+
+    driver.Back();
+    std::string outcome = "nothing";
+    if (PopupUIManager::Contains("Exit_Popup_UI")) outcome = "exit";
+    if (NoticeOpen()) outcome = "leave";
+    if (c.menu && !menu) outcome = "menu closed";
+    if (c.upgrade && !upgrade) outcome = "growth closed";
+    EXPECT_EQ(outcome, c.outcome) << EnumName(c.mode) << " menu " << c.menu << " growth " << c.upgrade << " resource "
+                                  << c.resource;
+    PopupUIManager::CloseForcePopup();
+  }
+}
+
 // A panel of the older kind, which reads the back key itself.
 class SelfClosingPanel : public Component {
  public:
@@ -103,11 +139,13 @@ class SelfClosingPanel : public Component {
   }
 };
 
-TEST_F(Popups, OnlyTheFrontMostShowingPanelAnswersTheBackKeyAndComesToTheFront) {
+TEST_F(Popups, OnlyTheLastSiblingAnswersTheBackKeyAndComesToTheFront) {
   Node* panels = Node::Create("Panels", canvas);
   const SelfClosingPanel* back = Node::Create("Back", panels)->Add<SelfClosingPanel>();
   const SelfClosingPanel* front = Node::Create("Front", panels)->Add<SelfClosingPanel>();
-  Node::Create("Hidden", panels)->SetActive(false);
+  Node* beside_hidden = Node::Create("BesideHidden", canvas);
+  const SelfClosingPanel* shadowed = Node::Create("Shadowed", beside_hidden)->Add<SelfClosingPanel>();
+  Node::Create("Hidden", beside_hidden)->SetActive(false);
   Node* below_resource = Node::Create("BelowResource", canvas);
   SelfClosingPanel* under = Node::Create("Under", below_resource)->Add<SelfClosingPanel>();
   under->resource = true;
@@ -117,6 +155,8 @@ TEST_F(Popups, OnlyTheFrontMostShowingPanelAnswersTheBackKeyAndComesToTheFront) 
   EXPECT_EQ(back->answers, 0);
   EXPECT_EQ(back->node()->sibling_index(), 0);
   EXPECT_EQ(front->answers, 1);
+  EXPECT_EQ(shadowed->answers, 0) << "a hidden sibling still comes after it";
+  EXPECT_EQ(shadowed->node()->sibling_index(), 0);
   EXPECT_EQ(under->answers, 1);
   EXPECT_EQ(under->node()->sibling_index(), 1) << "in front of the resource popup";
 }

@@ -60,8 +60,10 @@ TextKey ShortageText(const cShopGoods& goods) {
   }
 }
 
-// An advert buff shows itself on the buff bar; a reward popup would only repeat it.
-bool OnlyBuffs(const RewardData& reward) {
+// An advert buff, taken from the buff panel, shows itself on the buff bar; a reward popup would only repeat it.
+// Boosts bought in any other shop are paid like any goods, with the popup.
+bool OnlyAdvertBuffs(const cShopGoods& goods, const RewardData& reward) {
+  if (goods.ShopType != eShopType::ST_AdsShop) return false;
   const auto is_buff = [](eItemType item) { return rules::BuffRow(Tables(), item) != nullptr; };
   return reward.ExpReward == 0 && std::ranges::all_of(reward.FinanceRewards, is_buff, &FinanceData::ItemType) &&
          std::ranges::all_of(reward.ItemRewards, is_buff, &CommonItemData::ItemType);
@@ -214,7 +216,7 @@ void ShopDataModel::BuyQuietly(const cShopGoods& goods, std::function<void(bool 
 }
 
 void ShopDataModel::TellPurchase(const cShopGoods& goods, int amount, const rules::Paid& paid, bool show) {
-  Store().Show_Paid(paid, show && !rules::IsEmpty(paid.reward) && !OnlyBuffs(paid.reward));
+  Store().Show_Paid(paid, show && !rules::IsEmpty(paid.reward) && !OnlyAdvertBuffs(goods, paid.reward));
   Store().Set_Pass_Status();
   hooks::stats::Get_CostumePossession();
   RefreshBuffStats();

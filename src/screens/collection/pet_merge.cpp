@@ -15,6 +15,7 @@
 #include "rules/amounts.h"
 #include "rules/pets.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
 
 REGISTER_COMPONENT(PetMergeSlotUI);
 REGISTER_COMPONENT(PetMergeUI);
@@ -68,7 +69,7 @@ void PetMergeUI::OpenUI() {
 void PetMergeUI::UpdateInit() {
   int total = 0;
   for (const Ref<PetMergeSlotUI>& toggle : toggleList) total += toggle->GetCount();
-  totalText->SetText(Localize::Format("UI", ui_text::kTotalText, total));
+  totalText->SetText(Localize::Format("UI", ui_text::kObtainText, total));
   mergeButton->SetInteractable(!sendRarity.empty() && !serverDelay);
 }
 
@@ -92,7 +93,10 @@ void PetMergeUI::OnClickMerge() {
 
 ErrorCode PetMergeUI::AskMergeAll(std::vector<eEquipmentRarity> rarities, Ref<PetMergeUI> popup) {
   const auto settled = [popup](ErrorCode result, const rules::Paid& paid) {
-    if (result == ErrorCode::Success && !paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
+    if (result == ErrorCode::Success) {
+      SoundManager::i().Sound_SE_Play("Sound_Pet_Merge");
+      if (!paid.reward.ItemRewards.empty()) openers::Rewards.ShowReward(paid.reward);
+    }
     if (!popup) return;
     popup->serverDelay = false;
     if (result != ErrorCode::Success) return;

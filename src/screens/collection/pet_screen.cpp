@@ -377,7 +377,6 @@ void PetInfoUI::InitData() {
   ShowPetStars(*starList, *redstarList, record->Grade);
   const bool owned = record->Amount >= 1;
   lockObj->SetActive(!owned);
-  equipButton->SetInteractable(owned);  // only an owned pet can join the deck
   if (!owned) {
     const auto* where = Tables().Pet_DataTable.PetAcquisitionInfor.Find(&cPetAcquisitionInfor::ItemType, pet);
     lockText->SetText(

@@ -111,18 +111,16 @@ void RelicSlot::UpdateUI() {
   const cRelicLevelup* next = LevelRow(*family_, relic_, level + 1);
   const int64_t owned = ItemDataModel::GetItemAmount(display->ItemType);
 
-  // At the top nothing rises and nothing is spent: the value stands alone and the copies are only counted.
+  // Without a next row the next value is the current one, as at the top.
   const bool top = level >= display->MaxLv;
-  const bool rises = !top && next;
   levelText->SetText(Localize::Format("UI", ui_text::kLevelOfMostText, level, display->MaxLv));
   curValue->SetText(screens::EffectValueText(relic_, row->AbilityValue));
-  nextValue->SetText(rises ? screens::NextEffectValueText(relic_, next->AbilityValue) : "");
-  // Below the top: the copies held against those a level takes, no copy at all standing out.
+  nextValue->SetText(screens::NextEffectValueText(relic_, (next ? next : row)->AbilityValue));
+  // The copies held against those a level takes, no copy at all standing out.
   const std::string held = owned == 0 ? std::string("<color=vov>0</color>") : std::to_string(owned);
-  relicAmountText->SetText(top ? BigInteger_Script::BigInteger_Text_1(owned)
-                               : Localize::Format("UI", ui_text::kFractionText, held, row->ConsumableItemCount));
+  relicAmountText->SetText(Localize::Format("UI", ui_text::kFractionText, held, row->ConsumableItemCount));
   upgradePercentText->SetText(
-      top ? "" : Localize::Format("UI", ui_text::kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
+      Localize::Format("UI", ui_text::kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
 
   isUpgrade = !top && owned >= row->ConsumableItemCount;
   marked_ = owned >= row->ConsumableItemCount;

@@ -48,7 +48,7 @@ TimeSpan Left() { return Android()->AndroidDailyRewardTime - ServerNow(); }
 
 // ---- the lobby's part
 
-void DungeonAndroidInfoUI::ShowInfo(int stage) {
+bool DungeonAndroidInfoUI::ShowInfo(int stage) {
   const auto android = Android();
   const bool claimable = DungeonDataModel::instance().isVovDot;
   rewardParticle->SetActive(claimable);
@@ -68,6 +68,7 @@ void DungeonAndroidInfoUI::ShowInfo(int stage) {
   }
   rewardTime = kTimerSeconds;
   ShowTimer();
+  return remind;
 }
 
 void DungeonAndroidInfoUI::HideInfo() {

@@ -21,8 +21,9 @@ struct Paid;
 // Inside the lobby's stage panel while the android dungeon is chosen.
 class DungeonAndroidInfoUI : public Component {
  public:
-  // Draws the step `stage`, and the reminder of a daily reward that is due, once a server day.
-  void ShowInfo(int stage);
+  // Draws the step `stage`, and the reminder of a daily reward that is due, once a server day. True when the
+  // reminder shows.
+  bool ShowInfo(int stage);
   void HideInfo();
   void OnClickDungeonInfo();
   void OnClickKillReward();

@@ -166,7 +166,14 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   // The android dungeon's steps pass a little faster under a held arrow.
   for (HoldButton* arrow : {leftArrow.get(), rightArrow.get()})
     arrow->SetInterval(android ? kAndroidArrowSeconds : kArrowSeconds);
-  android ? androidInfo->ShowInfo(curStage) : androidInfo->HideInfo();
+  // The reminder of a due daily reward lights the left button until the android step is drawn again, or a kind of
+  // the power panel takes the button.
+  if (android) {
+    effect->SetActive(androidInfo->ShowInfo(curStage));
+  } else {
+    androidInfo->HideInfo();
+    if (type != KMT_PetDungeon) effect->SetActive(false);
+  }
   // Only the next stage can be entered; the android dungeon, once wholly cleared, replays its last one.
   const cDungeon* dungeon = DungeonRow(type);
   const bool open = dungeon && BestMainStage() >= dungeon->StageOpenNumber;

@@ -87,6 +87,8 @@ class DungeonInfoManager : public Component {
   WIDGET(Node, autoButton);
   WIDGET(Node, autoImage);
   WIDGET(Node, leftVovDot);
+  // Lights the left button, as the reminder of a daily reward does.
+  WIDGET(Node, effect);
   WIDGET(DungeonAndroidInfoUI, androidInfo);
   WIDGET(DungeonPetInfoUI, petInfo);
   WIDGET(Node, receiveReward);

@@ -10,6 +10,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/text_keys/ui.h"
+#include "rules/equipment.h"
 #include "rules/lookup.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hooks.h"
@@ -34,6 +35,7 @@ using rules::OptionOwnerKind;
 
 namespace {
 
+// The slots of rings, pets and upgrade-dungeon items: the first slot's text, the next ones follow it.
 constexpr int kMaxChosen = 4;
 constexpr float kHoldStart = 0.5f;
 // The tutorial of re-rolling options: step 2 is the Options tab, step 3 the growth panel's Promotion tab.
@@ -100,11 +102,14 @@ std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Ac
     for (int slot = 0; slot < count; ++slot) rows.push_back({ui_text::kClosedText + slot, 0});
   };
   switch (owner.kind) {
-    case OptionOwnerKind::Equipment:
+    case OptionOwnerKind::Equipment: {
+      const auto piece = rules::FindGear(account, rules::GearKind::Equipment, owner.item);
+      const int level = piece ? piece->Level : 0;
       for (const cAncientEnchantConditionData& row : tables.Equipment_DataTable.AncientEnchantConditionData) {
-        if (row.ItemType == owner.item) rows.push_back({ui_text::kLevelLockText, row.SlotGetLv});
+        if (row.ItemType == owner.item) rows.push_back({ClosedSlotText(level, row), row.SlotGetLv});
       }
       break;
+    }
     case OptionOwnerKind::Ring: {
       const cRingBase* base = rules::RingRow(tables, owner.item);
       int most = 0;

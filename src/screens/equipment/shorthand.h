@@ -2,6 +2,7 @@
 #pragma once
 
 #include "account/battle_events.h"
+#include "foundation/tables/rows/items.h"
 #include "screens/hud/shorthand.h"
 #include "stats/hero.h"
 #include "ui/sound_manager.h"
@@ -22,5 +23,13 @@ using hud::UiText;
 inline constexpr int kNumberText = 239;
 inline constexpr int kPercentText = 268;
 inline constexpr int kLevelText = 289;
+
+// What an option slot of a piece that has not opened it says: the level at which it is opened, or, once the piece
+// stands at that level, that it is opened there with its materials.
+inline int ClosedSlotText(int level, const cAncientEnchantConditionData& slot) {
+  constexpr int kOpensAtLevelText = 227;
+  constexpr int kOpenedUnderLevelUpText = 11051;
+  return level >= slot.SlotGetLv ? kOpenedUnderLevelUpText : kOpensAtLevelText;
+}
 
 }  // namespace equipment

@@ -6,7 +6,9 @@
 #include "rules/quest_state.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hud/badges.h"
+#include "screens/hud/hooks.h"
 #include "ui/back_key.h"
+#include "ui/hooks.h"
 
 REGISTER_COMPONENT(Tech_Quest_Panel_Script);
 REGISTER_ACTIONS(&Tech_Quest_Panel_Script::OnClick_AllReward, &Tech_Quest_Panel_Script::OnClick_Exit);
@@ -60,10 +62,24 @@ void Tech_Quest_Panel_Script::ShowGroup(Quest_list_Script& row, const cAchieveme
   row.Move_Button->clicked.Clear();
   row.Move_Button->clicked.Add(this, [this, target = step.NaviPositionType] { OnClick_Move(target); });
   row.Reward_Button->clicked.Clear();
-  row.Reward_Button->clicked.Add(this, [this, group = row.QuestIdx] { Claim({group}); });
+  row.Reward_Button->clicked.Add(this, [this, group = row.QuestIdx] { Claim({group}, false); });
 }
 
-void Tech_Quest_Panel_Script::OnClick_AllReward() { Claim(ClaimableGroups()); }
+void Tech_Quest_Panel_Script::Reconnect_Init() {
+  asked_.clear();
+  EndBlock();
+}
+
+void Tech_Quest_Panel_Script::OnClick_AllReward() {
+  if (!Claim(ClaimableGroups(), true)) return;
+  blocking_ = true;
+  hud::hooks::panels::Block_UI_ON();
+  All_Receive_Button->SetInteractable(false);
+}
+
+void Tech_Quest_Panel_Script::EndBlock() {
+  if (std::exchange(blocking_, false)) ui::hooks::scene_popups::Block_UI_OFF();
+}
 
 void Tech_Quest_Panel_Script::OnClick_Move(eNaviPositionType naviType) const {
   OnClick_Exit();
@@ -71,23 +87,24 @@ void Tech_Quest_Panel_Script::OnClick_Move(eNaviPositionType naviType) const {
 }
 
 // A group stays claimable until its reply, so it must not be asked for again meanwhile.
-void Tech_Quest_Panel_Script::Claim(std::vector<int> groups) {
+bool Tech_Quest_Panel_Script::Claim(std::vector<int> groups, bool all) {
   std::erase_if(groups, [this](int group) { return !asked_.insert(group).second; });
-  if (groups.empty()) return;
-  if (AskClaim(groups, this) != ErrorCode::Success) {
-    for (const int group : groups) asked_.erase(group);
-  }
+  if (groups.empty()) return false;
+  if (AskClaim(groups, this, all) == ErrorCode::Success) return true;
+  for (const int group : groups) asked_.erase(group);
+  return false;
 }
 
-ErrorCode Tech_Quest_Panel_Script::AskClaim(std::vector<int> groups, Ref<Tech_Quest_Panel_Script> panel) {
+ErrorCode Tech_Quest_Panel_Script::AskClaim(std::vector<int> groups, Ref<Tech_Quest_Panel_Script> panel, bool all) {
   return account::AskThenApply(ReqGetAchievementReward{.GroupIdx = groups},
-                               [panel, groups](ErrorCode verdict, const rules::Paid& paid) {
+                               [panel, groups, all](ErrorCode verdict, const rules::Paid& paid) {
                                  if (verdict == ErrorCode::Success) {
                                    Store().Show_Paid(paid, true);
                                    Store().Achievement_Clear_Check();
                                  }
                                  VovDotManager::SkillVovDot();
                                  if (!panel) return;
+                                 if (all) panel->EndBlock();
                                  for (const int group : groups) panel->asked_.erase(group);
                                  panel->claimed();
                                });

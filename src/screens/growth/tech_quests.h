@@ -16,13 +16,14 @@ class Tech_Quest_Panel_Script : public Component {
 
   void Init_List();
   // The reply to a claim that was under way will not come.
-  void Reconnect_Init() { asked_.clear(); }
+  void Reconnect_Init();
 
   void OnClick_AllReward();
   void OnClick_Exit() const { SetActive(false); }
 
   // Asks the rewards of the groups' next steps, which the reply pays; `panel` hears of it while it is there.
-  static ErrorCode AskClaim(std::vector<int> groups, Ref<Tech_Quest_Panel_Script> panel);
+  // A claim of all of them holds the screen's input until its reply.
+  static ErrorCode AskClaim(std::vector<int> groups, Ref<Tech_Quest_Panel_Script> panel, bool all = false);
   // Told when the reply to a claim has come, while the panel is there.
   Callback<void()> claimed;
 
@@ -30,12 +31,14 @@ class Tech_Quest_Panel_Script : public Component {
   void OnCreate() override;
   void ShowGroup(Quest_list_Script& row, const cAchievementBase& step);
   void OnClick_Move(eNaviPositionType naviType) const;
-  void Claim(std::vector<int> groups);
+  bool Claim(std::vector<int> groups, bool all);
+  void EndBlock();
 
   WIDGET(Node, Rows);
   WIDGET(Button, All_Receive_Button);
   WIDGET(Node, Accept_Dot);
   WidgetPool<Quest_list_Script> Quest_List{Rows, "QuestRow"};
 
-  std::set<int> asked_;  // the groups whose claim awaits its reply
+  std::set<int> asked_;    // the groups whose claim awaits its reply
+  bool blocking_ = false;  // a claim of all holds the input
 };

@@ -60,6 +60,7 @@ const std::map<std::string, void (*)(), std::less<>> kScreens = {
 void MainMenuManager::ShowPanel(bool shown) const {
   menuPanel->SetActive(shown);
   SetAllActive(Menu_Hide_Root, !shown);
+  Open_button_OJ->SetActive(!shown);
   Panel_Shown(shown);
 }
 

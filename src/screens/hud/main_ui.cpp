@@ -25,7 +25,10 @@ void MAIN_R_UI_Script::OnCreate() {
 
 // The battle's first events reach all over the scene, so it starts only when every part has been created.
 void MAIN_R_UI_Script::OnStart() {
-  MenuManager->Panel_Shown.Bind(this, [this](bool shown) { Dungeon_New_OJ->SetActive(!shown && Dungeon_Open); });
+  MenuManager->Panel_Shown.Bind(this, [this](bool shown) {
+    Support_UI->Devil_OJ_Root->SetActive(!shown && OwnsVovCrystal());
+    Dungeon_New_OJ->SetActive(!shown && Dungeon_Open);
+  });
   BindHooks();
   Top_UI_Script->Mode_Init(UI_TYPE::UT_NORMAL);
   hooks::growth::UI_Init();
@@ -120,6 +123,8 @@ void MAIN_R_UI_Script::Show_Level(int level, float filled) const {
 
 void MAIN_R_UI_Script::Init_Vuravuri() const {
   Support_UI->Devil_OJ_Root->Init_Vuravuri();
+  // The open menu keeps the gauge hidden until it closes.
+  if (MenuManager->Return_MenuStatus()) Support_UI->Devil_OJ_Root->SetActive(false);
   Support_UI->VurAvuri_Init();
 }
 

@@ -378,11 +378,11 @@ void NewPackageVC::Init(int idx) {
   const cShopGoods* goods = rules::GoodsRow(Tables(), idx);
   const cGoodsPopupDisplay* display =
       Tables().Shop_DataTable.GoodsPopupDisplay.Find(&cGoodsPopupDisplay::GoodsIDX, idx);
-  if (!goods) return CloseUI();
+  if (!goods || !display) return CloseUI();
   goodsIdx = idx;
   packageExplain->SetText(Localize::Format("GOODSEXPLAIN", goods->Description));
-  nameText->SetText(display ? Localize::Format("UI", display->PopupName) : Localize::Format("GOODS", goods->GoodsName));
-  explainText->SetText(display ? Localize::Format("UI", display->PopupDescription) : std::string());
+  nameText->SetText(Localize::Format("UI", display->PopupName));
+  explainText->SetText(Localize::Format("UI", display->PopupDescription));
   for (size_t i = 0; i < badge.size(); ++i) badge[i]->SetActive(goods->Badge == static_cast<int>(i) + 1);
   packageImage->SetSprite(goods->GoodsImg);
   scroll->InitData(shop::MakePackageData(*goods).packageItem, false);

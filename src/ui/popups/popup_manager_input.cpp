@@ -33,22 +33,34 @@ void PopupUIManager::OnBackKey() {
     BackKey::Offer(nullptr);
     return;
   }
+  // While an enchantment runs on the pet or guild page, the key leaves that page alone; a panel of its own may take it.
+  const bool enchanting = hub.Main_UI && hub.Enchant_Progress && popupList.size() == 1 &&
+                          (Contains("PET_POPUP_UI_Panel") || Contains("Guild_Popup_UI"));
+  if (enchanting) return static_cast<void>(BackKey::Offer(nullptr));
   if (!systemList.empty()) return CloseLast();
   if (BackKey::Offer(popupList.empty() ? nullptr : popupList.back()->node())) return;
   if (!popupList.empty()) return CloseLast();
   OnBackKeyWithNothingOpen();
 }
 
+// Outside the game scene the key asks to quit. In it, the first of these that fits: an open menu closes when the
+// growth panel is open too or the mode is not the main one (else the key would do nothing while the menu shows); the
+// growth panel closes unless the menu is open too; in main mode, unless the resource popup is up, the menu closes or
+// the player is asked to quit; in a dungeon with the menu shut, asked to leave it (the arena has no way out here).
 void PopupUIManager::OnBackKeyWithNothingOpen() {
   const UI_Manager_Script& hub = UI_Manager_Script::instance();
-  if (hub.Main_UI && (hub.Return_PopupCount() > 0 || hub.Resource_On)) return;
-  if (ui::hooks::hud::Return_MenuStatus()) return ui::hooks::hud::CloseMenu();
-  if (ui::hooks::hud::Upgrade_UI_Open_Check()) return ui::hooks::hud::Close_Upgrade();
-
-  const eKlvModeType mode = Server_Data_Info_Script::instance().NowDungeonModeType;
-  if (!hub.Main_UI || mode == eKlvModeType::KMT_MainMode) {
+  if (!hub.Main_UI) return static_cast<void>(OpenPopup("Exit_Popup_UI"));
+  if (hub.Return_PopupCount() > 0) return;
+  const bool menu = ui::hooks::hud::Return_MenuStatus();
+  const bool growth = ui::hooks::hud::Upgrade_UI_Open_Check();
+  const bool main_mode = Server_Data_Info_Script::instance().NowDungeonModeType == eKlvModeType::KMT_MainMode;
+  if (menu && (growth || !main_mode)) return ui::hooks::hud::CloseMenu();
+  if (growth) return ui::hooks::hud::Close_Upgrade();
+  if (main_mode) {
+    if (hub.Resource_On) return;
+    if (menu) return ui::hooks::hud::CloseMenu();
     OpenPopup("Exit_Popup_UI");
-  } else if (mode != eKlvModeType::KMT_Arena) {
+  } else if (Server_Data_Info_Script::instance().NowDungeonModeType != eKlvModeType::KMT_Arena) {
     AskToLeaveMode(this);
   }
 }
