@@ -21,6 +21,7 @@
 #include "screens/hud/badges.h"
 #include "screens/social/language_popup.h"
 #include "ui/hub/ui_manager.h"
+#include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
 #include "ui/sound_manager.h"
@@ -283,6 +284,18 @@ void SettingUIManager::ResultLink() {
 }
 
 void SettingUIManager::OnClickLogout() {
+  // A guild boss fight that is left records nothing, so the player is asked first, as on leaving the fight itself.
+  if (Store().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon) {
+    NoticePopup& notice = PopupUIManager::OpenNotice();
+    notice.InitContent(NoticePopup::kTitleText, ui_text::kLogOutOfGuildBossText);
+    notice.ButtonMode(true);
+    notice.InitAction({}, {this, [] { LogOut(); }});
+    return;
+  }
+  LogOut();
+}
+
+void SettingUIManager::LogOut() {
   SaveData_Script::Data_First_Init();
   SaveData_Script::Save(true);
   ChatServer::Instance().isTryConnect = false;
