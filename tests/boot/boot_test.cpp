@@ -42,7 +42,9 @@ TEST(Boot, AFirstBootAsksItsQuestionsAndASecondAsksNone) {
   {
     BootGame game({.data_directory = installation.path()});
     game.device().country = "DE";
-    game.Run("until Decline_Button\ntap Decline_Button\ntap Back_Button\ntap Learn_Button\ntap Agree_Button");
+    game.Run("until Decline_Button");
+    EXPECT_TRUE(game.Find("Loading_UI")) << "the terms are asked over the loading screen";
+    game.Run("tap Decline_Button\ntap Back_Button\ntap Learn_Button\ntap Agree_Button");
     EXPECT_THAT(game.device().opened_urls(), ElementsAre(HasSubstr("gdpr")));
     drive::BootToTitle(game);
     EXPECT_NE(game.TextOf("rankerName[2]"), "");

@@ -110,7 +110,6 @@ class GDPR : public BaseState {
         tables.GDPR_NationList.FindIf([&](const cGDPR_NationList& row) { return ToLower(row.CountryCode) == country; });
     if (!nation || SaveData_Script::Save_Data().GDPR_Check) return Proceed();
 
-    boot::CloseLoading();
     auto* popup = PopupUIManager::OpenUI<GDPR_UI_Script>(PopupEnum::GDPR_UI_Panel_R);
     const auto type = nation->IsGDPR ? eTermsOfUseType::TOUT_GDPR : eTermsOfUseType::TOUT_CCPA;
     if (const cTermsOfUse_Info* terms = tables.TermsOfUse_Info.Find(&cTermsOfUse_Info::TermsOfUseType, type)) {
@@ -122,10 +121,7 @@ class GDPR : public BaseState {
     if (SaveData_Script::Save_Data().GDPR_Check) Proceed();
   }
 
-  void Exit() override {
-    PopupUIManager::ClosePopup(PopupEnum::GDPR_UI_Panel_R);
-    boot::OpenLoading();
-  }
+  void Exit() override { PopupUIManager::ClosePopup(PopupEnum::GDPR_UI_Panel_R); }
 
   static std::string ReadCountry() {
     const std::string country = HWP_PLUGIN_Script::i().Get_Country();
