@@ -5,6 +5,7 @@
 
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
+#include "engine/audio/audio.h"
 #include "rules/lookup.h"
 #include "screens/growth/crystal_widgets.h"
 #include "screens/growth/tech_quests.h"
@@ -124,6 +125,32 @@ TEST(Growth, AHeldPressTakesItsPriceAtOnceAndItsLevelsAtTheEnd) {
   EXPECT_GT(character.Level, level + 1);
   EXPECT_EQ(character.StatusPoint - points, character.Level - level);
   EXPECT_EQ(game.TextOf("User_Level"), "Lv." + std::to_string(character.Level));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A tap sounds for its step, and again when its levels or points reach the account.
+TEST(Growth, AnUpgradeSoundsAtItsStepAndAgainWhenItArrives) {
+  Growing game;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    account.Finance_Client[eItemType::IT_Gold] = int64_t{1} << 50;
+    account.sCharacterData->StatusPoint = 50;
+  });
+  drive::Reenter(game);
+  const auto plays = [](std::string_view name) {
+    return Audio::Get().effect_plays(Audio::Get().Find("14_Sound_File/SE/" + std::string(name)));
+  };
+  game.ShowTab(0);
+  const int gold = plays("Sound_Gold_LevelUP");
+  game.Tap("Gold_Row_1/Active_Button");
+  game.Step();
+  EXPECT_EQ(plays("Sound_Gold_LevelUP") - gold, 2);
+
+  game.ShowTab(1);
+  const int points = plays("Sound_Growth_LevelUp");
+  game.Tap("Stat_Row_1/Active_Button");
+  game.Step();
+  EXPECT_EQ(plays("Sound_Growth_LevelUp") - points, 2);
+  drive::AwaitReplies(game);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
