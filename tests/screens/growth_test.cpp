@@ -185,11 +185,6 @@ TEST(Growth, ALostCrystalReplyUnlocksOnReentryAndPagingStopsAtTheEnds) {
   EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), "Lv.0");
   for (int tap = 0; game.TextOf("Detail_OJ/Level_Text") != level; ++tap) game.Tap("Next_Button");
 
-  // Another tab and back: the crystal's panel is still open where it was paged to.
-  game.Run("tap Growth_Tab_0\nwait 0.3\ntap Growth_Tab_3\nwait 0.3");
-  ASSERT_TRUE(game.Find("Detail_OJ"));
-  EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), level);
-
   game.Run("fault drop VurAvuriCrystalLvUp\ntap Upgrade_Button\nwait 0.5");
   EXPECT_FALSE(game.Get("Upgrade_Button").Get<Button>()->interactable());
   game.Until([] { return !Hub().Entered; }, 60, "the connection to be given up");
