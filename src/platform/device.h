@@ -30,6 +30,8 @@ class Device {
   std::string app_id = "com.kalvoran.game";
   std::string install_referrer;
   int battery_percent = 100;
+  // A machine on the mains never reports it.
+  bool battery_discharging = false;
   bool launches_browser = false;    // only the windowed client turns this on
   std::string opener = "xdg-open";  // the program that hands an address to the browser
 

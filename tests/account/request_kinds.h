@@ -134,7 +134,8 @@ RequestKind Kind(std::string name, std::function<Request(const Arguments&)> make
   };
 }
 
-// A held button's press, as the screens that hold one take it: a few steps, sent as one request when it ends.
+// A held button's request, as the screens that hold one make it: a few steps, sent as one request when it ends. The
+// screens' own presses, held through their buttons, are compared on both sides in tests/screens/held_presses_test.cpp.
 template <class Request>
 RequestKind Held(std::string name, std::function<Request(const Arguments&)> make) {
   const auto steps = std::make_shared<int>(1);

@@ -284,8 +284,20 @@ TEST_F(ModesTest, TheArenaPaysPointsByItsOutcome) {
       &cBattlePointGet::ArenaDifficultyLevelType, eArenaDifficultyLevelType::ADLT_Hard);
   const int win = row.StartBattlePoint + row.WinBattlePoint;
   const auto wound_hero = [this] { game_.hero().My_Common_Script->HP_NOW /= 2; };
+  // A win is believed no sooner than the hero could fell its opponent, and the poses follow the fall. The hero lasts
+  // until then, whoever it meets.
+  const auto fell_in_time = [&] {
+    CHAR_COMMON_Script& hero = *game_.hero().My_Common_Script;
+    hero.HP_NOW = hero.HP_MAX = BigInteger::Pow(10, 200);
+    const auto soonest = [&] {
+      const server::Account& kept = ServerRecord();
+      return (game_.server().Now() - kept.arena_started).TotalSeconds() >= kept.arena_shortest_win - 2;
+    };
+    game_.Until(soonest, GameConst::ARENA_TIME_LIMIT, "the soonest fall");
+    game_.SlayAll();
+  };
   const std::pair<std::function<void()>, int> endings[] = {
-      {[&] { game_.SlayAll(); }, win},
+      {fell_in_time, win},
       {[&] { BattleGame::Slay(*game_.hero().My_Common_Script); }, row.StartBattlePoint},
       {[&] { OutlastTheClock(); }, win},
       {[&] { OutlastTheClock(wound_hero); }, row.StartBattlePoint},

@@ -31,4 +31,10 @@ for scene in WINDOW_SCENES:
     check(figures["window"][scene], WINDOW_FIGURES, f" of {scene}")
     if figures["window"][scene]["screens_filled"] <= 0:
         sys.exit(f"{scene} filled nothing")
+for name, screen in figures["busy_screens"].items():
+    check(screen, {"open_ms", "frame_p99_ms", "battle_p99_ms", "shown"}, f" of the busy {name}")
+    if screen["shown"] <= 0:
+        sys.exit(f"the busy {name} showed nothing")
+if figures["tour"]["screens"] <= 0 or not figures["tour"]["hourly_rss_mb"]:
+    sys.exit("the tour opened no screen")
 print(printed)

@@ -136,6 +136,23 @@ TEST(Hud, OnePressOfBackClosesTheMenuAndTheNextTheGrowthPanel) {
   EXPECT_FALSE(screens::Hud()->Upgrade_UI_Open_Check);
 }
 
+// The open menu takes the place of the growth panel's button and of the vov gauge, and gives them back as it closes;
+// a run that starts meanwhile does not bring the gauge back.
+TEST(Hud, TheMenuHidesTheGrowthButtonAndTheVovGaugeWhileOpen) {
+  Played game("mid");
+  game.Edit([](rules::Account& account) { account.sVurAvuriData->Crystal = {{eCrystalType::PCT_VovCrystal, 1}}; });
+  ASSERT_TRUE(game.Shows("Devil_OJ_Root"));
+  game.Tap("Menu_Button");
+  EXPECT_FALSE(game.Shows("Open_button_OJ"));
+  EXPECT_FALSE(game.Shows("Devil_OJ_Root"));
+  Events().MainStage_Wave_Delegate_UI(5);
+  EXPECT_FALSE(game.Shows("Devil_OJ_Root"));
+  EXPECT_TRUE(Events().Vuravuri_Available);
+  screens::Hud()->MenuManager->CloseMenu();
+  EXPECT_TRUE(game.Shows("Open_button_OJ"));
+  EXPECT_TRUE(game.Shows("Devil_OJ_Root"));
+}
+
 // Each frame the growth panel covers the same share of what is left of its way, five of it a second.
 TEST(Hud, TheGrowthPanelSlidesInAtItsOwnPace) {
   Played game("mid");
@@ -304,6 +321,17 @@ TEST(Hud, AnAdvertBuffCountsDownAndTakesItsPowerWithIt) {
   EXPECT_GT(hero.PLS_FinalDamage, plain_damage);
   game.Until([&] { return !game.Shows("Buff_OJ"); }, 6, "the buff to end");
   EXPECT_EQ(hero.PLS_FinalDamage, plain_damage);
+}
+
+// A day or more left reads in whole hours, as less than a day does.
+TEST(Hud, AnAdvertBuffOfMoreThanADayShowsWholeHours) {
+  Played game("mid");
+  game.Edit([](rules::Account& account) {
+    rules::UseBuffItem(Tables(), account, eItemType::IT_AdBuff01_EXP, UpdateInfo::ServerTime());
+    account.sBuffData.back()->EndTime = UpdateInfo::ServerTime().AddSeconds(26 * 3600 + 4 * 60 + 30);
+  });
+  game.Step();
+  EXPECT_EQ(game.TextOf("BuffTime_Text"), "26h");
 }
 
 // The free buff's hint, once raised, waits for the tap that opens the buffs, whatever the account already runs.

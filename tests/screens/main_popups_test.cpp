@@ -14,6 +14,7 @@
 #include "openers/collection.h"
 #include "openers/hud.h"
 #include "openers/rewards.h"
+#include "platform/services.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/stages/stage_info.h"
@@ -107,6 +108,16 @@ TEST(StageList, MovesToARepeatStageOnceConfirmedAndTheServerAgrees) {
   EXPECT_EQ(Store().NowDungeonID, repeat_stage);
   game.Wait(2);
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+// The strip shows one chapter, whose name stands above it: its entries and the selected stage are numbered within it.
+TEST(StageList, NumbersItsStagesWithinTheChapter) {
+  Playing game("mid");
+  openers::Hud.Stage_UI_Panel_Init();
+  game.Settle();
+  game.Tap("StageEntry[2]");
+  EXPECT_EQ(game.TextOf("StageEntry[2]/Stage_Number_Text"), "Stage 3");
+  EXPECT_EQ(game.TextOf("Chapter_Idx"), "Stage 3");
 }
 
 TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {
@@ -210,6 +221,18 @@ TEST(PowerSave, TalliesTheStagesAndEndsByAFullSlideOrAReentry) {
   drive::Reenter(game);
   EXPECT_FALSE(Hub::instance().Powersavemode);
   EXPECT_EQ(Clock::DrawInterval(), 1);
+}
+
+// The charging mark stands while the battery is not running down.
+TEST(PowerSave, TheChargingMarkGoesWhileTheBatteryRunsDown) {
+  Playing game("mid");
+  platform::Device& device = game.game().services.device;
+  openers::Hud.PowerSave_Popup_Init({});
+  game.Step(2);
+  EXPECT_TRUE(game.Find("Battery_Status_Img"));
+  device.battery_discharging = true;
+  game.Step(2);
+  EXPECT_FALSE(game.Find("Battery_Status_Img"));
 }
 
 TEST(PowerSave, TheBackKeyLeavesItAsAFullSlideDoes) {

@@ -12,6 +12,8 @@
 #include "rules/record_search.h"
 #include "rules/stage_progress.h"
 #include "server/administration.h"
+#include "server/play/guilds.h"
+#include "server/play/run_checks.h"
 #include "server/seeded_player.h"
 #include "stats/core/combat_power.h"
 
@@ -135,8 +137,8 @@ void FightGuildBoss(Claimant& c) {
   c.game.Ask(ReqEnterGame{});
   ASSERT_EQ(c.game.Ask(ReqDungeonStart{eKlvModeType::KMT_GuildBossDungeon, 1}).Error, Success);
   c.Wait(GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT);
-  const BigInteger power = stats::CombatPowerOf({Tables(), c.Stored(), c.host.utc_now});
-  const BigInteger total = power * BigInteger(static_cast<int64_t>(GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT));
+  const int guild_level = c.host.server->store.Read<StoredGuild>(1)->info.Level;
+  const BigInteger total = MostGuildBossDamage(Tables(), c.Stored(), guild_level, c.host->Now()) / BigInteger(2);
   const int steps = rules::GuildBossStepsPassed(Tables(), total);
   ASSERT_GT(steps, 1);
   ASSERT_EQ(c.game.Ask(ReqGuildDamageRecord{.DungeonId = steps, .TotalDamage = total.ToString()}).Error, Success);

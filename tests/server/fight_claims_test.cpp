@@ -12,6 +12,8 @@
 #include "rules/rewards.h"
 #include "rules/stage_progress.h"
 #include "server/administration.h"
+#include "server/play/guilds.h"
+#include "server/play/run_checks.h"
 #include "server/seeded_player.h"
 #include "stats/core/combat_power.h"
 
@@ -34,6 +36,7 @@ class FightClaims : public testing::Test, protected SeededPlayer {
     return game.Ask(ReqGuildDamageRecord{.DungeonId = steps, .TotalDamage = total.ToString()}).Error;
   }
   int BestStep() { return game.Ask(ReqGetMyGuildInfo{}).GuildBossDungeon->MaxStep; }
+  int BossGuildLevel() { return host.server->store.Read<StoredGuild>(1)->info.Level; }
 };
 
 // A record needs the account's own run, a fight that ran its time and a hero who could deal it; the step rewards pay
@@ -54,17 +57,22 @@ TEST_F(FightClaims, AGuildBossRecordIsBelievedOnlyOfAFightTheHeroCouldHaveFought
   EXPECT_EQ(Record(sixty_nines), InvalidRequest) << "more than the hero could deal";
   EXPECT_EQ(BestStep(), 0);
 
-  // An honest run deals well under its combat power's worth a second, steps included.
+  // The most that the hero could deal at its very best, in its guild, is believed, steps included; a little more is
+  // not.
+  const auto most_now = [&] { return MostGuildBossDamage(tables, Stored(), BossGuildLevel(), host->Now()); };
+  game.Ask(ReqDungeonStart{kBoss, 1});
+  Wait(kFightSeconds);
+  EXPECT_EQ(Record(most_now() + BigInteger(1)), InvalidRequest) << "just over the bound";
   game.Ask(ReqDungeonStart{kBoss, 1});
   game.Ask(ReqDungeonStart{kBoss, 2});
   Wait(kFightSeconds);
-  const BigInteger honest = Power() * BigInteger(static_cast<int64_t>(kFightSeconds));
-  const int reached = rules::GuildBossStepsPassed(tables, honest);
+  const BigInteger most = most_now();
+  const int reached = rules::GuildBossStepsPassed(tables, most);
   ASSERT_GT(reached, 1);
   ASSERT_LT(reached, 50);
-  EXPECT_EQ(Record(honest), Success);
+  EXPECT_EQ(Record(most), Success);
   EXPECT_EQ(BestStep(), reached);
-  EXPECT_EQ(Record(honest + BigInteger(1)), InvalidRequest) << "one record for each run";
+  EXPECT_EQ(Record(most), InvalidRequest) << "one record for each run";
 
   EXPECT_EQ(game.Ask(ReqGetGuildBossDungeonReward{50}).Error, InvalidRequest);
   EXPECT_EQ(game.Ask(ReqGetGuildBossDungeonReward{reached}).Error, Success);
@@ -104,13 +112,17 @@ TEST_F(FightClaims, AnArenaWinNeedsItsOwnStartAFightAndAnOpponentTheHeroCouldBea
   EXPECT_EQ(tickets(), 199);
   EXPECT_EQ(points(), before) << "a win sooner than a fight counts for nothing";
 
-  // Once that fight is long over, one that lasts is won.
+  // Once that fight is long over, one that lasts as long as the hero needs to fell its opponent is won.
   Wait(120);
   const int settled = points();
   EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, Success);
   EXPECT_EQ(game.Ask(ReqArenaBattleStart{ADLT_Hard}).Error, InvalidRequest);
   EXPECT_EQ(tickets(), 198);
-  Wait(30);
+  const double soonest = host->store.Read<Account>(id)->arena_shortest_win;
+  ASSERT_GT(soonest, 2) << "more than the poses";
+  Wait(soonest - 0.1);
+  EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest) << "sooner than it could be won";
+  Wait(0.2);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hell, true}).Error, InvalidRequest) << "not the one started";
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, Success);
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, true}).Error, InvalidRequest) << "counted once";

@@ -73,6 +73,12 @@ class TimedFrames {
         frames, [] {}, [&] { return InBusyBattle(driver_, mode_); });
   }
 
+  // A fresh run of the battle, so that the end of the last one closes nothing that opens over it soon.
+  void StartAfresh() {
+    drive::StartMode(driver_, mode_, stage_);
+    ToBusyBattle(driver_, mode_, stage_);
+  }
+
   double Percentile99(int frames, const std::function<void()>& open, const std::function<bool()>& shown) {
     std::vector<double> times;
     while (std::ssize(times) < frames) {
@@ -164,6 +170,8 @@ BusyScreen SummonThirty(const Settings& settings) {
   if (options.size() < 3 || options[2]->SummonAmount != kSummons) throw drive::Failure("no summon of thirty");
   TimedFrames frames(*driver, settings);
   BusyScreen screen{.battle_p99_ms = frames.BattlePercentile99(ScreenFrames(settings))};
+  // The results stay open for a while before thirty are summoned, longer than the battle may have left.
+  frames.StartAfresh();
   openers::Collection.Summon(kKind, {});
   for (int i = 0; i < kWarmFrames; ++i) frames.Frame();
   // The reply has been applied once the summon level's experience has grown.

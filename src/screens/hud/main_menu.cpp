@@ -62,6 +62,8 @@ void MainMenuManager::ShowPanel(bool shown) const {
   const MAIN_R_UI_Script& screen = *MAIN_R_UI_Script::Instance();
   menuPanel->SetActive(shown);
   SetAllActive(Menu_Hide_Root, !shown);
+  Open_button_OJ->SetActive(!shown);
+  screen.Support_UI->Devil_OJ_Root->SetActive(!shown && OwnsVovCrystal());
   screen.Dungeon_New_OJ->SetActive(!shown && screen.Dungeon_Open);
 }
 

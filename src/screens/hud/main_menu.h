@@ -32,4 +32,5 @@ class MainMenuManager : public Component {
 
   WIDGET(Node, menuPanel);
   WIDGET_LIST(Node, Menu_Hide_Root);  // what the panel takes the place of
+  WIDGET(Node, Open_button_OJ);       // the growth panel's, hidden with those
 };

@@ -116,6 +116,8 @@ void MAIN_R_UI_Script::Show_Level(int level, float filled) const {
 
 void MAIN_R_UI_Script::Init_Vuravuri() const {
   Support_UI->Devil_OJ_Root->Init_Vuravuri();
+  // The open menu keeps the gauge hidden until it closes.
+  if (MenuManager->Return_MenuStatus()) Support_UI->Devil_OJ_Root->SetActive(false);
   Support_UI->VurAvuri_Init();
 }
 

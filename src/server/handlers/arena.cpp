@@ -11,6 +11,7 @@
 #include "server/play/run_checks.h"
 #include "stats/core/arena_opponents.h"
 #include "stats/core/combat_power.h"
+#include "stats/core/opponent_finals.h"
 
 namespace server {
 namespace {
@@ -56,20 +57,37 @@ RspGetArenaMatchingInfo Handle(Context& context, const ReqGetArenaMatchingInfo&)
   return Offers(context, HeroPower(context));
 }
 
-// The power that the opponent selection shows for the opponent on offer: the player's own, or that of the computer
-// opponent which the client puts in place of nobody.
-BigInteger FoePower(Context& context, eArenaDifficultyLevelType difficulty) {
+// The opponent on offer, as the opponent selection shows it: a player, or the computer opponent that the client puts
+// in place of nobody. Its power, and the soonest that the hero could beat it.
+struct OfferedFoe {
+  BigInteger power;
+  double shortest_win = 0;
+};
+
+OfferedFoe FoeOf(Context& context, eArenaDifficultyLevelType difficulty) {
   const BigInteger power = HeroPower(context);
   const RspGetArenaMatchingInfo offers = Offers(context, power);
-  if (const auto player = offers.ArenaMatchingData.ValueOr(difficulty)) return BigNumberOf(player->CombatPower);
+  const stats::Baseline baseline(context.tables);
+  const auto shortest = [&](const stats::Finals& foe, bool corrected) {
+    return ShortestArenaWin(context.tables, context.player(), CurrentArena(context), context.now, foe, corrected);
+  };
+  if (const auto player = offers.ArenaMatchingData.ValueOr(difficulty)) {
+    return {BigNumberOf(player->CombatPower),
+            shortest(stats::ArenaPlayerFinals(context.tables, baseline, *player), true)};
+  }
   const cAIPlayer* computer = stats::ArenaComputerOpponent(context.tables, difficulty, power);
-  return computer ? BigNumberOf(computer->BST_Power) : BigInteger();
+  if (!computer) return {};
+  const cEquipment& loadout =
+      context.tables.AIPlayer_DataTable.Equipment.FindOrDefault(&cEquipment::AIPlayerIDX, computer->AIPlayerIDX);
+  return {BigNumberOf(computer->BST_Power),
+          shortest(stats::ArenaComputerFinals(context.tables, baseline, *computer, loadout), false)};
 }
 
 RspArenaBattleStart Handle(Context& context, const ReqArenaBattleStart& request) {
   CheckArenaStart(context);
   ApplyRule(context, request);
-  NoteArenaStart(context, request.DifficultyType, FoePower(context, request.DifficultyType));
+  const OfferedFoe foe = FoeOf(context, request.DifficultyType);
+  NoteArenaStart(context, request.DifficultyType, foe.power, foe.shortest_win);
   return {};
 }
 

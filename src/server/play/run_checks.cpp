@@ -1,11 +1,16 @@
 #include "server/play/run_checks.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <utility>
 
 #include "foundation/tables/game_const.h"
 #include "rules/lookup.h"
+#include "server/play/guilds.h"
+#include "stats/best_damage.h"
 #include "stats/core/combat_power.h"
+#include "stats/core/fixed_point.h"
 #include "stats/core/recommended_power.h"
 
 namespace server {
@@ -15,8 +20,8 @@ using enum eKlvModeType;
 
 // The boss fight always runs its whole time; its start and its record may wait a little behind other requests.
 constexpr double kRecordTransitSeconds = 5;
-// The most damage a second that a hero deals for each point of its combat power, with room for lucky hits.
-constexpr int64_t kDamagePerPowerSecond = 1000;
+// The room left above the hero's very best, for what the reckoning of it leaves out.
+constexpr float kBestDamageMargin = 1.5f;
 constexpr double kBossFightSeconds = GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT;
 
 // A run is won no sooner than its stage's row says, nor sooner than this.
@@ -24,11 +29,41 @@ constexpr double kFastestWinSeconds = 1;
 // Reports wait behind other requests and arrive in bunches, so the pace is kept over a while.
 constexpr double kPaceAllowanceSeconds = 60;
 
-// Both sides hold their poses for two seconds before an arena result goes out; a strong hero can win the fight
-// itself in a moment.
-constexpr double kFastestArenaWinSeconds = 2;
+// Both sides hold their poses for two seconds before an arena result goes out.
+constexpr double kArenaPoseSeconds = 2;
 // A battle runs out of time after its limit, then the poses, and its result may wait behind other requests.
-constexpr double kLongestArenaSeconds = GameConst::ARENA_TIME_LIMIT + 2 + kRecordTransitSeconds;
+constexpr double kLongestArenaSeconds = GameConst::ARENA_TIME_LIMIT + kArenaPoseSeconds + kRecordTransitSeconds;
+
+// The boss's attacks and its skills together land no more often than twice each of its attack delays.
+double BossHitsASecond(const cMonsterStatBase* boss) {
+  return boss && boss->AttackDelay > 0 ? 2 / boss->AttackDelay : 2;
+}
+
+// The least of the factors of a correction column, of which 0 leaves the value as it is.
+template <class Column>
+BigInteger LeastCorrection(const DataTables& tables, Column column) {
+  std::optional<BigInteger> least;
+  for (const cPVP_correction& band : tables.Arena_DataTable.PVP_correction) {
+    BigInteger factor = (band.*column)();
+    if (factor.IsZero()) factor = BigInteger(1);
+    if (!least || factor < *least) least = factor;
+  }
+  return least.value_or(BigInteger(1));
+}
+
+// The hero's very best damage a second on the opposing hero of an arena fight.
+BigInteger BestArenaDamage(const DataTables& tables, const rules::Account& hero, const RspGetArenaInfo& arena,
+                           DateTime now, const stats::Foe& foe) {
+  stats::Situation in_arena{.tables = tables, .account = hero, .now = now, .mode = KMT_Arena};
+  if (!arena.SkillDeck.empty()) in_arena.arena_skills = arena.SkillDeck.front();
+  if (!arena.CompanionDeck.empty()) in_arena.arena_companions = arena.CompanionDeck.front();
+  // Against a computer opponent the hero fights as it stood before, under the main stage's rules.
+  const stats::Situation before{.tables = tables, .account = hero, .now = now};
+  const stats::BestDamage arena_rules = stats::BestDamageOf(in_arena, foe);
+  const stats::BestDamage main_rules = stats::BestDamageOf(before, foe);
+  return std::max(arena_rules.hero, main_rules.hero) + std::max(arena_rules.skills, main_rules.skills) +
+         std::max(arena_rules.companions, main_rules.companions);
+}
 
 // The current run as the account has it: the latest start that has not been reported.
 bool IsOpenRun(Context& context, eKlvModeType mode, int stage) {
@@ -118,9 +153,41 @@ void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord&, const
   Account& account = context.account();
   const std::optional<DateTime> started = std::exchange(account.guild_boss_started, std::nullopt);
   Require(started && (context.now - *started).TotalSeconds() >= kBossFightSeconds - kRecordTransitSeconds);
-  const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
-  const BigInteger most = power * BigInteger(kDamagePerPowerSecond * static_cast<int64_t>(kBossFightSeconds));
-  Require(total <= most);
+  const StoredGuild* guild = account.guild_id != 0 ? context.store.Read<StoredGuild>(account.guild_id) : nullptr;
+  const std::optional<int> guild_level = guild ? std::optional(guild->info.Level) : std::nullopt;
+  Require(total <= MostGuildBossDamage(context.tables, context.player(), guild_level, context.now));
+}
+
+BigInteger MostGuildBossDamage(const DataTables& tables, const rules::Account& player, std::optional<int> guild_level,
+                               DateTime now) {
+  const cMonsterStatBase* boss = tables.MonsterStatBase_DataTable.MonsterStatBase.Find(
+      &cMonsterStatBase::MonsterIDX, GameConst::GUILDBOSSDUNGEON_MONSTER_IDX);
+  const stats::Situation situation{
+      .tables = tables, .account = player, .now = now, .mode = KMT_GuildBossDungeon, .guild_level = guild_level};
+  const stats::Foe foe{.defense = BigInteger(boss ? boss->MonsterDef : 0),
+                       .armor = static_cast<float>(boss ? boss->ArmorValue : 0),
+                       .attacks_a_second = BossHitsASecond(boss)};
+  const BigInteger per_second = stats::BestDamageOf(situation, foe).PerSecond();
+  return stats::Multiply_Solution(per_second, kBestDamageMargin * static_cast<float>(kBossFightSeconds));
+}
+
+double ShortestArenaWin(const DataTables& tables, const rules::Account& hero, const RspGetArenaInfo& arena,
+                        DateTime now, const stats::Finals& foe, bool corrected) {
+  BigInteger hit_points = foe.PLS_FinalHitPoint;
+  BigInteger defense = foe.PLS_FinalDefense;
+  if (corrected) {
+    hit_points = stats::Multiply_Solution(hit_points, LeastCorrection(tables, &cPVP_correction::HP_value_BigInteger));
+    defense = stats::Multiply_Solution(defense, LeastCorrection(tables, &cPVP_correction::DF_value_BigInteger));
+  }
+  // Its hits on the hero are not reckoned: the hero may spend the whole fight in its stronger form.
+  const stats::Foe against{.defense = defense,
+                           .armor = foe.Return_PLS_Attribute(eEffectType::ET_ArmorPiercing),
+                           .attacks_a_second = std::numeric_limits<double>::infinity(),
+                           .arena_hero = true};
+  const BigInteger best =
+      stats::Multiply_Solution(BestArenaDamage(tables, hero, arena, now, against), kBestDamageMargin);
+  if (best.IsZero()) return kArenaPoseSeconds + GameConst::ARENA_TIME_LIMIT;
+  return kArenaPoseSeconds + std::stod(hit_points.ToString()) / std::stod(best.ToString());
 }
 
 // A fight that the player leaves sends no result, so an open battle holds only for as long as it could last.
@@ -129,18 +196,20 @@ void CheckArenaStart(Context& context) {
   Require(!account.arena_battle || (context.now - account.arena_started).TotalSeconds() > kLongestArenaSeconds);
 }
 
-void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty, const BigInteger& foe_power) {
+void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty, const BigInteger& foe_power,
+                    double shortest_win) {
   Account& account = context.account();
   account.arena_battle = difficulty;
   account.arena_started = context.now;
   account.arena_foe_power = foe_power;
+  account.arena_shortest_win = shortest_win;
 }
 
 void CheckArenaResult(Context& context, const ReqArenaBattleResult& result) {
   Account& account = context.account();
   Require(std::exchange(account.arena_battle, std::nullopt) == result.DifficultyType);
   if (!result.bWin || result.DifficultyType == eArenaDifficultyLevelType::ADLT_Normal) return;
-  Require((context.now - account.arena_started).TotalSeconds() >= kFastestArenaWinSeconds);
+  Require((context.now - account.arena_started).TotalSeconds() >= account.arena_shortest_win);
   KeepPace(context, kFastestWinSeconds);
   const BigInteger power = stats::CombatPowerOf({context.tables, context.player(), context.now});
   Require(!stats::IsOutmatched(account.arena_foe_power, power));

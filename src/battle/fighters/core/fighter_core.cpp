@@ -5,6 +5,7 @@
 #include "battle/fighters/hero/hero.h"
 #include "battle/hub/gameplay.h"
 #include "foundation/tables/game_const.h"
+#include "stats/best_damage.h"
 
 using battle::Multiply_Operation;
 
@@ -15,7 +16,7 @@ constexpr std::array kAnchorNames{"Top", "Middle", "Feet"};
 constexpr float kHundredth = 0.01f;
 
 // How far one stat outweighs the other, from -100 to 100. Two zeros give NaN, which the callers' rules count on.
-float Advantage(float attacker, float defender) { return (attacker - defender) / (attacker + defender) * 100; }
+using stats::Advantage;
 
 // NaN gives the floor.
 float WithinPercent(float value, float floor) { return std::min(value > floor ? value : floor, 100.f); }
@@ -120,25 +121,24 @@ bool CHAR_COMMON_Script::Accuracy_Check_Operation(const DAMAGE_DATA& hit) const 
 
 float CHAR_COMMON_Script::ArmorPiercing(const DAMAGE_DATA& hit) const {
   const float armor = Common_Init_Data.ArmorValue;
-  const bool arena_hero = IsArenaHero();
+  if (IsArenaHero()) {
+    return stats::PiercingOnArenaHero(hit.Base_ArmorPiercing, hit.Char_ArmorPiercing,
+                                      Common_Init_Data.PVP_MY_ArmorPiercing, armor);
+  }
+  if (Char_Common_Type() == CHAR_COMMON_TYPE::ENEMY) {
+    return stats::PiercingOnMonster(hit.Base_ArmorPiercing, hit.Char_ArmorPiercing, armor);
+  }
   float piercing = hit.Base_ArmorPiercing;
   float floor = 0;
   if (hit.Char_ArmorPiercing + armor != 0) {
-    piercing += Advantage(hit.Char_ArmorPiercing, arena_hero ? Common_Init_Data.PVP_MY_ArmorPiercing : armor);
-    if (!arena_hero) floor = GameConst::MINIMUM_ARMORPIERCING_VALUE * 100;
+    piercing += Advantage(hit.Char_ArmorPiercing, armor);
+    floor = GameConst::MINIMUM_ARMORPIERCING_VALUE * 100;
   }
-  piercing = WithinPercent(piercing, floor);
-
-  if (arena_hero) return std::min(piercing, GameConst::PVP_LEADER_COMPANION_ARMORPIERCING_VALUE_MAX * kHundredth);
-  if (Char_Common_Type() != CHAR_COMMON_TYPE::ENEMY) return piercing;
-  return std::min(piercing, GameConst::LEADER_COMPANION_ARMORPIERCING_VALUE_MAX * kHundredth);
+  return WithinPercent(piercing, floor);
 }
 
 BigInteger CHAR_COMMON_Script::AfterDefense(BigInteger damage, float piercing) const {
-  const BigInteger& full = Common_Init_Data.DefenseValue;
-  const BigInteger defense = full + 1 - full * static_cast<int>(piercing) / 100;
-  const int reduction = (defense * 10000 / (defense + 100)).ToInt32();
-  return Multiply_Operation(std::move(damage), 1 - 0.0001f * reduction);
+  return stats::ThroughDefense(damage, Common_Init_Data.DefenseValue, piercing);
 }
 
 void CHAR_COMMON_Script::HP_Minus(const BigInteger& Minus_Value) {

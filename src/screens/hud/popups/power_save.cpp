@@ -85,6 +85,7 @@ void POWERSAVE_MODE_POPUP_Script::ShowStatus() {
   Current_Time->SetText(Format("{0:D2}:{1:D2}", now.Hour(), now.Minute()));
   Current_Battery->SetText(Format("{0} %", device.battery_percent));
   Battery_Percent_Img->SetFillAmount(static_cast<float>(device.battery_percent) / 100);
+  Battery_Status_Img->SetActive(!device.battery_discharging);
 
   const TimeSpan running = now - Active_Time;
   Time_Text->SetText(Format("{0:D2} : {1:D2} : {2:D2}", SaturateCast<int>(running.TotalHours()), running.Minutes(),

@@ -24,6 +24,7 @@ class POWERSAVE_MODE_POPUP_Script : public Component {
   WIDGET(Text, Current_Time);
   WIDGET(Text, Current_Battery);
   WIDGET(Image, Battery_Percent_Img);
+  WIDGET(Image, Battery_Status_Img);
   WIDGET(Text, Time_Text);
   WIDGET(Text, Stage_Text);
   WIDGET(Text, Clear_Time_Text);

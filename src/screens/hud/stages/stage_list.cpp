@@ -35,6 +35,9 @@ std::string StageLabel(int stage) {
   return Localize::Format("UI", 208, StageRow(stage).ChapterIDX, StageRow(stage).ChapterStageIDX);
 }
 
+// Within the chapter that the list shows.
+std::string NumberInChapter(int stage) { return Localize::Format("UI", 491, StageRow(stage).ChapterStageIDX); }
+
 bool IsClearedRepeatStage(const cMainStage& stage) {
   return stage.MainStageType == MST_NomalRepeatStage && stage.StageNumber <= BestMainStage();
 }
@@ -84,7 +87,7 @@ int DifficultyOf(const cMainStageRecommendedPower& stage) {
 void Stage_List_Script::Show(const cMainStage& stage) {
   const eMainStageType type = stage.MainStageType;
   Current_Stage = stage.StageNumber;
-  Stage_Number_Text->SetText(StageLabel(stage.StageNumber));
+  Stage_Number_Text->SetText(NumberInChapter(stage.StageNumber));
   Bonus_OJ->SetActive(type == MST_DiaBouns || type == MST_GoldBouns || type == MST_GrowthStone);
   Repeat_OJ->SetActive(type == MST_NomalRepeatStage);
   Normal_OJ->SetActive(!Bonus_OJ->node()->active() && !Repeat_OJ->node()->active());
@@ -197,7 +200,7 @@ void Stage_UI_Panel_Script::OnClick_StageList(int stage) {
 
 void Stage_UI_Panel_Script::Init_Basics() {
   const cMainStageRecommendedPower& recommended = screens::RecommendedFor(CurrentStage);
-  Chapter_Idx->SetText(StageLabel(CurrentStage));
+  Chapter_Idx->SetText(NumberInChapter(CurrentStage));
   RecommendPower_Text->SetText(
       Localize::Format("UI", 185, BigInteger_Script::BigInteger_Text_1(recommended.RecommendedPower_BigInteger())));
   const int difficulty = DifficultyOf(recommended);
