@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "account/data_model_manager.h"
@@ -21,6 +22,7 @@
 #include "screens/shop/monthly_shop.h"
 #include "screens/shop/notice_ticker.h"
 #include "screens/shop/offers.h"
+#include "screens/shop/package_cells.h"
 #include "screens/shop/shop_popup.h"
 #include "screens/widgets/purchase_popups.h"
 #include "screens/widgets/shop_goods.h"
@@ -259,6 +261,34 @@ TEST(Shop, ALockedTabNamesTheStageThatOpensIt) {
   game.Wait(0.2);
   EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 514, stage.ChapterIDX, stage.ChapterStageIDX));
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// A closed package or goods says on its cover what opens it, and says it again when the cover is tapped.
+TEST(Shop, AClosedCellSaysWhatOpensItWhenTapped) {
+  Shopping game("new");
+  game.Open(ST_GrowthPackageShop);
+  const Node& cover = game.Get("packageScroll/lockObj");
+  const ShopPackageData& package = cover.parent()->Get<PackageSlot>()->data;
+  const cMainStage& stage = *rules::MainStageRow(DataTables::instance(), package.stage);
+  ASSERT_GT(package.stage, Server_Data_Info_Script::instance().MainStageData->MaxClearId);
+  game.Tap("packageScroll/lockObj");
+  game.Wait(0.2);
+  EXPECT_EQ(game.TextOf("contentText"),
+            fmt::format("Unlocks after stage {}-{}.", stage.ChapterIDX, stage.ChapterStageIDX));
+  game.Wait(3);
+
+  game.Reopen(ST_SpecialShop);
+  Node* cell = &game.Get("goodsScroll/sendButton[0]");
+  while (cell && !cell->Get<GoodsSlot>()) cell = cell->parent();
+  ASSERT_TRUE(cell);
+  GoodsSlot& slot = *cell->Get<GoodsSlot>();
+  ShopGoodsData record = slot.data;
+  record.level = 100'000;
+  slot.Initialize(record, slot.idx);
+  game.Tap("goodsScroll/lockObj");
+  game.Wait(0.2);
+  EXPECT_EQ(game.TextOf("contentText"), "Unlocks at character level 100000.");
+  EXPECT_TRUE(drive::AccountDifferences(game).empty()) << "nothing is bought";
 }
 
 }  // namespace

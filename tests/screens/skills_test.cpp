@@ -43,6 +43,18 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
   ExpectAgreement();
 }
 
+// A skill that the hero's level has not yet opened says, when its locked button is tapped, which level opens it.
+TEST_F(Skills, ALockedSkillSaysWhatOpensIt) {
+  auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  ASSERT_TRUE(popup);
+  driver.Tap("SkillSlot[8]");
+  ASSERT_TRUE(driver.Find("lockButotn")) << "the ninth skill opens at a level that the account has not reached";
+  driver.Tap("lockButotn");
+  driver.Wait(0.2);
+  EXPECT_EQ(driver.TextOf("contentText"), "Reach Lv.370");
+  EXPECT_FALSE(Store().FindSkill(popup->curSlot->data.skillIdx)) << "nothing is learnt";
+}
+
 // Short of its cards, the grade-up shows as not ready, as the other growth buttons do, and a tap says so and
 // changes nothing.
 TEST_F(Skills, AGradeUpShortOfItsCardsShowsAsNotReady) {

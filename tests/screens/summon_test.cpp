@@ -178,6 +178,34 @@ TEST(Summons, TheAutomaticSummonRunsUntilThePriceRunsOut) {
   }
 }
 
+// The rates open on the rarities for a kind with levels; a relic kind keeps whichever page was last shown.
+TEST(SummonRates, ARelicKindKeepsThePageThatWasLastShown) {
+  Summoning game("mid");
+  game.Edit([](rules::Account& account) { account.MainStageData->MaxClearId = 800; });
+  game.OpenSummon();
+  const auto open_rates = [&](const std::string& tab) {
+    game.Tap(tab);
+    game.Wait(0.3);
+    game.Tap("rateButton");
+    game.Wait(0.5);
+  };
+  open_rates("summonTab0");
+  game.Tap("itemTab");
+  game.Wait(0.2);
+  const auto item_page = [&] { return game.Find("scroll") != nullptr && game.Find("slotList") == nullptr; };
+  ASSERT_TRUE(item_page());
+  game.Back();
+  game.Wait(0.5);
+
+  open_rates("summonTab3");
+  EXPECT_TRUE(item_page()) << "the relic rates keep the item page";
+  game.Back();
+  game.Wait(0.5);
+
+  open_rates("summonTab0");
+  EXPECT_FALSE(item_page()) << "the weapon rates start on the rarities";
+}
+
 }  // namespace
 
 namespace {

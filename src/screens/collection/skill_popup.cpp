@@ -31,7 +31,7 @@
 REGISTER_COMPONENT(SkillInfoUI);
 REGISTER_COMPONENT(SkillUIManager);
 REGISTER_ACTIONS(&SkillUIManager::ChangePanel, &SkillUIManager::OpenDeckSetting, &SkillUIManager::SkillAcquire,
-                 &SkillUIManager::SkillUpgrade, &SkillUIManager::SkillEquip);
+                 &SkillUIManager::SkillUpgrade, &SkillUIManager::SkillEquip, &SkillUIManager::SayWhatOpens);
 
 namespace {
 
@@ -230,6 +230,8 @@ void SkillInfoUI::Button(bool equip, bool acquire, bool applied, bool lock, bool
   acquireVovDotObj->SetActive(badge);
   if (tutorial::Running() == kEquipTutorial) equip ? tutorial::Move_Tutorial(2) : tutorial::Pause_Tutorial();
 }
+
+void SkillInfoUI::SayWhatOpens() const { PopupUIManager::Notice().Text(upgradeCondiText->text()); }
 
 void SkillInfoUI::SkillEquip() const {
   if (!uiManager || !uiManager->curSlot) return;

@@ -55,6 +55,8 @@ class SkillInfoUI : public Component {
   void SkillEquip() const;
   void SkillAcquire();
   void SkillUpgrade();
+  // A skill still closed says, when its locked button is tapped, what opens it.
+  void SayWhatOpens() const;
 
   // The requests of the two buttons, applied to the store at once and sent; `view`, while it lives, hears of the
   // reply, and otherwise a refusal opens the error notice.
@@ -126,6 +128,7 @@ class SkillUIManager : public PopupUIBase, public IEvent {
   void SkillAcquire() { infoUI->SkillAcquire(); }
   void SkillUpgrade() { infoUI->SkillUpgrade(); }
   void SkillEquip() const { infoUI->SkillEquip(); }
+  void SayWhatOpens() const { infoUI->SayWhatOpens(); }
 
   std::optional<SkillSlot> curSlot;
   UIManagerState curState = UIManagerState::Info;

@@ -102,10 +102,9 @@ void SummonRate_Popup_UI::OnCreate() {
 void SummonRate_Popup_UI::Initialize(eSummonSystemType kind, int level) {
   curType = kind;
   curLevel = level;
+  // The relic kinds have one level, and keep the page that was last shown.
   if (rules::IsRelicSummon(kind)) {
     maxLevel = 1;
-    Detail_tab->SetActive(true);
-    OnClickTab(true);
   } else {
     const auto rows = Summons().SummonRarityRate.FindAll(&cSummonRarityRate::SummonSystemType, kind);
     maxLevel = rows.empty() ? 1 : rows.back()->SummonLevel;

@@ -10,10 +10,12 @@
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "screens/widgets/purchase_popups.h"
+#include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(MonthlyPackageSlot);
 REGISTER_COMPONENT(MonthlyPackageScroll);
 REGISTER_COMPONENT(MonthlyShopVC);
+REGISTER_ACTIONS(&MonthlyPackageSlot::SayWhatOpens);
 
 namespace {
 
@@ -117,6 +119,8 @@ void MonthlyPackageSlot::UpdateUI() {
   if (used_up) delayText->SetText(Localize::Format("UI", 875, shop::TimeLeftText(SecondsUntil(history.ResetTime))));
   buyButton->SetInteractable(!used_up);
 }
+
+void MonthlyPackageSlot::SayWhatOpens() const { PopupUIManager::Notice().Text(lockText->text()); }
 
 void MonthlyPackageSlot::SetAction(std::function<void(int, eGoodsSaleType, eGoodsType, bool)> action) {
   buyButton->clicked.Add(this, [this, action] {

@@ -14,6 +14,8 @@ class MonthlyPackageSlot : public KeyScrollSlot<ShopPackageData, int> {
  public:
   void UpdateUI() override;
   void SetAction(std::function<void(int, eGoodsSaleType, eGoodsType, bool)> action);
+  // A closed package says, when its cover is tapped, what opens it.
+  void SayWhatOpens() const;
 
   bool isBuff = false;
   eItemType buffItem = eItemType::IT_None;

@@ -8,10 +8,11 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "screens/widgets/purchase_popups.h"
+#include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(PackageSlot);
 REGISTER_COMPONENT(ShopPackageScroll);
-REGISTER_ACTIONS(&PackageSlot::OpenEffectPopup);
+REGISTER_ACTIONS(&PackageSlot::OpenEffectPopup, &PackageSlot::SayWhatOpens);
 
 namespace {
 
@@ -145,6 +146,8 @@ void PackageSlot::SetSaleState(bool locked, bool on_sale) {
   buyButton->SetInteractable(!isLock);
   shop::PlaceTags(*tagRoot, goodsTag, *node(), locked ? lockObj.get() : isLock ? activeObj.get() : nullptr);
 }
+
+void PackageSlot::SayWhatOpens() const { PopupUIManager::Notice().Text(lockText->text()); }
 
 void PackageSlot::GoodsLock(bool value) {
   isLock = value;

@@ -34,6 +34,8 @@ ShopPackageData MakePackageData(const cShopGoods& goods);
 
 class PackageSlot : public ScrollSlot<ShopPackageData> {
  public:
+  // A closed package says, when its cover is tapped, what opens it.
+  void SayWhatOpens() const;
   void UpdateUI() override;
   // Gives the cell's button to `action`.
   void SetAction(std::function<void(ShopPackageSale)> action);

@@ -4,12 +4,15 @@
 #include "account/server_clock.h"
 #include "account/shop/shop_model.h"
 #include "account/shorthand.h"
+#include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/lookup.h"
+#include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(GoodsSlot);
+REGISTER_ACTIONS(&GoodsSlot::SayWhatOpens);
 REGISTER_COMPONENT(ShopGoodsScroll);
 
 namespace {
@@ -192,3 +195,5 @@ void ShopGoodsScroll::SetAction(std::function<void(ShopGoodsSale)> action) {
     }));
   });
 }
+
+void GoodsSlot::SayWhatOpens() const { PopupUIManager::Notice().Text(lockText->text()); }

@@ -81,6 +81,8 @@ void PlaceTags(Node& holder, const std::vector<Ref<Image>>& tags, Node& cell, No
 class GoodsSlot : public ScrollButtonSlot<ShopGoodsData> {
  public:
   void UpdateUI() override;
+  // A closed goods says, when its cover is tapped, what opens it.
+  void SayWhatOpens() const;
 
  private:
   void InitUI() override;
