@@ -2,9 +2,11 @@
 
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
+#include "engine/audio/audio.h"
 #include "foundation/localize.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
+#include "screens/companions/deck_editor.h"
 #include "screens/companions/gallery.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/screen_links.h"
@@ -12,6 +14,7 @@
 #include "server/administration.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
 
 namespace {
 
@@ -28,6 +31,17 @@ bool SceneShows(POPUP_ENUM kind) {
 bool Showing(drive::Driver& game, std::string_view path) {
   const Node* node = game.Find(path);
   return node && node->active_in_hierarchy();
+}
+
+// The place in the list of the first owned companion outside the main deck; the list's length when there is none.
+size_t OwnedOutsideTheDeck() {
+  const auto& displays = Tables().Companion_DataTable.CompanionDisplay;
+  size_t place = 0;
+  while (place < displays.size() &&
+         (!Owned(DisplayAt(place).CompanionType) || rules::InMainDeck(Store(), DisplayAt(place).CompanionType))) {
+    ++place;
+  }
+  return place;
 }
 
 struct Allies : drive::Driver {
@@ -77,6 +91,14 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
   });
   ASSERT_FALSE(Owned(joining));
   game.Open(6);
+  // The recruit glow gives way while a dungeon's opening is announced.
+  EXPECT_TRUE(Showing(game, "Acquire_Effect"));
+  UI_Manager_Script::instance().DungeonOpen_progress = true;
+  game.Step();
+  EXPECT_FALSE(Showing(game, "Acquire_Effect"));
+  UI_Manager_Script::instance().DungeonOpen_progress = false;
+  game.Step();
+  EXPECT_TRUE(Showing(game, "Acquire_Effect"));
   game.Press("Acquire_Button_OJ");
   ASSERT_TRUE(Owned(joining));
   EXPECT_EQ(std::tie(Owned(joining)->Level, Owned(joining)->Grade, Owned(joining)->SkillLv), std::tuple(0, 1, 0));
@@ -285,13 +307,9 @@ namespace {
 // The deck button brings the companion shown to the editor, waiting for a slot, and the list marks it once placed.
 TEST(Allies, TheDeckButtonPlacesTheCompanionShownAndTheListMarksIt) {
   Allies game;
-  const auto& displays = Tables().Companion_DataTable.CompanionDisplay;
-  size_t place = 0;
-  while (place < displays.size() &&
-         (!Owned(DisplayAt(place).CompanionType) || rules::InMainDeck(Store(), DisplayAt(place).CompanionType))) {
-    ++place;
-  }
-  ASSERT_LT(place, displays.size()) << "an owned companion stands outside the deck";
+  const size_t place = OwnedOutsideTheDeck();
+  ASSERT_LT(place, Tables().Companion_DataTable.CompanionDisplay.size())
+      << "an owned companion stands outside the deck";
   const eCompanionType companion = DisplayAt(place).CompanionType;
   const std::string mark = "Main_List[" + std::to_string(place) + "]/Equip_Icon_OJ";
   game.Open(static_cast<int>(place));
@@ -304,6 +322,27 @@ TEST(Allies, TheDeckButtonPlacesTheCompanionShownAndTheListMarksIt) {
   game.Wait(0.5);
   ASSERT_FALSE(PopupUIManager::Contains("DeckMain_PopupUI"));
   EXPECT_TRUE(Showing(game, mark));
+}
+
+// A change of the deck sounds once, when it is made; the server's acceptance brings no second sound.
+TEST(Allies, ADeckChangeSoundsOnceWhenItIsMade) {
+  Allies game;
+  const size_t place = OwnedOutsideTheDeck();
+  ASSERT_LT(place, Tables().Companion_DataTable.CompanionDisplay.size())
+      << "an owned companion stands outside the deck";
+  game.Open(static_cast<int>(place));
+  game.Press("Companion_Script/Equip_Button");
+  auto* editor = dynamic_cast<decks::DeckController*>(PopupUIManager::FindOpen("DeckMain_PopupUI"));
+  ASSERT_TRUE(editor);
+  const Sound* equip = SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::SE, "Sound_Equip");
+  const Sound* other = SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::SE, "Sound_Button_Touch_Opne");
+  editor->SendCompanionDeck(DisplayAt(place).CompanionType, 0, eKlvModeType::KMT_MainMode, true);
+  EXPECT_EQ(Audio::Get().last_effect(), equip);
+  Audio::Get().PlayEffect(other);
+  drive::AwaitReplies(game);
+  game.Wait(0.2);
+  EXPECT_EQ(Audio::Get().last_effect(), other);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 TEST(Allies, TheDecksAndTheExchangeComeBackToTheCompanionShown) {

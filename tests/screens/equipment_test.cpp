@@ -321,6 +321,9 @@ TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
 
   // The first piece's merge brings the second to its cost, which then merges as well.
   game.TapAndWait("Merge_All_Button_Equip");
+  EXPECT_NE(game.Find("MergeAll_effect"), nullptr) << "the merge-all shows its effect";
+  game.Wait(GameConst::MERGE_ALL_INTRODUCE_HOLDING_TIME);
+  EXPECT_EQ(game.Find("MergeAll_effect"), nullptr) << "and hides it after its hold";
   EXPECT_EQ(copies(kFirstWeapon), 1);
   EXPECT_EQ(copies(kSecond), 0) << "a piece whose copies are spent stays owned";
   EXPECT_GE(copies(static_cast<eItemType>(static_cast<int>(kSecond) + 1)), 1);

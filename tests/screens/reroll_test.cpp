@@ -4,6 +4,7 @@
 #include "drive/session.h"
 #include "openers/equipment.h"
 #include "rules/amounts.h"
+#include "rules/claims.h"
 #include "rules/companions.h"
 #include "rules/random_options.h"
 #include "rules/record_search.h"
@@ -25,16 +26,17 @@ constexpr eItemType kStone = eItemType::IT_Conversionstone;
 constexpr int kWeaponCell = static_cast<int>(kAncient) - static_cast<int>(eItemType::IT_Weapon_Normal_8);
 
 struct Reroll : drive::Driver {
-  explicit Reroll(DeviceLanguage language = DeviceLanguage::English)
+  explicit Reroll(DeviceLanguage language = DeviceLanguage::English, bool worn = false)
       : Driver({.account = "late", .language = language}) {
     drive::Enter(*this);
     // An ancient weapon with every option slot open, and stones for a long run.
-    server::EditAccount(server(), Store().AccId, [](rules::Account& account) {
+    server::EditAccount(server(), Store().AccId, [worn](rules::Account& account) {
       const auto piece = rules::FindOrAddItem(account.sEquipmentData, kAncient);
       piece->Amount = 1;
       piece->Level = 40;
       piece->SlotLevel = 10;
       rules::AddCurrency(account, kStone, 1'000'000);
+      if (worn) rules::Mount(account, eEquipmentSlotType::EST_Weapon, kAncient);
     });
     drive::Reenter(*this);
     PopupUIManager::CloseForcePopup();
@@ -123,6 +125,44 @@ TEST(Reroll, AutoReRollsUntilTheAimedGradeAppears) {
   const bool met =
       std::ranges::any_of(options, [](const OptionEffect& option) { return !option.IsLocked && option.Rarity >= 5; });
   EXPECT_TRUE(met) << "the run stopped on an unlocked option of grade 5 or more";
+  game.ExpectServerAgrees();
+}
+
+// The settings of the automatic run open while a re-roll by hand is still awaited.
+TEST(Reroll, TheSettingsOpenWhileATapIsAwaited) {
+  Reroll game;
+  const OptionOwner owner{.kind = OptionOwnerKind::Equipment, .item = kAncient};
+  ENCHANT_POPUP_UI_Panel& screen = *game.Get("Change_Button").GetAbove<ENCHANT_POPUP_UI_Panel>();
+  // Both presses fall in one frame, before any reply can come.
+  screen.OnClick_Conversion_Button();
+  ASSERT_EQ(account::RerollsAwaited(owner), 1);
+  screen.OnClick_AutoPopup();
+  game.Step();
+  EXPECT_NE(game.Find("Apply_Button"), nullptr);
+  drive::AwaitReplies(game);
+  game.ExpectServerAgrees();
+}
+
+// A re-roll answered after the screen was closed and opened on another owner still brings the hero's stats up to date.
+TEST(Reroll, AReplyForAnOwnerNoLongerShownStillReachesTheStats) {
+  Reroll game(DeviceLanguage::English, true);
+  const OptionOwner owner{.kind = OptionOwnerKind::Equipment, .item = kAncient};
+  ENCHANT_POPUP_UI_Panel& screen = *game.Get("Change_Button").GetAbove<ENCHANT_POPUP_UI_Panel>();
+  screen.OnClick_Conversion_Button();
+  ASSERT_EQ(account::RerollsAwaited(owner), 1);
+  openers::Equipment.Conversion_Close();
+  const auto other =
+      std::ranges::find_if(Store().sEquipmentData, [](const auto& item) { return item->ItemType != kAncient; });
+  ASSERT_NE(other, Store().sEquipmentData.end());
+  UI_Manager_Script::instance().Selected_Itemtype = (*other)->ItemType;
+  openers::Equipment.Conversion_Popup_Init({});
+  ASSERT_NE(screen.Shown_Owner(), owner);
+  drive::AwaitReplies(game);
+  game.Wait(0.2);
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  const StatusData_Class stats = hero.PLS_StatusData;
+  hero.All_Status_Set();
+  EXPECT_TRUE(stats == hero.PLS_StatusData) << "the rolled options count at once";
   game.ExpectServerAgrees();
 }
 

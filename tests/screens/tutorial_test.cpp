@@ -256,8 +256,21 @@ TEST(Tutorial, TheAlliesQuestsLeadToRecruitingTheFirstCompanionAndLevellingIt) {
     account.sCharacterData->Level = 7;
     account.Finance_Client[eItemType::IT_Growthstone] = 200;
   };
-  game.StandAt(130, grown);
+  // The second companion joins by stage, and its stage is cleared.
+  const eCompanionType second = hud::Tables().Companion_DataTable.CompanionDisplay[1].CompanionType;
+  const int second_stage = hud::Tables()
+                               .Companion_DataTable.CompanionAcquisitionConditions
+                               .Find(&cCompanionAcquisitionConditions::CompanionType, second)
+                               ->StageNumber;
+  game.StandAt(130, [&](rules::Account& account) {
+    grown(account);
+    account.MainStageData->MaxClearId = std::max(account.MainStageData->MaxClearId, second_stage);
+  });
   game.OpenFirstCompanion();
+  // A companion that joins by stage, ready to recruit, puts the lesson aside until the first one is shown again.
+  game.TapAndWait("Main_List[1]/Companion_Button");
+  EXPECT_EQ(game.Advice(), "");
+  game.TapAndWait("Main_List[0]/Companion_Button");
   game.Follow("Acquire_Button_OJ", "Recruit them to fight by your side!");
   game.Finish(8);
 

@@ -194,10 +194,15 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Basic_Info() {
   Grey_Block_OJ->SetActive(true);
   const auto* condition = ConditionOf(Selected_Companion);
   if (!condition || !display) return;
+  const bool by_level = condition->CharacterLv > 1;
   if (rules::IsCompanionAvailable(Tables(), Store(), Selected_Companion)) {
     Acquire_Root[1]->SetActive(true);
     Acquire_Button_OJ->SetActive(true);
-    TutorialAt({kRecruitTutorial}, 3);
+    // The recruiting tutorial leads to the companion that joins at a level; one that joins by stage puts it aside.
+    if (!by_level) return TutorialAt({}, 0);
+    const int running = screens::hooks::tutorial::Running();
+    if (running == kRecruitTutorial) screens::hooks::tutorial::Move_Tutorial(3);
+    if (running == kLevelTutorial) screens::hooks::tutorial::Pause_Tutorial();
     return;
   }
   TutorialAt({}, 0);
@@ -322,6 +327,13 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Equip_Companion() {
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnExit_Check() { HoldButton::ReleasePress(); }
+
+// While a dungeon's opening is announced over the screen, its effects and the recruit glow stand down.
+void COMPANION_POPUP_UI_Panel_Script::OnUpdate() {
+  const bool announcing = Hub().DungeonOpen_progress;
+  if (announcing) Effect_Off();
+  Acquire_Effect->SetActive(!announcing && Acquire_Button_OJ->active());
+}
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_Exit() {
   HoldButton::ReleasePress();

@@ -21,6 +21,7 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   void On_Update() override;
   void OnLanguage() override { On_Update(); }
   void OnExit_Check() override;
+  void OnUpdate() override;
   void OnClick_Exit() override;
 
   void OnClick_Companion(eCompanionType companion);
@@ -100,6 +101,7 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   WIDGET_LIST(Node, Acquire_Root);
   WIDGET_LIST(Text, Acquire_Condition_Text);
   WIDGET(Node, Acquire_Button_OJ);
+  WIDGET(Node, Acquire_Effect);
   WIDGET(Node, LevelUp_Effect);
   WIDGET(Node, LevelUp_Progress_Effect);
   WIDGET(Node, RightPanel_Effect);

@@ -155,10 +155,11 @@ void Settle(const DeckChange& change, const std::vector<Deck>& sent, const RspEr
     entry->accepted = sent;
     Confirmed(change);
     screens::hooks::tutorial::End_Tutorial_Check();
-  } else if (entry->pending == 0) {
-    // Putting the preset back is all the player sees of a refused change; its code goes to the log above.
-    ReplaceInStore(change.mode, entry->accepted);
+    return;
   }
+  // Putting the preset back is all the player sees of a refused change; its code goes to the log above. An
+  // accepted one was drawn, with its sound, when it was made.
+  if (entry->pending == 0) ReplaceInStore(change.mode, entry->accepted);
   if (redraw) redraw(change);
 }
 

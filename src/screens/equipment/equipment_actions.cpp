@@ -137,7 +137,10 @@ void EQUIPMENT_POPUP_Script::OnClick_Merge_All() {
 void EQUIPMENT_POPUP_Script::Merge_All_Result(eItemGroupType group, bool accepted) {
   if (accepted) {
     PlaySound(kMergeSound);
-    screens::Replay(upgrade_Effect.get());
+    // Each merge-all shows its effect afresh, for the same hold after the last of them.
+    merge_all_hide_.Stop();
+    screens::Replay(MergeAll_effect.get());
+    merge_all_hide_ = After(GameConst::MERGE_ALL_INTRODUCE_HOLDING_TIME, [this] { MergeAll_effectOff(); });
     if (group == eItemGroupType::IGT_Weapon) TutorialAfterMergeAll();
   }
   Popups().Block_UI_OFF();
@@ -147,6 +150,8 @@ void EQUIPMENT_POPUP_Script::Merge_All_Result(eItemGroupType group, bool accepte
   if (group == selected_.group && selected_.item != eItemType::IT_None) Init_Equipment_Info(selected_.item);
   stats::AfterEquipmentMerge(Hero());
 }
+
+void EQUIPMENT_POPUP_Script::MergeAll_effectOff() const { MergeAll_effect->SetActive(false); }
 
 void EQUIPMENT_POPUP_Script::OnClick_Ring_Merge_All() {
   FlushLevels();

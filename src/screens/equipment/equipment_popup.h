@@ -56,6 +56,7 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   void AfterMerge(rules::GearKind kind, eItemType item);
   void Mount_Success(eItemType item, eItemGroupType group, bool accepted);
   void Merge_All_Result(eItemGroupType group, bool accepted);
+  void MergeAll_effectOff() const;
 
   // The tutorials that this screen moves.
   bool OnWeapons() const;
@@ -82,6 +83,7 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   WIDGET_LIST(Node, Right_Button_List_OJ);
   WIDGET(Node, Tab_Block_OJ);
   WIDGET(Node, upgrade_Effect);
+  WIDGET(Node, MergeAll_effect);
   WIDGET_LIST(Node, Tab_List_Dot_Equip);
   WIDGET_LIST(Node, Tab_List_Dot_Accessory);
   WIDGET_LIST(Node, Right_Menu_Equipement_UI_OJ);
@@ -102,4 +104,5 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   bool infoInit = true;
   int currentRightTap = -1;
   bool auto_equip_ = false;  // the mount under way was chosen by combat power
+  RoutineHandle merge_all_hide_;
 };

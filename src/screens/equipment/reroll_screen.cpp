@@ -407,7 +407,10 @@ void ENCHANT_POPUP_UI_Panel::Send(bool automatic) {
   const rules::OptionOwner asked = Owner;
   const ErrorCode verdict =
       account::AskReroll(asked, [ref = Ref(this), asked, automatic](ErrorCode result, const rules::Paid&) {
-        if (ref && ref->Owner == asked) ref->Result(result, automatic);
+        if (ref && ref->Owner == asked) return ref->Result(result, automatic);
+        // The screen has moved on to another owner; the rolled one's stats and a refusal's notice still follow.
+        if (result != ErrorCode::Success) return PopupUIManager::ErrorNotice(result);
+        stats::AfterRandomOptions(Hero(), asked);
       });
   if (verdict != ErrorCode::Success) {
     if (automatic) {
@@ -517,7 +520,7 @@ void ENCHANT_POPUP_UI_Panel::EndHold() {
 }
 
 void ENCHANT_POPUP_UI_Panel::OnClick_AutoPopup() {
-  if (Auto_Progress || changing) return;
+  if (Auto_Progress) return;
   AutoPopup_On = true;
   AutoScript->UI_Init(this);
 }
@@ -593,7 +596,7 @@ void AUTO_CHANGE_SETTING_POPUP_Script::UI_Init(ENCHANT_POPUP_UI_Panel* screen) {
   }
   if (screen->Aim_Rarity == 0) OnClick_Grade(0);
   ShowChosenCount();
-  Cost->SetText(screen->CostLine());
+  Cost->SetText(screens::PlainCostText(screen->Owned(), screen->Return_TotalRequire()));
 }
 
 void AUTO_CHANGE_SETTING_POPUP_Script::ShowChosenCount() const {
