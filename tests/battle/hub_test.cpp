@@ -240,6 +240,18 @@ TEST(DamageNumbers, PushEachOtherUpAndAreCappedOldestFirst) {
   EXPECT_TRUE(budgets.debuff_texts().empty());
 }
 
+// Every miss shows, each in its own slot, as any other number does.
+TEST(DamageNumbers, EachMissTakesASlot) {
+  BattleGame game;
+  auto* panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+  panel->Damage_Num_Init(&game.hub(), panel->node());
+  for (int shown = 0; shown < 2; ++shown) {
+    panel->Damage_Hit_View(0, DAMAGE_NUM_KIND::Miss, DAMAGE_DEBUFF_ADD_Kind::None, DAMAGE_PLAYER_TYPE::ENEMY);
+  }
+  game.Step();
+  EXPECT_EQ(game.hub().Optimize_Play_Script->hit_numbers().size(), 2u);
+}
+
 // A result over the battle hides its numbers, which would otherwise show in the gaps around it as if in front of it.
 TEST(DamageNumbers, HideWhileAResultStandsOverTheBattle) {
   BattleGame game;

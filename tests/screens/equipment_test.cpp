@@ -281,6 +281,10 @@ TEST(Gear, AClosedOptionSlotSaysWhatOpensIt) {
     game.TapAndWait(Gear::WeaponCell(kAncient));
   };
   const std::string last_slot = "Option_Page/Option_Rows[3]/Unable_Text";
+  // A piece that no growth gives option slots offers no re-roll.
+  game.TapAndWait(Gear::WeaponCell(kFirstWeapon));
+  game.TapAndWait("Option_Tab");
+  EXPECT_FALSE(game.Find("Option_Page/Conversion_Button"));
   set_level(159);
   game.TapAndWait("Option_Tab");
   EXPECT_EQ(game.TextOf(last_slot), "Opens at Lv.160");

@@ -159,15 +159,13 @@ TEST(GuildContent, TheBossIsFoughtFromItsPageWhichItsEndOpensAgain) {
 // the guild boss's page, as the question says; a change of language, or the boss's page opened from the menu, leaves
 // nothing.
 TEST(GuildContent, EveryWayOutOfTheBossSaysItsDamageIsLostAndLandsOnItsPage) {
-  enum class Way { ExitButton, BackKey, LostConnection, Language, Menu };
+  enum class Way { ExitButton, BackKey, LostConnection, Language, Menu, LogOut };
   const struct {
     Way way;
     const char* name;
-  } ways[] = {{Way::ExitButton, "the leave button"},
-              {Way::BackKey, "the back key"},
-              {Way::LostConnection, "a lost connection"},
-              {Way::Language, "a change of language"},
-              {Way::Menu, "the guild's page from the menu"}};
+  } ways[] = {{Way::ExitButton, "the leave button"},         {Way::BackKey, "the back key"},
+              {Way::LostConnection, "a lost connection"},    {Way::Language, "a change of language"},
+              {Way::Menu, "the guild's page from the menu"}, {Way::LogOut, "logging out"}};
   for (const auto& [way, name] : ways) {
     SCOPED_TRACE(name);
     GuildContentScreens game;
@@ -211,6 +209,21 @@ TEST(GuildContent, EveryWayOutOfTheBossSaysItsDamageIsLostAndLandsOnItsPage) {
         EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 878)) << "no second fight starts over the first";
         EXPECT_EQ(Store().NowDungeonModeType, eKlvModeType::KMT_GuildBossDungeon) << "the fight goes on";
         continue;
+      case Way::LogOut:
+        game.Tap("Menu_Button");
+        game.Wait(0.5);
+        game.Tap("Setting_Button");
+        game.TapAndWait("Tab_Account");
+        game.Tap("loginGoogle");  // only a linked account can log out
+        game.Wait(3);
+        game.TapAndWait("logoutButton");
+        ASSERT_TRUE(game.Showing("Notice_Popup_UI")) << "asked before the run is given up";
+        EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"),
+                  "Log out now? The damage of this guild boss run will not be recorded.");
+        game.TapAndWait("Notice_Popup_UI/rightButton");
+        drive::BootToTitle(game);
+        EXPECT_EQ(game.ServerRecord().guild_boss_damage, before);
+        continue;
     }
     game.Until([] { return Store().NowDungeonModeType == eKlvModeType::KMT_MainMode; }, 60, "the main stage");
     game.Until("guildPage/enterButton", 30);
@@ -249,6 +262,22 @@ TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
   game.Reenter();
   EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 2) << "re-entering changes nothing";
   EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->DeckIdx, 2);
+}
+
+// A research level-up that the server refuses leaves the level where it was, without a notice.
+TEST(GuildContent, ARefusedResearchLevelUpSaysNothing) {
+  GuildContentScreens game;
+  server::EditAccount(game.server(), Store().AccId,
+                      [](rules::Account& account) { rules::AddCurrency(account, eItemType::IT_ResearchBook, 1'000); });
+  game.Reenter();
+  game.OpenGuild();
+  game.TapAndWait("pageTab[3]");
+  const int level = Server_Data_Info_Script::instance().GetResearch(kResearch)->Level;
+  game.Run("fault refuse ResearchLvUp");
+  game.TapAndWait("guildPage/levelButotn");
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, level);
+  EXPECT_FALSE(PopupUIManager::FindOpen("Notice_Popup_UI"));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {

@@ -8,6 +8,7 @@
 #include "rules/pets.h"
 #include "rules/record_search.h"
 #include "screens/collection/pet_screen.h"
+#include "screens/widgets/effect_text.h"
 #include "server/administration.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -56,6 +57,19 @@ TEST_F(Pets, AGradeUpWaitsForTheServerAndChargesThePieces) {
   ExpectAgreement();
 }
 
+// A refusal that has no words of its own in the error notice keeps the dialog's own text.
+TEST_F(Pets, ARefusalWithoutWordsOfItsOwnKeepsTheNoticesText) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(rules::CanRaisePet(DataTables::instance(), Store(), screen->curPet));
+  driver.Run("fault refuse PetGradeUp Restriction");
+  driver.Tap("upgradeButton");
+  drive::AwaitReplies(driver);
+  driver.Step();
+  ASSERT_TRUE(PopupUIManager::Contains("Notice_Popup_UI"));
+  EXPECT_EQ(driver.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 9100));
+}
+
 // A merge that the server refuses takes nothing: the pieces that the page left out while it waited count again.
 TEST_F(Pets, ARefusedMergeGivesThePageItsPiecesBack) {
   const auto [screen, piece, pieces] = OpenOnItsPieces();
@@ -73,8 +87,8 @@ TEST_F(Pets, ARefusedMergeGivesThePageItsPiecesBack) {
   EXPECT_EQ(driver.TextOf("mergeConsumeText"), most);
 }
 
-// At its top grade a pet's abilities rise no further and its pieces have no cost to be read against.
-TEST_F(Pets, AtTheTopGradeNothingReadsAsARiseOrAShortfall) {
+// At its top grade a pet's next values are its current ones, and its pieces are read against its last row's cost.
+TEST_F(Pets, AtTheTopGradeTheLastRowIsReadAgain) {
   auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
   ASSERT_TRUE(screen);
   const eItemType pet = screen->curPet;
@@ -85,11 +99,16 @@ TEST_F(Pets, AtTheTopGradeNothingReadsAsARiseOrAShortfall) {
   });
   drive::Reenter(driver);
   driver.Tap("Pet_Button");
+  const int top = rules::TopPetGrade(DataTables::instance(), pet);
+  const cPetBase& last = *rules::PetGradeRow(DataTables::instance(), pet, top);
   EXPECT_FALSE(driver.TextOf("effectList[0]/Current_Effect").empty());
   for (const char* row : {"effectList[0]", "effectList[1]", "effectList[2]"})
-    EXPECT_FALSE(driver.Find(std::string(row) + "/Next_Effect")) << row;
-  EXPECT_EQ(driver.TextOf("materialCountText"), "20");
-  EXPECT_TRUE(driver.Find("maxGradeUPObj"));
+    EXPECT_TRUE(driver.Find(std::string(row) + "/Next_Effect")) << row;
+  EXPECT_EQ(driver.TextOf("effectList[0]/Next_Effect"),
+            screens::NextEffectValueText(last.MT_GradeAbility[0].Type, last.MT_GradeAbility[0].Value));
+  const std::string held = 20 < last.GradeUpPetPieceCost ? "<color=vov>20</color>" : "20";
+  EXPECT_EQ(driver.TextOf("materialCountText"), Localize::Format("UI", 234, held, last.GradeUpPetPieceCost));
+  EXPECT_EQ(driver.Find("maxGradeUPObj") != nullptr, top == 6);
 
   // A pet below its top shows its rise again.
   const std::string top_name = driver.TextOf("infoUI/nameText");

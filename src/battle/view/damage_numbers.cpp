@@ -108,12 +108,6 @@ void DAMAGE_NUM_Script::Damage_Hit_View(const BigInteger& value, DAMAGE_NUM_KIND
     return GamePlay_Script->Optimize_Play_Script->Damage_Num_Total_Dic_Plus_2(&text);
   }
 
-  // One "MISS" at a time says it all; a stack of them only hides the numbers.
-  if (kind == DAMAGE_NUM_KIND::Miss && std::ranges::any_of(Damage_Text_Script, [](const DAMAGE_TEXT_Script& shown) {
-        return shown.shown() && shown.content.kind == DAMAGE_NUM_KIND::Miss;
-      })) {
-    return;
-  }
   Push_Older_Numbers();
   DAMAGE_TEXT_Script& text = Damage_Text_Script[View_Count];
   View_Count = (View_Count + 1) % Damage_Text_Script.size();

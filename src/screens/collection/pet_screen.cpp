@@ -404,20 +404,16 @@ void PetInfoUI::UpgradeInit() {
   const auto record = PetRecord(pet);
   const int grade = record->Grade;
   const cPetBase* row = rules::PetGradeRow(Tables(), pet, std::max(grade, 0));
+  // At the last grade the next values are the current ones.
   const cPetBase* next = rules::PetGradeRow(Tables(), pet, grade + 1);
-  // At the top grade nothing rises: the values stand alone and the pieces are only counted.
-  const bool top = row && !next && grade >= 0;
+  if (!next) next = row;
   for (size_t i = 0; i < effectList.size() && i < EFFECT; ++i) {
     const EffectValue current = row && grade >= 0 ? row->MT_GradeAbility[i] : EffectValue{};
     const EffectValue coming = next && grade >= 0 ? next->MT_GradeAbility[i] : EffectValue{};
     effectList[i]->Show_Effect(current.Type, true);
     effectList[i]->Set_CurrentValue(current.Value);
-    // The next value's room goes back to the row at the top, so that the value stands at its edge.
-    effectList[i]->Next_Effect->node()->SetActive(!top);
-    if (top)
-      effectList[i]->Drop_Next();
-    else
-      effectList[i]->Set_NextValue(coming.Value);
+    effectList[i]->Next_Effect->node()->SetActive(true);
+    effectList[i]->Set_NextValue(coming.Value);
   }
   materialImage->SetSprite(iconImage->sprite());
   materialColorImage->SetColor({0, 0, 0, 0});
@@ -425,8 +421,7 @@ void PetInfoUI::UpgradeInit() {
   const int64_t pieces = row ? Pieces(row->ConsumItemType) : 0;
   std::string held = std::to_string(pieces);
   if (pieces < cost) held = "<color=vov>" + held + "</color>";
-  materialCountText->SetText(top ? Localize::Format("UI", kPieceText, pieces)
-                                 : Localize::Format("UI", kAmountText, held, cost));
+  materialCountText->SetText(Localize::Format("UI", kAmountText, held, cost));
   maxGradeUPObj->SetActive(grade == kUpperStarsFrom && upgrade->active());
 }
 

@@ -9,6 +9,21 @@ namespace {
 
 constexpr int kOpensAtGradeText = 542;  // and one more for each later slot
 
+// A ring by the last grade row of its rarity, a piece by its slot conditions.
+bool HasOptionSlots(const GearSelection& selected) {
+  if (selected.kind() == GearKind::Ring) {
+    const cRingBase* base = rules::RingRow(Tables(), selected.item);
+    const cRingGradeLevel* last = nullptr;
+    for (const cRingGradeLevel& row : Tables().Ring_DataTable.RingGradeLevel) {
+      if (base && row.EquipmentRarity == base->EquipmentRarity) last = &row;
+    }
+    return last && last->OptionSlotCount != 0;
+  }
+  if (selected.kind() != GearKind::Equipment) return false;
+  const auto& conditions = Tables().Equipment_DataTable.AncientEnchantConditionData;
+  return conditions.Find(&cAncientEnchantConditionData::ItemType, selected.item) != nullptr;
+}
+
 }  // namespace
 
 void GearOptionsPage::Show() {
@@ -18,6 +33,8 @@ void GearOptionsPage::Show() {
   Conversion_Dot->SetActive(false);
   badge_ = false;
   const GearSelection& selected = Selected();
+  // The re-roll is offered only for an item that some growth gives option slots, owned or not.
+  Conversion_Button->SetActive(HasOptionSlots(selected));
   if (!selected.owned || selected.kind() == GearKind::Costume) return;
 
   // The slots that the item has, and how many of them are open.

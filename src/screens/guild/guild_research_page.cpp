@@ -156,8 +156,9 @@ void GuildResearchPage::OnClickLevelUP() {
   if (!Busy() && !Model().CalcServer()) AskLevelUp(this);
 }
 
+// A refused level-up changes nothing and says nothing.
 ErrorCode GuildResearchPage::AskLevelUp(Ref<GuildResearchPage> page) {
-  return account::AskThenApply(ReqResearchLvUp{kResearch}, [page](ErrorCode verdict, const rules::Paid&) {
+  const auto settled = [page](ErrorCode verdict, const rules::Paid&) {
     if (verdict != ErrorCode::Success) return;
     stats::AfterGuild(New_Attribute_Script::instance());
     if (!page) return;
@@ -166,7 +167,8 @@ ErrorCode GuildResearchPage::AskLevelUp(Ref<GuildResearchPage> page) {
     page->isEffect = true;
     page->UpdatePage();
     Model().UpdateUI();
-  });
+  };
+  return account::AskThenApply(ReqResearchLvUp{kResearch}, settled, account::NoRefusal);
 }
 
 void GuildResearchPage::OnClickOption() {

@@ -19,6 +19,7 @@
 #include "screens/hud/badges.h"
 #include "screens/social/language_popup.h"
 #include "ui/hub/ui_manager.h"
+#include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
 #include "ui/sound_manager.h"
@@ -39,6 +40,7 @@ namespace {
 
 constexpr int kCurrentLanguage = 121;
 constexpr int kMinutes = 58150;
+constexpr int kLogOutOfGuildBoss = 58184;
 constexpr int kLinkFailed = 8;
 constexpr double kLinkSeconds = 15;
 constexpr std::array kSleepTimes = {0, GameConst::SLEEP_MODE_5_MIN, GameConst::SLEEP_MODE_10_MIN,
@@ -284,6 +286,18 @@ void SettingUIManager::ResultLink() {
 }
 
 void SettingUIManager::OnClickLogout() {
+  // A guild boss fight that is left records nothing, so the player is asked first, as on leaving the fight itself.
+  if (Store().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon) {
+    NoticePopup& notice = PopupUIManager::OpenNotice();
+    notice.InitContent(NoticePopup::kTitleText, kLogOutOfGuildBoss);
+    notice.ButtonMode(true);
+    notice.InitAction({}, {this, [] { LogOut(); }});
+    return;
+  }
+  LogOut();
+}
+
+void SettingUIManager::LogOut() {
   SaveData_Script::Data_First_Init();
   SaveData_Script::Save(true);
   ChatServer::Instance().isTryConnect = false;

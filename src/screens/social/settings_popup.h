@@ -42,6 +42,7 @@ class SettingUIManager : public PopupUIBase {
   void LoadGameSetting();
   void CheckAccount();
   void ResultLink();
+  static void LogOut();
   void ShowPowerLabels();
   static void ShowPair(const std::vector<Ref<Node>>& marks, bool on);
   static void ShowOnly(const std::vector<Ref<Node>>& marks, int index);

@@ -46,18 +46,6 @@ std::optional<std::string> ErrorText(ErrorCode code) {
       return Localize::Format("UI", 273);
     case ErrorCode::FailedEnterChannel:
       return Localize::Format("ERROR", 13);
-    case ErrorCode::NotFound:
-      return Localize::Format("ERROR", 61);
-    case ErrorCode::Restriction:
-      return Localize::Format("ERROR", 62);
-    case ErrorCode::NotPrepared:
-      return Localize::Format("ERROR", 63);
-    case ErrorCode::DuplicatedOrFatal:
-      return Localize::Format("ERROR", 64);
-    case ErrorCode::ExpiredCoupon:
-      return Localize::Format("ERROR", 20);
-    case ErrorCode::ConsumedCoupon:
-      return Localize::Format("ERROR", 21);
     default:
       return std::nullopt;
   }

@@ -81,25 +81,20 @@ TEST(Monster, EveryFamilyStrikesUsesItsSkillAndDiesOnce) {
   EXPECT_FALSE(hits.empty());
 }
 
-// However fast the hits come, the figure shows through its flash and is flashed only now and then.
-TEST(Monster, StaysReadableUnderAStreamOfHits) {
+// Every hit flashes the figure, lightly enough that it shows through, and the flash is gone soon after the last hit.
+TEST(Monster, FlashesLightlyAtEveryHit) {
   QuietField field;
   SaveData_Script::Save_Data().Effect_Display = true;
   const ENEMY_Script& monster = field.Spawn({0, 0, 8});
-  int flashed = 0, run = 0, longest = 0;
-  constexpr int kFrames = 120;
-  for (int frame = 0; frame < kFrames; ++frame) {
+  for (int frame = 0; frame < 30; ++frame) {
     monster.My_Common_Script->Damage_Operation({.Damage_Value = 1, .Base_Accuracy = 100});
     field.Step();
     const float cover = monster.figure->shown_cover().a;
+    EXPECT_GT(cover, 0) << "frame " << frame;
     EXPECT_LE(cover, 0.35f);
-    run = cover > 0 ? run + 1 : 0;
-    flashed += cover > 0;
-    longest = std::max(longest, run);
   }
-  EXPECT_GT(flashed, 0);
-  EXPECT_LT(flashed, kFrames / 2);
-  EXPECT_LE(longest, 6);
+  field.Step(12);
+  EXPECT_EQ(monster.figure->shown_cover().a, 0);
 }
 
 // The monster that leads a stage's last wave is the stage's boss: it has a figure of its own and stands out by size.

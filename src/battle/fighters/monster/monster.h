@@ -121,9 +121,6 @@ class ENEMY_Script : public Fighter {
   float Explosion_Damage_Check_Time = 0;
   float Shake_Time = 0;
   float Shake_Size = 0;
-  // When a hit may flash the figure, or strike a spark, again.
-  double next_flash_ = 0;
-  double next_spark_ = 0;
   // The hit points have changed since the bar was last set.
   bool bar_stale_ = false;
   float Die_Time = 0;

@@ -15,14 +15,11 @@ constexpr float kShakeTime = 0.2f;
 constexpr float kShakeSize = 0.25f;
 constexpr float kSparkHeight = 1;
 // Like the flash, the spark comes now and then under a stream of hits, so that it never hides the monster for long.
-constexpr float kSparkRest = 0.45f;
 constexpr float kQuietAfterExplosion = 1;
 
-// A hit flash is a light tint that fades at once, and a stream of hits flashes a figure only now and then, so that a
-// monster under attack stays readable.
+// A hit flash is a light tint that fades at once, so that a monster under attack stays readable.
 constexpr Color kHitFlash = Color::FromBytes(255, 40, 20, 80);
 constexpr float kHitFlashTime = 0.1f;
-constexpr float kHitFlashRest = 0.2f;
 constexpr Color kFrost = Color::FromBytes(85, 176, 255, 160);
 constexpr Color kStone = Color::FromBytes(77, 87, 101, 110);
 // The share of a tint that goes in a second once its debuff has ended.
@@ -83,9 +80,8 @@ void ENEMY_Script::Hit_Effect_Opration(HIT_EFFECT_KIND effect, DAMAGE_NUM_KIND n
 }
 
 void ENEMY_Script::Hit_Effect_Make() {
-  if (!battle::EffectsShown() || Clock::Now() < next_spark_) return;
+  if (!battle::EffectsShown()) return;
   if (!GamePlay_Script->Optimize_Play_Script->Hit_Effect_Total_Plus()) return;
-  next_spark_ = Clock::Now() + kSparkRest;
   const Vec3 here = position();
   const float scale = MonsterStatBase->HitEffectScale;
   Node& spark = *Hit_Effect_OJ->node();
@@ -123,8 +119,6 @@ void ENEMY_Script::Char_Shake_Operation() {
 void ENEMY_Script::Mesh_Renderer_Color_Change() {
   if (Mesh_Renderer_Color_Change_Wait_Time > 0 || !battle::EffectsShown()) return;
   if (My_Common_Script->Mesh_Renderer_Color_Change_Debuff_Type() != eDebuffType::DT_None) return;
-  if (Clock::Now() < next_flash_) return;
-  next_flash_ = Clock::Now() + kHitFlashTime + kHitFlashRest;
   figure->Flash(kHitFlash, kHitFlashTime);
 }
 
