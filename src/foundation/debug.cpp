@@ -34,6 +34,10 @@ void Debug::Log(std::string_view message) {
   }
 }
 
+void Debug::LogLine(std::string_view message) {
+  if (bShowDebug) LogInfo(message);
+}
+
 void Debug::LogWarning(std::string_view message) {
   if (bShowDebug) ::LogWarning(message);
 }

@@ -16,11 +16,13 @@ class Debug {
   static void LogWarning(std::string_view message);
   static void LogError(std::string_view message);
   static void LogException(const std::exception& error);
+  // One info line, uncut.
+  static void LogLine(std::string_view message);
 
-  // These format only while the log is on.
+  // These format only while the log is on, and write one line however long it is.
   template <class... Args>
   static void LogFormat(std::string_view format, const Args&... args) {
-    if (bShowDebug) Log(Format(format, args...));
+    if (bShowDebug) LogLine(Format(format, args...));
   }
   template <class... Args>
   static void LogErrorFormat(std::string_view format, const Args&... args) {

@@ -32,10 +32,12 @@ TEST_F(DebugLog, CutsLongTextsByCharactersAndIsSilentWhenOff) {
   const std::string piece = EncodeUtf8(std::u32string(500, U'가'));
   Debug::Log("");
   Debug::Log(piece + "나");
+  // A formatted line is written whole.
+  Debug::LogFormat("{0}{1}", piece, "다");
   Debug::bShowDebug = false;
   Debug::Log("a");
   Debug::LogError("b");
-  EXPECT_THAT(lines, ElementsAre(piece, "나"));
+  EXPECT_THAT(lines, ElementsAre(piece, "나", piece + "다"));
 }
 
 TEST_F(DebugLog, TracesOnlyCurrencies) {

@@ -109,6 +109,28 @@ TEST(AndroidDungeon, TheKillRewardsThatTheRecordReachesAreClaimedTogether) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// The kill rewards open with the first quest not yet done at the top of their list.
+TEST(AndroidDungeon, TheKillRewardsOpenAtTheFirstQuestNotDone) {
+  AndroidFactory game(3, 100, -5);
+  game.Tap("killRewardButton");
+  game.Wait(0.5);
+  game.Tap("allClearButton");
+  drive::AwaitReplies(game);
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.5);
+  game.Run("tap Dungeon_Button\nwait 0.3\ntap slotUIList[0]/sendButton\nwait 0.3\ntap killRewardButton\nwait 0.5");
+  const auto& quests = DungeonDataModel::instance().androidKillQuest;
+  const auto next = std::ranges::find_if(quests, [](const auto& quest) {
+    return Server_Data_Info_Script::instance().GetQuestData(quest.questIdx)->State !=
+           eQuestStatusType::QST_Questcomplete;
+  });
+  ASSERT_NE(next, quests.begin()) << "some quests are done";
+  ASSERT_LT(next - quests.begin() + 5, std::ssize(quests)) << "the list reaches past the window";
+  const UiRect& window = *game.Get("DungeonKillReward_Popup_UI/scroll").rect();
+  const UiRect& row = *game.Get("rows").child(static_cast<int>(next - quests.begin()))->rect();
+  EXPECT_NEAR(row.ScreenBounds().y, window.ScreenBounds().y, 12);
+}
+
 // However a run ends, and whatever is open or late meanwhile, its result shows, where a tap reaches it, before the
 // player is back on the main stage.
 TEST(AndroidDungeon, EveryRunEndsOnItsResult) {

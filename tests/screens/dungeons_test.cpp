@@ -284,6 +284,14 @@ TEST(DungeonLobby, TheArrowsStepWithinTheKindsStages) {
   EXPECT_FALSE(game.Find("rightArrow"));
   game.Tap("leftArrow");
   EXPECT_EQ(game.TextOf("stageText"), Localize::Format("UI", 375, count - 1));
+
+  // While a run is starting the arrows stand still, but every deck can still be looked at.
+  game.Get("Dungeon_Popup_UI").Get<DungeonUIManager>()->serverDelay = true;
+  game.Tap("leftArrow");
+  EXPECT_EQ(game.TextOf("stageText"), Localize::Format("UI", 375, count - 1));
+  game.Tap("allDeckButton");
+  game.Wait(0.3);
+  EXPECT_TRUE(PopupUIManager::FindOpen("DeckAll_Popup_UI"));
 }
 
 int Gate(eKlvModeType mode) {

@@ -5,6 +5,7 @@
 
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
+#include "engine/audio/audio.h"
 #include "rules/lookup.h"
 #include "screens/growth/crystal_widgets.h"
 #include "screens/growth/tech_quests.h"
@@ -127,6 +128,32 @@ TEST(Growth, AHeldPressTakesItsPriceAtOnceAndItsLevelsAtTheEnd) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A tap sounds for its step, and again when its levels or points reach the account.
+TEST(Growth, AnUpgradeSoundsAtItsStepAndAgainWhenItArrives) {
+  Growing game;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    account.Finance_Client[eItemType::IT_Gold] = int64_t{1} << 50;
+    account.sCharacterData->StatusPoint = 50;
+  });
+  drive::Reenter(game);
+  const auto plays = [](std::string_view name) {
+    return Audio::Get().effect_plays(Audio::Get().Find("14_Sound_File/SE/" + std::string(name)));
+  };
+  game.ShowTab(0);
+  const int gold = plays("Sound_Gold_LevelUP");
+  game.Tap("Gold_Row_1/Active_Button");
+  game.Step();
+  EXPECT_EQ(plays("Sound_Gold_LevelUP") - gold, 2);
+
+  game.ShowTab(1);
+  const int points = plays("Sound_Growth_LevelUp");
+  game.Tap("Stat_Row_1/Active_Button");
+  game.Step();
+  EXPECT_EQ(plays("Sound_Growth_LevelUp") - points, 2);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // Levels paid during a hold are sent when the panel closes under the finger, and dropped unsent when the game is
 // entered again, so that the server's account holds either way.
 TEST(Growth, AHoldEndsWithThePanelOrTheSession) {
@@ -157,11 +184,6 @@ TEST(Growth, ALostCrystalReplyUnlocksOnReentryAndPagingStopsAtTheEnds) {
   for (int tap = 0; tap < 1000 && game.Find("Previous_Button"); ++tap) game.Tap("Previous_Button");
   EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), "Lv.0");
   for (int tap = 0; game.TextOf("Detail_OJ/Level_Text") != level; ++tap) game.Tap("Next_Button");
-
-  // Another tab and back: the crystal's panel is still open where it was paged to.
-  game.Run("tap Growth_Tab_0\nwait 0.3\ntap Growth_Tab_3\nwait 0.3");
-  ASSERT_TRUE(game.Find("Detail_OJ"));
-  EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), level);
 
   game.Run("fault drop VurAvuriCrystalLvUp\ntap Upgrade_Button\nwait 0.5");
   EXPECT_FALSE(game.Get("Upgrade_Button").Get<Button>()->interactable());

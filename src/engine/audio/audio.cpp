@@ -108,12 +108,18 @@ const Sound* Audio::Find(std::string_view path) {
 void Audio::PlayEffect(const Sound* sound) {
   if (!sound) return;
   last_effect_ = sound;
+  ++effect_plays_[sound];
   if (!mixer_ || effect_volume_ == 0) return;
   Decoded& decoded = Decode(*sound);
   if (!decoded.chunk || Clock::RealNow() - decoded.last_started < kShortestRepeat) return;
   decoded.last_started = Clock::RealNow();
   const int free_channel = mixer_->GroupAvailable(kEffectGroup);
   mixer_->PlayChannel(free_channel >= 0 ? free_channel : mixer_->GroupOldest(kEffectGroup), decoded.chunk, 0);
+}
+
+int Audio::effect_plays(const Sound* sound) const {
+  const auto found = effect_plays_.find(sound);
+  return found == effect_plays_.end() ? 0 : found->second;
 }
 
 void Audio::StopEffects() {

@@ -39,6 +39,8 @@ class Audio {
   float effect_volume() const { return effect_volume_; }
   void SetEffectVolume(float volume);
   const Sound* last_effect() const { return last_effect_; }
+  // How often the effect was asked for, heard or not.
+  int effect_plays(const Sound* sound) const;
 
   // Starts from the beginning, in place of what the channel played.
   void PlayLoop(int channel, const Sound* sound);
@@ -66,6 +68,7 @@ class Audio {
   std::map<const Sound*, Decoded> decoded_;
   std::array<const Sound*, kLoopCount> loops_{};
   const Sound* last_effect_ = nullptr;
+  std::map<const Sound*, int> effect_plays_;
   float effect_volume_ = 1;
   float loop_volume_ = 1;
 };

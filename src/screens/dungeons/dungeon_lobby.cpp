@@ -411,8 +411,6 @@ void DungeonUIManager::OpenSkillDeck() {
   if (TutorialRunning(kTutorialDungeon)) screens::hooks::tutorial::Exit_Tutorial();
 }
 
-void DungeonUIManager::OpenAllDecks() {
-  if (!serverDelay) openers::Companions.OpenAllDecks(curDungeon, {});
-}
+void DungeonUIManager::OpenAllDecks() { openers::Companions.OpenAllDecks(curDungeon, {}); }
 
 void DungeonUIManager::OpenAllFinan() { openers::Hud.Resource_Popup_Init({}); }

@@ -93,7 +93,10 @@ bool Upgrade_Gold_UI_Script::TakeStep(Row& row) {
   return true;
 }
 
-void Upgrade_Gold_UI_Script::Commit(eEffectType, int) {
+void Upgrade_Gold_UI_Script::Commit(eEffectType stat, int) {
+  // The levels of the press arrive with the sound and the effect once more.
+  PlaySound("Sound_Gold_LevelUP");
+  if (Row* row = RowOf(stat)) Replay(row->Effect_OJ);
   held_.Send();
   stats::AfterGoldGrowth(Hero());
 }

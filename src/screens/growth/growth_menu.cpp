@@ -66,6 +66,7 @@ void UPGRADE_R_UI_Script::Menu_Tap_Button_Init(int Menu_Tap_Index) {
     Upgrade_Kind_UI_OJ[tab]->SetActive(tab == current_index);
   }
   Scroll->Reveal(*Menu_Tap_Select_Img_OJ.at(current_index)->rect());
+  Crystal_Tab->OnClick_Close();
   if (current_index == kTech) Tech_Tab->Init_Block();
   Dot_Check();
   hud::hooks::tutorial::GrowthTabChanged(current_index);

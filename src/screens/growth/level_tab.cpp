@@ -169,6 +169,9 @@ bool Upgrade_LevelUp_UI_Script::TakeStep(Row& row) {
 }
 
 void Upgrade_LevelUp_UI_Script::Commit(eEffectType stat, int points) {
+  // The points of the press arrive with the sound and the effect once more.
+  PlaySound("Sound_Growth_LevelUp");
+  if (Row* row = RowOf(stat)) Replay(row->Effect_OJ);
   held_points_.Send();
   stats::AfterStatPoints(Hero());
   Debug::Log(Format("능력치 : {0}, {1}", EnumName(stat), points));

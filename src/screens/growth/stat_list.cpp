@@ -61,10 +61,15 @@ void StatListTab::OnClick_StatValue(int value) {
   Refresh();
 }
 
-void StatListTab::Reveal(eEffectType stat) const {
+UPGRADE_GOLD_LIST_R_Script* StatListTab::RowOf(eEffectType stat) const {
   const auto row = std::ranges::find(rows_, stat, [](const Ref<Row>& each) { return each->stat; });
-  if (row == rows_.end()) return;
-  if (auto* scroll = (*row)->node()->GetAbove<ScrollView>()) scroll->Reveal(*(*row)->node()->rect());
+  return row == rows_.end() ? nullptr : row->get();
+}
+
+void StatListTab::Reveal(eEffectType stat) const {
+  const Row* row = RowOf(stat);
+  if (!row) return;
+  if (auto* scroll = row->node()->GetAbove<ScrollView>()) scroll->Reveal(*row->node()->rect());
 }
 
 void StatListTab::Effect_Off() const {

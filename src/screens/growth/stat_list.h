@@ -66,6 +66,7 @@ class StatListTab : public Component {
   // Makes `count` rows from a template, named `name` and their order.
   void AddRows(int count, std::string_view template_name, std::string_view name);
   Row& RowAt(int order) const { return *rows_.at(order - 1); }
+  Row* RowOf(eEffectType stat) const;
   bool AnyRowCanRise() const;
 
   // Tries to take one step of the row's stat, which the store shows at once.
