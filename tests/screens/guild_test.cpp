@@ -346,6 +346,33 @@ void Rename(GuildScreens& game, std::string_view name) {
   drive::AwaitReplies(game);
 }
 
+// A refused rename says only the rename popup's own words, and a refused leave says nothing.
+TEST(Guild, ARefusedRenameOrLeaveSaysOnlyItsOwnWords) {
+  GuildScreens game;
+  game.Edit([](rules::Account& account) { account.Finance_Client[eItemType::IT_Dia] = 12'000; });
+  game.Found("Lanterns");
+  game.CloseReward();
+  const DateTime now = account::ServerNow();
+  server::EditGuild(game.server(), Model().info->GuildId,
+                    [now](server::StoredGuild& guild) { guild.detail.NameChangeableTime = now; });
+  Model().detail->NameChangeableTime = now;
+  Rename(game, "Emberhold");
+  ASSERT_TRUE(game.Showing("Notice_Popup_UI"));
+  EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("ERROR", 17));
+  game.Tap("Notice_Popup_UI/confirmButton");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Showing("Notice_Popup_UI")) << "one notice, the popup's own";
+  game.Tap("CHANGE_GUILDNAME_UI_Panel/Close");
+
+  game.Run("fault refuse LeaveGuild");
+  game.Tap("guildPage/Leave_Button");
+  game.Tap("LeaveGuild_Popup_UI/Leave_Button");
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  EXPECT_TRUE(Server_Data_Info_Script::instance().isGuild);
+  EXPECT_FALSE(game.Showing("Notice_Popup_UI"));
+}
+
 TEST(Guild, IsRenamedForItsPriceOnceAWeek) {
   GuildScreens game;
   game.Edit([](rules::Account& account) { account.Finance_Client[eItemType::IT_Dia] = 12'000; });

@@ -150,14 +150,14 @@ TEST(StageClearReward, TalliesRepeatedAndUnshownEntries) {
   }
 }
 
-// Reset is offered only while the stages have paid something since the start or the last reset.
-TEST(OnlineRewards, OffersResetOnlyWhileThereIsATallyToEmpty) {
+// The tally lists what the stages have paid since the start or the last reset, which empties it.
+TEST(OnlineRewards, ListsTheTallyUntilItIsReset) {
   Playing game("late");
   Hub::instance().Online_Rewards.clear();
   openers::Hud.Online_Reward_Popup_Init({});
   game.Settle();
   EXPECT_TRUE(game.Find("Online_Reward_Script/EmptyText"));
-  EXPECT_FALSE(game.Find("Online_Reward_Script/Reset_Button"));
+  EXPECT_TRUE(game.Find("Online_Reward_Script/Reset_Button")) << "the popup keeps its Reset button";
 
   openers::Hud.BOSS_Reward_Open_Popup_Init(ManyRewards(2));
   game.Wait(2);
@@ -166,7 +166,6 @@ TEST(OnlineRewards, OffersResetOnlyWhileThereIsATallyToEmpty) {
   game.Tap("Online_Reward_Script/Reset_Button");
   EXPECT_THAT(Hub::instance().Online_Rewards, IsEmpty());
   EXPECT_TRUE(game.Find("Online_Reward_Script/EmptyText"));
-  EXPECT_FALSE(game.Find("Online_Reward_Script/Reset_Button"));
 }
 
 // A refusal that the coupon dialog knows says what went wrong, in the player's language; any other the failed request.

@@ -141,5 +141,19 @@ TEST_F(FightClaims, AnArenaWinNeedsItsOwnStartAFightAndAnOpponentTheHeroCouldBea
   EXPECT_EQ(game.Ask(ReqArenaBattleResult{ADLT_Hard, false}).Error, Success) << "a loss is believed";
 }
 
+// A hero may beat an opponent that it cannot fell in the fight's time when that time runs out, so such a win is
+// believed from then on.
+TEST_F(FightClaims, AnArenaOpponentTooHardToFellIsBeatenNoSoonerThanTheTimeRunsOut) {
+  EnterTheArena();
+  const rules::Account hero = Stored();
+  const auto soonest = [&](BigInteger hit_points) {
+    stats::Finals foe;
+    foe.PLS_FinalHitPoint = std::move(hit_points);
+    return ShortestArenaWin(tables, hero, RspGetArenaInfo{}, host.utc_now, foe, false);
+  };
+  EXPECT_EQ(soonest(BigInteger::Pow(10, 300)), GameConst::ARENA_TIME_LIMIT + 2);
+  EXPECT_LT(soonest(BigInteger(1)), 2.01) << "the poses alone";
+}
+
 }  // namespace
 }  // namespace server

@@ -49,14 +49,16 @@ void GuildDataModel::SendLevelUp(Done done) {
 
 ErrorCode GuildDataModel::SendGuildName(const std::string& name, Done done) {
   if (!Store().isGuild || CalcServer()) return ErrorCode::InvalidRequest;
-  return account::AskThenApply(ReqUpdateGuildName{name}, [name, done](ErrorCode verdict, const rules::Paid&) {
+  // The rename popup words every refusal itself.
+  const auto settled = [name, done](ErrorCode verdict, const rules::Paid&) {
     GuildDataModel& model = Model();
     if (verdict == ErrorCode::Success && Store().isGuild) {
       verdict = rules::RenameGuild(account::Asking(), {*model.info, *model.detail, model.memberList}, Me(), name);
       model.UpdateUI();
     }
     if (done) done(verdict);
-  });
+  };
+  return account::AskThenApply(ReqUpdateGuildName{name}, settled, account::NoRefusal);
 }
 
 void GuildDataModel::SendPromotion(uint64_t accId, Done done) {

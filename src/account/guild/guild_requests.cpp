@@ -192,21 +192,23 @@ void GuildDataModel::SendAttandance() {
     if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
     UpdateUI();
   };
-  isDelay = account::AskThenApplyBeside(ReqGuildAttendance{}, checked, attend, settled) == ErrorCode::Success;
+  isDelay = account::AskThenApplyBeside(ReqGuildAttendance{}, checked, attend, settled, account::NoRefusal) ==
+            ErrorCode::Success;
 }
 
 void GuildDataModel::SendLeaveGuild(Ref<IEnable> itr) {
   if (isDelay || CalcServer() || !Store().isGuild) return;
   isDelay = true;
   if (itr) itr->OnEnabled(true);
-  account::AskThenApply(ReqLeaveGuild{}, [this, itr](ErrorCode verdict, const rules::Paid&) {
+  const auto settled = [this, itr](ErrorCode verdict, const rules::Paid&) {
     isDelay = false;
     if (verdict == ErrorCode::Success) {
       LeaveGuild();
       UpdateUI();
     }
     if (itr) itr->OnEnabled(false);
-  });
+  };
+  account::AskThenApply(ReqLeaveGuild{}, settled, account::NoRefusal);
 }
 
 ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::function<void(ErrorCode)> done) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
 #include <utility>
 
 #include "foundation/tables/game_const.h"
@@ -186,8 +185,12 @@ double ShortestArenaWin(const DataTables& tables, const rules::Account& hero, co
                            .arena_hero = true};
   const BigInteger best =
       stats::Multiply_Solution(BestArenaDamage(tables, hero, arena, now, against), kBestDamageMargin);
-  if (best.IsZero()) return kArenaPoseSeconds + GameConst::ARENA_TIME_LIMIT;
-  return kArenaPoseSeconds + std::stod(hit_points.ToString()) / std::stod(best.ToString());
+  // A fight that the hero cannot end sooner is won, if at all, when its time runs out.
+  const BigInteger limit = BigInteger(static_cast<int64_t>(GameConst::ARENA_TIME_LIMIT));
+  if (hit_points >= best * limit) return kArenaPoseSeconds + GameConst::ARENA_TIME_LIMIT;
+  constexpr int64_t kMilliseconds = 1000;
+  return kArenaPoseSeconds + static_cast<double>((hit_points * BigInteger(kMilliseconds) / best).ToInt64()) /
+                                 static_cast<double>(kMilliseconds);
 }
 
 // A fight that the player leaves sends no result, so an open battle holds only for as long as it could last.

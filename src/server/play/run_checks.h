@@ -32,7 +32,8 @@ void NoteArenaStart(Context& context, eArenaDifficultyLevelType difficulty, cons
                     double shortest_win);
 // The soonest, in seconds from its start, that an arena fight could be won over an opponent of `foe`'s final stats
 // (`corrected` for a player's, whose hit points and defence the arena corrects): its hit points against the hero's
-// very best damage a second with a margin, and the poses after.
+// very best damage a second with a margin, or else the time limit, after which the fight is decided; and the poses
+// after.
 double ShortestArenaWin(const DataTables& tables, const rules::Account& hero, const RspGetArenaInfo& arena,
                         DateTime now, const stats::Finals& foe, bool corrected);
 // Refuse a result of another battle than the one started, a win that came sooner than that fight could be won, or

@@ -15,8 +15,6 @@ void ONLINE_REWARD_UI_Script::Reward_List_Operation() {
   const auto& tally = UI_Manager_Script::instance().Online_Rewards;
   screens::ShowTally(tally, Reward_List);
   EmptyText->SetActive(tally.empty());
-  // There is nothing to reset before a stage has paid.
-  Reset_Button->SetActive(!tally.empty());
 }
 
 void ONLINE_REWARD_UI_Script::OnClick_Reset() {

@@ -15,7 +15,6 @@ class ONLINE_REWARD_UI_Script : public ScenePopup {
  private:
   WIDGET(Node, List_Transform);
   WIDGET(Node, EmptyText);
-  WIDGET(Node, Reset_Button);
   WidgetPool<REWARD_LIST_Script> Reward_List{List_Transform, "RewardLine"};
 };
 
