@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
+#include "base/ref.h"
 #include "protocol/messages/records/items.h"
 
 struct BlockData;
@@ -18,6 +20,16 @@ class IUpdatable {
  public:
   virtual ~IUpdatable() = default;
   virtual void OnUpdate() = 0;
+};
+
+// Hears that rewards or items have changed, for a screen whose own `OnUpdate` is its step in every frame.
+class RewardUpdates : public Tracked, public IUpdatable {
+ public:
+  explicit RewardUpdates(std::function<void()> heard) : heard_(std::move(heard)) {}
+  void OnUpdate() override { heard_(); }
+
+ private:
+  std::function<void()> heard_;
 };
 
 class IBlockChat {

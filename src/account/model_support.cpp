@@ -1,6 +1,7 @@
 #include "account/model_support.h"
 
 #include "account/notifications.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/rewards.h"
 #include "platform/services.h"
 #include "rules/request.h"
@@ -10,9 +11,6 @@ namespace {
 
 constexpr TextKey kPlayerNotFound{"ERROR", 16};
 constexpr TextKey kReportSent{"UI", 830};
-constexpr int kReportWaitText = 831;
-constexpr int kSecondsText = 46;
-constexpr int kMinutesText = 57;
 
 }  // namespace
 
@@ -47,9 +45,9 @@ void RefreshCostumeStats() {
 bool ShowReportWait() {
   const TimeSpan left = SaveData_Script::Save_Data().Report_Time - DeviceNow();
   if (left.ticks <= 0) return false;
-  const std::string time = left.Minutes() < 1 ? Localize::Format("UI", kSecondsText, left.Seconds())
-                                              : Localize::Format("UI", kMinutesText, left.Minutes());
-  hooks::popups::Notice(Localize::Format("UI", kReportWaitText, time));
+  const std::string time = left.Minutes() < 1 ? Localize::Format("UI", ui_text::kSecondsText, left.Seconds())
+                                              : Localize::Format("UI", ui_text::kMinutesText, left.Minutes());
+  hooks::popups::Notice(Localize::Format("UI", ui_text::kReportWaitText, time));
   return true;
 }
 

@@ -15,6 +15,8 @@
 #include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/error.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/dungeons.h"
 #include "rules/arena.h"
 #include "rules/stage_progress.h"
@@ -35,10 +37,6 @@ struct ArenaBattleDue {
 // A battle left without its result may still be under way for the server until its time, its closing poses and a
 // result's way to the server have passed; no other starts before then.
 constexpr double kOpenArenaBattleSeconds = GameConst::ARENA_TIME_LIMIT + 10;
-
-constexpr int kStageRefusedText = 39;
-constexpr int kDungeonRefusedText = 498;
-constexpr int kUnreadText = 70;  // of "ERROR"
 
 // The reply is handled together with what was asked, because play has moved on by then.
 template <class Request>
@@ -85,9 +83,9 @@ void ShowRefusedClear(eKlvModeType mode, ErrorCode error) {
   const bool unread = error == ErrorCode::ReplyUnreadable;
   if (!unread && Server_Data_Info_Script::instance().IsLoggedIn())
     DataModelManager::Instance().SendEnterGame({}, false);
-  const std::string text = unread
-                               ? Localize::Format("ERROR", kUnreadText)
-                               : Localize::Format("UI", mode == KMT_MainMode ? kStageRefusedText : kDungeonRefusedText);
+  const std::string text =
+      unread ? Localize::Format("ERROR", error_text::kReplyUnreadableText)
+             : Localize::Format("UI", mode == KMT_MainMode ? ui_text::kStageRefusedText : ui_text::kDungeonRefusedText);
   if (mode == KMT_MainMode) {
     hooks::popups::OpenNotice(text, [] { DelegateManager_Script::instance().On_Change_Mode_MainStage(); });
   } else {

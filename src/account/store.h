@@ -97,52 +97,7 @@ class Server_Data_Info_Script : public rules::Account, public rules::QuestLists 
 
   // Counts an action that has taken effect, and refreshes the quest bar. The server must count the same.
   void Count(Action action, const rules::ActionDetails& details = {});
-  void UAT_MainStage_FirstClearStage() { Count(Action::MainStageFirstClear); }
-  void UAT_MainStage_RepeatClearStage() { Count(Action::MainStageRepeatClear); }
-  void UAT_ArenaPlay() { Count(Action::ArenaPlay); }
-  void UAT_ArenaPointAchieve(int point) { Count(Action::ArenaPoints, {.amount = point}); }
-  void UAT_ArenaTierAchieve() { Count(Action::ArenaTier); }
-  void UAT_CharacterLevelAchieve() { Count(Action::CharacterLevel); }
-  void UAT_GoldGrowth() { Count(Action::GoldGrowth); }
-  void UAT_CharacterGrowth() { Count(Action::CharacterGrowth); }
-  void UAT_CompanionAchieve() { Count(Action::CompanionAcquired); }
-  void UAT_CompanionEquip() { Count(Action::CompanionEquip); }
-  void UAT_CompanionLevelAchieve() { Count(Action::CompanionLevel); }
-  void UAT_WeaponMergeCount(int count) { Count(Action::WeaponMerge, {.amount = count}); }
-  void UAT_ArmorMergeCount(int count) { Count(Action::ArmorMerge, {.amount = count}); }
-  void UAT_RingMergeCount(int count) { Count(Action::RingMerge, {.amount = count}); }
-  void UAT_PetMergeCount(int count) { Count(Action::PetMerge, {.amount = count}); }
-  void UAT_WeaponLevelCount(int count) { Count(Action::WeaponLevelUp, {.amount = count}); }
-  void UAT_ArmorLevelCount(int count) { Count(Action::ArmorLevelUp, {.amount = count}); }
-  void UAT_RingLevelCount(int count) { Count(Action::RingLevelUp, {.amount = count}); }
-  void UAT_RelicLevelCount(int count) { Count(Action::RelicLevelUp, {.amount = count}); }
-  void UAT_PetGradeUpCount(int count) { Count(Action::PetGradeUp, {.amount = count}); }
-  void UAT_ActiveSkillGradeUpCount(int count) { Count(Action::ActiveSkillGradeUp, {.amount = count}); }
-  void UAT_PassiveSkillGradeUpCount(int count) { Count(Action::PassiveSkillGradeUp, {.amount = count}); }
-  void UAT_WeaponEquip() { Count(Action::WeaponEquip); }
-  void UAT_ArmorEquip() { Count(Action::ArmorEquip); }
-  void UAT_RingEquip() { Count(Action::RingEquip); }
-  void UAT_PetEquip() { Count(Action::PetEquip); }
-  void UAT_SkillEquip() { Count(Action::SkillEquip); }
-  void UAT_ItemLevelAchieve() { Count(Action::ItemLevel); }
-  void UAT_ItemGradeAchieve() { Count(Action::ItemGrade); }
-  void UAT_PetGradeAchieve() { Count(Action::PetGrade); }
-  void UAT_RingGradeAchieve() { Count(Action::RingGrade); }
-  void UAT_VovCrystalLevelAchieve() { Count(Action::VovCrystalLevel); }
-  void UAT_RelicLevelAchieve() { Count(Action::RelicLevel); }
-  void UAT_EquipmentLevelAchieve() { Count(Action::EquipmentLevel); }
-  void UAT_RingLevelAchieve() { Count(Action::RingLevel); }
-  void UAT_SkillAchieve() { Count(Action::SkillAcquired); }
-  void UAT_SkillGradeLevelAchieve() { Count(Action::SkillGrade); }
-  void UAT_DailyLoginCount() { Count(Action::DailyLogin); }
-  void UAT_ViewAdsCount() { Count(Action::ViewAd); }
-  void UAT_RandomOptionConversion() { Count(Action::OptionConversion); }
-  void UAT_DailyQuestCompleteCount() { Count(Action::DailyQuestComplete); }
-  void UAT_GuideQuestCompleteCount() { Count(Action::GuideQuestComplete); }
   void UAT_CostumeAchieve() { Count(Action::CostumeAcquired); }
-  void UAT_ResearchLvUp() { Count(Action::ResearchLevelUp); }
-  void UAT_DungeonSweep(eKlvModeType mode, int count) { Count(Action::DungeonSweep, {.amount = count, .mode = mode}); }
-  void UAT_SummonCount(int count, eSummonSystemType type) { Count(Action::Summon, {.amount = count, .summon = type}); }
   void UAT_PlayTime(int num);
   void PlaytimeQuest_Check(int num) { UAT_PlayTime(num); }
   // Re-evaluates the quests whose target is a state of the account. Does not refresh the quest bar.

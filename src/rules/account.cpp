@@ -114,4 +114,10 @@ eItemType Account::Equipped(eEquipmentSlotType slot) const {
   return mounted ? mounted->ItemType : eItemType::IT_None;
 }
 
+std::optional<int> BestStage(const Account& account, eKlvModeType mode) {
+  if (mode == eKlvModeType::KMT_MainMode) return account.MainStageData->MaxClearId;
+  const auto dungeon = account.FindDungeon(mode);
+  return dungeon ? std::optional(dungeon->MaxClearId) : std::nullopt;
+}
+
 }  // namespace rules

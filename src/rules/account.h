@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/messages/records.h"
 #include "rules/record_search.h"
 
@@ -88,5 +90,8 @@ struct Account {
   Records<GameEventData> eventData;
   Records<HotTimeScheduleData> sHotTimeScheduleData;
 };
+
+// The best cleared stage of a mode; nothing when the account has no record of the mode.
+std::optional<int> BestStage(const Account& account, eKlvModeType mode);
 
 }  // namespace rules

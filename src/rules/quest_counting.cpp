@@ -6,7 +6,6 @@
 #include "rules/amounts.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
-#include "rules/stage_progress.h"
 
 namespace rules {
 namespace {

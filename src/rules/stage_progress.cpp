@@ -64,12 +64,6 @@ void KeepFarming(const DataTables& tables, Account& account, const cMainStage& s
 
 }  // namespace
 
-std::optional<int> BestStage(const Account& account, eKlvModeType mode) {
-  if (mode == KMT_MainMode) return account.MainStageData->MaxClearId;
-  const auto dungeon = account.FindDungeon(mode);
-  return dungeon ? std::optional(dungeon->MaxClearId) : std::nullopt;
-}
-
 bool ResumeMainStage(const DataTables& tables, Account& account) {
   const auto& progress = *account.MainStageData;
   account.NowDungeonModeType = KMT_MainMode;

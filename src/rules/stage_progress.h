@@ -28,9 +28,6 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqSetBreakThrough
 ErrorCode Check(const Asking& asking, const Account& account, const ReqMainStageDailyReward& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqMainStageDailyReward& request, Paid& paid);
 
-// The best cleared stage of a mode; nothing when the account has no record of the mode.
-std::optional<int> BestStage(const Account& account, eKlvModeType mode);
-
 // Puts the hero on the main stage to play after entering the game. False when the table lacks the
 // stage that the choice depends on.
 bool ResumeMainStage(const DataTables& tables, Account& account);

@@ -29,7 +29,6 @@ void AfterTechResearch(Hero& hero) { Rebuild(hero, {&Hero::Get_TechResearchData}
 void AfterSkills(Hero& hero) { Rebuild(hero, {&Hero::GetActiveData, &Hero::GetPassiveData}); }
 void AfterCompanions(Hero& hero) { Rebuild(hero, {&Hero::GetCompanionData, &Hero::GetCompanionSetting}); }
 void AfterPetDeck(Hero& hero) { Rebuild(hero, {&Hero::GetPetDeckSetting, &Hero::Get_PetSet_Data}); }
-void AfterBuffs(Hero& hero) { Rebuild(hero, {&Hero::GetBuffData}); }
 void AfterCostumes(Hero& hero) { Rebuild(hero, {&Hero::Get_CostumePossession}); }
 void AfterUpgradeItem(Hero& hero) { Rebuild(hero, {&Hero::Get_UpgradeItemData, &Hero::Get_OptionPossesionData}); }
 

@@ -34,7 +34,6 @@ void AfterSkills(New_Attribute_Script& hero);
 void AfterCompanions(New_Attribute_Script& hero);
 void AfterPetDeck(New_Attribute_Script& hero);
 void AfterGuild(New_Attribute_Script& hero);
-void AfterBuffs(New_Attribute_Script& hero);
 void AfterCostumes(New_Attribute_Script& hero);
 // The random options of an owner re-rolled, with the effect that they may earn it.
 void AfterRandomOptions(New_Attribute_Script& hero, const rules::OptionOwner& owner);

@@ -269,9 +269,13 @@ class GrownHeroes : public ScriptedGame {
     }
   }
 
+  // Whether the client sent what was asked: the hub knows it in the frame that sends, and the frame is then awaited
+  // however long the machine takes to carry it.
   bool Sent() {
     engine.RunFrame();
-    return peer.HasInput(20);
+    if (!hub.isSendGame) return false;
+    WaitUntil([this] { return peer.HasInput(0); });
+    return true;
   }
 
   // A fresh connection and account, in a guild or not.

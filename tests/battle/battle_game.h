@@ -4,6 +4,7 @@
 
 #include "account/store.h"
 #include "battle/fighters/hero/hero.h"
+#include "battle/hub/gameplay.h"
 #include "battle/modes/mode_controller.h"
 #include "drive/driver.h"
 #include "server/administration.h"

@@ -128,8 +128,23 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
                            {{"late", 86}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"mid", 302}, "quest 1100", 1800},
                            {{"new", 408}, "quest 250", 1000}};
+  // The walks are seeded, and a change of any screen's controls moves where they lead; what the fixed walks miss is
+  // looked for by a few more, each with a seed of its own, so that the test asks only that taps reach every screen.
+  std::vector<Reach> walks(std::begin(reaches), std::end(reaches));
+  for (uint64_t seed = 100; seed < 106; ++seed)
+    walks.push_back({{"late", seed}, "guild\nhottime 7\ntrial 30\nnotices 8", 1500});
+  const auto missed_of = [&](const std::set<std::string>& opened) {
+    std::vector<std::string> missed;
+    for (const std::string& screen : every) {
+      if (!opened.contains(screen) && !unreached.contains(screen) && !kLongerPlayFinds.contains(screen))
+        missed.push_back(screen);
+    }
+    return missed;
+  };
   std::set<std::string> opened;
-  for (const auto& [run, world, actions] : reaches) {
+  for (size_t walk = 0; walk < walks.size(); ++walk) {
+    if (walk >= std::size(reaches) && missed_of(opened).empty()) break;
+    const auto& [run, world, actions] = walks[walk];
     SCOPED_TRACE(testing::PrintToString(run));
     drive::Driver game({.account = run.account, .seed = run.seed});
     drive::Enter(game);
@@ -142,12 +157,7 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
     EXPECT_THAT(report, testing::HasSubstr("never opened: CDN_Popup_UI (the boot downloads"));
     opened.insert(shown.begin(), shown.end());
   }
-  std::vector<std::string> missed;
-  for (const std::string& screen : every) {
-    if (!opened.contains(screen) && !unreached.contains(screen) && !kLongerPlayFinds.contains(screen))
-      missed.push_back(screen);
-  }
-  EXPECT_THAT(missed, IsEmpty()) << opened.size() << " opened";
+  EXPECT_THAT(missed_of(opened), IsEmpty()) << opened.size() << " opened";
 }
 
 // Closed and started again in each state of the world that the boot shows, the game shows its screen, and the monkey

@@ -395,6 +395,11 @@ TEST(Guild, IsRenamedForItsPriceOnceAWeek) {
   EXPECT_EQ(Model().info->GuildName, "Lampwick") << "a week must pass";
   EXPECT_EQ(Diamonds(), before - 1'000);
   EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 714, 168, 0));
+  // A wait is told in its whole hours and minutes, not rounded up.
+  game.Tap("Notice_Popup_UI/confirmButton");
+  Model().detail->NameChangeableTime = account::ServerNow().AddSeconds(3600 + 30 * 60 + 20);
+  game.Tap("CHANGE_GUILDNAME_UI_Panel/confirm");
+  EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 714, 1, 30));
 
   drive::Reenter(game);
   EXPECT_EQ(Model().info->GuildName, "Lampwick");

@@ -1,4 +1,4 @@
-"""Runs the layer check on small trees that keep or break the order inside screens/ and inside account/."""
+"""Runs the layer check on small trees that keep or break the order inside screens/, the HUD, account/ and battle/."""
 import subprocess
 import sys
 import tempfile
@@ -50,6 +50,32 @@ class ScreensTest(unittest.TestCase):
                          ["src/ui/list.h:1: ui/ may not include screens/hud/bar.h"])
 
 
+class HudTest(unittest.TestCase):
+    def test_the_main_screen_composes_its_bars_and_the_popups_stand_on_it(self):
+        self.assertEqual(check({
+            "screens/hud/shorthand.h": [],
+            "screens/hud/support_ui.cpp": ["screens/hud/shorthand.h", "screens/hud/speech.h"],
+            "screens/hud/main_ui.h": ["screens/hud/support_ui.h"],
+            "screens/hud/popups/main_screen.h": ["screens/hud/main_ui.h"],
+            "screens/hud/results/stage_failed.cpp": ["screens/hud/popups/main_screen.h"],
+            "screens/hud/popups/scene_popups.h": ["screens/hud/results/stage_failed.h"],
+        }), [])
+
+    def test_a_part_that_reaches_up_fails(self):
+        self.assertEqual(check({
+            "screens/hud/support_ui.cpp": ["screens/hud/main_ui.h"],
+            "screens/hud/shorthand.cpp": ["screens/hud/popups/scene_popups.h"],
+            "screens/hud/results/stage_clear_reward.cpp": ["screens/hud/popups/scene_popups.h"],
+        }), [
+            "src/screens/hud/results/stage_clear_reward.cpp:1: the popups and results may not include "
+            "screens/hud/popups/scene_popups.h, which is the popup manager",
+            "src/screens/hud/shorthand.cpp:1: the HUD's shorthand and hooks may not include "
+            "screens/hud/popups/scene_popups.h, which is the popup manager",
+            "src/screens/hud/support_ui.cpp:1: the bars and panels may not include screens/hud/main_ui.h, "
+            "which is the main screen",
+        ])
+
+
 class AccountTest(unittest.TestCase):
     def test_each_part_may_include_its_own_level_and_those_below(self):
         self.assertEqual(check({
@@ -82,6 +108,33 @@ class AccountTest(unittest.TestCase):
             "src/account/stray.h: not in any level of account/",
             "src/account/user/user_model.cpp:1: the user model may not include account/guild/guild_model.h, "
             "which is the guild model",
+        ])
+
+
+class BattleTest(unittest.TestCase):
+    def test_the_hub_composes_parts_that_see_only_the_field(self):
+        self.assertEqual(check({
+            "battle/field.h": ["battle/hub/party.h", "battle/fighters/core/fighter_map.h"],
+            "battle/hub/party.h": [],
+            "battle/fighters/core/fighter_map.h": [],
+            "battle/fighters/core/fighter_core.cpp": ["battle/field.h"],
+            "battle/view/camera_move.cpp": ["battle/field.h", "battle/fighters/core/fighter_core.h"],
+            "battle/fighters/hero/hero.cpp": ["battle/view/camera_move.h", "battle/fighters/core/fighter.h"],
+            "battle/hub/gameplay.cpp": ["battle/modes/mode_controller.h", "battle/fighters/hero/hero.h"],
+        }), [])
+
+    def test_a_part_that_reaches_up_fails(self):
+        self.assertEqual(check({
+            "battle/fighters/hero/hero.cpp": ["battle/hub/gameplay.h"],
+            "battle/view/camera_move.cpp": ["battle/fighters/hero/hero.h"],
+            "battle/field.h": ["battle/view/effect_budgets.h"],
+            "battle/stray.h": [],
+        }), [
+            "src/battle/field.h:1: the field may not include battle/view/effect_budgets.h, which is the views",
+            "src/battle/fighters/hero/hero.cpp:1: the fighters may not include battle/hub/gameplay.h, which is the hub",
+            "src/battle/stray.h: not in any level of battle/",
+            "src/battle/view/camera_move.cpp:1: the views may not include battle/fighters/hero/hero.h, "
+            "which is the fighters",
         ])
 
 

@@ -15,6 +15,8 @@
 #include "account/user/user_model.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/error.h"
+#include "foundation/text_keys/ui.h"
 #include "protocol/game_network.h"
 #include "protocol/messages/all.h"
 #include "rules/decks.h"
@@ -24,9 +26,6 @@
 namespace hooks = account::hooks;
 
 namespace {
-
-constexpr int kNoSummonOptionText = 4;
-constexpr int kCannotPayText = 399;
 
 OrderedMap<int, const cQuestBase*> QuestsById(eQuestGroupType group) {
   OrderedMap<int, const cQuestBase*> quests;
@@ -76,12 +75,12 @@ bool DataModelManager::CanSummon(eSummonSystemType type, int idx) {
   if (type == eSummonSystemType::SST_None) return false;
   const auto options = GetSummonBase(type, GetSummonData(type)->Level);
   if (!IsIndexOf(options, idx)) {
-    hooks::popups::Notice(Localize::Format("ERROR", kNoSummonOptionText));
+    hooks::popups::Notice(Localize::Format("ERROR", error_text::kNoSummonOptionText));
     return false;
   }
   const cSummonBase& option = *options[static_cast<size_t>(idx)];
   if (Store().Get_Currency(option.ConsumItemType) >= option.ItemAmount) return true;
-  hooks::popups::Notice(Localize::Format("UI", kCannotPayText));
+  hooks::popups::Notice(Localize::Format("UI", ui_text::kNotEnoughCurrencyText));
   return false;
 }
 

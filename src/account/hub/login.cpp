@@ -14,6 +14,7 @@
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
+#include "foundation/text_keys/error.h"
 #include "openers/social.h"
 #include "protocol/game_network.h"
 #include "protocol/messages/account.h"
@@ -23,11 +24,9 @@ using account::Store;
 
 namespace {
 
-constexpr int kServerErrorText = 3;
-
 // After either of these the game stands still until the player quits it.
 void EndWithFatalError() {
-  hooks::popups::OpenShutDownNotice(Localize::Format("Error", kServerErrorText));
+  hooks::popups::OpenShutDownNotice(Localize::Format("Error", error_text::kServerErrorText));
   Clock::SetScale(0);
 }
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "base/strings.h"
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
 #include "engine/templates/attributes.h"
 #include "engine/widgets/actions.h"
 
@@ -49,7 +49,7 @@ void DUNGEON_INTRO_Script::OnUpdate() {
   Sound_Time_Now += Clock::Delta();
   for (SOUND_PLAY_SET& sound : Sound_Play_Set) {
     if (sound.Start_Time > Sound_Time_Now) continue;
-    GAMEPLAY_Script::Sound_SE_Play(sound.Sound_Name);
+    BattleField::Sound_SE_Play(sound.Sound_Name);
     sound.Start_Time =
         sound.Repeat_Time_MAX > 0 ? Sound_Time_Now + sound.Repeat_Time_MAX : std::numeric_limits<float>::infinity();
   }

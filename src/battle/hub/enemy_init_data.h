@@ -4,7 +4,7 @@
 #include "engine/math.h"
 
 class FighterMap;
-class GAMEPLAY_Script;
+class BattleField;
 
 inline namespace nDataTables {
 struct cMonsterStatAd;
@@ -22,6 +22,6 @@ struct ENEMY_INIT_DATA {
   float Move_Wait_Timer = 0;  // seconds before it starts to move
   int AndroidDungeonPattern_MonsterGroup = 0;
   int Golem_Mode_Count = 0;
-  GAMEPLAY_Script* GamePlay_Script = nullptr;
+  BattleField* GamePlay_Script = nullptr;
   const FighterMap* Enemy_Common_Script = nullptr;  // its opponents
 };

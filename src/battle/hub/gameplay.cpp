@@ -16,7 +16,6 @@
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "foundation/save_data.h"
-#include "ui/sound_manager.h"
 
 REGISTER_COMPONENT(GAMEPLAY_Script);
 
@@ -27,6 +26,7 @@ using battle::ModeInfoOf;
 
 void GAMEPLAY_Script::OnCreate() {
   InstanceOf<GAMEPLAY_Script>() = this;
+  InstanceOf<BattleField>() = this;
   controllers_ = node()->GetAllBelow<ModeController>();
   account::hooks::battle::OnResultCheck.Bind(this, &battle::OnResultCheck);
 }
@@ -191,8 +191,6 @@ void GAMEPLAY_Script::Mode_Change_Skill_Friend_Common_Init(const Decks& decks) {
   Pet_Deck_Change(decks.pets);
 }
 
-int GAMEPLAY_Script::CameraChange_Type_Value() const { return std::clamp(CameraChange_Type, 1, kZoomSteps) - 1; }
-
 Vec2 GAMEPLAY_Script::Boss_Monster_Pos() const {
   return Camera_Move_Script->GamePlay_Camera->ToScreen(Boss_Pos_OJ->position());
 }
@@ -222,15 +220,4 @@ void GAMEPLAY_Script::Dungeon_FadeOut_Start(float Wait_Time) {
 void GAMEPLAY_Script::Dungeon_FadeIn_Start() {
   fade_out_.Stop();
   events_.Dungeon_FadeIn();
-}
-
-void GAMEPLAY_Script::Sound_BG_Play(std::string_view name) {
-  SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, name);
-}
-
-void GAMEPLAY_Script::Sound_SE_Play(std::string_view name) { SoundManager::i().Sound_SE_Play(name); }
-
-void GAMEPLAY_Script::Sound_ALL_Stop() {
-  SoundManager::i().Sound_SE_Stop();
-  SoundManager::i().Sound_BG_ALL_Stop();
 }

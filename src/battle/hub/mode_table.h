@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
 
 namespace battle {
 

@@ -41,6 +41,10 @@ void GAMEPLAY_Script::Discard(Node* node) {
 
 void GAMEPLAY_Script::Dungeon_Make_Player(Node* parent, Node* start) { Player_Make(Side::Player, parent, start); }
 
+const CHAR_COMMON_Script* GAMEPLAY_Script::Player_Hero() const {
+  return Player_Script ? Player_Script->My_Common_Script.get() : nullptr;
+}
+
 void GAMEPLAY_Script::Player_Make(Side side, Node* parent, Node* start) {
   auto& hero = Make<PLAYER_Script>("5_Char_Prefab/Player_OJ", parent, NameOn(side, "Player_OJ"));
   party(side).Player_Script = &hero;
@@ -124,6 +128,10 @@ void GAMEPLAY_Script::All_Bullet_Make(Node* bullet) {
 
 void GAMEPLAY_Script::Credit_Damage(const CHAR_COMMON_Script& target, const BigInteger& damage) const {
   if (controller_) controller_->Damage_Dealt(damage, target.HP_NOW);
+}
+
+void GAMEPLAY_Script::Enemy_Hit(int group) const {
+  if (controller_) controller_->Enemy_Hit(group);
 }
 
 void GAMEPLAY_Script::Enemy_Kill_Count_Plus(Node* enemy) const {

@@ -2,6 +2,7 @@
 #include "base/strings.h"
 #include "battle/fighters/hero/hero.h"
 #include "battle/modes/wave_controller.h"
+#include "battle/view/camera_move.h"
 #include "rules/lookup.h"
 
 // The endless chain of main stages. Won or lost, a run leads to another on the stage that the store names by then.
@@ -42,7 +43,7 @@ class MODE_MAINSTAGE_Script final : public WaveController {
     GamePlay_Script->Dungeon_FadeIn_Start();
     Send_Start();
     Take_Stage();
-    GamePlay_Script->Camera_Move_Script->Camera_Composition_Init();
+    GamePlay_Script->Camera_Rig()->Camera_Composition_Init();
     Map_OJ_Init();
     GamePlay_Script->Player_Script_All_Reset_Init();
     GamePlay_Script->Friend_Script_All_Reset_Init();

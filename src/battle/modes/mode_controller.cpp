@@ -20,7 +20,7 @@ constexpr float kWaitAfterAutoPlay = 1;
 
 void ModeController::Configure(const Attributes& attributes) { mode_ = attributes.GetEnum("mode", mode_); }
 
-void ModeController::Mode_Init(GAMEPLAY_Script* hub, int stage) {
+void ModeController::Mode_Init(BattleField* hub, int stage) {
   Play_Operation_Check = false;
   if (mode_ == eKlvModeType::KMT_MainMode && ClientBuildSetting::Instance().isGameFT) return;
 

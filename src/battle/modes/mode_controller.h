@@ -2,7 +2,7 @@
 
 #include "account/battle_events.h"
 #include "base/big_integer.h"
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
 #include "battle/modes/map_scroller.h"
 #include "battle/step_order.h"
 
@@ -36,7 +36,7 @@ class ModeController : public Component {
   RUN_STATE state() const { return state_; }
 
   // The arena and the guild boss get stage 0, and so does the main stage, which asks the store.
-  void Mode_Init(GAMEPLAY_Script* hub, int stage);
+  void Mode_Init(BattleField* hub, int stage);
   // The player gives the run up. Nothing is reported.
   virtual void Exit_Dungeon();
   // Ends the wait that follows a lost run.
@@ -101,7 +101,7 @@ class ModeController : public Component {
   }
 
   DelegateManager_Script& events = DelegateManager_Script::instance();
-  GAMEPLAY_Script* GamePlay_Script = nullptr;
+  BattleField* GamePlay_Script = nullptr;
   int StageNumber = 0;
   float Stage_Time_NOW = 0;
   MapScroller map;

@@ -1,7 +1,8 @@
 #include "battle/projectiles/bullet.h"
 
+#include "battle/field.h"
 #include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
+#include "battle/view/effect_budgets.h"
 #include "battle/view/hero_clearance.h"
 #include "engine/animation/particles.h"
 #include "foundation/tables/game_const.h"
@@ -150,7 +151,7 @@ void BULLET_Script::Explosion_Effect_OJ_Make(Vec3 point) const {
 }
 
 void BULLET_Script::Sound_Play() const {
-  if (!data_.Sound_Name.empty()) GAMEPLAY_Script::Sound_SE_Play(data_.Sound_Name);
+  if (!data_.Sound_Name.empty()) BattleField::Sound_SE_Play(data_.Sound_Name);
 }
 
 void BULLET_Script::Bullet_Destroy(float delay) {

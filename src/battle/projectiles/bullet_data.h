@@ -56,7 +56,7 @@ struct BULLET_INIT_DATA {
   CHAR_MOVE_DIR Char_Move_Dir{};
   const FighterMap* Target_Common_Script_Dic = nullptr;
   Ref<CHAR_COMMON_Script> Target_Common_Script;
-  Ref<GAMEPLAY_Script> GamePlay_Script;
+  Ref<BattleField> GamePlay_Script;
   ProgressProfile MinMax_Curve;
   BULLET_SHOT_CHAR Shot_Char{};
   std::string_view Sound_Name;  // of a text that lasts for the run

@@ -1,6 +1,6 @@
 #include "base/random.h"
+#include "battle/field.h"
 #include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
 #include "battle/projectiles/bullet.h"
 
 namespace {
@@ -164,7 +164,7 @@ void BULLET_Script::WaitAtLaunchPoint() {
   data_.GuidedMissile_Wait_Timer -= Clock::Delta();
   if (data_.GuidedMissile_Wait_Timer > 0) return;
   if (Enemy_Target_Check(position(), kMissileRange)) {
-    GAMEPLAY_Script::Sound_SE_Play("Sound_Rozuvuv_Skill_701_fly");
+    BattleField::Sound_SE_Play("Sound_Rozuvuv_Skill_701_fly");
   } else {
     data_.GuidedMissile_Wait_Timer = GameRandom().Range(0.1f, 0.2f);
   }

@@ -2,8 +2,8 @@
 
 #include "account/store.h"
 #include "base/random.h"
-#include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
+#include "battle/fighters/core/fighter_core.h"
 #include "rules/lookup.h"
 #include "ui/hub/ui_manager.h"
 
@@ -97,14 +97,15 @@ void CAMERA_MOVE_Script::OnUpdate() {
 }
 
 void CAMERA_MOVE_Script::OnLateUpdate() {
-  if (!GamePlay_Script || !GamePlay_Script->Player_Script) return;
+  const CHAR_COMMON_Script* hero = GamePlay_Script ? GamePlay_Script->Player_Hero() : nullptr;
+  if (!hero) return;
   const bool on = !forced_off && !UI_Manager_Script::instance().Powersavemode;
   if (GamePlay_Camera->enabled() != on) GamePlay_Camera->SetEnabled(on);
   Camera_Rotation_Init();
 
-  const float zoom_steps[GAMEPLAY_Script::kZoomSteps] = {view_.FOV1, view_.FOV2, view_.FOV3};
+  const float zoom_steps[BattleField::kZoomSteps] = {view_.FOV1, view_.FOV2, view_.FOV3};
   float field_of_view = zoom_steps[GamePlay_Script->CameraChange_Type_Value()];
-  Vec3 target{0, 0, GamePlay_Script->Player_Script->position().z + Camera_Target_Pos_Value};
+  Vec3 target{0, 0, hero->position().z + Camera_Target_Pos_Value};
   if (UI_View_Check) {
     const MapView& side = UsesBasicCamera() ? kBasicView : view_;
     target += {side.FovX, side.FovY, 0};

@@ -5,14 +5,14 @@
 #include "engine/world/camera.h"
 #include "foundation/tables/rows/columns.h"
 
-class GAMEPLAY_Script;
+class BattleField;
 
 // The rig that carries the battle's camera. It trails the hero along the lane, and glides to its place and zoom.
 class CAMERA_MOVE_Script : public Component {
  public:
   int StepOrder() const override { return battle::StepOrder(battle::Step::kCamera); }
 
-  void Move_Target_Init(GAMEPLAY_Script* hub) { GamePlay_Script = hub; }
+  void Move_Target_Init(BattleField* hub) { GamePlay_Script = hub; }
   // Reads the framing of the present mode and stage, and starts again from the origin.
   void Camera_Composition_Init();
   // `size` is in degrees. Replaces a running shake.
@@ -33,7 +33,7 @@ class CAMERA_MOVE_Script : public Component {
   const MapView* Find_View() const;
   void Camera_Rotation_Init();
 
-  GAMEPLAY_Script* GamePlay_Script = nullptr;
+  BattleField* GamePlay_Script = nullptr;
   MapView view_;
   Vec3 rig_angles_;  // as last applied
   // How far the rig is ahead of the hero.

@@ -1,20 +1,20 @@
 // How the floating numbers look.
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
 #include "battle/hub/lookups.h"
+#include "battle/view/camera_move.h"
 #include "battle/view/damage_numbers.h"
+#include "battle/view/effect_budgets.h"
 #include "engine/draw/text_layout.h"
 #include "engine/widgets/graphic.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/hub/ui_manager.h"
 
 namespace {
 
 using enum eDamageFontType;
-
-constexpr int kMissText = 50111;
-constexpr int kLevelUpText = 50112;
 
 struct Look {
   eDamageFontType font;
@@ -51,8 +51,8 @@ constexpr std::string_view kSuperCriticalIcons[] = {"icon_SuperCriticalDmg", "ic
 }  // namespace
 
 std::string DAMAGE_TEXT_Script::Content::Text() const {
-  if (kind == DAMAGE_NUM_KIND::LevelUp) return Localize::Format("UI", kLevelUpText);
-  if (kind == DAMAGE_NUM_KIND::Miss) return Localize::Format("UI", kMissText);
+  if (kind == DAMAGE_NUM_KIND::LevelUp) return Localize::Format("UI", ui_text::kLevelUpText);
+  if (kind == DAMAGE_NUM_KIND::Miss) return Localize::Format("UI", ui_text::kMissText);
   return BigInteger_Script::BigInteger_Text_3(value);
 }
 
@@ -83,11 +83,11 @@ class DamageNumberLayer : public Graphic {
  public:
   void Paint(const PaintContext& context) const override {
     if (UI_Manager_Script::BattleCovered()) return;
-    const GAMEPLAY_Script& hub = *GAMEPLAY_Script::Instance();
-    const Camera& camera = *hub.Camera_Move_Script->GamePlay_Camera;
+    const BattleField& hub = *BattleField::Instance();
+    const Camera& camera = *hub.Camera_Rig()->GamePlay_Camera;
     if (!camera.enabled()) return;
     const Projection projection = camera.projection();
-    const OPTIMIZE_PLAY_Script& budgets = *hub.Optimize_Play_Script;
+    const OPTIMIZE_PLAY_Script& budgets = *hub.Effect_Budgets();
     std::vector<Placed> placed;
     for (const auto* texts : {&budgets.debuff_texts(), &budgets.hit_numbers()}) {
       for (const DAMAGE_TEXT_Script* text : *texts) {

@@ -1,6 +1,7 @@
 #include "battle/view/damage_numbers.h"
 
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
+#include "battle/view/effect_budgets.h"
 
 REGISTER_COMPONENT(DAMAGE_NUM_Script);
 
@@ -87,7 +88,7 @@ void DAMAGE_TEXT_Script::Hop(float seconds) {
   if (offset.y <= 0 || hop_time_ >= kLongestHop) DamageText_Off();
 }
 
-void DAMAGE_NUM_Script::Damage_Num_Init(GAMEPLAY_Script* hub, Node* debuff_anchor) {
+void DAMAGE_NUM_Script::Damage_Num_Init(BattleField* hub, Node* debuff_anchor) {
   GamePlay_Script = hub;
   debuff_anchor_ = debuff_anchor;
   const Vec3 start = node()->position();
@@ -107,7 +108,7 @@ void DAMAGE_NUM_Script::Damage_Hit_View(const BigInteger& value, DAMAGE_NUM_KIND
     DAMAGE_TEXT_Script& text = Spare_Debuff_Text();
     fill(text, debuff_anchor_);
     text.Damage_Debuff_Text_Input();
-    return GamePlay_Script->Optimize_Play_Script->Damage_Num_Total_Dic_Plus_2(&text);
+    return GamePlay_Script->Effect_Budgets()->Damage_Num_Total_Dic_Plus_2(&text);
   }
 
   Push_Older_Numbers();
@@ -115,7 +116,7 @@ void DAMAGE_NUM_Script::Damage_Hit_View(const BigInteger& value, DAMAGE_NUM_KIND
   View_Count = (View_Count + 1) % Damage_Text_Script.size();
   fill(text, node());
   text.Damage_HIt_Text_Input();
-  GamePlay_Script->Optimize_Play_Script->Damage_Num_Total_Dic_Plus_1(&text);
+  GamePlay_Script->Effect_Budgets()->Damage_Num_Total_Dic_Plus_1(&text);
 }
 
 DAMAGE_TEXT_Script& DAMAGE_NUM_Script::Spare_Debuff_Text() {

@@ -1,11 +1,17 @@
 #include "battle/view/effect_budgets.h"
 
-#include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
-#include "battle/view/damage_numbers.h"
+#include "battle/field.h"
+#include "battle/fighters/core/fighter_core.h"
+#include "battle/view/damage_text.h"
 #include "foundation/build_settings.h"
+#include "foundation/save_data.h"
+#include "ui/hub/ui_manager.h"
 
 REGISTER_COMPONENT(OPTIMIZE_PLAY_Script);
+
+bool battle::EffectsShown() {
+  return SaveData_Script::Save_Data().Effect_Display && !UI_Manager_Script::instance().Powersavemode;
+}
 
 namespace {
 
@@ -55,9 +61,10 @@ void OPTIMIZE_PLAY_Script::OnLateUpdate() {
 void OPTIMIZE_PLAY_Script::Rebuild_Short_Range() {
   FighterMap& near = Short_Range_Enemy_Common_Script;
   near.clear();
-  if (GamePlay_Script->GamePlay_State != GAMEPLAY_STATE::ANDROID_MODE || !GamePlay_Script->Player_Script) return;
+  const CHAR_COMMON_Script* hero = GamePlay_Script->Player_Hero();
+  if (GamePlay_Script->GamePlay_State != GAMEPLAY_STATE::ANDROID_MODE || !hero) return;
 
-  const float hero_z = GamePlay_Script->Player_Script->position().z;
+  const float hero_z = hero->position().z;
   for (CHAR_COMMON_Script* monster : GamePlay_Script->Enemy_Common_Script) {
     if (near.size() == kClosestCount) break;
     if (monster->position().z - hero_z <= kClosestDistance) near.Add(monster->Dic_Key, monster);

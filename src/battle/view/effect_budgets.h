@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 
 class DAMAGE_TEXT_Script;
-class GAMEPLAY_Script;
+class BattleField;
 
 // Bounds what a crowd of monsters may show at once, and keeps the set of those near the hero. The budgets are
 // refilled at the end of each frame.
@@ -17,7 +17,7 @@ class OPTIMIZE_PLAY_Script : public Component {
 
   using Texts = std::vector<Ref<DAMAGE_TEXT_Script>>;
 
-  void Optimize_Init(GAMEPLAY_Script* hub) { GamePlay_Script = hub; }
+  void Optimize_Init(BattleField* hub) { GamePlay_Script = hub; }
 
   // These two count a request, and say whether a monster may show its number or its hit effect.
   bool OneFrame_Damage_Text_Count_MAX() { return ++OneFrame_Damage_Text_Count < kNumbersPerFrame; }
@@ -48,7 +48,7 @@ class OPTIMIZE_PLAY_Script : public Component {
   void OnLateUpdate() override;
   void Rebuild_Short_Range();
 
-  GAMEPLAY_Script* GamePlay_Script = nullptr;
+  BattleField* GamePlay_Script = nullptr;
   int OneFrame_Damage_Text_Count = 0;
   Texts Damage_Num_Total_Dic_1;
   Texts Damage_Num_Total_Dic_2;
@@ -59,3 +59,8 @@ class OPTIMIZE_PLAY_Script : public Component {
   FighterMap Short_Range_Enemy_Common_Script;
   float Short_Range_Check_Time = 0;
 };
+
+namespace battle {
+// The player has effects on, and the power-save screen is off.
+bool EffectsShown();
+}  // namespace battle

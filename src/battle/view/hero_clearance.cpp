@@ -1,7 +1,8 @@
 #include "battle/view/hero_clearance.h"
 
-#include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
+#include "battle/fighters/core/fighter_core.h"
+#include "battle/view/camera_move.h"
 #include "engine/animation/particles.h"
 #include "engine/world/camera.h"
 
@@ -15,10 +16,9 @@ constexpr float kSeeThrough = 0.45f;
 
 }  // namespace
 
-void battle::KeepHeroSeen(const GAMEPLAY_Script& hub, Node& effect) {
-  const Camera* camera =
-      hub.Camera_Move_Script ? static_cast<const Camera*>(hub.Camera_Move_Script->GamePlay_Camera) : nullptr;
-  const PLAYER_Script* hero = hub.Player_Script;
+void battle::KeepHeroSeen(const BattleField& hub, Node& effect) {
+  const Camera* camera = hub.Camera_Rig() ? static_cast<const Camera*>(hub.Camera_Rig()->GamePlay_Camera) : nullptr;
+  const CHAR_COMMON_Script* hero = hub.Player_Hero();
   if (!camera || !camera->enabled() || !hero) return;
   Particles* particles = effect.Get<Particles>();
   if (!particles) return;

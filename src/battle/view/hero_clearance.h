@@ -2,7 +2,7 @@
 
 #include "engine/math.h"
 
-class GAMEPLAY_Script;
+class BattleField;
 class Node;
 
 namespace battle {
@@ -11,6 +11,6 @@ namespace battle {
 // that then lies over the hero, his own skills' and his companions' as much as one on a foe he stands right in front
 // of, is made see-through, so that the hero stays readable under a storm of skills. Only looks change; nothing is
 // worked out unseen. `effect` is the node of the effect's particles.
-void KeepHeroSeen(const GAMEPLAY_Script& hub, Node& effect);
+void KeepHeroSeen(const BattleField& hub, Node& effect);
 
 }  // namespace battle

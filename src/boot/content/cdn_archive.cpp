@@ -11,6 +11,7 @@
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "platform/services.h"
 
 namespace {
@@ -18,7 +19,6 @@ namespace {
 constexpr int kBundleAttempts = 10;
 constexpr double kRetrySeconds = 1;
 constexpr double kOfflineSeconds = 2;
-constexpr int kDamagedText = 9117;
 // A manifest is three short lines.
 constexpr size_t kMostManifestBytes = 4096;
 
@@ -73,7 +73,7 @@ Routine CDNManager::FetchBundle(Result action) {
     if (tooLarge || bundleCount >= kBundleAttempts) break;
     co_await RealSeconds(kRetrySeconds);
   }
-  boot::OfferRestart(tooLarge ? boot::kTooLargeText : bundleDamaged ? kDamagedText : boot::kUnreachableText);
+  boot::OfferRestart(tooLarge ? boot::kTooLargeText : bundleDamaged ? ui_text::kDamagedText : boot::kUnreachableText);
   action(false);
 }
 

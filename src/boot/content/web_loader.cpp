@@ -6,13 +6,13 @@
 #include "boot/state_machine.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
+#include "foundation/text_keys/error.h"
 #include "platform/services.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
 
 constexpr int kFailuresBeforeNotice = 10;
-constexpr int kDownloadError = 2;
 constexpr double kRetrySeconds = 0.5;
 
 using boot::Services;
@@ -31,7 +31,7 @@ Routine WebLoader::Download() {
       webData = FromJson<Test>(download->body).value_or(Test{});
       co_return PopupUIManager::ClosePopup(PopupEnum::Notice_Popup_UI);
     }
-    if (attempt == kFailuresBeforeNotice) PopupUIManager::OpenNotice().Text("ERROR", kDownloadError, false);
+    if (attempt == kFailuresBeforeNotice) PopupUIManager::OpenNotice().Text("ERROR", error_text::kDownloadError, false);
     co_await Seconds(kRetrySeconds);
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/clock.h"
 #include "engine/templates/attributes.h"
 #include "foundation/localize.h"
+#include "foundation/text_keys/ui.h"
 #include "protocol/messages/account.h"
 #include "ui/popups/popup_manager.h"
 
@@ -49,15 +50,13 @@ void Inspection_UI::OnUpdate() {
 std::string Inspection_UI::TimeLeftText(TimeSpan left) {
   constexpr int64_t kMostHours = 99;
   constexpr int64_t kMostDays = 99;
-  constexpr int kDaysText = 9118;
-  constexpr int kNoEndText = 9119;
   constexpr int64_t kTicksPerDay = 24 * TimeSpan::kTicksPerHour;
   const int64_t hours = left.ticks / TimeSpan::kTicksPerHour;
   if (hours <= kMostHours) return Format("{0:D2}:{1}", hours, left.ToString("mm\\:ss"));
   const int64_t days = left.ticks / kTicksPerDay;
-  if (days > kMostDays) return Localize::Format("UI", kNoEndText);
+  if (days > kMostDays) return Localize::Format("UI", ui_text::kNoEndText);
   const TimeSpan rest{left.ticks % kTicksPerDay};
-  return Localize::Format("UI", kDaysText, days, rest.ToString("hh\\:mm\\:ss"));
+  return Localize::Format("UI", ui_text::kDaysText, days, rest.ToString("hh\\:mm\\:ss"));
 }
 
 void Inspection_UI::ChoiceAgree() {

@@ -8,16 +8,15 @@
 #include "boot/title/title_manager.h"
 #include "engine/templates/attributes.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/error.h"
+#include "foundation/text_keys/ui.h"
 #include "protocol/messages/account.h"
 #include "rules/claims.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
 
-constexpr int kUnusableError = 0;
 constexpr int kTakenError = 1;
-constexpr int kTooPoorText = 399;
-constexpr int kChangedText = 795;
 
 void TakeName(const std::string& suffixed) {
   Store().NickName = UserDataModel::ConvertName(suffixed);
@@ -57,12 +56,12 @@ void NickNameUI::OnClickInTitle() {
 void NickNameUI::OnClickInGame() {
   if (nickNameText->text() == Store().NickName) return;
   if (rules::Check(account::Asking(), Store(), ReqChangeNickName{nickNameText->text()}) != ErrorCode::Success) {
-    return ShowError("UI", kTooPoorText);
+    return ShowError("UI", ui_text::kNotEnoughCurrencyText);
   }
   if (!BeginRequest()) return;
   AskRename(nickNameText->text(), [popup = Ref(this)](ErrorCode verdict) {
     if (!popup || !popup->EndRequest(verdict)) return;
-    PopupUIManager::Notice().Text(kChangedText);
+    PopupUIManager::Notice().Text(ui_text::kChangedText);
     popup->CloseUI();
   });
 }
@@ -79,7 +78,7 @@ ErrorCode NickNameUI::AskRename(const std::string& name, std::function<void(Erro
 bool NickNameUI::BeginRequest() {
   const bool usable = NickNameChecker::CheckNickName(nickNameText->text()) == NickNameChecker::ErroType::Wait;
   if (!usable || !isChanged) {
-    ShowError("ERROR", usable ? lastIdx : kUnusableError);
+    ShowError("ERROR", usable ? lastIdx : error_text::kUnusableError);
     return false;
   }
   confirmButton->SetInteractable(false);
@@ -90,7 +89,7 @@ bool NickNameUI::EndRequest(ErrorCode error) {
   confirmButton->SetInteractable(true);
   if (error == ErrorCode::Success) return true;
   isChanged = false;
-  lastIdx = error == ErrorCode::DuplicatedOrFatal ? kTakenError : kUnusableError;
+  lastIdx = error == ErrorCode::DuplicatedOrFatal ? kTakenError : error_text::kUnusableError;
   ShowError("ERROR", lastIdx);
   return false;
 }

@@ -6,13 +6,13 @@
 #include "boot/boot_support.h"
 #include "boot/title/title_manager.h"
 #include "foundation/debug.h"
+#include "foundation/text_keys/error.h"
 #include "platform/services.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
 
 constexpr double kRetrySeconds = 1;
-constexpr int kSignInFailedText = 8;
 
 using boot::Services;
 
@@ -32,7 +32,7 @@ void SendLogin(LoginType type, const std::string& id) {
   DataModelManager::Instance().SendLogin(id);
 }
 
-void ShowFailure() { PopupUIManager::Notice().Text("ERROR", kSignInFailedText); }
+void ShowFailure() { PopupUIManager::Notice().Text("ERROR", error_text::kSignInFailedText); }
 
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include "foundation/debug.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/error.h"
+#include "foundation/text_keys/ui.h"
 #include "platform/services.h"
 #include "protocol/chat_network.h"
 #include "protocol/game_network.h"
@@ -119,7 +121,6 @@ class Login : public BaseState {
 
  private:
   static constexpr float kSignInSeconds = 60;
-  static constexpr int kLostSignInText = 9741;
 
   void Enter() override {
     if (FellBack(NetworkType::Server)) return;
@@ -129,7 +130,7 @@ class Login : public BaseState {
     TitleManager::loginID().clear();
     account::hooks::boot::ResultLogin.Bind(visit(), [this](ErrorCode error) { RecvLogin(error); });
     if (WouldMakeANewUser() && !std::exchange(toldOfLoss, true)) {
-      return PopupUIManager::OpenNotice().Text(kLostSignInText, Delegate_Void(), {visit(), [] { SignIn(); }});
+      return PopupUIManager::OpenNotice().Text(ui_text::kLostSignInText, Delegate_Void(), {visit(), [] { SignIn(); }});
     }
     SignIn();
   }
@@ -168,12 +169,12 @@ class Login : public BaseState {
 
   // A sign-in that the server turned down, or whose answer could not be read, is offered again with a word on why.
   void RecvLogin(ErrorCode error) {
-    constexpr int kUnreadText = 72;
-    constexpr int kRefusedText = 73;
     if (error == ErrorCode::Success) return Proceed();
     if (EndsTheSession(error)) return;
     boot::OpenLoginPopup();
-    PopupUIManager::OpenNotice().Text("ERROR", error == ErrorCode::ReplyUnreadable ? kUnreadText : kRefusedText, false);
+    PopupUIManager::OpenNotice().Text(
+        "ERROR", error == ErrorCode::ReplyUnreadable ? error_text::kSignInUnreadableText : error_text::kRefusedText,
+        false);
   }
 
   static LoginType SavedLoginType() {

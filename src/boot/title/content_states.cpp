@@ -9,6 +9,7 @@
 #include "boot/services/sdk_events.h"
 #include "boot/title/title_state.h"
 #include "foundation/debug.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/popups/popup_manager.h"
 
 namespace tfs {
@@ -49,12 +50,10 @@ class Country : public BaseState {
   Country() : BaseState(NetworkType::Internet) {}
 
  private:
-  static constexpr int kRefusedText = 818;
-
   void Enter() override {
     if (boot::IsBuild(BuildType::Develop) || IsAdmitted()) return Proceed();
     NoticePopup& notice = PopupUIManager::OpenNotice();
-    notice.Text(kRefusedText, false);
+    notice.Text(ui_text::kCountryRefusedText, false);
     notice.ShutDownButton();
     title->EndState();
   }

@@ -9,6 +9,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "screens/widgets/cost_text.h"
 #include "screens/widgets/item_display.h"
@@ -21,10 +22,6 @@ REGISTER_ACTIONS(&StoneExchangeVC::OnClickTab, &StoneExchangeVC::OnClickAmount, 
                  &StoneExchangeVC::OnClickExchange, &StoneExchangeVC::OpenSummon, &StoneExchangeVC::OpenFinance);
 
 namespace {
-
-constexpr int kGradeTitle = 568;
-constexpr int kSkillTitle = 569;
-constexpr int kLockedNotice = 514;
 
 bool IsGradeStone(eItemType item) {
   return item >= eItemType::IT_TierGrowthStone01 && item <= eItemType::IT_TierGrowthStone06;
@@ -114,7 +111,8 @@ void StoneExchangeVC::SelectTab(StoneType type, int idx) {
 }
 
 void StoneExchangeVC::ShowTitle() {
-  titleText->SetText(Localize::Format("UI", shownType == StoneType::CompanionSkill ? kSkillTitle : kGradeTitle));
+  titleText->SetText(Localize::Format(
+      "UI", shownType == StoneType::CompanionSkill ? ui_text::kSkillStonesText : ui_text::kPromotionStonesText));
 }
 
 void StoneExchangeVC::InitList(const std::vector<int>& goods) {
@@ -205,7 +203,7 @@ void StoneExchangeVC::OpenSummon() {
     const cMainStage& row = Tables().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber,
                                                                                  GameConst::SUMMON_CONTENT_OPEN_STAGE);
     PopupUIManager::OpenNotice().InitContent(
-        Localize::Format("UI", kLockedNotice, row.ChapterIDX, row.ChapterStageIDX));
+        Localize::Format("UI", ui_text::kStageLockText, row.ChapterIDX, row.ChapterStageIDX));
     return;
   }
   Delegate_Void action = closeAction;

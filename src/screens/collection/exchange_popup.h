@@ -105,5 +105,5 @@ class StoneExchangeVC : public PopupUIBase, public IBuyable {
   int prevTab = 0;
   int prevItem = 0;
   bool isEnd = true;
-  SummonWatch watch{[this] { Refresh(); }};
+  RewardUpdates watch{[this] { Refresh(); }};
 };

@@ -9,6 +9,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/rewards.h"
 #include "protocol/messages/companions.h"
 #include "rules/amounts.h"
@@ -19,13 +20,6 @@
 REGISTER_COMPONENT(PetMergeSlotUI);
 REGISTER_COMPONENT(PetMergeUI);
 REGISTER_ACTIONS(&PetMergeUI::OnClickMerge, &PetMergeUI::Toggle);
-
-namespace {
-
-constexpr int kCountText = 321;
-constexpr int kTotalText = 319;
-
-}  // namespace
 
 void PetPieceCaculate::Initialize() {
   mergeList.clear();
@@ -56,7 +50,7 @@ void PetMergeSlotUI::InitUI() {
   const cItem* item = first ? ItemDataModel::ItemTable(first->ItemType) : nullptr;
   gradeText->SetText(item ? Localize::Format("ETC", static_cast<int>(item->ItemRarity)) : "");
   countText->SetText(
-      Localize::Format("UI", kCountText, pieces, resultCount * GameConst::PET_PIECE_MERGE_COST, resultCount));
+      Localize::Format("UI", ui_text::kCountsText, pieces, resultCount * GameConst::PET_PIECE_MERGE_COST, resultCount));
   button->SetInteractable(resultCount >= 1);
   onObj->SetActive(resultCount >= 1);
 }
@@ -75,7 +69,7 @@ void PetMergeUI::OpenUI() {
 void PetMergeUI::UpdateInit() {
   int total = 0;
   for (const Ref<PetMergeSlotUI>& toggle : toggleList) total += toggle->GetCount();
-  totalText->SetText(Localize::Format("UI", kTotalText, total));
+  totalText->SetText(Localize::Format("UI", ui_text::kObtainText, total));
   mergeButton->SetInteractable(!sendRarity.empty() && !serverDelay);
 }
 

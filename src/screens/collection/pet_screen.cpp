@@ -13,6 +13,7 @@
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/companions.h"
 #include "openers/dungeons.h"
 #include "openers/equipment.h"
@@ -48,13 +49,7 @@ namespace {
 
 constexpr std::string_view kSlotTemplate = "PetSlot";
 constexpr std::string_view kEmptyFrame = "item_back_Normal";
-constexpr int kPieceText = 239;
-constexpr int kWhereText = 446;
-constexpr int kAmountText = 234;
-constexpr int kShortText = 273;
 constexpr int kUpperStarsFrom = 6;
-constexpr int kMergeOwnText = 292;
-constexpr int kMergeGetText = 327;
 
 namespace tutorial = screens::hooks::tutorial;
 
@@ -132,10 +127,9 @@ void PetOptionSlotUI::Initialize(EquipItemData value, int num) {
     int text;
   };
   constexpr std::array<Opening, 3> kOpenings{{{1, 170}, {3, 171}, {6, 172}}};
-  constexpr int kOpenText = 294;
   if (num < 0 || num >= std::ssize(kOpenings)) return;
   const Opening opening = kOpenings[static_cast<size_t>(num)];
-  curText->SetText(Localize::Format("UI", data.Grade < opening.grade ? opening.text : kOpenText));
+  curText->SetText(Localize::Format("UI", data.Grade < opening.grade ? opening.text : ui_text::kOpenText));
 }
 
 // ---- the deck panel
@@ -262,9 +256,10 @@ void PetInfoUI::MergeInit() {
     firstShowMerge = false;
   }
   consume = static_cast<int>(std::clamp<int64_t>(consume, 0, most));
-  mergeOwnText->SetText(Localize::Format("UI", kMergeOwnText, BigInteger_Script::BigInteger_Text_1(BigInteger(pieces)),
+  mergeOwnText->SetText(Localize::Format("UI", ui_text::kMergeOwnText,
+                                         BigInteger_Script::BigInteger_Text_1(BigInteger(pieces)),
                                          int64_t{consume} * kCost));
-  getCountText->SetText(Localize::Format("UI", kMergeGetText, consume));
+  getCountText->SetText(Localize::Format("UI", ui_text::kMergeGetText, consume));
   mergeConsumeText->SetText(std::to_string(consume));
   mergeButton->SetInteractable(consume > 0 && !ui->serverDelay);
 }
@@ -281,8 +276,8 @@ std::vector<OptionEffect> PetInfoUI::OptionsToShow() const {
 // Every row first says which grade opens it; the options the pet has then take their rows. The badges of the page
 // and of its tab light while an option is still to be rolled.
 void PetInfoUI::ShowOptions(const std::vector<OptionEffect>& options) {
-  constexpr int kClosedText = 542;
-  for (int j = 0; j < std::ssize(optionList); ++j) optionList[static_cast<size_t>(j)]->Init_No_Data(kClosedText + j, 0);
+  for (int j = 0; j < std::ssize(optionList); ++j)
+    optionList[static_cast<size_t>(j)]->Init_No_Data(ui_text::kClosedText + j, 0);
   const auto record = PetRecord(ui->curPet);
   for (int j = 0; j < std::ssize(optionSlots); ++j) optionSlots[static_cast<size_t>(j)]->Initialize(*record, j);
   for (size_t k = 0; k < options.size() && k < optionList.size(); ++k) {
@@ -325,7 +320,7 @@ void PetInfoUI::OnClickMerge() {
   const eItemType piece = first->ConsumItemType;
   const int64_t need = int64_t{GameConst::PET_PIECE_MERGE_COST} * consume;
   if (AskMerge(piece, consume, this) != ErrorCode::Success) {
-    return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
+    return PopupUIManager::Notice().Text(Localize::Format("UI", ui_text::kNotEnoughResourcesText));
   }
   mergeQueue.push_back({.pet = piece, .consume = need, .merges = consume});
   ui->serverDelay = true;
@@ -378,13 +373,14 @@ void PetInfoUI::InitData() {
   }
   if (row) rarityImage->SetColor(UILoader::LoadRarityColorByRarity(row->EquipmentRarity));
   const int64_t pieces = row ? Pieces(row->ConsumItemType) : 0;
-  countText->SetText(pieces >= 1 ? Localize::Format("UI", kPieceText, pieces) : "");
+  countText->SetText(pieces >= 1 ? Localize::Format("UI", ui_text::kNumberText, pieces) : "");
   ShowPetStars(*starList, *redstarList, record->Grade);
   const bool owned = record->Amount >= 1;
   lockObj->SetActive(!owned);
   if (!owned) {
     const auto* where = Tables().Pet_DataTable.PetAcquisitionInfor.Find(&cPetAcquisitionInfor::ItemType, pet);
-    lockText->SetText(Localize::Format("UI", kWhereText, where ? where->Chapter : 0, where ? where->ChapterStage : 0));
+    lockText->SetText(
+        Localize::Format("UI", ui_text::kWhereText, where ? where->Chapter : 0, where ? where->ChapterStage : 0));
   }
   PetTutorialStep(owned ? 3 : 2);
   const bool can_upgrade = owned && rules::CanRaisePet(Tables(), Store(), pet);
@@ -421,7 +417,7 @@ void PetInfoUI::UpgradeInit() {
   const int64_t pieces = row ? Pieces(row->ConsumItemType) : 0;
   std::string held = std::to_string(pieces);
   if (pieces < cost) held = "<color=vov>" + held + "</color>";
-  materialCountText->SetText(Localize::Format("UI", kAmountText, held, cost));
+  materialCountText->SetText(Localize::Format("UI", ui_text::kFractionText, held, cost));
   maxGradeUPObj->SetActive(grade == kUpperStarsFrom && upgrade->active());
 }
 
@@ -433,7 +429,8 @@ void PetInfoUI::OnClickUpgrade() {
   const ErrorCode verdict = AskGradeUp(pet, [info = Ref(this)](ErrorCode result, const rules::Paid&) {
     if (info) info->RecvPetUpgrade(result);
   });
-  if (verdict != ErrorCode::Success) return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
+  if (verdict != ErrorCode::Success)
+    return PopupUIManager::Notice().Text(Localize::Format("UI", ui_text::kNotEnoughResourcesText));
   upgradeQueue.push_back({.pet = pet, .piece = row->ConsumItemType, .consume = row->GradeUpPetPieceCost});
   ui->serverDelay = true;
   upgradeButton->SetInteractable(false);

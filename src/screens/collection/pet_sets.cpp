@@ -12,6 +12,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/rewards.h"
 #include "protocol/messages/companions.h"
 #include "rules/collection.h"
@@ -28,9 +29,6 @@ REGISTER_COMPONENT(PetSetEffectCalc);
 REGISTER_ACTIONS(&PetSetSlotUI::MoveReward, &PetSetSlotUI::OpenSetReward, &PetSetRewardUI::GetAllReward);
 
 namespace {
-
-constexpr int kCountText = 57040;
-constexpr int kStepText = 57041;
 
 std::vector<eItemType> Members(int set) {
   std::vector<eItemType> members;
@@ -123,11 +121,11 @@ void PetRewardSlotUI::InitUI() {
     first = reward.ItemRewards.front().ItemType;
     amount = reward.ItemRewards.front().Amount;
   }
-  countText->SetText(first != eItemType::IT_None ? Localize::Format("UI", kCountText, amount) : "");
+  countText->SetText(first != eItemType::IT_None ? Localize::Format("UI", ui_text::kTimesText, amount) : "");
   if (const cItem* item = first != eItemType::IT_None ? ItemDataModel::ItemTable(first) : nullptr) {
     rewardIcon->SetSprite(item->ItemImg);
   }
-  descriptText->SetText(Localize::Format("UI", kStepText, data.level));
+  descriptText->SetText(Localize::Format("UI", ui_text::kEveryMemberStarsText, data.level));
 }
 
 void PetRewardSlotUI::Panel(bool complete, bool progress, bool accept) const {

@@ -15,6 +15,7 @@
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/hooks.h"
 #include "screens/hud/hooks.h"
 #include "screens/widgets/cost_text.h"
@@ -33,12 +34,6 @@ REGISTER_ACTIONS(&RelicSlot::OnClickSell, &RelicUIManager::OnClickTap, &RelicUIM
 
 namespace {
 
-constexpr int kLevelText = 520;
-constexpr int kChanceText = 485;
-constexpr int kCopiesText = 234;
-constexpr int kLackText = 273;
-constexpr int kRelicLockText = 258;
-constexpr int kAntiquityLockText = 915;
 constexpr int kAntiquityLevel = 100;
 
 std::string LockText(int key, int stage) {
@@ -95,7 +90,7 @@ bool RelicSlot::Step() {
   if (!isUpgrade) {
     // Copies that run out during a hold end it without a word.
     if (sent_in_press_) return true;
-    PopupUIManager::Notice().Text(kLackText);
+    PopupUIManager::Notice().Text(ui_text::kNotEnoughResourcesText);
     return false;
   }
   sent_in_press_ = screen_->UpgradeRelic(*family_, relic_, index_) || sent_in_press_;
@@ -118,13 +113,14 @@ void RelicSlot::UpdateUI() {
 
   // Without a next row the next value is the current one, as at the top.
   const bool top = level >= display->MaxLv;
-  levelText->SetText(Localize::Format("UI", kLevelText, level, display->MaxLv));
+  levelText->SetText(Localize::Format("UI", ui_text::kLevelOfMostText, level, display->MaxLv));
   curValue->SetText(screens::EffectValueText(relic_, row->AbilityValue));
   nextValue->SetText(screens::NextEffectValueText(relic_, (next ? next : row)->AbilityValue));
   // The copies held against those a level takes, no copy at all standing out.
   const std::string held = owned == 0 ? std::string("<color=vov>0</color>") : std::to_string(owned);
-  relicAmountText->SetText(Localize::Format("UI", kCopiesText, held, row->ConsumableItemCount));
-  upgradePercentText->SetText(Localize::Format("UI", kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
+  relicAmountText->SetText(Localize::Format("UI", ui_text::kFractionText, held, row->ConsumableItemCount));
+  upgradePercentText->SetText(
+      Localize::Format("UI", ui_text::kChanceText, row->LevelUpProb / rules::kRelicChancePerPercent));
 
   isUpgrade = !top && owned >= row->ConsumableItemCount;
   marked_ = owned >= row->ConsumableItemCount;
@@ -150,7 +146,7 @@ void RelicSlot::UpgradeResult(bool promoted) const {
 
 void RelicSlot::OnClickSell() const {
   if (!isSell) {
-    PopupUIManager::Notice().Text(kLackText);
+    PopupUIManager::Notice().Text(ui_text::kNotEnoughResourcesText);
     return;
   }
   if (screen_) screen_->SellRelic(*family_, relic_, index_);
@@ -195,9 +191,9 @@ void RelicUIManager::UpdateUI(bool) {
   if (!Store().MainStageData) return;
   // The lock panels word the stage that opens each page.
   if (auto* words = ancientLockPanel->Find<Text>("Block_Text"))
-    words->SetText(LockText(kRelicLockText, GameConst::RELIC_OPEN_STAGE));
+    words->SetText(LockText(ui_text::kRelicLockText, GameConst::RELIC_OPEN_STAGE));
   if (auto* words = legendLockPanel->Find<Text>("Block_Text"))
-    words->SetText(LockText(kAntiquityLockText, GameConst::ANTIQUITY_RELIC_OPEN_STAGE));
+    words->SetText(LockText(ui_text::kAntiquityLockText, GameConst::ANTIQUITY_RELIC_OPEN_STAGE));
   const bool locked = BestMainStage() < GameConst::RELIC_OPEN_STAGE;
   if (!legendAvailable) {
     const auto& levels = Store().*rules::Relics().held;

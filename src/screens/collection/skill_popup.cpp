@@ -13,6 +13,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/companions.h"
 #include "protocol/messages/companions.h"
 #include "rules/amounts.h"
@@ -36,12 +37,6 @@ REGISTER_ACTIONS(&SkillUIManager::ChangePanel, &SkillUIManager::OpenDeckSetting,
 namespace {
 
 constexpr std::string_view kSlotTemplate = "SkillSlot";
-constexpr int kGradeText = 206;
-constexpr int kNotOwnedText = 505;
-constexpr int kOwnedEffectText = 268;
-constexpr int kAmountText = 234;
-constexpr int kShortText = 273;
-constexpr int kStageLockText = 514;
 
 namespace tutorial = screens::hooks::tutorial;
 
@@ -163,7 +158,7 @@ void SkillInfoUI::UpdateInfo(const SkillInfoData& data, eSkillType type) {
   nameText->SetText(Localize::Format("SKILL", data.nameID));
   ratingText->SetText(Localize::Format("ETC", static_cast<int>(data.rarity) - 1));
   rarityColorImage->SetColor(UILoader::LoadRarityColor(data.rarity));
-  levelText->SetText(Localize::Format("UI", kGradeText, data.grade));
+  levelText->SetText(Localize::Format("UI", ui_text::kGradeText, data.grade));
   ShowGradeStars(*starList, *RedstarList, data.grade);
 
   if (locked) {
@@ -176,12 +171,14 @@ void SkillInfoUI::UpdateInfo(const SkillInfoData& data, eSkillType type) {
     Button(true, false, false, false, false);
   }
 
-  beforeText->SetText(owned ? SkillText(data.explainID, data.curEFValue) : Localize::Format("UI", kNotOwnedText));
+  beforeText->SetText(owned ? SkillText(data.explainID, data.curEFValue)
+                            : Localize::Format("UI", ui_text::kNotOwnedText));
   afterText->SetText(SkillText(data.explainID, owned ? data.nextEFValue : data.curEFValue));
   effectNameText->SetText(screens::EffectName(data.effectType));
-  beforeEffectText->SetText(owned ? Localize::Format("UI", kOwnedEffectText, Decimals(data.beforeEffect * 100)) : "");
-  afterEffectText->SetText(owned ? "▶\t" + Localize::Format("UI", kOwnedEffectText, Decimals(data.afterEffect * 100))
-                                 : "");
+  beforeEffectText->SetText(owned ? Localize::Format("UI", ui_text::kPercentText, Decimals(data.beforeEffect * 100))
+                                  : "");
+  afterEffectText->SetText(
+      owned ? "▶\t" + Localize::Format("UI", ui_text::kPercentText, Decimals(data.afterEffect * 100)) : "");
 
   bool affordable = true;
   for (size_t i = 0; i < slotList.size(); ++i) {
@@ -196,7 +193,7 @@ void SkillInfoUI::UpdateInfo(const SkillInfoData& data, eSkillType type) {
       held = "<color=vov>" + held + "</color>";
       affordable = false;
     }
-    row.Reward_Amount->SetText(Localize::Format("UI", kAmountText, held, material.needAmout));
+    row.Reward_Amount->SetText(Localize::Format("UI", ui_text::kFractionText, held, material.needAmout));
   }
   upgradeVovDotObj->SetActive(owned && affordable && data.grade < rules::kTopSkillGrade);
 
@@ -255,7 +252,7 @@ void SkillInfoUI::SkillUpgrade() {
   const eSkillNumberIDX skill = uiManager->curSlot->data.skillIdx;
   if (!rules::NextGradeCost(Tables(), Store(), skill)) return;
   if (!rules::CanRaiseSkill(Tables(), Store(), skill))
-    return PopupUIManager::Notice().Text(Localize::Format("UI", kShortText));
+    return PopupUIManager::Notice().Text(Localize::Format("UI", ui_text::kNotEnoughResourcesText));
   if (AskUpgrade(skill, this) == ErrorCode::Success) uiManager->UpdateSkillUI();
 }
 
@@ -446,8 +443,8 @@ void SkillUIManager::OpenDeckSetting() const {
   if (Store().MainStageData->MaxClearId >= open)
     return openers::Companions.OpenAllDecks(eKlvModeType::KMT_AndroidDungeon, {});
   const cMainStage* stage = rules::MainStageRow(Tables(), open);
-  PopupUIManager::Notice().Text(
-      Localize::Format("UI", kStageLockText, stage ? stage->ChapterIDX : 0, stage ? stage->ChapterStageIDX : 0));
+  PopupUIManager::Notice().Text(Localize::Format("UI", ui_text::kStageLockText, stage ? stage->ChapterIDX : 0,
+                                                 stage ? stage->ChapterStageIDX : 0));
 }
 
 void SkillUIManager::ChangeUIState(UIManagerState state) {

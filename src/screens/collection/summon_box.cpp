@@ -18,6 +18,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/summons.h"
 #include "screens/hooks.h"
@@ -39,8 +40,6 @@ namespace {
 using enum eSummonSystemType;
 using enum eSummonEffectDisplayType;
 
-constexpr int kCannotPayText = 399;
-constexpr int kOpensAtSummonLevelText = 51826;
 constexpr int kSummonTutorial = 12;
 constexpr float kAutoPause = 0.4f;
 constexpr float kEffectRest = 3;
@@ -262,11 +261,11 @@ void SummonBoxVC::OnClickAutoSummon() {
 void SummonBoxVC::OnClickSkipEffect() { SkipButton(!isSkipEffect); }
 
 void SummonBoxVC::OnClickLockedAuto() const {
-  PopupUIManager::Notice().Text("UI", kOpensAtSummonLevelText, UnlocksOf(kind).automatic);
+  PopupUIManager::Notice().Text("UI", ui_text::kOpensAtSummonLevelText, UnlocksOf(kind).automatic);
 }
 
 void SummonBoxVC::OnClickLockedSkip() const {
-  PopupUIManager::Notice().Text("UI", kOpensAtSummonLevelText, UnlocksOf(kind).skip);
+  PopupUIManager::Notice().Text("UI", ui_text::kOpensAtSummonLevelText, UnlocksOf(kind).skip);
 }
 
 void SummonBoxVC::OnClickReward() {
@@ -339,7 +338,7 @@ Routine SummonBoxVC::SummonSequence() {
   while (true) {
     if (summonIdx >= std::ssize(summonData) ||
         Store().Get_Currency(consumeType) < summonData[static_cast<size_t>(summonIdx)]->ItemAmount) {
-      PopupUIManager::Notice().Text(kCannotPayText);
+      PopupUIManager::Notice().Text(ui_text::kNotEnoughCurrencyText);
       break;
     }
     if (!Summon()) break;

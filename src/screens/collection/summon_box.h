@@ -9,7 +9,8 @@
 #include "engine/widgets/widgets.h"
 #include "protocol/messages/ids.h"
 #include "protocol/messages/records/progress.h"
-#include "screens/collection/summon_popup.h"
+#include "screens/collection/summon_parts.h"
+#include "screens/widgets/item_slots.h"
 #include "screens/widgets/widget_pool.h"
 #include "ui/popups/popup_base.h"
 #include "ui/slots/button_slots.h"
@@ -152,5 +153,5 @@ class SummonBoxVC : public PopupUIBase, public IEvent {
   bool isEffect = false;
   RoutineHandle sequence;
 
-  SummonWatch watch{[this] { RefreshCounters(); }};
+  RewardUpdates watch{[this] { RefreshCounters(); }};
 };

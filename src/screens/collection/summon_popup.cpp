@@ -11,6 +11,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/summons.h"
 #include "screens/collection/summon_box.h"
@@ -29,10 +30,6 @@ namespace {
 
 using enum eSummonSystemType;
 
-constexpr int kLevelText = 27;
-constexpr int kLockedText = 51830;
-constexpr int kExpText = 234;
-constexpr int kFirstLabelWithBonus = 394;
 constexpr int kSummonTutorial = 12;
 constexpr int kFirstSummonStep = 2;
 constexpr int kRelicTab = 3;
@@ -68,24 +65,6 @@ bool AllAtMost(const OrderedMap<eEffectType, int>& levels) {
 
 }  // namespace
 
-std::string SummonCountLabel(const cSummonBase& option, int level_one_amount) {
-  if (option.SummonCountDisplay < kFirstLabelWithBonus) return Localize::Format("UI", option.SummonCountDisplay);
-  return Localize::Format("UI", option.SummonCountDisplay, option.SummonAmount - level_one_amount);
-}
-
-void ShowSummonLevel(Text& level, Text& exp, Image& bar, eSummonSystemType kind, int summon_level, int summon_exp) {
-  const int need = DataModelManager::GetSummonLevel(kind, summon_level);
-  if (need > 0) {
-    level.SetText(Localize::Format("UI", kLevelText, summon_level));
-    bar.SetFillAmount(static_cast<float>(summon_exp) / static_cast<float>(need));
-    exp.SetText(Localize::Format("UI", kExpText, summon_exp, need));
-  } else {
-    level.SetText(Localize::Format("UI", kLevelText, "MAX"));
-    bar.SetFillAmount(1);
-    exp.SetText(Localize::Format("UI", kExpText, 0, 0));
-  }
-}
-
 // ---- One page ----
 
 void SummonWeaponSlotUI::Configure(const Attributes& attributes) {
@@ -98,7 +77,7 @@ void SummonWeaponSlotUI::InitUI() {
   stage = OpenStage(data, stage);
   const cMainStage& row =
       DataTables::instance().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber, stage);
-  lockedText->SetText(Localize::Format("UI", kLockedText, row.ChapterIDX, row.ChapterStageIDX));
+  lockedText->SetText(Localize::Format("UI", ui_text::kLockedText, row.ChapterIDX, row.ChapterStageIDX));
   const auto first = DataModelManager::GetSummonBase(data, 1);
   if (first.size() < 2) {
     LogError(fmt::format("테이블 에러 발생 : {0} 테이블 없음", EnumName(data)));

@@ -2,33 +2,12 @@
 // summon buttons, which open the result box.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "account/listeners.h"
 #include "engine/widgets/widgets.h"
+#include "screens/collection/summon_parts.h"
 #include "screens/widgets/item_slots.h"
 #include "ui/popups/popup_base.h"
 #include "ui/slots/button_slots.h"
-
-inline namespace nDataTables {
-struct cSummonBase;
-}
-
-// Hears of rewards and of changes to the belongings for a summon screen, for as long as the screen lives.
-class SummonWatch : public Tracked, public IUpdatable {
- public:
-  explicit SummonWatch(std::function<void()> changed) : changed_(std::move(changed)) {}
-  void OnUpdate() override { changed_(); }
-
- private:
-  std::function<void()> changed_;
-};
-
-// The text of a summon button's count: the option's label, with the bonus of its level where the label takes one.
-std::string SummonCountLabel(const cSummonBase& option, int level_one_amount);
-// "Lv.n" and "exp/need", or "MAX" at the last level.
-void ShowSummonLevel(Text& level, Text& exp, Image& bar, eSummonSystemType kind, int summon_level, int summon_exp);
 
 // One tab's page: its kind is `data`, its tab `idx`. Send buttons: single summon, multiple summon, level reward.
 class SummonWeaponSlotUI : public ButtonSlotUI<eSummonSystemType> {
@@ -108,5 +87,5 @@ class SummonWeaponUIManager : public PopupUIBase, public IEvent {
 
   int prevTab = 0;
   bool AntiquityCondition = false;
-  SummonWatch watch{[this] { RefreshCounters(); }};
+  RewardUpdates watch{[this] { RefreshCounters(); }};
 };

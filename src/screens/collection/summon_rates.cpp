@@ -9,6 +9,8 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/etc.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/lookup.h"
 #include "rules/summons.h"
 #include "ui/popups/popup_manager.h"
@@ -23,9 +25,6 @@ namespace {
 
 using enum eSummonSystemType;
 
-constexpr int kRateText = 213;
-constexpr int kRewardText = 405;
-constexpr int kAntiquityRarityText = 45;
 constexpr float kPercentOfStored = 0.00001f;
 
 const cSummon_DataTable& Summons() { return DataTables::instance().Summon_DataTable; }
@@ -66,8 +65,8 @@ void SummonRateSlot::InitUI() {
 void RateSlot::Initialize(eSummonRarityType rarity, float rate) {
   const int value = static_cast<int>(rarity);
   rarityText->SetText(
-      Localize::Format("ETC", rarity == eSummonRarityType::SRT_Antiquity ? kAntiquityRarityText : value - 1));
-  rateText->SetText(Localize::Format("UI", kRateText, fmt::format("{:07.4f}", rate * kPercentOfStored)));
+      Localize::Format("ETC", rarity == eSummonRarityType::SRT_Antiquity ? etc_text::kAntiquityRarityText : value - 1));
+  rateText->SetText(Localize::Format("UI", ui_text::kRateText, fmt::format("{:07.4f}", rate * kPercentOfStored)));
 }
 
 void SummonRate_Popup_UI::Open(eSummonSystemType kind, int level) {
@@ -166,7 +165,7 @@ void SummonRate_Popup_UI::InfoInit() {
   }
 
   // The level's reward and bonus.
-  rewardText->SetText(Localize::Format("UI", kRewardText, curLevel));
+  rewardText->SetText(Localize::Format("UI", ui_text::kRewardText, curLevel));
   const bool with_reward = curLevel != 1 && reward;
   rewardPanel->SetActive(with_reward);
   if (noRewardText) noRewardText->SetActive(!with_reward);

@@ -2,6 +2,7 @@
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "foundation/hooks.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/amounts.h"
 #include "rules/decks.h"
 #include "screens/companions/companion_screen.h"
@@ -15,9 +16,6 @@ using namespace companions;
 
 namespace {
 
-constexpr int kTopCapText = 178;
-constexpr int kSlotGradeText = 235;
-constexpr int kSkillLevelText = 509;
 constexpr int kStatRows = 6;
 constexpr int kFirstOwnedIndex = 6;
 constexpr int kOptionRows = 4;
@@ -64,7 +62,7 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Upgrade_Tap() {
     Companion_Upgrade_Types[1]->SetActive(true);
     const bool top = !rules::PromotionRow(Tables(), companion->Grade + 1);
     Companion_Explain_Text->SetActive(top);
-    if (top) Companion_Explain_Text->SetText(UiText(kTopCapText));
+    if (top) Companion_Explain_Text->SetText(UiText(ui_text::kTopCapText));
     ShowPreview(level, !top, top);
     if (!top) Init_Companion_GradeUp_Button_Info();
     return;
@@ -185,7 +183,7 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_SkillUp_Info_Tap() const {
   // A debuff without a detail leaves none of the last companion's on screen.
   Debuff_Explain_Detail_Text->SetText(texts.detail);
   const auto companion = Selected();
-  SkillLv_Text->SetText(UiText(kSkillLevelText, companion ? companion->SkillLv : 0));
+  SkillLv_Text->SetText(UiText(ui_text::kSkillLevelText, companion ? companion->SkillLv : 0));
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_SkillNumUp() {
@@ -242,7 +240,7 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Enchant_Tap() const {
   for (int slot = 0; slot < kOptionRows && slot < std::ssize(Enchant_Effect_List); ++slot) {
     ENCHANT_LIST_Script& row = *Enchant_Effect_List[slot];
     row.SetActive(true);
-    row.Init_No_Data(kSlotGradeText, slot < std::ssize(grades) ? grades[slot] - 1 : 0);
+    row.Init_No_Data(ui_text::kSlotGradeText, slot < std::ssize(grades) ? grades[slot] - 1 : 0);
     if (slot >= slots) continue;
     row.Option = slot < std::ssize(companion->OptionEffect) ? companion->OptionEffect[slot] : OptionEffect{};
     if (row.Option.EffectType == eEffectType::ET_None) Enchant_Dot->SetActive(true);

@@ -8,6 +8,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -20,8 +21,6 @@ namespace decks {
 namespace {
 
 constexpr std::string_view kSlotTemplate = "DeckDungeonSlot";
-constexpr int kCopyCompanions = 790;
-constexpr int kCopySkills = 791;
 
 // The dungeons whose decks the popup edits, in table order.
 std::vector<const cDungeon*> DungeonRows() {
@@ -122,14 +121,14 @@ void DeckManager::OnClickDungeon(eKlvModeType mode, int idx) {
 }
 
 void DeckManager::ChangeType(bool companion) const {
-  copyText->SetText(Localize::Format("UI", companion ? kCopyCompanions : kCopySkills));
+  copyText->SetText(Localize::Format("UI", companion ? ui_text::kCopyAllyDeckText : ui_text::kCopySkillDeckText));
   copyPanel->SetActive(false);
 }
 
 void DeckManager::OpenCopyPanel() const {
   if (copyPanel->active()) return copyPanel->SetActive(false);
   const bool companions = deckControl->CurType() == DeckType::Companion;
-  copyText->SetText(Localize::Format("UI", companions ? kCopyCompanions : kCopySkills));
+  copyText->SetText(Localize::Format("UI", companions ? ui_text::kCopyAllyDeckText : ui_text::kCopySkillDeckText));
   const auto empty = [](const auto& deck) {
     return std::ranges::all_of(deck.Slot, [](auto key) { return key == decltype(key){}; });
   };

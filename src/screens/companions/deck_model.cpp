@@ -15,6 +15,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "protocol/messages/companions.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
@@ -189,13 +190,12 @@ void SendPresets(const DeckChange& change, std::vector<Deck> presets, Redraw red
 }  // namespace
 
 std::string StageLockText(int stage) {
-  constexpr int kStageLockText = 514;
   const DataTables& tables = DataTables::instance();
   if (const cMainStage* row = rules::MainStageRow(tables, stage)) {
-    return Localize::Format("UI", kStageLockText, row->ChapterIDX, row->ChapterStageIDX);
+    return Localize::Format("UI", ui_text::kStageLockText, row->ChapterIDX, row->ChapterStageIDX);
   }
   const cMainStage* last = tables.MainStage_DataTable.MainStage.Last();
-  return last ? Localize::Format("UI", kStageLockText, last->ChapterIDX + 1, last->ChapterStageIDX) : "";
+  return last ? Localize::Format("UI", ui_text::kStageLockText, last->ChapterIDX + 1, last->ChapterStageIDX) : "";
 }
 
 bool SkillSlotOpen(int slot, int level) {

@@ -6,6 +6,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/widgets/item_display.h"
 #include "ui/ui_loader.h"
 
@@ -15,8 +16,6 @@ namespace decks {
 namespace {
 
 constexpr std::string_view BASIC_SLOT = "item_back_Normal";
-constexpr int kLevelLockText = 227;
-constexpr int kLevelText = 27;
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void DeckSlot::InitUI() {
         const auto* acquire =
             Tables().SkillLevelUp_DataTable.AcquireSkills.Find(&cAcquireSkills::SkillNumberIDX, data.skill);
         level = acquire ? acquire->SkillAcquisitionLevel : 1;
-        if (lockText) lockText->SetText(Localize::Format("UI", kLevelLockText, level));
+        if (lockText) lockText->SetText(Localize::Format("UI", ui_text::kLevelLockText, level));
         if (nameText) nameText->SetText(Localize::Format("SKILL", row->SkillNameKey));
         found = true;
       }
@@ -66,7 +65,7 @@ void DeckSlot::InitUI() {
       if (stage != 1) {
         lock = StageLockText(stage);
       } else if (level != 1) {
-        lock = Localize::Format("UI", kLevelLockText, level);
+        lock = Localize::Format("UI", ui_text::kLevelLockText, level);
       }
       if (lockText) lockText->SetText(lock);
       found = true;
@@ -125,7 +124,7 @@ void DeckSlot::DrawOwnership() {
     case DeckType::Companion:
       if (const auto companion = Store().FindCompanion(data.companion)) {
         owned = true;
-        level_text = Localize::Format("UI", kLevelText, companion->Level);
+        level_text = Localize::Format("UI", ui_text::kLevelText, companion->Level);
         ShowStars(companion->Grade, 1, 8);
       } else {
         show_lock_text = character < level || Store().MainStageData->MaxClearId < stage;
@@ -172,7 +171,7 @@ void DeckSlot::UpdateUI() {
     Show(lockImage, true);
     if (lockText) {
       const int open_at = idx == 3 ? GameConst::SKILL_SLOT_FOURTH_OPEN_LV : GameConst::SKILL_SLOT_FIFTH_OPEN_LV;
-      lockText->SetText(Localize::Format("UI", kLevelLockText, open_at));
+      lockText->SetText(Localize::Format("UI", ui_text::kLevelLockText, open_at));
       lockText->node()->SetActive(true);
     }
     return;

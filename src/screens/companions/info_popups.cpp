@@ -1,5 +1,6 @@
 #include "screens/companions/info_popups.h"
 
+#include "foundation/text_keys/ui.h"
 #include "rules/companions.h"
 #include "screens/companions/shorthand.h"
 #include "screens/companions/skill_texts.h"
@@ -15,9 +16,6 @@ using namespace companions;
 using enum eEffectType;
 
 namespace {
-
-constexpr int kLastStepText = 624;
-constexpr int kSkillTitleText = 307;
 
 // What owning companions gives, in the order of the second tab.
 constexpr eEffectType kPossessions[] = {
@@ -37,11 +35,11 @@ void COMPANION_GRADE_INFO_UI_Panel_Script::Open(const PopupRequest& request, boo
   Grade_Stars->Show(grade);
   Explain_Text->SetText(GradeTextOf(request.companion, grade));
   const cCompanionPromotion* row = rules::PromotionRow(Tables(), grade);
-  Maxlevel_Text->SetText(row ? UiText(kLastStepText, row->MaxLv) : std::string{});
+  Maxlevel_Text->SetText(row ? UiText(ui_text::kLastStepText, row->MaxLv) : std::string{});
 }
 
 void COMPANION_SKILL_INFO_UI_Panel_Script::Open(const PopupRequest& request, bool /*first*/) {
-  Title_Text->SetText(UiText(kSkillTitleText, NameOf(Hub().Selected_Companion)));
+  Title_Text->SetText(UiText(ui_text::kSkillTitleText, NameOf(Hub().Selected_Companion)));
   level = std::clamp(request.number, 0, rules::HighestCompanionSkillLevel(Tables()));
   ShowLevel();
 }

@@ -4,6 +4,7 @@
 #include "account/battle_events.h"
 #include "engine/scene/clock.h"
 #include "engine/templates/attributes.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/collection.h"
 #include "openers/hud.h"
 #include "rules/amounts.h"
@@ -22,9 +23,6 @@ using rules::CompanionRoll;
 
 namespace {
 
-constexpr int kChanceText = 485;
-constexpr int kBonusText = 786;
-constexpr int kLastStepText = 624;
 constexpr float kEffectSeconds = 3;
 
 // What sets the two apart beside the terms of their roll.
@@ -66,15 +64,15 @@ void COMPANION_UPGRADE_POPUP_Script::UI_Init() {
   if (!terms_) {
     const int now =
         roll_ == CompanionRoll::Grade ? rules::PromotionRow(Tables(), companion->Grade)->MaxLv : companion->SkillLv;
-    Maxlevel_Text->SetText(UiText(kLastStepText, now));
+    Maxlevel_Text->SetText(UiText(ui_text::kLastStepText, now));
     GradeUp_Button->SetActive(false);
     Confirm_Button->SetActive(true);
     return;
   }
   // The base chance and what failures have added stay apart.
-  std::string chance = UiText(kChanceText, terms_->chance / rules::kRollPoint);
+  std::string chance = UiText(ui_text::kChanceText, terms_->chance / rules::kRollPoint);
   if (terms_->correction > 0) {
-    chance += "<color=#8BF658>" + UiText(kBonusText, terms_->correction / rules::kRollPoint) + "</color>";
+    chance += "<color=#8BF658>" + UiText(ui_text::kBonusText, terms_->correction / rules::kRollPoint) + "</color>";
   }
   Success_Rate->SetText(chance);
   Limit_Now->SetText(String_Script::Format(STRING_FORMAT::INTEGER_1, terms_->from));

@@ -10,6 +10,7 @@
 #include "engine/scene/clock.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/rewards.h"
 #include "rules/dungeons.h"
 #include "screens/hud/shorthand.h"
@@ -33,15 +34,6 @@ using hud::UiText;
 
 namespace {
 
-constexpr int kHistoryText = 336;
-constexpr int kConditionText = 337;
-constexpr int kDelayText = 339;
-constexpr int kStepText = 375;
-constexpr int kRewardStageText = 208;
-constexpr int kKillText = 345;
-constexpr int kDoneText = 162;
-constexpr int kClaimText = 163;
-constexpr int kProgressText = 346;
 constexpr float kTimerSeconds = 60;
 constexpr float kButtonSeconds = 1;
 constexpr float kBubbleSeconds = 2;
@@ -60,9 +52,9 @@ bool DungeonAndroidInfoUI::ShowInfo(int stage) {
   const auto android = Android();
   const bool claimable = DungeonDataModel::instance().isVovDot;
   rewardParticle->SetActive(claimable);
-  historyText->SetText(UiText(kHistoryText, android->MaxKillCount));
+  historyText->SetText(UiText(ui_text::kHistoryText, android->MaxKillCount));
   const cAndroidDungeon* step = rules::AndroidRow(Tables(), stage);
-  stageCondiText->SetText(UiText(kConditionText, step ? step->ClearConditionKill : 0));
+  stageCondiText->SetText(UiText(ui_text::kConditionText, step ? step->ClearConditionKill : 0));
 
   // The reminder shows at most once a server day, and only once a step is cleared.
   SAVE_DATA& saved = SaveData_Script::Save_Data();
@@ -96,8 +88,9 @@ void DungeonAndroidInfoUI::ShowTimer() {
   const bool waiting = left.TotalSeconds() > 0;
   timerImage->SetActive(waiting);
   rewardDelayText->SetText(
-      waiting ? UiText(kDelayText, Format("{0:00} : {1:00}", static_cast<int>(left.TotalHours()), left.Minutes()))
-              : std::string());
+      waiting
+          ? UiText(ui_text::kDelayText, Format("{0:00} : {1:00}", static_cast<int>(left.TotalHours()), left.Minutes()))
+          : std::string());
 }
 
 void DungeonAndroidInfoUI::OnClickDungeonInfo() { PopupUIManager::OpenPopup(PopupEnum::DungeonNotice_Popup_UI); }
@@ -118,9 +111,10 @@ void DungeonDailyRewardUI::Initialize(eKlvModeType type) {
   const auto dungeon = DungeonDataModel::GetDungeonData(type);
   const cDungeon* row = Tables().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, type);
   if (row) dungeonNameText->SetLocalize("NAME", row->DungeonName);
-  curStepText->SetText(UiText(kStepText, dungeon->MaxClearId));
+  curStepText->SetText(UiText(ui_text::kStepText, dungeon->MaxClearId));
   const cMainStage* stage = rules::AndroidRewardStage(Tables(), Store());
-  curStageText->SetText(stage ? UiText(kRewardStageText, stage->ChapterIDX, stage->ChapterStageIDX) : std::string());
+  curStageText->SetText(stage ? UiText(ui_text::kRewardStageText, stage->ChapterIDX, stage->ChapterStageIDX)
+                              : std::string());
   // What the claim will pay, as the rule reckons it now.
   sort->SortReward(rules::AndroidDailyPrize(account::Asking(), Store()), true);
   rewardButton->SetInteractable(Due());
@@ -177,7 +171,7 @@ void KillRewardSlotUI::Initialize(int quest, DungeonKillReward_Popup_UI& owner) 
     iconImage->SetSprite(
         UI_Manager_Script::Load(SPRITE_LINK::ICONS, item ? item->ItemImg : std::string(kFallbackIcon)));
   countText->SetText(std::to_string(reward ? reward->RewardItem[0].Count : 0));
-  explainText->SetText(UiText(kKillText, row ? row->PurposeCount : 0));
+  explainText->SetText(UiText(ui_text::kKillText, row ? row->PurposeCount : 0));
   UpdateUI();
 }
 
@@ -185,7 +179,7 @@ void KillRewardSlotUI::UpdateUI() {
   const auto state = Server_Data_Info_Script::instance().GetQuestData(quest_)->State;
   const bool ready = state == eQuestStatusType::QST_ActiveQuestAchieve;
   const bool done = state == eQuestStatusType::QST_Questcomplete;
-  buttonText->SetText(UiText(ready ? kClaimText : done ? kDoneText : kProgressText));
+  buttonText->SetText(UiText(ready ? ui_text::kClaimText : done ? ui_text::kDoneText : ui_text::kInProgressText));
   isReadyPanel->node()->SetActive(ready);
   isDonePanel->SetActive(done);
   inProgressPanel->SetActive(!ready && !done);

@@ -16,10 +16,11 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/error.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/companions.h"
 #include "protocol/messages/arena.h"
 #include "rules/arena.h"
-#include "screens/dungeons/arena_result.h"
 #include "screens/dungeons/deck_check.h"
 #include "stats/core/arena_opponents.h"
 #include "stats/hero.h"
@@ -37,9 +38,6 @@ using enum eArenaDifficultyLevelType;
 
 namespace {
 
-constexpr int kLevelText = 27;
-constexpr int kPointText = 659;
-constexpr int kNoTicketText = 38;
 constexpr int kDifficultyText[] = {53230, 53231, 53232};
 constexpr const char* kDifficultyColour[] = {"#883D48", "#31619B", "#49744A"};
 
@@ -125,7 +123,7 @@ void ArenaCompanionIcon::Show(eCompanionType type, int level, int grade) {
   }
   Companion_Icon->SetSprite(row->CompanionImage);
   Icon_Background->SetSprite(UILoader::LoadRarityImage(row->CompanionRarity));
-  Companion_Level->SetText(Localize::Format("UI", kLevelText, level));
+  Companion_Level->SetText(Localize::Format("UI", ui_text::kLevelText, level));
   Companion_Grade->SetText(Stars(grade));
 }
 
@@ -172,7 +170,7 @@ void ArenaMatchSlot::ShowFirstRank() {
   battlePointText->SetText(std::to_string(FirstRowPoints()));
   nameText->SetText(UserDataModel::ConvertName(store.NickName));
   powerText->SetText(BigInteger_Script::BigInteger_Text_1(New_Attribute_Script::instance().PLS_CombatPower));
-  levelText->SetText(Localize::Format("UI", kLevelText, store.sCharacterData->Level));
+  levelText->SetText(Localize::Format("UI", ui_text::kLevelText, store.sCharacterData->Level));
 }
 
 void ArenaMatchSlot::ShowOpponent(const ArenaPlayerInfoData& opponent) {
@@ -191,7 +189,7 @@ void ArenaMatchSlot::ShowOpponent(const ArenaPlayerInfoData& opponent) {
   const cAIPlayer* computer = ComputerRowOf(data, opponent);
   nameText->SetText(
       UserDataModel::ConvertName(computer ? Localize::Format("NAME", computer->NickName) : opponent.NickName));
-  levelText->SetText(Localize::Format("UI", kLevelText, opponent.CharacterLevel));
+  levelText->SetText(Localize::Format("UI", ui_text::kLevelText, opponent.CharacterLevel));
   battlePointText->SetText(std::to_string(opponent.PrimePoint));
   idx = static_cast<int>(static_cast<uint32_t>(opponent.AccId));
 }
@@ -200,8 +198,8 @@ void ArenaMatchSlot::ShowPoints() {
   const cBattlePointGet* row =
       Tables().Arena_DataTable.BattlePointGet.Find(&cBattlePointGet::ArenaDifficultyLevelType, data);
   if (!row) return;
-  winPointText->SetText(Localize::Format("UI", kPointText, row->WinBattlePoint + row->StartBattlePoint));
-  defeatPointText->SetText(Localize::Format("UI", kPointText, row->StartBattlePoint));
+  winPointText->SetText(Localize::Format("UI", ui_text::kPointText, row->WinBattlePoint + row->StartBattlePoint));
+  defeatPointText->SetText(Localize::Format("UI", ui_text::kPointText, row->StartBattlePoint));
   defeatPointText->node()->parent()->SetActive(row->StartBattlePoint != 0);
 }
 
@@ -304,7 +302,7 @@ void ArenaMatchVC::FillComputerOpponents() {
 
 bool ArenaMatchVC::TicketHeld() const {
   if (ItemDataModel::CompareItemAmount(eItemType::IT_ArenaEntryTicket, 1)) return true;
-  PopupUIManager::Notice().Text("ERROR", kNoTicketText);
+  PopupUIManager::Notice().Text("ERROR", error_text::kNoTicketText);
   return false;
 }
 

@@ -15,6 +15,8 @@
 #include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/error.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/companions.h"
 #include "openers/hud.h"
 #include "protocol/messages/arena.h"
@@ -45,12 +47,6 @@ using enum eQuestStatusType;
 
 namespace {
 
-constexpr int kLevelText = 27;
-constexpr int kNoTicketText = 38;
-constexpr int kSeasonText = 453;
-constexpr int kRemainText = 454;
-constexpr int kSeasonPointText = 479;
-constexpr int kEffectText = 53200;
 constexpr int kMostRankShown = 4999;
 constexpr int kMedalRanks = 3;
 constexpr int kSlotsPerRow = 5;
@@ -88,7 +84,7 @@ void ArenaRankingSlot::InitUI() {
   rankingText->SetText(data.Rank == 0 ? kBeyondRanks : std::to_string(data.Rank));
   battleText->SetText(Grouped(data.PrimePoint));
   ShowTier(rules::ArenaTierOf(Tables(), data.PrimePoint), *tierImage, nullptr);
-  levelText->SetText(UiText(kLevelText, data.CharacterLevel));
+  levelText->SetText(UiText(ui_text::kLevelText, data.CharacterLevel));
   const bool in_guild = !data.GuildName.empty();
   guildRow->SetActive(in_guild);
   if (!in_guild) return;
@@ -190,7 +186,6 @@ void ArenaController::OnDestroy() {
 }
 
 void ArenaController::OpenUI() {
-  constexpr int kNotReadText = 71;
   if (Models().isArenaInseption) {
     Models().ArenaLock(true);
     return PopupUIBase::CloseUI();
@@ -198,7 +193,7 @@ void ArenaController::OpenUI() {
   // The season's figures never came, or could not be read: the arena is not being settled, and they are asked for
   // again.
   if (!Server_Data_Info_Script::instance().arenaInfo) {
-    PopupUIManager::OpenNotice().Text("ERROR", kNotReadText, false);
+    PopupUIManager::OpenNotice().Text("ERROR", error_text::kNotReadText, false);
     Models().UpdateArenaInfo();
     return PopupUIBase::CloseUI();
   }
@@ -239,7 +234,7 @@ void ArenaController::InitHeader() {
   const cChatArenaRankColor* colour =
       colours.FindInRangeOrLast(&cChatArenaRankColor::ArenaRankMax, &cChatArenaRankColor::ArenaRankMin, rank);
   if (colour) rankingText->SetColor(Color::Parse(colour->ColorCode).value_or(Color{}));
-  seasonText->SetText(UiText(kSeasonText, arena.SeasonNum));
+  seasonText->SetText(UiText(ui_text::kSeasonText, arena.SeasonNum));
   endTime = arena.EndTime;
   rankingText->SetText(rank >= 1 && rank <= kMostRankShown ? std::to_string(rank) : kBeyondRanks);
   ShowTier(arena.curArenaTier, *tierImage, &*tierText);
@@ -260,10 +255,11 @@ void ArenaController::ShowCountdown() {
   const TimeSpan left = endTime - account::ServerNow();
   if (left.ticks <= 0) {
     isUpdate = false;
-    return remainText->SetText(UiText(kRemainText, 0, "00", "00", "00"));
+    return remainText->SetText(UiText(ui_text::kRemainText, 0, "00", "00", "00"));
   }
   const auto two = [](int value) { return Format("{0:D2}", value); };
-  remainText->SetText(UiText(kRemainText, left.Days(), two(left.Hours()), two(left.Minutes()), two(left.Seconds())));
+  remainText->SetText(
+      UiText(ui_text::kRemainText, left.Days(), two(left.Hours()), two(left.Minutes()), two(left.Seconds())));
 }
 
 void ArenaController::InitRanking() {
@@ -310,7 +306,7 @@ void ArenaController::ShowItemInfo(eItemType item, int idx) {
     const EffectValue& effect = row->Owned_BasicAbility[i];
     itemEffectText[i]->SetText(effect.Type == eEffectType::ET_None
                                    ? std::string()
-                                   : UiText(kEffectText,
+                                   : UiText(ui_text::kEffectText,
                                             Localize::Format("ET", UI_Manager_Script::ET_EffectNum(effect.Type)),
                                             effect.Value * 100.0f));
   }
@@ -369,7 +365,7 @@ void ArenaController::OnClickRewardTab(int idx) {
   const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
   if (idx == 0) {
     batterScroll->SetNormalizedPosition({0, 1});
-    seasonPointText->SetText(UiText(kSeasonPointText, arena.BattlePoint));
+    seasonPointText->SetText(UiText(ui_text::kSeasonPointText, arena.BattlePoint));
     return UpdateBattleRewards();
   }
   ShowTierRewards();
@@ -487,7 +483,7 @@ void ArenaController::OnClickHelp() {
 void ArenaController::OnClickEnter() {
   if (serverDelay) return;
   if (!ItemDataModel::CompareItemAmount(eItemType::IT_ArenaEntryTicket, 1)) {
-    return PopupUIManager::Notice().Text("ERROR", kNoTicketText);
+    return PopupUIManager::Notice().Text("ERROR", error_text::kNoTicketText);
   }
   if (Models().CanUseArena()) ArenaMatchVC::Open();
 }

@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "account/dungeon_model.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/companions.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 
 namespace dungeons {
 namespace {
-
-constexpr int kDeckTitleText = 10;
-constexpr int kDeckBodyText = 513;
-constexpr int kDeckConfirmText = 512;
 
 template <class Deck>
 bool HoldsAny(const std::vector<Deck>& presets) {
@@ -33,8 +30,8 @@ bool DecksReady(Component* owner, eKlvModeType mode, const std::vector<Companion
   const bool skills = HoldsAny(skill_decks);
   if (companions && skills) return true;
   NoticePopup& notice = PopupUIManager::OpenNotice();
-  notice.InitContent(kDeckTitleText, kDeckBodyText);
-  notice.InitButton(kDeckConfirmText);
+  notice.InitContent(ui_text::kNoticeTitleText, ui_text::kDeckBodyText);
+  notice.InitButton(ui_text::kDeckConfirmText);
   notice.ButtonMode(false);
   notice.InitAction({owner, [mode, companions] {
                        if (companions) return openers::Companions.OpenSkillDeck(mode);

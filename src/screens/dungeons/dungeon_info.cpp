@@ -4,6 +4,7 @@
 
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/dungeons/dungeon_stages.h"
 #include "screens/hud/shorthand.h"
 #include "screens/hud/stages/stage_info.h"
@@ -15,8 +16,6 @@ REGISTER_COMPONENT(DungeonInfoPopup);
 using enum eKlvModeType;
 
 namespace {
-
-constexpr int kChanceText = 355;
 
 // The main stage that the kind's stage asks to have cleared; 0 for a kind that asks none.
 int RecommendedMainStage(eKlvModeType type, int stage) {
@@ -64,5 +63,5 @@ void DungeonInfoPopup::Initialize(eKlvModeType type, int stage) {
         stage_row ? ChapterText(::BestMainStage()) : BigInteger_Script::BigInteger_Text_3(own), own >= recommended);
   }
   const double chance = std::min(screens::ClearEstimate(*row), 1.0) * 100;
-  clearText->SetText(Localize::Format("UI", kChanceText, Format("{0:0.}", chance)));
+  clearText->SetText(Localize::Format("UI", ui_text::kClearChanceText, Format("{0:0.}", chance)));
 }

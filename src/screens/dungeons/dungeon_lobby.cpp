@@ -14,6 +14,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/companions.h"
 #include "openers/dungeons.h"
 #include "openers/hud.h"
@@ -40,14 +41,6 @@ using hud::Tables;
 
 namespace {
 
-constexpr int kLockText = 514;
-constexpr int kDailyText = 343;
-constexpr int kStageText = 375;
-constexpr int kClearedText = 53101;
-constexpr int kNextText = 53102;
-constexpr int kSweepText = 354;
-constexpr int kEnterText = 342;
-constexpr int kPowerText = 351;
 constexpr int kTutorialDungeon = 15;
 constexpr int kTutorialEntry = 16;
 constexpr float kArrowSeconds = 0.06f;
@@ -105,7 +98,7 @@ void DungeonSlotUI::InitUI() {
     explainText[i]->SetLocalize("EXPLAIN", row->DungeonRewardExplain);
   const Sprite icon = UI_Manager_Script::Load(SPRITE_LINK::BASIC, row->DungeonIcon);
   for (const auto& image : slotIcon) image->SetSprite(icon);
-  lockText->SetLocalize("UI", kLockText, chapterIdx, stageIdx);
+  lockText->SetLocalize("UI", ui_text::kStageLockText, chapterIdx, stageIdx);
   ticket = row->SweepTicket;
   stageNum = row->StageOpenNumber;
   SetVovDot(false);
@@ -131,7 +124,7 @@ void DungeonInfoManager::Initialize(DungeonUIManager* ui) {
   leftArrow->step = {this, [this] { return MoveStage(true); }};
   rightArrow->step = {this, [this] { return MoveStage(false); }};
   for (const cDungeon& row : Tables().Dungeon_DataTable.Dungeon) ticket.emplace(row.KlvModeType, row.SweepTicket);
-  petInfo->Initialize(this);
+  petInfo->Initialize({this, [this](int stage) { SetStage(stage); }});
   UpdateVovDot();
 }
 
@@ -158,14 +151,15 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   const int best = DungeonDataModel::GetDungeonData(type)->MaxClearId;
   autoButton->SetActive(type != KMT_AndroidDungeon);
   autoImage->SetActive(DungeonDataModel::instance().GetDungeonAuto(type));
-  stageText->SetText(Localize::Format("UI", kStageText, curStage));
-  clearText->SetText(Localize::Format("UI", curStage <= best ? kClearedText : kNextText));
+  stageText->SetText(Localize::Format("UI", ui_text::kStepText, curStage));
+  clearText->SetText(Localize::Format("UI", curStage <= best ? ui_text::kClearedText : ui_text::kNextText));
   ShowPower(type, curStage);
   leftArrow->node()->SetActive(CheckStage(true));
   rightArrow->node()->SetActive(CheckStage(false));
   const bool sweeps = rules::SweepDungeon(Tables(), type) != nullptr;
-  leftButtonText->SetText(Localize::Format("UI", type == KMT_AndroidDungeon ? kDailyText : kSweepText));
-  rightButtonText->SetText(Localize::Format("UI", kEnterText));
+  leftButtonText->SetText(
+      Localize::Format("UI", type == KMT_AndroidDungeon ? ui_text::kDailyText : ui_text::kSweepText));
+  rightButtonText->SetText(Localize::Format("UI", ui_text::kEnterText));
   const bool android = type == KMT_AndroidDungeon;
   leftButton->node()->SetActive(sweeps || android);
   androidInfo->node()->SetActive(android);
@@ -208,8 +202,8 @@ void DungeonInfoManager::ShowPower(eKlvModeType type, int stage) {
   const cDungeonRecommendedPower* row = RecommendedPowerRow(type, stage);
   powerObj->SetActive(row != nullptr);
   if (!row) return;
-  powerText->SetText(
-      Localize::Format("UI", kPowerText, BigInteger_Script::BigInteger_Text_1(row->RecommendedPower_BigInteger())));
+  powerText->SetText(Localize::Format("UI", ui_text::kRecommendedPowerText,
+                                      BigInteger_Script::BigInteger_Text_1(row->RecommendedPower_BigInteger())));
   const int grade = screens::ClearGrade(screens::ClearEstimate(*row));
   for (size_t i = 0; i < recommandGrade.size(); ++i) recommandGrade[i]->SetActive(static_cast<int>(i) == grade);
 }
@@ -359,7 +353,7 @@ void DungeonUIManager::ShowDungeonInfo(eKlvModeType type, int num) {
   if (static_cast<size_t>(num) >= slotUIList.size()) return;
   const DungeonSlotUI& slot = *slotUIList[num];
   if (BestMainStage() < slot.stageNum) {
-    PopupUIManager::Notice().Text("UI", kLockText, slot.chapterIdx, slot.stageIdx);
+    PopupUIManager::Notice().Text("UI", ui_text::kStageLockText, slot.chapterIdx, slot.stageIdx);
     return;
   }
   SoundManager::i().Sound_SE_Play(ui::kCloseSound);

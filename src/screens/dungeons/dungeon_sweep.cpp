@@ -12,6 +12,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "foundation/text_keys/ui.h"
 #include "protocol/messages/battle.h"
 #include "rules/amounts.h"
 #include "rules/dungeons.h"
@@ -28,14 +29,6 @@ using enum eItemType;
 
 namespace {
 
-constexpr int kStageText = 361;
-constexpr int kTicketText = 363;
-constexpr int kBonusText = 364;
-constexpr int kComboText = 366;
-constexpr int kAmountText = 369;
-constexpr int kNotEnoughText = 273;
-constexpr int kMedalText = 884;
-
 template <class Row>
 const Row* StageRow(const Table<Row>& stages, int stage) {
   return stages.Find(&Row::StageNumber, stage);
@@ -46,10 +39,10 @@ int64_t Scaled(float multiplier, int64_t amount) {
 }
 
 std::string BonusText(float multiplier) {
-  return Localize::Format("UI", kBonusText, static_cast<double>(multiplier) * 100.0);
+  return Localize::Format("UI", ui_text::kSweepBonusText, static_cast<double>(multiplier) * 100.0);
 }
 
-std::string AmountText(const std::string& amount) { return Localize::Format("UI", kAmountText, amount); }
+std::string AmountText(const std::string& amount) { return Localize::Format("UI", ui_text::kAmountText, amount); }
 
 void DrawIcon(eItemType item, Image& icon) {
   if (const cItem* row = ItemDataModel::ItemTable(item)) icon.SetSprite(row->ItemImg);
@@ -179,18 +172,18 @@ void DungeonSweapUI::InitTypeFour(int stageNum) {
   const int medal = rules::SweepMedals(Tables(), curType, stageNum);
   itemSlot3[last]->SetActive(medal >= 1);
   itemImage3[last]->SetSprite(GuildDataModel::GUILD_MEDAL_IMAGE);
-  itemName3[last]->SetText(Localize::Format("UI", kMedalText));
+  itemName3[last]->SetText(Localize::Format("UI", ui_text::kMedalText));
   itemAmount3[last]->SetText(String_Script::Format(STRING_FORMAT::INTEGER_1, medal));
 }
 
 void DungeonSweapUI::InitData(int stageNum) {
   const cDungeon* dungeon = Tables().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, curType);
   const int64_t tickets = Tickets(curType);
-  nameText->SetText(Localize::Format("UI", kStageText, stageNum));
+  nameText->SetText(Localize::Format("UI", ui_text::kSweepStageText, stageNum));
   if (dungeon) {
     for (const auto& image : ticketImage) DrawIcon(dungeon->SweepTicket, *image);
   }
-  ticketText->SetText(Localize::Format("UI", kTicketText, tickets));
+  ticketText->SetText(Localize::Format("UI", ui_text::kTicketText, tickets));
   leftButton->SetInteractable(tickets != 0);
   ShowCombo(tickets);
 }
@@ -199,15 +192,16 @@ void DungeonSweapUI::ShowCombo(int64_t tickets) {
   comboButton->SetInteractable(tickets > 1);
   count = static_cast<int>(std::clamp<int64_t>(tickets, 0, rules::kMostSweepsAtOnce));
   comboTicketText->SetText(std::to_string(count));
-  comboCountText->SetText(Localize::Format("UI", kComboText, count));
+  comboCountText->SetText(Localize::Format("UI", ui_text::kComboText, count));
 }
 
 void DungeonSweapUI::OnClickSweap(bool combo) {
   if (serverDelay) return;
   const int runs = combo ? count : 1;
-  if (runs < 1 || Tickets(curType) < runs) return account::ShowToast({"UI", kNotEnoughText});
+  if (runs < 1 || Tickets(curType) < runs) return account::ShowToast({"UI", ui_text::kNotEnoughResourcesText});
   consume = runs;
-  if (AskSweep(curType, runs, this) != ErrorCode::Success) return account::ShowToast({"UI", kNotEnoughText});
+  if (AskSweep(curType, runs, this) != ErrorCode::Success)
+    return account::ShowToast({"UI", ui_text::kNotEnoughResourcesText});
   serverDelay = true;
   leftButton->SetInteractable(false);
   comboButton->SetInteractable(false);
@@ -232,7 +226,7 @@ void DungeonSweapUI::ResultSweap(bool result) {
   serverDelay = false;
   if (!result) return;
   const int64_t tickets = Tickets(curType);
-  ticketText->SetText(Localize::Format("UI", kTicketText, tickets));
+  ticketText->SetText(Localize::Format("UI", ui_text::kTicketText, tickets));
   ShowCombo(tickets);
   leftButton->SetInteractable(tickets != 0);
 }

@@ -4,7 +4,7 @@
 
 #include "account/dungeon_model.h"
 #include "engine/templates/templates.h"
-#include "screens/dungeons/dungeon_lobby.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/hud/shorthand.h"
 
 REGISTER_COMPONENT(ChapterSlotUI);
@@ -16,9 +16,6 @@ using hud::UiText;
 
 namespace {
 
-constexpr int kChapterText = 370;
-constexpr int kStageText = 500;
-constexpr int kClearedText = 501;
 constexpr std::string_view kChapterTemplate = "PetChapterSlot";
 constexpr std::string_view kStageTemplate = "PetStageSlot";
 
@@ -42,8 +39,8 @@ void ChapterSlotUI::Initialize(int chapter, int num) {
   PrivSlotUI::Initialize(chapter, num);
   const auto rows = ChapterRows(chapter);
   if (!rows.empty()) chapterImage->SetSprite(rows.front()->ChapterImage);
-  chapterText->SetText(UiText(kChapterText, chapter));
-  basicText->SetText(UiText(kChapterText, chapter));
+  chapterText->SetText(UiText(ui_text::kChapterText, chapter));
+  basicText->SetText(UiText(ui_text::kChapterText, chapter));
   Select(false);
 }
 
@@ -55,7 +52,7 @@ void ChapterSlotUI::Select(bool value) const {
 
 void StageSlotUI::Initialize(int stage, int num) {
   PrivSlotUI::Initialize(stage, num);
-  stageText->SetText(UiText(kStageText, num + 1));
+  stageText->SetText(UiText(ui_text::kStageNumberText, num + 1));
 }
 
 void StageSlotUI::SetStage(StageSlot state) {
@@ -64,13 +61,13 @@ void StageSlotUI::SetStage(StageSlot state) {
   const int look = kLook[static_cast<int>(state)];
   for (int i = 0; i < std::ssize(stateImage); ++i) stateImage[i]->SetActive(i == look);
   if (state == StageSlot::Select) return;
-  stageText->SetText(UiText(state == StageSlot::Clear ? kClearedText : kStageText, slotNum + 1));
+  stageText->SetText(UiText(state == StageSlot::Clear ? ui_text::kTickedText : ui_text::kStageNumberText, slotNum + 1));
 }
 
 // ---- the panel
 
-void DungeonPetInfoUI::Initialize(DungeonInfoManager* ui) {
-  info = ui;
+void DungeonPetInfoUI::Initialize(Callback<void(int stage)> choose) {
+  choose_ = std::move(choose);
   const cPetDungeon* last = Stages().Last();
   const int chapter_count = last ? last->ChapterIDX : 0;
   size_t longest = 0;
@@ -115,7 +112,7 @@ void DungeonPetInfoUI::ShowChapter(int chapter) {
 
 void DungeonPetInfoUI::SelectChapter(int chapter) {
   const auto rows = ChapterRows(chapter);
-  if (rows.empty() || !info) return;
+  if (rows.empty() || !choose_) return;
   const int cleared = Cleared();
   int position = static_cast<int>(rows.size()) - 1;
   if (cleared < rows.front()->StageNumber) {
@@ -128,7 +125,7 @@ void DungeonPetInfoUI::SelectChapter(int chapter) {
 }
 
 void DungeonPetInfoUI::SelectedStage(int position) {
-  if (!info || position < 0 || position >= std::ssize(stageSlotList)) return;
+  if (!choose_ || position < 0 || position >= std::ssize(stageSlotList)) return;
   const StageSlotUI& slot = *stageSlotList[position];
-  if (slot.node()->active()) info->SetStage(slot.data);
+  if (slot.node()->active()) choose_(slot.data);
 }

@@ -7,8 +7,6 @@
 #include "engine/widgets/widgets.h"
 #include "ui/slots/priv_slot_ui.h"
 
-class DungeonInfoManager;
-
 // A chapter of the list: its picture, and its name while it is chosen.
 class ChapterSlotUI : public PrivSlotUI<int> {
  public:
@@ -37,7 +35,8 @@ class StageSlotUI : public PrivSlotUI<int> {
 
 class DungeonPetInfoUI : public Component {
  public:
-  void Initialize(DungeonInfoManager* ui);
+  // Builds the chapter list; `choose` is told of the stage that the player picks.
+  void Initialize(Callback<void(int stage)> choose);
   // Draws the chapter of the lobby's stage and the looks of its buttons.
   void ShowInfo(int stage);
   // The list's action: the chapter's next stage to clear, its first when it is out of reach, else its last.
@@ -52,7 +51,7 @@ class DungeonPetInfoUI : public Component {
   WIDGET(Node, chapterParent);
   WIDGET(Node, stageParent);
 
-  DungeonInfoManager* info = nullptr;
+  Callback<void(int stage)> choose_;
   std::vector<Ref<ChapterSlotUI>> chapters_;
   std::vector<Ref<StageSlotUI>> stageSlotList;
   int curChapter = 0;

@@ -9,6 +9,7 @@
 #include "account/dungeon_model.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/companions.h"
 #include "openers/equipment.h"
 #include "rules/record_search.h"
@@ -38,10 +39,6 @@ using hud::Tables;
 
 namespace {
 
-constexpr int kEntryStageText = 487;
-constexpr int kPreviousRankText = 519;
-constexpr int kMainStageOnlyText = 796;
-constexpr int kTabLockText = 251;
 constexpr int kDeckTutorial = 16;
 constexpr int kPromotionTutorial = 17;
 constexpr int kOwnEffectRarity = 4;
@@ -229,9 +226,9 @@ void UpgradeDungeonUIManager::ShowProgress(int stage, int entry, bool owned, con
   changeButton->SetActive(owned);
   if (!locked) return;
   if (clear < entry) {
-    lockCondiText->SetLocalize("UI", kEntryStageText, gate.ChapterIDX, gate.ChapterStageIDX);
+    lockCondiText->SetLocalize("UI", ui_text::kEntryStageText, gate.ChapterIDX, gate.ChapterStageIDX);
   } else {
-    lockCondiText->SetLocalize("UI", kPreviousRankText);
+    lockCondiText->SetLocalize("UI", ui_text::kPreviousRankText);
   }
 }
 
@@ -257,7 +254,7 @@ void UpgradeDungeonUIManager::UpdateUI(bool) {
   lockTab->SetActive(locked);
   bodyObj->SetActive(!locked);
   if (auto* words = lockTab->Find<Text>("Block_Text"))
-    words->SetText(screens::StageGateText(kTabLockText, OpenStage()));
+    words->SetText(screens::StageGateText(ui_text::kTabLockText, OpenStage()));
   updateInfo = true;
   if (curStage == 0) curStage = 1;
   SelectItem(curItem, curStage - 1);
@@ -275,7 +272,7 @@ void UpgradeDungeonUIManager::UpdateUI(bool) {
 void UpgradeDungeonUIManager::EnterDungeon() {
   if (serverDelay) return;
   if (!hud::InMainMode()) {
-    PopupUIManager::Notice().Text("UI", kMainStageOnlyText);
+    PopupUIManager::Notice().Text("UI", ui_text::kMainStageOnlyText);
     return;
   }
   if (!dungeons::DecksReady(this, KMT_UpgradeDungeon)) return;

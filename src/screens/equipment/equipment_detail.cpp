@@ -1,5 +1,6 @@
 #include "screens/equipment/equipment_detail.h"
 
+#include "foundation/text_keys/ui.h"
 #include "screens/widgets/item_display.h"
 
 REGISTER_COMPONENT(GearHeader);
@@ -9,7 +10,6 @@ using namespace equipment;
 
 namespace {
 
-constexpr int kNoOptionSlotText = 648;
 constexpr std::string_view kNoRarityColour = "#C8C8C8";
 
 Color RarityColour(eEquipmentRarity rarity, std::string_view fallback) {
@@ -108,7 +108,7 @@ void CostumePanel::ShowDetails() const {
     line.SetActive(index < slots);
     if (index >= slots) continue;
     if (!owned) {
-      line.Init_No_Data(kNoOptionSlotText, static_cast<int>(index) + 1);
+      line.Init_No_Data(ui_text::kNoOptionSlotText, static_cast<int>(index) + 1);
       continue;
     }
     // A slot that has never been rolled shows as an empty option.

@@ -4,6 +4,7 @@
 
 #include "engine/widgets/actions.h"
 #include "foundation/debug.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/amounts.h"
 #include "screens/equipment/gear_requests.h"
@@ -31,14 +32,10 @@ constexpr std::string_view kRingGradeSound = "Sound_Ring_LevelUp";
 // The grades that ring sets have effects at.
 constexpr int kFirstSetGrade = 3;
 constexpr int kTopSetGrade = 6;
-constexpr int kSetPiecesText = 317;
 
 // Equipment rows in their places: the first two worn effects, the effect of owning it, the third worn effect.
 constexpr int kPossessionRow = 2;
 constexpr int kWornRowOf[] = {0, 1, 3};
-
-// Why no level can be taken now.
-constexpr int kMaxLevelText = 11026;
 
 const cEquipmentEnchantData* EnchantRow(eItemType item) {
   return Tables().Equipment_DataTable.EquipmentEnchantData.Find(&cEquipmentEnchantData::ItemType, item);
@@ -185,7 +182,7 @@ void EquipmentLevelPage::Show() {
   const int level = selected.owned->Level;
   const bool capped = level >= base->MaxLevel;
   ShowLevels(level, capped ? -1 : level + 1);
-  if (capped) return ShowCapped(kMaxLevelText);
+  if (capped) return ShowCapped(ui_text::kMaxLevelText);
   if (rules::WaitingSlot(Tables(), *selected.owned, level)) return ShowSlotPage();
   ShowLevelPage(level);
 }
@@ -265,7 +262,7 @@ void RingLevelPage::Show() {
   }
   const cRingGradeLevel* next = rules::RingGradeRow(Tables(), base->EquipmentRarity, grade + 1);
   ShowLevels(level, next ? level : -1, grade, grade + 1);
-  if (!cap || !next) return ShowCapped(kMaxLevelText);
+  if (!cap || !next) return ShowCapped(ui_text::kMaxLevelText);
   ShowGradePage(*cap, *next);
 }
 
@@ -359,7 +356,7 @@ void RingLevelPage::Set_Info() const {
   for (const cRingSetAbility& row : Tables().Ring_DataTable.RingSetAbility) {
     if (row.RingGrade != CurrentGrade || row.SetItemGroup != set->SetItemGroup) continue;
     if (line >= panel.Set_Piece_text.size()) break;
-    panel.Set_Piece_text[line]->SetText(UiText(kSetPiecesText, row.MountingCount));
+    panel.Set_Piece_text[line]->SetText(UiText(ui_text::kSetPiecesText, row.MountingCount));
     EFFECT_LIST_Script& effect = *panel.Set_Ability_Texts[line];
     effect.Show_Effect(row.MT_SetAbility.at(line).Type, true);
     effect.Set_CurrentValue(row.MT_SetAbility.at(line).Value);

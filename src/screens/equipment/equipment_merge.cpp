@@ -1,6 +1,7 @@
 #include "screens/equipment/equipment_merge.h"
 
 #include "engine/widgets/actions.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/equipment/gear_requests.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/item_display.h"
@@ -15,10 +16,6 @@ using rules::GearKind;
 
 namespace {
 
-constexpr int kPerMergeText = 291;
-constexpr int kOwnedCopiesText = 292;
-constexpr int kNextCopiesText = 293;
-constexpr int kRandomRingsText = 327;
 constexpr std::string_view kMergeSound = "Sound_Equipment_Merge";
 
 void DrawCell(EQUIPMENT_LIST_Script& cell, eItemType item) {
@@ -78,11 +75,11 @@ void GearMergePage::Update() {
 
 void GearMergePage::ShowCounts() const {
   const bool ring = Selected().kind() == GearKind::Ring;
-  Merge_Now_Text->SetText(UiText(kOwnedCopiesText, Item_amount_Now, Merge_Needs * Merge_amount));
-  Merge_Next_Text->SetText(ring ? UiText(kRandomRingsText, Merge_amount)
-                                : UiText(kNextCopiesText, Item_amount_Next, Merge_amount));
+  Merge_Now_Text->SetText(UiText(ui_text::kMergeOwnText, Item_amount_Now, Merge_Needs * Merge_amount));
+  Merge_Next_Text->SetText(ring ? UiText(ui_text::kMergeGetText, Merge_amount)
+                                : UiText(ui_text::kNextCopiesText, Item_amount_Next, Merge_amount));
   Merge_Count_Text->SetText(UiText(kNumberText, Merge_amount));
-  Merge_Need_Text->SetText(UiText(kPerMergeText, Merge_Needs));
+  Merge_Need_Text->SetText(UiText(ui_text::kPerMergeText, Merge_Needs));
   Merge_Button->SetInteractable(Badge());
   Merge_Dot->SetActive(Badge());
 }

@@ -1,13 +1,13 @@
 #include "screens/equipment/equipment_options.h"
 
+#include "foundation/text_keys/ui.h"
+
 REGISTER_COMPONENT(GearOptionsPage);
 
 using namespace equipment;
 using rules::GearKind;
 
 namespace {
-
-constexpr int kOpensAtGradeText = 542;  // and one more for each later slot
 
 // A ring by the last grade row of its rarity, a piece by its slot conditions.
 bool HasOptionSlots(const GearSelection& selected) {
@@ -48,7 +48,7 @@ void GearOptionsPage::Show() {
       if (selected.owned->Grade >= row.RingGrade) open = std::max(open, static_cast<size_t>(row.OptionSlotCount));
     }
     for (size_t index = open; index < slots && index < Option_Rows.size(); ++index) {
-      Option_Rows[index]->Init_No_Data(kOpensAtGradeText + static_cast<int>(index), 0);
+      Option_Rows[index]->Init_No_Data(ui_text::kClosedText + static_cast<int>(index), 0);
     }
   } else {
     size_t index = 0;

@@ -4,6 +4,7 @@
 #include "account/store.h"
 #include "engine/input/input.h"
 #include "engine/widgets/actions.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/social.h"
 #include "rules/equipment.h"
 #include "screens/equipment/shorthand.h"
@@ -21,8 +22,6 @@ using enum eEffectType;
 
 namespace {
 
-constexpr int kCombatPowerText = 25;
-constexpr int kInfoLevelText = 27;
 constexpr int kDamageNames[] = {76, 77, 78, 79, 80};
 constexpr std::string_view kTabSound = "Sound_Button_Touch_Opne";
 // Counted in the ring system's amplifier tier, so shown once rings are open.
@@ -90,11 +89,11 @@ void ShowWorn(const std::vector<Ref<EQUIPMENT_LIST_Script>>& cells, std::span<co
     if (!record) continue;
     ShowItem(cell, record->ItemType);
     if (kind == rules::GearKind::Ring) {
-      cell.Weapon_Level->SetText(UiText(kInfoLevelText, record->Level));
+      cell.Weapon_Level->SetText(UiText(ui_text::kLevelText, record->Level));
       ShowStars(cell, record->Grade);
     } else {
       cell.Weapon_LT_Grade->SetText(screens::GradeText(*rules::ItemRow(Tables(), record->ItemType)));
-      cell.Weapon_Amount->SetText(UiText(kInfoLevelText, record->Level));
+      cell.Weapon_Amount->SetText(UiText(ui_text::kLevelText, record->Level));
     }
   }
 }
@@ -114,7 +113,7 @@ void ShowRelics(const std::vector<Ref<EQUIPMENT_LIST_Script>>& cells, const Tabl
     if (const cItem* item = rules::ItemRow(Tables(), row.ItemType)) cell.Block_Img_OJ->SetSprite(item->ItemImg);
     const bool open = BestMainStage() >= open_stage;
     cell.Block_Img_OJ->SetActive(!open);
-    if (open) cell.Weapon_LB_Grade->SetText(UiText(kInfoLevelText, levels.ValueOr(row.EffectType)));
+    if (open) cell.Weapon_LB_Grade->SetText(UiText(ui_text::kLevelText, levels.ValueOr(row.EffectType)));
   }
 }
 
@@ -154,8 +153,8 @@ void MY_INFO_UI_Panel_Script::On_Update() {
 
 void MY_INFO_UI_Panel_Script::ShowHeader() const {
   Change_Dot->SetActive(!Store().TitleQuestList.empty());
-  BattlePower_text->SetText(UiText(kCombatPowerText, BigInteger_Script::BigInteger_Text_1(Hero().PLS_CombatPower)));
-  Level_Text->SetText(UiText(kInfoLevelText, Store().sCharacterData->Level));
+  BattlePower_text->SetText(UiText(ui_text::kPowerText, BigInteger_Script::BigInteger_Text_1(Hero().PLS_CombatPower)));
+  Level_Text->SetText(UiText(ui_text::kLevelText, Store().sCharacterData->Level));
 }
 
 // The worn title, frame and portrait, or those that every account starts with.
@@ -266,7 +265,7 @@ void MY_INFO_UI_Panel_Script::Companion_Set() const {
         Tables().Companion_DataTable.CompanionDisplay.Find(&cCompanionDisplay::CompanionType, companion->Type);
     if (companion->Type == eCompanionType::CT_None || !row || index >= Companion_List.size()) continue;
     EQUIPMENT_LIST_Script& cell = *Companion_List[index++];
-    cell.Weapon_Level->SetText(UiText(kInfoLevelText, companion->Level));
+    cell.Weapon_Level->SetText(UiText(ui_text::kLevelText, companion->Level));
     cell.Equip_Icon->SetSprite(row->CompanionImage);
     cell.Icon_Background->SetSprite(row->CompanionIconBackGroundColor);
     cell.Icon_Background->SetActive(true);

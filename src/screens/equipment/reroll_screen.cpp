@@ -9,6 +9,7 @@
 #include "account/random_options.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/equipment.h"
 #include "rules/lookup.h"
 #include "screens/equipment/shorthand.h"
@@ -34,21 +35,7 @@ using rules::OptionOwnerKind;
 
 namespace {
 
-constexpr int kSlotsLabelText = 218;
-constexpr int kOptionsLabelText = 224;
-constexpr int kChosenText = 232;
-constexpr int kAimedTypeText = 521;
-constexpr int kHighGradeWarningText = 522;
-constexpr int kAimFiveText = 529;
-constexpr int kAimSixText = 530;
-constexpr int kAimedGradeText = 644;
-constexpr int kChanceText = 213;
-constexpr int kCompanionSlotText = 235;
-constexpr int kResearchSlotText = 738;
 // The slots of rings, pets and upgrade-dungeon items: the first slot's text, the next ones follow it.
-constexpr int kGradeSlotText = 542;
-constexpr int kFlatValuesText = 237;
-constexpr int kPercentValuesText = 511;
 constexpr int kMaxChosen = 4;
 constexpr float kHoldStart = 0.5f;
 // The tutorial of re-rolling options: step 2 is the Options tab, step 3 the growth panel's Promotion tab.
@@ -112,7 +99,7 @@ std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Ac
   const DataTables& tables = Tables();
   std::vector<SlotRow> rows;
   const auto grade_rows = [&](int count) {
-    for (int slot = 0; slot < count; ++slot) rows.push_back({kGradeSlotText + slot, 0});
+    for (int slot = 0; slot < count; ++slot) rows.push_back({ui_text::kClosedText + slot, 0});
   };
   switch (owner.kind) {
     case OptionOwnerKind::Equipment: {
@@ -142,7 +129,7 @@ std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Ac
       int most = 0;
       for (const cCompanionPromotion& row : promotions) most = std::max(most, row.OptionSlotCount);
       for (int slot = 0; slot < most; ++slot) {
-        rows.push_back({kCompanionSlotText,
+        rows.push_back({ui_text::kSlotGradeText,
                         OpeningLevel(promotions, &cCompanionPromotion::CompanionGrade,
                                      &cCompanionPromotion::OptionSlotCount, slot, [](const auto&) { return true; })});
       }
@@ -170,8 +157,8 @@ std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Ac
         if (of_research(row)) most = std::max(most, row.OptionSlotCount);
       }
       for (int slot = 0; slot < most; ++slot) {
-        rows.push_back({kResearchSlotText, OpeningLevel(levels, &cResearchLevel::ResearchLevel,
-                                                        &cResearchLevel::OptionSlotCount, slot, of_research)});
+        rows.push_back({ui_text::kResearchSlotText, OpeningLevel(levels, &cResearchLevel::ResearchLevel,
+                                                                 &cResearchLevel::OptionSlotCount, slot, of_research)});
       }
       break;
     }
@@ -237,7 +224,7 @@ void ENCHANT_POPUP_UI_Panel::UI_Init(Delegate_Void del_void) {
   Auto_Progress = Auto_Delay = Time_Delay = AutoPopup_On = changing = false;
   EndHold();
   const bool slots_label = Owner.kind == OptionOwnerKind::Research || Owner.kind == OptionOwnerKind::Costume;
-  Equip_Own_Shift_Text->SetText(UiText(slots_label ? kSlotsLabelText : kOptionsLabelText));
+  Equip_Own_Shift_Text->SetText(UiText(slots_label ? ui_text::kSlotsLabelText : ui_text::kOptionsLabelText));
   Title_Text->SetText(Localize::Format("UI", 11900));
   const cItem* currency = rules::ItemRow(Tables(), Price.currency);
   for (Image* icon : Require_Img) {
@@ -337,8 +324,8 @@ void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
     if (!shown) continue;
     line.Grade_Text->SetText(screens::OptionGradeName(Option_List[row]->RandomOptionRarity));
     line.Grade_Text->SetColor(screens::OptionGradeColor(Option_List[row]->RandomOptionRarity));
-    line.Probability_Text->SetText(
-        UiText(kChanceText, String_Script::Format(STRING_FORMAT::FLOAT_2, Option_List[row]->ConversionProb * 0.00001)));
+    line.Probability_Text->SetText(UiText(
+        ui_text::kRateText, String_Script::Format(STRING_FORMAT::FLOAT_2, Option_List[row]->ConversionProb * 0.00001)));
   }
   // Each effect with its value at every grade, the lowest grade first.
   for (size_t row = 0; row < Option_Info_Text_List.size(); ++row) {
@@ -359,8 +346,9 @@ void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
       }
       values[grade] = flat ? fmt::format("{}", value) : String_Script::Format(STRING_FORMAT::FLOAT_2, value * 100);
     }
-    line.Current_Effect->SetText(
-        std::apply([&](auto... each) { return UiText(flat ? kFlatValuesText : kPercentValuesText, each...); }, values));
+    line.Current_Effect->SetText(std::apply(
+        [&](auto... each) { return UiText(flat ? ui_text::kFlatValuesText : ui_text::kPercentValuesText, each...); },
+        values));
     line.Next_Effect->SetActive(false);
   }
 }
@@ -368,7 +356,7 @@ void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
 void ENCHANT_POPUP_UI_Panel::Show_Controls() const {
   type[0]->SetActive(!Auto_Progress);
   type[1]->SetActive(Auto_Progress);
-  Autotext->SetText(UiText(Aim_Rarity == 5 ? kAimFiveText : kAimSixText));
+  Autotext->SetText(UiText(Aim_Rarity == 5 ? ui_text::kAimFiveText : ui_text::kAimSixText));
 }
 
 void ENCHANT_POPUP_UI_Panel::OnClick_Tab(int num) {
@@ -393,7 +381,7 @@ void ENCHANT_POPUP_UI_Panel::OnClick_Grade_Check() {
   if (!Grade_Check()) return OnClick_Conversion_Button();
   pressDelay = false;
   NoticePopup& notice = PopupUIManager::OpenNotice();
-  notice.InitContent(NoticePopup::kTitleText, kHighGradeWarningText);
+  notice.InitContent(NoticePopup::kTitleText, ui_text::kHighGradeWarningText);
   notice.ButtonMode(true);
   notice.InitAction({}, {this, [this] { OnClick_Conversion_Button(); }});
 }
@@ -459,7 +447,7 @@ void ENCHANT_POPUP_UI_Panel::Option_Check() {
   if (!met) return;
   Auto_Progress = false;
   NoticePopup& notice = PopupUIManager::OpenNotice();
-  notice.InitContent(NoticePopup::kTitleText, typed ? kAimedTypeText : kAimedGradeText);
+  notice.InitContent(NoticePopup::kTitleText, typed ? ui_text::kAimedTypeText : ui_text::kAimedGradeText);
 }
 
 void ENCHANT_POPUP_UI_Panel::OnClick_Lock(int index) {
@@ -600,7 +588,7 @@ void AUTO_CHANGE_SETTING_POPUP_Script::UI_Init(ENCHANT_POPUP_UI_Panel* screen) {
 }
 
 void AUTO_CHANGE_SETTING_POPUP_Script::ShowChosenCount() const {
-  if (Option_Change_UI) OptionSet_text->SetText(UiText(kChosenText, Option_Change_UI->Random_List.size()));
+  if (Option_Change_UI) OptionSet_text->SetText(UiText(ui_text::kChosenText, Option_Change_UI->Random_List.size()));
 }
 
 void AUTO_CHANGE_SETTING_POPUP_Script::OnClick_Grade(int num) {

@@ -2,6 +2,7 @@
 
 #include "account/ask.h"
 #include "engine/widgets/actions.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/equipment.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -15,8 +16,6 @@ using namespace equipment;
 
 namespace {
 
-constexpr int kObtainText = 319;
-constexpr int kCountsText = 321;
 constexpr std::string_view kMergeSound = "Sound_Equipment_Merge";
 
 // Row i stands for rarity i + 1, from Normal to Ancient.
@@ -46,7 +45,7 @@ void RING_MERGE_POPUP_Script::Classify_Rings() {
     Obtain += merges;
     if (merges > 0) MergeAmount[rarity] = merges;
   }
-  ObtainText->SetText(UiText(kObtainText, Obtain));
+  ObtainText->SetText(UiText(ui_text::kObtainText, Obtain));
 }
 
 void RING_MERGE_POPUP_Script::ShowRows() const {
@@ -60,8 +59,8 @@ void RING_MERGE_POPUP_Script::ShowRows() const {
     line.Rarity_Text->SetText(Localize::Format("ETC", static_cast<int>(row)));
     const auto* colour = Tables().Color_DataTable.ItemRarityColor.Find(&cItemRarityColor::EquipmentRarity, rarity);
     if (colour) line.Rarity_Text->SetColor(UI_Manager_Script::Image_Color_Parsing(colour->ItemRarityColorCode));
-    line.InHand_Text->SetText(
-        UiText(kCountsText, owned == Rarities.end() ? 0 : owned->second, made * GameConst::RING_MERGE_COST, made));
+    line.InHand_Text->SetText(UiText(ui_text::kCountsText, owned == Rarities.end() ? 0 : owned->second,
+                                     made * GameConst::RING_MERGE_COST, made));
     line.Button_Self->SetInteractable(made > 0);
     line.On_Off_OJ->SetActive(made > 0);
   }

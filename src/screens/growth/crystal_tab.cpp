@@ -1,9 +1,9 @@
 #include "screens/growth/crystal_tab.h"
 
 #include "account/ask.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/growth.h"
-#include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -22,7 +22,6 @@ namespace {
 
 namespace tutorial = screens::hooks::tutorial;
 
-constexpr int kLockedText = 251;
 // The tutorial that walks through the first crystal upgrade.
 constexpr int kCrystalTutorial = 20;
 
@@ -39,12 +38,16 @@ void AfterUpgrade(eCrystalType crystal, bool promoted) {
 
 }  // namespace
 
+void VURAVURI_UPGRADE_Panel_Script::OnCreate() {
+  Detail_OJ->back_pressed.Bind(this, [this] { OnClick_Close(); });
+}
+
 void VURAVURI_UPGRADE_Panel_Script::On_Update() const {
   const int stage = rules::CrystalOpenStage(Tables());
   const bool locked = ::BestMainStage() < stage;
   const bool in_detail = !locked && Detail_OJ->node()->active();
   Block_OJ->SetActive(locked);
-  if (locked) Block_Text->SetText(StageText("UI", kLockedText, stage));
+  if (locked) Block_Text->SetText(StageText("UI", ui_text::kTabLockText, stage));
   Overview->SetActive(!in_detail);
 
   for (size_t index = 0; index < kMaterials.size(); ++index) {
@@ -54,7 +57,7 @@ void VURAVURI_UPGRADE_Panel_Script::On_Update() const {
   for (const Ref<CrystalStone>& stone : Stone) stone->Show(selected, !waiting_);
   Detail_OJ->SetButtonsEnabled(!waiting_);
   if (in_detail) Detail_OJ->Refresh();
-  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kCrystals, !locked && Hero().Vov_Upgrade_available());
+  badge_changed(!locked && Hero().Vov_Upgrade_available());
 }
 
 void VURAVURI_UPGRADE_Panel_Script::Reconnect_Init() {

@@ -12,6 +12,8 @@ class VURAVURI_UPGRADE_Panel_Script : public Component {
   // The reply to an upgrade that was under way will not come.
   void Reconnect_Init();
   void Off_Effect() const;
+  // Told whether the tab's badge shows, whenever it is brought up to date.
+  Callback<void(bool)> badge_changed;
 
   // `num` is the crystal's number.
   void OnClick_Material(int num) const;
@@ -28,6 +30,7 @@ class VURAVURI_UPGRADE_Panel_Script : public Component {
   WIDGET(CrystalDetail, Detail_OJ);
 
  private:
+  void OnCreate() override;
   void Result(eCrystalType crystal, bool promoted) const;
 
   WIDGET(Text, Block_Text);

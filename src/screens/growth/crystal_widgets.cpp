@@ -1,9 +1,9 @@
 #include "screens/growth/crystal_widgets.h"
 
 #include "engine/templates/attributes.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/collection.h"
-#include "screens/growth/crystal_tab.h"
 #include "screens/growth/shorthand.h"
 #include "ui/back_key.h"
 #include "ui/popups/notice_popup.h"
@@ -19,10 +19,6 @@ namespace {
 
 constexpr eCrystalType kVov = eCrystalType::PCT_VovCrystal;
 
-constexpr int kChanceText = 243;
-constexpr int kRaiseColouredFirstText = 488;
-constexpr int kRaiseVovFirstText = 489;
-constexpr int kChanceBonusText = 786;
 constexpr int kCrystalNameTexts = 9540;  // plus the crystal's number
 
 constexpr int kChancePerPercent = 100'000;
@@ -38,10 +34,10 @@ int UnlockLevel(eCrystalType crystal, size_t effect) {
 }
 
 std::string ChanceText(const cVovCrystalData& row) {
-  const std::string chance = UiText(kChanceText, row.EnhanceProbability / kChancePerPercent);
+  const std::string chance = UiText(ui_text::kCrystalChanceText, row.EnhanceProbability / kChancePerPercent);
   const int bonus = Store().sVurAvuriData->VovCorrection;
   if (bonus <= 0) return chance;
-  return chance + "<color=#8BF658>" + UiText(kChanceBonusText, bonus / kChancePerPercent) + "</color>";
+  return chance + "<color=#8BF658>" + UiText(ui_text::kBonusText, bonus / kChancePerPercent) + "</color>";
 }
 
 void ShowEffect(EFFECT_LIST_Script& row, const CrystalEffect& effect, bool has_next) {
@@ -66,7 +62,7 @@ void CrystalStone::Show(eCrystalType selected, bool enabled) const {
 }
 
 void CrystalDetail::OnCreate() {
-  BackKey::Listen(this, [this] { node()->GetAbove<VURAVURI_UPGRADE_Panel_Script>()->OnClick_Close(); });
+  BackKey::Listen(this, [this] { back_pressed(); });
 }
 
 int CrystalDetail::TopLevel(eCrystalType crystal) {
@@ -159,7 +155,7 @@ void CrystalDetail::SetButtonsEnabled(bool enabled) const {
 }
 
 void CrystalDetail::OnClick_Less_Level() const {
-  const int text = is_vov() ? kRaiseColouredFirstText : kRaiseVovFirstText;
+  const int text = is_vov() ? ui_text::kRaiseColouredFirstText : ui_text::kRaiseVovFirstText;
   PopupUIManager::OpenNotice().InitContent(NoticePopup::kTitleText, text, LevelOf(kVov) + 1);
 }
 

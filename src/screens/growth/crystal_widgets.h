@@ -38,6 +38,9 @@ class CrystalDetail : public Component {
 
   eCrystalType crystal() const { return CurrentCrystal; }
 
+  // The back key, pressed while the detail is in front.
+  Callback<void()> back_pressed;
+
  private:
   void OnCreate() override;
   bool is_vov() const { return CurrentCrystal == eCrystalType::PCT_VovCrystal; }

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "foundation/text_keys/ui.h"
 #include "rules/growth.h"
-#include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/widgets/effect_text.h"
 #include "stats/rebuilds.h"
@@ -15,10 +15,6 @@ using namespace growth;
 
 namespace {
 
-constexpr int kRatioText = 213;
-constexpr int kPointsText = 239;
-constexpr int kNoGoldText = 784;
-
 const Table<cGrowthLv>& Upgrades() { return Tables().GrowthStatus_DataTable.GrowthLv; }
 
 bool CanPay(const std::optional<BigInteger>& price) {
@@ -28,8 +24,9 @@ bool CanPay(const std::optional<BigInteger>& price) {
 std::string ValueText(eEffectType stat, int level) {
   const auto row = rules::GoldLevelOf(Tables(), stat, level);
   if (!row) return {};
-  if (!row->is_ratio) return UiText(kPointsText, String_Script::Format(STRING_FORMAT::INTEGER_1, row->value));
-  return UiText(kRatioText, String_Script::Format(STRING_FORMAT::FLOAT_2, static_cast<float>(row->value) * 100));
+  if (!row->is_ratio) return UiText(ui_text::kNumberText, String_Script::Format(STRING_FORMAT::INTEGER_1, row->value));
+  return UiText(ui_text::kRateText,
+                String_Script::Format(STRING_FORMAT::FLOAT_2, static_cast<float>(row->value) * 100));
 }
 
 std::string RequirementText(eEffectType stat) {
@@ -61,10 +58,10 @@ void Upgrade_Gold_UI_Script::Refresh() {
                .affordable = CanPay(price),
                .requirement = RequirementText(growth.EffectType)});
   }
-  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kGold, AnyRowCanRise());
+  badge_changed(AnyRowCanRise());
 }
 
-void Upgrade_Gold_UI_Script::OnClick_Lack() const { PopupUIManager::Notice().Text(kNoGoldText); }
+void Upgrade_Gold_UI_Script::OnClick_Lack() const { PopupUIManager::Notice().Text(ui_text::kNoGoldText); }
 
 // The account's level moves only when the press ends; until then the row shows the levels paid for.
 int Upgrade_Gold_UI_Script::ShownLevel(eEffectType stat) const {

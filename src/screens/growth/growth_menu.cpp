@@ -22,6 +22,10 @@ void UPGRADE_R_UI_Script::OnCreate() {
   hooks::Off_UI.Bind(this, [this] { Body->SetActive(false); });
   hooks::Pending_Levels.Bind(this, [this] { return Level_Tab->Pending_Levels(); });
   hooks::Current_Tab.Bind(this, [this] { return current_index; });
+  Gold_Tab->badge_changed.Bind(this, [this](bool on) { SetDot(kGold, on); });
+  Level_Tab->badge_changed.Bind(this, [this](bool on) { SetDot(kLevel, on); });
+  Crystal_Tab->badge_changed.Bind(this, [this](bool on) { SetDot(kCrystals, on); });
+  Tech_Tab->badge_changed.Bind(this, [this](bool on) { SetDot(kTech, on); });
   Scroll->scrolled.Add(this, [this](Vec2 position) { ShowArrows(position.x); });
 }
 

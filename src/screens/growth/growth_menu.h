@@ -12,9 +12,6 @@ class UPGRADE_R_UI_Script : public Component {
   using Tab = hud::GrowthTab;
   using enum hud::GrowthTab;
 
-  // Null outside the game scene.
-  static UPGRADE_R_UI_Script* Instance() { return InstanceOf<UPGRADE_R_UI_Script>(); }
-
   void Menu_Tap_Button_Init(int Menu_Tap_Index);
   void OnClick_MenuShift(int menunum) { Menu_Tap_Button_Init(menunum); }
 

@@ -5,9 +5,9 @@
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "foundation/hooks.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/companions.h"
 #include "rules/growth.h"
-#include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hud/badges.h"
 #include "screens/widgets/effect_text.h"
@@ -20,10 +20,6 @@ using namespace growth;
 
 namespace {
 
-constexpr int kPointsText = 212;
-constexpr int kNumberText = 239;
-constexpr int kResetQuestionText = 528;
-
 // Companions of later levels are announced by their stage.
 constexpr int kLastAnnouncedLevel = 49;
 
@@ -32,7 +28,7 @@ const Table<cCharacterStatsEffect>& Effects() { return Tables().CharacterEffect_
 
 std::string ValueText(const cCharacterStatsEffect& effect, int points) {
   const float value = effect.IncreaseValue * static_cast<float>(points);
-  return UI_Manager_Script::Effect_EnumChecker(effect.EffectType) ? UiText(kNumberText, value)
+  return UI_Manager_Script::Effect_EnumChecker(effect.EffectType) ? UiText(ui_text::kNumberText, value)
                                                                   : screens::PercentText(value);
 }
 
@@ -92,7 +88,7 @@ void Upgrade_LevelUp_UI_Script::Refresh() {
   Check_EXP();
   for (const cCharacterStatsEffect& effect : Effects()) ShowRow(effect);
   const bool dot = AnyRowCanRise() || Level_Dot->active() || UnspentPoints() > Value_Selected;
-  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kLevel, dot);
+  badge_changed(dot);
 }
 
 void Upgrade_LevelUp_UI_Script::Effect_Off() const {
@@ -117,7 +113,7 @@ void Upgrade_LevelUp_UI_Script::Check_EXP() const {
   User_Level->SetText(LevelText(ShownLevel()));
   EXP_Gauge->SetFillAmount(std::min(levels, 1.f));
   EXP_Percentage->SetText(screens::ExperienceText(levels));
-  Stat_Point_Text->SetText(UiText(kPointsText, UnspentPoints()));
+  Stat_Point_Text->SetText(UiText(ui_text::kPointsText, UnspentPoints()));
   Level_Up_button->SetInteractable(CanLevelUp());
   Level_Dot->SetActive(Level_Up_button->interactable());
   Hud().Show_Level(ShownLevel(), rules::LevelFilled(Tables(), ShownLevel(), ShownLevel(), Character().Exp));
@@ -182,7 +178,7 @@ void Upgrade_LevelUp_UI_Script::Forget() { held_points_.Drop(); }
 
 void Upgrade_LevelUp_UI_Script::Status_Reset(eEffectType stat) {
   NoticePopup& notice = PopupUIManager::OpenNotice();
-  notice.InitContent(NoticePopup::kTitleText, kResetQuestionText, GameConst::CHARACTER_STATS_EFFECT_RESET);
+  notice.InitContent(NoticePopup::kTitleText, ui_text::kResetQuestionText, GameConst::CHARACTER_STATS_EFFECT_RESET);
   notice.ButtonMode(true);
   notice.InitAction({}, {this, [this, stat] { ResetAction(stat); }});
 }

@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "engine/templates/templates.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/growth/shorthand.h"
 #include "screens/widgets/effect_text.h"
 
 REGISTER_COMPONENT(UPGRADE_GOLD_LIST_R_Script);
 REGISTER_ACTIONS(&StatListTab::OnClick_StatValue);
-
-namespace {
-
-constexpr int kMaxLevelText = 624;
-
-}  // namespace
 
 void UPGRADE_GOLD_LIST_R_Script::ShowStat(eEffectType shown_stat, std::string_view icon) {
   stat = shown_stat;
@@ -26,7 +21,7 @@ void UPGRADE_GOLD_LIST_R_Script::Show(Values values) {
   if (values == shown_) return;
   shown_ = std::move(values);
   Level_Text->SetText(growth::LevelText(shown_.level));
-  Max_Text->SetText(growth::UiText(kMaxLevelText, shown_.max_level));
+  Max_Text->SetText(growth::UiText(ui_text::kLastStepText, shown_.max_level));
   Value_Text->SetText(shown_.value);
   Price_Text->SetText(shown_.price);
   Lack_Text->SetText(shown_.price);

@@ -57,6 +57,8 @@ class StatListTab : public Component {
   void Effect_Off() const;
   // Scrolls the list to the stat's row, if it has one.
   void Reveal(eEffectType stat) const;
+  // Told whether the tab's badge shows, whenever it is brought up to date.
+  Callback<void(bool)> badge_changed;
 
  protected:
   using Row = UPGRADE_GOLD_LIST_R_Script;

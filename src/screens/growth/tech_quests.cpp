@@ -4,7 +4,6 @@
 #include "openers/hud.h"
 #include "protocol/messages/quests.h"
 #include "rules/quest_state.h"
-#include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
@@ -107,6 +106,6 @@ ErrorCode Tech_Quest_Panel_Script::AskClaim(std::vector<int> groups, Ref<Tech_Qu
                                  if (!panel) return;
                                  if (all) panel->EndBlock();
                                  for (const int group : groups) panel->asked_.erase(group);
-                                 UPGRADE_R_UI_Script::Instance()->Tech_Tab->Refresh();
+                                 panel->claimed();
                                });
 }

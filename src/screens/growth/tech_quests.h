@@ -24,6 +24,8 @@ class Tech_Quest_Panel_Script : public Component {
   // Asks the rewards of the groups' next steps, which the reply pays; `panel` hears of it while it is there.
   // A claim of all of them holds the screen's input until its reply.
   static ErrorCode AskClaim(std::vector<int> groups, Ref<Tech_Quest_Panel_Script> panel, bool all = false);
+  // Told when the reply to a claim has come, while the panel is there.
+  Callback<void()> claimed;
 
  private:
   void OnCreate() override;

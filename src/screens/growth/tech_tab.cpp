@@ -4,8 +4,8 @@
 
 #include "account/ask.h"
 #include "engine/templates/templates.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/growth.h"
-#include "screens/growth/growth_menu.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/effect_text.h"
@@ -19,11 +19,6 @@ REGISTER_ACTIONS(&Upgrade_Tech_UI_Script::OnClick_Upgrade, &Upgrade_Tech_UI_Scri
 using namespace growth;
 
 namespace {
-
-constexpr int kLevelText = 520;
-constexpr int kTierText = 900;
-constexpr int kTabLockedText = 906;
-constexpr int kResearchLockedText = 907;
 
 const Table<cTechResearchBaseData>& TechTable() { return Tables().TechResearch_DataTable.TechResearchBaseData; }
 
@@ -49,6 +44,10 @@ std::string ValueText(const cTechResearchAbilityData& ability, int level) {
 }
 
 }  // namespace
+
+void Upgrade_Tech_UI_Script::OnCreate() {
+  Tech_Achieve->claimed.Bind(this, [this] { Refresh(); });
+}
 
 void Upgrade_Tech_UI_Script::UI_Init_Base() {
   const auto tier_of = [](int tier) { return TechTable().FindAll(&cTechResearchBaseData::ResearchTierIDX, tier); };
@@ -76,7 +75,7 @@ void Upgrade_Tech_UI_Script::Reconnect_Init() const {
 void Upgrade_Tech_UI_Script::Refresh() const {
   const bool open = rules::IsTechOpen(Store());
   Block_OJ->SetActive(!open);
-  if (!open) Block_Text->SetText(StageText("UI", kTabLockedText, GameConst::RESEARCH_OPEN_STAGE));
+  if (!open) Block_Text->SetText(StageText("UI", ui_text::kTabLockedText, GameConst::RESEARCH_OPEN_STAGE));
   Init_Techinfo();
   if (Tech_Achieve->node()->active()) Tech_Achieve->Init_List();
   New_Dot_Check_Tech_Upgrade();
@@ -106,9 +105,10 @@ void Upgrade_Tech_UI_Script::Init_Techinfo() const {
   Material_Text->SetText(BigInteger_Script::BigInteger_Text_1(Material()));
   Selected_Img->SetSprite(research.ResearchIcon);
   Selected_Lock_OJ->SetActive(locked);
-  Tech_Inform_Text->SetText(locked ? UiText(kResearchLockedText) : UiText(kTierText, research.ResearchTierIDX));
+  Tech_Inform_Text->SetText(locked ? UiText(ui_text::kResearchLockedText)
+                                   : UiText(ui_text::kTierText, research.ResearchTierIDX));
   Tech_Name_Text->SetText(Localize::Format("Name", research.ResearchName));
-  Level_Text->SetText(UiText(kLevelText, level, ability.MaxLv));
+  Level_Text->SetText(UiText(ui_text::kLevelOfMostText, level, ability.MaxLv));
 
   Tech_EffectName_Text->SetText(screens::EffectName(ability.BaseResearchAbility));
   Current_Effect_Value->SetText(ValueText(ability, level));
@@ -125,7 +125,7 @@ void Upgrade_Tech_UI_Script::Init_Techinfo() const {
 void Upgrade_Tech_UI_Script::New_Dot_Check_Tech_Upgrade() const {
   Quest_Dot->SetActive(rules::IsTechOpen(Store()) && Tech_Quest_Panel_Script::Dot_Check());
   const bool Dot_Able = std::ranges::any_of(TechTable(), CanBuy, &cTechResearchBaseData::ResearchIDX);
-  UPGRADE_R_UI_Script::Instance()->SetDot(UPGRADE_R_UI_Script::kTech, Dot_Able || Quest_Dot->active());
+  badge_changed(Dot_Able || Quest_Dot->active());
 }
 
 void Upgrade_Tech_UI_Script::OnClick_Tech(int Tech_Idx) {

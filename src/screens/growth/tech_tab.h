@@ -14,6 +14,8 @@ class Upgrade_Tech_UI_Script : public Component {
   void Reconnect_Init() const;
   // Brings the details and the badges up to date.
   void Refresh() const;
+  // Told whether the tab's badge shows, whenever it is brought up to date.
+  Callback<void(bool)> badge_changed;
 
   void OnClick_Tech(int Tech_Idx);
   void OnClick_Upgrade();
@@ -24,6 +26,7 @@ class Upgrade_Tech_UI_Script : public Component {
   void OnClick_TechAchievement() const;
 
  private:
+  void OnCreate() override;
   void DrawTree() const;
   void ScrollMove() const;
   void Init_Techinfo() const;

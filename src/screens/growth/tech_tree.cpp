@@ -4,6 +4,7 @@
 
 #include "engine/templates/attributes.h"
 #include "engine/templates/templates.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/growth.h"
 #include "screens/growth/shorthand.h"
 
@@ -14,8 +15,6 @@ REGISTER_COMPONENT(Tech_List_Root_Script);
 using namespace growth;
 
 namespace {
-
-constexpr int kProgressText = 234;
 
 // A tier's researches stand in every other slot, round the middle one.
 int SlotOf(size_t position, size_t count) {
@@ -57,7 +56,7 @@ void TechResearch_List_Script::AddLine(int slots) {
 void TechResearch_List_Script::UI_Init(bool selected) const {
   const int level = rules::TechLevel(Store(), TechIndex);
   const int MaxLv = rules::TechRow(Tables(), TechIndex)->MaxLv;
-  TechLevel_Text->SetText(UiText(kProgressText, level, MaxLv));
+  TechLevel_Text->SetText(UiText(ui_text::kFractionText, level, MaxLv));
   Lock_OJ->SetActive(rules::IsTechLocked(Tables(), Store(), TechIndex));
   Selected_Surface->SetActive(selected);
   MaxLevel_Surface->SetActive(level >= MaxLv);

@@ -17,6 +17,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/companions.h"
 #include "openers/dungeons.h"
 #include "rules/guild_content.h"
@@ -41,15 +42,6 @@ REGISTER_ACTIONS(&GuildDungeonPage::OnClickHelp, &GuildDungeonPage::OnClickDeck,
 namespace {
 
 constexpr auto kBoss = eKlvModeType::KMT_GuildBossDungeon;
-constexpr int kLevelText = 27;
-constexpr int kStepText = 375;
-constexpr int kRewardStepText = 349;
-constexpr int kTargetText = 736;
-constexpr int kSeasonText = 687;
-constexpr int kOnlyFromMainStage = 878;
-constexpr int kDeckTitleText = 10;
-constexpr int kDeckBodyText = 513;
-constexpr int kDeckConfirmText = 512;
 
 BigInteger DamageOf(const std::string& text) { return BigInteger::Parse(text).value_or(BigInteger(0)); }
 
@@ -67,12 +59,12 @@ void GuildBossRankSlot::InitUI() {
   rank->SetText(medal ? "" : std::to_string(data.rank));
   portrait->Show(data.profile, data.frame);
   nickName->SetText(UserDataModel::ConvertName(data.nickName));
-  level->SetText(Localize::Format("UI", kLevelText, data.level));
+  level->SetText(Localize::Format("UI", ui_text::kLevelText, data.level));
   if (mark.size() >= 2) {
     mark[0]->SetActive(data.grade == eGuildMemberRankType::GMRT_R1);
     mark[1]->SetActive(data.grade == eGuildMemberRankType::GMRT_R2);
   }
-  step->SetText(Localize::Format("UI", kStepText, data.maxStep));
+  step->SetText(Localize::Format("UI", ui_text::kStepText, data.maxStep));
   totalDamage->SetText(data.totalDamage);
 }
 
@@ -134,7 +126,7 @@ void GuildDungeonPage::OnUpdate() {
   time = 0;
   TimeSpan left = Model().EndTime - ServerNow();
   if (left < TimeSpan{}) left = {};
-  seasonTime->SetText(Localize::Format("UI", kSeasonText, left.Days(), Format("{0:D2}", left.Hours()),
+  seasonTime->SetText(Localize::Format("UI", ui_text::kCountdownText, left.Days(), Format("{0:D2}", left.Hours()),
                                        Format("{0:D2}", left.Minutes()), Format("{0:D2}", left.Seconds())));
 }
 
@@ -167,14 +159,14 @@ void GuildDungeonPage::OpenSkillDeck() { openers::Companions.OpenSkillDeck(kBoss
 void GuildDungeonPage::OnClickEnter() {
   if (Busy() || !Server_Data_Info_Script::instance().isGuild || Model().CalcServer()) return;
   if (Store().NowDungeonModeType != eKlvModeType::KMT_MainMode) {
-    return PopupUIManager::Notice().Text(kOnlyFromMainStage);
+    return PopupUIManager::Notice().Text(ui_text::kGuildBossFromMainStageText);
   }
   const auto decks = DungeonDataModel::GetDungeonData(kBoss);
   const bool no_companions = IsEmpty(decks->CompanionDeck);
   if (no_companions || IsEmpty(decks->SkillDeck)) {
     NoticePopup& notice = PopupUIManager::OpenNotice();
-    notice.InitContent(kDeckTitleText, kDeckBodyText);
-    notice.InitButton(kDeckConfirmText);
+    notice.InitContent(ui_text::kNoticeTitleText, ui_text::kDeckBodyText);
+    notice.InitButton(ui_text::kDeckConfirmText);
     notice.ButtonMode(false);
     notice.InitAction({this, [this, no_companions] { no_companions ? OpenCompDeck() : OpenSkillDeck(); }});
     return;
@@ -186,8 +178,8 @@ void GuildDungeonPage::OnClickEnter() {
 void GuildDungeonRewardSlot::InitUI() {
   const auto& held = GuildDataModel::instance().bossDungeon;
   const GuildBossDungeon boss = held ? *held : GuildBossDungeon{};
-  step->SetText(Localize::Format("UI", kRewardStepText, data.data));
-  damage->SetText(Localize::Format("UI", kTargetText, data.damage));
+  step->SetText(Localize::Format("UI", ui_text::kRewardStepText, data.data));
+  damage->SetText(Localize::Format("UI", ui_text::kTargetText, data.damage));
   damageGauge->SetFillAmount(data.percent);
   scroll->InitData(data.rewardData);
   recvedButton->SetActive(data.data <= boss.ReceivedRewardStep);

@@ -16,6 +16,7 @@
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/names.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -41,9 +42,6 @@ namespace {
 constexpr float kIntroduceWidth = 270;
 constexpr int kRefreshMinutes = 3;
 constexpr int kSearchLeast = 2;  // characters
-constexpr int kGuildLevelText = 27;
-constexpr int kMembersText = 234;
-constexpr int kDiamondsShort = 399;
 
 void Toast(std::string_view table, int key) { PopupUIManager::Notice().Text(table, key); }
 
@@ -86,9 +84,9 @@ void GuildRecommandSlot::InitUI() {
   if (!data) return;
   guildMark->SetSprite(GuildDataModel::GuildMark(data->Mark));
   guildName->SetText(UserDataModel::ConvertName(data->GuildName));
-  guildLevel->SetText(Localize::Format("UI", kGuildLevelText, data->Level));
+  guildLevel->SetText(Localize::Format("UI", ui_text::kLevelText, data->Level));
   memberCount->SetText(
-      Localize::Format("UI", kMembersText, data->MemberCount, GuildDataModel::GuildMember(data->Level)));
+      Localize::Format("UI", ui_text::kFractionText, data->MemberCount, GuildDataModel::GuildMember(data->Level)));
   joinType->SetText(GuildDataModel::GuildJoinType(data->JoinType));
   introduce->SetText(rules::WithoutBreakingCharacters(data->Introduce));
 }
@@ -325,7 +323,7 @@ bool GuildCreatePage::CalcGuilData() const {
 void GuildCreatePage::OnClickCreate() {
   if (Busy() || !GuildStageReached()) return;
   if (!ItemDataModel::CompareItemAmount(eItemType::IT_Dia, GameConst::GUILD_CREATE_DIA_COST)) {
-    return PopupUIManager::Notice().Text(kDiamondsShort);
+    return PopupUIManager::Notice().Text(ui_text::kNotEnoughCurrencyText);
   }
   const TimeSpan wait = Server_Data_Info_Script::instance().sPlayerData->GuildJoinableTime - ServerNow();
   if (wait.ticks > 0) {

@@ -6,6 +6,8 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/error.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/guild/guild_join_requests.h"
 #include "screens/guild/guild_level_popups.h"
 #include "screens/guild/guild_member_popups.h"
@@ -20,21 +22,6 @@ REGISTER_COMPONENT(GuildLeaveVC);
 REGISTER_ACTIONS(&GuildInfoPage::OnClickLeave, &GuildInfoPage::OpenRequest, &GuildInfoPage::OpenManagement,
                  &GuildInfoPage::OpenGuildName, &GuildInfoPage::OnClicLevelUp, &GuildInfoPage::OpenLevelEffect,
                  &GuildInfoPage::OpenDelegation, &GuildInfoPage::OpenMemberRankPopup, &GuildLeaveVC::OnClickLeave);
-
-namespace {
-
-constexpr int kGuildLevelText = 27;
-constexpr int kLevelText = 239;
-constexpr int kNoLevelText = 588;
-constexpr int kMembersText = 234;
-constexpr int kLeaveAsMember = 597;
-constexpr int kLeaveAsMaster = 598;
-constexpr int kLeaveAsDeputy = 599;
-constexpr int kLeaveAlone = 602;
-constexpr int kLeaveWithoutDeputy = 55;
-constexpr int kExpText = 52990;
-
-}  // namespace
 
 void GuildInfoPage::InitPage(IPageable* itr) {
   GuildPage::InitPage(itr);
@@ -56,19 +43,20 @@ void GuildInfoPage::UpdatePage() {
   const GuildInfoData& info = *model.info;
   guildName->SetText(info.GuildName);
   guildMark->SetSprite(GuildDataModel::GuildMark(info.Mark));
-  guildLevel->SetText(Localize::Format("UI", kGuildLevelText, info.Level));
+  guildLevel->SetText(Localize::Format("UI", ui_text::kLevelText, info.Level));
   const auto& level =
       DataTables::instance().GuildSystemTable.Guild_Level.FindOrDefault(&cGuild_Level::GuildLevel, info.Level);
-  guildExp->SetText(Localize::Format("UI", kExpText, model.detail ? model.detail->Exp : 0, level.GuildExp));
+  guildExp->SetText(Localize::Format("UI", ui_text::kExpText, model.detail ? model.detail->Exp : 0, level.GuildExp));
   guildNotice->SetText(CensorMessage(info.Notice));
   guildNotice->node()->SetActive(!info.Notice.empty());
   noNotice->SetActive(info.Notice.empty());
   guildIntroduce->SetText(CensorMessage(info.Introduce));
   joinType->SetText(GuildDataModel::GuildJoinType(info.JoinType));
-  reqLevel->SetText(info.RequiredLevel != 0 ? Localize::Format("UI", kLevelText, info.RequiredLevel)
-                                            : Localize::Format("UI", kNoLevelText));
+  reqLevel->SetText(info.RequiredLevel != 0 ? Localize::Format("UI", ui_text::kNumberText, info.RequiredLevel)
+                                            : Localize::Format("UI", ui_text::kNoLevelText));
   guildRank->SetText(GuildRankOf(info.Rank));
-  guildMember->SetText(Localize::Format("UI", kMembersText, info.MemberCount, GuildDataModel::GuildMember(info.Level)));
+  guildMember->SetText(
+      Localize::Format("UI", ui_text::kFractionText, info.MemberCount, GuildDataModel::GuildMember(info.Level)));
   scroll->InitData(std::vector<GuildMemberEntry>(model.memberList.begin(), model.memberList.end()));
   for (Node* each : managerTab) each->SetActive(model.IsOfficer());
   const bool master = model.member && model.member->MemberGrade == eGuildMemberRankType::GMRT_R1;
@@ -160,15 +148,16 @@ void GuildLeaveVC::OpenUI() {
   const eGuildMemberRankType grade = model.member ? model.member->MemberGrade : eGuildMemberRankType::GMRT_R3;
   std::string text;
   if (grade == eGuildMemberRankType::GMRT_R2) {
-    text = Localize::Format("UI", kLeaveAsDeputy);
+    text = Localize::Format("UI", ui_text::kLeaveAsDeputyText);
   } else if (grade == eGuildMemberRankType::GMRT_R1 && model.memberList.size() < 2) {
-    text = Localize::Format("UI", kLeaveAlone);
+    text = Localize::Format("UI", ui_text::kLeaveAloneText);
   } else if (grade == eGuildMemberRankType::GMRT_R1) {
     const bool deputy = std::ranges::any_of(
         model.memberList, [](const auto& member) { return member->MemberGrade == eGuildMemberRankType::GMRT_R2; });
-    text = deputy ? Localize::Format("UI", kLeaveAsMaster) : Localize::Format("ERROR", kLeaveWithoutDeputy);
+    text = deputy ? Localize::Format("UI", ui_text::kLeaveAsMasterText)
+                  : Localize::Format("ERROR", error_text::kLeaveWithoutDeputy);
   } else {
-    text = Localize::Format("UI", kLeaveAsMember);
+    text = Localize::Format("UI", ui_text::kLeaveAsMemberText);
   }
   contentText->SetText(ReplaceAll(text, "\\n", "\n"));
 }

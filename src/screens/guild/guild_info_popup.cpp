@@ -12,6 +12,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/names.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -24,13 +25,6 @@ REGISTER_ACTIONS(&GuildInfoVC::OnClickJoin);
 
 namespace {
 
-constexpr int kGuildLevelText = 27;
-constexpr int kMembersText = 234;
-constexpr int kLevelText = 239;
-constexpr int kNoLevelText = 588;
-constexpr int kWaitOverText = 885;
-constexpr int kAskToJoinText = 52928;
-constexpr int kJoinText = 52929;
 constexpr int kGradeTexts = 52910;  // + the rank
 
 const char* GradeSprite(eGuildMemberRankType grade) {
@@ -62,7 +56,7 @@ void GuildInfoMemberSlot::InitUI() {
   if (state) state->SetText(GuildMemberState(*data, account::ServerNow()));
   if (portrait) portrait->Show(data->ProfileImage, data->ProfileFrame);
   nameText->SetText(UserDataModel::ConvertName(data->NickName));
-  levelText->SetText(Localize::Format("UI", kGuildLevelText, data->Level));
+  levelText->SetText(Localize::Format("UI", ui_text::kLevelText, data->Level));
   if (gradeText) gradeText->SetText(Localize::Format("UI", kGradeTexts + static_cast<int>(data->MemberGrade)));
   gradeImage->SetSprite(GradeSprite(data->MemberGrade));
 }
@@ -89,15 +83,16 @@ void GuildInfoVC::InitGuildInfo(const GuildInfoData& data) {
   curRank->SetText(GuildRankOf(data.Rank));
   prevRank->SetText(GuildRankOf(data.PrevRank));
   guildName->SetText(UserDataModel::ConvertName(data.GuildName));
-  guildLevel->SetText(Localize::Format("UI", kGuildLevelText, data.Level));
+  guildLevel->SetText(Localize::Format("UI", ui_text::kLevelText, data.Level));
   guildMark->SetSprite(GuildDataModel::GuildMark(data.Mark));
   introduce->SetText(rules::WithoutBreakingCharacters(data.Introduce));
   joinType->SetText(GuildDataModel::GuildJoinType(data.JoinType));
-  reqLevel->SetText(data.RequiredLevel == 0 ? Localize::Format("UI", kNoLevelText)
-                                            : Localize::Format("UI", kLevelText, data.RequiredLevel));
+  reqLevel->SetText(data.RequiredLevel == 0 ? Localize::Format("UI", ui_text::kNoLevelText)
+                                            : Localize::Format("UI", ui_text::kNumberText, data.RequiredLevel));
   const int cap = GuildDataModel::GuildMember(data.Level);
-  memberCount->SetText(Localize::Format("UI", kMembersText, data.MemberCount, cap));
-  joinText->SetLocalize("UI", data.JoinType == eGuildJoinType::GJT_JoinFreedom ? kJoinText : kAskToJoinText);
+  memberCount->SetText(Localize::Format("UI", ui_text::kFractionText, data.MemberCount, cap));
+  joinText->SetLocalize(
+      "UI", data.JoinType == eGuildJoinType::GJT_JoinFreedom ? ui_text::kJoinText : ui_text::kAskToJoinText);
   joinButton->SetActive(data.JoinType != eGuildJoinType::GJT_JoinCannot && data.MemberCount < cap &&
                         !Server_Data_Info_Script::instance().isGuild &&
                         Server_Data_Info_Script::instance().sCharacterData->Level >= data.RequiredLevel);
@@ -122,7 +117,7 @@ void GuildInfoVC::RecvJoin(ErrorCode verdict) {
   serverDelay = false;
   if (verdict == ErrorCode::Restriction) {
     const TimeSpan wait = Server_Data_Info_Script::instance().sPlayerData->GuildJoinableTime - account::ServerNow();
-    if (wait.ticks <= 0) return PopupUIManager::Notice().Text(kWaitOverText);
+    if (wait.ticks <= 0) return PopupUIManager::Notice().Text(ui_text::kWaitOverText);
     return ShowRejoinWait(wait);
   }
   if (verdict == ErrorCode::InvalidRequest) return PopupUIManager::Notice().Text("ERROR", 30);

@@ -4,6 +4,7 @@
 
 #include "account/user/user_model.h"
 #include "foundation/localize.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/guild/shorthand.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
@@ -12,17 +13,11 @@ REGISTER_COMPONENT(GuildRequestSlot);
 REGISTER_COMPONENT(GuildJoinReqScroll);
 REGISTER_COMPONENT(GuildJoinRequestVC);
 
-namespace {
-
-constexpr int kLevelText = 27;
-
-}  // namespace
-
 void GuildRequestSlot::InitUI() {
   if (!data) return;
   portrait->Show(data->ProfileImage, data->ProfileFrame);
   nickName->SetText(UserDataModel::ConvertName(data->NickName));
-  level->SetText(Localize::Format("UI", kLevelText, data->Level));
+  level->SetText(Localize::Format("UI", ui_text::kLevelText, data->Level));
 }
 
 void GuildJoinReqScroll::RemoveData(uint64_t reqId) {

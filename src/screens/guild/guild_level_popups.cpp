@@ -6,6 +6,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/hub/ui_manager.h"
 
 REGISTER_COMPONENT(GuildLevelEffectSlot);
@@ -14,8 +15,6 @@ REGISTER_COMPONENT(GuildLevelUPVC);
 REGISTER_ACTIONS(&GuildLevelEffectVC::OnClickLevel);
 
 namespace {
-
-constexpr int kLevelText = 27;
 
 const auto& Levels() { return DataTables::instance().GuildSystemTable.Guild_LevelEffect; }
 
@@ -77,7 +76,7 @@ void GuildLevelEffectVC::DisplayData() {
   for (size_t k = 0; k < effectArray.size(); ++k) {
     effectArray[k]->SetValue(row && k < row->Owned_BasicAbility.size() ? row->Owned_BasicAbility[k].Value : 0);
   }
-  levelText->SetText(Localize::Format("UI", kLevelText, curLevel));
+  levelText->SetText(Localize::Format("UI", ui_text::kLevelText, curLevel));
 }
 
 void GuildLevelUPVC::OpenUI() {
@@ -87,6 +86,6 @@ void GuildLevelUPVC::OpenUI() {
 }
 
 void GuildLevelUPVC::LevelUP(int prev, int next) {
-  prevLevel->SetText(Localize::Format("UI", kLevelText, prev));
+  prevLevel->SetText(Localize::Format("UI", ui_text::kLevelText, prev));
   nextLevel->SetText(std::to_string(next));
 }

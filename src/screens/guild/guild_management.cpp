@@ -6,6 +6,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/error.h"
 #include "screens/guild/guild_setting_choices.h"
 #include "screens/guild/shorthand.h"
 #include "ui/popups/popup_manager.h"
@@ -14,12 +15,6 @@
 REGISTER_COMPONENT(GuildManagementVC);
 REGISTER_ACTIONS(&GuildManagementVC::OnClickJoinType, &GuildManagementVC::OnClickLevel, &GuildManagementVC::IpnutNoti,
                  &GuildManagementVC::InputIntro, &GuildManagementVC::InputLevel);
-
-namespace {
-
-constexpr int kSavedText = 54;
-
-}  // namespace
 
 void GuildManagementVC::OnCreate() {
   const auto& system = DataTables::instance().GuildSystemTable;
@@ -112,6 +107,6 @@ void GuildManagementVC::SendGuildData() {
   sendData.Introduce = info.Introduce;
   Model().SendGuildSettings(sendData, [](ErrorCode error) {
     if (error != ErrorCode::Success) return PopupUIManager::ErrorNotice(error);
-    PopupUIManager::Notice().Text("ERROR", kSavedText);
+    PopupUIManager::Notice().Text("ERROR", error_text::kSavedText);
   });
 }

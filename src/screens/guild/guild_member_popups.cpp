@@ -11,6 +11,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/amounts.h"
 #include "rules/guild.h"
 #include "screens/guild/guild_notices.h"
@@ -32,15 +33,6 @@ REGISTER_ACTIONS(&GuildNameVC::OnClickChange, &GuildDeportVC::OnClickDeport, &Gu
 namespace {
 
 using Grade = eGuildMemberRankType;
-
-constexpr int kNotEnough = 399;
-constexpr int kNameWait = 714;
-constexpr int kRenamed = 897;
-constexpr int kHandOverTitle = 703;
-constexpr int kDeputyTitle = 704;
-constexpr int kHandOverButton = 706;
-constexpr int kDeputyButton = 759;
-constexpr int kDismissButton = 52988;
 
 Grade MyGrade() { return Model().member ? Model().member->MemberGrade : Grade::GMRT_R3; }
 
@@ -106,7 +98,9 @@ void GuildDelegationSlot::UpdateUI() {
 void GuildDelegationSlot::ChangeButton(bool value) {
   isLeader = value;
   const bool dismiss = !value && data && data->MemberGrade == Grade::GMRT_R2;
-  buttonText->SetText(Localize::Format("UI", value ? kHandOverButton : dismiss ? kDismissButton : kDeputyButton));
+  buttonText->SetText(Localize::Format("UI", value     ? ui_text::kHandOverText
+                                             : dismiss ? ui_text::kDismissText
+                                                       : ui_text::kAppointText));
   UpdateUI();
 }
 
@@ -128,10 +122,10 @@ void GuildNameVC::OnClickChange() {
   const std::string& name = nameText->text();
   if (name == model.info->GuildName) return Dialog("ERROR", 17);
   if (rules::Currency(Server_Data_Info_Script::instance(), eItemType::IT_Dia) < GameConst::GUILD_NAME_CHANGE_DIA_COST) {
-    return Dialog("UI", kNotEnough);
+    return Dialog("UI", ui_text::kNotEnoughCurrencyText);
   }
   if (const TimeSpan wait = model.detail->NameChangeableTime - account::ServerNow(); wait.ticks > 0) {
-    return ShowWait("UI", kNameWait, wait);
+    return ShowWait("UI", ui_text::kRenameWaitText, wait);
   }
   if (!rules::IsGuildNameValid(DataTables::instance(), name)) return PopupUIManager::Notice().Text("ERROR", 18, 2);
   guildName = name;
@@ -148,13 +142,13 @@ void GuildNameVC::RecvGuildName(ErrorCode error) {
   serverDelay = false;
   if (error == ErrorCode::DuplicatedOrFatal) return Dialog("ERROR", 17);
   if (error != ErrorCode::Success) return Dialog("ERROR", 18);
-  Dialog("UI", kRenamed);
+  Dialog("UI", ui_text::kRenamedText);
   CloseUI();
 }
 
 void GuildDelegationVC::OpenType(bool leader) {
   isLeader = leader;
-  curName->SetText(Localize::Format("UI", leader ? kHandOverTitle : kDeputyTitle));
+  curName->SetText(Localize::Format("UI", leader ? ui_text::kHandOverTitleText : ui_text::kDeputyTitleText));
   using Action = ScrollButtonSlot<GuildMemberEntry>::Action;
   if (leader) {
     scroll->WireSlots<GuildDelegationSlot>([this](GuildDelegationSlot& slot) {

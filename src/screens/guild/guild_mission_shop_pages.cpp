@@ -9,6 +9,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/rewards.h"
 #include "screens/guild/shorthand.h"
 #include "screens/widgets/purchase_popups.h"
@@ -26,8 +27,6 @@ REGISTER_ACTIONS(&GuildMissionPage::OnClickClearAll);
 
 namespace {
 
-constexpr int kProgressText = 234;
-constexpr int kDaysText = 687;
 constexpr char kNoGaugeColour[] = "#00ff00";
 
 // The shortage toast of a price item.
@@ -63,7 +62,7 @@ void GuildMissionSlot::InitUI() {
   confirm->SetActive(state == QST_ActiveQuestAchieve);
   complete->SetActive(state == QST_AdsActiveQuestAchieve || state == QST_Questcomplete);
   const int count = done ? data.targetValue : static_cast<int>(quest->Count);
-  progress->SetText(Localize::Format("UI", kProgressText, count, data.targetValue));
+  progress->SetText(Localize::Format("UI", ui_text::kFractionText, count, data.targetValue));
   progressBar->SetFillAmount(data.targetValue > 0 ? std::min(1.0f, static_cast<float>(count) / data.targetValue) : 1);
 }
 
@@ -132,7 +131,8 @@ void GuildMissionPage::CalcClearQuest() {
 std::string GuildMissionPage::Countdown(TimeSpan left) {
   const auto two = [](int value) { return Format("{0:D2}", value); };
   if (left.Days() < 1) return two(left.Hours()) + ":" + two(left.Minutes()) + ":" + two(left.Seconds());
-  return Localize::Format("UI", kDaysText, left.Days(), two(left.Hours()), two(left.Minutes()), two(left.Seconds()));
+  return Localize::Format("UI", ui_text::kCountdownText, left.Days(), two(left.Hours()), two(left.Minutes()),
+                          two(left.Seconds()));
 }
 
 void GuildMissionPage::OnUpdate() {

@@ -14,6 +14,8 @@
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/error.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/guild_content.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -27,12 +29,6 @@ REGISTER_COMPONENT(GuildPaybackPage);
 REGISTER_ACTIONS(&GuildPaybackPage::OnClickTab, &GuildPaybackPage::OnClickDiaReward, &GuildPaybackPage::OnClickHelp);
 
 namespace {
-
-constexpr int kLevelText = 27;
-constexpr int kLockText = 720;
-constexpr int kWinnersText = 723;
-constexpr int kShareText = 724;
-constexpr int kDrawFailedText = 4;
 
 const cGuild_DiaDrawReward* PrizeRow(int tier) {
   return DataTables::instance().GuildSystemTable.Guild_DiaDrawReward.Find(&cGuild_DiaDrawReward::RewardIDX, tier);
@@ -52,7 +48,7 @@ void GuildDiaRankSlot::InitUI() {
   }
   portrait->Show(data.profile, data.frame);
   nickName->SetText(UserDataModel::ConvertName(data.nickName));
-  level->SetText(Localize::Format("UI", kLevelText, data.level));
+  level->SetText(Localize::Format("UI", ui_text::kLevelText, data.level));
   diaAmount->SetText(String_Script::Grouped(data.paybackDia));
   guildMaster->SetActive(data.grade == eGuildMemberRankType::GMRT_R1);
   subMaster->SetActive(data.grade == eGuildMemberRankType::GMRT_R2);
@@ -68,11 +64,11 @@ void GuildLotterySlot::UpdateUI() {
   if (!prize || !Server_Data_Info_Script::instance().isGuild) return;
   const auto* winners = model.lottoDic.Find(prize->RewardIDX);
   const int count = winners ? static_cast<int>(winners->size()) : 0;
-  maxPersons->SetText(Localize::Format("UI", kWinnersText, count, prize->RewardCount));
+  maxPersons->SetText(Localize::Format("UI", ui_text::kWinnersText, count, prize->RewardCount));
   const bool mine = winners && std::ranges::count(*winners, Store().AccId, &GuildDataModel::LottoData::accId) > 0;
   lottery->SetActive(mine);
   cover->SetActive(winners && !mine && count >= prize->RewardCount);
-  ratio->SetText(Localize::Format("UI", kShareText, prize->DiaProvideRatio * 100.0f));
+  ratio->SetText(Localize::Format("UI", ui_text::kShareText, prize->DiaProvideRatio * 100.0f));
   diaAmount->SetText(String_Script::Grouped(rules::DrawPrize(prize->DiaProvideRatio, model.detail->DiaPayback)));
 }
 
@@ -84,7 +80,7 @@ void GuildPaybackPage::InitPage(IPageable* itr) {
     if (i < prizes.size()) lotteryList[i]->Initialize(prizes[i]);
   }
   rankScroll->SetAction(GuildDiaRankScroll::Action([this](GuildDiaRankData row, int) { OpenUserInfo(row.data); }));
-  lockText->SetText(Localize::Format("UI", kLockText, GameConst::GUILD_DRAW_ACTIVATION_DIA_COST));
+  lockText->SetText(Localize::Format("UI", ui_text::kPaybackDrawLockText, GameConst::GUILD_DRAW_ACTIVATION_DIA_COST));
   rankScroll->InitData(lottoData);
 }
 
@@ -169,7 +165,7 @@ void GuildPaybackPage::OnClickDiaReward() {
     if (!page) return;
     if (verdict != ErrorCode::Success) {
       NoticePopup& notice = PopupUIManager::OpenNotice();
-      notice.InitContent(Localize::Format("ERROR", kDrawFailedText));
+      notice.InitContent(Localize::Format("ERROR", error_text::kNoSummonOptionText));
       notice.ButtonMode(false);
     } else {
       page->CalcLottery();

@@ -12,6 +12,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/guild/shorthand.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -33,15 +34,6 @@ REGISTER_ACTIONS(&GuildRankPage::OnClickTab, &GuildRankPage::OnClickGetReward, &
 
 namespace {
 
-constexpr int kLevelText = 27;
-constexpr int kMembersText = 234;
-constexpr int kRankText = 685;
-constexpr int kCountdown = 687;
-constexpr int kNoPrevious = 890;
-constexpr int kNoCurrent = 891;
-constexpr int kGroupText = 861;
-constexpr int kMyPlace = 862;
-constexpr int kUnranked = 52997;
 constexpr int kTopPanels = 3;
 constexpr int kOpenEnded = 100;  // a band that reaches this far reads "from"
 
@@ -59,8 +51,9 @@ std::string Band(int first, int last) {
 }  // namespace
 
 std::string GuildRankText(const GuildMedalRankingData* row) {
-  if (!row || row->Rank < 0) return Localize::Format("UI", kUnranked);
-  return Localize::Format("UI", kRankText, row->Rank == 0 ? std::string("+1000") : std::to_string(row->Rank));
+  if (!row || row->Rank < 0) return Localize::Format("UI", ui_text::kUnrankedText);
+  return Localize::Format("UI", ui_text::kGuildRankText,
+                          row->Rank == 0 ? std::string("+1000") : std::to_string(row->Rank));
 }
 
 void GuildRankSlot::InitUI() {
@@ -69,9 +62,9 @@ void GuildRankSlot::InitUI() {
   rank->SetText(std::to_string(data->Rank));
   guildMark->SetSprite(GuildDataModel::GuildMark(data->Mark));
   guildName->SetText(UserDataModel::ConvertName(data->GuildName));
-  guildLevel->SetText(Localize::Format("UI", kLevelText, data->Level));
+  guildLevel->SetText(Localize::Format("UI", ui_text::kLevelText, data->Level));
   guildMember->SetText(
-      Localize::Format("UI", kMembersText, data->MemberCount, GuildDataModel::GuildMember(data->Level)));
+      Localize::Format("UI", ui_text::kFractionText, data->MemberCount, GuildDataModel::GuildMember(data->Level)));
   medal->SetText(String_Script::Grouped(data->PrimePoint));
 }
 
@@ -125,7 +118,7 @@ void GuildRankPage::CurPageUpdate() {
   if (vovDot) vovDot->SetActive(claimable);
   scroll->InitData(std::vector<GuildRankEntry>(model.curRankList.begin(), model.curRankList.end()));
   voidPanel->SetActive(model.curRankList.empty());
-  voidText->SetText(Localize::Format("UI", kNoCurrent));
+  voidText->SetText(Localize::Format("UI", ui_text::kNoSeasonRanksText));
 }
 
 void GuildRankPage::PrevPageUpdate() {
@@ -140,7 +133,7 @@ void GuildRankPage::PrevPageUpdate() {
   prevMedal->SetText(String_Script::Grouped(model.prevGuildRank ? model.prevGuildRank->PrimePoint : 0));
   scroll->InitData(std::vector<GuildRankEntry>(model.prevRankList.begin(), model.prevRankList.end()));
   voidPanel->SetActive(model.prevRankList.empty());
-  voidText->SetText(Localize::Format("UI", kNoPrevious));
+  voidText->SetText(Localize::Format("UI", ui_text::kNoLastSeasonRanksText));
 }
 
 void GuildRankPage::OnUpdate() {
@@ -149,7 +142,7 @@ void GuildRankPage::OnUpdate() {
   time = 0;
   TimeSpan left = Model().EndTime - account::ServerNow();
   if (left.ticks < 0) left = {};
-  seasonText->SetText(Localize::Format("UI", kCountdown, left.ticks / TimeSpan::kTicksPerDay,
+  seasonText->SetText(Localize::Format("UI", ui_text::kCountdownText, left.ticks / TimeSpan::kTicksPerDay,
                                        fmt::format("{:02}", left.Hours()), fmt::format("{:02}", left.Minutes()),
                                        fmt::format("{:02}", left.Seconds())));
 }
@@ -234,8 +227,8 @@ void GuildMemberRankRewardVC::OpenUI() {
   }
   ShowGroup();
   const int place = Model().prevMyRank;
-  myRank->SetText(
-      Localize::Format("UI", kMyPlace, place > 0 ? std::to_string(place) : Localize::Format("UI", kUnranked)));
+  myRank->SetText(Localize::Format("UI", ui_text::kMyPlaceText,
+                                   place > 0 ? std::to_string(place) : Localize::Format("UI", ui_text::kUnrankedText)));
   ClaimState();
 }
 
@@ -243,7 +236,7 @@ void GuildMemberRankRewardVC::ShowGroup() {
   if (rewardList.empty()) return;
   curIdx = std::clamp(curIdx, 0, static_cast<int>(rewardList.size()) - 1);
   const Data& group = rewardList[curIdx];
-  curGroupText->SetText(Localize::Format("UI", kGroupText, group.min, group.max));
+  curGroupText->SetText(Localize::Format("UI", ui_text::kGroupText, group.min, group.max));
   rewardScroll->InitData(group.list);
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/equipment.h"
 #include "rules/research.h"
 #include "screens/guild/shorthand.h"
@@ -26,8 +27,6 @@ REGISTER_ACTIONS(&GuildResearchPage::OnClickTab, &GuildResearchPage::OnClickLeve
 namespace {
 
 constexpr auto kResearch = eResearchSystemType::RST_GuildResearch;
-constexpr int kLevelText = 27;
-constexpr int kOpensAtText = 738;
 constexpr int kEffectRows = 6;
 constexpr int kRowsWithoutScrolling = 7;
 
@@ -90,7 +89,7 @@ void GuildResearchPage::UpdatePage() {
   const auto research = Server_Data_Info_Script::instance().GetResearch(kResearch);
   const cResearchLevel* cur = rules::ResearchLevelRow(DataTables::instance(), kResearch, research->Level);
   const cResearchLevel* next = rules::ResearchLevelRow(DataTables::instance(), kResearch, research->Level + 1);
-  level->SetText(Localize::Format("UI", kLevelText, research->Level));
+  level->SetText(Localize::Format("UI", ui_text::kLevelText, research->Level));
   levelCost->SetText(String_Script::Format(STRING_FORMAT::INTEGER_1, cur ? cur->LevelCost : 0));
   for (size_t k = 0; k < effects.size() && k < kEffectRows; ++k) {
     effects[k]->Effect(cur ? cur->ResearchLevelAbility[k].Type : eEffectType::ET_None);
@@ -140,13 +139,13 @@ void GuildResearchPage::UpdateOption(int idx) {
       row.Init_Listing();
     } else if (const auto opens = openDic.find(static_cast<int>(k) + 1); opens != openDic.end()) {
       if (research->Level < opens->second) {
-        row.Init_No_Data(kOpensAtText, opens->second);
+        row.Init_No_Data(ui_text::kResearchSlotText, opens->second);
       } else {
         row.Option = {};
         row.Init_Listing();
       }
     } else {
-      row.Init_No_Data(kOpensAtText, -1);
+      row.Init_No_Data(ui_text::kResearchSlotText, -1);
     }
   }
   optionButton->SetInteractable(research->Level >= minLevel);

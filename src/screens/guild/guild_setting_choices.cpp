@@ -6,14 +6,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
-
-namespace {
-
-constexpr int kLevelText = 239;
-constexpr int kNoLevelText = 588;
-constexpr int kLengthText = 52900;
-
-}  // namespace
+#include "foundation/text_keys/ui.h"
 
 eGuildJoinType StepJoinType(eGuildJoinType type, bool left) {
   int next = static_cast<int>(type) + (left ? -1 : 1);
@@ -42,12 +35,12 @@ std::optional<int> ShowLevelChoice(int choice, int count, Text& shown, TextInput
   typed.node()->SetActive(choice == count && count > 0);
   shown.node()->SetActive(!typed.node()->active());
   if (choice == 0) {
-    shown.SetText(Localize::Format("UI", kNoLevelText));
+    shown.SetText(Localize::Format("UI", ui_text::kNoLevelText));
     return 0;
   }
   if (choice >= count) return std::nullopt;
   const int level = DataTables::instance().GuildSystemTable.Guild_PlayerLevelSetting[choice].PlayerLevel;
-  shown.SetText(Localize::Format("UI", kLevelText, level));
+  shown.SetText(Localize::Format("UI", ui_text::kNumberText, level));
   return level;
 }
 
@@ -68,5 +61,5 @@ std::optional<int> ReadTypedLevel(const std::string& text, TextInput& typed) {
 }
 
 std::string Counted(const std::string& text, int most) {
-  return Localize::Format("UI", kLengthText, Utf16Length(text), most);
+  return Localize::Format("UI", ui_text::kLengthText, Utf16Length(text), most);
 }

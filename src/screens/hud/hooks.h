@@ -49,4 +49,8 @@ inline Hook<void()> Off_Fail{"panels.Off_Fail"};
 // Lets a stage's reward fly from one point of the screen to another, in pixels.
 inline Hook<void(const RewardData&, Vec2 from, Vec2 to, bool first_clear)> ShowStageReward{"panels.ShowStageReward"};
 inline Hook<void()> HideStageReward{"panels.HideStageReward"};
+// A popup's close button: closes the top popup, with its sound, unless something holds the screen.
+inline Hook<bool(bool sound)> Off_Popup{"panels.Off_Popup"};
+// More has been earned online: the popup that lists it, if it runs, lists it again.
+inline Hook<void()> Online_Rewards_Changed{"panels.Online_Rewards_Changed"};
 }  // namespace hud::hooks::panels

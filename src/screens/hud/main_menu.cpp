@@ -16,7 +16,6 @@
 #include "openers/social.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
-#include "screens/hud/main_ui.h"
 #include "screens/hud/screen_links.h"
 #include "screens/hud/shorthand.h"
 #include "ui/popups/popup_manager.h"
@@ -59,12 +58,10 @@ const std::map<std::string, void (*)(), std::less<>> kScreens = {
 }  // namespace
 
 void MainMenuManager::ShowPanel(bool shown) const {
-  const MAIN_R_UI_Script& screen = *MAIN_R_UI_Script::Instance();
   menuPanel->SetActive(shown);
   SetAllActive(Menu_Hide_Root, !shown);
   Open_button_OJ->SetActive(!shown);
-  screen.Support_UI->Devil_OJ_Root->SetActive(!shown && OwnsVovCrystal());
-  screen.Dungeon_New_OJ->SetActive(!shown && screen.Dungeon_Open);
+  Panel_Shown(shown);
 }
 
 void MainMenuManager::OpenMenu() const {

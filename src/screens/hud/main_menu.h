@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/callback.h"
 #include "engine/widgets/widgets.h"
 
 // The buttons that lead to the feature screens, and the panel that holds the rarer ones. An entry that is not open
@@ -25,6 +26,9 @@ class MainMenuManager : public Component {
   // Each tells the player when the system could not open its page.
   void OpenNaverLounge() const;
   void OpenDiscord() const;
+
+  // The panel opens or closes. The main screen shows its dungeon badge only while the panel is closed.
+  Callback<void(bool shown)> Panel_Shown;
 
  private:
   void ShowPanel(bool shown) const;

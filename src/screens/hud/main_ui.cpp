@@ -25,11 +25,18 @@ void MAIN_R_UI_Script::OnCreate() {
 
 // The battle's first events reach all over the scene, so it starts only when every part has been created.
 void MAIN_R_UI_Script::OnStart() {
+  MenuManager->Panel_Shown.Bind(this, [this](bool shown) {
+    Support_UI->Devil_OJ_Root->SetActive(!shown && OwnsVovCrystal());
+    Dungeon_New_OJ->SetActive(!shown && Dungeon_Open);
+  });
   BindHooks();
   Top_UI_Script->Mode_Init(UI_TYPE::UT_NORMAL);
   hooks::growth::UI_Init();
   hooks::growth::Off_UI();
-  Support_UI->UI_Init(this);
+  Support_UI->UI_Init({.Init_Vuravuri = {this, [this] { Init_Vuravuri(); }},
+                       .Init_EXP_Info = {this, [this] { Init_EXP_Info(); }},
+                       .New_Dot_Check = {this, [this] { New_Dot_Check(); }}},
+                      Speech);
   Hub().Screen_Resolution_Resize();
   Skill_Auto_Select_Img_OJ->SetActive(Hub().Auto_Operation);
 

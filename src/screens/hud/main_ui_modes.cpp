@@ -3,6 +3,7 @@
 #include "battle/hub/gameplay.h"
 #include "boot/services/sdk_events.h"
 #include "engine/scene/clock.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/dungeons.h"
 #include "openers/equipment.h"
 #include "openers/guild.h"
@@ -20,8 +21,6 @@ using enum eKlvModeType;
 namespace {
 
 // Whether a won run may start the next by itself.
-constexpr int kGuildBossCutShortText = 9122;
-
 bool CanRepeatItself(eKlvModeType mode) {
   return mode != KMT_MainMode && mode != KMT_AndroidDungeon && mode != KMT_UpgradeDungeon && mode != KMT_Arena &&
          mode != KMT_GuildBossDungeon;
@@ -90,7 +89,8 @@ void MAIN_R_UI_Script::ReturnFromDungeon() {
   }
   hub.LastDungeon = KMT_None;
   // The player who left a fight was told before; one whose fight was torn down is told now, over the guild's page.
-  if (std::exchange(GuildBoss_Cut_Short, false)) PopupUIManager::OpenNotice().Text(kGuildBossCutShortText, false);
+  if (std::exchange(GuildBoss_Cut_Short, false))
+    PopupUIManager::OpenNotice().Text(ui_text::kGuildBossCutShortText, false);
 }
 
 void MAIN_R_UI_Script::TurnButtons(bool turn) const {

@@ -5,6 +5,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/dungeons.h"
 #include "screens/hud/shorthand.h"
 #include "ui/popups/popup_manager.h"
@@ -12,9 +13,7 @@
 namespace hud {
 namespace {
 
-constexpr int kLinkFailedText = 50190;  // a page that the system could not open
-
-void SayLinkFailed() { PopupUIManager::Notice().Text(kLinkFailedText); }
+void SayLinkFailed() { PopupUIManager::Notice().Text(ui_text::kLinkFailedText); }
 
 }  // namespace
 

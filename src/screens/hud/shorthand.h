@@ -17,7 +17,8 @@ using ::Store;
 using ::Tables;
 // The battle's event hub, whose header only some files need: they include it.
 DelegateManager_Script& Events();
-// The hero's stats and the popup manager, whose headers too are for the files that need them.
+// The hero's stats and the popup manager, whose headers too are for the files that need them. The manager, which
+// stands above every other part of the HUD, defines its own.
 New_Attribute_Script& Hero();
 UI_POPUPMANAGER_Script& Popups();
 void PlaySound(std::string_view name);

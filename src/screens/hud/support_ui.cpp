@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "account/dungeon_model.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
-#include "screens/hud/main_ui.h"
 #include "screens/hud/shorthand.h"
+#include "screens/hud/speech.h"
 #include "ui/hooks.h"
 #include "ui/sound_manager.h"
 
@@ -16,8 +17,6 @@ using enum elinesConditions;
 REGISTER_COMPONENT(Main_Support_UI_Script);
 
 namespace {
-
-constexpr int kBossText = 50110;
 
 // The five golems of the mine, by their looks.
 constexpr std::pair<std::string_view, std::string_view> kGolemTints[] = {
@@ -66,8 +65,9 @@ const cMainStage& StageInPlay() {
 
 }  // namespace
 
-void Main_Support_UI_Script::UI_Init(MAIN_R_UI_Script* Main) {
-  Main_UI = Main;
+void Main_Support_UI_Script::UI_Init(MainScreenCalls calls, SpeechDirector& speech) {
+  Main_UI = std::move(calls);
+  Speech = &speech;
   Hub().Disturb_Effects.emplace_back(Disturb_Effect);
 }
 
@@ -130,7 +130,7 @@ void Main_Support_UI_Script::ShowWave(int wave) const {
 }
 
 void Main_Support_UI_Script::MainMode_Wave_Maximum_Check(int waves) {
-  Main_UI->Init_Vuravuri();
+  Main_UI.Init_Vuravuri();
   max_wave = waves - 1;
   Boss_Slider->SetActive(false);
   Boss_Alert->SetActive(false);
@@ -142,8 +142,8 @@ void Main_Support_UI_Script::MainMode_Wave_Maximum_Check(int waves) {
     Stage_Text->SetText(UiText(491, Store().NowDungeonID));
     current_chapter = 0;
   }
-  Main_UI->Init_EXP_Info();
-  Main_UI->New_Dot_Check();
+  Main_UI.Init_EXP_Info();
+  Main_UI.New_Dot_Check();
   ui::hooks::hud::Growth_Dot_Check();
 }
 
@@ -155,15 +155,15 @@ void Main_Support_UI_Script::AnnounceMainStage() {
   if (stage.ChapterIDX != current_chapter) {
     current_chapter = stage.ChapterIDX;
     openers::Hud.Chapter_Open_Popup_Init(current_chapter);
-    if (first_visit) Main_UI->Speech.Bubble_Active(LC_NewChapter);
+    if (first_visit) Speech->Bubble_Active(LC_NewChapter);
   }
   OfferReview();
 
   const auto& openings = Tables().SpeechBubble_DataTable.ContentOpenData;
   if (!store.lastResult) {
-    Main_UI->Speech.Bubble_Active(LC_StageFailed);
+    Speech->Bubble_Active(LC_StageFailed);
   } else if (first_visit && openings.Find(&cContentOpenData::StageIDX, store.NowDungeonID)) {
-    Main_UI->Speech.Bubble_Active(LC_ContentOpen);
+    Speech->Bubble_Active(LC_ContentOpen);
   }
 }
 
@@ -172,7 +172,7 @@ void Main_Support_UI_Script::Dungeon_Wave_Maximum_Check(int waves) {
   ShowWaveBars(waves);
   ShowWave(1);
   Stage_Text->SetText(UiText(491, Store().NowDungeonID));
-  Main_UI->Init_EXP_Info();
+  Main_UI.Init_EXP_Info();
   ui::hooks::hud::Growth_Dot_Check();
 }
 
@@ -194,10 +194,10 @@ void Main_Support_UI_Script::MainMode_ProgressBar(int index, const BigInteger& n
   if (position + 1 == max_wave) {
     ShowWaveBars(0);
     Boss_Slider->Announce();
-    Wave_Text->SetText(UiText(kBossText));
+    Wave_Text->SetText(UiText(ui_text::kBossText));
     Boss_Alert->SetActive(main_stage);
   }
-  if (main_stage) Main_UI->Speech.Bubble_Active(LC_WaveClear);
+  if (main_stage) Speech->Bubble_Active(LC_WaveClear);
 }
 
 void Main_Support_UI_Script::Dungeon_ProgressBar(int index, const BigInteger& now, const BigInteger& max) {
@@ -209,7 +209,7 @@ void Main_Support_UI_Script::Boss_ProgressBar(const BigInteger& now, const BigIn
   if (now == 0) Boss_Slider->Set(1);
   if (now >= max) {
     ShowWave(max_wave);
-    Main_UI->Speech.Bubble_Active(LC_WaveClear);
+    Speech->Bubble_Active(LC_WaveClear);
     if (!Boss_Slider->moving()) return Boss_Slider->Set(0);
   }
   Boss_Slider->GlideTo(Share(max - now, max));

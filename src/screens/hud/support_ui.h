@@ -1,14 +1,24 @@
 #pragma once
 
+#include "base/callback.h"
 #include "screens/hud/boss_bar.h"
 #include "screens/hud/hud_widgets.h"
 
-class MAIN_R_UI_Script;
+class SpeechDirector;
 
 // Draws how the run stands, in every mode but the arena: its title, waves, boss and time, and the hero's gauges.
 class Main_Support_UI_Script : public Component {
  public:
-  void UI_Init(MAIN_R_UI_Script* Main);
+  // What a new run has the main screen that holds the panel show again: the transform gauge, the experience line
+  // and the badges.
+  struct MainScreenCalls {
+    Callback<void()> Init_Vuravuri;
+    Callback<void()> Init_EXP_Info;
+    Callback<void()> New_Dot_Check;
+  };
+
+  // `speech` is the main screen's, which says what a stage opens.
+  void UI_Init(MainScreenCalls calls, SpeechDirector& speech);
   // Shows the parts that the mode uses, as they are at the start of a run.
   void Mode_Layout(eKlvModeType mode);
   void Language_Init();
@@ -80,7 +90,8 @@ class Main_Support_UI_Script : public Component {
   WIDGET(Node, Repeat_OJ);
   WIDGET(Text, StageEffect_Text);
 
-  Ref<MAIN_R_UI_Script> Main_UI;
+  MainScreenCalls Main_UI;
+  SpeechDirector* Speech = nullptr;
   int max_wave = 0;         // the waves before the boss
   int current_chapter = 0;  // the one last announced
   int shown_golem_ = 0;

@@ -4,14 +4,13 @@
 
 #include "account/shop/advert_gateway.h"
 #include "account/store.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
 
 namespace {
 
-constexpr int kNoticeTitle = 10;
-constexpr int kNoAdvertText = 523;
 constexpr double kSendDelay = 0.5;
 
 }  // namespace
@@ -24,7 +23,7 @@ bool ShowAdvertFor(Component* owner, AdvertClaim claim) {
   }
   if (!AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD)) {
     claim.released();
-    PopupUIManager::OpenNotice().InitContent(kNoticeTitle, kNoAdvertText);
+    PopupUIManager::OpenNotice().InitContent(ui_text::kNoticeTitleText, ui_text::kNoAdvertText);
     return false;
   }
   if (claim.stop_music) SoundManager::i().Sound_BG_ALL_Stop();

@@ -8,6 +8,7 @@
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/lookup.h"
 #include "ui/back_key.h"
@@ -25,9 +26,6 @@ using enum eQuestStatusType;
 using State = Quest_list_Script::State;
 
 constexpr int kDays = 7;
-constexpr int kProgressText = 234;
-constexpr int kStepText = 375;
-constexpr int kDayText = 152;
 
 bool CountsGuides(const cQuestBase& row) { return row.UserActionType == eUserActionType::UAT_GuideQuestCompleteCount; }
 
@@ -80,7 +78,7 @@ void GUIDEQUEST_UI_Panel_Script::Open(const PopupRequest&, bool) {
   }
   TotalDay_Now = FirstClaimableStep();
   for (size_t j = 0; j < Days_Shade.size() && j < Days_Selected.size(); ++j) {
-    const std::string label = Localize::Format("UI", kDayText, j + 1);
+    const std::string label = Localize::Format("UI", ui_text::kDayText, j + 1);
     Days_Shade[j]->SetText(label);
     Days_Selected[j]->SetText(label);
   }
@@ -135,9 +133,9 @@ void GUIDEQUEST_UI_Panel_Script::Init_Total_Reward() {
   const cQuestBase& step = *TotalDayList[static_cast<size_t>(TotalDay_Now - 1)];
   const auto last = TotalDayList.empty() ? nullptr : Store().FindQuest(TotalDayList.back()->QuestIDX);
   const int claimed = last ? last->Count : 0;
-  Total_Text->SetText(Localize::Format("UI", kProgressText, claimed, step.RepeatCount));
+  Total_Text->SetText(Localize::Format("UI", ui_text::kFractionText, claimed, step.RepeatCount));
   Total_Slider->SetFillAmount(static_cast<float>(claimed) / static_cast<float>(std::max(step.RepeatCount, 1)));
-  Total_Now_Text->SetText(Localize::Format("UI", kStepText, TotalDay_Now));
+  Total_Now_Text->SetText(Localize::Format("UI", ui_text::kStepText, TotalDay_Now));
   const cFixReward* reward = rules::FixRewardRow(Tables(), step.RewardIDX);
   if (reward) Total_Reward->Show(reward->RewardItem[0].Item, reward->RewardItem[0].Count);
   const bool claimable = Store().Return_Total_Guide_Clear_Check_By_Step(step.QuestIDX);

@@ -11,6 +11,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/rewards.h"
 #include "protocol/messages/shop.h"
 #include "rules/rewards.h"
@@ -26,16 +27,8 @@ namespace {
 
 using MVCData::MailInfoData;
 
-constexpr int kKeptText = 101;
-constexpr int kRemainText = 103;
-constexpr int kHoursText = 104;
-constexpr int kMinutesText = 57;
 constexpr Color kClaimedColor{0.55f, 0.94f, 0.48f, 1};
 constexpr Color kWaitingColor{1, 0.82f, 0.4f, 1};
-constexpr int kMessageText = 51863;
-constexpr int kGiftText = 51864;
-constexpr int kAdvertGiftText = 51865;
-constexpr int kClaimedText = 51866;
 
 const cMailDisplay* DisplayOf(int idx) {
   return DataTables::instance().MailSystem_DataTable.MailDisplay.Find(&cMailDisplay::MailStringIDX, idx);
@@ -52,9 +45,9 @@ bool GivesSomething(const MailInfoData& mail) {
 
 // What the mail is, and whether what it gives has been taken.
 std::string StateOf(const MailInfoData& mail) {
-  if (!GivesSomething(mail)) return Localize::Format("UI", kMessageText);
-  if (mail.IsGetReward) return Localize::Format("UI", kClaimedText);
-  return Localize::Format("UI", mail.isAdMail ? kAdvertGiftText : kGiftText);
+  if (!GivesSomething(mail)) return Localize::Format("UI", ui_text::kMessageText);
+  if (mail.IsGetReward) return Localize::Format("UI", ui_text::kClaimedText);
+  return Localize::Format("UI", mail.isAdMail ? ui_text::kAdvertGiftText : ui_text::kGiftText);
 }
 
 void ShowItems(const std::vector<FinanceData>& items, const engine::WidgetList<REWARD_LIST_Script>& icons) {
@@ -83,13 +76,13 @@ void MailSlot::Initialize(std::shared_ptr<MailInfoData> mail, Action claim, Acti
 void MailSlot::UpdateUI() {
   if (!data) return;
   if (data->IsPreserve || !data->EndTime) {
-    remainText->SetText(Localize::Format("UI", kKeptText));
+    remainText->SetText(Localize::Format("UI", ui_text::kKeptText));
   } else {
     const int64_t seconds =
         std::max<int64_t>(0, (*data->EndTime - UpdateInfo::ServerTime()).ticks / TimeSpan::kTicksPerSecond);
-    const std::string left = seconds >= 3600 ? Localize::Format("UI", kHoursText, seconds / 3600)
-                                             : Localize::Format("UI", kMinutesText, seconds / 60);
-    remainText->SetText(Localize::Format("UI", kRemainText) + " : " + left);
+    const std::string left = seconds >= 3600 ? Localize::Format("UI", ui_text::kHoursText, seconds / 3600)
+                                             : Localize::Format("UI", ui_text::kMinutesText, seconds / 60);
+    remainText->SetText(Localize::Format("UI", ui_text::kTimeLeftText) + " : " + left);
   }
   stateText->SetText(StateOf(*data));
   stateText->SetColor(data->IsGetReward ? kClaimedColor : kWaitingColor);

@@ -12,6 +12,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/calendar.h"
 #include "rules/lookup.h"
@@ -34,9 +35,6 @@ using State = Quest_list_Script::State;
 
 constexpr int kFirstAchievementGroup = 1;
 constexpr double kAdvertRelease = 3;
-constexpr int kNoQuestsText = 51854;
-constexpr int kQuestsArriveText = 51855;
-constexpr int kQuestsOpenText = 51856;
 
 bool IsOpen(const cQuestBase& row) { return Store().MainStageData->MaxClearId >= row.OpenStageNumber; }
 // An account that skips adverts takes the advert reward of a daily quest without one.
@@ -161,13 +159,14 @@ void Quest_UI_Panel_Script::ShowWhenQuestsCome(eQuestGroupType group) {
   }
   std::string when;
   if (opening > 0) {
-    when = screens::StageGateText(kQuestsOpenText, opening);
+    when = screens::StageGateText(ui_text::kQuestsOpenText, opening);
   } else if (group == eQuestGroupType::QGT_DailyQuest) {
     const DateTime now = UpdateInfo::ServerTime();
     const double seconds = (rules::NextDayBoundary(Store().AccId, now) - now).TotalSeconds();
-    when = Localize::Format("UI", kQuestsArriveText, screens::HoursAndMinutes(SaturateCast<int>(seconds) + 59));
+    when =
+        Localize::Format("UI", ui_text::kQuestsArriveText, screens::HoursAndMinutes(SaturateCast<int>(seconds) + 59));
   }
-  Empty_Text->SetText(Localize::Format("UI", kNoQuestsText) + (when.empty() ? "" : " " + when));
+  Empty_Text->SetText(Localize::Format("UI", ui_text::kNoQuestsText) + (when.empty() ? "" : " " + when));
 }
 
 int Quest_UI_Panel_Script::FillAchievements() {

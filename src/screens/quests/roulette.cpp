@@ -14,6 +14,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "protocol/messages/shop.h"
 #include "rules/calendar.h"
 #include "rules/lookup.h"
@@ -35,11 +36,6 @@ namespace {
 
 using enum eGoodsSaleType;
 
-constexpr int kLockedText = 514;
-constexpr int kNoDrawsText = 879;
-constexpr int kRemainText = 880;
-constexpr int kUsedUpText = 881;
-constexpr int kWaitText = 882;
 constexpr float kTurns = 2;
 // How a spin slows down; each reaches 1 at its end, so the wheel stops on the prize.
 constexpr Ease kCurves[] = {Ease::OutCubic, Ease::OutQuad, Ease::OutSine, Ease::OutExpo};
@@ -67,7 +63,7 @@ int ShortOfText(eItemType item) {
 
 std::string MinutesAndSeconds(TimeSpan left) {
   const int64_t seconds = std::max<int64_t>(0, left.ticks / TimeSpan::kTicksPerSecond);
-  return Localize::Format("UI", kWaitText, seconds / 60 % 60, seconds % 60);
+  return Localize::Format("UI", ui_text::kNextSpinText, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace
@@ -113,7 +109,7 @@ void Roulette_Popup_UI_Script::Init_List(int num) {
   if (Store().MainStageData->MaxClearId < row->OpenStageIDX) {
     const cMainStage& stage =
         Tables().MainStage_DataTable.MainStage.FindOrDefault(&cMainStage::StageNumber, row->OpenStageIDX);
-    PopupUIManager::Notice().Text("UI", kLockedText, stage.ChapterIDX, stage.ChapterStageIDX);
+    PopupUIManager::Notice().Text("UI", ui_text::kStageLockText, stage.ChapterIDX, stage.ChapterStageIDX);
     return;
   }
   Current_List_Num = num;
@@ -144,11 +140,11 @@ void Roulette_Popup_UI_Script::Init_Current_Button_Info() {
   const auto record = RecordOf(Current_List_Num);
   const cRoulettePublicData* row = rules::RouletteRow(Tables(), Current_List_Num);
   if (!record || !row) return;
-  Remain_Text->SetText(Localize::Format("UI", kRemainText, row->MaxDrawTime - record->DrawCount));
+  Remain_Text->SetText(Localize::Format("UI", ui_text::kSpinsLeftText, row->MaxDrawTime - record->DrawCount));
   const cRouletteDrawData* draw = NextDraw();
   if (!draw) {
     DeActive_Button_OJ->SetActive(true);
-    Time_Text->SetText(Localize::Format("UI", kNoDrawsText));
+    Time_Text->SetText(Localize::Format("UI", ui_text::kNoDrawsText));
   } else if (draw->GoodsSaleType == GST_Item) {
     // A paid draw does not wait out the cool-down.
     Active_Button_OJ[2]->SetActive(true);
@@ -190,7 +186,7 @@ void Roulette_Popup_UI_Script::OnClick_Roulette() {
   const cRouletteDrawData* draw = NextDraw();
   if (!record || !row) return;
   if (row->MaxDrawTime - record->DrawCount <= 0 || !draw) {
-    PopupUIManager::Notice().Text(kUsedUpText);
+    PopupUIManager::Notice().Text(ui_text::kUsedUpText);
     return;
   }
   if (draw->GoodsSaleType == GST_Item) {

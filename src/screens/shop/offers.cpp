@@ -13,6 +13,7 @@
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/lookup.h"
 #include "rules/shop.h"
 #include "screens/hooks.h"
@@ -36,7 +37,6 @@ using enum PackageType;
 using enum eGoodsSaleType;
 
 constexpr int kDefaultRetention = 86400;
-constexpr int kFirstTabKey = 774;
 constexpr double kListHours = 2;
 
 using account::ServerNow;
@@ -286,7 +286,7 @@ void PackageMainIconVC::DisableLimitPackage(PackageType type) {
 }
 
 void NewPackageTabSlot::InitUI() {
-  for (Localizer* name : nameLocalize) name->SetLocalize("UI", kFirstTabKey + data);
+  for (Localizer* name : nameLocalize) name->SetLocalize("UI", ui_text::kFirstPackageTabText + data);
   SetActive(false);
 }
 

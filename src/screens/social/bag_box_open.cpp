@@ -11,6 +11,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/widgets/reward_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
@@ -20,8 +21,6 @@ REGISTER_ACTIONS(&BoxConsumeVC::OnSlideAmount, &BoxConsumeVC::OnClickAmount, &Bo
                  &BoxConsumeVC::OnClickOpenBox);
 
 namespace {
-
-constexpr int kBuffToast = 649;
 
 // Guild grade boxes and the chapter breakthrough boxes up to the 24th show their rewards as a box that breaks.
 bool IsBreakBox(eItemType item) {
@@ -150,7 +149,7 @@ void BoxConsumeVC::OnReward(const RewardData* data) {
       rewardUI->CloseUI();
     }
   }
-  if (isBuff) PopupUIManager::Notice().Text(kBuffToast);
+  if (isBuff) PopupUIManager::Notice().Text(ui_text::kBuffOnText);
   if (!isRepeat && rewardUI) rewardUI->SetIsLock(false);
   UpdateItem(false);
 }

@@ -4,7 +4,7 @@
 #include "account/listeners.h"
 #include "engine/scene/routine.h"
 #include "engine/widgets/widgets.h"
-#include "screens/social/bag_popup.h"
+#include "screens/social/bag_parts.h"
 #include "ui/popups/popup_base.h"
 
 class RewardVC;
@@ -62,5 +62,5 @@ class BoxConsumeVC : public PopupUIBase, public IRewardable {
   bool isBreakBox = false;
   Ref<RewardVC> rewardUI;
   RoutineHandle repeatRoutine;
-  social::RewardsApplied rewardsApplied{[this] { OnRewards(); }};
+  RewardUpdates rewardsApplied{[this] { OnRewards(); }};
 };

@@ -11,6 +11,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/shorthand.h"
 #include "screens/social/bag_box_open.h"
@@ -24,7 +25,6 @@ REGISTER_ACTIONS(&BagUIManager::OnClickUseItem, &BagUIManager::SortBag);
 
 namespace {
 
-constexpr int kLockText = 514;
 constexpr int kStagesPerChapter = 50;
 
 int64_t HeldAmount(eItemType item) {
@@ -33,8 +33,6 @@ int64_t HeldAmount(eItemType item) {
   }
   return 0;
 }
-
-std::string GradeOf(const cItem& row) { return row.ItemGrade == 0 ? "" : Localize::Format("ETC", row.ItemGrade); }
 
 // The records of the bag in its order; those that the item table lacks are left out.
 std::vector<CommonItemData> SortedItems(std::vector<CommonItemData> items) {
@@ -60,15 +58,7 @@ std::pair<int, int> StagePlace(int stage) {
 
 std::string LockText(int stage) {
   const auto [chapter, place] = StagePlace(stage);
-  return Localize::Format("UI", kLockText, chapter, place);
-}
-
-void DrawItemDetail(const cItem& row, const ItemDetail& detail) {
-  screens::DrawItem(row, detail.icon, detail.frame);
-  detail.grade.SetText(GradeOf(row));
-  detail.name.SetText(Localize::Format("ITEM", row.ItemName));
-  detail.rarity.SetText(Localize::Format("ETC", row.ItemRarity));
-  detail.rarityImage.SetColor(UILoader::LoadRarityColor(row.ItemRarity));
+  return Localize::Format("UI", ui_text::kStageLockText, chapter, place);
 }
 
 }  // namespace social
@@ -91,7 +81,7 @@ void BagSlotUI::InitData() {
   iconImage->node()->SetActive(true);
   screens::DrawItem(*row, *iconImage, *backImage);
   lockImage->SetSprite(iconImage->sprite());
-  gradeText->SetText(GradeOf(*row));
+  gradeText->SetText(social::GradeOf(*row));
   sortOrder = row->ItemSortingOrder;
   stage = row->StageOpenNumber;
   ShowAmount();

@@ -1,7 +1,6 @@
 // The bag: every consumable item that the player can use by hand, with the detail of the one chosen.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "account/listeners.h"
@@ -9,37 +8,16 @@
 #include "engine/widgets/widgets.h"
 #include "foundation/tables/rows/items.h"
 #include "protocol/messages/records/items.h"
+#include "screens/social/bag_parts.h"
 #include "ui/popups/popup_base.h"
 #include "ui/slots/priv_slot_ui.h"
 
 namespace social {
 
-// Tells its owner that the account layer has applied rewards. A member of its own, since a component's `OnUpdate`
-// is its step in every frame.
-class RewardsApplied : public Tracked, public IUpdatable {
- public:
-  explicit RewardsApplied(std::function<void()> action) : action_(std::move(action)) {}
-  void OnUpdate() override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
-
 // The chapter and stage of a main stage, counting 50 stages a chapter past the end of the table.
 std::pair<int, int> StagePlace(int stage);
 // "UI" 514 with that place.
 std::string LockText(int stage);
-
-// The widgets that describe an item, in the bag and the box popup alike.
-struct ItemDetail {
-  Image& icon;
-  Image& frame;
-  Text& grade;
-  Text& name;
-  Text& rarity;
-  Image& rarityImage;
-};
-void DrawItemDetail(const cItem& row, const ItemDetail& detail);
 
 }  // namespace social
 
@@ -119,5 +97,5 @@ class BagUIManager : public PopupUIBase, public IItemUpdate, public IEvent {
   int curSlot = 0;
   int prevSlot = 0;
   int maxCount = 0;
-  social::RewardsApplied rewardsApplied{[this] { OnRewards(); }};
+  RewardUpdates rewardsApplied{[this] { OnRewards(); }};
 };

@@ -6,6 +6,7 @@
 #include "engine/widgets/actions.h"
 #include "engine/widgets/ui_rect.h"
 #include "foundation/localize.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/social/chat_popup.h"
 #include "screens/social/chat_text.h"
 #include "ui/popups/popup_manager.h"
@@ -18,8 +19,6 @@ REGISTER_ACTIONS(&LobbyChatingVC::OpenChatingUI);
 
 namespace {
 
-constexpr int kRankText = 417;
-constexpr int kBlockCount = 420;
 constexpr float kGap = 10;  // between the parts of the ticker's line
 
 bool Blocked(uint64_t account_id) {
@@ -48,7 +47,9 @@ void ChatBlockVC::OpenUI() {
   PopupUIBase::OpenUI();
 }
 
-void ChatBlockVC::ShowCount() { curBlockText->SetText(Localize::Format("UI", kBlockCount, scroll->datas.size())); }
+void ChatBlockVC::ShowCount() {
+  curBlockText->SetText(Localize::Format("UI", ui_text::kBlockedCountText, scroll->datas.size()));
+}
 
 void ChatBlockVC::OnRelease(uint64_t id) {
   auto& shown = scroll->datas;
@@ -90,7 +91,7 @@ void LobbyChatingVC::OnMessage(const ChatData& data) {
 // The sender's text stays apart from the colours of the line, so that nothing he types can restyle it.
 void LobbyChatingVC::Show(const ChatData& data) {
   const ChatPlayerData& line = data.Message;
-  rankText->SetText(Localize::Format("UI", kRankText, social::RankText(line.mainRanking)));
+  rankText->SetText(Localize::Format("UI", ui_text::kRankText, social::RankText(line.mainRanking)));
   rankText->SetColor(social::StageRankColor(line.mainRanking));
   nameText->SetLiteral(true);
   nameText->SetText(social::PlainChatText(line.nickName) + " :");

@@ -14,6 +14,7 @@
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "protocol/chat_network.h"
 #include "screens/social/chat_text.h"
 #include "ui/popups/popup_manager.h"
@@ -35,13 +36,6 @@ REGISTER_ACTIONS(&ChatUserVC::OpenUserInfo, &ChatUserVC::OnClickBlockUser, &Chat
 
 namespace {
 
-constexpr int kRankText = 417;
-constexpr int kJustNow = 427;
-constexpr int kHours = 104;
-constexpr int kMinutes = 57;
-constexpr int kSeconds = 46;
-constexpr int kChannelName = 58182;
-constexpr int kBlockLimit = 420;
 constexpr int kInputLimit = 300;
 constexpr float kDefaultHeight = 102.6667f;
 constexpr float kLineChrome = 78;
@@ -88,15 +82,15 @@ void ChatSlotUI::InitUI() {
 
 void ChatSlotUI::UpdateUI() {
   if (data.Message.message.empty()) return;
-  rankText->SetText(Localize::Format("UI", kRankText, rank));
+  rankText->SetText(Localize::Format("UI", ui_text::kRankText, rank));
   titleText->SetText(data.Message.title ? Localize::Format("ITEM", data.Message.title) : "");
   const TimeSpan age = account::ServerNow() - data.chatTime;
   const TimeSpan minute = TimeSpan::FromSeconds(60);
   const int64_t seconds = std::max<int64_t>(0, age.ticks / TimeSpan::kTicksPerSecond);
-  if (age < minute) return timeText->SetText(Localize::Format("UI", kJustNow));
-  if (seconds >= 3600) return timeText->SetText(Localize::Format("UI", kHours, seconds / 3600));
-  if (age > minute) return timeText->SetText(Localize::Format("UI", kMinutes, seconds / 60 % 60));
-  timeText->SetText(Localize::Format("UI", kSeconds, seconds % 60));
+  if (age < minute) return timeText->SetText(Localize::Format("UI", ui_text::kJustNowText));
+  if (seconds >= 3600) return timeText->SetText(Localize::Format("UI", ui_text::kHoursText, seconds / 3600));
+  if (age > minute) return timeText->SetText(Localize::Format("UI", ui_text::kMinutesText, seconds / 60 % 60));
+  timeText->SetText(Localize::Format("UI", ui_text::kSecondsText, seconds % 60));
 }
 
 void ChatSlotUI::OpenUserInfo() {
@@ -148,7 +142,7 @@ void ChatingView::ChannelCount(int max) {
   for (int i = 0; i < CountOf(channelArray); ++i) {
     channelArray[i]->node()->SetActive(i < max);
     if (Text* name = channelArray[i]->node()->GetBelow<Text>())
-      name->SetText(Localize::Format("UI", kChannelName, i + 1));
+      name->SetText(Localize::Format("UI", ui_text::kChannelText, i + 1));
   }
   ChannelPanel(false);
 }
@@ -356,7 +350,7 @@ void ChatUserVC::OpenUserInfo() { UserDataModel::instance().GetUserInfo(accID, r
 
 void ChatUserVC::OnClickBlockUser() {
   if (SaveData_Script::Send_Data().Chating_Block.size() >= kMostBlocked) {
-    return PopupUIManager::Notice().Text("UI", kBlockLimit, kMostBlocked);
+    return PopupUIManager::Notice().Text("UI", ui_text::kBlockedCountText, kMostBlocked);
   }
   DataModelManager::Instance().AddChatBlock(BlockData{accID, nickNameText->text()});
   CloseUI();

@@ -9,6 +9,7 @@
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "protocol/messages/account.h"
 #include "screens/hud/badges.h"
 #include "ui/popups/popup_manager.h"
@@ -25,8 +26,6 @@ REGISTER_ACTIONS(&LanguageUIManager::OpenChangePopup, &LanguageUIManager::CloseC
 REGISTER_ACTIONS(&DeleteAccountUIManager::CheckInputField, &DeleteAccountUIManager::OnClick);
 
 namespace {
-
-constexpr int kCurrentLanguage = 121;
 
 const Table<cUsableLanguageList>& Languages() { return DataTables::instance().GameOption_DataTable.UsableLanguageList; }
 
@@ -77,7 +76,7 @@ void LanguageUIManager::OpenUI() {
 
 void LanguageUIManager::UpdateUI() {
   if (isSetting) return;
-  curLanguageText->SetText(Localize::Format("UI", kCurrentLanguage, NameOf(language)));
+  curLanguageText->SetText(Localize::Format("UI", ui_text::kLanguageText, NameOf(language)));
   Active();
 }
 

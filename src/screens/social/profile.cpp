@@ -10,6 +10,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(ProfileSlot);
@@ -22,7 +23,6 @@ namespace {
 
 using enum eQuestStatusType;
 
-constexpr int kMountedText = 645;
 constexpr int kTitlePage = 2;
 
 struct Page {
@@ -276,7 +276,7 @@ void ProfileVC::OnEvent() {
 }
 
 void ProfileVC::OnEnabled(bool value) {
-  if (value) account::ShowToast({"UI", kMountedText});
+  if (value) account::ShowToast({"UI", ui_text::kMountedText});
 }
 
 void ProfileVC::CalcQuest(int idx) {

@@ -14,6 +14,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "protocol/messages/battle.h"
 #include "rules/stage_progress.h"
 #include "ui/popups/popup_manager.h"
@@ -28,11 +29,6 @@ REGISTER_ACTIONS(&RankerModelUI::OnClickAction, &RankerUIManager::ChangePopup, &
 
 namespace {
 
-constexpr int kPowerText = 25;
-constexpr int kLevelText = 27;
-constexpr int kStageText = 490;
-constexpr int kRankingLabel = 108;
-constexpr int kRewardsLabel = 525;
 constexpr int kLastRank = 200;
 constexpr int kMostRankShown = 5000;
 constexpr int kStagesPerChapter = 15;
@@ -61,11 +57,11 @@ void ShowGuild(const RankingData& entry, Text& name, Image& mark) {
 // A band's end: its stage row, or else chapters of fifteen stages counted from one.
 std::string BandEnd(int stage_number) {
   if (const cMainStage* stage = Tables().MainStage_DataTable.MainStage.Find(&cMainStage::StageNumber, stage_number)) {
-    return UiText(kStageText, stage->ChapterIDX, stage->ChapterStageIDX);
+    return UiText(ui_text::kStageText, stage->ChapterIDX, stage->ChapterStageIDX);
   }
   const int chapter = (stage_number + kStagesPerChapter - 1) / kStagesPerChapter;
   const int in_chapter = stage_number % kStagesPerChapter;
-  return UiText(kStageText, chapter, in_chapter == 0 ? kStagesPerChapter : in_chapter);
+  return UiText(ui_text::kStageText, chapter, in_chapter == 0 ? kStagesPerChapter : in_chapter);
 }
 
 bool InBand(const cStageReward& band, int stage) {
@@ -79,9 +75,9 @@ void RankerModelUI::Initialize(const RankingData& entry, int index) {
   rank = index;
   titleText->SetText(Localize::Format("ITEM", TitleOf(entry.ProfileTitleType)));
   nameText->SetText(UserDataModel::ConvertName(entry.NickName));
-  levelText->SetText(UiText(kLevelText, entry.CharacterLevel));
+  levelText->SetText(UiText(ui_text::kLevelText, entry.CharacterLevel));
   const auto power = PowerOf(entry.CombatPower);
-  powerText->SetText(UiText(kPowerText, power ? BigInteger_Script::BigInteger_Text_1(*power) : ""));
+  powerText->SetText(UiText(ui_text::kPowerText, power ? BigInteger_Script::BigInteger_Text_1(*power) : ""));
   stageText->SetText(screens::StageLabel(entry.PrimePoint));
   ShowGuild(entry, *guildText, *guildImage);
 }
@@ -102,8 +98,8 @@ void RankerSlotUI::InitUI() {
 
 void RankerSlotUI::UpdateUI() {
   titleText->SetText(Localize::Format("ITEM", title));
-  levelText->SetText(UiText(kLevelText, data.CharacterLevel));
-  powerText->SetText(UiText(kPowerText, PowerText(data.CombatPower)));
+  levelText->SetText(UiText(ui_text::kLevelText, data.CharacterLevel));
+  powerText->SetText(UiText(ui_text::kPowerText, PowerText(data.CombatPower)));
   stageText->SetText(stage);
 }
 
@@ -129,7 +125,7 @@ void RankerUIManager::OnCreate() {
                                     Tables().StageReward_DataTable.StageReward.end()));
   InitRankData();
   InitPlayerData();
-  infoButtonText->SetText(UiText(kRankingLabel));
+  infoButtonText->SetText(UiText(ui_text::kDailyRewardsText));
   DataModelManager::Instance().AddStageClear(this);
 }
 
@@ -137,7 +133,7 @@ void RankerUIManager::OnLanguage() {
   InitRankData();
   InitPlayerData();
   stageScroll->InitView();
-  infoButtonText->SetText(UiText(rankPage ? kRankingLabel : kRewardsLabel));
+  infoButtonText->SetText(UiText(rankPage ? ui_text::kDailyRewardsText : ui_text::kRankingText));
 }
 
 void RankerUIManager::OnDestroy() { DataModelManager::Instance().RemoveStageClear(this); }
@@ -183,11 +179,11 @@ void RankerUIManager::InitRankData() {
 void RankerUIManager::InitPlayerData() {
   const RankingData& own = *Store().playerRankData;
   rankText->SetText(own.Rank >= 1 && own.Rank <= kMostRankShown ? std::to_string(own.Rank) : "+5000");
-  powerText->SetText(UiText(kPowerText, PowerText(own.CombatPower)));
+  powerText->SetText(UiText(ui_text::kPowerText, PowerText(own.CombatPower)));
   const cMainStage* stage =
       Tables().MainStage_DataTable.MainStage.Find(&cMainStage::StageNumber, Store().MainStageData->MaxClearId);
-  stageText->SetText(UiText(kStageText, stage ? stage->ChapterIDX : 0, stage ? stage->ChapterStageIDX : 0));
-  levelText->SetText(UiText(kLevelText, Store().sCharacterData->Level));
+  stageText->SetText(UiText(ui_text::kStageText, stage ? stage->ChapterIDX : 0, stage ? stage->ChapterStageIDX : 0));
+  levelText->SetText(UiText(ui_text::kLevelText, Store().sCharacterData->Level));
 }
 
 void RankerUIManager::UpdateRewardData() {
@@ -214,7 +210,7 @@ void RankerUIManager::ChangePopup() {
 void RankerUIManager::ShowPage() {
   rankPanel->SetActive(rankPage);
   rewardPanel->SetActive(!rankPage);
-  infoButtonText->SetText(UiText(rankPage ? kRankingLabel : kRewardsLabel));
+  infoButtonText->SetText(UiText(rankPage ? ui_text::kDailyRewardsText : ui_text::kRankingText));
   voidRank->SetActive(rankPage && isRankVoid);
   if (rankPage) {
     rankScroll->ScrollTop();

@@ -16,6 +16,8 @@
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/error.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/hud/badges.h"
 #include "screens/social/language_popup.h"
 #include "ui/hub/ui_manager.h"
@@ -38,10 +40,6 @@ REGISTER_ACTIONS(&SettingUIManager::ChangePanel, &SettingUIManager::OnChangeBFMV
 
 namespace {
 
-constexpr int kCurrentLanguage = 121;
-constexpr int kMinutes = 58150;
-constexpr int kLogOutOfGuildBoss = 58184;
-constexpr int kLinkFailed = 8;
 constexpr double kLinkSeconds = 15;
 constexpr std::array kSleepTimes = {0, GameConst::SLEEP_MODE_5_MIN, GameConst::SLEEP_MODE_10_MIN,
                                     GameConst::SLEEP_MODE_15_MIN, GameConst::SLEEP_MODE_20_MIN};
@@ -82,7 +80,7 @@ void SettingUIManager::OpenUI() {
 
 void SettingUIManager::ShowPowerLabels() {
   for (int i = 0; i < CountOf(powerText); ++i) {
-    powerText[i]->SetText(Localize::Format("UI", kMinutes, kSleepTimes[i + 1] / 60.0));
+    powerText[i]->SetText(Localize::Format("UI", ui_text::kMinutesLongText, kSleepTimes[i + 1] / 60.0));
   }
 }
 
@@ -92,7 +90,7 @@ void SettingUIManager::UpdateUI() {
   const auto& languages = DataTables::instance().GameOption_DataTable.UsableLanguageList;
   const cUsableLanguageList* row = languages.Find(&cUsableLanguageList::UsableLanguage, Localize::curLanguage());
   curLanguage->SetText(
-      Localize::Format("UI", kCurrentLanguage, row ? Localize::Format("NAME", row->LanguageName) : ""));
+      Localize::Format("UI", ui_text::kLanguageText, row ? Localize::Format("NAME", row->LanguageName) : ""));
 }
 
 void SettingUIManager::OnLanguage() {
@@ -274,7 +272,7 @@ void SettingUIManager::OnUpdate() {
   linkTime += Clock::Delta();
   if (linkTime <= kLinkSeconds) return;
   linkDelay = false;
-  PopupUIManager::Notice().Text("ERROR", kLinkFailed);
+  PopupUIManager::Notice().Text("ERROR", error_text::kSignInFailedText);
   FireBaseLogin::Instance().LogOut(false);
   PopupUIManager::ClosePopup("Delay_UI");
 }
@@ -289,7 +287,7 @@ void SettingUIManager::OnClickLogout() {
   // A guild boss fight that is left records nothing, so the player is asked first, as on leaving the fight itself.
   if (Store().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon) {
     NoticePopup& notice = PopupUIManager::OpenNotice();
-    notice.InitContent(NoticePopup::kTitleText, kLogOutOfGuildBoss);
+    notice.InitContent(NoticePopup::kTitleText, ui_text::kLogOutOfGuildBossText);
     notice.ButtonMode(true);
     notice.InitAction({}, {this, [] { LogOut(); }});
     return;

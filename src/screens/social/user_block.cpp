@@ -7,6 +7,7 @@
 #include "boot/title/title_manager.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(UserBlockVC);
@@ -14,9 +15,6 @@ REGISTER_ACTIONS(&UserBlockVC::OnClickConfirm);
 
 namespace {
 
-constexpr int kTimeText = 655;
-constexpr int kRefundText = 656;
-constexpr int kAbnormalPlayText = 657;
 constexpr int kMostHours = 99;
 
 using account::DeviceNow;
@@ -35,10 +33,10 @@ void UserBlockVC::BlockUser(const AccountBlockData& data) {
   switch (data.BlockType) {
     case eUserBlockType::UBT_None:
     case eUserBlockType::UBT_AbnormalPlay:
-      reasonText->SetText(Localize::Format("UI", kAbnormalPlayText));
+      reasonText->SetText(Localize::Format("UI", ui_text::kAbnormalPlayText));
       break;
     case eUserBlockType::UBT_Refund:
-      reasonText->SetText(Localize::Format("UI", kRefundText));
+      reasonText->SetText(Localize::Format("UI", ui_text::kRefundText));
       break;
   }
   banPanel->SetActive(data.IsIndefinite);
@@ -62,7 +60,7 @@ void UserBlockVC::OnUpdate() {
 void UserBlockVC::ShowRemaining(int64_t seconds) const {
   const auto hours = static_cast<int>(std::min<int64_t>(seconds / 3600, kMostHours));
   const auto minutes = static_cast<int>(seconds / 60 % 60);
-  timeText->SetText(Localize::Format("UI", kTimeText, TwoDigits(hours), TwoDigits(minutes),
+  timeText->SetText(Localize::Format("UI", ui_text::kTimeText, TwoDigits(hours), TwoDigits(minutes),
                                      TwoDigits(static_cast<int>(seconds % 60))));
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/ui_loader.h"
 
@@ -20,13 +21,11 @@ using enum eEquipmentSlotType;
 
 namespace {
 
-constexpr int kLevelText = 27;
-constexpr int kPowerText = 25;
 // Ranks past this are shown as "+5000".
 constexpr int kMostRankShown = 4999;
 constexpr int kRedStarsFrom = 7;
 
-std::string LevelText(int level) { return Localize::Format("UI", kLevelText, level); }
+std::string LevelText(int level) { return Localize::Format("UI", ui_text::kLevelText, level); }
 
 // Gives slot i the i-th record, and the rest an empty one.
 template <class Record>
@@ -181,7 +180,7 @@ void UserInfoVC::Initialize(const PlayerInfoData& data, int rank, bool arena) {
   const cItem* title = ItemDataModel::ItemTable(screens::EquippedIn(data.EquipSlotData, EST_TitleItem));
   titleText->SetText(Localize::Format("ITEM", title ? title->ItemName : UserDataModel::GetBasicTitle()));
   nickNameText->SetText(UserDataModel::ConvertName(data.NickName));
-  powerText->SetText(Localize::Format("UI", kPowerText, BigInteger_Script::BigInteger_Text_1(power)));
+  powerText->SetText(Localize::Format("UI", ui_text::kPowerText, BigInteger_Script::BigInteger_Text_1(power)));
   stageText->SetText(screens::StageLabel(data.MaxClearId));
   levelText->SetText(LevelText(data.CharacterLevel));
   const bool in_guild = !data.GuildName.empty();

@@ -3,22 +3,18 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/lookup.h"
 #include "ui/popups/popup_manager.h"
 
 namespace screens {
 namespace {
 
-constexpr int kLevelText = 27;
-constexpr int kCostText = 234;
-constexpr int kShortageText = 273;
-constexpr int kShortCostText = 460;
-
-int CostKey(int64_t owned, int64_t cost) { return owned < cost ? kShortCostText : kCostText; }
+int CostKey(int64_t owned, int64_t cost) { return owned < cost ? ui_text::kShortCostText : ui_text::kFractionText; }
 
 }  // namespace
 
-std::string LevelText(int level) { return Localize::Format("UI", kLevelText, level); }
+std::string LevelText(int level) { return Localize::Format("UI", ui_text::kLevelText, level); }
 
 std::string CostText(int64_t owned, int64_t cost) {
   using BigInteger_Script::BigInteger_Text_1;
@@ -34,7 +30,7 @@ std::string SpentName(eItemType item) {
   return row ? Localize::Format("Item", row->ItemName) : std::string();
 }
 
-void ShowShortageToast() { PopupUIManager::Notice().Text(kShortageText); }
+void ShowShortageToast() { PopupUIManager::Notice().Text(ui_text::kNotEnoughResourcesText); }
 
 void Replay(Node* effect) {
   effect->SetActive(false);

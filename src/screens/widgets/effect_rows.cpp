@@ -4,6 +4,7 @@
 
 #include "foundation/localize.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/widgets/effect_text.h"
 
 REGISTER_COMPONENT(EFFECT_LIST_Script);
@@ -12,11 +13,6 @@ REGISTER_COMPONENT(RESOURCE_LIST_Script);
 namespace {
 
 using enum eEffectType;
-
-constexpr int kRingLevelCapText = 325;
-constexpr int kRingOptionSlotText = 326;
-constexpr int kNextNumberText = 503;
-constexpr int kRequiredLevelText = 802;
 
 const std::map<eEffectType, std::string_view> kIcons = {
     {ET_Accuracy, "icon_companion_Accuracya"},
@@ -95,17 +91,17 @@ void EFFECT_LIST_Script::Set_NextDuration(float value) const { Next_Effect->SetT
 
 void EFFECT_LIST_Script::Set_Require_Level(int level) const {
   Current_Effect->SetText({});
-  Next_Effect->SetText(Localize::Format("UI", kRequiredLevelText, level));
+  Next_Effect->SetText(Localize::Format("UI", ui_text::kRequiredLevelText, level));
 }
 
 void EFFECT_LIST_Script::Set_MaxLevel_Ring(int value) const {
-  Effect_Name->SetText(Localize::Format("UI", kRingLevelCapText));
-  Next_Effect->SetText(Localize::Format("UI", kNextNumberText, value));
+  Effect_Name->SetText(Localize::Format("UI", ui_text::kRingLevelCapText));
+  Next_Effect->SetText(Localize::Format("UI", ui_text::kNextNumberText, value));
 }
 
 void EFFECT_LIST_Script::Set_Benefit_Ring() const {
-  Effect_Name->SetText(Localize::Format("UI", kRingOptionSlotText));
-  Next_Effect->SetText(Localize::Format("UI", kNextNumberText, "+1"));
+  Effect_Name->SetText(Localize::Format("UI", ui_text::kRingOptionSlotText));
+  Next_Effect->SetText(Localize::Format("UI", ui_text::kNextNumberText, "+1"));
 }
 
 void EFFECT_LIST_Script::Set_Null_Benefit() const {

@@ -5,6 +5,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/rows/items.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/ui_loader.h"
 
 REGISTER_COMPONENT(PlayerPortrait);
@@ -29,11 +30,10 @@ void PlayerPortrait::Show(const Records<EquipSlotData>& equipped) {
 namespace screens {
 
 std::string StageLabel(int stage_number) {
-  constexpr int kStageText = 490;
   const auto& stages = DataTables::instance().MainStage_DataTable.MainStage;
   const cMainStage* stage = stages.Find(&cMainStage::StageNumber, stage_number);
   if (!stage && !stages.empty()) stage = &stages[stages.size() - 1];
-  return stage ? Localize::Format("UI", kStageText, stage->ChapterIDX, stage->ChapterStageIDX) : "";
+  return stage ? Localize::Format("UI", ui_text::kStageText, stage->ChapterIDX, stage->ChapterStageIDX) : "";
 }
 
 eItemType EquippedIn(const Records<EquipSlotData>& equipped, eEquipmentSlotType slot) {

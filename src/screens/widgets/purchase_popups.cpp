@@ -7,6 +7,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/lookup.h"
 #include "rules/shop.h"
 #include "screens/widgets/effect_text.h"
@@ -23,7 +24,6 @@ REGISTER_ACTIONS(&ConsumeBoxVC::OnClickMax, &ConsumeBoxVC::OnClickAmount, &Consu
 namespace {
 
 constexpr int kUnlimited = 9999;
-constexpr int kOptionSlotsText = 603;
 
 int64_t Owned(eItemType item) { return ItemDataModel::GetItemAmount(item); }
 
@@ -195,7 +195,7 @@ void CostumeEffectVC::Initialize(const std::vector<eItemType>& costumes) {
       if (effect.Type != eEffectType{}) lines.push_back(EffectLine(effect));
     }
     if (costume->OptionSlotCount != 0)
-      lines.push_back(Localize::Format("UI", kOptionSlotsText, costume->OptionSlotCount));
+      lines.push_back(Localize::Format("UI", ui_text::kOptionSlotsText, costume->OptionSlotCount));
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
     layer.effectText->SetText(text);

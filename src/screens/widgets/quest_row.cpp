@@ -1,13 +1,12 @@
 #include "screens/widgets/quest_row.h"
 
 #include "foundation/localize.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/lookup.h"
 
 REGISTER_COMPONENT(Quest_list_Script);
 
 namespace {
-
-constexpr int kProgressText = 234;
 
 void ShowReward(REWARD_LIST_Script& slot, const ItemCount& reward) {
   if (reward.Item == eItemType::IT_None) return slot.SetActive(false);
@@ -18,7 +17,7 @@ void ShowReward(REWARD_LIST_Script& slot, const ItemCount& reward) {
 
 void Quest_list_Script::ShowGoal(int explain, int figure, int count, int target) const {
   Quest_Detail->SetText(Localize::Format("QUEST", explain, figure));
-  Quest_Count->SetText(Localize::Format("UI", kProgressText, count, target));
+  Quest_Count->SetText(Localize::Format("UI", ui_text::kFractionText, count, target));
   Quest_Slider->SetFillAmount(static_cast<float>(count) / static_cast<float>(std::max(target, 1)));
 }
 

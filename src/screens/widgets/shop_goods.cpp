@@ -8,6 +8,7 @@
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "rules/lookup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -19,10 +20,6 @@ namespace {
 
 using enum eGoodsSaleType;
 
-constexpr int kFreeText = 169;
-constexpr int kAdvertText = 58;
-constexpr int kSoldOutText = 409;
-constexpr int kWaitText = 415;
 constexpr Color kTagTint{0.45f, 0.45f, 0.45f, 1};
 
 }  // namespace
@@ -88,9 +85,10 @@ std::string PriceText(eGoodsSaleType sale, int price, bool honours_removal) {
     case GST_Item:
       return String_Script::Grouped(price);
     case GST_Free:
-      return Localize::Format("UI", kFreeText);
+      return Localize::Format("UI", ui_text::kFreeText);
     case GST_Ads:
-      return Localize::Format("UI", honours_removal && ShopDataModel::IsEnableAdDel() ? kFreeText : kAdvertText);
+      return Localize::Format(
+          "UI", honours_removal && ShopDataModel::IsEnableAdDel() ? ui_text::kFreeText : ui_text::kAdvertText);
     default:
       return {};
   }
@@ -165,7 +163,7 @@ void GoodsSlot::UpdateUI() {
   dailyText->SetText(shop::LimitText(data.resetType, data.limitCount, history.BuyCount));
   if (data.limitCount > 0) {
     const bool sold_out = history.BuyCount == data.limitCount;
-    soldOutText->SetText(Localize::Format("UI", sold_out ? kSoldOutText : kWaitText));
+    soldOutText->SetText(Localize::Format("UI", sold_out ? ui_text::kSoldOutText : ui_text::kNotYetText));
     if (sold_out) SetVovDot(false);
   }
   SetSaleState(shop::IsLocked(data), shop::IsOnSale(data, history));

@@ -14,16 +14,6 @@ inline namespace nDataTables {
 struct cShopGoods;
 }
 
-// Hears that rewards or items have changed, for a screen whose own `OnUpdate` is its step in every frame.
-class RewardUpdates : public Tracked, public IUpdatable {
- public:
-  explicit RewardUpdates(std::function<void()> heard) : heard_(std::move(heard)) {}
-  void OnUpdate() override { heard_(); }
-
- private:
-  std::function<void()> heard_;
-};
-
 // What a tapped goods cell hands to its screen.
 struct ShopGoodsSale {
   int goodsIdx = 0;

@@ -3,19 +3,15 @@
 #include "account/store.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 
 namespace screens {
-namespace {
-
-constexpr int kStageGateText = 514;
-
-}  // namespace
 
 bool CheckStageGate(int stage) {
   if (Server_Data_Info_Script::instance().MainStageData->MaxClearId >= stage) return true;
-  PopupUIManager::OpenNotice().InitContent(StageGateText(kStageGateText, stage), false);
+  PopupUIManager::OpenNotice().InitContent(StageGateText(ui_text::kStageLockText, stage), false);
   return false;
 }
 

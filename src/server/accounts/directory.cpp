@@ -85,8 +85,4 @@ void GenerateNickname(Store& store, Account& account) {
   while (!TakeNickname(store, account, "Hero" + std::to_string(number))) ++number;
 }
 
-std::string Suffixed(const std::string& name) {
-  return name.empty() ? name : name + "_" + std::to_string(kGameChannel);
-}
-
 }  // namespace server

@@ -6,12 +6,11 @@
 
 #include "rules/account.h"
 #include "server/account.h"
+#include "server/accounts/names.h"
 #include "server/storage/store.h"
 
 // Finding, creating and naming accounts. The login id is the only credential, so only its hash is kept.
 namespace server {
-
-inline constexpr int kGameChannel = 0;
 
 std::string HashOfLogin(std::string_view login_id);
 
@@ -24,7 +23,5 @@ void DeleteAccount(Store& store, const Account& account);
 // False when somebody else has the name, in any letter case.
 [[nodiscard]] bool TakeNickname(Store& store, Account& account, const std::string& name);
 void GenerateNickname(Store& store, Account& account);
-// The form in which a name travels; clients drop the suffix.
-std::string Suffixed(const std::string& name);
 
 }  // namespace server

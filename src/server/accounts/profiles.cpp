@@ -12,8 +12,8 @@
 #include "foundation/tables/game_const.h"
 #include "rules/decks.h"
 #include "rules/record_search.h"
-#include "server/accounts/directory.h"
 #include "server/accounts/grown_player.h"
+#include "server/accounts/names.h"
 #include "stats/core/combat_power.h"
 
 namespace server {

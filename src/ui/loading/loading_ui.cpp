@@ -2,13 +2,12 @@
 
 #include "base/strings.h"
 #include "foundation/localize.h"
+#include "foundation/text_keys/ui.h"
 
 REGISTER_COMPONENT(LoadingUI);
 
 namespace {
 
-constexpr int kTitleText = 1;
-constexpr int kSubtitleText = 2;
 constexpr int kFirstTip = 844;
 constexpr int kLastTip = 853;
 constexpr int kLongestTitle = 11;
@@ -20,9 +19,9 @@ constexpr float kTipSeconds = 1.5f;
 void LoadingUI::OpenUI() {
   time = 0;
   isContent = false;
-  text = Localize::Format("UI", kTitleText);
+  text = Localize::Format("UI", ui_text::kLoadingText);
   moveText->SetText(text);
-  contentText->SetText(Localize::Format("UI", kSubtitleText));
+  contentText->SetText(Localize::Format("UI", ui_text::kPleaseWaitText));
   LoadingEnable(false);
   PopupUIBase::OpenUI();
 }
@@ -56,7 +55,7 @@ void LoadingUI::StepDots() {
   time += Clock::Delta();
   if (time < kDotSeconds) return;
   time = 0;
-  if (Utf16Length(text) > kLongestTitle) text = Localize::Format("UI", kTitleText);
+  if (Utf16Length(text) > kLongestTitle) text = Localize::Format("UI", ui_text::kLoadingText);
   text += '.';
   moveText->SetText(text);
 }

@@ -8,6 +8,8 @@
 #include "base/numbers.h"
 #include "engine/templates/attributes.h"
 #include "engine/widgets/actions.h"
+#include "foundation/text_keys/error.h"
+#include "foundation/text_keys/ui.h"
 #include "platform/services.h"
 #include "protocol/hooks.h"
 #include "ui/hooks.h"
@@ -17,11 +19,6 @@ REGISTER_COMPONENT(NoticePopup);
 REGISTER_ACTIONS(&NoticePopup::LeftAction, &NoticePopup::RightAction, &NoticePopup::ConfirmAction);
 
 namespace {
-
-constexpr int kConfirmText = 16;
-constexpr int kMaintenanceText = 17;
-constexpr int kSessionEndedText = 443;
-constexpr int kReplyUnreadableText = 70;
 
 // The body for a refusal; none where the dialog's own will do.
 std::optional<std::string> ErrorText(ErrorCode code) {
@@ -41,7 +38,7 @@ std::optional<std::string> ErrorText(ErrorCode code) {
     case ErrorCode::InvalidRequest:
       return Localize::Format("ERROR", 3);
     case ErrorCode::ReplyUnreadable:
-      return Localize::Format("ERROR", kReplyUnreadableText);
+      return Localize::Format("ERROR", error_text::kReplyUnreadableText);
     case ErrorCode::NotEnoughResource:
       return Localize::Format("UI", 273);
     case ErrorCode::FailedEnterChannel:
@@ -68,7 +65,7 @@ void NoticePopup::OpenUI() {
   confirmAction.clear();
   exitAction = {};
   isTimeEnable = false;
-  InitButton(kConfirmText);
+  InitButton(ui_text::kConfirmText);
   ButtonMode(false);
   InitContent(nameValue, descriptionValue);
   PopupUIBase::OpenUI();
@@ -132,7 +129,8 @@ void NoticePopup::InitContent(ErrorCode code) {
 
 void NoticePopup::InitContent(NotiType type, const std::string& message) {
   if (type != NotiType::Expired) return descriptionText->SetText(message);
-  descriptionText->SetText(Localize::Format("UI", message == "maintenance" ? kMaintenanceText : kSessionEndedText));
+  descriptionText->SetText(
+      Localize::Format("UI", message == "maintenance" ? ui_text::kMaintenanceText : ui_text::kSessionEndedText));
   HaltGame();
 }
 

@@ -3,24 +3,18 @@
 #include "account/store.h"
 #include "engine/input/input.h"
 #include "foundation/save_data.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "ui/back_key.h"
 #include "ui/hooks.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
-namespace {
-
-constexpr int kLeaveModeText = 630;
-constexpr int kLeaveGuildBossText = 9120;
-
-}  // namespace
-
 // A guild boss run that is left records nothing, so its question says that its damage is lost.
 void PopupUIManager::AskToLeaveMode(Lifetime owner) {
   const bool guild_boss = Server_Data_Info_Script::instance().NowDungeonModeType == eKlvModeType::KMT_GuildBossDungeon;
   NoticePopup& notice = OpenNotice();
-  notice.InitContent(NoticePopup::kTitleText, guild_boss ? kLeaveGuildBossText : kLeaveModeText);
+  notice.InitContent(NoticePopup::kTitleText, guild_boss ? ui_text::kLeaveGuildBossText : ui_text::kLeaveModeText);
   notice.ButtonMode(true);
   notice.InitAction({}, {std::move(owner), [] { DelegateManager_Script::instance().OnExit_Dungeon(); }});
 }

@@ -1,8 +1,8 @@
 #include "battle/fighters/companion/companion.h"
 
+#include "battle/field.h"
 #include "battle/fighters/core/attacks.h"
 #include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
 #include "battle/view/look_at.h"
 #include "engine/templates/attributes.h"
 #include "foundation/tables/game_const.h"

@@ -2,6 +2,8 @@
 
 #include "battle/fighters/core/party_fighter.h"
 
+class PLAYER_Script;
+
 NAMED_ENUM(FRIEND_ACTION_STATE, IDLE, MOVE_INIT, MOVE, ATK_SELECT, ACTION_ATK_NORMAL, ACTION_GENERAL_SKILL_TYPE,
            ALL_STOP_INIT, ALL_STOP, CHANGE_BACK, WIN_INIT, WIN, FAIL_INIT, FAIL)
 
@@ -14,7 +16,7 @@ struct FRIEND_INIT_DATA {
   eCompanionType Friend_Type{};
   int Friend_Slot_Index = 0;
   Node* Start_Pos_OJ = nullptr;
-  GAMEPLAY_Script* GamePlay_Script = nullptr;
+  BattleField* GamePlay_Script = nullptr;
   // It joins in the middle of a run, and comes running from behind.
   bool Deck_Change_Check = false;
 };

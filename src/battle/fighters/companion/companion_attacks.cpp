@@ -1,8 +1,9 @@
+#include "battle/field.h"
 #include "battle/fighters/companion/companion.h"
 #include "battle/fighters/core/attacks.h"
 #include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
 #include "battle/hub/lookups.h"
+#include "battle/view/effect_budgets.h"
 #include "battle/view/hero_clearance.h"
 #include "engine/animation/particles.h"
 #include "foundation/tables/game_const.h"
@@ -32,7 +33,7 @@ bool IsSideBuff(eDebuffType type) {
 }
 
 void PlaySound(std::string_view name) {
-  if (!name.empty()) GAMEPLAY_Script::Sound_SE_Play(name);
+  if (!name.empty()) BattleField::Sound_SE_Play(name);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void PlaySound(std::string_view name) {
 void FRIEND_Script::Skill_Auto_Use_Operation() {
   if (Action_State != FRIEND_ACTION_STATE::ATK_SELECT) return;
   if (My_Common_Script->Skill_No_Use_Check() || !Target_Enemy_Script_Check()) return;
-  GAMEPLAY_Script& hub = *GamePlay_Script;
+  BattleField& hub = *GamePlay_Script;
   if (hub.Friend_Skill_CoolTime(Skill_Char_Type, Friend_Slot_Index) > 0) return;
   if (!hub.Friend_Global_Skill_Time_Check(Skill_Char_Type)) return;
   const SKILL_INFO_DATA& skill = Skill_Deck_Script->Skill(0);

@@ -1,6 +1,7 @@
 #include "base/random.h"
+#include "battle/field.h"
 #include "battle/fighters/core/fighter.h"
-#include "battle/hub/gameplay.h"
+#include "battle/view/effect_budgets.h"
 #include "engine/animation/particles.h"
 #include "engine/templates/templates.h"
 

@@ -1,6 +1,7 @@
 #include "base/random.h"
+#include "battle/field.h"
 #include "battle/fighters/core/fighter.h"
-#include "battle/hub/gameplay.h"
+#include "battle/view/effect_budgets.h"
 
 using battle::Multiply_Operation;
 using enum eDebuffType;
@@ -204,7 +205,7 @@ void CHAR_COMMON_Script::Indirect_Atk(eDebuffType type, BigInteger damage, float
                         .Damage_Num_Kind = chain ? DAMAGE_NUM_KIND::ElectricShock : DAMAGE_NUM_KIND::Explosion};
   const bool near_only = chain && hub().GamePlay_State == GAMEPLAY_STATE::ANDROID_MODE;
   const FighterMap& targets =
-      near_only ? hub().Optimize_Play_Script->Short_Range_Enemy_Script_Return() : hub().Enemy_Common_Script;
+      near_only ? hub().Effect_Budgets()->Short_Range_Enemy_Script_Return() : hub().Enemy_Common_Script;
   if (!chain) Explosion_Effect_Make();
 
   size_t beams = 0;

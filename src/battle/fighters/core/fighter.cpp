@@ -1,8 +1,6 @@
 #include "battle/fighters/core/fighter.h"
 
-#include "battle/hub/gameplay.h"
-#include "foundation/save_data.h"
-#include "ui/hub/ui_manager.h"
+#include "battle/field.h"
 
 void Fighter::OnCreate() {
   My_Common_Script = node()->Get<CHAR_COMMON_Script>();
@@ -49,8 +47,4 @@ BULLET_INIT_DATA Fighter::Bullet_Data_Make(const BULLET_INFO& bullet, BULLET_SHO
           .GamePlay_Script = GamePlay_Script,
           .MinMax_Curve = bullet.MinMax_Curve,
           .Shot_Char = shooter};
-}
-
-bool battle::EffectsShown() {
-  return SaveData_Script::Save_Data().Effect_Display && !UI_Manager_Script::instance().Powersavemode;
 }

@@ -25,7 +25,7 @@ class Fighter : public Component {
   // Every attack that this kind of fighter may start. One without a timeline would never end.
   virtual std::vector<ANI_TYPE> PlayableAttacks() const = 0;
 
-  Ref<GAMEPLAY_Script> GamePlay_Script;
+  Ref<BattleField> GamePlay_Script;
   Ref<CHAR_COMMON_Script> My_Common_Script;
   Ref<SKILL_DECK_Script> Skill_Deck_Script;  // null if the template has none
   Ref<PARTICLE_SET_Script> Particle_Set_Script;
@@ -63,8 +63,3 @@ class Fighter : public Component {
   float attack_speed_ = 1;
   float run_speed_ = 1;
 };
-
-namespace battle {
-// The player has effects on, and the power-save screen is off.
-bool EffectsShown();
-}  // namespace battle

@@ -2,8 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/random.h"
-#include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
 #include "foundation/tables/game_const.h"
 #include "stats/best_damage.h"
 
@@ -53,15 +52,13 @@ void CHAR_COMMON_Script::OnUpdate() {
   }
 }
 
-GAMEPLAY_Script& CHAR_COMMON_Script::hub() const { return *Common_Init_Data.GamePlay_Script; }
+BattleField& CHAR_COMMON_Script::hub() const { return *Common_Init_Data.GamePlay_Script; }
 
 bool CHAR_COMMON_Script::IsArenaHero() const {
   return Char_Common_Type() == CHAR_COMMON_TYPE::PLAYER && hub().GamePlay_State == GAMEPLAY_STATE::PVP_MODE;
 }
 
-bool CHAR_COMMON_Script::IsGrowthHero() const {
-  return Common_Init_Data.Player_Script && Common_Init_Data.Player_Script->Growth_Char_Check();
-}
+bool CHAR_COMMON_Script::IsGrowthHero() const { return Common_Init_Data.Hero_Side == Side::Growth; }
 
 void CHAR_COMMON_Script::Damage_Operation(const DAMAGE_DATA& Damage_Data) {
   if (No_Damage_Check || IsDead()) return;
@@ -99,8 +96,7 @@ void CHAR_COMMON_Script::TakeHit(const DAMAGE_DATA& hit, DAMAGE_AFTER_DATA& afte
 }
 
 bool CHAR_COMMON_Script::Accuracy_Check_Operation(const DAMAGE_DATA& hit) const {
-  const PLAYER_Script* hero = Common_Init_Data.Player_Script;
-  if (hero && hero->transformed() && !hero->Growth_Char_Check()) return false;
+  if (Common_Init_Data.Hero_Transformed() && !IsGrowthHero()) return false;
   if (hit.Debuff_Indirect_Check) return true;
 
   int dodge = Common_Init_Data.DodgeValue;
@@ -142,8 +138,8 @@ BigInteger CHAR_COMMON_Script::AfterDefense(BigInteger damage, float piercing) c
 }
 
 void CHAR_COMMON_Script::HP_Minus(const BigInteger& Minus_Value) {
-  const PLAYER_Script* hero = Common_Init_Data.Player_Script;
-  if (Char_Common_Type() == CHAR_COMMON_TYPE::ENEMY || (hero && !hero->Player_Char_Check())) {
+  const std::optional<Side> hero = Common_Init_Data.Hero_Side;
+  if (Char_Common_Type() == CHAR_COMMON_TYPE::ENEMY || (hero && *hero != Side::Player)) {
     hub().Credit_Damage(*this, Minus_Value);
   }
   // A guild-boss run ends by time alone.
@@ -170,4 +166,26 @@ float CHAR_COMMON_Script::HP_Gauge_Value() const {
 
 void CHAR_COMMON_Script::Operation_Pause(bool Pause_Check) const {
   Char_Common_Operation_Receive_Delegate(Pause_Check ? CHAR_COMMON_KIND::PAUSE_ON : CHAR_COMMON_KIND::PAUSE_OFF);
+}
+
+// The fighters' map is declared below them, so that what holds one need not know a fighter.
+void FighterMap::Add(int key, CHAR_COMMON_Script* fighter) {
+  erase(key);
+  fighter->Dic_Key = key;
+  Registry::Add(key, fighter);
+}
+
+CHAR_COMMON_Script* FighterMap::PickNear(Vec3 point, float distance) const {
+  const auto is_near = [&](const CHAR_COMMON_Script* fighter) {
+    return fighter->alive() && Distance(fighter->position(), point) < distance;
+  };
+  int count = 0;
+  for (const CHAR_COMMON_Script* fighter : *this) count += is_near(fighter);
+  if (count == 0) return nullptr;
+
+  int to_skip = GameRandom().Range(0, count);
+  for (CHAR_COMMON_Script* fighter : *this) {
+    if (is_near(fighter) && to_skip-- == 0) return fighter;
+  }
+  return nullptr;
 }

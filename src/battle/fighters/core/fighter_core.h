@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "base/callback.h"
 #include "battle/fighters/core/damage.h"
@@ -8,8 +9,7 @@
 #include "battle/step_order.h"
 #include "engine/scene/component.h"
 
-class GAMEPLAY_Script;
-class PLAYER_Script;
+class BattleField;
 class Particles;
 
 // A fraction for each debuff type: 0 takes it at its full rate, 1 never.
@@ -23,10 +23,12 @@ class Resistances {
 };
 
 struct CHAR_COMMON_INIT_DATA {
-  Ref<GAMEPLAY_Script> GamePlay_Script;
+  Ref<BattleField> GamePlay_Script;
   CHAR_COMMON_TYPE Char_Common_Type{};
-  Ref<PLAYER_Script> Player_Script;  // heroes only
-  BigInteger HP_MAX;                 // a fighter starts at full health
+  // Heroes only: the hero's side, and whether it stands transformed now.
+  std::optional<Side> Hero_Side;
+  Callback<bool()> Hero_Transformed;
+  BigInteger HP_MAX;  // a fighter starts at full health
   BigInteger DefenseValue;
   int DodgeValue = 0;
   int ArmorValue = 0;
@@ -118,7 +120,7 @@ class CHAR_COMMON_Script : public Component {
   void OnCreate() override;
   void OnUpdate() override;
 
-  GAMEPLAY_Script& hub() const;
+  BattleField& hub() const;
   bool IsArenaHero() const;
   bool IsGrowthHero() const;
   // Companions fight on at 0 hit points.

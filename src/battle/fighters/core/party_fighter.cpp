@@ -1,6 +1,7 @@
 #include "battle/fighters/core/party_fighter.h"
 
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
+#include "battle/view/effect_budgets.h"
 #include "engine/animation/particles.h"
 #include "engine/templates/templates.h"
 #include "stats/hero.h"
@@ -21,7 +22,7 @@ constexpr std::array<BuffLook, 3> kBuffLooks{{
 
 }  // namespace
 
-void PartyFighter::JoinSide(GAMEPLAY_Script& hub, SKILL_CHAR_TYPE type, Node* start) {
+void PartyFighter::JoinSide(BattleField& hub, SKILL_CHAR_TYPE type, Node* start) {
   GamePlay_Script = &hub;
   Skill_Char_Type = type;
   side_ = SideOf(type);
@@ -53,7 +54,7 @@ void PartyFighter::ResetForRun() {
 
 const FighterMap& PartyFighter::AreaCandidates() const {
   if (GamePlay_Script->GamePlay_State != GAMEPLAY_STATE::ANDROID_MODE) return *Enemy_Common_Script;
-  return GamePlay_Script->Optimize_Play_Script->Short_Range_Enemy_Script_Return();
+  return GamePlay_Script->Effect_Budgets()->Short_Range_Enemy_Script_Return();
 }
 
 float PartyFighter::SwiftBonus(int kind) const {

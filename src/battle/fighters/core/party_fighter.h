@@ -29,7 +29,7 @@ class PartyFighter : public Fighter {
 
  protected:
   // Takes the side, its stat model, its marching direction and its foes, and goes to the start point.
-  void JoinSide(GAMEPLAY_Script& hub, SKILL_CHAR_TYPE type, Node* start);
+  void JoinSide(BattleField& hub, SKILL_CHAR_TYPE type, Node* start);
   // What every reset does: no target, attack, cooldown, outcome or buff effect.
   void ResetForRun();
   // The fighters that a hit of this side on an area looks at.

@@ -2,7 +2,7 @@
 
 #include "account/battle_events.h"
 #include "base/numbers.h"
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
 #include "foundation/tables/game_const.h"
 #include "ui/sound_manager.h"
 
@@ -55,7 +55,8 @@ void PLAYER_Script::Char_Common_Init() {
   // The hit points come first: in the arena, asking for them chooses the correction of the defence.
   CHAR_COMMON_INIT_DATA data{.GamePlay_Script = GamePlay_Script,
                              .Char_Common_Type = CHAR_COMMON_TYPE::PLAYER,
-                             .Player_Script = this,
+                             .Hero_Side = side(),
+                             .Hero_Transformed = {this, [this] { return transformed(); }},
                              .HP_MAX = stats.Return_Final_HP(),
                              .DefenseValue = stats.Return_Final_DEF(),
                              .DodgeValue = SaturateCast<int>(stats.Return_PLS_Attribute(eEffectType::ET_Dodge)),

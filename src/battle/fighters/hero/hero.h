@@ -17,7 +17,7 @@ enum class VOV_DEVIL_STATE { NORMAL, VOV_DEVIL };
 struct PLAYER_INIT_DATA {
   Side side{};
   Node* Start_Pos_OJ = nullptr;
-  GAMEPLAY_Script* GamePlay_Script = nullptr;
+  BattleField* GamePlay_Script = nullptr;
 };
 
 // A hero: the player's own, the arena opponent or the upgrade-dungeon opponent. It runs down the lane, dashes, swings

@@ -1,5 +1,6 @@
+#include "battle/field.h"
 #include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
+#include "battle/view/camera_move.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/game_const.h"
 
@@ -106,7 +107,7 @@ void PLAYER_Script::Damage_Range(const DAMAGE_DATA& hit, float range) const {
 
 void PLAYER_Script::Camera_Shake_Start() const {
   if (!Player_Char_Check() || SaveData_Script::Save_Data().Vibration) return;
-  GamePlay_Script->Camera_Move_Script->Shake_Start(GameConst::SKILL_SHAKING_SEC, GameConst::SKILL_SHAKING_SPEED);
+  GamePlay_Script->Camera_Rig()->Shake_Start(GameConst::SKILL_SHAKING_SEC, GameConst::SKILL_SHAKING_SPEED);
 }
 
 void PLAYER_Script::Damage_After_Operation(const DAMAGE_AFTER_DATA& after) {

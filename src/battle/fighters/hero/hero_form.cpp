@@ -1,6 +1,6 @@
 #include "account/battle_events.h"
+#include "battle/field.h"
 #include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
 #include "engine/templates/templates.h"
 #include "stats/opponent.h"
 

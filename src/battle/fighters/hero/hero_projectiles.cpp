@@ -1,5 +1,5 @@
+#include "battle/field.h"
 #include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
 #include "foundation/tables/game_const.h"
 
 using enum ANI_TYPE;

@@ -1,6 +1,6 @@
 #include "account/battle_events.h"
+#include "battle/field.h"
 #include "battle/fighters/hero/hero.h"
-#include "battle/hub/gameplay.h"
 #include "ui/hub/ui_manager.h"
 
 using enum PLAYER_ACTION_STATE;
@@ -15,7 +15,7 @@ bool IsFighting(PLAYER_ACTION_STATE state) {
   return state == ATK_SELECT || state == ACTION_ATK_NORMAL_1 || state == ACTION_ATK_NORMAL_2;
 }
 
-bool UsesSkillsByItself(const GAMEPLAY_Script& hub) {
+bool UsesSkillsByItself(const BattleField& hub) {
   return hub.GamePlay_State == GAMEPLAY_STATE::PVP_MODE || UI_Manager_Script::instance().Auto_Operation;
 }
 
@@ -23,7 +23,7 @@ bool UsesSkillsByItself(const GAMEPLAY_Script& hub) {
 
 void PLAYER_Script::Skill_Auto_Use_Operation() {
   if (!IsFighting(Action_State) || !Target_Enemy_Script_Check() || My_Common_Script->Skill_No_Use_Check()) return;
-  GAMEPLAY_Script& hub = *GamePlay_Script;
+  BattleField& hub = *GamePlay_Script;
   if (Player_Char_Check() && !(UsesSkillsByItself(hub) && TargetInReach())) return;
   // A companion's skill that has begun lands first.
   const SKILL_CHAR_TYPE companions = CompanionOf(side());

@@ -1,8 +1,8 @@
 #include "battle/fighters/monster/monster.h"
 
 #include "base/numbers.h"
+#include "battle/field.h"
 #include "battle/fighters/core/attacks.h"
-#include "battle/hub/gameplay.h"
 #include "engine/templates/attributes.h"
 
 namespace {

@@ -1,5 +1,5 @@
+#include "battle/field.h"
 #include "battle/fighters/monster/monster.h"
-#include "battle/hub/gameplay.h"
 
 using enum ENEMY_ACTION_STATE;
 

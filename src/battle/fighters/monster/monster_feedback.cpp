@@ -1,8 +1,9 @@
+#include "account/battle_events.h"
 #include "base/random.h"
+#include "battle/field.h"
 #include "battle/fighters/hero/hero.h"
 #include "battle/fighters/monster/monster.h"
-#include "battle/hub/gameplay.h"
-#include "battle/modes/mode_controller.h"
+#include "battle/view/effect_budgets.h"
 #include "battle/view/hero_clearance.h"
 #include "engine/templates/templates.h"
 #include "foundation/save_data.h"
@@ -42,14 +43,14 @@ float SideOfRoad(ENEMY_MAKE_DIR lane) {
 }  // namespace
 
 void ENEMY_Script::Damage_After_Operation(const DAMAGE_AFTER_DATA& after) {
-  GAMEPLAY_Script& hub = *GamePlay_Script;
+  BattleField& hub = *GamePlay_Script;
   Hit_Effect_Opration(after.Hit_Effect_Kind, after.Damage_Num_Kind);
   if (Explosion_Damage_Check_Time <= 0) Damage_Effect_Make(after);
   if (after.Damage_Num_Kind == DAMAGE_NUM_KIND::Explosion) Explosion_Damage_Check_Time = kQuietAfterExplosion;
   bar_stale_ = true;
 
-  if (ModeController* mode = hub.controller()) mode->Enemy_Hit(AndroidDungeonPattern_MonsterGroup);
-  hub.Optimize_Play_Script->Short_Range_Check_Start();
+  hub.Enemy_Hit(AndroidDungeonPattern_MonsterGroup);
+  hub.Effect_Budgets()->Short_Range_Check_Start();
   if (!std::exchange(hub.First_Speech_Damage_Check, true)) ReportFirstHit();
 
   if (My_Common_Script->alive()) {
@@ -81,7 +82,7 @@ void ENEMY_Script::Hit_Effect_Opration(HIT_EFFECT_KIND effect, DAMAGE_NUM_KIND n
 
 void ENEMY_Script::Hit_Effect_Make() {
   if (!battle::EffectsShown()) return;
-  if (!GamePlay_Script->Optimize_Play_Script->Hit_Effect_Total_Plus()) return;
+  if (!GamePlay_Script->Effect_Budgets()->Hit_Effect_Total_Plus()) return;
   const Vec3 here = position();
   const float scale = MonsterStatBase->HitEffectScale;
   Node& spark = *Hit_Effect_OJ->node();
@@ -94,7 +95,7 @@ void ENEMY_Script::Hit_Effect_Make() {
 
 void ENEMY_Script::Damage_Effect_Make(const DAMAGE_AFTER_DATA& after) {
   if (SaveData_Script::Save_Data().Damage_Display) return;
-  if (!GamePlay_Script->Optimize_Play_Script->OneFrame_Damage_Text_Count_MAX()) return;
+  if (!GamePlay_Script->Effect_Budgets()->OneFrame_Damage_Text_Count_MAX()) return;
   if (!Damage_Num_UI_OJ->node()->active()) {
     Damage_Num_UI_OJ->SetActive(true);
     Damage_Num_UI_OJ->Damage_Num_Init(GamePlay_Script, My_Common_Script->DeBuff_Pos_OJ[CHAR_COMMON_Script::kMiddle]);

@@ -1,7 +1,7 @@
 #include "battle/fighters/timelines/particle_set.h"
 
-#include "battle/fighters/core/fighter.h"
-#include "battle/hub/gameplay.h"
+#include "battle/field.h"
+#include "battle/view/effect_budgets.h"
 #include "battle/view/hero_clearance.h"
 #include "engine/animation/particles.h"
 #include "engine/templates/attributes.h"
@@ -59,7 +59,7 @@ void PARTICLE_SET_Script::OnUpdate() {
 void PARTICLE_SET_Script::StartEffect(const PARTICLE_INFO& info) {
   if (!battle::EffectsShown()) return;
   if (GamePlay_Script) {
-    OPTIMIZE_PLAY_Script& budgets = *GamePlay_Script->Optimize_Play_Script;
+    OPTIMIZE_PLAY_Script& budgets = *GamePlay_Script->Effect_Budgets();
     if (!budgets.Enemy_Particle_Count_Check()) return;
     budgets.Enemy_Particle_Plus();
   }

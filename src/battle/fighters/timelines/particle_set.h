@@ -31,7 +31,7 @@ class PARTICLE_SET_Script : public Component {
   Callback<void(ANI_TYPE)> End_Receive_Delegate;
   Callback<void(const BULLET_INFO&, ANI_TYPE)> Bullet_Receive_Delegate;
   // Set for monsters, whose effects count against the hub's budget.
-  Ref<GAMEPLAY_Script> GamePlay_Script;
+  Ref<BattleField> GamePlay_Script;
   // 0 freezes the timeline.
   float Particle_Speed = 1;
 

@@ -2,7 +2,7 @@
 
 #include "engine/templates/attributes.h"
 #include "engine/widgets/actions.h"
-#include "screens/hud/popups/scene_popups.h"
+#include "screens/hud/hooks.h"
 
 REGISTER_COMPONENT(ScenePopup);
 REGISTER_COMPONENT_AS(ScenePopup, "Research_Info_Popup_UI");
@@ -13,4 +13,4 @@ void ScenePopup::Configure(const Attributes& attributes) {
   currency_bar = attributes.GetBool("currency-bar", currency_bar);
 }
 
-void ScenePopup::OnClick_Exit() { UI_POPUPMANAGER_Script::Instance()->Off_Popup(true); }
+void ScenePopup::OnClick_Exit() { hud::hooks::panels::Off_Popup(true); }

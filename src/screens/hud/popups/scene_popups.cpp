@@ -8,6 +8,8 @@
 #include "openers/hud.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/popups/main_screen.h"
+#include "screens/hud/popups/online_rewards.h"
+#include "screens/hud/shorthand.h"
 #include "ui/back_key.h"
 #include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
@@ -26,6 +28,8 @@ void ShowCurrencyBar(bool shown) {
 
 }  // namespace
 
+UI_POPUPMANAGER_Script& hud::Popups() { return *UI_POPUPMANAGER_Script::Instance(); }
+
 void UI_POPUPMANAGER_Script::OnCreate() {
   if (!ClaimInstance(this)) return;
   for (ScenePopup* popup : node()->GetAllBelow<ScenePopup>()) {
@@ -35,6 +39,11 @@ void UI_POPUPMANAGER_Script::OnCreate() {
   BindResults();
   Hub::Return_PopupCount.Bind(this, &UI_POPUPMANAGER_Script::Return_PopupCount);
   hud::hooks::panels::Block_UI_ON.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_ON);
+  hud::hooks::panels::Off_Popup.Bind(this, &UI_POPUPMANAGER_Script::Off_Popup);
+  hud::hooks::panels::Online_Rewards_Changed.Bind(this, [this] {
+    auto* online = dynamic_cast<ONLINE_REWARD_UI_Script*>(Find(POPUP_ENUM::PE_ONLINEREWARD));
+    if (online && online->running()) online->Reward_List_Operation();
+  });
   ui::hooks::scene_popups::Block_UI_OFF.Bind(this, &UI_POPUPMANAGER_Script::Block_UI_OFF);
   ui::hooks::scene_popups::Result_Shown.Bind(this, [this] {
     return Stage_Fail_Script->running() || Dungeon_Clear_Script->running() || Android_Result_Script->running() ||

@@ -8,6 +8,7 @@
 #include "account/shorthand.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/game_const.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/widgets/item_display.h"
 #include "ui/back_key.h"
 #include "ui/hub/ui_manager.h"
@@ -20,10 +21,6 @@ REGISTER_COMPONENT(Guild_Dungeon_result_Popup_UI_Script);
 REGISTER_ACTIONS(&DungeonResultPopup::OnClick_Exit, &Dungeon_Clear_Popup_UI_Script::OnClick_Next);
 
 namespace {
-
-constexpr int kLeavingText = 579;
-constexpr int kContinuingText = 583;
-constexpr int kStepText = 375;
 
 // 0 for the modes whose stages do not follow one another.
 int StageCount(eKlvModeType mode) {
@@ -65,7 +62,7 @@ void DungeonResultPopup::StartCountdown() {
   ShowCountdown();
 }
 
-int DungeonResultPopup::CountdownKey() const { return kLeavingText; }
+int DungeonResultPopup::CountdownKey() const { return ui_text::kLeavingText; }
 
 void DungeonResultPopup::ShowCountdown() {
   const float left = GameConst::DUNGEON_CLEAR_UI_HOLDING_TIME - timer;
@@ -115,7 +112,9 @@ void Dungeon_Clear_Popup_UI_Script::ShowUpgradeItems(const RewardData& reward) {
   Reward_List.HideFrom(used);
 }
 
-int Dungeon_Clear_Popup_UI_Script::CountdownKey() const { return continuous ? kContinuingText : kLeavingText; }
+int Dungeon_Clear_Popup_UI_Script::CountdownKey() const {
+  return continuous ? ui_text::kContinuingText : ui_text::kLeavingText;
+}
 
 void Dungeon_Clear_Popup_UI_Script::OnTimeUp() {
   if (continuous) {
@@ -144,7 +143,7 @@ void Android_Dungeon_result_Popup_UI_Script::UI_Init(int Step, int KillCount, in
   const int record = DungeonDataModel::GetDungeonData(eKlvModeType::KMT_AndroidDungeon)->MaxClearId;
   const bool finished = record == CountOf(Tables().KlvDungeon_DataTable.AndroidDungeon);
   const int reached = finished ? record : std::min(Store().Android_SetValue - 1, record);
-  Step_Text->Show(Localize::Format("UI", kStepText, reached), Step < record, reached < record);
+  Step_Text->Show(Localize::Format("UI", ui_text::kStepText, reached), Step < record, reached < record);
   Kill_Text->Show(Localize::Format("UI", 578, KillCount), KillCount > tempKill, KillCount < tempKill);
   StartCountdown();
 }
@@ -152,7 +151,7 @@ void Android_Dungeon_result_Popup_UI_Script::UI_Init(int Step, int KillCount, in
 void Guild_Dungeon_result_Popup_UI_Script::UI_Init(const BigInteger& Value_Before, const BigInteger& Value_After) {
   const int before = GuildBossStep(Value_Before);
   const int after = GuildBossStep(Value_After);
-  Step_Text->Show(Localize::Format("UI", kStepText, std::max(before, after)), after > before, after < before);
+  Step_Text->Show(Localize::Format("UI", ui_text::kStepText, std::max(before, after)), after > before, after < before);
   Damage_Text->Show(BigInteger_Script::BigInteger_Text_1(Value_After), Value_After > Value_Before,
                     Value_After < Value_Before);
   StartCountdown();

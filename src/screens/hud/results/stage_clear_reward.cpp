@@ -4,10 +4,9 @@
 #include <numeric>
 
 #include "account/item_model.h"
+#include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
-#include "screens/hud/popups/online_rewards.h"
 #include "screens/hud/popups/power_save.h"
-#include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/item_display.h"
 #include "ui/hub/ui_manager.h"
 
@@ -30,9 +29,7 @@ void Tally(const std::vector<FinanceData>& entries) {
   UI_Manager_Script& hub = UI_Manager_Script::instance();
   for (const auto& [item, amount] : entries) hub.Receive_Onlinereward(item, amount);
 
-  const UI_POPUPMANAGER_Script* popups = UI_POPUPMANAGER_Script::Instance();
-  auto* online = popups ? dynamic_cast<ONLINE_REWARD_UI_Script*>(popups->Find(POPUP_ENUM::PE_ONLINEREWARD)) : nullptr;
-  if (online && online->running()) online->Reward_List_Operation();
+  hud::hooks::panels::Online_Rewards_Changed();
   POWERSAVE_MODE_POPUP_Script* power_save = InstanceOf<POWERSAVE_MODE_POPUP_Script>();
   if (power_save && hub.Powersavemode) power_save->Show_RewardList();
 }

@@ -1,0 +1,30 @@
+#include "screens/collection/summon_parts.h"
+
+#include "account/data_model_manager.h"
+#include "foundation/localize.h"
+#include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
+
+namespace {
+
+constexpr int kFirstLabelWithBonus = 394;
+
+}  // namespace
+
+std::string SummonCountLabel(const cSummonBase& option, int level_one_amount) {
+  if (option.SummonCountDisplay < kFirstLabelWithBonus) return Localize::Format("UI", option.SummonCountDisplay);
+  return Localize::Format("UI", option.SummonCountDisplay, option.SummonAmount - level_one_amount);
+}
+
+void ShowSummonLevel(Text& level, Text& exp, Image& bar, eSummonSystemType kind, int summon_level, int summon_exp) {
+  const int need = DataModelManager::GetSummonLevel(kind, summon_level);
+  if (need > 0) {
+    level.SetText(Localize::Format("UI", ui_text::kLevelText, summon_level));
+    bar.SetFillAmount(static_cast<float>(summon_exp) / static_cast<float>(need));
+    exp.SetText(Localize::Format("UI", ui_text::kFractionText, summon_exp, need));
+  } else {
+    level.SetText(Localize::Format("UI", ui_text::kLevelText, "MAX"));
+    bar.SetFillAmount(1);
+    exp.SetText(Localize::Format("UI", ui_text::kFractionText, 0, 0));
+  }
+}
