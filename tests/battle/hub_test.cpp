@@ -252,6 +252,22 @@ TEST(DamageNumbers, EachMissTakesASlot) {
   EXPECT_EQ(game.hub().Optimize_Play_Script->hit_numbers().size(), 2u);
 }
 
+// A level-up has no colour of its own: it shows in the colour that its slot last had.
+TEST(DamageNumbers, ALevelUpKeepsTheColourItsSlotHad) {
+  BattleGame game;
+  auto* panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+  panel->Damage_Num_Init(&game.hub(), panel->node());
+  const auto show = [panel](DAMAGE_NUM_KIND kind) {
+    panel->Damage_Hit_View(5, kind, DAMAGE_DEBUFF_ADD_Kind::None, DAMAGE_PLAYER_TYPE::PLAYER);
+  };
+  show(DAMAGE_NUM_KIND::Recovery);
+  for (int more = 0; more < 3; ++more) show(DAMAGE_NUM_KIND::Normal);
+  show(DAMAGE_NUM_KIND::LevelUp);
+  const DAMAGE_TEXT_Script& level_up = *game.hub().Optimize_Play_Script->hit_numbers().back();
+  ASSERT_EQ(level_up.content.kind, DAMAGE_NUM_KIND::LevelUp);
+  EXPECT_EQ(level_up.color, Color::Parse("#5FE88A")) << "the healing's green, which the slot showed before";
+}
+
 // A result over the battle hides its numbers, which would otherwise show in the gaps around it as if in front of it.
 TEST(DamageNumbers, HideWhileAResultStandsOverTheBattle) {
   BattleGame game;

@@ -343,6 +343,19 @@ TEST(AdvertBuffs, TheFirstActivationIsFreeAndLaterOnesAskForAnAdvert) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// The spinner beside a running buff's time turns half a turn a second.
+TEST(AdvertBuffs, ARunningBuffsSpinnerTurnsHalfATurnASecond) {
+  Shopping game;
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  game.Tap("AD_List[1]/Button_OJ");
+  game.Settle();
+  const Node& spinner = game.Get("AD_List[1]/Rotate_OJ");
+  const Quat before = spinner.local_rotation;
+  game.Wait(0.25);
+  EXPECT_NEAR(std::abs((spinner.local_rotation * before.Inverse()).Angles().z), 45, 1);
+}
+
 // Each buff is switched on for free once, then for an advert once it has run out, which brings it experience; each
 // purchase is reported.
 TEST(AdvertBuffs, EachBuffIsTakenThenWatchedForAgainAndEveryPurchaseIsReported) {

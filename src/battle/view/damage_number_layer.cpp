@@ -62,14 +62,19 @@ std::string_view DAMAGE_TEXT_Script::Content::Icon() const {
   return kLooks[ToInt(kind)].icon;
 }
 
-Color DAMAGE_TEXT_Script::Content::TextColor() const {
+std::optional<Color> DAMAGE_TEXT_Script::Content::TextColor() const {
+  if (kind == DAMAGE_NUM_KIND::LevelUp) return std::nullopt;
   const eDamageFontType font = kLooks[ToInt(kind)].font;
   const std::string_view code = type == DAMAGE_PLAYER_TYPE::PLAYER ? MAPPING_INIT_Script::Font_Color_Code_Player(font)
                                                                    : MAPPING_INIT_Script::Font_Color_Code_Enemy(font);
   const std::optional<Color> color = Color::Parse(code);
   if (!color && !code.empty())
     Debug::LogFormat("<color=#FF00FF>{0}, 폰트 컬러 없다 : {1}</color>", EnumName(font), code);
-  return color.value_or(colors::kWhite);
+  return color;
+}
+
+void DAMAGE_TEXT_Script::Text_Color_Setting() {
+  if (const std::optional<Color> own = content.TextColor()) color = *own;
 }
 
 // Draws every number that the budgets know to be shown, the newest on top. Where the numbers of neighbouring fighters
@@ -146,7 +151,7 @@ class DamageNumberLayer : public Graphic {
     if (entry.icon)
       context.list.AddSprite(entry.icon, entry.transform, icon_box, {.tint = colors::kWhite.WithAlpha(text.alpha)});
 
-    const TextPaint paint{.color = text.content.TextColor().WithAlpha(text.alpha),
+    const TextPaint paint{.color = text.color.WithAlpha(text.alpha),
                           .outline = 2.5f,
                           .outline_color = {0.1f, 0.05f, 0.15f, text.alpha},
                           .shadow = 1.5f};

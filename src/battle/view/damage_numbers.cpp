@@ -35,6 +35,7 @@ void DAMAGE_TEXT_Script::Damage_HIt_Text_Input() {
   Target_Pos_Index = 0;
   Move_Speed_UP = false;
   Wait_Time = Wait_Time_Max;
+  Text_Color_Setting();
   Operation_Check = true;
 }
 
@@ -73,6 +74,7 @@ void DAMAGE_TEXT_Script::Damage_Debuff_Text_Input() {
   alpha = 1;
   hop_step_ = {content.type == DAMAGE_PLAYER_TYPE::PLAYER ? 4.f : 6.f, 7};
   hop_time_ = 0;
+  Text_Color_Setting();
   Operation_Check = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/big_integer.h"
@@ -21,7 +22,9 @@ class DAMAGE_TEXT_Script : public Tracked {
     std::string Text() const;
     // Empty for none.
     std::string_view Icon() const;
-    Color TextColor() const;
+    // The colour that the table gives the kind over its fighter; none for a level-up, nor for a code that is missing
+    // or unreadable.
+    std::optional<Color> TextColor() const;
   };
 
   bool shown() const { return Operation_Check; }
@@ -33,6 +36,8 @@ class DAMAGE_TEXT_Script : public Tracked {
   Vec2 offset;
   float scale = 1;
   float alpha = 1;
+  // Kept from the number this slot showed before where the new one has no colour of its own.
+  Color color = colors::kWhite;
 
  private:
   friend class DAMAGE_NUM_Script;
@@ -43,6 +48,7 @@ class DAMAGE_TEXT_Script : public Tracked {
   // Hurries it to its next waypoint, out of the way of a newer number.
   void Move_Speed_UP_Setting();
   void Pass_Waypoint();
+  void Text_Color_Setting();
   // Raises it to `height`, out of the way of a newer number; at the top it is gone.
   void Lift(float height);
   // A debuff's tick hops sideways and falls back.

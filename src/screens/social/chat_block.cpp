@@ -94,11 +94,12 @@ void LobbyChatingVC::Show(const ChatData& data) {
   rankText->SetText(Localize::Format("UI", ui_text::kRankText, social::RankText(line.mainRanking)));
   rankText->SetColor(social::StageRankColor(line.mainRanking));
   nameText->SetLiteral(true);
-  nameText->SetText(social::PlainChatText(line.nickName) + " :");
+  nameText->SetText(social::PlainChatText(line.nickName));
   nameText->SetColor(social::ArenaRankColor(line.pvpRanking));
   const float room = std::min(kWidth, UiRect::Of(*lineRoot).width());
   const float left = room - rankText->preferred_width() - nameText->preferred_width() - 2 * kGap;
-  social::ShowCut(*messageText, social::PlainChatText(line.message), std::max(left, 0.0f));
+  // The colon after the name is in the message's colour.
+  social::ShowCut(*messageText, ": " + social::PlainChatText(line.message), std::max(left, 0.0f));
   curData = data;
 }
 

@@ -161,11 +161,12 @@ TEST_F(Chat, TheTickerShowsTheNewestLineOfAnUnblockedSender) {
   ticker->OnMessage(LineOf(1, kOther + 1, "older", "Mira"));
   ticker->OnMessage(LineOf(2, kOther, "<b>new</b>", "Rowan"));
   game.Step();
-  EXPECT_EQ(TickerText(game), "Rowan :<b>new</b>");
+  EXPECT_EQ(TickerText(game), "Rowan: <b>new</b>");
+  EXPECT_EQ(game.TextOf("Lobby_Chat/nameText"), "Rowan") << "only the name takes the arena rank's colour";
 
   DataModelManager::Instance().AddChatBlock(BlockData{kOther, "Rowan"});
   game.Step();
-  EXPECT_EQ(TickerText(game), "Mira :older");
+  EXPECT_EQ(TickerText(game), "Mira: older");
   DataModelManager::Instance().AddChatBlock(BlockData{kOther + 1, "Mira"});
   game.Step();
   EXPECT_EQ(game.TextOf("Lobby_Chat/messageText"), "");
