@@ -5,6 +5,7 @@
 
 #include "base/date_time.h"
 #include "engine/scene/component.h"
+#include "foundation/step_order.h"
 
 // The client's copy of the server's clock (UTC+9). It also asks for the new day at the account's day boundary,
 // refreshes the player's ranks, and runs actions that are due at a server time.
@@ -32,6 +33,7 @@ class UpdateInfo : public Component {
 
  protected:
   void OnCreate() override { ClaimInstance(this); }
+  int StepOrder() const override { return ::StepOrder(SceneStep::kServerClock); }
   void OnUpdate() override;
   void OnFixedStep() override;
 

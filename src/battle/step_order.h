@@ -1,6 +1,8 @@
 // The one order in which the parts of the battle take each step of a frame.
 #pragma once
 
+#include "foundation/step_order.h"
+
 namespace battle {
 
 // Every part of a kind steps before every part of the kinds below it, whenever either was made or switched on: a
@@ -25,6 +27,8 @@ enum class Step {
 };
 
 // The engine's step order of a kind: below every order of the rest of the game.
-constexpr int StepOrder(Step step) { return static_cast<int>(step) - static_cast<int>(Step::kCount); }
+constexpr int StepOrder(Step step) {
+  return static_cast<int>(step) - static_cast<int>(Step::kCount) + ::StepOrder(SceneStep::kHub);
+}
 
 }  // namespace battle

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "foundation/step_order.h"
 #include "protocol/connector.h"
 #include "protocol/reply.h"
 
@@ -34,6 +35,7 @@ class Dispatcher : public Component {
  protected:
   explicit Dispatcher(SERVER_KIND kind) : kind_(kind) {}
 
+  int StepOrder() const override { return ::StepOrder(SceneStep::kConnections); }
   void OnUpdate() override;
 
   virtual void Init();

@@ -8,6 +8,7 @@
 #include "engine/animation/particles.h"
 #include "engine/draw/screen.h"
 #include "engine/world/camera.h"
+#include "foundation/step_order.h"
 #include "stats/hero.h"
 #include "ui/hooks.h"
 #include "ui/hub/ui_manager.h"
@@ -24,9 +25,9 @@ CompanionSet DeckOf(std::initializer_list<eCompanionType> types) {
   return deck;
 }
 
-// Every part of the battle that takes steps has its place in the battle's one order, so that no part steps where only
-// the moment it was made or switched on puts it: here a dungeon's, with companions, a pet and shots, whose mode was
-// switched on after the fighters were made.
+// Every part of the battle that takes steps has its place in the battle's one order, below the scene's, so that no
+// part steps where only the moment it was made or switched on puts it: here a dungeon's, with companions, a pet and
+// shots, whose mode was switched on after the fighters were made.
 TEST(StepOrder, EveryPartOfTheBattleThatStepsHasItsPlace) {
   BattleGame game(Progress::Late);
   BattleGame::StartMode(KMT_PetDungeon, 1);
@@ -37,7 +38,7 @@ TEST(StepOrder, EveryPartOfTheBattleThatStepsHasItsPlace) {
     for (const auto& component : node->components()) {
       if (!component->stepped()) continue;
       ++stepping;
-      EXPECT_LT(component->StepOrder(), 0) << component->Describe();
+      EXPECT_LT(component->StepOrder(), StepOrder(SceneStep::kHub)) << component->Describe();
     }
   }
   EXPECT_GT(stepping, 20) << "the hub, the mode, the fighters' parts and their shots";

@@ -3,12 +3,17 @@
 #include "account/battle_events.h"
 #include "account/server_clock.h"
 #include "battle/hooks.h"
+#include "battle/step_order.h"
 #include "drive/modes.h"
 #include "drive/session.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/figure.h"
+#include "engine/animation/particles.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/clock.h"
 #include "foundation/build_settings.h"
 #include "foundation/localize.h"
+#include "foundation/step_order.h"
 #include "openers/guild.h"
 #include "openers/hud.h"
 #include "openers/quests.h"
@@ -502,6 +507,27 @@ TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
 
 // A badge says that something waits behind its entry: each one that shows, on the main screen and in the menu, stands
 // on an entry that opens a screen.
+// Every part of the main screen that steps each frame has its kind in the scene's one order, so that none steps where
+// only the moment it was switched on puts it; the engine's figures and particles, which only draw, may step anywhere.
+TEST(StepOrder, EveryPartOfTheMainScreenThatStepsHasItsPlace) {
+  Played game("mid");
+  game.Wait(3);
+  int stepping = 0;
+  for (const Node* node : MAIN_R_UI_Script::Instance()->node()->Subtree()) {
+    for (const auto& component : node->components()) {
+      const Component* part = component.get();
+      if (!part->stepped() || dynamic_cast<const Particles*>(part) || dynamic_cast<const Figure*>(part) ||
+          dynamic_cast<const Animator*>(part)) {
+        continue;
+      }
+      ++stepping;
+      EXPECT_LT(part->StepOrder(), 0) << part->Describe();
+      EXPECT_GT(part->StepOrder(), battle::StepOrder(battle::Step::kEffects)) << part->Describe();
+    }
+  }
+  EXPECT_GE(stepping, 4) << "the main screen, its bars and its badges";
+}
+
 TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
   Played game("late");
   game.Wait(3);

@@ -6,6 +6,7 @@
 #include "base/callback.h"
 #include "base/ref.h"
 #include "engine/scene/component.h"
+#include "foundation/step_order.h"
 
 // A view of the current chat.
 class IChating {
@@ -86,6 +87,7 @@ class ChatServer : public Component {
 
  protected:
   void OnCreate() override;
+  int StepOrder() const override { return ::StepOrder(SceneStep::kChat); }
   void OnUpdate() override;
 
  private:

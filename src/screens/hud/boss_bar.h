@@ -2,6 +2,7 @@
 
 #include "engine/scene/tween.h"
 #include "engine/widgets/widgets.h"
+#include "foundation/step_order.h"
 
 // The hit points of a boss. The bar glides down to what is reported, and faster the longer it has been moving.
 class BossBar : public Component {
@@ -18,6 +19,7 @@ class BossBar : public Component {
  private:
   static constexpr float kFirstPace = 0.1f;
 
+  int StepOrder() const override { return ::StepOrder(SceneStep::kBossBar); }
   void OnUpdate() override;
   void Stop();
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/widgets/widgets.h"
+#include "foundation/step_order.h"
 
 // What strengthens the hero for a while: the advert buffs, the hot time and the companions' buffs.
 class BuffBar : public Component {
@@ -31,6 +32,7 @@ class BuffBar : public Component {
   LINKED_WIDGET(Node, Buff_Dot);
 
  private:
+  int StepOrder() const override { return ::StepOrder(SceneStep::kBuffBar); }
   void OnUpdate() override { Buff_Operation(); }
   void Buff_Operation();
   Callback<void()> UpdateOnClose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/step_order.h"
 #include "screens/hud/hud_widgets.h"
 
 enum class UI_TYPE { UT_NONE, UT_NORMAL, UT_EQUIPMENT, UT_COMPANION };
@@ -18,6 +19,7 @@ class CurrencyCounter : public Component {
 
  private:
   void OnEnable() override { Show(item_); }
+  int StepOrder() const override { return ::StepOrder(SceneStep::kCurrencyBar); }
   void OnUpdate() override { Refresh(); }
 
   WIDGET(Image, Icon_Img);

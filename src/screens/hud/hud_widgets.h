@@ -5,6 +5,7 @@
 
 #include "base/big_integer.h"
 #include "engine/widgets/widgets.h"
+#include "foundation/step_order.h"
 #include "foundation/tables/enums.h"
 
 // One row of the resource check popup. A tap explains its item.
@@ -26,6 +27,7 @@ class Gold_Deduct_Text_Script : public Component {
 
  private:
   void OnCreate() override { text_ = node()->Get<Text>(); }
+  int StepOrder() const override { return ::StepOrder(SceneStep::kSpentGold); }
   void OnUpdate() override;
 
   // Null when a template puts the script on something that is not a text: it then only rises and fades.
@@ -42,6 +44,7 @@ class Reverse_SafeArea : public Component {
 
  private:
   void OnCreate() override;
+  int StepOrder() const override { return ::StepOrder(SceneStep::kLayout); }
   void OnUpdate() override { Check(); }
   void Check();
   void Apply(const Rect& area);
@@ -68,6 +71,7 @@ class HudBanner : public Component {
 
  private:
   void OnEnable() override;
+  int StepOrder() const override { return ::StepOrder(SceneStep::kBanner); }
   void OnUpdate() override;
 
   Ref<Group> group_;
@@ -82,6 +86,7 @@ class HudPulse : public Component {
 
  private:
   void OnCreate() override { group_ = node()->Get<Group>(); }
+  int StepOrder() const override { return ::StepOrder(SceneStep::kPulses); }
   void OnUpdate() override;
 
   Ref<Group> group_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/step_order.h"
 #include "protocol/messages/ids.h"
 #include "screens/hud/arena_hud.h"
 #include "screens/hud/buff_bar.h"
@@ -95,6 +96,7 @@ class MAIN_R_UI_Script : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  int StepOrder() const override { return ::StepOrder(SceneStep::kMainScreen); }
   void OnUpdate() override;
   void DrawAccount();
   // Draws the level and experience whenever they have changed, whatever changed them.

@@ -7,6 +7,7 @@
 #include "account/shop/shop_model.h"
 #include "base/named_enum.h"
 #include "foundation/localizer.h"
+#include "foundation/step_order.h"
 #include "screens/shop/package_cells.h"
 #include "ui/popups/popup_base.h"
 #include "ui/slots/button_slots.h"
@@ -76,6 +77,7 @@ class PackageMainIconVC : public Component {
   void OnCreate() override;
   void OnDestroy() override;
   // The growth panel slides in over the right of the screen, where the icons stand.
+  int StepOrder() const override { return ::StepOrder(SceneStep::kOfferIcons); }
   void OnUpdate() override;
   // Shows a running offer until `end`; one that ended while the game was closed is over.
   void Restore(PackageType type, DateTime end);

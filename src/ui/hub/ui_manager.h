@@ -10,6 +10,7 @@
 #include "base/ordered_map.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
+#include "foundation/step_order.h"
 #include "foundation/tables/enums.h"
 #include "ui/hub/hub_popups.h"
 
@@ -128,6 +129,7 @@ class UI_Manager_Script : public Component, public ui::HubPopups {
 
  private:
   void OnCreate() override;
+  int StepOrder() const override { return ::StepOrder(SceneStep::kHub); }
   void OnUpdate() override;
   void BindHooks();
   void StepPing();

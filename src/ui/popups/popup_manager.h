@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "foundation/step_order.h"
 #include "protocol/messages/ids.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_base.h"
@@ -121,6 +122,7 @@ class PopupUIManager : public Component {
   using PopupMap = OrderedMap<std::string, Ref<PopupUIBase>>;
 
   void OnCreate() override;
+  int StepOrder() const override { return ::StepOrder(SceneStep::kPopups); }
   void OnUpdate() override;
   void BindHooks();
   void OnSceneLoaded(const std::string& scene);

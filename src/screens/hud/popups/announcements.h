@@ -3,6 +3,7 @@
 
 #include "base/delegates.h"
 #include "engine/widgets/widgets.h"
+#include "foundation/step_order.h"
 #include "foundation/tables/enums.h"
 
 // Closes itself when it has been showing for its time.
@@ -26,6 +27,7 @@ class CHAPTER_OPEN_UI_Panel_Script : public Announcement {
   void UI_Init(int chapter);
 
  private:
+  int StepOrder() const override { return ::StepOrder(SceneStep::kAnnouncements); }
   void OnUpdate() override;
 
   WIDGET(Text, Chapter_Text);
@@ -40,6 +42,7 @@ class DUNGEON_OPEN_UI_Panel_Script : public Announcement {
   void OnClick_Exit() override;
 
  private:
+  int StepOrder() const override { return ::StepOrder(SceneStep::kAnnouncements); }
   void OnUpdate() override;
 
   WIDGET(Image, Dungeon_Img);
@@ -53,6 +56,7 @@ class POWER_CHANGE_UI_Panel_Script : public Announcement {
   void UI_Init(const BigInteger& Previous, const BigInteger& Next);
 
  private:
+  int StepOrder() const override { return ::StepOrder(SceneStep::kAnnouncements); }
   void OnUpdate() override;
 
   WIDGET(Text, CombatPower_Increase);
@@ -77,6 +81,7 @@ class BesideGrowthPanel : public Component {
 
  private:
   void OnEnable() override { Place(); }
+  int StepOrder() const override { return ::StepOrder(SceneStep::kLayout); }
   void OnUpdate() override { Place(); }
   void Place() const;
 

@@ -2,6 +2,7 @@
 
 #include "base/date_time.h"
 #include "base/delegates.h"
+#include "foundation/step_order.h"
 #include "screens/widgets/reward_row.h"
 #include "screens/widgets/widget_pool.h"
 
@@ -18,6 +19,7 @@ class POWERSAVE_MODE_POPUP_Script : public Component {
 
  private:
   void OnCreate() override;
+  int StepOrder() const override { return ::StepOrder(SceneStep::kPowerSave); }
   void OnUpdate() override;
   void ShowStatus();
 

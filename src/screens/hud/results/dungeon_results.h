@@ -1,6 +1,7 @@
 // The popups that end a dungeon run.
 #pragma once
 
+#include "foundation/step_order.h"
 #include "protocol/messages/records/items.h"
 #include "screens/widgets/reward_row.h"
 #include "screens/widgets/widget_pool.h"
@@ -17,6 +18,7 @@ class DungeonResultPopup : public Component {
 
  private:
   void OnCreate() override;
+  int StepOrder() const override { return ::StepOrder(SceneStep::kResults); }
   void OnUpdate() override;
   void ShowCountdown();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "foundation/step_order.h"
 #include "protocol/messages/records/items.h"
 #include "screens/widgets/reward_row.h"
 
@@ -16,6 +17,7 @@ class RepeatList_Script : public Component {
   WIDGET(Image, Reward_Icon);
 
  private:
+  int StepOrder() const override { return ::StepOrder(SceneStep::kResults); }
   void OnUpdate() override;
 
   std::optional<Vec3> origin_;
@@ -44,6 +46,7 @@ class BOSS_REWARD_UI_Panel_Script : public Component {
     Vec2 to;
   };
 
+  int StepOrder() const override { return ::StepOrder(SceneStep::kResults); }
   void OnUpdate() override;
   void ShowRows(const std::vector<FinanceData>& entries);
   void ShowIcons(const std::vector<FinanceData>& entries);

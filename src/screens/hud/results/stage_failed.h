@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/widgets.h"
+#include "foundation/step_order.h"
 
 // Shown after a lost run. In the main stage it goes on to offer the ways of growing stronger.
 class STAGE_FAILED_UI_Panel : public Component {
@@ -19,6 +20,7 @@ class STAGE_FAILED_UI_Panel : public Component {
  private:
   enum Shortcut { kSkill, kCompanion, kPet, kSummon };
 
+  int StepOrder() const override { return ::StepOrder(SceneStep::kResults); }
   void OnUpdate() override;
   bool IsOpen(Shortcut shortcut) const { return !Lock_OJs[shortcut]->active(); }
 
