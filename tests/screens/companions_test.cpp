@@ -3,6 +3,7 @@
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
+#include "engine/widgets/scroll_view.h"
 #include "foundation/localize.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
@@ -144,6 +145,19 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// Every opening of a profile reads its story from the top.
+TEST(Allies, AProfileOpensAtTheTopOfItsStory) {
+  Allies game;
+  game.Open(0);
+  game.Run("tap Profile_Button\nwait 0.5");
+  ScrollView& story = *game.Get("Story_Scroll").Get<ScrollView>();
+  story.SetOffset({story.offset().x, 40});
+  game.Step();
+  ASSERT_NE(story.offset().y, 0) << "the story is long enough to scroll";
+  game.Run("tap Companion_Profile_Script/Close\nwait 0.3\ntap Profile_Button\nwait 0.5");
+  EXPECT_EQ(story.offset().y, 0);
+}
+
 // They show what they show, and change nothing.
 TEST(Allies, TheInformationPopupsFollowTheChosenCompanion) {
   Allies game;
@@ -277,6 +291,23 @@ TEST(AllyGallery, TheGlowsFollowTheScroll) {
 }
 
 // The decks button opens every dungeon's decks once the first dungeon is open, and brings the gallery back.
+// The gallery closes with its own sound before the companion screen opens with its own.
+TEST(AllyGallery, ChoosingACompanionClosesTheGalleryWithItsSound) {
+  Allies game;
+  game.Run("tap Companion_Button\nwait 0.5");
+  const auto plays = [](std::string_view name) {
+    return Audio::Get().effect_plays(Audio::Get().Find("14_Sound_File/SE/" + std::string(name)));
+  };
+  const int closes = plays(ui::kCloseSound);
+  const int opens = plays(ui::kOpenSound);
+  game.Tap("Main_List[0]/Button_React");
+  game.Wait(0.3);
+  EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+  EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION));
+  EXPECT_EQ(plays(ui::kCloseSound) - closes, 1);
+  EXPECT_EQ(plays(ui::kOpenSound) - opens, 1);
+}
+
 TEST(AllyGallery, TheDecksButtonLeadsToEveryDungeonsDecksAndBack) {
   Allies game;
   const int gate = Tables().Dungeon_DataTable.Dungeon.First()->StageOpenNumber;
