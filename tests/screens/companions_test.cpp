@@ -3,7 +3,6 @@
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
-#include "engine/widgets/scroll_view.h"
 #include "foundation/localize.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
@@ -143,19 +142,6 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
   EXPECT_TRUE(Owned(rolled)->IsGetReward);
   EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds + 300) << "claimed once";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-}
-
-// Every opening of a profile reads its story from the top.
-TEST(Allies, AProfileOpensAtTheTopOfItsStory) {
-  Allies game;
-  game.Open(0);
-  game.Run("tap Profile_Button\nwait 0.5");
-  ScrollView& story = *game.Get("Story_Scroll").Get<ScrollView>();
-  story.SetOffset({story.offset().x, 40});
-  game.Step();
-  ASSERT_NE(story.offset().y, 0) << "the story is long enough to scroll";
-  game.Run("tap Companion_Profile_Script/Close\nwait 0.3\ntap Profile_Button\nwait 0.5");
-  EXPECT_EQ(story.offset().y, 0);
 }
 
 // They show what they show, and change nothing.

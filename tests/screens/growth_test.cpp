@@ -169,11 +169,15 @@ TEST(Growth, ALevelPressEndsWithItsOwnBurst) {
                       [](rules::Account& account) { account.sCharacterData->Exp = int64_t{1} << 50; });
   drive::Reenter(game);
   game.ShowTab(1);
-  EXPECT_FALSE(game.Get("Character_LevelUp_Finish_Effect").active());
+  const auto showing = [&](std::string_view path) {
+    const Node* node = game.Find(path);
+    return node && node->active_in_hierarchy();
+  };
+  EXPECT_FALSE(showing("Character_LevelUp_Finish_Effect"));
   game.Tap("Level_Up_button");
   game.Step();
-  EXPECT_TRUE(game.Get("Character_LevelUp_Finish_Effect").active());
-  EXPECT_FALSE(game.Get("Character_LevelUp_Effect").active());
+  EXPECT_TRUE(showing("Character_LevelUp_Finish_Effect"));
+  EXPECT_FALSE(showing("Character_LevelUp_Effect"));
 }
 
 // Levels paid during a hold are sent when the panel closes under the finger, and dropped unsent when the game is

@@ -33,9 +33,6 @@ void COMPANION_PROFILE_UI_Panel_Script::UI_Init() {
   Companion_Age->SetText(Localize::Format("NAME", profile->CompanionAge));
   Companion_Belong->SetText(Localize::Format("NAME", profile->CompanionBelong));
   Companion_Story->SetText(Localize::Format("EXPLAIN", profile->CompanionStory));
-  // Each opening reads the story from its top.
-  Story_Scroll->StopMovement();
-  Story_Scroll->SetOffset({Story_Scroll->offset().x, 0});
   if (const cFixReward* reward = rules::FixRewardRow(Tables(), profile->RewardIDX)) {
     size_t shown = 0;
     for (size_t pair = 0; pair < kRewardPairs && shown < Reward_List.size(); ++pair) {

@@ -1,7 +1,6 @@
 // A companion's story, and the reward that its profile pays once the companion has joined.
 #pragma once
 
-#include "engine/widgets/scroll_view.h"
 #include "protocol/messages/ids.h"
 #include "screens/hud/popups/scene_popup.h"
 #include "screens/widgets/reward_row.h"
@@ -23,7 +22,6 @@ class COMPANION_PROFILE_UI_Panel_Script : public ScenePopup {
   WIDGET(Text, Companion_Age);
   WIDGET(Text, Companion_Belong);
   WIDGET(Text, Companion_Story);
-  WIDGET(ScrollView, Story_Scroll);
   WIDGET_LIST(REWARD_LIST_Script, Reward_List);
   WIDGET(Button, Reward_Button);
   WIDGET(Node, Dot_OJ);
