@@ -18,6 +18,7 @@
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/stages/stage_info.h"
+#include "screens/hud/stages/stage_list.h"
 #include "screens/widgets/item_slots.h"
 #include "screens/widgets/timed_reward_popup.h"
 #include "stats/hero.h"
@@ -118,6 +119,44 @@ TEST(StageList, NumbersItsStagesWithinTheChapter) {
   game.Tap("StageEntry[2]");
   EXPECT_EQ(game.TextOf("StageEntry[2]/Stage_Number_Text"), "Stage 3");
   EXPECT_EQ(game.TextOf("Chapter_Idx"), "Stage 3");
+}
+
+// Opening or turning a chapter brings the selected stage to the strip's left edge; one of the chapter's last six stands
+// four and a half entries and 20 units in, and the strip goes no further than the chapter's end.
+TEST(StageList, ScrollsToTheSelectedStage) {
+  Playing game("mid");
+  MainStageData& progress = *Store().MainStageData;
+  Rect strip;
+  const auto open_on = [&](int stage) {
+    progress.IsBreakThrough = false;
+    progress.LastPlayId = stage;
+    openers::Hud.Stage_UI_Panel_Init();
+    game.Settle();
+    strip = game.Get("Stage_Scroll").rect()->ScreenBounds();
+  };
+  // Where the selected entry's left edge stands, in units of the layout.
+  const auto selected_at = [&] {
+    for (Node* entry : game.Get("Stages").children()) {
+      if (!entry->active() || !entry->Get<Stage_List_Script>()->Select_OJ->active()) continue;
+      const Rect bounds = entry->rect()->ScreenBounds();
+      return (bounds.x - strip.x) / bounds.width * 150;
+    }
+    return -1.f;
+  };
+
+  const int first_of_chapter = (account::BestMainStage() / 50) * 50 + 1;
+  for (const auto& [within, left] : std::vector<std::pair<int, float>>{{1, 0}, {17, 0}, {45, 695}}) {
+    open_on(first_of_chapter + within - 1);
+    EXPECT_NEAR(selected_at(), left, 0.5) << "stage " << within;
+    game.Back();
+  }
+
+  // The previous chapter is open to its end, and its last stage is chosen: the strip stops at the chapter's end.
+  open_on(first_of_chapter);
+  game.Tap("Previous_Arrow");
+  game.Settle();
+  const Rect last = game.Get("StageEntry[49]").rect()->ScreenBounds();
+  EXPECT_NEAR((strip.x + strip.width - last.x - last.width) / last.width * 150, 8, 0.5);
 }
 
 TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {
