@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/hud/results/stage_clear_reward.h"
 #include "screens/hud/stages/stage_info.h"
 #include "screens/hud/stages/stage_list.h"
 #include "screens/widgets/item_slots.h"
@@ -187,6 +188,36 @@ TEST(StageClearReward, TalliesRepeatedAndUnshownEntries) {
     game.Wait(2);
     EXPECT_FALSE(game.Find("RewardUI"));
   }
+}
+
+// A first clear's rows fly to the currency bar as one, shrinking together, and the panel goes as they arrive. A repeat
+// clear's icons hop out of the boss, rising by a frame's step at a time.
+TEST(StageClearReward, FliesItsRewardsToTheCurrencyBarAsOne) {
+  Playing game("new");
+  const auto shown = [&]<class Piece>(Piece*) {
+    std::vector<const Node*> nodes;
+    for (const Piece* piece : game.Get("RewardUI").GetAllBelow<Piece>()) {
+      if (piece->node()->active_in_hierarchy()) nodes.push_back(piece->node());
+    }
+    return nodes;
+  };
+  Store().lastmode = true;
+  openers::Hud.BOSS_Reward_Open_Popup_Init(ManyRewards(3));
+  game.Wait(1.5);
+  const std::vector<const Node*> rows = shown(static_cast<REWARD_LIST_Script*>(nullptr));
+  ASSERT_GT(rows.size(), 1u);
+  for (const Node* row : rows) EXPECT_NEAR(row->local_scale.x, 0.625, 0.01);
+  game.Wait(0.25);
+  EXPECT_TRUE(game.Find("RewardUI"));
+  game.Wait(0.1);
+  EXPECT_FALSE(game.Find("RewardUI"));
+
+  Store().lastmode = false;
+  openers::Hud.BOSS_Reward_Open_Popup_Init(ManyRewards(3));
+  game.Step(10);
+  const std::vector<const Node*> icons = shown(static_cast<RepeatList_Script*>(nullptr));
+  ASSERT_FALSE(icons.empty());
+  for (const Node* icon : icons) EXPECT_FLOAT_EQ(icon->local_position.y, 150);
 }
 
 // The tally lists what the stages have paid since the start or the last reset, which empties it.
