@@ -33,7 +33,7 @@ Services::Services(const std::filesystem::path& directory)
     : data_directory(Created(directory)),
       preferences(directory / "preferences.json"),
       sign_in(main_queue, directory / "sign_in.json"),
-      game_services(main_queue, directory / "game_services.json"),
+      game_services(main_queue),
       notifications(main_queue),
       push(main_queue),
       adverts(main_queue),

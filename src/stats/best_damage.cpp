@@ -79,9 +79,16 @@ float CompanionQuickening(const DataTables& tables, const rules::Account& accoun
   return 0;
 }
 
-// Every hit a critical one, where the chances allow any. The rare super-critical hits among them stay below what
-// criticals throughout would deal, by far, and the margin covers a lucky run of them.
-Critical StrongestCritical(float chance) { return chance > 0 ? Critical::Critical : Critical::None; }
+// The chances of a source's hits: each is critical at the one chance and, if so, super-critical at the other.
+struct Chances {
+  double critical = 0;
+  double super = 0;  // of all the hits
+};
+
+Chances ChancesOf(float critical, float super) {
+  const double critical_chance = std::clamp<double>(critical, 0, 1);
+  return {critical_chance, critical_chance * std::clamp<double>(super, 0, 1)};
+}
 
 // What a gauge event of the mode gives, the most of its rows.
 float GaugeSupply(const DataTables& tables, eKlvModeType mode, int event) {
@@ -127,6 +134,45 @@ BigInteger BattleProduct(const BigInteger& value, float factor) {
   constexpr int kScale = 10'000'000;
   return value * BigInteger(factor * kScale) / kScale;
 }
+
+// The hits of a fight, source by source: what they deal on the average a second, and how far a run's luck with its
+// criticals spreads it. Each hit's critical is rolled on its own, so over a fight the spread of the sum is the root of
+// the sum of the hits' variances. A run four of those deviations above the average comes about once in thirty thousand
+// fights, and the caller's margin lies above that; fewer hits than the fastest cadence gives only lower that bound.
+// Where the fight's time is not known, every hit counts as a critical one and none as super-critical: the rare
+// super-critical hits of a real run stay below what criticals throughout would deal, and the margin covers a lucky run
+// of them.
+class Hits {
+ public:
+  explicit Hits(double seconds) : seconds_(seconds) {}
+
+  // `each_second` hits of a source at `chances`, each dealing what `hit_of` gives of its critical.
+  template <typename HitOf>
+  BigInteger Add(double each_second, const Chances& chances, const HitOf& hit_of) {
+    const BigInteger plain = hit_of(Critical::None);
+    if (chances.critical <= 0) return PerSecond(plain, each_second);
+    const BigInteger critical = std::max(hit_of(Critical::Critical), plain);
+    if (seconds_ <= 0) return PerSecond(critical, each_second);
+    const BigInteger super = chances.super > 0 ? std::max(hit_of(Critical::Super), critical) : critical;
+    const BigInteger average = plain + BattleProduct(critical - plain, static_cast<float>(chances.critical)) +
+                               BattleProduct(super - critical, static_cast<float>(chances.super));
+    const double mean = average.ToDouble();
+    const auto spread = [&](const BigInteger& hit) { return std::pow(hit.ToDouble() - mean, 2); };
+    variance_ += each_second * ((1 - chances.critical) * spread(plain) +
+                                (chances.critical - chances.super) * spread(critical) + chances.super * spread(super));
+    return PerSecond(average, each_second);
+  }
+
+  // Four deviations of the fight's sum, a second of it.
+  BigInteger Luck() const {
+    constexpr double kDeviations = 4;
+    return seconds_ > 0 ? BigInteger(kDeviations * std::sqrt(variance_ * seconds_) / seconds_) : BigInteger();
+  }
+
+ private:
+  double seconds_;
+  double variance_ = 0;  // of a second's hits
+};
 
 }  // namespace
 
@@ -195,7 +241,9 @@ BestDamage BestDamageOf(const Situation& situation, const Foe& foe) {
     const BigInteger vuravuri = landed(pierced, hit_in(Form::VurAvuri));
     return BattleProduct(normal, 1 - transformed) + BattleProduct(std::max(normal, vuravuri), transformed);
   };
-  const Critical critical = StrongestCritical(hero.Return_PLS_Attribute(ET_CriticalChance));
+  const Chances chances =
+      ChancesOf(hero.Return_PLS_Attribute(ET_CriticalChance), hero.Return_PLS_Attribute(ET_SuperCriticalChance));
+  Hits fight(foe.seconds);
 
   std::vector<std::pair<const cRozuVuvSkill_Active*, double>> skills;  // with their uses a second
   for (const auto& skill : situation.Skills()) {
@@ -209,35 +257,41 @@ BestDamage BestDamageOf(const Situation& situation, const Foe& foe) {
   transformed = TransformedShare(situation, hero, swings, skill_uses, foe.attacks_a_second);
 
   BestDamage best;
-  best.hero = PerSecond(
-      in_forms(normal_piercing, [&](Form form) { return hero.Return_NormalAttackDamage(form, critical); }), swings);
+  best.hero = fight.Add(swings, chances, [&](Critical critical) {
+    return in_forms(normal_piercing, [&](Form form) { return hero.Return_NormalAttackDamage(form, critical); });
+  });
+  // Each hit of a use rolls its critical on its own: the use's hits of the one factor, and its one hit of the other.
   for (const auto& [row, uses] : skills) {
     const double hits = HitsOfUse(row->DurationTime, row->HitCycle);
-    const BigInteger use = in_forms(skill_piercing, [&, row = row](Form form) {
-      return Multiply_Solution(hero.Return_SkillDamage(row->Dmg1, form, critical), static_cast<float>(hits)) +
-             hero.Return_SkillDamage(row->Dmg2, form, critical);
-    });
-    best.skills += PerSecond(use, uses);
+    for (const auto& [factor, each_second] : {std::pair(row->Dmg1, uses * hits), std::pair(row->Dmg2, uses)}) {
+      best.skills += fight.Add(each_second, chances, [&, factor = factor](Critical critical) {
+        return in_forms(skill_piercing, [&](Form form) { return hero.Return_SkillDamage(factor, form, critical); });
+      });
+    }
   }
 
   const float quickening = CompanionQuickening(tables, situation.account);
   for (const auto& companion : companions) {
     const eCompanionType type = companion->Type;
-    const Critical own_critical = StrongestCritical(hero.Return_Companion_CriticalRate(type));
-    const BigInteger attack = landed(companion_piercing, hero.Return_Companion_AttackPower(type, true, own_critical));
-    const float speed = hero.Return_Companion_AttackSpeed(type, quickening + buffs.swift);
-    best.companions += PerSecond(attack, speed / kShortestSwingSeconds);
+    const Chances own_chances =
+        ChancesOf(hero.Return_Companion_CriticalRate(type), hero.Return_Companion_Super_CriticalRate(type));
+    const double attacks = hero.Return_Companion_AttackSpeed(type, quickening + buffs.swift) / kShortestSwingSeconds;
+    best.companions += fight.Add(attacks, own_chances, [&](Critical critical) {
+      return landed(companion_piercing, hero.Return_Companion_AttackPower(type, true, critical));
+    });
     const cCompanionSkill* row = CompanionSkillRow(tables, *companion);
     if (!row) continue;
     const double hits = HitsOfUse(row->DurationTime, row->HitCycle) * std::max(row->ObjectCreationNumber, 1);
-    const BigInteger use = landed(
-        companion_piercing, Multiply_Solution(hero.Return_Companion_SkillDamage(type, row->Dmg1, true, own_critical),
-                                              static_cast<float>(hits)) +
-                                hero.Return_Companion_SkillDamage(type, row->Dmg2, true, own_critical));
     const double cooldown =
         std::max<double>(hero.Return_Companion_SkillCooldown(row->CoolTime), kCompanionSkillGapSeconds);
-    best.companions += PerSecond(use, 1.0 / cooldown);
+    for (const auto& [factor, each_second] :
+         {std::pair(row->Dmg1, hits / cooldown), std::pair(row->Dmg2, 1 / cooldown)}) {
+      best.companions += fight.Add(each_second, own_chances, [&, factor = factor](Critical critical) {
+        return landed(companion_piercing, hero.Return_Companion_SkillDamage(type, factor, true, critical));
+      });
+    }
   }
+  best.luck = fight.Luck();
   return best;
 }
 

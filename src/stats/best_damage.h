@@ -14,6 +14,9 @@ struct Foe {
   // The most hits it lands on the hero, which fill the hero's VurAvuri gauge; infinity where they are not reckoned, as
   // if the gauge filled at once.
   double attacks_a_second = 0;
+  // The fight's time, over which a lucky run of critical hits is bounded; 0 where it is not known, as if every hit were
+  // a critical one.
+  double seconds = 0;
   bool arena_hero = false;  // the opposing hero of an arena fight, whom the arena's chances hit
 };
 
@@ -22,14 +25,15 @@ struct BestDamage {
   BigInteger hero;        // normal attacks, one strongest swing after another
   BigInteger skills;      // each skill of the deck used as soon as it is ready, every hit landing
   BigInteger companions;  // their attacks and skills alike
+  BigInteger luck;        // what a run's luck with its criticals adds at most to the average of the others
 
-  BigInteger PerSecond() const { return hero + skills + companions; }
+  BigInteger PerSecond() const { return hero + skills + companions + luck; }
 };
 
-// The hero of `situation` against one foe that stands in reach: each hit its strongest (a critical one where the
-// chances allow, with the companions' critical and valour buffs on, in the VurAvuri form for as much of
-// the fight as its gauge can fill), at the fastest cadence that
-// its stats and its companions' buffs allow, and the same for its companions.
+// The hero of `situation` against one foe that stands in reach: each hit its strongest (with the criticals of the
+// luckiest honest run of the fight's time, with the companions' critical and valour buffs on, in the VurAvuri
+// form for as much of the fight as its gauge can fill), at the fastest cadence that its stats and its companions'
+// buffs allow, and the same for its companions.
 BestDamage BestDamageOf(const Situation& situation, const Foe& foe);
 
 // How much one side's stat outweighs the other's, in percent points from -100 to 100.

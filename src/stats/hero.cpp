@@ -7,7 +7,6 @@
 #include "account/shorthand.h"
 #include "account/ui_state.h"
 #include "openers/hud.h"
-#include "rules/decks.h"
 #include "rules/lookup.h"
 #include "stats/core/combat_power.h"
 #include "stats/core/fixed_point.h"
@@ -156,14 +155,6 @@ void New_Attribute_Script::Set_Current_EquipSlotData(eEquipmentSlotType slot, eI
 
 bool New_Attribute_Script::Check_Petdeck(eItemType pet) const {
   return std::ranges::count(Store().Return_Petdeck().Slot, pet) > 0;
-}
-
-// Outside the main stage this looks at the first preset of the mode's dungeon record, in the arena too.
-bool New_Attribute_Script::Check_CompanionDeck(eCompanionType companion) const {
-  if (Store().NowDungeonModeType == eKlvModeType::KMT_MainMode) return rules::InMainDeck(Store(), companion);
-  const auto dungeon = Store().FindDungeon(Store().NowDungeonModeType);
-  return dungeon && !dungeon->CompanionDeck.empty() &&
-         std::ranges::count(dungeon->CompanionDeck.front().Slot, companion) > 0;
 }
 
 BigInteger New_Attribute_Script::Return_Final_HP() {

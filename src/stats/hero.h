@@ -66,8 +66,6 @@ class New_Attribute_Script final : public stats::FighterStats, public Tracked {
   // Whether an owner's options earn its option bonus.
   bool Return_OptionPossesion_Possiblity(eItemType item) const { return option_flags_.items.ValueOr(item); }
   bool Return_OptionPossesion_Possiblity(eCompanionType type) const { return option_flags_.companions.ValueOr(type); }
-  void Set_OptionPossesion_Possiblity(eItemType item, bool earned) { option_flags_.items[item] = earned; }
-  void Set_OptionPossesion_Possiblity(eCompanionType type, bool earned) { option_flags_.companions[type] = earned; }
 
   // What is mounted, and the decks of the present mode.
   eItemType Equipped(eEquipmentSlotType slot) const;
@@ -76,7 +74,6 @@ class New_Attribute_Script final : public stats::FighterStats, public Tracked {
   Records<SkillData> ReturnCurrentModeSkillSet() const { return situation().Skills(); }
   Records<CompanionData> ReturnCurrentModeCompanionSet() const { return situation().Companions(); }
   bool Check_Petdeck(eItemType pet) const;
-  bool Check_CompanionDeck(eCompanionType companion) const;
 
   // The owned item that would give the most combat power in the group's slot; IT_None if that is the mounted one.
   eItemType Auto_Equip(eItemGroupType group) const;

@@ -28,9 +28,8 @@ double Ratio(const BigInteger& over, const BigInteger& under) {
 
 class FightBounds : public testing::TestWithParam<server::Progress> {};
 
-// The whole fight of each seeded hero against the guild boss, reported as it went, is believed. Its bound counts every
-// hit a critical one, which alone is two to three times what a hero of a low critical chance deals, so it stays
-// within four times the fight.
+// The whole fight of each seeded hero against the guild boss, reported as it went, is believed, and its bound (the
+// fastest cadence with the luckiest run of criticals, and a margin) stays within twice the fight.
 TEST_P(FightBounds, AnHonestGuildBossFightIsBelievedAndItsBoundStaysNearIt) {
   BattleGame game(GetParam());
   // The skills go as soon as they are ready, as a player fighting at his best has them.
@@ -49,7 +48,7 @@ TEST_P(FightBounds, AnHonestGuildBossFightIsBelievedAndItsBoundStaysNearIt) {
   std::cout << EnumName(GetParam()) << ": honest " << honest.ToString() << ", bound " << bound.ToString() << ", ratio "
             << Ratio(bound, honest) << "\n";
   EXPECT_LT(honest, bound);
-  EXPECT_LE(bound, honest * BigInteger(4));
+  EXPECT_LE(bound, honest * BigInteger(2));
 }
 
 // The whole fight of a seeded hero against an arena opponent that it beats is won no sooner than the server believes

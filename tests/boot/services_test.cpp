@@ -3,7 +3,6 @@
 #include "boot/boot_game.h"
 #include "boot/popups/nickname_checker.h"
 #include "boot/services/sdk_events.h"
-#include "boot/services/social_platforms.h"
 #include "foundation/save_data.h"
 #include "server/administration.h"
 
@@ -116,24 +115,6 @@ TEST(Notifications, TheyAreScheduledOnLeavingEvenAfterARestartOfTheBoot) {
   EXPECT_THAT(times_on_leaving(true), ElementsAre("13 00", "13 12", "13 12", "12 19"));
   EXPECT_THAT(times_on_leaving(false), ElementsAre("13 12", "13 12", "12 19"));
   EXPECT_THAT(game.services().notifications.scheduled(), IsEmpty());
-}
-
-TEST(GameServices, ASavedGameNeedsASignIn) {
-  drive::Driver driver({.bare = true});
-  std::vector<std::string> loads;
-  const auto load = [&] {
-    SOCIAL_PLATFORMS_Script::Network_Load_Data_Login(
-        "slot",
-        [&](auto state, const auto& text) { loads.push_back(state == decltype(state)::ERROR ? "error" : text); },
-        false);
-    driver.Step(3);
-  };
-  load();
-  SOCIAL_PLATFORMS_Script::Network_Save_Data_Login(
-      "slot", "progress", [](auto) {}, true);
-  driver.Step(3);
-  load();
-  EXPECT_THAT(loads, ElementsAre("error", "progress"));
 }
 
 }  // namespace

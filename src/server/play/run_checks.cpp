@@ -21,6 +21,8 @@ using enum eKlvModeType;
 constexpr double kRecordTransitSeconds = 5;
 // The room left above the hero's very best, for what the reckoning of it leaves out.
 constexpr float kBestDamageMargin = 1.5f;
+// The guild boss's bound already counts the luckiest honest run of its criticals, so it needs less room.
+constexpr float kGuildBossMargin = 1.2f;
 constexpr double kBossFightSeconds = GameConst::GUILDBOSSDUNGEON_CLEAR_TIME_LIMIT;
 
 // A run is won no sooner than its stage's row says, nor sooner than this.
@@ -165,9 +167,10 @@ BigInteger MostGuildBossDamage(const DataTables& tables, const rules::Account& p
       .tables = tables, .account = player, .now = now, .mode = KMT_GuildBossDungeon, .guild_level = guild_level};
   const stats::Foe foe{.defense = BigInteger(boss ? boss->MonsterDef : 0),
                        .armor = static_cast<float>(boss ? boss->ArmorValue : 0),
-                       .attacks_a_second = BossHitsASecond(boss)};
+                       .attacks_a_second = BossHitsASecond(boss),
+                       .seconds = kBossFightSeconds};
   const BigInteger per_second = stats::BestDamageOf(situation, foe).PerSecond();
-  return stats::Multiply_Solution(per_second, kBestDamageMargin * static_cast<float>(kBossFightSeconds));
+  return stats::Multiply_Solution(per_second, kGuildBossMargin * static_cast<float>(kBossFightSeconds));
 }
 
 double ShortestArenaWin(const DataTables& tables, const rules::Account& hero, const RspGetArenaInfo& arena,
