@@ -8,6 +8,7 @@
 #include "account/shorthand.h"
 #include "drive/session.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text_input.h"
 #include "foundation/localize.h"
 #include "protocol/game_network.h"
 #include "protocol/game_network_for_tests.h"
@@ -625,6 +626,25 @@ TEST(Guild, KeepsAMembersOwnWord) {
   EXPECT_EQ(Model().member->MemberComment, "Raid at nine");
   drive::Reenter(game);
   EXPECT_EQ(Model().member->MemberComment, "Raid at nine") << "the server kept it";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A comment with a censored word reads censored in its field; ending an edit that changed nothing keeps the comment.
+TEST(Guild, AnUnchangedCommentIsNotSentAgain) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Tap("guildPage/toolButton");
+  game.Type("fuck the boss");
+  game.Press(InputKey::Enter);
+  drive::AwaitReplies(game);
+  ASSERT_EQ(Model().member->MemberComment, "fuck the boss");
+  game.Step();
+  ASSERT_EQ(game.Get("guildPage/inputText").Get<TextInput>()->text(), "**** the boss");
+  game.Tap("guildPage/toolButton");
+  game.Press(InputKey::Enter);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Model().member->MemberComment, "fuck the boss");
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
