@@ -640,7 +640,12 @@ TEST(Guild, AnUnchangedCommentIsNotSentAgain) {
   drive::AwaitReplies(game);
   ASSERT_EQ(Model().member->MemberComment, "fuck the boss");
   game.Step();
-  ASSERT_EQ(game.Get("guildPage/inputText").Get<TextInput>()->text(), "**** the boss");
+  const TextInput* field = nullptr;
+  for (const TextInput* input : game.Get("guildPage").GetAllBelow<TextInput>()) {
+    if (input->node()->active_in_hierarchy() && input->node()->name() == "inputText") field = input;
+  }
+  ASSERT_TRUE(field);
+  ASSERT_EQ(field->text(), "**** the boss") << "the comment reads censored";
   game.Tap("guildPage/toolButton");
   game.Press(InputKey::Enter);
   drive::AwaitReplies(game);
