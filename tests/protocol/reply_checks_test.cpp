@@ -99,7 +99,9 @@ TEST(ReplyLog, AChatReplyWritesItsOwnLine) {
   Debug::bShowDebug = true;
   std::vector<std::string> lines;
   {
-    const ScopedLogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) {
+      if (line.find("데이터 수신") != std::string_view::npos) lines.emplace_back(line);
+    });
     protocol::ReadReply<RspChatLogin>({{.pid = 100000, .tid = 7}, ToMessagePack(RspChatLogin{})});
     RspChatPing refused;
     refused.Error = ErrorCode::InvalidRequest;
