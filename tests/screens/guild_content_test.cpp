@@ -336,7 +336,12 @@ TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {
   EXPECT_EQ(Held(eItemType::IT_Dia), diamonds + Model().myDiaRank->RewardDia);
   EXPECT_GT(Model().myDiaRank->RewardDia, 0);
   EXPECT_FALSE(game.Showing("guildPage/lottoButton")) << "one draw a day";
-  for (const Node* beside : game.Get("guildPage/lottoButton").parent()->children()) {
+  const Node* box = nullptr;
+  for (const Node* node : game.Get("guildPage").Subtree()) {
+    if (node->name() == "lottoButton") box = node->parent();
+  }
+  ASSERT_TRUE(box);
+  for (const Node* beside : box->children()) {
     EXPECT_FALSE(beside->active()) << beside->name() << ": nothing takes the button's place";
   }
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
