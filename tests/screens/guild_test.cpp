@@ -63,6 +63,13 @@ struct GuildScreens : drive::Driver {
     Tap("createButton");
     drive::AwaitReplies(*this);
   }
+  // Edits the player's own comment on the guild's page: `words` are typed after what the field holds.
+  void Comment(std::string_view words) {
+    Tap("guildPage/toolButton");
+    Type(words);
+    Press(InputKey::Enter);
+    drive::AwaitReplies(*this);
+  }
   // Taps the reward away, once it lets itself be closed.
   void CloseReward() {
     for (int tap = 0; tap < 5 && Showing("Reward_Popup_UI"); ++tap) {
@@ -619,10 +626,7 @@ TEST(Guild, KeepsAMembersOwnWord) {
   GuildScreens game;
   game.Found("Lanterns");
   game.CloseReward();
-  game.Tap("guildPage/toolButton");
-  game.Type("Raid at nine");
-  game.Press(InputKey::Enter);
-  drive::AwaitReplies(game);
+  game.Comment("Raid at nine");
   EXPECT_EQ(Model().member->MemberComment, "Raid at nine");
   drive::Reenter(game);
   EXPECT_EQ(Model().member->MemberComment, "Raid at nine") << "the server kept it";
@@ -634,10 +638,7 @@ TEST(Guild, AnUnchangedCommentIsNotSentAgain) {
   GuildScreens game;
   game.Found("Lanterns");
   game.CloseReward();
-  game.Tap("guildPage/toolButton");
-  game.Type("fuck the boss");
-  game.Press(InputKey::Enter);
-  drive::AwaitReplies(game);
+  game.Comment("fuck the boss");
   ASSERT_EQ(Model().member->MemberComment, "fuck the boss");
   game.Step();
   const TextInput* field = nullptr;
@@ -646,9 +647,7 @@ TEST(Guild, AnUnchangedCommentIsNotSentAgain) {
   }
   ASSERT_TRUE(field);
   ASSERT_EQ(field->text(), "**** the boss") << "the comment reads censored";
-  game.Tap("guildPage/toolButton");
-  game.Press(InputKey::Enter);
-  drive::AwaitReplies(game);
+  game.Comment("");
   EXPECT_EQ(Model().member->MemberComment, "fuck the boss");
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
