@@ -9,8 +9,14 @@ namespace {
 
 void DebugText(ErrorCode error, const PacketHeader& header) {
   if (!Debug::bShowDebug) return;
+  const bool ok = error == ErrorCode::Success;
+  // The chat writes its line in a tighter form of its own.
+  if (header.pid >= PacketDefine::ChattingPacket) {
+    const auto line = Format("데이터 수신 : {0} 에러 코드 : {1} TID : {2}", PacketName(header.pid), error, header.tid);
+    return Debug::Log((ok ? "<color=#00FF00>" : "<color=#FF5555>") + line + "</color>");
+  }
   const auto line = Format("데이터 수신 : {0}  에러 코드 : {1} TID : {2}", PacketName(header.pid), error, header.tid);
-  Debug::Log((error == ErrorCode::Success ? "<color=#00FF00> " : "<color=#FF5555> ") + line + " </color>");
+  Debug::Log((ok ? "<color=#00FF00> " : "<color=#FF5555> ") + line + " </color>");
 }
 
 }  // namespace

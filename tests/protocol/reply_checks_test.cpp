@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include "base/log.h"
+#include "foundation/debug.h"
 #include "foundation/tables/data_tables.h"
 #include "protocol/messages/all.h"
 #include "protocol/reply.h"
@@ -86,6 +88,32 @@ TEST_F(ReplyChecks, ImpossibleRepliesAreReadAsUnreadable) {
     EXPECT_EQ(read.Error, ErrorCode::ReplyUnreadable) << name;
     EXPECT_TRUE(read.FinanceData.empty()) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The reply log line of a game message, and the tighter one of a chat message.
+TEST(ReplyLog, AChatReplyWritesItsOwnLine) {
+  Debug::bShowDebug = true;
+  std::vector<std::string> lines;
+  {
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) {
+      if (line.find("데이터 수신") != std::string_view::npos) lines.emplace_back(line);
+    });
+    protocol::ReadReply<RspChatLogin>({{.pid = 100000, .tid = 7}, ToMessagePack(RspChatLogin{})});
+    RspChatPing refused;
+    refused.Error = ErrorCode::InvalidRequest;
+    protocol::ReadReply<RspChatPing>({{.pid = 100002, .tid = 8}, ToMessagePack(refused)});
+    protocol::ReadReply<RspEnterGame>(
+        {{.pid = static_cast<int>(PacketId::EnterGame), .tid = 9}, ToMessagePack(RspEnterGame{})});
+  }
+  Debug::bShowDebug = false;
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "<color=#00FF00>데이터 수신 : ChatLogin 에러 코드 : Success TID : 7</color>");
+  EXPECT_EQ(lines[1], "<color=#FF5555>데이터 수신 : ChatPing 에러 코드 : InvalidRequest TID : 8</color>");
+  EXPECT_EQ(lines[2], "<color=#00FF00> 데이터 수신 : EnterGame  에러 코드 : Success TID : 9 </color>");
 }
 
 }  // namespace

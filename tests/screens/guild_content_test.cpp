@@ -22,6 +22,7 @@
 #include "screens/guild/guild_dungeon_page.h"
 #include "screens/guild/guild_member_popups.h"
 #include "screens/guild/guild_mission_shop_pages.h"
+#include "screens/guild/guild_payback_page.h"
 #include "screens/widgets/option_rows.h"
 #include "server/administration.h"
 #include "server/play/guild_content.h"
@@ -335,6 +336,14 @@ TEST(GuildContent, AMissionTheShopsGiftAndTheDrawEachPayOnce) {
   EXPECT_EQ(Held(eItemType::IT_Dia), diamonds + Model().myDiaRank->RewardDia);
   EXPECT_GT(Model().myDiaRank->RewardDia, 0);
   EXPECT_FALSE(game.Showing("guildPage/lottoButton")) << "one draw a day";
+  const Node* box = nullptr;
+  for (const Node* node : game.Get("guildPage").Subtree()) {
+    if (node->name() == "lottoButton") box = node->parent();
+  }
+  ASSERT_TRUE(box);
+  for (const Node* beside : box->children()) {
+    EXPECT_FALSE(beside->active()) << beside->name() << ": nothing takes the button's place";
+  }
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 
   game.Reenter();
@@ -457,6 +466,22 @@ TEST(GuildContent, AWinnersShareStandsBesideItsMedal) {
     }
   }
   EXPECT_GT(medals, 0) << "the first guild's draw has winners";
+}
+
+// The diamond ranking numbers every place, the first three beside their medal as well.
+TEST(GuildContent, TheDiamondRankingNumbersEveryPlace) {
+  GuildContentScreens game;
+  game.TapAndWait("pageTab[1]");
+  game.TapAndWait("guildPage/Ranking_Tab");
+  std::vector<std::string> places;
+  for (const GuildDiaRankSlot* slot : game.Get("guildPage/rankScroll").GetAllBelow<GuildDiaRankSlot>()) {
+    if (!slot->node()->active_in_hierarchy()) continue;
+    for (const Text* place : slot->node()->GetAllBelow<Text>()) {
+      if (place->node()->name() == "rank" && place->node()->active_in_hierarchy()) places.push_back(place->text());
+    }
+  }
+  ASSERT_FALSE(places.empty());
+  for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], std::to_string(i + 1));
 }
 
 // Another member who has written no comment has no second line: his name stands in the middle of his row. A guild

@@ -8,6 +8,7 @@
 #include "account/shorthand.h"
 #include "drive/session.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text_input.h"
 #include "foundation/localize.h"
 #include "protocol/game_network.h"
 #include "protocol/game_network_for_tests.h"
@@ -60,6 +61,13 @@ struct GuildScreens : drive::Driver {
     Type(name);
     if (by_approval) Tap("joinTypeNext");
     Tap("createButton");
+    drive::AwaitReplies(*this);
+  }
+  // Edits the player's own comment on the guild's page: `words` are typed after what the field holds.
+  void Comment(std::string_view words) {
+    Tap("guildPage/toolButton");
+    Type(words);
+    Press(InputKey::Enter);
     drive::AwaitReplies(*this);
   }
   // Taps the reward away, once it lets itself be closed.
@@ -618,13 +626,29 @@ TEST(Guild, KeepsAMembersOwnWord) {
   GuildScreens game;
   game.Found("Lanterns");
   game.CloseReward();
-  game.Tap("guildPage/toolButton");
-  game.Type("Raid at nine");
-  game.Press(InputKey::Enter);
-  drive::AwaitReplies(game);
+  game.Comment("Raid at nine");
   EXPECT_EQ(Model().member->MemberComment, "Raid at nine");
   drive::Reenter(game);
   EXPECT_EQ(Model().member->MemberComment, "Raid at nine") << "the server kept it";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A comment with a censored word reads censored in its field; ending an edit that changed nothing keeps the comment.
+TEST(Guild, AnUnchangedCommentIsNotSentAgain) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Comment("fuck the boss");
+  ASSERT_EQ(Model().member->MemberComment, "fuck the boss");
+  game.Step();
+  const TextInput* field = nullptr;
+  for (const TextInput* input : game.Get("guildPage").GetAllBelow<TextInput>()) {
+    if (input->node()->active_in_hierarchy() && input->node()->name() == "inputText") field = input;
+  }
+  ASSERT_TRUE(field);
+  ASSERT_EQ(field->text(), "**** the boss") << "the comment reads censored";
+  game.Comment("");
+  EXPECT_EQ(Model().member->MemberComment, "fuck the boss");
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 

@@ -37,4 +37,24 @@ TEST(Profile, EachPageStartsOnTheWornItemWhichNeedsNoClaim) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// Opened again after closing on the titles, the popup marks only its first tab.
+TEST(Profile, OpensAgainOnItsFirstTabAlone) {
+  drive::Driver game({.account = "new"});
+  drive::Enter(game);
+  openers::Social.Profile();
+  game.Step();
+  ProfileVC& profile = *game.Get("CHANGE_PROFILE_UI_Panel").Get<ProfileVC>();
+  profile.OnClickPanel(2);
+  game.Step();
+  profile.CloseUI();
+  game.Wait(0.5);
+  openers::Social.Profile();
+  game.Step();
+  std::vector<bool> marked;
+  for (const Node* node : game.Get("CHANGE_PROFILE_UI_Panel").Subtree()) {
+    if (node->name() == "tabObj") marked.push_back(node->active());
+  }
+  EXPECT_EQ(marked, (std::vector<bool>{true, false, false}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "account/server_clock.h"
@@ -10,12 +11,15 @@
 #include "drive/session.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "foundation/build_settings.h"
 #include "foundation/localize.h"
+#include "platform/adverts.h"
 #include "protocol/messages/ids.h"
 #include "rules/amounts.h"
 #include "rules/lookup.h"
 #include "rules/quest_counting.h"
 #include "rules/quest_state.h"
+#include "rules/record_search.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/quest_row.h"
 #include "server/administration.h"
@@ -63,6 +67,10 @@ struct Questing : drive::Driver {
       Tap("clockImage");
       Wait(0.1);
     }
+  }
+  bool Showing(std::string_view path) const {
+    const Node* node = Find(path);
+    return node && node->active_in_hierarchy();
   }
   // The daily quests whose own reward waits.
   static int Achieved() {
@@ -211,6 +219,28 @@ TEST(QuestPanel, ATabBadgeMarksOnlyQuestsThatItLists) {
   game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
   EXPECT_TRUE(game.Find("Reward_Button"));
   EXPECT_TRUE(game.Find("Quest_Tab_0/Menu_Dot_OJ"));
+}
+
+// A ladder whose every step is claimed shows its last step done, under the cover, with no button.
+TEST(QuestPanel, AFinishedAchievementLiesUnderTheCover) {
+  Questing game("mid");
+  constexpr int kGroup = 1;
+  int last = 0;
+  while (rules::AchievementRow(Tables(), kGroup, last + 1)) ++last;
+  ASSERT_GT(last, 0);
+  game.Edit([&](rules::Account& account) {
+    rules::FindOrAdd(account.sQuestData->AchievementInfo, &AchievementInfo::GroupIdx, kGroup)->Step = last;
+  });
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_2\nwait 0.2");
+  const Node* finished = nullptr;
+  for (const Node* row : game.Get("List_Transform").children()) {
+    if (row->active() && row->Get<Quest_list_Script>()->QuestIdx == kGroup) finished = row;
+  }
+  ASSERT_TRUE(finished);
+  EXPECT_TRUE(finished->Find("Complete_OJ")->active());
+  EXPECT_TRUE(finished->Find("Block_OJ")->active());
+  EXPECT_FALSE(finished->Find("Reward_Button")->active());
+  EXPECT_FALSE(finished->Find("Move_Button")->active());
 }
 
 }  // namespace
@@ -438,6 +468,86 @@ TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
     for (const auto& event : game.game().services.analytics.events())
       reported += event.name == "Klv_DailyQuest_Ad_Reward";
     EXPECT_EQ(reported, 1) << "the advert reward is reported once";
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A development build without the advert test, for as long as it lives.
+struct DevelopmentBuild {
+  DevelopmentBuild() {
+    ClientBuildSetting::Instance().buildType = BuildType::Develop;
+    ClientBuildSetting::Instance().isAdTest = false;
+  }
+  ~DevelopmentBuild() { ClientBuildSetting::Instance() = kept; }
+  ClientBuildSetting kept = ClientBuildSetting::Instance();
+};
+
+// A development build without the advert test shows no advert: the advert reward is paid at once, after the same short
+// wait, and a toast says that the account has no advert package.
+TEST(QuestPanel, ADevelopmentBuildPlaysTheAdvertOutAtOnce) {
+  Questing game("mid");
+  int quest = 0;
+  game.Edit([&](rules::Account& account) {
+    ForEachDailyQuest(account, [&](auto& info, const cQuestBase& row) {
+      if (!quest && row.AdsRewardIDX > 0 && row.OpenStageNumber <= account.MainStageData->MaxClearId) {
+        quest = info.QuestIdx;
+        info.State = QST_AdsActiveQuestAchieve;
+      }
+    });
+  });
+  ASSERT_NE(quest, 0);
+  ASSERT_FALSE(Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff));
+  // The advert service would fail to show one: only the development path can pay.
+  game.game().services.adverts.outcome = platform::AdvertOutcome::DisplayFails;
+  const DevelopmentBuild build;
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  game.Tap("ADReward_Button");
+  game.Wait(0.1);
+  ASSERT_TRUE(game.Showing("NOTICE_MESSAGE_UI_Panel/contentText"));
+  EXPECT_EQ(game.TextOf("NOTICE_MESSAGE_UI_Panel/contentText"), "광고패키지 없음 / None_AD_Package");
+  EXPECT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve) << "the claim waits a moment";
+  game.Wait(1);
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// An advert draw of the roulette is drawn without an advert in a development build without the advert test, with a
+// toast about the advert package, and for an account that skips adverts; either way after the short wait of a watched
+// advert.
+TEST(Roulette, AnAdvertDrawWithoutAnAdvertWaitsAMoment) {
+  for (const bool development : {true, false}) {
+    SCOPED_TRACE(development ? "development build" : "advert package");
+    Questing game("mid");
+    game.Edit([&](rules::Account& account) {
+      const auto& roulette = account.sRoulettes.at(0);
+      roulette->DrawCount = 1;  // the next draw is the first advert draw
+      roulette->NextDrawTime = UpdateInfo::ServerTime().AddHours(-1);
+      account.sPlayerData->IsAdsSkip = !development;
+    });
+    // The advert service would fail to show one.
+    game.game().services.adverts.outcome = platform::AdvertOutcome::DisplayFails;
+    std::optional<DevelopmentBuild> build;
+    if (development) build.emplace();
+    game.Run("tap Roulette_Button\nwait 0.8");
+    const int draws = Store().sRoulettes.at(0)->DrawCount;
+    const int asked = game.server().RequestCount(PacketId::GetRouletteItem);
+    game.Tap("Active_Button_OJ");
+    game.Wait(0.2);
+    EXPECT_EQ(game.server().RequestCount(PacketId::GetRouletteItem), asked) << "the draw waits a moment";
+    EXPECT_EQ(game.Showing("NOTICE_MESSAGE_UI_Panel/contentText"), development);
+    if (development) {
+      EXPECT_EQ(game.TextOf("NOTICE_MESSAGE_UI_Panel/contentText"), "광고패키지 없음 / None_AD_Package");
+    }
+    game.Wait(1);
+    drive::AwaitReplies(game);
+    game.Wait(5);
+    EXPECT_EQ(Store().sRoulettes.at(0)->DrawCount, draws + 1);
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
 }

@@ -68,6 +68,7 @@ TEST(Ranking, EachPodiumCardShowsThePlayerOfItsMedal) {
     ASSERT_GE(rank, 1u);
     EXPECT_EQ(card.Find<Text>("nameText")->text(), UserDataModel::ConvertName(ranked.at(rank - 1)->NickName))
         << "medal " << medal;
+    EXPECT_FALSE(card.Find("guildText")) << "a card names no guild";
   }
 }
 

@@ -57,7 +57,7 @@ void Tech_Quest_Panel_Script::Init_List() {
 void Tech_Quest_Panel_Script::ShowGroup(Quest_list_Script& row, const cAchievementBase& step) {
   row.QuestIdx = step.AchievementGroupIDX;
   row.ShowGoal(step.QuestExplain, step.PurposeCount, Store().RDT_Check(step.RecordDataUseType), step.PurposeCount);
-  row.ShowRewards(step.RewardIDX);
+  row.ShowRewards(step.RewardIDX, true);
   row.ShowState(StateOf(step));
   row.Move_Button->clicked.Clear();
   row.Move_Button->clicked.Add(this, [this, target = step.NaviPositionType] { OnClick_Move(target); });

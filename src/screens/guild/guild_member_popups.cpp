@@ -79,7 +79,7 @@ void GuildRankMemberSlot::Input() {
 }
 
 void GuildRankMemberSlot::End(const std::string& text) {
-  if (data && text != data->MemberComment) Model().SendComment(text);
+  if (data && text != prevComment) Model().SendComment(text);
 }
 
 void GuildDelegationSlot::InitUI() {

@@ -43,8 +43,7 @@ void GuildDiaRankSlot::InitUI() {
     const cGuild_DiaDrawReward* prize = PrizeRow(data.rewardIdx);
     place.SetText(Format("{0}%", prize ? static_cast<int>(prize->DiaProvideRatio * 100.0f) : 0));
   } else {
-    // The medal says the place by itself.
-    place.SetText(top ? "" : std::to_string(data.rank));
+    place.SetText(std::to_string(data.rank));
   }
   portrait->Show(data.profile, data.frame);
   nickName->SetText(UserDataModel::ConvertName(data.nickName));
@@ -153,8 +152,6 @@ void GuildPaybackPage::CheckButton() {
   const bool can = listed && !model.myDiaRank->IsGetMemberReward &&
                    model.detail->DiaPayback >= GameConst::GUILD_DRAW_ACTIVATION_DIA_COST;
   lottoButton->SetActive(can);
-  drawnObj->SetActive(listed && model.myDiaRank->IsGetMemberReward &&
-                      model.detail->DiaPayback >= GameConst::GUILD_DRAW_ACTIVATION_DIA_COST);
   if (vovDot) vovDot->SetActive(can);
 }
 

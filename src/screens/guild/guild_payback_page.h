@@ -84,7 +84,6 @@ class GuildPaybackPage : public GuildPage {
   WIDGET_LIST(GuildLotterySlot, lotteryList);
   WIDGET(GuildDiaRankScroll, rankScroll);
   WIDGET(Node, lottoButton);
-  WIDGET(Node, drawnObj);  // the player has drawn today
   WIDGET(Node, voidResult);
   WIDGET(Node, voidList);
 

@@ -12,6 +12,7 @@ struct AdvertClaim {
   double release_after = 0;        // an advert closed unpaid gives the screen back after this many seconds
 };
 
-// Shows the advert, or, for an account that skips adverts, pays at once. False, with the no-advert notice shown, when
-// none is ready; `released` has then run.
+// Shows the advert, or, for an account that skips adverts and in a development build without the advert test, plays a
+// paid advert out at once: the pay-out follows the same short wait. False, with the no-advert notice shown, when none
+// is ready; `released` has then run.
 bool ShowAdvertFor(Component* owner, AdvertClaim claim);

@@ -114,7 +114,7 @@ void GUIDEQUEST_UI_Panel_Script::Init_List(int day) {
     // A goal of a state (a level reached) names its level; one of a count, the count.
     const int figure = row->PurposeCount > 1 ? row->PurposeCount : row->RepeatCount;
     view.ShowGoal(row->QuestExplain, figure, info.Count, row->RepeatCount);
-    view.ShowRewards(row->RewardIDX);
+    view.ShowRewards(row->RewardIDX, false);
     view.ShowState(locked ? State::Locked : StateOf(info.State));
     view.Move_Button->clicked.Clear();
     view.Reward_Button->clicked.Clear();

@@ -133,8 +133,8 @@ int Quest_UI_Panel_Script::FillQuests(eQuestGroupType group) {
     Quest_list_Script& view = Quest_List.Show(shown++);
     view.QuestIdx = info->QuestIdx;
     view.ShowGoal(row->QuestExplain, row->PurposeCount, info->Count, row->RepeatCount);
-    view.ShowRewards(info->State == QST_AdsActiveQuestAchieve && row->AdsRewardIDX > 0 ? row->AdsRewardIDX
-                                                                                       : row->RewardIDX);
+    view.ShowRewards(
+        info->State == QST_AdsActiveQuestAchieve && row->AdsRewardIDX > 0 ? row->AdsRewardIDX : row->RewardIDX, false);
     view.ShowState(state);
     view.Move_Button->clicked.Clear();
     view.Move_Button->clicked.Add(this, [this, target = row->NaviPositionType] { OnClick_Move(target); });
@@ -181,8 +181,8 @@ int Quest_UI_Panel_Script::FillAchievements() {
     view.QuestIdx = group;
     view.ShowGoal(step->QuestExplain, step->PurposeCount, Store().RDT_Check(step->RecordDataUseType),
                   step->PurposeCount);
-    view.ShowRewards(step->RewardIDX);
-    view.ShowState(done ? State::Complete : claimable ? State::Claimable : State::InProgress);
+    view.ShowRewards(step->RewardIDX, false);
+    view.ShowState(done ? State::Finished : claimable ? State::Claimable : State::InProgress);
     view.Move_Button->clicked.Clear();
     view.Move_Button->clicked.Add(this, [this, target = step->NaviPositionType] { OnClick_Move(target); });
     view.Reward_Button->clicked.Clear();

@@ -196,6 +196,5 @@ void AttendanceVC::OnEnabled(bool value) {
       slot->RecvResult(slot->data.days <= board->ReceiveCount ? State::Receive : State::Active);
     }
   }
-  Claim_Button->SetInteractable(DataModelManager::CanAttendacneData(attendanceType));
   serverDelay = false;
 }

@@ -87,7 +87,6 @@ class AttendanceVC : public PopupUIBase, public IEnable {
   WIDGET(Localizer, nameLocal);
   WIDGET(Localizer, descriptionLocal);
   WIDGET(ScrollView, scroll);
-  WIDGET(Button, Claim_Button);
   WIDGET_LIST(AttendanceSlot, slots);
   WIDGET_LIST(Node, slotLine);
   eAttendanceType attendanceType = eAttendanceType::ADT_None;

@@ -82,11 +82,13 @@ void BoxConsumeVC::UpdateItem(bool initial) {
   CheckButton();
 }
 
+// The repeat is offered at the most that one request opens. A count of one switches it off, even mid-run; another
+// count below the most switches it off unless a run is going.
 void BoxConsumeVC::CheckButton() {
   consumeText->SetText(std::to_string(consume));
   const bool at_most = consume == maxAmount;
   autoActiveObj->SetActive(maxAmount == GameConst::ITEMBOX_MAX_OPENS && at_most);
-  if (!autoActiveObj->active() && !isRepeat) {
+  if (!at_most && (consume == 1 || !isRepeat)) {
     isAuto = false;
     autoImage->SetActive(false);
   }

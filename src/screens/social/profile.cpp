@@ -157,8 +157,8 @@ void ProfileVC::OpenUI() {
     cur[page] = equipped == eItemType::IT_None ? kPageKinds[page].fallback : equipped;
     prev[page] = IndexOf(*lists[page], cur[page]);
   }
-  curPage = 0;
   OnClickPanel(0);
+  CheckAllButotn();
 }
 
 void ProfileVC::OnLanguage() {

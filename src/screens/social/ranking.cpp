@@ -79,7 +79,6 @@ void RankerModelUI::Initialize(const RankingData& entry, int index) {
   const auto power = PowerOf(entry.CombatPower);
   powerText->SetText(UiText(ui_text::kPowerText, power ? BigInteger_Script::BigInteger_Text_1(*power) : ""));
   stageText->SetText(screens::StageLabel(entry.PrimePoint));
-  ShowGuild(entry, *guildText, *guildImage);
 }
 
 void RankerModelUI::OnClickAction() {

@@ -28,8 +28,6 @@ class RankerModelUI : public Component {
   WIDGET(Text, levelText);
   WIDGET(Text, powerText);
   WIDGET(Text, nameText);
-  WIDGET(Text, guildText);
-  WIDGET(Image, guildImage);
 
   Action action;
   RankingData data;

@@ -3,17 +3,19 @@
 #include "engine/widgets/widgets.h"
 #include "screens/widgets/reward_row.h"
 
-// A goal with its progress, its first two rewards and the button that its state calls for. Its template is "QuestRow".
+// A goal with its progress, its first reward (or two) and the button that its state calls for. Its template is
+// "QuestRow".
 class Quest_list_Script : public Component {
  public:
   // `None` shows no button. `Inactive`: not available yet, under the cover; `Locked`: the cover alone. `Advert`: the
   // quest's own reward is taken, and an advert claims the rest; `FreeAdvert`: an account that skips adverts claims the
-  // rest without one.
-  enum class State { None, InProgress, Inactive, Locked, Claimable, Complete, Advert, FreeAdvert };
+  // rest without one. `Finished`: the done mark under the cover, for a ladder with no step left.
+  enum class State { None, InProgress, Inactive, Locked, Claimable, Complete, Advert, FreeAdvert, Finished };
 
   // `explain` is a key of the "QUEST" texts, which names `figure`; the bar shows `count` of `target`.
   void ShowGoal(int explain, int figure, int count, int target) const;
-  void ShowRewards(int reward_idx) const;
+  // The first reward of `reward_idx`, and with `with_second` its second one beside it.
+  void ShowRewards(int reward_idx, bool with_second) const;
   void ShowState(State state) const;
 
   WIDGET(Button, Move_Button);

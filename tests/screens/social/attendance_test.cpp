@@ -3,6 +3,7 @@
 #include "account/data_model_manager.h"
 #include "account/store.h"
 #include "drive/session.h"
+#include "engine/widgets/button.h"
 #include "protocol/messages/ids.h"
 #include "screens/social/attendance_board.h"
 #include "server/administration.h"
@@ -46,8 +47,10 @@ TEST_F(Attendance, AClaimPaysEveryReadyDayInOneRequestAndMarksThemClaimed) {
   EXPECT_TRUE(game.Find("Reward_Popup_UI(Clone)"));
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 
-  // Nothing is left to claim, so a second press sends nothing.
-  game.Run("tap Reward_Popup_UI(Clone)\nwait 1\ntap Claim_Button\nwait 1");
+  // Nothing is left to claim, so a second press, which the button still takes, sends nothing.
+  game.Run("tap Reward_Popup_UI(Clone)\nwait 1");
+  EXPECT_TRUE(game.Get("Claim_Button").Get<Button>()->interactable());
+  game.Run("tap Claim_Button\nwait 1");
   EXPECT_EQ(game.server().RequestCount(PacketId::GetAttendanceEventReward), 1);
 }
 

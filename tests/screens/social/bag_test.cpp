@@ -98,6 +98,18 @@ TEST_F(Bag, ARefusedOpeningStopsTheRepeatAndKeepsTheStock) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// Sliding the count down to one during a repeat ends the repeat after the opening under way.
+TEST_F(Bag, ACountOfOneEndsARepeat) {
+  OpenBoxes(100);
+  game.Run("tap autoActiveObj\ntap openButton");
+  game.Until([&] { return Opened() == 1; }, 10, "the first opening");
+  BoxPopup().OnSlideAmount(1);
+  game.Run("wait 4");
+  EXPECT_FALSE(BoxPopup().repeating());
+  EXPECT_EQ(Opened(), 1);
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
 TEST_F(Bag, OneBoxIsOpenedSinglyWithTheSliderFixed) {
   OpenBoxes(1);
   EXPECT_EQ(BoxPopup().count(), 1);
