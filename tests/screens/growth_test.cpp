@@ -182,6 +182,27 @@ TEST(Growth, ALevelPressEndsWithItsOwnBurst) {
 
 // Levels paid during a hold are sent when the panel closes under the finger, and dropped unsent when the game is
 // entered again, so that the server's account holds either way.
+// A stat point row at its top shows its mark in place of its cap; the rows below it keep the cap.
+TEST(Growth, AStatPointRowAtItsTopShowsItsMarkInPlaceOfItsCap) {
+  Growing game;
+  const auto& effects = Tables().CharacterEffect_DataTable.CharacterStatsEffect;
+  ASSERT_GE(effects.size(), 2u);
+  const cCharacterStatsEffect& full = effects[0];
+  const cCharacterStatsEffect& open = effects[1];
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    account.sCharacterData->Status[full.EffectType] = full.MaxLevel;
+    account.sCharacterData->Status[open.EffectType] = 0;
+  });
+  drive::Reenter(game);
+  game.ShowTab(1);
+  const std::string top = "Stat_Row_" + std::to_string(full.Order) + "/";
+  const std::string below = "Stat_Row_" + std::to_string(open.Order) + "/";
+  EXPECT_TRUE(game.Find(top + "MaxLevel_OJ"));
+  EXPECT_FALSE(game.Find(top + "Max_Text"));
+  EXPECT_FALSE(game.Find(below + "MaxLevel_OJ"));
+  EXPECT_TRUE(game.Find(below + "Max_Text"));
+}
+
 TEST(Growth, AHoldEndsWithThePanelOrTheSession) {
   {
     Growing game;

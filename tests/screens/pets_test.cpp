@@ -268,6 +268,22 @@ TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
   EXPECT_TRUE(driver.Find("effectUI/content/EffectRow"));
 }
 
+// A member not held is locked in its set's row; the reward popup shows the members as the row drew them, unlocked.
+TEST_F(Pets, OnlyTheSetsRowLocksAMemberNotHeld) {
+  const eItemType member = DataTables::instance().Pet_DataTable.PetSetRewardGroup.begin()->ItemType;
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    std::erase_if(account.sPetData, [&](const auto& pet) { return pet->ItemType == member; });
+  });
+  drive::Reenter(driver);
+  driver.Tap("Pet_Button");
+  driver.Tap("Set_Tab");
+  EXPECT_TRUE(driver.Find("setList/petSlot/lockImage"));
+  driver.Tap("Rewards_Button");
+  ASSERT_TRUE(driver.Find("PetSetReward_Popup_UI"));
+  EXPECT_TRUE(driver.Find("PetSetReward_Popup_UI/petSlot"));
+  EXPECT_FALSE(driver.Find("PetSetReward_Popup_UI/petSlot/lockImage"));
+}
+
 TEST_F(Pets, ASetsRewardIsClaimedOnceAndPaidEvenWhenItsPopupHasClosed) {
   driver.Tap("Set_Tab");
   driver.Tap("Rewards_Button");

@@ -105,18 +105,46 @@ TEST(RelicScreen, TheAntiquityTabIsMarkedFromItsStageOn) {
   EXPECT_TRUE(game.Find("legendvovDotObj"));
 }
 
-// A held button makes one attempt after another, each once the previous one is answered.
+// A held button makes one attempt after another, each once the previous one is answered: the first at 0.3 s, the
+// next 0.2 s of held time after the last one's reply.
 TEST(RelicScreen, AHoldRepeatsAttemptsThatWaitForTheirReplies) {
   Relics game;
   game.Edit(10, 40);
   game.ShowTab();
-  game.Run("hold upgradeButton 1.5");
-  drive::AwaitReplies(game);
-  game.Wait(0.3);
-  const int64_t attempts = 40 - game.Copies();
+  const auto attempts_of_a_hold = [&](double seconds) {
+    const int64_t copies = game.Copies();
+    game.Run("hold upgradeButton " + std::to_string(seconds));
+    drive::AwaitReplies(game);
+    game.Wait(0.3);
+    return copies - game.Copies();
+  };
+  EXPECT_EQ(attempts_of_a_hold(0.7), 2);
+  const int64_t attempts = attempts_of_a_hold(1.5);
   EXPECT_GE(attempts, 3);
   EXPECT_LE(attempts, 7);  // no faster than one every 0.2 s after the first 0.3 s
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The next value is written as the current one is, and is what the row reads once the level has risen.
+TEST(RelicScreen, TheNextValueReadsAsTheNextLevelsValue) {
+  Relics game;
+  game.Edit(10, 5);
+  game.ShowTab();
+  const std::string next = game.TextOf("ancientRows/RelicRow[0]/nextValue");
+  game.Edit(11, 5);
+  game.ShowTab();
+  EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/curValue"), next);
+}
+
+// An attempt's card plays on when the other tab is shown.
+TEST(RelicScreen, AnAttemptsCardOutlastsATabSwitch) {
+  Relics game;
+  game.Edit(10, 5);
+  game.ShowTab();
+  game.Tap("upgradeButton");
+  drive::AwaitReplies(game);
+  game.Run("tap antiquityTab\nwait 0.1");
+  EXPECT_TRUE(game.Find("resultList/success") || game.Find("resultList/fail"));
 }
 
 // At its top a relic's row still reads its value as the next one, its copies against its row's cost and its chance.

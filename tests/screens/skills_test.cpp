@@ -49,6 +49,8 @@ TEST_F(Skills, ALockedSkillSaysWhatOpensIt) {
   ASSERT_TRUE(popup);
   driver.Tap("SkillSlot[8]");
   ASSERT_TRUE(driver.Find("lockButotn")) << "the ninth skill opens at a level that the account has not reached";
+  EXPECT_TRUE(driver.Find("SkillSlot[8]/lockedObj"));
+  EXPECT_TRUE(driver.Find("SkillSlot[8]/skillObj/iconImage")) << "the skill's picture shows under its lock";
   driver.Tap("lockButotn");
   driver.Wait(0.2);
   EXPECT_EQ(driver.TextOf("contentText"), "Reach Lv.370");

@@ -2,6 +2,8 @@
 
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "foundation/localize.h"
 #include "rules/amounts.h"
 #include "rules/collection.h"
@@ -116,12 +118,16 @@ TEST(Summons, TheLevelRisesOnceAReplyAndItsRewardIsClaimedOnce) {
     EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, 5);
     EXPECT_EQ(game.TextOf("summonLevelText"), Localize::Format("UI", 27, 2));
 
+    EXPECT_TRUE(game.Find("rewardEffect"));
     const int64_t diamonds = Store().Get_Currency(IT_Dia);
     game.Tap("rewardButton");
     drive::AwaitReplies(game);
     game.Wait(1);
     EXPECT_EQ(Summoning::Record(SST_Weapon).LevelRewarded, 2);
     EXPECT_GT(Store().Get_Currency(IT_Dia), diamonds);
+    // Nothing is left to claim: the mark goes, and the button stays ready for the next level.
+    EXPECT_FALSE(game.Find("rewardEffect"));
+    EXPECT_TRUE(game.Get("rewardButton").Get<Button>()->interactable());
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
 }
@@ -178,6 +184,25 @@ TEST(Summons, TheAutomaticSummonRunsUntilThePriceRunsOut) {
   }
 }
 
+// A long reveal leaves its list at the top: the cells come in below, and the list scrolls once the reveal is over.
+TEST(Summons, ALongRevealLeavesItsListAtTheTop) {
+  Summoning game;
+  game.Edit([](rules::Account& account) {
+    OpenSummons(account);
+    rules::SummonRecord(account, SST_Weapon)->Level = std::max(GameConst::WEAPON_SUMMON_100TIMES_BUTTON_OPEN_LEVEL, 2);
+    account.Finance_Client[IT_Dia] = 1'000'000;
+  });
+  game.OpenSummon();
+  game.Summon("sendButton[0]");
+  game.Tap("summonButton[3]");
+  game.Wait(8);
+  drive::AwaitReplies(game);
+  auto* scroll = game.Get("SummonResult_Popup_UI/scroll").Get<ScrollView>();
+  ASSERT_TRUE(scroll);
+  EXPECT_GT(scroll->content()->size().y, scroll->viewport()->size().y) << "the cells fill more than the view";
+  EXPECT_EQ(scroll->offset().y, 0);
+}
+
 // The rates open on the rarities for a kind with levels; a relic kind keeps whichever page was last shown.
 TEST(SummonRates, ARelicKindKeepsThePageThatWasLastShown) {
   Summoning game("mid");
@@ -231,6 +256,28 @@ TEST(StoneExchange, TheMostThatTheStonesPayForIsExchangedAlikeOnBothSides) {
     EXPECT_EQ(Store().Get_Currency(IT_TierGrowthStone02), next + 5);
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
+}
+
+// A row writes the stones held in full against the price of one exchange, short or not.
+TEST(StoneExchange, ARowWritesTheStonesHeldInFull) {
+  Summoning game;
+  // The first row of the promotion stones' tab.
+  const cShopGoods* goods = Tables().Shop_DataTable.ShopGoods.FindIf([](const cShopGoods& each) {
+    return each.ShopType == eShopType::ST_Exchange && each.ItemType >= IT_TierGrowthStone01 &&
+           each.ItemType <= IT_TierGrowthStone06;
+  });
+  ASSERT_TRUE(goods);
+  const auto row = [&](int64_t held) {
+    game.Edit([&](rules::Account& account) {
+      account.MainStageData->MaxClearId = std::max(account.MainStageData->MaxClearId, GameConst::SHOP_OPEN_STAGE);
+      account.Finance_Client[goods->ItemType] = held;
+    });
+    game.Run("tap Menu_Button\nwait 0.5\ntap Exchange_Button\nwait 0.6");
+    return game.TextOf("ExchangeRow[0]/amountText");
+  };
+  EXPECT_EQ(row(12'345), "12345/" + std::to_string(goods->Price));
+  PopupUIManager::CloseForcePopup();
+  EXPECT_EQ(row(0), "0/" + std::to_string(goods->Price));
 }
 
 }  // namespace

@@ -122,6 +122,11 @@ TEST(Tutorial, TheCrystalQuestEndsAtTheFirstCrystalLevel) {
   EXPECT_EQ(game.Advice(), "Open the Crystals tab.");
   game.TapAndWait("Growth_Tab_3");
   EXPECT_EQ(game.Advice(), "Pick a crystal to empower.");
+  // The vov crystal is not the one to pick: its panel puts the tutorial aside, and closing it leads back.
+  game.TapAndWait("Crystal_Tab/Overview/Crystal_1/Stone_Button");
+  EXPECT_EQ(game.Advice(), "");
+  game.TapAndWait("Crystal_Back_Button");
+  EXPECT_EQ(game.Advice(), "Pick a crystal to empower.");
   game.TapAndWait("Crystal_Tab/Overview/Crystal_2/Stone_Button");
   EXPECT_EQ(game.Advice(), "Upgrade it to awaken its power!");
   game.TapAndWait("Detail_OJ/Upgrade_Button");

@@ -61,7 +61,8 @@ void StoneSlotUI::InitUI() {
 }
 
 void StoneSlotUI::UpdateUI() {
-  amountText->SetText(screens::CostText(Store().Get_Currency(data_.beforeItem.ItemType), data_.beforeItem.Amount));
+  amountText->SetText(Localize::Format("UI", ui_text::kFractionText, Store().Get_Currency(data_.beforeItem.ItemType),
+                                       data_.beforeItem.Amount));
 }
 
 void StoneSlotUI::SetSelect(std::function<void(const StoneExchangeData&, int)> action) {

@@ -46,14 +46,15 @@ bool Reached(int set, int level) {
   });
 }
 
-void ShowMembers(const std::vector<Ref<ItemSlot>>& slots, const std::vector<eItemType>& members) {
+// Each member with the stars of its grade once held; a set's row also locks the members not held.
+void ShowMembers(const std::vector<Ref<ItemSlot>>& slots, const std::vector<eItemType>& members, bool locks) {
   for (size_t i = 0; i < slots.size(); ++i) {
     slots[i]->node()->SetActive(i < members.size());
     if (i >= members.size()) continue;
     slots[i]->Initialize(ItemSlotData{.itemType = members[i], .star = 0}, static_cast<int>(i));
     const auto owned = Store().FindPet(members[i]);
     const bool held = owned && owned->Amount >= 1;
-    slots[i]->SetLock(!held);
+    if (locks) slots[i]->SetLock(!held);
     if (held) slots[i]->ChangeValue(ItemSlotData{.star = owned->Grade});
   }
 }
@@ -72,7 +73,7 @@ void PetSetSlotUI::InitUI() {
   if (type.empty() || effects.empty()) return node()->SetActive(false);
   min = effects.front()->PetGrade;
   max = effects.back()->PetGrade;
-  ShowMembers(petSlot, type);
+  ShowMembers(petSlot, type, true);
   curGrade = DataModelManager::CurPetAbility(data);
   UpdateUI();
 }
@@ -89,7 +90,7 @@ void PetSetSlotUI::UpdateUI() {
     descriptText->SetText("");
     percentText->SetText("");
   }
-  ShowMembers(petSlot, type);
+  ShowMembers(petSlot, type, true);
   for (size_t i = 0; i < petSlot.size() && i < type.size(); ++i) {
     const auto owned = Store().FindPet(type[i]);
     petSlot[i]->SetActive(owned && owned->Amount >= 1 && owned->Grade < curGrade);
@@ -144,7 +145,7 @@ void PetSetRewardUI::OnCreate() {
 
 void PetSetRewardUI::Initialize(int set) {
   idx = set;
-  ShowMembers(petSlot, Members(set));
+  ShowMembers(petSlot, Members(set), false);
   int k = 0;
   for (const auto& row : Tables().Pet_DataTable.PetSetReward) {
     if (row.PetISetRewardGroupIDX != set || k >= std::ssize(rewardSlot)) continue;

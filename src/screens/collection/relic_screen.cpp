@@ -68,8 +68,11 @@ void RelicSlot::Bind(RelicUIManager& screen, const rules::RelicFamily& family, e
   failedEffect->SetActive(false);
   SellButton(false);
   auto& hold = *upgradeButton->Get<HoldButton>();
+  hold.SetInterval(GameConst::RELIC_ITEM_PRESS_DEFAULT_VALUE);
   hold.step = {this, [this] { return Step(); }};
   hold.finished = {this, [this](int) { sent_in_press_ = false; }};
+  // The held time stands still while any attempt of the list awaits its reply.
+  hold.paused = {this, [this] { return screen_ && screen_->Waiting(*family_); }};
   const cRelicDisplay* display = Display();
   if (!display) {
     node()->SetActive(false);
@@ -115,7 +118,7 @@ void RelicSlot::UpdateUI() {
   const bool top = level >= display->MaxLv;
   levelText->SetText(Localize::Format("UI", ui_text::kLevelOfMostText, level, display->MaxLv));
   curValue->SetText(screens::EffectValueText(relic_, row->AbilityValue));
-  nextValue->SetText(screens::NextEffectValueText(relic_, (next ? next : row)->AbilityValue));
+  nextValue->SetText(screens::EffectValueText(relic_, (next ? next : row)->AbilityValue));
   // The copies held against those a level takes, no copy at all standing out.
   const std::string held = owned == 0 ? std::string("<color=vov>0</color>") : std::to_string(owned);
   relicAmountText->SetText(Localize::Format("UI", ui_text::kFractionText, held, row->ConsumableItemCount));
@@ -181,7 +184,6 @@ void RelicUIManager::InitUI() {
 
 void RelicUIManager::OnClickTap(bool antiquity) {
   ShowingRelic = antiquity;
-  for (const Ref<RelicResultVC>& result : resultList) result->Off();
   ancientOnImage->SetActive(!ShowingRelic);
   legenOnImage->SetActive(ShowingRelic);
   UpdateUI(false);
@@ -229,6 +231,8 @@ std::vector<Ref<RelicSlot>>& RelicUIManager::SlotsOf(const rules::RelicFamily& f
 const std::set<eEffectType>& RelicUIManager::PendingOf(const rules::RelicFamily& family) const {
   return &family == &rules::AntiquityRelics() ? antique_pending_ : pending_;
 }
+
+bool RelicUIManager::Waiting(const rules::RelicFamily& family) const { return !PendingOf(family).empty(); }
 
 bool RelicUIManager::Busy(const rules::RelicFamily& family, eEffectType relic) const {
   return serverDelay || PendingOf(family).contains(relic);

@@ -89,6 +89,8 @@ class RelicUIManager : public BasicUIBase, public IBuyable, public IEvent {
   bool UpgradeRelic(const rules::RelicFamily& family, eEffectType relic, int index);
   // A sale runs, or the relic's attempt awaits its reply: a held button waits.
   bool Busy(const rules::RelicFamily& family, eEffectType relic) const;
+  // An attempt of the family's list awaits its reply.
+  bool Waiting(const rules::RelicFamily& family) const;
   void SellRelic(const rules::RelicFamily& family, eEffectType relic, int index);
 
   void OnLock(bool locked) override;

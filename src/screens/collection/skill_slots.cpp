@@ -77,7 +77,6 @@ void SkillSlotUI::UpdateSlot() {
   const bool equipped = owned && data.type == eSkillType::ST_Active && rules::InMainDeck(Store(), data.skillIdx);
   equipObj->SetActive(equipped);
   lockedObj->SetActive(data.isLocked);
-  skillObj->SetActive(!data.isLocked);
   vovDotObj->SetActive(data.slotType != SkillSlotData::SlotType::Deck &&
                        (data.isGradeUP || (!data.isOwned && !data.isLocked)));
 }

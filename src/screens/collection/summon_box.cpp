@@ -318,10 +318,7 @@ void SummonBoxVC::UpdateSummonData() {
   if (!summonData.empty()) consumeType = summonData[0]->ConsumItemType;
 }
 
-void SummonBoxVC::ShowLevelReward(bool shown) {
-  rewardEffect->SetActive(shown);
-  rewardButton->SetInteractable(shown);
-}
+void SummonBoxVC::ShowLevelReward(bool shown) { rewardEffect->SetActive(shown); }
 
 void SummonBoxVC::SetButtonsInteractable(bool value) {
   for (SummonButton* button : summonButton) button->button().SetInteractable(value);
@@ -331,7 +328,8 @@ void SummonBoxVC::SetButtonsInteractable(bool value) {
 Routine SummonBoxVC::SummonSequence() {
   isSummon = true;
   PopupUIManager::SavingOn();
-  rewardButton->SetEnabled(false);
+  // The claim waits for the sequence; with nothing to claim, a tap on it after the sequence claims nothing.
+  rewardButton->SetInteractable(false);
   ShowLevelReward(false);
   goldSlot->isStop = diaSlot->isStop = true;
   SetButtonsInteractable(false);
@@ -352,7 +350,7 @@ Routine SummonBoxVC::SummonSequence() {
     co_await RealSeconds(kAutoPause);
     if (!isAutoSummon) break;
   }
-  rewardButton->SetEnabled(true);
+  rewardButton->SetInteractable(true);
   ShowLevelReward(curData->LevelRewarded < curData->Level);
   SetButtonsInteractable(true);
   goldSlot->isStop = diaSlot->isStop = false;
@@ -466,7 +464,6 @@ void SummonBoxVC::InputItem(const SummonSlotData& data, int idx) {
   cell.SetSkipEffect(isSkipEffect);
   cell.Initialize(data, idx);
   if (idx >= maxEffect) cell.EffectOff();
-  scroll->Reveal(*cell.node()->rect());
 }
 
 void SummonBoxVC::EraseItem() { slotList.HideFrom(0); }

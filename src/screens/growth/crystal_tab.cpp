@@ -77,10 +77,11 @@ void VURAVURI_UPGRADE_Panel_Script::OnClick_Material(int num) const {
   Off_Effect();
   Detail_OJ->Open(static_cast<eCrystalType>(num));
   On_Update();
-  if (tutorial::Running() == kCrystalTutorial) {
-    tutorial::Move_Tutorial(4);
-    tutorial::SetFreezing(true);
-  }
+  if (tutorial::Running() != kCrystalTutorial) return;
+  // The tutorial leads to a coloured crystal; the Vov Crystal's panel puts it aside.
+  if (IsVov(static_cast<eCrystalType>(num))) return tutorial::Pause_Tutorial();
+  tutorial::Move_Tutorial(4);
+  tutorial::SetFreezing(true);
 }
 
 void VURAVURI_UPGRADE_Panel_Script::OnClick_Close() const {

@@ -36,6 +36,8 @@ void UPGRADE_GOLD_LIST_R_Script::Show(Values values) {
   New_Dot->SetActive(on_offer && shown_.affordable);
   Active_Button->SetActive(on_offer && shown_.affordable);
   if (Reset) {
+    // A stat point row at its top shows its mark in place of its cap.
+    Max_Text->SetActive(!complete);
     Reset->SetActive(!locked);
     Reset->SetInteractable(shown_.level > 0);
   }

@@ -52,6 +52,7 @@ void HoldButton::OnClick() {
 
 void HoldButton::OnUpdate() {
   if (phase_ != Phase::Pressed && phase_ != Phase::Repeating) return;
+  if (paused && paused()) return;
   waited_ += Clock::Delta();
   if (phase_ == Phase::Pressed) {
     if (waited_ <= delay_) return;

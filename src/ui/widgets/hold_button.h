@@ -27,6 +27,8 @@ class HoldButton : public Control {
 
   // Takes one step; false when it cannot.
   Callback<bool()> step;
+  // While it answers true, the held time stands still.
+  Callback<bool()> paused;
   // A press has ended after this many steps, at least one. The place to send the request.
   Callback<void(int steps)> finished;
   // A press was dropped after at least one step.
