@@ -10,9 +10,11 @@
 #include "account/store.h"
 #include "drive/modes.h"
 #include "drive/session.h"
+#include "foundation/build_settings.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/shop.h"
 #include "platform/analytics.h"
 #include "rules/lookup.h"
@@ -406,6 +408,34 @@ TEST(AdvertBuffs, EachBuffIsTakenThenWatchedForAgainAndEveryPurchaseIsReported) 
     EXPECT_EQ(names(platform::AnalyticsService::Primary, watched), std::vector<std::string>{bought[row]});
   }
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// Where adverts are shown and none can be, the panel says so itself and its buttons stay free; nothing is bought.
+TEST(AdvertBuffs, WithNoAdvertToShowThePanelSaysSoAndBuysNothing) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  game.Tap("AD_List[1]/Button_OJ");
+  game.Settle();
+  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+    store.GetBuffItem(IT_AdBuff02_Gold)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+    account = store.Clone();
+  });
+  game.Wait(1.5);
+  ASSERT_FALSE(game.Find("AD_List[1]/Buff_Duration_OJ"));
+
+  bool& shows_adverts = ClientBuildSetting::Instance().isAdTest;
+  shows_adverts = true;
+  game.game().services.device.reachable = false;
+  game.Tap("AD_List[1]/Button_OJ");
+  game.Wait(0.5);
+  shows_adverts = false;
+  game.game().services.device.reachable = true;
+  ASSERT_TRUE(game.Find("Notice_Popup_UI"));
+  EXPECT_EQ(game.TextOf("descriptionText"), Localize::Format("UI", 523));
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff02_Gold)->Exp, 1);
+  EXPECT_TRUE(game.Get("AD_List[1]/Button_OJ").Get<Button>()->interactable());
 }
 
 // While the trial of advert removal runs, every buff counts at its top level without adverts.
