@@ -509,6 +509,22 @@ TEST(GamePass, FreeRewardsAreClaimedAtOnceAndPassRewardsOnceThePassIsBought) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// The pass page shows, of the two items it names, only those that are costumes.
+TEST(GamePass, ThePageShowsOnlyTheCostumesThatThePassNames) {
+  Shopping game;
+  game.Tap("Pass_Button");
+  game.Settle();
+  const cPassSystemAttribute& first = *DataTables::instance().Quest_DataTable.PassSystemAttribute.First();
+  int costumes = 0;
+  for (const eItemType item : {first.DisplayItemType1, first.DisplayItemType2}) {
+    const cItem* row = rules::ItemRow(DataTables::instance(), item);
+    costumes += row && (row->ItemGroupType == eItemGroupType::IGT_Costume ||
+                        row->ItemGroupType == eItemGroupType::IGT_WeaponCostume);
+  }
+  ASSERT_LT(costumes, 2) << "the first pass names an item that is no costume";
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(game.Find(Format("rewardSlot[{0}]", i)) != nullptr, i < costumes) << i;
+}
+
 }  // namespace
 
 namespace {
