@@ -589,6 +589,24 @@ TEST(NoticeTicker, AMaintenanceWarningCountsDownInWholeHoursAndPutsItselfAwayAft
   EXPECT_FALSE(ticker->isShow) << "an unreadable start shows nothing";
 }
 
+// A running notice keeps itself above a popup that opens after it.
+TEST(NoticeTicker, ARunningNoticeStaysAboveAPopupOpenedAfterIt) {
+  Shopping game;
+  account::hooks::popups::GameNotice(
+      {.NotiType = eSystemAlarmType::SAT_Inspect,
+       .StringKey = 9930,
+       .RepeatCnt = 5,
+       .Param1 = UpdateInfo::ServerTime().AddSeconds(3600).ToString("yyyy-MM-ddTHH:mm:ss")});
+  game.Wait(0.5);
+  GameNoticeUIView* ticker = PopupUIManager::Instance().GameNotice<GameNoticeUIView>();
+  ASSERT_TRUE(ticker && ticker->isAnim);
+  PopupUIManager::OpenNotice().InitContent(ui_text::kNoticeTitleText, ui_text::kNoAdvertText);
+  game.Wait(0.3);
+  const Node& view = *ticker->node();
+  ASSERT_EQ(view.parent(), game.Get("Notice_Popup_UI").parent());
+  EXPECT_EQ(view.sibling_index(), view.parent()->child_count() - 1);
+}
+
 }  // namespace
 
 namespace {
