@@ -146,6 +146,7 @@ void DungeonInfoManager::ShowInfoPanel(eKlvModeType type) {
   if (count < curStage) curStage = std::max(count, 1);
   CheckStageButton();
   ShowInfo(type);
+  if (type == KMT_PetDungeon) petInfo->ScrollToStage(curStage);
 }
 
 void DungeonInfoManager::ShowInfo(eKlvModeType type) {
