@@ -78,7 +78,7 @@ eItemType AI_Attribute_Script::Return_BodyCostume() const {
 }
 
 eItemType AI_Attribute_Script::Return_WeaponCostume() const {
-  if (WeaponCostume != IT_None && WeaponCostume != IT_WeaponCostumeBase) return WeaponCostume;
+  if (WeaponCostume != IT_WeaponCostumeBase) return WeaponCostume;
   return WeaponType == IT_None ? IT_Weapon_Normal_8 : WeaponType;
 }
 

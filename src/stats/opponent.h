@@ -18,7 +18,7 @@ class AI_Attribute_Script final : public stats::FighterStats {
   const Records<CompanionData>& ReturnCompanionSet() const { return sCompanionData; }
   const PetDeck& ReturnPetData() const { return sPetDeck; }
   eItemType Return_BodyCostume() const;
-  // The weapon itself where no costume covers it.
+  // The weapon itself where the plain weapon costume is worn; nothing where no weapon costume is recorded.
   eItemType Return_WeaponCostume() const;
   eVurAvuriEffectType Return_VurAvuriEffect() const override { return Vuravuri; }
   bool Return_VurAvuri_Available() const { return VurAvuriAble; }

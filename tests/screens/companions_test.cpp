@@ -277,6 +277,23 @@ TEST(AllyGallery, TheGlowsFollowTheScroll) {
 }
 
 // The decks button opens every dungeon's decks once the first dungeon is open, and brings the gallery back.
+// The gallery closes with its own sound before the companion screen opens with its own.
+TEST(AllyGallery, ChoosingACompanionClosesTheGalleryWithItsSound) {
+  Allies game;
+  game.Run("tap Companion_Button\nwait 0.5");
+  const auto plays = [](std::string_view name) {
+    return Audio::Get().effect_plays(Audio::Get().Find("14_Sound_File/SE/" + std::string(name)));
+  };
+  const int closes = plays(ui::kCloseSound);
+  const int opens = plays(ui::kOpenSound);
+  game.Tap("Main_List[0]/Button_React");
+  game.Wait(0.3);
+  EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+  EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION));
+  EXPECT_EQ(plays(ui::kCloseSound) - closes, 1);
+  EXPECT_EQ(plays(ui::kOpenSound) - opens, 1);
+}
+
 TEST(AllyGallery, TheDecksButtonLeadsToEveryDungeonsDecksAndBack) {
   Allies game;
   const int gate = Tables().Dungeon_DataTable.Dungeon.First()->StageOpenNumber;

@@ -128,12 +128,16 @@ TEST(Growth, AHeldPressTakesItsPriceAtOnceAndItsLevelsAtTheEnd) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
-// A tap sounds for its step, and again when its levels or points reach the account.
+// A tap sounds for its step, and again when its levels or points reach the account; the step that fills a stat
+// sounds only on arrival.
 TEST(Growth, AnUpgradeSoundsAtItsStepAndAgainWhenItArrives) {
   Growing game;
-  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+  const cCharacterStatsEffect& first =
+      *Tables().CharacterEffect_DataTable.CharacterStatsEffect.Find(&cCharacterStatsEffect::Order, 1);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
     account.Finance_Client[eItemType::IT_Gold] = int64_t{1} << 50;
     account.sCharacterData->StatusPoint = 50;
+    account.sCharacterData->Status[first.EffectType] = first.MaxLevel - 2;
   });
   drive::Reenter(game);
   const auto plays = [](std::string_view name) {
@@ -150,8 +154,30 @@ TEST(Growth, AnUpgradeSoundsAtItsStepAndAgainWhenItArrives) {
   game.Tap("Stat_Row_1/Active_Button");
   game.Step();
   EXPECT_EQ(plays("Sound_Growth_LevelUp") - points, 2);
+  game.Tap("Stat_Row_1/Active_Button");
+  game.Step();
+  EXPECT_EQ(plays("Sound_Growth_LevelUp") - points, 3);
+  EXPECT_EQ(Store().sCharacterData->Status.ValueOr(first.EffectType), first.MaxLevel);
   drive::AwaitReplies(game);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Each level of a press bursts as it is taken, and the press bursts once more when its levels arrive.
+TEST(Growth, ALevelPressEndsWithItsOwnBurst) {
+  Growing game;
+  server::EditAccount(game.server(), Store().AccId,
+                      [](rules::Account& account) { account.sCharacterData->Exp = int64_t{1} << 50; });
+  drive::Reenter(game);
+  game.ShowTab(1);
+  const auto showing = [&](std::string_view path) {
+    const Node* node = game.Find(path);
+    return node && node->active_in_hierarchy();
+  };
+  EXPECT_FALSE(showing("Character_LevelUp_Finish_Effect"));
+  game.Tap("Level_Up_button");
+  game.Step();
+  EXPECT_TRUE(showing("Character_LevelUp_Finish_Effect"));
+  EXPECT_FALSE(showing("Character_LevelUp_Effect"));
 }
 
 // Levels paid during a hold are sent when the panel closes under the finger, and dropped unsent when the game is

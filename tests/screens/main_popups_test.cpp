@@ -17,7 +17,9 @@
 #include "platform/services.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/hud/results/stage_clear_reward.h"
 #include "screens/hud/stages/stage_info.h"
+#include "screens/hud/stages/stage_list.h"
 #include "screens/widgets/item_slots.h"
 #include "screens/widgets/timed_reward_popup.h"
 #include "stats/hero.h"
@@ -120,6 +122,44 @@ TEST(StageList, NumbersItsStagesWithinTheChapter) {
   EXPECT_EQ(game.TextOf("Chapter_Idx"), "Stage 3");
 }
 
+// Opening or turning a chapter brings the selected stage to the strip's left edge; one of the chapter's last six stands
+// four and a half entries and 20 units in, and the strip goes no further than the chapter's end.
+TEST(StageList, ScrollsToTheSelectedStage) {
+  Playing game("mid");
+  MainStageData& progress = *Store().MainStageData;
+  Rect strip;
+  const auto open_on = [&](int stage) {
+    progress.IsBreakThrough = false;
+    progress.LastPlayId = stage;
+    openers::Hud.Stage_UI_Panel_Init();
+    game.Settle();
+    strip = game.Get("Stage_Scroll").rect()->ScreenBounds();
+  };
+  // Where the selected entry's left edge stands, in units of the layout.
+  const auto selected_at = [&] {
+    for (Node* entry : game.Get("Stages").children()) {
+      if (!entry->active() || !entry->Get<Stage_List_Script>()->Select_OJ->active()) continue;
+      const Rect bounds = entry->rect()->ScreenBounds();
+      return (bounds.x - strip.x) / bounds.width * 150;
+    }
+    return -1.f;
+  };
+
+  const int first_of_chapter = (account::BestMainStage() / 50) * 50 + 1;
+  for (const auto& [within, left] : std::vector<std::pair<int, float>>{{1, 0}, {17, 0}, {45, 695}}) {
+    open_on(first_of_chapter + within - 1);
+    EXPECT_NEAR(selected_at(), left, 0.5) << "stage " << within;
+    game.Back();
+  }
+
+  // The previous chapter is open to its end, and its last stage is chosen: the strip stops at the chapter's end.
+  open_on(first_of_chapter);
+  game.Tap("Previous_Arrow");
+  game.Settle();
+  const Rect last = game.Get("StageEntry[49]").rect()->ScreenBounds();
+  EXPECT_NEAR((strip.x + strip.width - last.x - last.width) / last.width * 150, 8, 0.5);
+}
+
 TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {
   Playing game("new");
   New_Attribute_Script& hero = New_Attribute_Script::instance();
@@ -148,6 +188,36 @@ TEST(StageClearReward, TalliesRepeatedAndUnshownEntries) {
     game.Wait(2);
     EXPECT_FALSE(game.Find("RewardUI"));
   }
+}
+
+// A first clear's rows fly to the currency bar as one, shrinking together, and the panel goes as they arrive. A repeat
+// clear's icons hop out of the boss, rising by a frame's step at a time.
+TEST(StageClearReward, FliesItsRewardsToTheCurrencyBarAsOne) {
+  Playing game("new");
+  const auto shown = [&]<class Piece>(Piece*) {
+    std::vector<const Node*> nodes;
+    for (const Piece* piece : game.Get("RewardUI").GetAllBelow<Piece>()) {
+      if (piece->node()->active_in_hierarchy()) nodes.push_back(piece->node());
+    }
+    return nodes;
+  };
+  Store().lastmode = true;
+  openers::Hud.BOSS_Reward_Open_Popup_Init(ManyRewards(3));
+  game.Wait(1.5);
+  const std::vector<const Node*> rows = shown(static_cast<REWARD_LIST_Script*>(nullptr));
+  ASSERT_GT(rows.size(), 1u);
+  for (const Node* row : rows) EXPECT_NEAR(row->local_scale.x, 0.625, 0.01);
+  game.Wait(0.25);
+  EXPECT_TRUE(game.Find("RewardUI"));
+  game.Wait(0.1);
+  EXPECT_FALSE(game.Find("RewardUI"));
+
+  Store().lastmode = false;
+  openers::Hud.BOSS_Reward_Open_Popup_Init(ManyRewards(3));
+  game.Step(10);
+  const std::vector<const Node*> icons = shown(static_cast<RepeatList_Script*>(nullptr));
+  ASSERT_FALSE(icons.empty());
+  for (const Node* icon : icons) EXPECT_FLOAT_EQ(icon->local_position.y, 150);
 }
 
 // The tally lists what the stages have paid since the start or the last reset, which empties it.

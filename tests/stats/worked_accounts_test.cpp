@@ -99,7 +99,7 @@ TEST_F(StatsTest, AnArenaSnapshot) {
   EXPECT_EQ(opponent.Return_Assault_Damage(), 4424);
   EXPECT_EQ(opponent.Return_Companion_AttackPower(kAndy, true), 180);
   EXPECT_NEAR(opponent.Return_MoveSpeed(0), 0.0837, 1e-4);
-  EXPECT_EQ(opponent.Return_WeaponCostume(), kSword);
+  EXPECT_EQ(opponent.Return_WeaponCostume(), eItemType::IT_None);
 
   // The hero's damage is above every band, so the last one corrects both sides.
   store_.NowDungeonModeType = eKlvModeType::KMT_Arena;
@@ -108,8 +108,11 @@ TEST_F(StatsTest, AnArenaSnapshot) {
   EXPECT_EQ(opponent.Return_Final_DEF(), 40);
 
   player.PassiveSkill.clear();
+  player.EquipSlotData.push_back(std::make_shared<EquipSlotData>(
+      EquipSlotData{.SlotType = eEquipmentSlotType::EST_WeaponCostume, .ItemType = eItemType::IT_WeaponCostumeBase}));
   opponent.Get_PVP_AI(player);
   EXPECT_EQ(opponent.Return_Companion_AttackPower(kAndy, true), 120);
+  EXPECT_EQ(opponent.Return_WeaponCostume(), kSword);  // the plain weapon costume shows the weapon
 }
 
 TEST_F(StatsTest, TableOpponents) {

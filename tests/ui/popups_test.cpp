@@ -270,4 +270,23 @@ TEST_F(Popups, TheLoadingScreenShowsWholePercentsAndStopsAtTheLastTip) {
   EXPECT_EQ(driver.TextOf("contentText"), Localize::Format("UI", 853));
 }
 
+// The title starts as dots alone, grows by one every 0.15 s past eleven characters, then starts again from the
+// title; a later opening goes on from where the dots were.
+TEST_F(Popups, TheLoadingTitleGrowsByADotAndStartsAgainFromTheTitle) {
+  const std::string title = Localize::Format("UI", 1);
+  PopupUIManager::OpenPopup(PopupEnum::Loading_UI);
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 300 && CountOf(shown) < 14; ++frame) {
+    driver.Step();
+    if (shown.empty() || shown.back() != driver.TextOf("moveText")) shown.push_back(driver.TextOf("moveText"));
+  }
+  ASSERT_EQ(CountOf(shown), 14);
+  for (int dots = 1; dots <= 12; ++dots) EXPECT_EQ(shown[dots], std::string(dots, '.'));
+  EXPECT_EQ(shown[13], title + ".");
+
+  PopupUIManager::ClosePopup(PopupEnum::Loading_UI);
+  PopupUIManager::OpenPopup(PopupEnum::Loading_UI);
+  EXPECT_EQ(driver.TextOf("moveText"), title + ".");
+}
+
 }  // namespace

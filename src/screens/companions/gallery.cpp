@@ -64,7 +64,7 @@ void COMPANION_SELECT_POPUP_UI_Panel_Script::ShowCondition(Companion_select_list
 
 void COMPANION_SELECT_POPUP_UI_Panel_Script::Choose(eCompanionType companion) const {
   UI_POPUPMANAGER_Script& manager = *UI_POPUPMANAGER_Script::Instance();
-  if (!manager.Off_Popup(false)) return;
+  if (!manager.Off_Popup(true)) return;
   manager.On_POPUP(POPUP_ENUM::PE_COMPANION, {.companion = companion});
 }
 

@@ -94,6 +94,7 @@ void Upgrade_LevelUp_UI_Script::Refresh() {
 void Upgrade_LevelUp_UI_Script::Effect_Off() const {
   StatListTab::Effect_Off();
   Character_LevelUp_Effect->SetActive(false);
+  Character_LevelUp_Finish_Effect->SetActive(false);
 }
 
 // Levels and points reach the account only when their press ends; until then the tab shows them as taken.
@@ -135,6 +136,8 @@ void Upgrade_LevelUp_UI_Script::Level_Up_Success() {
   Level_Increase = 0;
   held_levels_.Send(&Receive_ReqCharLvUp);
   Refresh();
+  Character_LevelUp_Effect->SetActive(false);
+  Replay(Character_LevelUp_Finish_Effect);
   Hud().Lock_Check();
   Hud().New_Dot_Check();
 }
@@ -163,7 +166,8 @@ bool Upgrade_LevelUp_UI_Script::TakeStep(Row& row) {
   const int points = std::min(Value_Selected, effect.MaxLevel - ShownPoints(row.stat));
   if (points < 1 || UnspentPoints() < Value_Selected) return false;
   if (held_points_.Step({.EffectType = row.stat, .UsePoint = points}) != ErrorCode::Success) return false;
-  PlaySound("Sound_Growth_LevelUp");
+  // The step that fills the row sounds only when its points arrive.
+  if (ShownPoints(row.stat) + points < effect.MaxLevel) PlaySound("Sound_Growth_LevelUp");
   AddPending(row, points);
   return true;
 }
@@ -174,7 +178,8 @@ void Upgrade_LevelUp_UI_Script::Commit(eEffectType stat, int points) {
   if (Row* row = RowOf(stat)) Replay(row->Effect_OJ);
   held_points_.Send();
   stats::AfterStatPoints(Hero());
-  Debug::Log(Format("능력치 : {0}, {1}", EnumName(stat), points));
+  const auto* effect = Effects().Find(&cCharacterStatsEffect::EffectType, stat);
+  Debug::Log(Format("능력치 : {0}, {1} , {2}", EnumName(stat), effect ? effect->Order - 1 : -1, points));
 }
 
 void Upgrade_LevelUp_UI_Script::Forget() { held_points_.Drop(); }

@@ -47,7 +47,9 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
   WIDGET(Text, EXP_Percentage);
   WIDGET(Button, Level_Up_button);
   WIDGET(Node, Level_Dot);
+  // Played at each level taken, and once more when the press ends.
   WIDGET(Node, Character_LevelUp_Effect);
+  WIDGET(Node, Character_LevelUp_Finish_Effect);
   WIDGET(Text, Stat_Point_Text);
 
   int Level_Increase = 0;

@@ -59,14 +59,4 @@ void TOP_UI_Script::Gold_Deduct(const BigInteger& amount) {
   Gold_Deduct_num = (Gold_Deduct_num + 1) % Gold_Deduct_Text.size();
 }
 
-Vec2 CurrencyCounter::IconPoint() const { return Icon_Img->node()->rect()->ScreenPoint(); }
-
-Vec2 TOP_UI_Script::LandingFor(eItemType item) const {
-  for (const CurrencyCounter* counter : {Gold_Set.get(), Dia_Set.get(), Enchantstone_Set.get(),
-                                         Conversionstone_Set.get(), Growthstone_Set.get(), CompanionStone_Set.get()}) {
-    if (counter->node()->active_in_hierarchy() && counter->item() == item) return counter->IconPoint();
-  }
-  return button->node()->rect()->ScreenPoint();
-}
-
 void TOP_UI_Script::OnClick_Resource() const { openers::Hud.Resource_Popup_Init({}); }

@@ -14,8 +14,6 @@ class CurrencyCounter : public Component {
   void Refresh();
   void OnClick_Item() const;
   eItemType item() const { return item_; }
-  // The screen point of its icon.
-  Vec2 IconPoint() const;
 
  private:
   void OnEnable() override { Show(item_); }
@@ -38,8 +36,6 @@ class TOP_UI_Script : public Component {
   void Companion_Stone_Support(int kind) const;
   void Gold_Deduct(const BigInteger& amount);
   void OnClick_Resource() const;
-  // Where a reward of the item lands: on the icon of the counter that shows it, or else on the resource check.
-  Vec2 LandingFor(eItemType item) const;
 
   UI_TYPE Current_Type = UI_TYPE::UT_NONE;
   // Opens the resource check; a stage's rewards fly to it.

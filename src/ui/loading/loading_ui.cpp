@@ -19,8 +19,6 @@ constexpr float kTipSeconds = 1.5f;
 void LoadingUI::OpenUI() {
   time = 0;
   isContent = false;
-  text = Localize::Format("UI", ui_text::kLoadingText);
-  moveText->SetText(text);
   contentText->SetText(Localize::Format("UI", ui_text::kPleaseWaitText));
   LoadingEnable(false);
   PopupUIBase::OpenUI();

@@ -17,10 +17,10 @@ namespace {
 
 constexpr float kSpreadSeconds = 0.5f;
 constexpr float kFlightStart = 1;
-// Each piece sets off a little after the one before it, and the last no later than this.
-constexpr float kFlightStagger = 0.07f;
-constexpr float kLastSetsOff = 0.2f;
-constexpr float kLandedScale = 0.45f;
+constexpr float kLastExit = 3;
+constexpr float kLandedScale = 0.5f;
+// A first clear's rows stand a little below their frame until they fly.
+constexpr float kRowsDrop = 25;
 
 // The first three icons of a repeat clear land on one of these sets of slots, which lie well apart.
 constexpr std::array<std::array<int, 3>, 3> kFirstSlots = {{{0, 8, 13}, {10, 11, 15}, {9, 7, 14}}};
@@ -34,22 +34,37 @@ void Tally(const std::vector<FinanceData>& entries) {
   if (power_save && hub.Powersavemode) power_save->Show_RewardList();
 }
 
+// Where a flight that began `seconds` ago and lasts `duration` has got to.
+float FlightProgress(float seconds, float duration) { return Eased(Ease::OutQuad, std::min(seconds / duration, 1.f)); }
+
 }  // namespace
 
 void RepeatList_Script::Position_Init() {
   if (!origin_) origin_ = node()->local_position;
   node()->local_position = {};
   currentTime = 0;
-  hopping_ = true;
+  AccelX = origin_->x / 20;
+  Operation_X = Operation_Y = true;
 }
 
+// The steps are a frame's, whatever its length: up for UpTime, then down until the icon has reached its place.
 void RepeatList_Script::OnUpdate() {
-  constexpr float kHopSeconds = 0.55f;
-  constexpr float kHopHeight = 220;
-  if (!hopping_) return;
+  if (!Operation_X && !Operation_Y) return;
   currentTime += Clock::Delta();
-  const float progress = std::min(currentTime / kHopSeconds, 1.f);
-  node()->local_position = *origin_ * progress + Vec3{0, 4 * kHopHeight * progress * (1 - progress), 0};
+  const Vec3 at = node()->local_position;
+  if (Operation_Y) Operated_Y = currentTime < UpTime ? at.y + AccelY : at.y - Y_Deduct;
+  if (Operation_X) Operated_X = at.x + AccelX;
+  if (Operation_X && (origin_->x > 0 ? Operated_X >= origin_->x : Operated_X <= origin_->x)) {
+    Operation_X = false;
+    Operated_X = origin_->x;
+  }
+  bool write = Operation_X || Operation_Y;
+  if (Operation_Y && currentTime > UpTime && Operated_Y < origin_->y) {
+    Operation_Y = false;
+    Operated_Y = origin_->y;
+    write = Operation_X;
+  }
+  if (write) node()->local_position = {Operated_X, Operated_Y, 0};
 }
 
 void BOSS_REWARD_UI_Panel_Script::UI_Init(const RewardData& reward, Vec2 position, Vec2 TopUI_Position,
@@ -68,22 +83,25 @@ void BOSS_REWARD_UI_Panel_Script::UI_Init(const RewardData& reward, Vec2 positio
   BreakTrough_Root->SetActive(Breakthrough);
   Repeat_Root->SetActive(!Breakthrough);
   if (Breakthrough) {
-    BreakTrough_Root->local_position = {};
+    BreakTrough_Root->local_position = {0, -kRowsDrop, 0};
     ShowRows(entries);
-    ShowWords(false);
   } else {
     Root().SetScreenPoint(position);
     ShowIcons(entries);
   }
+  Start_pos = Root().ScreenPoint();
 }
 
 void BOSS_REWARD_UI_Panel_Script::ShowRows(const std::vector<FinanceData>& entries) {
   for (size_t i = 0; i < std::min(entries.size(), Breakthrough_List.size()); ++i) {
     REWARD_LIST_Script& row = *Breakthrough_List[i];
     row.Show(entries[i].ItemType, entries[i].Amount);
-    pieces_.push_back({.node = row.node(), .item = entries[i].ItemType});
+    pieces_.push_back({.node = row.node()});
   }
+  // Their words wait until they stand apart.
+  ShowWords(false);
   for (Piece& row : pieces_) {
+    row.rest = {};
     row.node->rect()->SetScreenPoint(Root().ScreenPoint());
     row.gathered = row.node->local_position;
   }
@@ -104,7 +122,7 @@ void BOSS_REWARD_UI_Panel_Script::ShowIcons(const std::vector<FinanceData>& entr
     icon.SetActive(true);
     icon.Reward_Icon->SetSprite(item->ItemImg);
     icon.Position_Init();
-    pieces_.push_back({.node = icon.node(), .item = entries[i].ItemType});
+    pieces_.push_back({.node = icon.node()});
   }
 }
 
@@ -124,12 +142,8 @@ void BOSS_REWARD_UI_Panel_Script::OnUpdate() {
 void BOSS_REWARD_UI_Panel_Script::StartFlight() {
   continuous = true;
   for (RepeatList_Script* icon : Repeat_List) icon->StopHop();
-  const TOP_UI_Script* bar = MAIN_R_UI_Script::Instance() ? MAIN_R_UI_Script::Instance()->Top_UI_Script.get() : nullptr;
-  for (Piece& piece : pieces_) {
-    piece.rest = piece.node->local_position;
-    piece.from = piece.node->rect()->ScreenPoint();
-    piece.to = bar ? bar->LandingFor(piece.item) : End_pos;
-  }
+  for (Piece& piece : pieces_) piece.rest = piece.node->local_position;
+  // Gathered on one point, the rows' words would run together.
   ShowWords(false);
 }
 
@@ -143,20 +157,20 @@ void BOSS_REWARD_UI_Panel_Script::ShowWords(bool shown) const {
   }
 }
 
+// The root flies to the currency bar as one, while its pieces draw together on its middle and shrink.
 void BOSS_REWARD_UI_Panel_Script::Fly(float seconds) {
-  const float duration = Breakthrough ? 0.65f : 0.5f;
-  const float later = pieces_.size() > 1 ? std::min(kFlightStagger, kLastSetsOff / (pieces_.size() - 1)) : 0;
-  if (seconds >= later * static_cast<float>(std::max<int>(std::ssize(pieces_) - 1, 0)) + duration) {
-    return OnClick_Exit();
-  }
-  for (size_t i = 0; i < pieces_.size(); ++i) {
-    const Piece& piece = pieces_[i];
-    const float own = std::clamp((seconds - later * static_cast<float>(i)) / duration, 0.f, 1.f);
-    const float progress = Eased(Ease::OutQuad, own);
-    const float scale = own >= 1 ? 0 : Lerp(1.f, kLandedScale, progress);
-    piece.node->rect()->SetScreenPoint(Mix(piece.from, piece.to, progress));
+  const float root_seconds = Breakthrough ? 0.8f : 0.5f;
+  const float shrink_seconds = Breakthrough ? 1 : 0.5f;
+  const float flown = FlightProgress(seconds, root_seconds);
+  const float shrunk = FlightProgress(seconds, shrink_seconds);
+  Root().SetScreenPoint(Mix(Start_pos, End_pos, flown));
+  for (const Piece& piece : pieces_) {
+    const Vec3 middle = Breakthrough ? piece.gathered : Vec3{};
+    piece.node->local_position = Mix(piece.rest, middle, flown);
+    const float scale = Lerp(1.f, kLandedScale, shrunk);
     piece.node->local_scale = {scale, scale, 1};
   }
+  if (seconds >= root_seconds || timer >= kLastExit) OnClick_Exit();
 }
 
 void BOSS_REWARD_UI_Panel_Script::KeepUnderCovers() {

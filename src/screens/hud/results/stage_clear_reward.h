@@ -12,7 +12,7 @@
 class RepeatList_Script : public Component {
  public:
   void Position_Init();
-  void StopHop() { hopping_ = false; }
+  void StopHop() { Operation_X = Operation_Y = false; }
 
   WIDGET(Image, Reward_Icon);
 
@@ -20,14 +20,20 @@ class RepeatList_Script : public Component {
   int StepOrder() const override { return ::StepOrder(SceneStep::kResults); }
   void OnUpdate() override;
 
-  std::optional<Vec3> origin_;
+  std::optional<Vec3> origin_;  // where the template puts it
+  float AccelY = 15;
+  float Y_Deduct = 28;
+  float AccelX = 0;
+  bool Operation_X = false;
+  bool Operation_Y = false;
+  float Operated_X = 0;
+  float Operated_Y = 0;
+  float UpTime = 0.33f;
   float currentTime = 0;
-  bool hopping_ = false;
 };
 
-// Shows what a main stage has paid, flies each piece to its own counter on the currency bar and hides itself. It also
-// keeps the hub's tallies. The pieces fly one after another and without their words, so that they never run together,
-// and they lie under the menu and every popup.
+// Shows what a main stage has paid, flies it to the currency bar and hides itself. It also keeps the hub's tallies. The
+// rows fly without their words, so that they never run together, and everything lies under the menu and every popup.
 class BOSS_REWARD_UI_Panel_Script : public Component {
  public:
   // The boss's and the currency bar's places are screen pixels. A first clear shows named rows, a repeat bare icons.
@@ -35,15 +41,11 @@ class BOSS_REWARD_UI_Panel_Script : public Component {
   void OnClick_Exit() { SetActive(false); }
 
  private:
-  // A showing row or icon: its position when spread out, and when gathered in the middle of its root; in flight, the
-  // screen points that it leaves and lands on.
+  // A showing row or icon: its position when spread out, and when gathered in the middle of its root.
   struct Piece {
     Ref<Node> node;
-    eItemType item{};
     Vec3 rest;
     Vec3 gathered;
-    Vec2 from;
-    Vec2 to;
   };
 
   int StepOrder() const override { return ::StepOrder(SceneStep::kResults); }
@@ -67,5 +69,6 @@ class BOSS_REWARD_UI_Panel_Script : public Component {
   float timer = 0;
   bool continuous = false;  // the flight has begun
   bool Breakthrough = false;
+  Vec2 Start_pos;  // screen points, where the root stood and where it flies
   Vec2 End_pos;
 };

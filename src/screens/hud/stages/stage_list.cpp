@@ -178,13 +178,17 @@ void Stage_UI_Panel_Script::Init_StageList() {
   Next_Arrow->SetActive(!StagesOf(CurrentChapter + 1).empty());
 }
 
-// Brings the selected entry as near to the middle as the strip goes.
+// The selected entry comes to the strip's left edge, but one of the chapter's last six stands four and a half entries
+// and 20 units in, so that the chapter's end shows beside it. Entries stand 4 apart behind a margin of 8, and the
+// strip goes no further than the chapter's end.
 void Stage_UI_Panel_Script::ScrollMove() {
-  const UiRect& entry = *Stage_List[StageRow(CurrentStage).ChapterStageIDX - 1].node()->rect();
-  const float window = Stage_Scroll->viewport()->width();
-  const float centred = entry.TopLeft().x + (entry.width() - window) / 2;
+  const std::vector<const cMainStage*> stages = StagesOf(CurrentChapter);
+  const float w = Stage_List[0].node()->rect()->width();
+  const int n = StageRow(CurrentStage).ChapterStageIDX;
+  const int t = stages[std::max(CountOf(stages) - 6, 0)]->ChapterStageIDX;
+  const float x = n < t ? w * (n - 1) + 4 * n + 4 : w / 2 + w * (n - 6) + 4 * n - 16;
   Stage_Scroll->StopMovement();
-  Stage_Scroll->SetOffset({-std::max(std::min(centred, Stage_Scroll->content()->width() - window), 0.f), 0});
+  Stage_Scroll->SetOffset({-std::min(x, Stage_Scroll->content()->width()), 0});
 }
 
 void Stage_UI_Panel_Script::OnClick_StageList(int stage) {
