@@ -160,6 +160,17 @@ TEST(Boot, AFileThatKeepsFailingEndsInANoticeWhoseRetryFetchesItAgain) {
   }
 }
 
+// A boot file that arrives but cannot be read is asked for again at once, not after the wait for a missed one.
+TEST(Boot, AnUnreadableBootFileIsAskedForAgainAtOnce) {
+  for (const char* file : {"Server.json", "Inseption.json"}) {
+    SCOPED_TRACE(file);
+    BootGame game;
+    game.server().content.SetFile(file, "{\"data\":");
+    game.Until("Notice_Popup_UI", 3);
+    EXPECT_EQ(game.server().content.RequestCount(file), 11);
+  }
+}
+
 // The boot files' word that they have no row for this app holds for the run.
 TEST(Boot, AnAppThatTheServerListLacksIsNotAskedAboutAgain) {
   BootGame unlisted;
@@ -172,9 +183,10 @@ TEST(Boot, AnAppThatTheServerListLacksIsNotAskedAboutAgain) {
   EXPECT_TRUE(unlisted.Find("Update_Button"));
 }
 
-// The retry notice of the endpoints or of the manifest leaves the boot waiting in its state rather than stopped.
-TEST(Boot, AnEndpointsFileOrManifestThatKeepsFailingLeavesTheBootWaitingOnItsNotice) {
-  for (const std::string& file : {std::string("Inseption.json"), kManifest}) {
+// The retry notice of the endpoints, the manifest or the archive leaves the boot waiting in its state rather than
+// stopped.
+TEST(Boot, AnEndpointsFileManifestOrArchiveThatKeepsFailingLeavesTheBootWaitingOnItsNotice) {
+  for (const std::string& file : {std::string("Inseption.json"), kManifest, kArchive}) {
     SCOPED_TRACE(file);
     BootGame failing;
     failing.server().content.FailFile(file);

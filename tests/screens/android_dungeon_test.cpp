@@ -11,7 +11,9 @@
 #include "rules/lookup.h"
 #include "rules/record_search.h"
 #include "rules/stage_progress.h"
+#include "screens/dungeons/dungeon_lobby.h"
 #include "screens/fights.h"
+#include "screens/widgets/reward_sort.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -21,6 +23,17 @@ using testing::IsEmpty;
 using enum eKlvModeType;
 
 std::shared_ptr<const DungeonData> Android() { return DungeonDataModel::GetDungeonData(KMT_AndroidDungeon); }
+
+// The items and amounts that a row of reward icons shows, in item order.
+std::vector<std::pair<eItemType, int64_t>> Shown(const Node& sort) {
+  std::vector<std::pair<eItemType, int64_t>> shown;
+  for (const Node* child : sort.children()) {
+    const auto* slot = child->Get<RewardSlotUI>();
+    if (child->active() && slot) shown.emplace_back(slot->data, slot->amount);
+  }
+  std::ranges::sort(shown);
+  return shown;
+}
 
 struct AndroidFactory : drive::Driver {
   // The factory cleared to step `best` with `kills` as the record, its daily reward due since `due_hours` ago.
@@ -68,6 +81,35 @@ TEST(AndroidDungeon, TheDailyRewardPaysOnceAndIsNextDueAtMidnight) {
   drive::Reenter(game);
   game.Wait(1);
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+// The reminder's light leaves the left button with the factory. The lobby names the factory and previews, for the
+// step shown, the daily reward that clearing it up to there pays.
+TEST(AndroidDungeon, TheLobbyPreviewsTheDailyRewardOfTheStepShown) {
+  AndroidFactory game(3, 0, 1);
+  ASSERT_TRUE(game.Find("leftButton/effect"));
+  game.Tap("slotUIList[3]/sendButton");
+  game.Wait(0.3);
+  ASSERT_EQ(game.Get("Dungeon_Popup_UI").Get<DungeonUIManager>()->curDungeon, KMT_PetDungeon);
+  EXPECT_FALSE(game.Find("leftButton/effect"));
+  game.Tap("slotUIList[0]/sendButton");
+  game.Wait(0.3);
+
+  const cDungeon& row =
+      *DataTables::instance().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, KMT_AndroidDungeon);
+  EXPECT_EQ(game.TextOf("infoUI/stageNameText"), Localize::Format("NAME", row.DungeonName));
+  EXPECT_FALSE(game.Find("powerObj"));
+  EXPECT_EQ(game.TextOf("rewardObj/clearText"), Localize::Format("UI", 343));
+  const auto next = Shown(game.Get("rewardObj/sort"));
+  game.Tap("leftArrow");
+  ASSERT_EQ(game.Get("infoUI").Get<DungeonInfoManager>()->curStage, 3);
+  const auto cleared = Shown(game.Get("rewardObj/sort"));
+  ASSERT_FALSE(cleared.empty());
+  EXPECT_NE(cleared, next);
+  // The step cleared last is what the claim pays.
+  game.Tap("leftButton");
+  game.Wait(0.5);
+  EXPECT_EQ(cleared, Shown(game.Get("DungeonDailyReward_Popup_UI/sort")));
 }
 
 // A factory never cleared has nothing to claim, whatever the time.

@@ -10,6 +10,7 @@
 #include "foundation/tables/game_const.h"
 #include "rules/arena.h"
 #include "rules/record_search.h"
+#include "screens/companions/deck_editor.h"
 #include "screens/dungeons/arena_battle.h"
 #include "screens/dungeons/arena_lobby.h"
 #include "screens/fights.h"
@@ -382,19 +383,41 @@ TEST(ArenaBattle, ASecondStartWaitsOutTheBattleBefore) {
   EXPECT_EQ(starts(), before + 2);
 }
 
-// An arena deck with nothing in it offers that deck in place of the fight, companions first.
+// An arena deck with nothing in it offers that deck in place of the fight: a missing list before an empty deck, the
+// companions first each time.
 TEST(ArenaBattle, AnEmptyDeckOffersItsEditorInsteadOfAFight) {
-  drive::Driver game({.account = "late"});
-  drive::Enter(game);
-  OpenOpponents(game);
-  auto& decks = Server_Data_Info_Script::instance().arenaInfo->CompanionDeck;
-  ASSERT_FALSE(decks.empty());
-  std::ranges::fill(decks.front().Slot, eCompanionType::CT_None);
-  const int starts = game.server().RequestCount(PacketId::ArenaBattleStart);
-  game.Tap("battleBtn/sendButton");
-  game.Until("Notice_Popup_UI", 5);
-  game.Wait(0.5);
-  EXPECT_EQ(game.server().RequestCount(PacketId::ArenaBattleStart), starts);
+  struct Case {
+    const char* what;
+    bool companion_list, companions, skill_list, skills;
+    decks::DeckType offered;
+  };
+  const Case cases[] = {
+      {"no companion decks", false, false, false, false, decks::DeckType::Companion},
+      {"no skill decks", true, false, false, false, decks::DeckType::Skill},
+      {"both decks empty", true, false, true, false, decks::DeckType::Companion},
+      {"an empty skill deck", true, true, true, false, decks::DeckType::Skill},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    drive::Driver game({.account = "late"});
+    drive::Enter(game);
+    OpenOpponents(game);
+    MVCData::ArenaInfo& arena = *Server_Data_Info_Script::instance().arenaInfo;
+    ASSERT_FALSE(arena.CompanionDeck.empty());
+    ASSERT_FALSE(arena.SkillDeck.empty());
+    if (!each.companions) std::ranges::fill(arena.CompanionDeck.front().Slot, eCompanionType::CT_None);
+    if (!each.skills) std::ranges::fill(arena.SkillDeck.front().Slot, eSkillNumberIDX{});
+    if (!each.companion_list) arena.CompanionDeck.clear();
+    if (!each.skill_list) arena.SkillDeck.clear();
+    const int starts = game.server().RequestCount(PacketId::ArenaBattleStart);
+    game.Tap("battleBtn/sendButton");
+    game.Until("Notice_Popup_UI", 5);
+    game.Wait(0.5);
+    EXPECT_EQ(game.server().RequestCount(PacketId::ArenaBattleStart), starts);
+    game.Tap("Notice_Popup_UI/confirmButton");
+    game.Until("DeckMini_Popup_UI", 5);
+    EXPECT_EQ(game.Get("DeckMini_Popup_UI").Get<decks::DeckController>()->CurType(), each.offered);
+  }
 }
 
 // The hero's power step is the last hard opponent in table order that he is at least as strong as, else the first.

@@ -8,6 +8,7 @@
 #include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
+#include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
 #include "openers/dungeons.h"
@@ -347,6 +348,25 @@ TEST(DungeonLobby, ANewAccountFindsEachKindLockedUntilItsGate) {
     game.Wait(0.5);
   }
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+// A kind of the power panel is named, shows its recommended power rounded and as the table writes it, and heads its
+// rewards as the first clear's.
+TEST(DungeonLobby, APowerKindShowsItsNameItsPowerTwiceAndItsFirstClearReward) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  DungeonUIManager::Open(KMT_MachineDungeon);
+  game.Wait(0.3);
+  const DungeonInfoManager& info = *game.Get("infoUI").Get<DungeonInfoManager>();
+  const cDungeonRecommendedPower& power = *RecommendedPowerRow(KMT_MachineDungeon, info.curStage);
+  EXPECT_EQ(game.TextOf("infoUI/stageNameText"),
+            Localize::Format("NAME", DataTables::instance()
+                                         .Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, KMT_MachineDungeon)
+                                         ->DungeonName));
+  EXPECT_EQ(game.TextOf("recommandText"), Localize::Format("UI", 351, power.RecommendedPower));
+  EXPECT_EQ(game.TextOf("powerText"),
+            Localize::Format("UI", 351, BigInteger_Script::BigInteger_Text_1(power.RecommendedPower_BigInteger())));
+  EXPECT_EQ(game.TextOf("rewardObj/clearText"), Localize::Format("UI", 352));
 }
 
 // A mode whose companion preset is empty is not entered; the notice offers its deck.

@@ -69,6 +69,15 @@ TEST(PetDungeonScreen, ChaptersOpenOnTheirStageToPlayAndMarkWhatIsCleared) {
   EXPECT_TRUE(game.Find("receiveReward"));
 }
 
+// Opening the pet dungeon puts the chapter of its stage to play at the start of the chapter list.
+TEST(PetDungeonScreen, TheChapterListOpensOnTheChapterToPlay) {
+  PetDungeon game(20);
+  ASSERT_EQ(game.Stage(), 21);  // chapter 3, its first stage
+  const UiRect& window = *game.Get("petInfo/scroll").rect();
+  const UiRect& chapter = *game.Get("chapterParent/PetChapterSlot[2]").rect();
+  EXPECT_NEAR(chapter.ScreenBounds().x, window.ScreenBounds().x, 12);
+}
+
 // The last stage of all, once cleared, says that the whole dungeon is done.
 TEST(PetDungeonScreen, TheLastStageClearedMarksTheDungeonAllCleared) {
   const int count = static_cast<int>(DataTables::instance().KlvDungeon_DataTable.PetDungeon.size());

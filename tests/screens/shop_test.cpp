@@ -10,9 +10,11 @@
 #include "account/store.h"
 #include "drive/modes.h"
 #include "drive/session.h"
+#include "foundation/build_settings.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/shop.h"
 #include "platform/analytics.h"
 #include "rules/lookup.h"
@@ -408,6 +410,34 @@ TEST(AdvertBuffs, EachBuffIsTakenThenWatchedForAgainAndEveryPurchaseIsReported) 
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// Where adverts are shown and none can be, the panel says so itself and its buttons stay free; nothing is bought.
+TEST(AdvertBuffs, WithNoAdvertToShowThePanelSaysSoAndBuysNothing) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  game.Tap("AD_List[1]/Button_OJ");
+  game.Settle();
+  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+    store.GetBuffItem(IT_AdBuff02_Gold)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+    account = store.Clone();
+  });
+  game.Wait(1.5);
+  ASSERT_FALSE(game.Find("AD_List[1]/Buff_Duration_OJ"));
+
+  bool& shows_adverts = ClientBuildSetting::Instance().isAdTest;
+  shows_adverts = true;
+  game.game().services.device.reachable = false;
+  game.Tap("AD_List[1]/Button_OJ");
+  game.Wait(0.5);
+  shows_adverts = false;
+  game.game().services.device.reachable = true;
+  ASSERT_TRUE(game.Find("Notice_Popup_UI"));
+  EXPECT_EQ(game.TextOf("descriptionText"), Localize::Format("UI", 523));
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff02_Gold)->Exp, 1);
+  EXPECT_TRUE(game.Get("AD_List[1]/Button_OJ").Get<Button>()->interactable());
+}
+
 // While the trial of advert removal runs, every buff counts at its top level without adverts.
 TEST(AdvertBuffs, TheTrialShowsEveryBuffAtItsTopLevel) {
   Shopping game;
@@ -479,6 +509,22 @@ TEST(GamePass, FreeRewardsAreClaimedAtOnceAndPassRewardsOnceThePassIsBought) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// The pass page shows, of the two items it names, only those that are costumes.
+TEST(GamePass, ThePageShowsOnlyTheCostumesThatThePassNames) {
+  Shopping game;
+  game.Tap("Pass_Button");
+  game.Settle();
+  const cPassSystemAttribute& first = *DataTables::instance().Quest_DataTable.PassSystemAttribute.First();
+  int costumes = 0;
+  for (const eItemType item : {first.DisplayItemType1, first.DisplayItemType2}) {
+    const cItem* row = rules::ItemRow(DataTables::instance(), item);
+    costumes += row && (row->ItemGroupType == eItemGroupType::IGT_Costume ||
+                        row->ItemGroupType == eItemGroupType::IGT_WeaponCostume);
+  }
+  ASSERT_LT(costumes, 2) << "the first pass names an item that is no costume";
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(game.Find(Format("rewardSlot[{0}]", i)) != nullptr, i < costumes) << i;
+}
+
 }  // namespace
 
 namespace {
@@ -541,6 +587,24 @@ TEST(NoticeTicker, AMaintenanceWarningCountsDownInWholeHoursAndPutsItselfAwayAft
       {.NotiType = eSystemAlarmType::SAT_Inspect, .StringKey = 9930, .Param1 = "not a time"});
   game.Wait(0.3);
   EXPECT_FALSE(ticker->isShow) << "an unreadable start shows nothing";
+}
+
+// A running notice keeps itself above a popup that opens after it.
+TEST(NoticeTicker, ARunningNoticeStaysAboveAPopupOpenedAfterIt) {
+  Shopping game;
+  account::hooks::popups::GameNotice(
+      {.NotiType = eSystemAlarmType::SAT_Inspect,
+       .StringKey = 9930,
+       .RepeatCnt = 5,
+       .Param1 = UpdateInfo::ServerTime().AddSeconds(3600).ToString("yyyy-MM-ddTHH:mm:ss")});
+  game.Wait(0.5);
+  GameNoticeUIView* ticker = PopupUIManager::Instance().GameNotice<GameNoticeUIView>();
+  ASSERT_TRUE(ticker && ticker->isAnim);
+  PopupUIManager::OpenNotice().InitContent(ui_text::kNoticeTitleText, ui_text::kNoAdvertText);
+  game.Wait(0.3);
+  const Node& view = *ticker->node();
+  ASSERT_EQ(view.parent(), game.Get("Notice_Popup_UI").parent());
+  EXPECT_EQ(view.sibling_index(), view.parent()->child_count() - 1);
 }
 
 }  // namespace

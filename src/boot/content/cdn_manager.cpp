@@ -93,7 +93,8 @@ Routine CDNManager::FetchServerList(Result action) {
       PopupUIManager::OpenPopup(PopupEnum::VERSION_UPDATE_POPUP_Panel);
       co_return action(false);
     }
-    co_await RealSeconds(kRetrySeconds);
+    // A file that came but cannot be used is asked for again at once; only a missed one is waited for.
+    if (!bytes) co_await RealSeconds(kRetrySeconds);
   } while (++cdnCount <= kBootFileRetries);
   boot::OfferRestart(tooLarge ? boot::kTooLargeText : boot::kUnreachableText);
   action(false);
@@ -142,7 +143,7 @@ Routine CDNManager::FetchEndpoints(Result action) {
       Inspection_UI::Open().InitTime();
       co_return action(false);
     }
-    co_await RealSeconds(kRetrySeconds);
+    if (!bytes) co_await RealSeconds(kRetrySeconds);
   } while (++serverCount <= kBootFileRetries);
   // The boot waits on the notice, in its state, for the player's retry.
   boot::OfferRestart(tooLarge ? boot::kTooLargeText : boot::kUnreachableText);

@@ -119,8 +119,9 @@ class CDN : public BaseState {
     CDNManager::Instance().BundleVersionAsync({visit(), [this](bool ok) { ResultManifest(ok); }});
   }
 
+  // After a failure the boot waits in this state on the content manager's notice.
   void ResultManifest(bool ok) {
-    if (!ok) return title->EndState();
+    if (!ok) return;
     CDNManager::Instance().LoadDataTableAsync({visit(), [this](bool loaded) { ResultDataTable(loaded); }});
   }
 

@@ -62,6 +62,7 @@ inline constexpr int kKillText = 345;                // Defeat {0}
 inline constexpr int kInProgressText = 346;          // In progress
 inline constexpr int kRewardStepText = 349;          // Step {0}
 inline constexpr int kRecommendedPowerText = 351;    // Recommended CP {0}
+inline constexpr int kFirstClearRewardText = 352;    // First Clear Reward
 inline constexpr int kSweepText = 354;               // Sweep
 inline constexpr int kClearChanceText = 355;         // Chance to Clear <color=#ffd166>{0}%</color>
 inline constexpr int kSweepStageText = 361;          // Sweep · Stage {0}
@@ -195,8 +196,6 @@ inline constexpr int kJoinText = 52929;                // Join
 inline constexpr int kDismissText = 52988;             // Dismiss
 inline constexpr int kExpText = 52990;                 // EXP {0} / {1}
 inline constexpr int kUnrankedText = 52997;            // Unranked
-inline constexpr int kClearedText = 53101;             // Cleared
-inline constexpr int kNextText = 53102;                // Not yet cleared
 inline constexpr int kEffectText = 53200;              // {0} {1}%
 inline constexpr int kTimesText = 57040;               // ×{0}
 inline constexpr int kEveryMemberStarsText = 57041;    // Every member at ★{0}

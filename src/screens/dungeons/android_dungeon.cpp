@@ -118,7 +118,7 @@ void DungeonDailyRewardUI::Initialize(eKlvModeType type) {
   const auto dungeon = DungeonDataModel::GetDungeonData(type);
   const cDungeon* row = Tables().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, type);
   if (row) dungeonNameText->SetLocalize("NAME", row->DungeonName);
-  curStepText->SetText(UiText(ui_text::kStepText, dungeon->MaxClearId));
+  curStepText->SetText(UiText(ui_text::kRewardStepText, dungeon->MaxClearId));
   const cMainStage* stage = rules::AndroidRewardStage(Tables(), Store());
   curStageText->SetText(stage ? UiText(ui_text::kRewardStageText, stage->ChapterIDX, stage->ChapterStageIDX)
                               : std::string());

@@ -13,8 +13,7 @@ namespace {
 
 template <class Deck>
 bool HoldsAny(const std::vector<Deck>& presets) {
-  return !presets.empty() &&
-         std::ranges::any_of(presets.front().Slot, [](auto slot) { return static_cast<int>(slot) != 0; });
+  return std::ranges::any_of(presets.front().Slot, [](auto slot) { return static_cast<int>(slot) != 0; });
 }
 
 }  // namespace
@@ -26,16 +25,26 @@ bool DecksReady(Component* owner, eKlvModeType mode) {
 
 bool DecksReady(Component* owner, eKlvModeType mode, const std::vector<CompanionDeck>& companion_decks,
                 const std::vector<SkillDeck>& skill_decks) {
-  const bool companions = HoldsAny(companion_decks);
-  const bool skills = HoldsAny(skill_decks);
-  if (companions && skills) return true;
+  // A missing list is offered before an empty deck, the companions first each time.
+  bool companions = false;
+  if (companion_decks.empty()) {
+    companions = true;
+  } else if (skill_decks.empty()) {
+    companions = false;
+  } else if (!HoldsAny(companion_decks)) {
+    companions = true;
+  } else if (!HoldsAny(skill_decks)) {
+    companions = false;
+  } else {
+    return true;
+  }
   NoticePopup& notice = PopupUIManager::OpenNotice();
   notice.InitContent(ui_text::kNoticeTitleText, ui_text::kDeckBodyText);
   notice.InitButton(ui_text::kDeckConfirmText);
   notice.ButtonMode(false);
   notice.InitAction({owner, [mode, companions] {
-                       if (companions) return openers::Companions.OpenSkillDeck(mode);
-                       openers::Companions.OpenCompanionDeck(mode);
+                       if (companions) return openers::Companions.OpenCompanionDeck(mode);
+                       openers::Companions.OpenSkillDeck(mode);
                      }});
   return false;
 }

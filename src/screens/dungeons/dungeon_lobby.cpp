@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/item_model.h"
@@ -19,6 +20,7 @@
 #include "openers/dungeons.h"
 #include "openers/hud.h"
 #include "rules/dungeons.h"
+#include "rules/rewards.h"
 #include "screens/hooks.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/shorthand.h"
@@ -144,6 +146,7 @@ void DungeonInfoManager::ShowInfoPanel(eKlvModeType type) {
   if (count < curStage) curStage = std::max(count, 1);
   CheckStageButton();
   ShowInfo(type);
+  if (type == KMT_PetDungeon) petInfo->ScrollToStage(curStage);
 }
 
 void DungeonInfoManager::ShowInfo(eKlvModeType type) {
@@ -152,7 +155,10 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   autoButton->SetActive(type != KMT_AndroidDungeon);
   autoImage->SetActive(DungeonDataModel::instance().GetDungeonAuto(type));
   stageText->SetText(Localize::Format("UI", ui_text::kStepText, curStage));
-  clearText->SetText(Localize::Format("UI", curStage <= best ? ui_text::kClearedText : ui_text::kNextText));
+  const cDungeon* dungeon = DungeonRow(type);
+  // The pet dungeon's chapter list names its stages instead.
+  stageNameText->node()->SetActive(type != KMT_PetDungeon && dungeon);
+  if (dungeon) stageNameText->SetLocalize("NAME", dungeon->DungeonName);
   ShowPower(type, curStage);
   leftArrow->node()->SetActive(CheckStage(true));
   rightArrow->node()->SetActive(CheckStage(false));
@@ -172,10 +178,9 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
     effect->SetActive(androidInfo->ShowInfo(curStage));
   } else {
     androidInfo->HideInfo();
-    if (type != KMT_PetDungeon) effect->SetActive(false);
+    effect->SetActive(false);
   }
   // Only the next stage can be entered; the android dungeon, once wholly cleared, replays its last one.
-  const cDungeon* dungeon = DungeonRow(type);
   const bool open = dungeon && BestMainStage() >= dungeon->StageOpenNumber;
   const int count = rules::DungeonStageCount(Tables(), type);
   const bool replay = type == KMT_AndroidDungeon && best != 0 && curStage == best && best == count;
@@ -193,17 +198,36 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   UpdateVovDot();
 }
 
-// The stage's recommended power and how hard it is for the hero, where the stage has a recommendation.
+// The android dungeon previews the daily reward that the step shown pays, reckoned as the claim reckons it; the
+// other kinds show the stage's first-clear reward, and its recommended power with how hard it is for the hero.
 void DungeonInfoManager::ShowPower(eKlvModeType type, int stage) {
+  sort->SortInit();
+  if (type == KMT_AndroidDungeon) {
+    powerObj->SetActive(false);
+    clearText->SetText(Localize::Format("UI", ui_text::kDailyText));
+    const cMainStage* main = rules::AndroidRewardStage(Tables(), Store());
+    const cAndroidDungeon* step = rules::AndroidRow(Tables(), stage);
+    rewardObj->SetActive(main && step);
+    if (!main || !step) return;
+    const rules::Asking asking = account::Asking();
+    RewardData daily = rules::AndroidDailyReward(*main, *step, asking.HeroTotal(eEffectType::ET_GoldDropIncrease),
+                                                 asking.HeroTotal(eEffectType::ET_ExpDropIncrease));
+    rules::AppendFixReward(Tables(), daily, step->DailyRewardIDX);
+    sort->SortReward(daily, true);
+    return;
+  }
+  clearText->SetText(Localize::Format("UI", ui_text::kFirstClearRewardText));
   const int first_clear = StageField(type, stage, [](const auto& row) { return row.FirstClearReward; });
   rewardObj->SetActive(first_clear != 0);
-  sort->SortInit();
   if (first_clear != 0) sort->SortReward(first_clear, RewardType::Fix, true);
   const cDungeonRecommendedPower* row = RecommendedPowerRow(type, stage);
   powerObj->SetActive(row != nullptr);
   if (!row) return;
   powerText->SetText(Localize::Format("UI", ui_text::kRecommendedPowerText,
                                       BigInteger_Script::BigInteger_Text_1(row->RecommendedPower_BigInteger())));
+  // The pet dungeon shows only the power in units; the others also show it as the table writes it.
+  recommandText->node()->SetActive(type != KMT_PetDungeon);
+  recommandText->SetText(Localize::Format("UI", ui_text::kRecommendedPowerText, row->RecommendedPower));
   const int grade = screens::ClearGrade(screens::ClearEstimate(*row));
   for (size_t i = 0; i < recommandGrade.size(); ++i) recommandGrade[i]->SetActive(static_cast<int>(i) == grade);
 }

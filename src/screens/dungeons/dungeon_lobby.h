@@ -71,10 +71,12 @@ class DungeonInfoManager : public Component {
   void RightAction();
   bool ServerDelay() const;
 
+  WIDGET(Localizer, stageNameText);
   WIDGET(Text, stageText);
   WIDGET(Text, clearText);
   WIDGET(Node, powerObj);
   WIDGET(Text, powerText);
+  WIDGET(Text, recommandText);
   WIDGET_LIST(Node, recommandGrade);
   WIDGET(Node, rewardObj);
   WIDGET(RewardSort, sort);

@@ -101,13 +101,22 @@ void DungeonPetInfoUI::ShowInfo(int stage) {
 void DungeonPetInfoUI::ShowChapter(int chapter) {
   curChapter = chapter;
   for (const auto& slot : chapters_) slot->Select(slot->data == chapter);
-  if (chapter >= 1 && chapter <= std::ssize(chapters_)) scroll->Reveal(*chapters_[chapter - 1]->node()->rect());
   const auto rows = ChapterRows(chapter);
   for (size_t i = 0; i < stageSlotList.size(); ++i) {
     StageSlotUI& slot = *stageSlotList[i];
     slot.node()->SetActive(i < rows.size());
     if (i < rows.size()) slot.Initialize(rows[i]->StageNumber, static_cast<int>(i));
   }
+}
+
+void DungeonPetInfoUI::ScrollToStage(int stage) {
+  const cPetDungeon* row = Stages().Find(&cPetDungeon::StageNumber, stage);
+  if (!row || row->ChapterIDX < 1 || row->ChapterIDX > std::ssize(chapters_)) return;
+  const UiRect& slot = *chapters_[row->ChapterIDX - 1]->node()->rect();
+  const Rect box =
+      (scroll->viewport()->ToScreen().Inverse() * slot.ToScreen()).Bounds({0, 0, slot.width(), slot.height()});
+  scroll->StopMovement();
+  scroll->SetOffset(scroll->offset() - Vec2{box.x, 0});
 }
 
 void DungeonPetInfoUI::SelectChapter(int chapter) {

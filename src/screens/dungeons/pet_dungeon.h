@@ -43,6 +43,8 @@ class DungeonPetInfoUI : public Component {
   void SelectChapter(int chapter);
   // A stage button's action, by its place in the chapter.
   void SelectedStage(int position);
+  // On opening: the list starts at the chapter of the stage shown.
+  void ScrollToStage(int stage);
 
  private:
   void ShowChapter(int chapter);

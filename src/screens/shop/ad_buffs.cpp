@@ -3,6 +3,7 @@
 #include "account/data_model_manager.h"
 #include "account/model_support.h"
 #include "account/server_clock.h"
+#include "account/shop/advert_gateway.h"
 #include "account/shorthand.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
@@ -11,9 +12,12 @@
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/lookup.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
 
 REGISTER_COMPONENT(AD_List_Script);
 REGISTER_COMPONENT(AD_BUFF_UI_Script);
@@ -165,7 +169,21 @@ void AD_BUFF_UI_Script::AD_List_Init() {
 void AD_BUFF_UI_Script::OnClick_AD(int row) {
   foundation::hooks::ui_hub::TE_Event(TextsOf(AD_List[row]->Itemtype)->click_event);
   foundation::hooks::ui_hub::TE_Event("ad_click");
-  Buy(row, false);
+  if (AdvertReady()) Buy(row, false);
+}
+
+// Where the build shows adverts, the panel says itself that none is ready, and the music makes way for the advert.
+bool AD_BUFF_UI_Script::AdvertReady() {
+  const ClientBuildSetting& build = ClientBuildSetting::Instance();
+  if (build.buildType == BuildType::Develop && !build.isAdTest) return true;
+  if (!AD_MAX_Script::Network_Connect_Check() || !AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD)) {
+    PopupUIManager::OpenNotice().InitContent(ui_text::kNoticeTitleText, ui_text::kNoAdvertText);
+    AD_List_Init();
+    return false;
+  }
+  SoundManager::i().Sound_BG_ALL_Stop();
+  music_stopped = true;
+  return true;
 }
 
 void AD_BUFF_UI_Script::OnClick_FirstAD(int row) {
@@ -189,7 +207,11 @@ void AD_BUFF_UI_Script::Buy(int row, bool first) {
 void AD_BUFF_UI_Script::OnLock(bool value) {
   serverDelay = value;
   EnableButtons(!value);
-  if (!value) AD_List_Init();
+  if (value) return;
+  if (std::exchange(music_stopped, false) && Define_Script::Instance().OS != DEFINE_OS::iOS) {
+    SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_MainStage_BGM");
+  }
+  AD_List_Init();
 }
 
 void AD_BUFF_UI_Script::EnableButtons(bool value) {

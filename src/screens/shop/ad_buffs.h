@@ -56,6 +56,8 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   // Rebuilds the rows as soon as a shown time runs out.
   void Bufftime_Operation();
   void Buy(int row, bool first);
+  // False, with the notice, when no advert can be shown now.
+  bool AdvertReady();
   void EnableButtons(bool value);
 
   WIDGET_LIST(AD_List_Script, AD_List);
@@ -65,7 +67,8 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   Delegate_Void Del_Void;
   eItemType Current_Type = eItemType::IT_None;
   eGoodsType Current_Goods = eGoodsType::GT_None;
-  bool serverDelay = false;  // a purchase waits for its reply
-  bool was_new = false;      // the buff being bought had no record
-  float timer = 0;           // since the countdowns were last drawn
+  bool serverDelay = false;    // a purchase waits for its reply
+  bool was_new = false;        // the buff being bought had no record
+  bool music_stopped = false;  // for the advert, until its purchase is settled
+  float timer = 0;             // since the countdowns were last drawn
 };

@@ -237,9 +237,12 @@ void GamePassController::InputPass(const cPassSystemAttribute& pass) {
   }
   packageInfoText->SetText(Localize::Format("GOODSEXPLAIN", goods->Description, diamonds));
   size_t slot = 0;
+  // The page advertises only the costumes that the pass brings.
   for (const eItemType item : {pass.DisplayItemType1, pass.DisplayItemType2}) {
     const cItem* row = ItemDataModel::ItemTable(item);
-    if (slot == rewardSlot.size() || !row) continue;
+    const bool costume = row && (row->ItemGroupType == eItemGroupType::IGT_Costume ||
+                                 row->ItemGroupType == eItemGroupType::IGT_WeaponCostume);
+    if (slot == rewardSlot.size() || !costume) continue;
     rewardSlot[slot]->node()->SetActive(true);
     rewardSlot[slot++]->Initialize({.amount = 1, .itemType = item}, 0);
   }
@@ -319,9 +322,8 @@ void GamePassController::OnEvent() {
   if (std::exchange(isScrollUpdate, false)) questScroll->ScrollIndex(std::max(lastIdx, 0));
 }
 
-// Only a purchase that went through opens the pass's quests.
-void GamePassController::OnRespon(bool bought, bool) {
-  if (!bought) return OnEvent();
+// Whatever the answer, the pass's paid quests are asked for, and the page is drawn from the account again.
+void GamePassController::OnRespon(bool, bool) {
   DataModelManager::Instance().GetNewQuest(eQuestSystemType::QST_PassQuest, curGroupType,
                                            {this, [this](bool) { RecvPassQuest(); }});
 }

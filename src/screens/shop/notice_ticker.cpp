@@ -109,6 +109,8 @@ void GameNoticeUIView::OnUpdate() {
   if (runDelay >= 0 && (runDelay -= delta) < 0) StartRun();
   if (eventLeft > 0 && (eventLeft -= delta) <= 0) EndNotice();
   if (isAnim) {
+    // A running notice stays above whatever opened after it.
+    node()->MoveToLast();
     animTime += delta * cycleTime;
     const float along = std::clamp(animTime, 0.f, 1.f);
     if (noticeText->node()->rect()) {
