@@ -6,6 +6,7 @@
 #include "battle/view/damage_numbers.h"
 #include "battle/view/hero_clearance.h"
 #include "engine/animation/particles.h"
+#include "engine/audio/audio.h"
 #include "engine/draw/screen.h"
 #include "engine/world/camera.h"
 #include "foundation/step_order.h"
@@ -105,6 +106,20 @@ TEST(DungeonIntro, PlaysOnceADayAndStartsItsDungeonWhenSkipped) {
 
   game.StartMode(KMT_MachineDungeon, 2);
   EXPECT_EQ(game.hub().GamePlay_State, GAMEPLAY_STATE::MACHINE_MODE);
+}
+
+// Each sound of an intro moves one step a frame: it is first heard on the intro's second frame.
+TEST(DungeonIntro, HearsItsFirstSoundOnItsSecondFrame) {
+  BattleGame game(Progress::Late);
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = true;
+  const Sound* alarm = Audio::Get().Find("14_Sound_File/SE/Sound_Intro_Alarm");
+  ASSERT_NE(alarm, nullptr);
+  game.StartMode(KMT_MachineDungeon, 1);
+  ASSERT_EQ(game.hub().GamePlay_State, GAMEPLAY_STATE::DUNGEON_INTRO_MACHINE);
+  game.Step(1);
+  EXPECT_NE(Audio::Get().last_effect(), alarm);
+  game.Step(1);
+  EXPECT_EQ(Audio::Get().last_effect(), alarm);
 }
 
 TEST(Roster, ADeckChangeLeavesOnlyTheNewCompanionsAsTargets) {
