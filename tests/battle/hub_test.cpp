@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/draw/screen.h"
 #include "engine/world/camera.h"
+#include "foundation/localize.h"
 #include "foundation/step_order.h"
 #include "stats/hero.h"
 #include "ui/hooks.h"
@@ -282,6 +283,17 @@ TEST(DamageNumbers, ALevelUpKeepsTheColourItsSlotHad) {
   const DAMAGE_TEXT_Script& level_up = *game.hub().Optimize_Play_Script->hit_numbers().back();
   ASSERT_EQ(level_up.content.kind, DAMAGE_NUM_KIND::LevelUp);
   EXPECT_EQ(level_up.color, Color::Parse("#5FE88A")) << "the healing's green, which the slot showed before";
+}
+
+// MISS and LEVEL UP are the game's own words, alike in every language.
+TEST(DamageNumbers, SayMissAndLevelUpAlikeInEveryLanguage) {
+  BattleGame game;
+  Localize::SetSupportLangugaList({DeviceLanguage::English, DeviceLanguage::Korean});
+  Localize::SetLanguage(DeviceLanguage::Korean);
+  ASSERT_EQ(Localize::curLanguage(), DeviceLanguage::Korean);
+  EXPECT_EQ(DAMAGE_TEXT_Script::Content{.kind = DAMAGE_NUM_KIND::Miss}.Text(), "MISS");
+  EXPECT_EQ(DAMAGE_TEXT_Script::Content{.kind = DAMAGE_NUM_KIND::LevelUp}.Text(), "LEVEL UP");
+  Localize::SetLanguage(DeviceLanguage::English);
 }
 
 // A result over the battle hides its numbers, which would otherwise show in the gaps around it as if in front of it.
