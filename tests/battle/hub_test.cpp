@@ -6,8 +6,10 @@
 #include "battle/view/damage_numbers.h"
 #include "battle/view/hero_clearance.h"
 #include "engine/animation/particles.h"
+#include "engine/audio/audio.h"
 #include "engine/draw/screen.h"
 #include "engine/world/camera.h"
+#include "foundation/localize.h"
 #include "foundation/step_order.h"
 #include "stats/hero.h"
 #include "ui/hooks.h"
@@ -105,6 +107,20 @@ TEST(DungeonIntro, PlaysOnceADayAndStartsItsDungeonWhenSkipped) {
 
   game.StartMode(KMT_MachineDungeon, 2);
   EXPECT_EQ(game.hub().GamePlay_State, GAMEPLAY_STATE::MACHINE_MODE);
+}
+
+// Each sound of an intro moves one step a frame: it is first heard on the intro's second frame.
+TEST(DungeonIntro, HearsItsFirstSoundOnItsSecondFrame) {
+  BattleGame game(Progress::Late);
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = true;
+  const Sound* alarm = Audio::Get().Find("14_Sound_File/SE/Sound_Intro_Alarm");
+  ASSERT_NE(alarm, nullptr);
+  game.StartMode(KMT_MachineDungeon, 1);
+  ASSERT_EQ(game.hub().GamePlay_State, GAMEPLAY_STATE::DUNGEON_INTRO_MACHINE);
+  game.Step(1);
+  EXPECT_NE(Audio::Get().last_effect(), alarm);
+  game.Step(1);
+  EXPECT_EQ(Audio::Get().last_effect(), alarm);
 }
 
 TEST(Roster, ADeckChangeLeavesOnlyTheNewCompanionsAsTargets) {
@@ -267,6 +283,17 @@ TEST(DamageNumbers, ALevelUpKeepsTheColourItsSlotHad) {
   const DAMAGE_TEXT_Script& level_up = *game.hub().Optimize_Play_Script->hit_numbers().back();
   ASSERT_EQ(level_up.content.kind, DAMAGE_NUM_KIND::LevelUp);
   EXPECT_EQ(level_up.color, Color::Parse("#5FE88A")) << "the healing's green, which the slot showed before";
+}
+
+// MISS and LEVEL UP are the game's own words, alike in every language.
+TEST(DamageNumbers, SayMissAndLevelUpAlikeInEveryLanguage) {
+  BattleGame game;
+  Localize::SetSupportLangugaList({DeviceLanguage::English, DeviceLanguage::Korean});
+  Localize::SetLanguage(DeviceLanguage::Korean);
+  ASSERT_EQ(Localize::curLanguage(), DeviceLanguage::Korean);
+  EXPECT_EQ(DAMAGE_TEXT_Script::Content{.kind = DAMAGE_NUM_KIND::Miss}.Text(), "MISS");
+  EXPECT_EQ(DAMAGE_TEXT_Script::Content{.kind = DAMAGE_NUM_KIND::LevelUp}.Text(), "LEVEL UP");
+  Localize::SetLanguage(DeviceLanguage::English);
 }
 
 // A result over the battle hides its numbers, which would otherwise show in the gaps around it as if in front of it.

@@ -340,7 +340,9 @@ TEST_F(ModesTest, TheGuildBossKeepsTheTotalOfAFullAttemptOnly) {
   ExpectReturnToMainStage();
   EXPECT_EQ(ServerRecord().guild_boss_damage, 0);
 
+  // The total of the attempt that was left is not kept for the next one's record.
   Start(KMT_GuildBossDungeon, 1);
+  EXPECT_EQ(game_.events().Temp_GuildDungeon_Total_Dmg, 0);
   game_.UntilState(GAME_OVER);
   ExpectReturnToMainStage();
   EXPECT_GT(ServerRecord().guild_boss_damage, 0);

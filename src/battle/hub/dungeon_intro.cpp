@@ -1,7 +1,5 @@
 #include "battle/hub/dungeon_intro.h"
 
-#include <limits>
-
 #include "base/strings.h"
 #include "battle/field.h"
 #include "engine/templates/attributes.h"
@@ -45,13 +43,33 @@ void DUNGEON_INTRO_Script::Skip_Event() const {
 }
 
 void DUNGEON_INTRO_Script::OnUpdate() {
-  if (!Intro_Cutscene->playing()) return;
+  if (Intro_Cutscene->playing()) Sound_Play_Opertaion();
+}
+
+void DUNGEON_INTRO_Script::Sound_Play_Opertaion() {
+  using enum DUNGEON_SOUND_PLAY_STATE;
   Sound_Time_Now += Clock::Delta();
   for (SOUND_PLAY_SET& sound : Sound_Play_Set) {
-    if (sound.Start_Time > Sound_Time_Now) continue;
-    BattleField::Sound_SE_Play(sound.Sound_Name);
-    sound.Start_Time =
-        sound.Repeat_Time_MAX > 0 ? Sound_Time_Now + sound.Repeat_Time_MAX : std::numeric_limits<float>::infinity();
+    switch (sound.Sound_Play_State) {
+      case IDLE:
+        sound.Sound_Play_State = SOUND_PLAY_WAIT;
+        break;
+      case SOUND_PLAY_WAIT:
+        if (sound.Start_Time > Sound_Time_Now) break;
+        BattleField::Sound_SE_Play(sound.Sound_Name);
+        sound.Repeat_Time = 0;
+        sound.Sound_Play_State = SOUND_PLAY;
+        break;
+      case SOUND_PLAY:
+        if (sound.Repeat_Time_MAX == 0) {
+          sound.Sound_Play_State = SOUND_END;
+        } else if ((sound.Repeat_Time += Clock::Delta()) >= sound.Repeat_Time_MAX) {
+          sound.Sound_Play_State = SOUND_PLAY_WAIT;
+        }
+        break;
+      case SOUND_END:
+        break;
+    }
   }
 }
 

@@ -25,15 +25,20 @@ class DUNGEON_INTRO_Script : public Component {
   void Skip_Event() const;
 
  private:
+  enum class DUNGEON_SOUND_PLAY_STATE { IDLE, SOUND_PLAY_WAIT, SOUND_PLAY, SOUND_END };
   struct SOUND_PLAY_SET {
     std::string Sound_Name;
-    // When it is next due.
     float Start_Time = 0;
     // 0 for a sound that plays once.
     float Repeat_Time_MAX = 0;
+    DUNGEON_SOUND_PLAY_STATE Sound_Play_State = DUNGEON_SOUND_PLAY_STATE::IDLE;
+    // Since it last played.
+    float Repeat_Time = 0;
   };
 
   void OnUpdate() override;
+  // One move of each sound a frame, so that a sound is first heard on the second frame, and a repeat one frame late.
+  void Sound_Play_Opertaion();
   void Dungeon_Intro_CallBack();
 
   WIDGET(Cutscene, Intro_Cutscene);

@@ -74,9 +74,10 @@ class MODE_UPGRADE_Script final : public Duel {
     Begin(Required(stages.Find(&cUpgradeDungeon::StageNumber, StageNumber)).ClearTimelimit, "Dungeon_Upgrade");
   }
 
-  // Only the winner poses.
+  // Only the winner poses: the player's whole party, or the opposing hero alone.
   void Strike_Pose(bool won) override {
-    GamePlay_Script->Player_Char_Finish_State_Init(CHAR_FINISH_STATE::WIN, won ? Side::Player : Side::Growth);
+    if (won) return GamePlay_Script->Player_Char_Finish_State_Init(CHAR_FINISH_STATE::WIN);
+    GamePlay_Script->party(Side::Growth).Player_Script->Char_Finish_State = CHAR_FINISH_STATE::WIN;
   }
 };
 REGISTER_COMPONENT(MODE_UPGRADE_Script);

@@ -7,9 +7,7 @@
 #include "engine/draw/text_layout.h"
 #include "engine/widgets/graphic.h"
 #include "foundation/debug.h"
-#include "foundation/localize.h"
 #include "foundation/number_text.h"
-#include "foundation/text_keys/ui.h"
 #include "ui/hub/ui_manager.h"
 
 namespace {
@@ -51,8 +49,9 @@ constexpr std::string_view kSuperCriticalIcons[] = {"icon_SuperCriticalDmg", "ic
 }  // namespace
 
 std::string DAMAGE_TEXT_Script::Content::Text() const {
-  if (kind == DAMAGE_NUM_KIND::LevelUp) return Localize::Format("UI", ui_text::kLevelUpText);
-  if (kind == DAMAGE_NUM_KIND::Miss) return Localize::Format("UI", ui_text::kMissText);
+  // The game's own words, alike in every language.
+  if (kind == DAMAGE_NUM_KIND::LevelUp) return "LEVEL UP";
+  if (kind == DAMAGE_NUM_KIND::Miss) return "MISS";
   return BigInteger_Script::BigInteger_Text_3(value);
 }
 

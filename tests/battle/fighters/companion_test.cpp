@@ -52,6 +52,23 @@ TEST(Companion, AnInterruptedSkillDoesNotHoldTheHeroBack) {
   }
 }
 
+// A companion sent away runs towards the middle of the road and keeps turning to it as it goes.
+TEST(Companion, KeepsFacingTheOriginAsItWithdraws) {
+  QuietField field;
+  const Ref<FRIEND_Script> leaving = &field.Bring({CT_Andy});
+  leaving->node()->SetPosition({3, 0, 5});
+  field.Bring({CT_Maria});
+  field.Wait(0.2);
+  ASSERT_TRUE(leaving);
+  const Vec3 here = leaving->position();
+  ASSERT_LT(here.z, 2);
+  // It turns before it steps, so it looks from where it stood a frame ago.
+  const Vec3 facing = leaving->node()->forward();
+  const float length = std::hypot(here.x, here.z);
+  EXPECT_NEAR(facing.x, -here.x / length, 0.15f);
+  EXPECT_NEAR(facing.z, -here.z / length, 0.15f);
+}
+
 TEST(Companion, SpreadsItsFireAndSharesTheLastFoe) {
   QuietField field;
   const ENEMY_Script& far = field.Spawn({0, 0, 7});

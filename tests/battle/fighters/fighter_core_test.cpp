@@ -173,6 +173,52 @@ TEST_F(FighterCore, AChainSparesItsSourceAndABlastDoesNot) {
   EXPECT_TRUE(far.reports.empty());
 }
 
+// A debuff that takes the slot of a petrification shattered by the same hit clears the stone at once.
+TEST_F(FighterCore, ADebuffInAShatteredSlotClearsTheStoneAtOnce) {
+  const cDebuff stone{.DebuffType = DT_Petrification, .AccuracyRate = 1, .Duration = 9};
+  const cDebuff burn{.DebuffType = DT_Burn, .AccuracyRate = 1, .Duration = 9};
+  Dummy& petrified = AddDummy(0);
+  const auto shows = [&](std::string_view look) {
+    return std::ranges::count(petrified->node()->children(), look, &Node::name);
+  };
+  petrified->Debuff_Check_Init(&stone, 1);
+  ASSERT_EQ(shows("DeBuff_1003(Clone)"), 1);
+  petrified->Damage_Operation(SureHit(100, &burn));
+  driver.Step(1);
+  EXPECT_EQ(shows("DeBuff_1003(Clone)"), 0);
+  EXPECT_EQ(shows("DeBuff_1002(Clone)"), 1);
+}
+
+// The beam leaves the source's middle level, whatever the heights of the two, and spans the ground between them.
+TEST_F(FighterCore, AChainBeamIsLevelAndSpansTheGapBetweenTheFighters) {
+  SetGroups({{DT_Electricshock, 2}});
+  const cDebuff shock{
+      .DebuffType = DT_Electricshock, .AccuracyRate = 1, .Duration = 9, .AdditionalRate = 1, .HitArea = 5};
+  Dummy& source = AddDummy(0);
+  Dummy& target = AddDummy(4);
+  source->node()->local_scale = {2, 2, 2};
+  const auto raise = [](Dummy& dummy, float height) {
+    Node* middle = Node::Create("Middle", dummy->node());
+    middle->local_position = {0, height, 0};
+    dummy->DeBuff_Pos_OJ[CHAR_COMMON_Script::kMiddle] = middle;
+    return middle;
+  };
+  Node* middle = raise(source, 0.5f);
+  raise(target, 3);
+  source->Debuff_Check_Init(&shock, 1);
+  source->Damage_Operation(SureHit(100));
+
+  const auto beam = std::ranges::find_if(
+      middle->children(), [](const Node* child) { return child->name().find("chain") != std::string::npos; });
+  ASSERT_NE(beam, middle->children().end());
+  EXPECT_NEAR((*beam)->forward().y, 0, 1e-5f);
+  EXPECT_GT((*beam)->forward().z, 0.99f);
+  const Vec3 scale = (*beam)->scale();
+  EXPECT_NEAR(scale.x, 1, 1e-5f);
+  EXPECT_NEAR(scale.y, 1, 1e-5f);
+  EXPECT_NEAR(scale.z, 4, 1e-5f);
+}
+
 TEST_F(FighterCore, AMapMayChangeDuringAWalk) {
   for (int i = 0; i < 4; ++i) AddDummy(0);
   FighterMap& map = hub->Enemy_Common_Script;

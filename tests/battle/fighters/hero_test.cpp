@@ -193,6 +193,33 @@ TEST_F(Hero, TransformsOnAFullGaugeAndShowsANewCostumeAfterwards) {
   EXPECT_FALSE(core.alive() || hero.transformed());
 }
 
+// A crystal upgraded in the middle of a stage shows in the aura from the hero's next reset on.
+TEST_F(Hero, TransformsWithTheAuraOfItsLastReset) {
+  DelegateManager_Script::instance().Vuravuri_Available = true;
+  const eVurAvuriEffectType set_up = std::max(stats.Return_VurAvuriEffect(), eVurAvuriEffectType::VAET_01);
+  const auto& grades = DataTables::instance().VurAvuri_DataTable.VovCrystalData;
+  const auto higher =
+      std::ranges::find_if(grades, [&](const cVovCrystalData& row) { return row.VurAvuriEffectType > set_up; });
+  ASSERT_NE(higher, grades.end());
+  Server_Data_Info_Script::instance().sVurAvuriData->Crystal[eCrystalType::PCT_VovCrystal] = higher->Level;
+  const auto aura = [&] {
+    for (const Node* child : hero.node()->children()) {
+      if (child->name().starts_with("Effect_VOV_Devil_grade_")) return child->name();
+    }
+    return std::string();
+  };
+
+  for (int i = 0; i < 1000 && !hero.transformed(); ++i) hero.VurAvuri_Gauge_Plus(PLAYER_Script::kGaugeKill);
+  ASSERT_TRUE(hero.transformed());
+  EXPECT_EQ(aura(), "Effect_VOV_Devil_grade_" + EnumName(set_up) + "(Clone)");
+
+  hero.Reset_Init();
+  driver.Step(1);
+  for (int i = 0; i < 1000 && !hero.transformed(); ++i) hero.VurAvuri_Gauge_Plus(PLAYER_Script::kGaugeKill);
+  ASSERT_TRUE(hero.transformed());
+  EXPECT_EQ(aura(), "Effect_VOV_Devil_grade_" + EnumName(higher->VurAvuriEffectType) + "(Clone)");
+}
+
 TEST_F(Hero, IsFollowedByItsPetsAndItsSpeech) {
   SaveData_Script::Save_Data().speechBubble = true;
   PET_Script& pet = *Instantiate<PET_Script>("IT_Pet_Normal_6");

@@ -82,6 +82,27 @@ TEST(Monster, EveryFamilyStrikesUsesItsSkillAndDiesOnce) {
 }
 
 // Every hit flashes the figure, lightly enough that it shows through, and the flash is gone soon after the last hit.
+// A freeze holds an attack where it stands; once the ice is gone the attack goes on, and its blow lands.
+TEST(Monster, AFrozenAttackGoesOnOnceItThaws) {
+  QuietField field;
+  const auto& hits = field.Watch(field.hero());
+  cMonsterStatBase row = QuietField::Dummy();
+  row.AttackDistance = 5;
+  // Far longer than the attack, so that no fresh one comes within the wait below.
+  row.AttackDelay = 3;
+  ENEMY_Script& monster = field.Spawn({0, 0, 3}, row);
+  field.Until([&] { return monster.Action_State == ENEMY_ACTION_STATE::ACTION_ATK_NORMAL; }, 5, "the attack");
+  ASSERT_TRUE(hits.empty());
+
+  const cDebuff ice{.DebuffType = eDebuffType::DT_Freezing, .AccuracyRate = 1, .Duration = 1};
+  monster.My_Common_Script->Debuff_Check_Init(&ice, 1);
+  field.Wait(0.9);
+  EXPECT_TRUE(hits.empty());
+  field.Until([&] { return monster.Action_State == ENEMY_ACTION_STATE::WAIT; }, 1, "the thaw");
+  EXPECT_EQ(monster.Animator_Component->state(), "ATK_NORMAL");
+  field.Until([&] { return !hits.empty(); }, 2, "the held blow");
+}
+
 TEST(Monster, FlashesLightlyAtEveryHit) {
   QuietField field;
   SaveData_Script::Save_Data().Effect_Display = true;

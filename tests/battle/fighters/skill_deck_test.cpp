@@ -22,6 +22,13 @@ TEST_F(SkillDeck, ASkillThatEntersTakesOverTheCooldownOfOneThatLeaves) {
   EXPECT_EQ(deck.Skill(0).CoolTime_NOW, 0);
   EXPECT_EQ(deck.Skill(1).CoolTime_NOW, left);
   EXPECT_EQ(deck.Skill(2).CoolTime_NOW, 0);
+
+  // The pause between two skills runs on while the deck is empty.
+  deck.Skill_Use_Start(2);
+  deck.Skill_Deck_Change({});
+  driver.Wait(0.25);
+  deck.Skill_Deck_Change({1, 5, 6});
+  EXPECT_TRUE(deck.Skill_Use_Check(0));
 }
 
 TEST_F(SkillDeck, AMonsterWaitsToBeHitAndThenUsesItsFirstSkillOnce) {

@@ -40,6 +40,31 @@ TEST_F(Timelines, EveryAttackOfEveryFighterHasOne) {
   driver.FailOnFaults();
 }
 
+// A monster's detached effect is a fresh copy each time it plays, so a quick second attack does not cut the first.
+TEST_F(Timelines, AMonsterLetsEachDetachedEffectPlayOut) {
+  for (const cMonsterStatBase& row : DataTables::instance().MonsterStatBase_DataTable.MonsterStatBase) {
+    const Fighter* monster = Instantiate<Fighter>(row.PrefabName);
+    PARTICLE_SET_Script& set = *monster->Particle_Set_Script;
+    for (const ANI_TYPE type : monster->PlayableAttacks()) {
+      const ATK_ANI_INFO& attack = *set.Find(type);
+      const auto detached = std::ranges::find(attack.Particle_Info, true, &PARTICLE_INFO::Make_Check);
+      if (detached == attack.Particle_Info.end()) continue;
+      SCOPED_TRACE(row.PrefabName);
+      set.GamePlay_Script = hub;
+      const auto copy = [&] { return Node::FindActive(detached->effect); };
+      set.Particle_Start(type, 0);
+      driver.Until([&] { return copy() != nullptr; }, detached->Play_Time + 1, "the effect");
+      const Ref<Node> first = copy();
+      first->SetName("first");
+      set.Particle_Start(type, 0);
+      driver.Until([&] { return copy() != nullptr; }, detached->Play_Time + 1, "a second copy");
+      EXPECT_TRUE(first && first->active());
+      return;
+    }
+  }
+  GTEST_SKIP() << "no monster has a detached effect";
+}
+
 TEST_F(Timelines, RunAtTheAttackSpeedAndStandStillWhenFrozen) {
   PARTICLE_SET_Script& set = *Node::Create("Fighter")->Add<PARTICLE_SET_Script>();
   set.SetTimelines("Hero");

@@ -109,7 +109,6 @@ void FRIEND_Script::Withdraw() {
   ReleaseSkillHolds();
   Action_State = CHANGE_BACK;
   Action_Start(ANI_TYPE::RUN);
-  LookAt_Script::LookAt(node(), Vec3{});
   node()->Destroy(kWithdrawTime);
 }
 
@@ -219,6 +218,7 @@ void FRIEND_Script::StepAttackSelect() {
 }
 
 void FRIEND_Script::StepWithdraw() {
+  LookAt_Script::LookAt(node(), Vec3{});
   const Vec3 here = position();
   node()->SetPosition({here.x, here.y, StepTowards(here.z, 0, kWithdrawSpeed * Clock::Delta())});
 }

@@ -2,6 +2,7 @@
 #include "battle/field.h"
 #include "battle/fighters/core/fighter.h"
 #include "battle/view/effect_budgets.h"
+#include "battle/view/look_at.h"
 #include "engine/animation/particles.h"
 #include "engine/templates/templates.h"
 
@@ -63,6 +64,8 @@ Node* CHAR_COMMON_Script::DeBuff_Effect_OJ_Make(std::string_view path, Anchor an
 }
 
 void CHAR_COMMON_Script::DeBuff_Effect_Make(DebuffSlot& slot) {
+  if (slot.DeBuff_Effect_OJ) slot.DeBuff_Effect_OJ->Destroy();
+  slot.DeBuff_Effect_OJ = nullptr;
   if (!battle::EffectsShown()) return;
   const DebuffLook& look = LookOf(slot.type());
   const bool monster = Char_Common_Type() == CHAR_COMMON_TYPE::ENEMY;
@@ -91,13 +94,15 @@ void CHAR_COMMON_Script::DeBuff_Sound_Operation(DebuffSlot& slot) const {
   if (const std::string_view sound = LookOf(slot.type()).sound; !sound.empty()) hub().Sound_SE_Play(sound);
 }
 
-void CHAR_COMMON_Script::Chain_Effect_Make(int index, Vec3 target) {
+void CHAR_COMMON_Script::Chain_Effect_Make(int index, const CHAR_COMMON_Script& target) {
   if (!battle::EffectsShown()) return;
   Ref<Particles>& beam = Chain_Effect_OJ[index];
   if (!beam) beam = DeBuff_Effect_OJ_Make("8_Effect_Prefab/DeBuff_1001_chain", kMiddle)->Get<Particles>();
   Node& stretched = *beam->node();
-  stretched.Face(target);
-  stretched.local_scale.z = Distance(stretched.position(), target) / stretched.parent()->scale().z;
+  LookAt_Script::LookAt(&stretched, target.node());
+  // Whatever the scale of the anchor that holds it.
+  const Vec3 held = stretched.parent()->scale();
+  stretched.local_scale = {1 / held.x, 1 / held.y, Distance(position(), target.position()) / held.z};
   beam->Play();
 }
 

@@ -68,7 +68,10 @@ void CHAR_COMMON_Script::Debuff_Check_Init(const cDebuff* row, const BigInteger&
   const auto slot = std::ranges::find(debuffs_, DT_None, &DebuffSlot::type);
   if (!row || slot == debuffs_.end() || !AcceptsDebuff(*row)) return;
 
-  *slot = {.Now_Debuff_Data = row, .Debuff_HItCycle_Damage = Damage_Value, .Sound_Play_Time = slot->Sound_Play_Time};
+  *slot = {.Now_Debuff_Data = row,
+           .Debuff_HItCycle_Damage = Damage_Value,
+           .Sound_Play_Time = slot->Sound_Play_Time,
+           .DeBuff_Effect_OJ = slot->DeBuff_Effect_OJ};
   if (Stops(row->DebuffType)) Char_Common_Operation_Receive_Delegate(CHAR_COMMON_KIND::STATE_ALL_STOP);
   if (row->DebuffType == DT_Petrification) hub().Sound_SE_Play("Sound_Petrification");
   if (row->DebuffType == DT_Freezing) hub().Sound_SE_Play("Sound_Freezing");
@@ -81,8 +84,8 @@ void CHAR_COMMON_Script::Debuff_End_Start() {
 
 void CHAR_COMMON_Script::Debuff_End_Init(DebuffSlot& slot, bool Explosion_Make_Check) {
   if (Explosion_Make_Check) DeBuff_Explosion_Make(slot.type());
+  // A shattered look stays for its moment, unless the slot takes another debuff first.
   if (slot.DeBuff_Effect_OJ) slot.DeBuff_Effect_OJ->Destroy(Explosion_Make_Check ? kShatterSeconds : 0);
-  slot.DeBuff_Effect_OJ = nullptr;
   slot.Now_Debuff_Data = nullptr;
 }
 
@@ -212,7 +215,7 @@ void CHAR_COMMON_Script::Indirect_Atk(eDebuffType type, BigInteger damage, float
   for (CHAR_COMMON_Script* target : targets) {
     if (!target->alive() || Distance(position(), target->position()) > HitArea) continue;
     if (chain && target->Dic_Key == Dic_Key) continue;
-    if (chain) Chain_Effect_Make(beams++ % Chain_Effect_OJ.size(), target->DeBuff_Pos_OJ[kMiddle]->position());
+    if (chain) Chain_Effect_Make(beams++ % Chain_Effect_OJ.size(), *target);
     target->Damage_Operation(hit);
   }
 }

@@ -148,7 +148,8 @@ class CHAR_COMMON_Script : public Component {
   void DeBuff_Hit_Make(eDebuffType type);
   void DeBuff_Explosion_Make(eDebuffType type) const;
   void DeBuff_Sound_Operation(DebuffSlot& slot) const;
-  void Chain_Effect_Make(int index, Vec3 target);
+  // A beam from this fighter's middle, level, as long as the two fighters stand apart.
+  void Chain_Effect_Make(int index, const CHAR_COMMON_Script& target);
   void Explosion_Effect_Make();
 
   mutable GaugeCache gauge_;

@@ -142,13 +142,12 @@ void SKILL_DECK_Script::CoolTime_Zero() {
 }
 
 void SKILL_DECK_Script::OnUpdate() {
-  if (Skill_Deck.empty()) return;
   if (IsHero(Char_Type)) {
     CountDown(Player_Global_Skill_CoolTime);
     for (int slot = 0; slot < slot_count(); ++slot) {
       if (Filled(slot)) CountDown(At(slot).CoolTime_NOW);
     }
-  } else if (Enemy_Skill_CoolTime_Check) {
+  } else if (Enemy_Skill_CoolTime_Check && !Skill_Deck.empty()) {
     CountDown(At(Enemy_Skill_Order).CoolTime_NOW);
   }
 }

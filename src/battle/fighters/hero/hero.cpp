@@ -67,6 +67,7 @@ void PLAYER_Script::Char_Common_Init() {
 
   DelegateManager_Script::instance().HP_Value(My_Common_Script->HP_Gauge_Value());
   HP_UI_Script->HP_UI_Init();
+  VurAvuri_Effect_Type = std::max(stats.Return_VurAvuriEffect(), eVurAvuriEffectType::VAET_01);
   SetForm(VOV_DEVIL_STATE::NORMAL);
 }
 

@@ -157,6 +157,8 @@ class PLAYER_Script : public PartyFighter {
   float VurAvuri_Sound_Timer = 0;
   std::vector<const cVovGaugeData*> VurAvuri_VovGaugeData;
   Ref<Node> VurAvuri_Effect_OJ;
+  // The grade of the aura, as the stats gave it when the hero was last set up or reset.
+  eVurAvuriEffectType VurAvuri_Effect_Type = eVurAvuriEffectType::VAET_01;
 
   float HP_UI_View_Time = 0;
   std::array<Ref<Node>, 10> Effect_Levelup_OJ;

@@ -85,8 +85,7 @@ void PLAYER_Script::SetForm(VOV_DEVIL_STATE form) {
 void PLAYER_Script::VurAvuri_Effect_Make() {
   Instantiate("8_Effect_Prefab/Effect_VOV_Devil_Start_01", GamePlay_Script->Loose_Effects_OJ, position())
       ->Destroy(kLongestEffect);
-  const eVurAvuriEffectType grade = std::max(Stats().Return_VurAvuriEffect(), eVurAvuriEffectType::VAET_01);
-  VurAvuri_Effect_OJ = Instantiate("8_Effect_Prefab/Effect_VOV_Devil_grade_" + EnumName(grade), node());
+  VurAvuri_Effect_OJ = Instantiate("8_Effect_Prefab/Effect_VOV_Devil_grade_" + EnumName(VurAvuri_Effect_Type), node());
 }
 
 void PLAYER_Script::Costume_Skin_Init() {

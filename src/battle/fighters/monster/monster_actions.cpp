@@ -77,8 +77,9 @@ void ENEMY_Script::Action_Opration() {
       break;
     case ALL_STOP:
       if (My_Common_Script->Stopped_Check()) break;
+      // A frozen attack goes on from where it stood.
       Animator_All_Speed_Start(true);
-      Action_Start(ANI_TYPE::IDLE);
+      Ani_End_Event_Check = false;
       Action_State = WAIT;
       break;
     case DIE_INIT:

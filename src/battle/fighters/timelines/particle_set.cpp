@@ -7,6 +7,12 @@
 #include "engine/templates/attributes.h"
 #include "ui/sound_manager.h"
 
+namespace {
+
+constexpr float kMonsterCopySeconds = 5;
+
+}  // namespace
+
 REGISTER_COMPONENT(PARTICLE_SET_Script);
 
 void PARTICLE_SET_Script::Configure(const Attributes& attributes) {
@@ -77,6 +83,13 @@ void PARTICLE_SET_Script::StartEffect(const PARTICLE_INFO& info) {
 }
 
 Particles* PARTICLE_SET_Script::EffectFor(const PARTICLE_INFO& info) {
+  // A monster's detached effect is a copy of its own each time, left to play out beside any earlier one.
+  if (info.Make_Check && GamePlay_Script) {
+    Particles* copy = Node::Create(info.effect)->Add<Particles>();
+    copy->SetEffect(info.effect);
+    copy->node()->Destroy(kMonsterCopySeconds);
+    return copy;
+  }
   Ref<Particles>& effect = effects_[&info];
   if (!effect) {
     effect = Node::Create(info.effect, info.Make_Check ? nullptr : node())->Add<Particles>();
