@@ -223,12 +223,6 @@ void ChatingView::EraseInputText() { inputField->SetText(""); }
 
 void ChatingView::EnableGuildChat(bool value) { guildPanel->SetActive(value); }
 
-void ChatingView::AddPanelSize(float value) {
-  if (value <= 0) return;
-  UiRect& rect = UiRect::Of(*panel);
-  rect.SetHeight(rect.height() + value);
-}
-
 void ChatingView::ShowVoid() const {
   if (voidObj) voidObj->SetActive(scroll->datas.empty());
 }

@@ -85,7 +85,6 @@ class ChatingView : public Component {
   std::string GetInputText() const;
   void EraseInputText();
   void EnableGuildChat(bool value);
-  void AddPanelSize(float value);
   // Shown while there is no line to read.
   void ShowVoid() const;
 

@@ -5,7 +5,6 @@
 #include "foundation/number_text.h"
 #include "openers/hud.h"
 #include "rules/lookup.h"
-#include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/ui_loader.h"
 
@@ -36,11 +35,6 @@ std::optional<std::vector<FinanceData>> ColumnsOf(const Table<Row>& table, const
     }
   }
   return entries;
-}
-
-int64_t WithBonus(int amount, int multiple, eEffectType bonus) {
-  return SaturateCast<int64_t>(static_cast<double>(amount) * multiple *
-                               static_cast<double>(New_Attribute_Script::instance().Return_PLS_Attribute(bonus)));
 }
 
 }  // namespace
@@ -96,16 +90,6 @@ void RewardSort::SortReward(const RewardData& reward, bool init) {
   if (init) curSlot = 0;
   for (const auto& [item, amount] : entries) Fill(item, amount, item != IT_Exp && curSlot < MAX_EFFECT);
   slotList.HideFrom(curSlot);
-}
-
-void RewardSort::SortAndroid(const cMainStage& main, const cAndroidDungeon& android, bool init) {
-  if (init) curSlot = 0;
-  std::vector<FinanceData> entries = {
-      {IT_Gold, WithBonus(main.FirstClearFixGoldReward, android.DailyGoldMultiple, eEffectType::ET_GoldDropIncrease)},
-      {IT_Exp, WithBonus(main.FirstClearFixExpReward, android.DailyExpMultiple, eEffectType::ET_ExpDropIncrease)},
-      {IT_Growthstone, int64_t{main.FirstClearFixGrowthstoneReward} * android.DailyGrowthStoneMultiple}};
-  std::erase_if(entries, [](const FinanceData& entry) { return entry.Amount == 0; });
-  Append(entries);
 }
 
 void RewardSort::SortResearchSweap(const std::vector<int>& amounts, bool init) {

@@ -39,8 +39,6 @@ class RewardSort : public Component {
   void SortReward(int idx, RewardType type, bool init);
   void SortReward(const std::vector<int>& idx, RewardType type, bool init);
   void SortReward(const RewardData& reward, bool init);
-  // The android dungeon's daily reward, with the hero's bonuses.
-  void SortAndroid(const cMainStage& main, const cAndroidDungeon& android, bool init);
   // The amounts of the green, blue, purple and vov materials.
   void SortResearchSweap(const std::vector<int>& amounts, bool init);
 
