@@ -69,6 +69,12 @@ void DungeonDataModel::LoadDungeonIntro() {
   }
 }
 
+bool DungeonDataModel::GetDungeonIntro(eKlvModeType mode) {
+  const auto [intro, added] = dungeonIntro.try_emplace(mode, false);
+  if (added) SaveData_Script::Save_Data().Dungeon_Intro.push_back({DateTime(), mode});
+  return intro->second;
+}
+
 void DungeonDataModel::UpdateDungeonIntroTime(eKlvModeType mode) {
   if (std::exchange(dungeonIntro[mode], true)) return;
   auto& saved = SaveData_Script::Save_Data().Dungeon_Intro;

@@ -30,8 +30,9 @@ class DungeonDataModel {
   // Makes the kill quests that are reached claimable, and sets `isVovDot`.
   void ClearAndroid();
 
-  // Whether the mode's intro has been shown today, and is to be skipped.
-  bool GetDungeonIntro(eKlvModeType mode) { return dungeonIntro[mode]; }
+  // Whether the mode's intro has been shown today, and is to be skipped. A mode that the save lacks is added to it as
+  // never shown, to be written with the save's next writing.
+  bool GetDungeonIntro(eKlvModeType mode);
   void UpdateDungeonIntroTime(eKlvModeType mode);
 
   void SetDungeonAuto(eKlvModeType mode, bool value) { dungeonAuto[mode] = value; }

@@ -46,13 +46,15 @@ auto Receiving(const Request& request, void (*receive)(const Request&, const typ
 
 // The clear's rule moves the account on at once, before the battle goes on, and gives what it decided of the main
 // stage; the battle then waits (`Delay_Stage`) for the reply, which pays the drawn reward. Offline the rule is applied
-// all the same, so that play goes on, and nothing is sent: entering the game again brings the server's account back.
+// all the same and nothing is sent: the battle waits until the game is entered again, which brings the server's account
+// back and lets it go on.
 rules::MainStageOutcome ReportClear(ReqDungeonClear request) {
   request.ModeType = Store().NowDungeonModeType;
   request.DungeonId = Store().NowDungeonID;
   rules::MainStageOutcome outcome;
   if (!Store().IsLoggedIn()) {
     account::ApplyOnly(request, outcome);
+    SharedUiState::instance().Delay_Stage = true;
     return outcome;
   }
   const auto receive = Receiving(request, Network_Example_Script::Receive_DungeonClear);

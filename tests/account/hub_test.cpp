@@ -82,11 +82,17 @@ TEST_F(RunReports, AClearIsPaidForTheRunReportedEvenIfPlayHasMovedOn) {
   EXPECT_FALSE(DelayStage());
 }
 
-TEST_F(RunReports, NoBattleWaitsForAReportThatIsUnsentRefusedOrLost) {
+TEST_F(RunReports, AClearMadeOfflineHoldsTheBattleUntilTheGameIsEnteredAgain) {
   Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
-  EXPECT_FALSE(DelayStage());
+  EXPECT_TRUE(DelayStage());
   EXPECT_TRUE(IsIdle());
 
+  LogIn();
+  Enter();
+  EXPECT_FALSE(DelayStage());
+}
+
+TEST_F(RunReports, NoBattleWaitsForAReportThatIsRefusedOrLost) {
   LogIn();
   Enter();
   Network_Example_Script::Send_DungeonClear(0, 0, "1", false);

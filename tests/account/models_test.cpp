@@ -1,3 +1,4 @@
+#include "account/dungeon_model.h"
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/server_clock.h"
@@ -20,6 +21,7 @@ using Events = ScriptedGame;
 using Guild = ScriptedGame;
 using Players = ScriptedGame;
 using Pets = ScriptedGame;
+using Dungeons = ScriptedGame;
 
 struct QuestView : IQuestable, Tracked {
   void OnEvent() override { ++events; }
@@ -182,6 +184,23 @@ TEST_F(Events, TheOfflineRewardIsShownBeforeEventsAreJoinedAndTheLastWindowCount
   Answer<ReqGetEventPackageSchedule>(schedule);
   EXPECT_EQ(hub.eventPackage.value().EndTime, now.AddDays(2));
   EXPECT_TRUE(hub.EventShopEnable());
+}
+
+TEST_F(Dungeons, AnIntroAskedForAModeTheSaveLacksIsSavedAsNeverShown) {
+  auto& saved = SaveData_Script::Save_Data().Dungeon_Intro;
+  saved.clear();
+  DungeonDataModel& dungeons = DungeonDataModel::instance();
+  dungeons.InitScene();
+  EXPECT_FALSE(dungeons.GetDungeonIntro(eKlvModeType::KMT_PetDungeon));
+  EXPECT_FALSE(dungeons.GetDungeonIntro(eKlvModeType::KMT_PetDungeon));
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].mode, eKlvModeType::KMT_PetDungeon);
+  EXPECT_EQ(saved[0].time, DateTime());
+
+  dungeons.UpdateDungeonIntroTime(eKlvModeType::KMT_PetDungeon);
+  EXPECT_TRUE(dungeons.GetDungeonIntro(eKlvModeType::KMT_PetDungeon));
+  EXPECT_EQ(saved.size(), 1u);
+  EXPECT_GT(saved[0].time, DateTime());
 }
 
 TEST_F(Arena, ASettlingServerLocksItUntilTheRetrySucceeds) {
