@@ -4,9 +4,11 @@
 #include <iostream>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "engine/audio/audio.h"
+#include "engine/draw/screen.h"
 #include "engine/draw/window.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
@@ -91,9 +93,14 @@ void RunInWindow(Game& game, const WindowRun& run) {
       game.engine.SetPaused(true);
       game.engine.SetPaused(false);
     }
-    for (InputEvent& event : window.Poll()) Input::Post(std::move(event));
-    if (std::exchange(focused, window.focused()) != window.focused()) game.engine.SetFocused(focused);
+    std::vector<InputEvent> events = window.Poll();
     engine::ResizeScreen(window.PixelSize());
+    // The window's pixels, as points of the picture that is scaled up to fill it.
+    for (InputEvent& event : events) {
+      event.position = Screen::Get().FromDisplay(event.position);
+      Input::Post(std::move(event));
+    }
+    if (std::exchange(focused, window.focused()) != window.focused()) game.engine.SetFocused(focused);
     step(elapsed, !window.minimised());
     done = show();
   }

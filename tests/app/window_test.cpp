@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "base/paths.h"
 #include "engine/draw/offscreen_renderer.h"
+#include "engine/draw/screen.h"
 #include "engine/draw/window.h"
 #include "engine/resources.h"
 #include "engine/templates/templates.h"
@@ -60,17 +61,24 @@ std::unique_ptr<Process> StartDisplay() {
   return server;
 }
 
+// The window shows the picture scaled to fill it.
 std::string ClickOn(const Node& node) {
+  const Screen& screen = Screen::Get();
   const Vec2 point = node.rect()->ScreenBounds().Center();
-  return Format("mousemove {0} {1} click 1", static_cast<int>(point.x), static_cast<int>(point.y));
+  return Format("mousemove {0} {1} click 1", static_cast<int>(point.x * screen.display.x / screen.size.x),
+                static_cast<int>(point.y * screen.display.y / screen.size.y));
 }
 
-TEST(WindowTest, TakesRealClicksAndKeyPresses) {
+// Also where the game is drawn at a lower resolution than the window's.
+class WindowClicks : public testing::TestWithParam<float> {};
+
+TEST_P(WindowClicks, TakesRealClicksAndKeyPresses) {
   const std::unique_ptr<Process> display = StartDisplay();
   const TemporaryDirectory data;
   Game game(data.path(), {});
   Resources::AddRoot(SourceDirectory() / "tests/app");
   const Node& gallery = *Instantiate("Gallery");
+  const float share = GetParam();
 
   int clicks = 0;
   bool went_back = false;
@@ -81,6 +89,7 @@ TEST(WindowTest, TakesRealClicksAndKeyPresses) {
   gallery.Find<Button>("Buy")->clicked.Add(&gallery, [&] { ++clicks; });
   bool typing = false;
   game.engine.frame_ended.Add(&gallery, [&] {
+    if (Clock::Frame() == 2) engine::SetResolution(Screen::Get().display * share);
     if (Clock::Frame() == 3) {
       play(ClickOn(*gallery.Find("Buy")) + " " + ClickOn(*gallery.Find("Name")));
     }
@@ -95,8 +104,13 @@ TEST(WindowTest, TakesRealClicksAndKeyPresses) {
   EXPECT_TRUE(went_back);
 }
 
-// The window shows the picture that is painted without one, whether a graphics driver or the window itself paints it.
-TEST(WindowTest, ShowsWhatTheSoftwareRendererPaints) {
+INSTANTIATE_TEST_SUITE_P(AtTheWindowsResolutionAndAtHalf, WindowClicks, testing::Values(1.f, 0.5f));
+
+// The window shows the picture that is painted without one, whether a graphics driver or the window itself paints it;
+// a picture drawn at a lower resolution fills the window all the same.
+class WindowPicture : public testing::TestWithParam<float> {};
+
+TEST_P(WindowPicture, ShowsWhatTheSoftwareRendererPaints) {
   const std::unique_ptr<Process> display = StartDisplay();
   const TemporaryDirectory data;
   Game game(data.path(), {});
@@ -104,13 +118,15 @@ TEST(WindowTest, ShowsWhatTheSoftwareRendererPaints) {
   Instantiate("Gallery");
   engine::Window window("Kalvoran", 640, 360);
   engine::ResizeScreen(window.PixelSize());
+  const float share = GetParam();
+  engine::SetResolution(window.PixelSize() * share);
   for (int frame = 0; frame < 3; ++frame) game.Step(1.0 / 60);
 
   // Each renderer takes the atlas's uploads, so each gets a list of its own. A first page full of something else puts
   // the gallery on the second.
   DrawList shown_list, painted_list;
   for (DrawList* list : {&shown_list, &painted_list}) {
-    list->Begin(window.PixelSize());
+    list->Begin(Screen::Get().size);
     for (uint32_t id = 0; id < 2; ++id) {
       list->atlas().Get({engine::Atlas::Kind::Sprite, 1u << 31 | id, 0, 0}, [] {
         return engine::Stamp{{engine::Atlas::kLargestBitmap, engine::Atlas::kLargestBitmap, {0, 0, 0, 255}}};
@@ -120,15 +136,34 @@ TEST(WindowTest, ShowsWhatTheSoftwareRendererPaints) {
   }
   const engine::Bitmap shown = window.Picture(shown_list);
   const engine::Bitmap painted = engine::OffscreenRenderer().Render(painted_list);
-  ASSERT_EQ(std::pair(shown.width, shown.height), std::pair(painted.width, painted.height));
+  ASSERT_EQ(std::pair(shown.width, shown.height), std::pair(640, 360));
+  ASSERT_EQ(std::pair(painted.width, painted.height),
+            std::pair(static_cast<int>(640 * share), static_cast<int>(360 * share)));
+  // Each painted pixel against the pixels that show it, on average.
+  const int block = static_cast<int>(1 / share);
+  const auto shown_at = [&](int x, int y, int channel) {
+    int sum = 0;
+    for (int dy = 0; dy < block; ++dy) {
+      for (int dx = 0; dx < block; ++dx) {
+        const engine::Pixel pixel = shown.At(x * block + dx, y * block + dy);
+        sum += channel == 0 ? pixel.r : channel == 1 ? pixel.g : pixel.b;
+      }
+    }
+    return sum / (block * block);
+  };
   int differing = 0;
-  for (size_t i = 0; i < shown.pixels.size(); ++i) {
-    const engine::Pixel a = shown.pixels[i], b = painted.pixels[i];
-    differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40;
+  for (int y = 0; y < painted.height; ++y) {
+    for (int x = 0; x < painted.width; ++x) {
+      const engine::Pixel b = painted.At(x, y);
+      differing += std::max({std::abs(shown_at(x, y, 0) - b.r), std::abs(shown_at(x, y, 1) - b.g),
+                             std::abs(shown_at(x, y, 2) - b.b)}) > 40;
+    }
   }
   // Filtering and edges differ a little between the two.
-  EXPECT_LT(differing, std::ssize(shown.pixels) / 50);
+  EXPECT_LT(differing, std::ssize(painted.pixels) / 50);
 }
+
+INSTANTIATE_TEST_SUITE_P(AtTheWindowsResolutionAndAtHalf, WindowPicture, testing::Values(1.f, 0.5f));
 
 }  // namespace
 

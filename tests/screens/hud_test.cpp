@@ -589,9 +589,11 @@ TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
   Played game("new");
   const auto* panel = UI_POPUPMANAGER_Script::Instance()->node()->GetBelow<BOSS_REWARD_UI_Panel_Script>();
   game.Until([&] { return panel->node()->active_in_hierarchy(); }, 60, "the first clear");
+  // Labels that touch do not overlap, whatever the rounding of a picture drawn at a lower resolution.
   const auto overlap = [](const Rect& a, const Rect& b) {
-    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
-           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+    constexpr float kRounding = 0.01f;
+    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) + kRounding &&
+           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y) + kRounding;
   };
   const double start = Clock::Now();
   bool popup_open = false;

@@ -23,8 +23,16 @@ struct Screen {
   // window has no insets, and the whole screen is safe.
   Rect SafeArea() const { return safe_area.value_or(Rect{0, 0, size.x, size.y}); }
 
+  // A window or device point, in its own pixels, as a point of the picture.
+  Vec2 FromDisplay(Vec2 point) const { return {point.x * size.x / display.x, point.y * size.y / display.y}; }
+
+  // The pixels that the game is drawn in.
   Vec2 size = kDesignSize;
+  // The pixels of the window that shows the picture, scaled up to fill it when it is drawn at a lower resolution.
+  Vec2 display = kDesignSize;
   std::optional<Rect> safe_area;
+  // Raised when the display has changed size; the picture is then drawn at the display's own resolution.
+  Event<> display_resized;
   // Raised for each frame that is drawn, before the canvases.
   Event<DrawList&> draw_world;
 };

@@ -58,7 +58,10 @@ InputKey KeyOf(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height, const std::function<void(Vec2)>& meanwhile)
-    : window_(Checked(OpenWindow(title, width, height)), SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
+    : window_(Checked(OpenWindow(title, width, height)), SDL_DestroyWindow),
+      renderer_(nullptr, SDL_DestroyRenderer),
+      reduced_page_(nullptr, SDL_DestroyTexture),
+      reduced_surface_(nullptr, SDL_FreeSurface) {
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   SDL_StopTextInput();
   int pixels_across = width, pixels_down = height;
@@ -83,6 +86,8 @@ Window::Window(const std::string& title, int width, int height, const std::funct
 }
 
 Window::~Window() {
+  reduced_page_.reset();
+  reduced_surface_.reset();
   pages_.clear();
   renderer_.reset();
   window_.reset();
@@ -241,7 +246,32 @@ void Window::Draw(DrawList& list) {
 // driver that fills pixels on the processor costs several times what painting them here does.
 void Window::DrawOnSurface(DrawList& list) {
   // The window makes its surface again when its size has changed.
-  SDL_Surface* surface = Checked(SDL_GetWindowSurface(window_.get()));
+  SDL_Surface* window = Checked(SDL_GetWindowSurface(window_.get()));
+  SDL_Surface* reduced = ReducedSurface(list.size(), *window);
+  if (!reduced) return PaintOnSurface(list, window);
+  PaintOnSurface(list, reduced);
+  if (window->format->BytesPerPixel == 4) {
+    SDL_SoftStretchLinear(reduced, nullptr, window, nullptr);
+  } else {
+    SDL_SoftStretch(reduced, nullptr, window, nullptr);
+  }
+}
+
+SDL_Surface* Window::ReducedSurface(Vec2 size, const SDL_Surface& window) {
+  const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+  if (width == window.w && height == window.h) {
+    reduced_surface_.reset();
+    return nullptr;
+  }
+  const SDL_Surface* kept = reduced_surface_.get();
+  if (!kept || kept->w != width || kept->h != height || kept->format->format != window.format->format) {
+    reduced_surface_.reset(
+        Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, window.format->BitsPerPixel, window.format->format)));
+  }
+  return reduced_surface_.get();
+}
+
+void Window::PaintOnSurface(DrawList& list, SDL_Surface* surface) {
   const Uint32 format = surface->format->format;
   const bool usual = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
   // Each band is laid together and shown by the thread that painted it: in the usual window's own pixels, where the
@@ -307,6 +337,8 @@ void Window::DrawOnSurface(DrawList& list) {
 void Window::DrawBatches(DrawList& list) {
   UpdatePages(list.atlas());
   SDL_Renderer* renderer = renderer_.get();
+  SDL_Texture* reduced = ReducedPage(list.size());
+  SDL_SetRenderTarget(renderer, reduced);
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -327,6 +359,30 @@ void Window::DrawBatches(DrawList& list) {
                           static_cast<int>(end) - batch.first_vertex, &list.indices()[batch.first_index],
                           batch.index_count, sizeof(int));
   }
+  if (!reduced) return;
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, reduced, nullptr, nullptr);
+}
+
+SDL_Texture* Window::ReducedPage(Vec2 size) {
+  const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+  int across = 0, down = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &across, &down);
+  if ((width == across && height == down) || !SDL_RenderTargetSupported(renderer_.get())) {
+    reduced_page_.reset();
+    return nullptr;
+  }
+  int kept_width = 0, kept_height = 0;
+  if (reduced_page_) SDL_QueryTexture(reduced_page_.get(), nullptr, nullptr, &kept_width, &kept_height);
+  if (kept_width != width || kept_height != height) {
+    reduced_page_.reset();
+    reduced_page_.reset(
+        Checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height)));
+    SDL_SetTextureBlendMode(reduced_page_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(reduced_page_.get(), SDL_ScaleModeLinear);
+  }
+  return reduced_page_.get();
 }
 
 void Window::UpdatePages(Atlas& atlas) {

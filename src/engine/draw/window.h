@@ -9,6 +9,7 @@
 #include "engine/input/input_event.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
@@ -50,6 +51,10 @@ class Window {
   void DrawBatches(DrawList& list);
   // Paints the list here and copies it to the window's own pixels.
   void DrawOnSurface(DrawList& list);
+  void PaintOnSurface(DrawList& list, SDL_Surface* surface);
+  // Where a list of another size than the window is drawn before it is scaled to fill it; none when the sizes agree.
+  SDL_Texture* ReducedPage(Vec2 size);
+  SDL_Surface* ReducedSurface(Vec2 size, const SDL_Surface& window);
   void UpdatePages(Atlas& atlas);
   Owned<SDL_Texture> NewPage();
   void PrepareBlends();
@@ -57,6 +62,8 @@ class Window {
   Owned<SDL_Window> window_;
   Owned<SDL_Renderer> renderer_;
   std::vector<Owned<SDL_Texture>> pages_;
+  Owned<SDL_Texture> reduced_page_;
+  Owned<SDL_Surface> reduced_surface_;
   // Without a renderer the window is painted here, which keeps pixel filling cheap and no graphics driver in memory.
   OffscreenRenderer software_;
   // The world's picture where the window's own pixels cannot hold it, from which it is copied to them.

@@ -116,6 +116,14 @@ Node* Canvas::NodeAt(Vec2 point) {
 
 void engine::ResizeScreen(Vec2 size) {
   if (size.x < 1 || size.y < 1) return;
+  Screen& screen = Screen::Get();
+  if (std::exchange(screen.display, size) == size) return;
+  SetResolution(size);
+  screen.display_resized();
+}
+
+void engine::SetResolution(Vec2 size) {
+  if (size.x < 1 || size.y < 1) return;
   if (std::exchange(Screen::Get().size, size) != size) UiRect::InvalidateLayout();
 }
 

@@ -24,8 +24,10 @@ class Canvas : public Component {
 
 namespace engine {
 
-// Makes the screen this many pixels large.
+// Makes the display this many pixels large. The game is drawn at its size until SetResolution picks another.
 void ResizeScreen(Vec2 size);
+// Draws the game this many pixels large, scaled to fill the display.
+void SetResolution(Vec2 size);
 // Fills the list with the world and every canvas. What is not rasterised yet is drawn at another size, or left out
 // for a frame or two.
 void DrawFrame(DrawList& list);

@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "engine/draw/screen.h"
 #include "engine/templates/templates.h"
+#include "engine/widgets/canvas.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
 #include "foundation/game_manager.h"
@@ -40,8 +41,18 @@ void RecordInRelease(const std::string& name, platform::AnalyticsParameters para
 UI_Manager_Script& UI_Manager_Script::instance() { return *EnsureInstance<UI_Manager_Script>("UI_Manager_Script"); }
 
 void UI_Manager_Script::OnCreate() {
-  DEVICE_Original_Height = SaturateCast<int>(Screen::Get().size.y);
+  RecordDevice();
+  // A desktop window is the device, and its size can change: the preset then follows the new size.
+  Screen::Get().display_resized.Add(this, [this] {
+    RecordDevice();
+    Screen_Resolution_Resize();
+  });
   BindHooks();
+}
+
+void UI_Manager_Script::RecordDevice() {
+  DEVICE_Original_Width = SaturateCast<int>(Screen::Get().display.x);
+  DEVICE_Original_Height = SaturateCast<int>(Screen::Get().display.y);
 }
 
 void UI_Manager_Script::BindHooks() {
@@ -59,7 +70,7 @@ void UI_Manager_Script::BindHooks() {
 void UI_Manager_Script::Init() {
   GameManager::Init();
   Clock::SetTargetFrameRate(kFrameRate);
-  DEVICE_Original_Height = SaturateCast<int>(Screen::Get().size.y);
+  RecordDevice();
   DelegateManager_Script::instance().Init();
   AD_MAX_Script::i().ADMAX_Init();
   Auto_Operation = SaveData_Script::Save_Data().Auto_Check;
@@ -172,9 +183,28 @@ void UI_Manager_Script::FrameFirebaseEvent() {
 void UI_Manager_Script::Screen_Resolution_Resize() {
   constexpr float kShares[] = {GameConst::RESOLUTION_SET_1, GameConst::RESOLUTION_SET_2, GameConst::RESOLUTION_SET_3,
                                GameConst::RESOLUTION_SET_4};
-  if (!IsIndexOf(kShares, Screen_Resolution)) return;
-  Screen_Resolution_Height = SaturateCast<int>(static_cast<float>(DEVICE_Original_Height) * kShares[Screen_Resolution]);
+  constexpr int kSmallDevice = 809;
+  const auto device_share = [&](float share) {
+    return SaturateCast<int>(static_cast<float>(DEVICE_Original_Height) * share);
+  };
+  if (IsIndexOf(kShares, Screen_Resolution)) Screen_Resolution_Height = device_share(kShares[Screen_Resolution]);
+  // On a device of at most 809 lines, the top preset and any past it draw at the device's own resolution.
+  if (DEVICE_Original_Height <= kSmallDevice && Screen_Resolution >= 3) {
+    Screen_Resolution_Height = device_share(GameConst::RESOLUTION_SET_4);
+  }
+  const Vec2 screen = Screen::Get().size;
+  Debug::LogFormat("DEVICE_Original_Width = {0}, DEVICE_Original_Height = {1}", DEVICE_Original_Width,
+                   DEVICE_Original_Height);
+  Debug::LogFormat("Screen.width = {0}, Screen.height = {1}", SaturateCast<int>(screen.x), SaturateCast<int>(screen.y));
   Debug::LogFormat("Screen_Resolution_Height = {0}", Screen_Resolution_Height);
+  Debug::LogFormat("SystemInfo.deviceModel = {0}", platform::Services::Current().device.model);
+  // The width keeps the device's shape, so that the top preset is the device's own resolution.
+  if (DEVICE_Original_Height > 0) {
+    const int width =
+        SaturateCast<int>(static_cast<float>(Screen_Resolution_Height) / static_cast<float>(DEVICE_Original_Height) *
+                          static_cast<float>(DEVICE_Original_Width));
+    engine::SetResolution({static_cast<float>(width), static_cast<float>(Screen_Resolution_Height)});
+  }
 }
 
 Sprite UI_Manager_Script::Load(SPRITE_LINK atlas, std::string_view name) {

@@ -54,7 +54,7 @@ class UI_Manager_Script : public Component, public ui::HubPopups {
   // Reports the frame rate of main stage 1, and ends the sample.
   void FrameFirebaseEvent();
 
-  // Works out the height that the preset asks for.
+  // Draws the game at the height that the preset asks for, scaled up to fill the display.
   void Screen_Resolution_Resize();
 
   // Sprite names are unique across the atlases, and the engine keeps what it has loaded.
@@ -135,10 +135,13 @@ class UI_Manager_Script : public Component, public ui::HubPopups {
   void StepPing();
   void StepPlayMinutes();
   void DungeonOperation();
+  void RecordDevice();
 
   float Ping_Timer = 0;
   float EventTimer = 0;
   int TimeStamp = 0;  // play minutes
+  // The display's size in pixels, recorded at start and whenever it changes.
+  int DEVICE_Original_Width = 0;
   int DEVICE_Original_Height = 0;
 
   // The frame-rate sample. `total_FPS` holds the frames of whole seconds only.

@@ -7,6 +7,8 @@
 #include "base/format.h"
 #include "boot/boot_game.h"
 #include "drive/session.h"
+#include "engine/draw/screen.h"
+#include "engine/widgets/canvas.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
@@ -53,6 +55,54 @@ TEST(Settings, EveryChangeIsKeptAcrossARestart) {
   EXPECT_EQ(again.Show_Cammera_Basic, changed.Show_Cammera_Basic);
   EXPECT_EQ(again.Show_Guild_Main, changed.Show_Guild_Main);
   EXPECT_EQ(again.Screen_Resolution, changed.Screen_Resolution);
+}
+
+// The game is drawn at the preset's share of the window's height, in the window's shape, and scaled up to fill it.
+TEST(Settings, APresetDrawsTheGameAtItsShareOfTheWindowAndIsKeptAcrossARelaunch) {
+  drive::Driver game({.account = "mid", .screen_size = {1280, 720}});
+  drive::Enter(game);
+  OpenSettings(game);
+  const std::pair<int, Vec2> kDrawn[] = {
+      {0, {640, 360}}, {1, {896, 504}}, {2, {1152, 648}}, {3, {1280, 720}}, {0, {640, 360}}};
+  for (const auto& [preset, drawn] : kDrawn) {
+    game.Run(Format("tap Resolution[{0}]", preset));
+    EXPECT_EQ(Screen::Get().size, drawn) << "720 × the share of preset " << preset;
+  }
+  EXPECT_EQ(Screen::Get().display, Vec2(1280, 720));
+
+  // A resized window is the device from then on: 900 × 0.5.
+  engine::ResizeScreen({1600, 900});
+  EXPECT_EQ(Screen::Get().size, Vec2(800, 450));
+
+  // The window opens at its first size again.
+  game.Relaunch();
+  drive::Enter(game);
+  EXPECT_EQ(Screen::Get().size, Vec2(640, 360));
+  // Taps land on the low-resolution picture.
+  OpenSettings(game);
+  EXPECT_TRUE(game.Find("Resolution[0]/resolutionObj"));
+  EXPECT_FALSE(game.Find("Resolution[3]/resolutionObj"));
+}
+
+TEST(Settings, TheTopPresetIsTheDevicesOwnResolutionOnlyOnASmallDevice) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  OpenSettings(game);
+  game.Run("tap Resolution[1]");
+  EXPECT_EQ(Screen::Get().size, Vec2(1344, 756)) << "1080 × 0.7";
+
+  // A preset past the top one, as a save may hold, leaves the height of a large device as it was.
+  UI_Manager_Script& hub = UI_Manager_Script::instance();
+  hub.Screen_Resolution = 4;
+  hub.Screen_Resolution_Resize();
+  EXPECT_EQ(Screen::Get().size, Vec2(1344, 756));
+  // A device of at most 809 lines is drawn at its own.
+  game.Run("tap Resolution[0]");
+  engine::ResizeScreen({1280, 720});
+  EXPECT_EQ(Screen::Get().size, Vec2(640, 360));
+  hub.Screen_Resolution = 4;
+  hub.Screen_Resolution_Resize();
+  EXPECT_EQ(Screen::Get().size, Vec2(1280, 720));
 }
 
 TEST(Settings, NotificationsCarryTheNightOnesAndSoundComesBackAtTheFirstRunVolume) {
