@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/hook.h"
 #include "base/strings.h"
+#include "engine/draw/screen.h"
 
 namespace drive {
 namespace {
@@ -31,8 +32,11 @@ const Command kCommands[] = {
     {"tap NODE", [](Driver& driver, Arguments& args) { driver.Tap(args.Word()); }},
     {"where NODE",
      [](Driver& driver, Arguments& args) {
+       // In the window's own pixels, where a click from outside lands, whatever the screen quality draws the game at.
+       const Screen& screen = Screen::Get();
        const Vec2 point = driver.Aim(args.Word());
-       args.output = Format("{0} {1}\n", std::lround(point.x), std::lround(point.y));
+       const Vec2 shown{point.x * screen.display.x / screen.size.x, point.y * screen.display.y / screen.size.y};
+       args.output = Format("{0} {1}\n", std::lround(shown.x), std::lround(shown.y));
      }},
     {"hold NODE SECONDS",
      [](Driver& driver, Arguments& args) {
