@@ -11,13 +11,18 @@ using testing::IsEmpty;
 
 bool Interactable(drive::Driver& game, std::string_view id) { return game.Get(id).Get<Button>()->interactable(); }
 
+// The profile popup, opened from the main screen as the player info opens it.
+ProfileVC& OpenProfile(drive::Driver& game) {
+  openers::Social.Profile();
+  game.Step();
+  return *game.Get("CHANGE_PROFILE_UI_Panel").Get<ProfileVC>();
+}
+
 // Each page opens on the worn starting item, which has no quest to claim and cannot be equipped again.
 TEST(Profile, EachPageStartsOnTheWornItemWhichNeedsNoClaim) {
   drive::Driver game({.account = "new"});
   drive::Enter(game);
-  openers::Social.Profile();
-  game.Step();
-  ProfileVC& profile = *game.Get("CHANGE_PROFILE_UI_Panel").Get<ProfileVC>();
+  ProfileVC& profile = OpenProfile(game);
   for (const int page : {0, 1, 2}) {
     SCOPED_TRACE(page);
     profile.OnClickPanel(page);
@@ -41,15 +46,12 @@ TEST(Profile, EachPageStartsOnTheWornItemWhichNeedsNoClaim) {
 TEST(Profile, OpensAgainOnItsFirstTabAlone) {
   drive::Driver game({.account = "new"});
   drive::Enter(game);
-  openers::Social.Profile();
-  game.Step();
-  ProfileVC& profile = *game.Get("CHANGE_PROFILE_UI_Panel").Get<ProfileVC>();
+  ProfileVC& profile = OpenProfile(game);
   profile.OnClickPanel(2);
   game.Step();
   profile.CloseUI();
   game.Wait(0.5);
-  openers::Social.Profile();
-  game.Step();
+  OpenProfile(game);
   std::vector<bool> marked;
   for (const Node* node : game.Get("CHANGE_PROFILE_UI_Panel").Subtree()) {
     if (node->name() == "tabObj") marked.push_back(node->active());

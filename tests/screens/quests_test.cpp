@@ -6,6 +6,7 @@
 
 #include "account/server_clock.h"
 #include "account/shorthand.h"
+#include "base/format.h"
 #include "boot/connection/network_manager.h"
 #include "drive/screens.h"
 #include "drive/session.h"
@@ -71,6 +72,14 @@ struct Questing : drive::Driver {
   bool Showing(std::string_view path) const {
     const Node* node = Find(path);
     return node && node->active_in_hierarchy();
+  }
+  // The shown row of a quest on a tab of the quest panel, opened afresh; null when the tab lists no such row.
+  const Node* RowOnTab(int tab, int quest) {
+    Run(Format("tap Quest_Button\nwait 0.6\ntap Quest_Tab_{0}\nwait 0.2", tab));
+    for (const Node* row : Get("List_Transform").children()) {
+      if (row->active() && row->Get<Quest_list_Script>()->QuestIdx == quest) return row;
+    }
+    return nullptr;
   }
   // The daily quests whose own reward waits.
   static int Achieved() {
@@ -154,12 +163,8 @@ TEST(QuestPanel, OneClaimCountsDownAndClaimAllShowsTheRewardPopup) {
       }
     });
   });
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
   ASSERT_NE(inactive, 0);
-  const Node* covered = nullptr;
-  for (const Node* row : game.Get("List_Transform").children()) {
-    if (row->active() && row->Get<Quest_list_Script>()->QuestIdx == inactive) covered = row;
-  }
+  const Node* covered = game.RowOnTab(0, inactive);
   ASSERT_TRUE(covered);
   EXPECT_TRUE(covered->Find("Block_OJ")->active());
   EXPECT_TRUE(covered->Find("Move_Button")->active());
@@ -231,11 +236,7 @@ TEST(QuestPanel, AFinishedAchievementLiesUnderTheCover) {
   game.Edit([&](rules::Account& account) {
     rules::FindOrAdd(account.sQuestData->AchievementInfo, &AchievementInfo::GroupIdx, kGroup)->Step = last;
   });
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_2\nwait 0.2");
-  const Node* finished = nullptr;
-  for (const Node* row : game.Get("List_Transform").children()) {
-    if (row->active() && row->Get<Quest_list_Script>()->QuestIdx == kGroup) finished = row;
-  }
+  const Node* finished = game.RowOnTab(2, kGroup);
   ASSERT_TRUE(finished);
   EXPECT_TRUE(finished->Find("Complete_OJ")->active());
   EXPECT_TRUE(finished->Find("Block_OJ")->active());

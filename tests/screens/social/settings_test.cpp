@@ -23,13 +23,18 @@ SAVE_DATA& Saved() { return SaveData_Script::Save_Data(); }
 
 void OpenSettings(drive::Driver& game) { game.Run("tap Menu_Button\ntap Setting_Button\nwait 0.3"); }
 
+// Into the game and straight to its settings, as a player who comes to change one.
+void EnterAtSettings(drive::Driver& game) {
+  drive::Enter(game);
+  OpenSettings(game);
+}
+
 TEST(Settings, EveryChangeIsKeptAcrossARestart) {
   const TemporaryDirectory installation;
   SAVE_DATA changed;
   {
     BootGame game({.account = "mid", .data_directory = installation.path()});
-    drive::Enter(game);
-    OpenSettings(game);
+    EnterAtSettings(game);
     game.Run(
         "tap vfxSoundImage\ntap OnClickEffect\ntap OnClickDamage\ntap OnClickVibration\ntap PowerTime[3]\n"
         "tap OnClickTaklBubble\ntap OnClickDungeonIntro\ntap OnClickCamera\ntap OnClickGuild\n"
@@ -60,8 +65,7 @@ TEST(Settings, EveryChangeIsKeptAcrossARestart) {
 // The game is drawn at the preset's share of the window's height, in the window's shape, and scaled up to fill it.
 TEST(Settings, APresetDrawsTheGameAtItsShareOfTheWindowAndIsKeptAcrossARelaunch) {
   drive::Driver game({.account = "mid", .screen_size = {1280, 720}});
-  drive::Enter(game);
-  OpenSettings(game);
+  EnterAtSettings(game);
   const std::pair<int, Vec2> kDrawn[] = {
       {0, {640, 360}}, {1, {896, 504}}, {2, {1152, 648}}, {3, {1280, 720}}, {0, {640, 360}}};
   for (const auto& [preset, drawn] : kDrawn) {
@@ -86,8 +90,7 @@ TEST(Settings, APresetDrawsTheGameAtItsShareOfTheWindowAndIsKeptAcrossARelaunch)
 
 TEST(Settings, TheTopPresetIsTheDevicesOwnResolutionOnlyOnASmallDevice) {
   drive::Driver game({.account = "mid"});
-  drive::Enter(game);
-  OpenSettings(game);
+  EnterAtSettings(game);
   game.Run("tap Resolution[1]");
   EXPECT_EQ(Screen::Get().size, Vec2(1344, 756)) << "1080 × 0.7";
 
@@ -127,8 +130,7 @@ TEST(Settings, NotificationsCarryTheNightOnesAndSoundComesBackAtTheFirstRunVolum
 
 TEST(Settings, LinkingGivesUpAfterFifteenSecondsWithoutAnAnswerAndHidesOnceDone) {
   drive::Driver game({.account = "mid"});
-  drive::Enter(game);
-  OpenSettings(game);
+  EnterAtSettings(game);
   game.Run("tap Tab_Account");
   game.game().services.sign_in.stalls = true;
   game.Tap("loginGoogle");
@@ -149,8 +151,7 @@ TEST(Settings, LinkingGivesUpAfterFifteenSecondsWithoutAnAnswerAndHidesOnceDone)
 
 TEST(Language, APickIsKeptOnlyOnceConfirmedAndSwitchesTheOpenScreens) {
   drive::Driver game({.account = "mid"});
-  drive::Enter(game);
-  OpenSettings(game);
+  EnterAtSettings(game);
   game.Run("tap Tab_Account\ntap Language_Button\nwait 0.3\ntap Language_Korean\ntap Change_Button\ntap Cancel_Button");
   EXPECT_EQ(Saved().Language_Index, DeviceLanguage::English);
   EXPECT_EQ(Localize::curLanguage(), DeviceLanguage::English);
