@@ -441,6 +441,30 @@ TEST(Guild, LevelsUpOnItsExperience) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// While the guild's own request waits, the entries that only show something still open; leaving does not.
+TEST(Guild, ItsInfoPageOpensItsViewsWhileARequestWaits) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Run("fault drop GuildLvUp");
+  game.Tap("guildPage/LevelUp_Button");  // its reply is lost, and the popup stays locked
+  for (const auto& [button, popup] :
+       std::vector<std::pair<const char*, const char*>>{{"guildPage/Settings_Button", "GuildManagement_Popup_UI"},
+                                                        {"guildPage/Rename_Button", "CHANGE_GUILDNAME_UI_Panel"},
+                                                        {"guildPage/Request_Button", "GuildAwaitingApproval_Popup_UI"},
+                                                        {"guildPage/Deputy_Button", "GuildDelegation_Popup_UI"},
+                                                        {"guildPage/Level_Effect_Button", "GuildLevelEffect_Popup_UI"},
+                                                        {"guildPage/Member_Rank_Button", "GuildMemberRank_Popup_UI"}}) {
+    game.Tap(button);
+    ASSERT_TRUE(game.Showing(popup)) << button;
+    game.Tap(std::string(popup) + "/Close");
+    game.Wait(0.3);
+    ASSERT_FALSE(game.Showing(popup)) << popup;
+  }
+  game.Tap("guildPage/Leave_Button");
+  EXPECT_FALSE(game.Showing("LeaveGuild_Popup_UI"));
+}
+
 TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
   GuildScreens game;
   FoundWithMembers(game);
