@@ -6,6 +6,7 @@
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "account/shorthand.h"
+#include "account/user/user_model.h"
 #include "drive/session.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text_input.h"
@@ -494,6 +495,56 @@ TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
   drive::Reenter(game);
   EXPECT_EQ(Model().member->MemberGrade, eGuildMemberRankType::GMRT_R2);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The row of that member in the popup.
+Node& RowOf(GuildScreens& game, std::string_view popup, size_t member) {
+  const std::string name = UserDataModel::ConvertName(Model().memberList.at(member)->NickName);
+  for (Node* node : game.Get(popup).Subtree()) {
+    if (node->name() != "nameText" || !node->active_in_hierarchy() || node->Get<Text>()->text() != name) continue;
+    if (auto* slot = node->GetAbove<GuildInfoMemberSlot>()) return *slot->node();
+  }
+  throw std::runtime_error("no row of " + name);
+}
+
+// Only the master and the deputy wear a badge; the delegation popup counts medals without grouping, the banish
+// popup with it.
+TEST(Guild, AMembersRowShowsTheBadgeOfItsGradeAndItsMedals) {
+  GuildScreens game;
+  FoundWithMembers(game);
+  const uint64_t made_up = server::kMadeUpPlayers + 900;
+  server::EditGuild(game.server(), Model().info->GuildId, [made_up](server::StoredGuild& stored) {
+    for (auto& member : stored.members) {
+      if (member->AccId == made_up) member->Medal = 12'345;
+    }
+  });
+  drive::Reenter(game);
+  game.OpenGuild();
+  const auto place = [](uint64_t id) {
+    return static_cast<size_t>(std::ranges::find(Model().memberList, id, [](const auto& m) { return m->AccId; }) -
+                               Model().memberList.begin());
+  };
+  const size_t rich = place(made_up), other = place(made_up + 1), master = place(Store().AccId);
+  game.Tap("guildPage/Deputy_Button");
+  const char* kPopup = "GuildDelegation_Popup_UI";
+  EXPECT_EQ(RowOf(game, kPopup, rich).Find<Text>("medal")->text(), "12345");
+  EXPECT_FALSE(RowOf(game, kPopup, rich).Find("gradeImage")->active());
+  TapRowOf(game, kPopup, other);  // appoints
+  drive::AwaitReplies(game);
+  game.Step();
+  const Node& deputy = *RowOf(game, kPopup, other).Find("gradeImage");
+  EXPECT_TRUE(deputy.active());
+  EXPECT_EQ(deputy.Get<Image>()->sprite().name(), "emoji:🎖");
+  game.Tap("GuildDelegation_Popup_UI/Close");
+
+  const Node& crown = *RowOf(game, "guildPage", master).Find("gradeImage");
+  EXPECT_TRUE(crown.active());
+  EXPECT_EQ(crown.Get<Image>()->sprite().name(), "emoji:👑");
+  EXPECT_FALSE(RowOf(game, "guildPage", rich).Find("gradeImage")->active());
+  Node& kick = *RowOf(game, "guildPage", rich).Find("kickButotn/sendButton");
+  game.PressAt(*drive::Driver::PointOn(kick), 0);
+  ASSERT_TRUE(game.Showing("GuildMemeberDeportation_Popup_UI"));
+  EXPECT_EQ(game.TextOf("GuildMemeberDeportation_Popup_UI/medal"), "12,345");
 }
 
 TEST(Guild, BanishesFiveADay) {

@@ -82,8 +82,10 @@ void GuildRankMemberSlot::End(const std::string& text) {
   if (data && text != prevComment) Model().SendComment(text);
 }
 
+// The delegation popup counts the medals without grouping.
 void GuildDelegationSlot::InitUI() {
   GuildMemberSlot::InitUI();
+  if (data && medal) medal->SetText(std::to_string(data->Medal));
   UpdateUI();
 }
 
