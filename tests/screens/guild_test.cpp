@@ -303,6 +303,21 @@ TEST(Guild, KeepsItsOfficersSettingsAsTheyCloseThem) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A typed level that is not a number is left as typed, and the level stays the last number.
+TEST(Guild, ASettingsLevelThatIsNotANumberIsLeftAsTyped) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Tap("guildPage/Settings_Button");
+  game.Tap("GuildManagement_Popup_UI/levelPrev");
+  game.Tap("GuildManagement_Popup_UI/inputLevel");
+  for (const char* key : {"1", "2", "a"}) game.Type(key);
+  EXPECT_EQ(game.TextOf("GuildManagement_Popup_UI/inputLevel"), "12a");
+  game.Tap("GuildManagement_Popup_UI/Close");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Model().info->RequiredLevel, 12);
+}
+
 // The master's guild with two made-up members, who joined before the player's eyes.
 void FoundWithMembers(GuildScreens& game) {
   game.Found("Lanterns");
