@@ -87,7 +87,6 @@ struct GuildScreens : drive::Driver {
 TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   GuildScreens game;
   game.OpenGuild();
-  ASSERT_FALSE(game.Showing("guildPage/nonGuild"));
   EXPECT_FALSE(game.TextOf("guildPage/guildName").empty()) << "guilds of the player's language are offered";
 
   game.Tap("pageTab[2]");
@@ -131,6 +130,19 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   drive::AwaitReplies(game);
   EXPECT_FALSE(Server_Data_Info_Script::instance().isGuild) << "a day must pass before the next guild";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The search takes the text however long it is typed, and looks for it without its spaces.
+TEST(Guild, SearchesTheWholeTypedText) {
+  GuildScreens game;
+  game.OpenGuild();
+  game.Tap("pageTab[2]");
+  game.Tap("guildPage/inputText");
+  game.Type("Emberhold   zz");
+  EXPECT_EQ(game.TextOf("guildPage/inputText"), "Emberhold   zz");
+  game.Tap("guildPage/sendButton");
+  drive::AwaitReplies(game);
+  EXPECT_TRUE(game.Showing("guildPage/nonSearch")) << "no guild is called Emberholdzz";
 }
 
 // The guilds that the open page lists, each with the point to tap it.

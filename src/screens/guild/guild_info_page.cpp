@@ -43,13 +43,7 @@ void GuildInfoPage::UpdatePage() {
   const GuildInfoData& info = *model.info;
   guildName->SetText(info.GuildName);
   guildMark->SetSprite(GuildDataModel::GuildMark(info.Mark));
-  guildLevel->SetText(Localize::Format("UI", ui_text::kLevelText, info.Level));
-  const auto& level =
-      DataTables::instance().GuildSystemTable.Guild_Level.FindOrDefault(&cGuild_Level::GuildLevel, info.Level);
-  guildExp->SetText(Localize::Format("UI", ui_text::kExpText, model.detail ? model.detail->Exp : 0, level.GuildExp));
   guildNotice->SetText(CensorMessage(info.Notice));
-  guildNotice->node()->SetActive(!info.Notice.empty());
-  noNotice->SetActive(info.Notice.empty());
   guildIntroduce->SetText(CensorMessage(info.Introduce));
   joinType->SetText(GuildDataModel::GuildJoinType(info.JoinType));
   reqLevel->SetText(info.RequiredLevel != 0 ? Localize::Format("UI", ui_text::kNumberText, info.RequiredLevel)
