@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text_input.h"
 #include "foundation/localize.h"
+#include "foundation/tables/game_const.h"
 #include "protocol/game_network.h"
 #include "protocol/game_network_for_tests.h"
 #include "protocol/messages/guild.h"
@@ -357,14 +358,14 @@ ErrorCode Answer(GuildScreens& game, const Request& request) {
   return answer;
 }
 
-// Taps the button of the popup's row that shows that member.
-void TapRowOf(GuildScreens& game, std::string_view popup, size_t member) {
+// Taps a button of the popup's row that shows that member: the first shown, or the one after `skip` others.
+void TapRowOf(GuildScreens& game, std::string_view popup, size_t member, int skip = 0) {
   const std::string name = Model().memberList.at(member)->NickName;
   for (Node* node : game.Get(popup).Subtree()) {
     if (node->name() != "nameText" || !node->active_in_hierarchy() || node->Get<Text>()->text() != name) continue;
     for (Node* row = node->parent(); row; row = row->parent()) {
       for (Node* button : row->Subtree()) {
-        if (button->name() != "sendButton" || !button->active_in_hierarchy()) continue;
+        if (button->name() != "sendButton" || !button->active_in_hierarchy() || skip-- > 0) continue;
         const auto point = drive::Driver::PointOn(*button);
         ASSERT_TRUE(point) << name << "'s button is covered";
         return game.PressAt(*point, 0);
@@ -493,6 +494,16 @@ TEST(Guild, ItsInfoPageOpensItsViewsWhileARequestWaits) {
   EXPECT_FALSE(game.Showing("LeaveGuild_Popup_UI"));
 }
 
+// The row of that member in the popup.
+Node& RowOf(GuildScreens& game, std::string_view popup, size_t member) {
+  const std::string name = UserDataModel::ConvertName(Model().memberList.at(member)->NickName);
+  for (Node* node : game.Get(popup).Subtree()) {
+    if (node->name() != "nameText" || !node->active_in_hierarchy() || node->Get<Text>()->text() != name) continue;
+    if (auto* slot = node->GetAbove<GuildInfoMemberSlot>()) return *slot->node();
+  }
+  throw std::runtime_error("no row of " + name);
+}
+
 TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
   GuildScreens game;
   FoundWithMembers(game);
@@ -503,9 +514,14 @@ TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
   EXPECT_EQ(GradeOf(1), eGuildMemberRankType::GMRT_R2);
   EXPECT_EQ(Answer(game, ReqGuildMemberPromotion{Model().memberList[2]->AccId}), ErrorCode::InvalidRequest)
       << "one deputy at a time";
-  TapRowOf(game, kPopup, 1);  // dismisses
+  EXPECT_EQ(RowOf(game, kPopup, 1).Find<Text>("buttonText")->text(), Localize::Format("UI", 759));
+  TapRowOf(game, kPopup, 1, 1);  // dismisses
   drive::AwaitReplies(game);
   EXPECT_EQ(GradeOf(1), eGuildMemberRankType::GMRT_R3);
+  game.Wait(GameConst::NOTICE_MESSAGE_POPUP_DURATION + 0.5);  // the dismissal's toast goes
+  TapRowOf(game, kPopup, 2, 1);                               // another's dismiss, with no deputy left
+  drive::AwaitReplies(game);
+  EXPECT_EQ(game.TextOf("NOTICE_MESSAGE_UI_Panel/contentText"), Localize::Format("ERROR", 39));
   TapRowOf(game, kPopup, 2);
   drive::AwaitReplies(game);
   EXPECT_EQ(GradeOf(2), eGuildMemberRankType::GMRT_R2);
@@ -522,16 +538,6 @@ TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
   drive::Reenter(game);
   EXPECT_EQ(Model().member->MemberGrade, eGuildMemberRankType::GMRT_R2);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
-}
-
-// The row of that member in the popup.
-Node& RowOf(GuildScreens& game, std::string_view popup, size_t member) {
-  const std::string name = UserDataModel::ConvertName(Model().memberList.at(member)->NickName);
-  for (Node* node : game.Get(popup).Subtree()) {
-    if (node->name() != "nameText" || !node->active_in_hierarchy() || node->Get<Text>()->text() != name) continue;
-    if (auto* slot = node->GetAbove<GuildInfoMemberSlot>()) return *slot->node();
-  }
-  throw std::runtime_error("no row of " + name);
 }
 
 // Only the master and the deputy wear a badge; the delegation popup counts medals without grouping, the banish
