@@ -578,6 +578,7 @@ TEST(Guild, AMembersRowShowsTheBadgeOfItsGradeAndItsMedals) {
   game.PressAt(*drive::Driver::PointOn(kick), 0);
   ASSERT_TRUE(game.Showing("GuildMemeberDeportation_Popup_UI"));
   EXPECT_EQ(game.TextOf("GuildMemeberDeportation_Popup_UI/medal"), "12,345");
+  EXPECT_FALSE(game.Showing("GuildMemeberDeportation_Popup_UI/gradeImage"));
 }
 
 TEST(Guild, BanishesFiveADay) {
