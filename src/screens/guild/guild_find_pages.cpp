@@ -128,7 +128,6 @@ void GuildRecommandPage::InitPage(IPageable* itr) {
 void GuildRecommandPage::OpenPage() {
   GuildPage::OpenPage();
   scroll->ScrollIndex(0);
-  nonGuild->SetActive(scroll->datas.empty());
   if (scroll->datas.empty()) SendGuildList();
 }
 
@@ -166,7 +165,6 @@ void GuildRecommandPage::RecvGuildList(const RspGetRecommendGuildList& reply) {
     scroll->InitData(std::move(guilds));
     scroll->ScrollIndex(0);
   }
-  nonGuild->SetActive(scroll->datas.empty());
   Delay(false);
 }
 
