@@ -360,6 +360,26 @@ TEST(Gear, MergesCopiesOfARingIntoRingsThatTheServerDraws) {
   game.ExpectServerAgrees();
 }
 
+// A ring's merge marks its button but not its tab; a refused one leaves the count as the player set it.
+TEST(Gear, ARingsMergeMarksOnlyItsButtonAndARefusalKeepsTheChosenCount) {
+  Gear game("late");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  server::EditAccount(game.server(), Store().AccId, [ring](rules::Account& account) {
+    rules::FindGear(account, GearKind::Ring, ring)->Amount = 2 * GameConst::RING_MERGE_COST + 1;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait("Ring_Tap_OJ");
+  game.TapAndWait("Merge_Tab");
+  EXPECT_NE(game.Find("Merge_Dot"), nullptr);
+  EXPECT_EQ(game.Find("Merge_Tab/Tab_List_Dot_Accessory"), nullptr);
+  game.TapAndWait("Merge_Less");
+  game.Run("fault refuse RingMerge\ntap Merge_Button\nwait 0.5");
+  EXPECT_EQ(game.TextOf("descriptionText"), "The request could not be completed.");
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), "1");
+  EXPECT_EQ(rules::FindGear(Store(), GearKind::Ring, ring)->Amount, 2 * GameConst::RING_MERGE_COST + 1);
+}
+
 TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
   Gear game("late");
   game.TapAndWait("Ring_Tap_OJ");
