@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/hooks.h"
+#include "drive/node_search.h"
 #include "drive/session.h"
 #include "rules/amounts.h"
 #include "rules/equipment.h"
@@ -281,10 +282,11 @@ TEST(Gear, AClosedOptionSlotSaysWhatOpensIt) {
     game.TapAndWait(Gear::WeaponCell(kAncient));
   };
   const std::string last_slot = "Option_Page/Option_Rows[3]/Unable_Text";
-  // A piece that no growth gives option slots offers no re-roll.
+  // A piece that no growth gives option slots offers no re-roll, and its page shows nothing.
   game.TapAndWait(Gear::WeaponCell(kFirstWeapon));
   game.TapAndWait("Option_Tab");
   EXPECT_FALSE(game.Find("Option_Page/Conversion_Button"));
+  EXPECT_EQ(drive::FirstText(game.Get("Option_Page")), nullptr);
   set_level(159);
   game.TapAndWait("Option_Tab");
   EXPECT_EQ(game.TextOf(last_slot), "Opens at Lv.160");
