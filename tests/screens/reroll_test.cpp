@@ -92,6 +92,22 @@ TEST(Reroll, ReRollsByTapLocksAndPaysForTheLocks) {
   EXPECT_TRUE(Reroll::Options()[0].IsLocked) << "re-entering changes nothing";
 }
 
+// With every option locked nothing can be re-rolled: the control looks as ever, and a tap sends nothing.
+TEST(Reroll, ATapWithEveryOptionLockedSendsNothing) {
+  Reroll game;
+  game.RerollOnce();
+  const size_t options = Reroll::Options().size();
+  ASSERT_GT(options, 0u);
+  for (size_t row = 0; row < options; ++row) game.TapAndWait("Enchant_List[" + std::to_string(row) + "]/ButtonEvents");
+  const int sent = account::AskedCount(PacketId::EquipmentOptionChange);
+  const int64_t stones = Store().Get_Currency(kStone);
+  EXPECT_TRUE(game.Get("Change_Button").Get<Button>()->interactable());
+  game.TapAndWait("Change_Button");
+  EXPECT_EQ(account::AskedCount(PacketId::EquipmentOptionChange), sent);
+  EXPECT_EQ(Store().Get_Currency(kStone), stones);
+  EXPECT_FALSE(game.Find("rightButton")) << "and no warning opens";
+}
+
 TEST(Reroll, AHoldRepeatsOnlyOnceItHasBegun) {
   Reroll game;
   const int64_t before = Store().Get_Currency(kStone);

@@ -313,7 +313,6 @@ void ENCHANT_POPUP_UI_Panel::Own_Effect_Open_Check() const {
 void ENCHANT_POPUP_UI_Panel::Show_Cost() const {
   Require_Text->SetText(CostLine());
   AutoAmount->SetText(CostLine());
-  Change_Button->SetInteractable(AvailableCheck());
 }
 
 void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
