@@ -2,6 +2,8 @@
 
 #include "account/random_options.h"
 #include "drive/session.h"
+#include "engine/widgets/text.h"
+#include "foundation/number_text.h"
 #include "openers/equipment.h"
 #include "rules/amounts.h"
 #include "rules/claims.h"
@@ -90,6 +92,26 @@ TEST(Reroll, ReRollsByTapLocksAndPaysForTheLocks) {
   game.ExpectServerAgrees();
   drive::Reenter(game);
   EXPECT_TRUE(Reroll::Options()[0].IsLocked) << "re-entering changes nothing";
+}
+
+// The texts shown on and below a node.
+std::vector<std::string> ShownTexts(const Node& node) {
+  std::vector<std::string> texts;
+  if (!node.active_in_hierarchy()) return texts;
+  if (const Text* text = node.Get<Text>(); text && !text->text().empty()) texts.push_back(text->text());
+  for (const Node* child : node.children()) {
+    for (std::string& text : ShownTexts(*child)) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+// The price is the currency's icon beside what is held and what a re-roll takes.
+TEST(Reroll, ThePriceIsTheIconWithTheAmountHeldAndTheCost) {
+  Reroll game;
+  const auto cost = *rules::CostOf(Tables(), OptionOwner{.kind = OptionOwnerKind::Equipment, .item = kAncient});
+  const std::string price = BigInteger_Script::BigInteger_Text_1(Store().Get_Currency(kStone)) + "/" +
+                            BigInteger_Script::BigInteger_Text_1(cost.change);
+  EXPECT_EQ(ShownTexts(*game.Get("Require_Text").parent()), std::vector<std::string>{price});
 }
 
 // With every option locked nothing can be re-rolled: the control looks as ever, and a tap sends nothing.
