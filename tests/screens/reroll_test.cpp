@@ -130,6 +130,24 @@ TEST(Reroll, ATapWithEveryOptionLockedSendsNothing) {
   EXPECT_FALSE(game.Find("rightButton")) << "and no warning opens";
 }
 
+// Two quick taps: once the first reply has come the screen closes, and the second reply still reaches the piece.
+TEST(Reroll, ClosesOnceAReplyHasComeWhileALaterTapIsStillOut) {
+  Reroll game;
+  const auto cost = *rules::CostOf(Tables(), OptionOwner{.kind = OptionOwnerKind::Equipment, .item = kAncient});
+  const int64_t before = Store().Get_Currency(kStone);
+  game.Run(
+      "fault delay EquipmentOptionChange 0.5\nfault delay EquipmentOptionChange 5\n"
+      "tap Change_Button\ntap Change_Button\nwait 1");
+  ASSERT_EQ(Store().Get_Currency(kStone), before - cost.change) << "the first reply has come, the second not";
+  game.Tap("Reroll_Close");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Find("Change_Button"));
+  game.Wait(5);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Store().Get_Currency(kStone), before - 2 * cost.change);
+  game.ExpectServerAgrees();
+}
+
 TEST(Reroll, AHoldRepeatsOnlyOnceItHasBegun) {
   Reroll game;
   const int64_t before = Store().Get_Currency(kStone);
