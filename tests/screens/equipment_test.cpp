@@ -382,6 +382,36 @@ TEST(Gear, ARingsMergeMarksOnlyItsButtonAndARefusalKeepsTheChosenCount) {
   EXPECT_EQ(rules::FindGear(Store(), GearKind::Ring, ring)->Amount, 2 * GameConst::RING_MERGE_COST + 1);
 }
 
+// Closing the ring merge-all counts the selected ring's copies again, Ancient rings too, and the chosen count
+// never stays above what they now allow.
+TEST(Gear, ARingsMergeTabCountsAgainAfterTheMergeAll) {
+  Gear game("late");
+  constexpr eItemType kRing = eItemType::IT_VovRing_Ancient_8;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    rules::FindOrAddItem(account.sRingData, kRing)->Amount = 3 * GameConst::RING_MERGE_COST;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait("Ring_Tap_OJ");
+  game.TapAndWait("Main_List[" + std::to_string(static_cast<int>(kRing) - 1501) + "]");
+  game.TapAndWait("Merge_Tab");
+  ASSERT_EQ(game.TextOf("Merge_Count_Text"), "3");
+  game.TapAndWait("Merge_All_Button_Ring");
+  game.TapAndWait("Selection_List[5]/Button_Self");  // Ancient
+  game.TapAndWait("ApplyButton");
+  game.Back();  // the rings drawn
+  game.Wait(0.3);
+  game.Back();  // and the merge-all
+  game.Wait(0.3);
+  ASSERT_FALSE(game.Find("ApplyButton"));
+  const int64_t owned = rules::FindGear(Store(), GearKind::Ring, kRing)->Amount;
+  ASSERT_LT(owned, 3 * GameConst::RING_MERGE_COST);
+  const int64_t merges = owned / GameConst::RING_MERGE_COST;
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), std::to_string(merges));
+  EXPECT_EQ(game.TextOf("Merge_Now_Text"),
+            std::to_string(owned) + " owned · uses " + std::to_string(merges * GameConst::RING_MERGE_COST));
+}
+
 TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
   Gear game("late");
   game.TapAndWait("Ring_Tap_OJ");
