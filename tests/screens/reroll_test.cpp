@@ -40,6 +40,11 @@ struct Reroll : drive::Driver {
       rules::AddCurrency(account, kStone, 1'000'000);
       if (worn) rules::Mount(account, eEquipmentSlotType::EST_Weapon, kAncient);
     });
+    Reopen();
+  }
+
+  // Enters the game again and opens the screen for the weapon.
+  void Reopen() {
     drive::Reenter(*this);
     PopupUIManager::CloseForcePopup();
     Wait(0.3);
@@ -145,6 +150,23 @@ TEST(Reroll, ClosesOnceAReplyHasComeWhileALaterTapIsStillOut) {
   game.Wait(5);
   drive::AwaitReplies(game);
   EXPECT_EQ(Store().Get_Currency(kStone), before - 2 * cost.change);
+  game.ExpectServerAgrees();
+}
+
+// Quick taps ask for no more re-rolls than the stones pay for, counting those whose replies are still out.
+TEST(Reroll, QuickTapsAskForNoMoreThanTheStonesPayFor) {
+  Reroll game;
+  const auto cost = *rules::CostOf(Tables(), OptionOwner{.kind = OptionOwnerKind::Equipment, .item = kAncient});
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    rules::AddCurrency(account, kStone, cost.change + cost.change / 2 - rules::ItemAmount(account, kStone));
+  });
+  game.Reopen();
+  const int sent = account::AskedCount(PacketId::EquipmentOptionChange);
+  game.Run("fault delay EquipmentOptionChange 0.5\ntap Change_Button\ntap Change_Button\nwait 1");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(account::AskedCount(PacketId::EquipmentOptionChange), sent + 1);
+  EXPECT_EQ(Store().Get_Currency(kStone), cost.change / 2);
+  EXPECT_FALSE(game.Find("confirmButton")) << "no refusal to tell of";
   game.ExpectServerAgrees();
 }
 
