@@ -43,6 +43,16 @@ struct Gear : drive::Driver {
   }
   static int LevelOf(eItemType item) { return rules::FindGear(Store(), GearKind::Equipment, item)->Level; }
 
+  // Gives the ring that many copies, enters again and shows the rings.
+  void OpenRingsWith(eItemType ring, int64_t copies) {
+    server::EditAccount(server(), Store().AccId, [ring, copies](rules::Account& account) {
+      rules::FindOrAddItem(account.sRingData, ring)->Amount = copies;
+    });
+    drive::Reenter(*this);
+    Open();
+    TapAndWait("Ring_Tap_OJ");
+  }
+
   void ExpectServerAgrees() { EXPECT_EQ(drive::AccountDifferences(*this), std::vector<std::string>()); }
 
   // The stats that the screen rebuilt after its change are those of a full rebuild.
@@ -339,12 +349,7 @@ TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
 TEST(Gear, MergesCopiesOfARingIntoRingsThatTheServerDraws) {
   Gear game("late");
   const eItemType ring = Store().Equipped(EST_VovRing);
-  server::EditAccount(game.server(), Store().AccId, [ring](rules::Account& account) {
-    rules::FindGear(account, GearKind::Ring, ring)->Amount = 2 * GameConst::RING_MERGE_COST + 1;
-  });
-  drive::Reenter(game);
-  game.Open();
-  game.TapAndWait("Ring_Tap_OJ");
+  game.OpenRingsWith(ring, 2 * GameConst::RING_MERGE_COST + 1);
   const auto total = [] {
     int64_t sum = 0;
     for (const auto& [rarity, count] : rules::RingsByRarity(Tables(), Store())) sum += count;
@@ -366,12 +371,7 @@ TEST(Gear, MergesCopiesOfARingIntoRingsThatTheServerDraws) {
 TEST(Gear, ARingsMergeMarksOnlyItsButtonAndARefusalKeepsTheChosenCount) {
   Gear game("late");
   const eItemType ring = Store().Equipped(EST_VovRing);
-  server::EditAccount(game.server(), Store().AccId, [ring](rules::Account& account) {
-    rules::FindGear(account, GearKind::Ring, ring)->Amount = 2 * GameConst::RING_MERGE_COST + 1;
-  });
-  drive::Reenter(game);
-  game.Open();
-  game.TapAndWait("Ring_Tap_OJ");
+  game.OpenRingsWith(ring, 2 * GameConst::RING_MERGE_COST + 1);
   game.TapAndWait("Merge_Tab");
   EXPECT_NE(game.Find("Merge_Dot"), nullptr);
   EXPECT_EQ(game.Find("Merge_Tab/Tab_List_Dot_Accessory"), nullptr);
@@ -387,12 +387,7 @@ TEST(Gear, ARingsMergeMarksOnlyItsButtonAndARefusalKeepsTheChosenCount) {
 TEST(Gear, ARingsMergeTabCountsAgainAfterTheMergeAll) {
   Gear game("late");
   constexpr eItemType kRing = eItemType::IT_VovRing_Ancient_8;
-  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
-    rules::FindOrAddItem(account.sRingData, kRing)->Amount = 3 * GameConst::RING_MERGE_COST;
-  });
-  drive::Reenter(game);
-  game.Open();
-  game.TapAndWait("Ring_Tap_OJ");
+  game.OpenRingsWith(kRing, 3 * GameConst::RING_MERGE_COST);
   game.TapAndWait("Main_List[" + std::to_string(static_cast<int>(kRing) - 1501) + "]");
   game.TapAndWait("Merge_Tab");
   ASSERT_EQ(game.TextOf("Merge_Count_Text"), "3");
