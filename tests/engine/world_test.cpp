@@ -254,4 +254,25 @@ TEST_F(WorldTest, MusicThatNoLoopPlaysIsLetGo) {
   before ? setenv("SDL_AUDIODRIVER", driver.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
 }
 
+// One effect asked for twice in a frame sounds twice, over another effect that still plays.
+TEST_F(WorldTest, EffectsStartedTogetherAllSound) {
+  const char* const before = std::getenv("SDL_AUDIODRIVER");
+  const std::string driver = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    Audio audio;
+    ASSERT_TRUE(audio.OpenDevice());
+    const Sound* equip = audio.Find("14_Sound_File/SE/Sound_Equip");
+    const Sound* touch = audio.Find("14_Sound_File/SE/Sound_Button_Touch_Opne");
+    ASSERT_TRUE(equip && touch);
+    audio.PlayEffect(equip);
+    audio.PlayEffect(equip);
+    audio.PlayEffect(touch);
+    EXPECT_EQ(audio.sounding_effects(), 3);
+    audio.StopEffects();
+    EXPECT_EQ(audio.sounding_effects(), 0);
+  }
+  before ? setenv("SDL_AUDIODRIVER", driver.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace
