@@ -581,29 +581,21 @@ TEST(Events, GoodsSoldOutToTheirLimitLightNoEventBadge) {
     game.Wait(0.5);
   };
   const auto badge = [&] { return game.Find("eventVovDot") != nullptr; };
-
-  // Entering lights the badge while the event runs; the menu works it out again after an offline reward.
-  const auto recount = [&] {
+  // One goods short of its limit is one left to buy.
+  for (const int short_of_limit : {0, 1}) {
+    SCOPED_TRACE(short_of_limit);
+    const bool waits = short_of_limit > 0;
+    hold_and_buy(short_of_limit);
+    // Entering lights the badge while the event runs; the menu works it out again after an offline reward.
     account::hooks::badges::RefreshEventVovDot();
     game.Wait(0.1);
-  };
-  hold_and_buy(0);
-  recount();
-  EXPECT_FALSE(badge()) << "by the menu's count";
-  game.Tap("eventImage");
-  game.Wait(0.5);
-  PopupUIManager::Instance().CloseLast();
-  game.Wait(0.4);
-  EXPECT_FALSE(badge()) << "on leaving the event popup";
-
-  hold_and_buy(1);
-  recount();
-  EXPECT_TRUE(badge()) << "by the menu's count";
-  game.Tap("eventImage");
-  game.Wait(0.5);
-  PopupUIManager::Instance().CloseLast();
-  game.Wait(0.4);
-  EXPECT_TRUE(badge()) << "on leaving the event popup";
+    EXPECT_EQ(badge(), waits) << "by the menu's count";
+    game.Tap("eventImage");
+    game.Wait(0.5);
+    PopupUIManager::Instance().CloseLast();
+    game.Wait(0.4);
+    EXPECT_EQ(badge(), waits) << "on leaving the event popup";
+  }
 }
 
 }  // namespace
