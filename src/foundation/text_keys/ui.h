@@ -182,6 +182,7 @@ inline constexpr int kLinkFailedText = 50190;          // The page could not be 
 inline constexpr int kOpensAtSummonLevelText = 51826;  // Opens at summon Lv.{0}.
 inline constexpr int kLockedText = 51830;              // Clear stage {0}-{1} to open
 inline constexpr int kNoQuestsText = 51854;            // No quests for now.
+inline constexpr int kFailBonusText = 51633;           // Next chance +{0}%
 inline constexpr int kQuestsArriveText = 51855;        // New quests arrive in {0}.
 inline constexpr int kQuestsOpenText = 51856;          // Quests open at Stage {0}-{1}.
 inline constexpr int kMessageText = 51863;             // Message

@@ -94,7 +94,7 @@ void GuildRecommandSlot::InitUI() {
 void GuildMarkSlot::InitUI() { markImage->SetSprite(GuildDataModel::GuildMark(data)); }
 
 void GuildMarkSlot::SetAction(std::function<void(eGuildMarkName, int)> action) {
-  ui::WireButtons(*this, ui::ButtonsOf(*this, "sendButton"), 1, [this, action](size_t) { action(data, idx); });
+  ui::WireFirstButton(*this, ui::ButtonsOf(*this, "sendButton"), [this, action] { action(data, idx); });
 }
 
 void GuildMarkScroll::SlotActive(eGuildMarkName mark, int) {
