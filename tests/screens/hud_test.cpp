@@ -399,6 +399,28 @@ TEST(QuestBar, AGoToLeadsToTheQuestsRow) {
   EXPECT_TRUE(drive::Driver::PointOn(*row()));
 }
 
+// The claim button stands on the bar while the quest runs, greyed, and takes no tap; once the quest is complete the
+// lit one covers the bar in place of the go-to.
+TEST(QuestBar, TheClaimButtonIsGreyWhileTheQuestRuns) {
+  Played game("new");
+  const int first = Store().sQuestData->MainQuestIdx;
+  const auto claim = [&] { return game.Get("Quest_Reward_Button").Get<Button>(); };
+  ASSERT_TRUE(game.Shows("Quest_Bar/Quest_Navi_Button"));
+  EXPECT_TRUE(claim()->LooksGrey());
+  game.TapAndWait("Quest_Reward_Button");
+  EXPECT_EQ(Store().sQuestData->MainQuestIdx, first);
+
+  game.Edit([first](rules::Account& account) {
+    account.FindQuest(first)->State = eQuestStatusType::QST_ActiveQuestAchieve;
+    account.FindQuest(first)->Count = rules::QuestRow(Tables(), first)->RepeatCount;
+  });
+  EXPECT_FALSE(game.Shows("Quest_Bar/Quest_Navi_Button"));
+  EXPECT_FALSE(claim()->LooksGrey());
+  game.TapAndWait("Quest_Reward_Button");
+  EXPECT_NE(Store().sQuestData->MainQuestIdx, first);
+  game.ExpectServerAgrees();
+}
+
 TEST(QuestBar, ClaimsEachWaitingQuestOnceAndReturnsToTheMainQuest) {
   Played game("mid");
   screens::Hud()->Quest_Bar->Quest_Update();

@@ -262,7 +262,7 @@ class Pupil : public drive::Driver {
       Back();
       Wait(0.3);
     }
-    if (Find("Quest_Reward_Button")) {
+    if (FindLit("Quest_Reward_Button")) {
       Tap("Quest_Reward_Button");
       drive::AwaitReplies(*this);
       Wait(0.5);

@@ -86,7 +86,8 @@ bool QuestBar::ShowProgress(const cQuestBase& quest) const {
   Quest_Progress_amount->SetText(UiText(234, count, quest.RepeatCount));
   Quest_Progress_Img->SetFillAmount(static_cast<float>(count) / static_cast<float>(std::max(quest.RepeatCount, 1)));
   Quest_Navi_Button->SetActive(!complete);
-  Quest_Reward_Button->SetActive(complete);
+  Quest_Reward_Button.at(0)->SetInteractable(complete);
+  Quest_Reward_Button.at(1)->SetActive(complete);
   Quest_Clear_Effect->SetActive(complete);
   return complete;
 }

@@ -39,7 +39,9 @@ class QuestBar : public Component {
   WIDGET(Image, Quest_Progress_Img);
   WIDGET(Image, Quest_Reward_Icon);
   WIDGET(Text, Quest_Reward_Amount);
-  WIDGET(Node, Quest_Reward_Button);
+  // The claim button, which stays on the bar and is greyed until the quest is complete, and the lit one that stands
+  // over the bar once it is.
+  WIDGET_LIST(Button, Quest_Reward_Button);
   WIDGET(Node, Quest_Navi_Button);
   WIDGET(Node, Quest_Clear_Effect);
   WIDGET(Node, Main_Process);  // points at the very first quest
