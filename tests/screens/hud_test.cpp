@@ -3,7 +3,9 @@
 #include "account/battle_events.h"
 #include "account/server_clock.h"
 #include "battle/hooks.h"
+#include "battle/hub/gameplay.h"
 #include "battle/step_order.h"
+#include "battle/view/camera_move.h"
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/animation/animator.h"
@@ -168,6 +170,37 @@ TEST(Hud, TheGrowthPanelSlidesInAtItsOwnPace) {
   ASSERT_GT(before, 0.1f);
   game.Step();
   EXPECT_NEAR(left() / before, 1 - 5 * drive::Driver::kFrameSeconds, 1e-4);
+}
+
+// The eye beside the open growth panel hides its menu for a look at the battle, and brings it back; it goes with the
+// panel.
+TEST(Hud, TheGrowthPanelsEyeHidesItsMenuAndShowsItAgain) {
+  Played game("mid");
+  EXPECT_FALSE(game.Shows("Hide_Upgrade_Button"));
+  game.Tap("Open_button_OJ");
+  game.Wait(1);
+  game.Tap("Hide_Upgrade_Button");
+  game.Step();
+  EXPECT_FALSE(game.Shows("Growth_Menu"));
+  game.Tap("Hide_Upgrade_Button");
+  game.Step();
+  EXPECT_TRUE(game.Shows("Growth_Menu"));
+  game.Tap("Upgrade_Close_Button_OJ");
+  game.Step();
+  EXPECT_FALSE(game.Shows("Hide_Upgrade_Button"));
+}
+
+// The framing button starts the camera again from the stage's own view, as far behind the hero as it may trail, and
+// it glides back.
+TEST(Hud, TheFramingButtonStartsTheCameraAgain) {
+  Played game("mid");
+  game.Wait(2);
+  const Node& rig = *GAMEPLAY_Script::Instance()->Camera_Move_Script->node();
+  const float followed = rig.local_position.z;
+  game.Tap("Camera_Shift_Button");
+  EXPECT_LT(rig.local_position.z, followed - 2);
+  game.Wait(2);
+  EXPECT_GT(rig.local_position.z, followed);
 }
 
 TEST(Hud, SwitchesKeepClientAndServerTogether) {
