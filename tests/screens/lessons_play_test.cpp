@@ -156,12 +156,16 @@ class Pupil : public drive::Driver {
       faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
                        " gives its advice over the free buff's hint");
     }
-    // One hint at a time: the main screen's others give way to the step.
-    for (const char* hint : {"Main_Process", "Upgrade_Finger_OJ"}) {
-      if (Find(hint)) {
-        faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) + " shows beside " +
-                         hint);
-      }
+    // The growth menu's pointer gives way to the step; the first quest's mark may stand beside it, never under its
+    // advice.
+    if (Find("Upgrade_Finger_OJ")) {
+      faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
+                       " shows beside Upgrade_Finger_OJ");
+    }
+    const Node* first_quest = Find("Main_Process");
+    if (first_quest && bubble && Overlap(first_quest->rect()->ScreenBounds(), bubble->rect()->ScreenBounds())) {
+      faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
+                       " gives its advice over the first quest's mark");
     }
     // With KALVORAN_SHOTS naming a folder, each step leaves a picture there the first time that it points.
     if (const char* shots = std::getenv("KALVORAN_SHOTS"); shots && !seen[tutorial].contains(step)) {

@@ -113,14 +113,9 @@ void QuestBar::Quest_Update() {
   }
 }
 
-void QuestBar::ShowStartHint() const {
-  const bool first = Store().sQuestData->MainQuestIdx == 1 && !IsComplete(1);
-  Main_Process->SetActive(first && !start_hint_done_ && screens::hooks::tutorial::Running() == 0);
-}
+void QuestBar::ShowStartHint() const { Main_Process->SetActive(Store().sQuestData->MainQuestIdx == 1); }
 
-void QuestBar::OnClick_Navigation() {
-  start_hint_done_ = true;
-  ShowStartHint();
+void QuestBar::OnClick_Navigation() const {
   const cQuestBase* quest = rules::QuestRow(Tables(), QuestIdx);
   if (!quest) return;
   openers::Hud.Navigation_Move(quest->NaviPositionType);

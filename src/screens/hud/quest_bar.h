@@ -20,8 +20,8 @@ class QuestBar : public Component {
   void Quest_Update();
 
   void OnClick_Reward();
-  void OnClick_Navigation();
-  // "Tap the quest" stands over the very first quest until it is tapped, and gives way to a tutorial.
+  void OnClick_Navigation() const;
+  // The mark over the very first main quest, for as long as it is the one to do.
   void ShowStartHint() const;
 
   int QuestIdx = 0;            // 0 for none
@@ -47,5 +47,4 @@ class QuestBar : public Component {
   WIDGET(Node, Main_Process);  // points at the very first quest
   int Origin_QuestIdx = 0;     // the main quest at the last set-up
   bool Quest_Rewarding = false;
-  bool start_hint_done_ = false;
 };
