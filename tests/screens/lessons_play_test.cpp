@@ -150,22 +150,19 @@ class Pupil : public drive::Driver {
       faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
                        " gives its advice over the growth panel");
     }
-    // The free buff's hint may stand beside the step, but never under its advice.
-    const Node* buff_hint = Find("Buff_Tutorial_OJ");
-    if (buff_hint && bubble && Overlap(buff_hint->rect()->ScreenBounds(), bubble->rect()->ScreenBounds())) {
-      faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
-                       " gives its advice over the free buff's hint");
+    // The free buff's hint and the first quest's mark may stand beside the step, but never under its advice.
+    for (const auto& [hint, name] :
+         {std::pair{"Buff_Tutorial_OJ", "the free buff's hint"}, std::pair{"Main_Process", "the first quest's mark"}}) {
+      const Node* shown = Find(hint);
+      if (shown && bubble && Overlap(shown->rect()->ScreenBounds(), bubble->rect()->ScreenBounds())) {
+        faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
+                         " gives its advice over " + name);
+      }
     }
-    // The growth menu's pointer gives way to the step; the first quest's mark may stand beside it, never under its
-    // advice.
+    // The growth menu's pointer gives way to the step.
     if (Find("Upgrade_Finger_OJ")) {
       faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
                        " shows beside Upgrade_Finger_OJ");
-    }
-    const Node* first_quest = Find("Main_Process");
-    if (first_quest && bubble && Overlap(first_quest->rect()->ScreenBounds(), bubble->rect()->ScreenBounds())) {
-      faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
-                       " gives its advice over the first quest's mark");
     }
     // With KALVORAN_SHOTS naming a folder, each step leaves a picture there the first time that it points.
     if (const char* shots = std::getenv("KALVORAN_SHOTS"); shots && !seen[tutorial].contains(step)) {
