@@ -3,7 +3,9 @@
 #include "account/battle_events.h"
 #include "account/server_clock.h"
 #include "battle/hooks.h"
+#include "battle/hub/gameplay.h"
 #include "battle/step_order.h"
+#include "battle/view/camera_move.h"
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/animation/animator.h"
@@ -168,6 +170,37 @@ TEST(Hud, TheGrowthPanelSlidesInAtItsOwnPace) {
   ASSERT_GT(before, 0.1f);
   game.Step();
   EXPECT_NEAR(left() / before, 1 - 5 * drive::Driver::kFrameSeconds, 1e-4);
+}
+
+// The eye beside the open growth panel hides its menu for a look at the battle, and brings it back; it goes with the
+// panel.
+TEST(Hud, TheGrowthPanelsEyeHidesItsMenuAndShowsItAgain) {
+  Played game("mid");
+  EXPECT_FALSE(game.Shows("Hide_Upgrade_Button"));
+  game.Tap("Open_button_OJ");
+  game.Wait(1);
+  game.Tap("Hide_Upgrade_Button");
+  game.Step();
+  EXPECT_FALSE(game.Shows("Growth_Menu"));
+  game.Tap("Hide_Upgrade_Button");
+  game.Step();
+  EXPECT_TRUE(game.Shows("Growth_Menu"));
+  game.Tap("Upgrade_Close_Button_OJ");
+  game.Step();
+  EXPECT_FALSE(game.Shows("Hide_Upgrade_Button"));
+}
+
+// The framing button starts the camera again from the stage's own view, as far behind the hero as it may trail, and
+// it glides back.
+TEST(Hud, TheFramingButtonStartsTheCameraAgain) {
+  Played game("mid");
+  game.Wait(2);
+  const Node& rig = *GAMEPLAY_Script::Instance()->Camera_Move_Script->node();
+  const float followed = rig.local_position.z;
+  game.Tap("Camera_Shift_Button");
+  EXPECT_LT(rig.local_position.z, followed - 2);
+  game.Wait(2);
+  EXPECT_GT(rig.local_position.z, followed);
 }
 
 TEST(Hud, SwitchesKeepClientAndServerTogether) {
@@ -397,6 +430,28 @@ TEST(QuestBar, AGoToLeadsToTheQuestsRow) {
   screens::Hud()->Quest_Bar->OnClick_Navigation();
   game.Wait(1);
   EXPECT_TRUE(drive::Driver::PointOn(*row()));
+}
+
+// The claim button stands on the bar while the quest runs, greyed, and takes no tap; once the quest is complete the
+// lit one covers the bar in place of the go-to.
+TEST(QuestBar, TheClaimButtonIsGreyWhileTheQuestRuns) {
+  Played game("new");
+  const int first = Store().sQuestData->MainQuestIdx;
+  const auto claim = [&] { return game.Get("Quest_Reward_Button").Get<Button>(); };
+  ASSERT_TRUE(game.Shows("Quest_Bar/Quest_Navi_Button"));
+  EXPECT_TRUE(claim()->LooksGrey());
+  game.TapAndWait("Quest_Reward_Button");
+  EXPECT_EQ(Store().sQuestData->MainQuestIdx, first);
+
+  game.Edit([first](rules::Account& account) {
+    account.FindQuest(first)->State = eQuestStatusType::QST_ActiveQuestAchieve;
+    account.FindQuest(first)->Count = rules::QuestRow(Tables(), first)->RepeatCount;
+  });
+  EXPECT_FALSE(game.Shows("Quest_Bar/Quest_Navi_Button"));
+  EXPECT_FALSE(claim()->LooksGrey());
+  game.TapAndWait("Quest_Reward_Button");
+  EXPECT_NE(Store().sQuestData->MainQuestIdx, first);
+  game.ExpectServerAgrees();
 }
 
 TEST(QuestBar, ClaimsEachWaitingQuestOnceAndReturnsToTheMainQuest) {

@@ -150,18 +150,19 @@ class Pupil : public drive::Driver {
       faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
                        " gives its advice over the growth panel");
     }
-    // The free buff's hint may stand beside the step, but never under its advice.
-    const Node* buff_hint = Find("Buff_Tutorial_OJ");
-    if (buff_hint && bubble && Overlap(buff_hint->rect()->ScreenBounds(), bubble->rect()->ScreenBounds())) {
-      faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
-                       " gives its advice over the free buff's hint");
-    }
-    // One hint at a time: the main screen's others give way to the step.
-    for (const char* hint : {"Main_Process", "Upgrade_Finger_OJ"}) {
-      if (Find(hint)) {
-        faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) + " shows beside " +
-                         hint);
+    // The free buff's hint and the first quest's mark may stand beside the step, but never under its advice.
+    for (const auto& [hint, name] :
+         {std::pair{"Buff_Tutorial_OJ", "the free buff's hint"}, std::pair{"Main_Process", "the first quest's mark"}}) {
+      const Node* shown = Find(hint);
+      if (shown && bubble && Overlap(shown->rect()->ScreenBounds(), bubble->rect()->ScreenBounds())) {
+        faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
+                         " gives its advice over " + name);
       }
+    }
+    // The growth menu's pointer gives way to the step.
+    if (Find("Upgrade_Finger_OJ")) {
+      faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
+                       " shows beside Upgrade_Finger_OJ");
     }
     // With KALVORAN_SHOTS naming a folder, each step leaves a picture there the first time that it points.
     if (const char* shots = std::getenv("KALVORAN_SHOTS"); shots && !seen[tutorial].contains(step)) {
@@ -262,7 +263,7 @@ class Pupil : public drive::Driver {
       Back();
       Wait(0.3);
     }
-    if (Find("Quest_Reward_Button")) {
+    if (FindLit("Quest_Reward_Button")) {
       Tap("Quest_Reward_Button");
       drive::AwaitReplies(*this);
       Wait(0.5);

@@ -52,7 +52,7 @@ class Player : public drive::Driver {
       Pass(0.3);
     }
     if (!buys_) return Pass(5);
-    if (Find("Quest_Reward_Button")) {
+    if (FindLit("Quest_Reward_Button")) {
       Tap("Quest_Reward_Button");
       drive::AwaitReplies(*this);
       Pass(0.5);

@@ -58,12 +58,13 @@ TEST(Tutorial, TheFirstQuestLeadsFromTheGrowthButtonToItsClaimAndOnToTheNext) {
   EXPECT_EQ(game.Advice(), "Open Growth to make your hero stronger.");
 }
 
-// One hint at a time: the quest's gives way to a tutorial's step, and comes back only where it still has something to
-// say. The free buff's hint is the advert tutorial's own, and stays up beside the step until the buff button is tapped.
-TEST(Tutorial, TheMainScreensHintsGiveWayToItsStep) {
+// The mark over the very first main quest stands beside the tutorial's step, and stays for as long as that quest is
+// the one to do. The free buff's hint is the advert tutorial's own, and stays up beside the step until the buff button
+// is tapped.
+TEST(Tutorial, TheMainScreensHintsStandBesideItsStep) {
   NewPlayer game;
   EXPECT_EQ(game.Advice(), "Open Growth to make your hero stronger.");
-  EXPECT_FALSE(game.Find("Main_Process"));
+  EXPECT_TRUE(game.Find("Main_Process"));
   battle::hooks::hud::Show_Buff_Tutorial();
   game.Step();
   EXPECT_TRUE(game.Find("Buff_Tutorial_OJ"));
@@ -71,10 +72,9 @@ TEST(Tutorial, TheMainScreensHintsGiveWayToItsStep) {
   hud::Hub().Tutorial_Reconnect();
   game.Step();
   EXPECT_EQ(game.Advice(), "");
-  EXPECT_TRUE(game.Find("Main_Process"));
   game.Tap("Quest_Bar");
   game.Step();
-  EXPECT_FALSE(game.Find("Main_Process")) << "the quest has been tapped";
+  EXPECT_TRUE(game.Find("Main_Process")) << "the quest has been tapped, and is still the one to do";
 }
 
 TEST(Tutorial, HidesUnderTheMenuAndOnAnotherTabAndNeverStartsAgainOnceDone) {

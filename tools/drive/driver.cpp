@@ -160,6 +160,12 @@ Node& Driver::Until(std::string_view path, double seconds) {
 
 Node* Driver::Find(std::string_view path) const { return FindVisible(path); }
 
+Node* Driver::FindLit(std::string_view path) const {
+  Node* node = Find(path);
+  const Button* button = node ? node->Get<Button>() : nullptr;
+  return button && !button->interactable() ? nullptr : node;
+}
+
 Node& Driver::Get(std::string_view path) const {
   Node* node = Find(path);
   if (!node) throw Failure("no visible node " + std::string(path));

@@ -78,6 +78,8 @@ class Driver : public Tracked {
 
   // The topmost visible match. Find gives null and Get fails when there is none.
   Node* Find(std::string_view path) const;
+  // The same, but only where a tap would act on it: a button that is not interactable gives null.
+  Node* FindLit(std::string_view path) const;
   Node& Get(std::string_view path) const;
   // The text on the node, or the first one below it.
   std::string TextOf(std::string_view path) const;

@@ -158,6 +158,7 @@ void MAIN_R_UI_Script::Open_Upgrade() {
   Upgrade_UI_Open_Check = true;
   hooks::growth::Opened();
   Upgrade_Close_Button_OJ->SetActive(true);
+  Hide_Upgrade_Button->SetActive(true);
   Dungeon_New_OJ->SetActive(false);
   hooks::tutorial::GrowthOpened();
 }
@@ -166,9 +167,17 @@ void MAIN_R_UI_Script::Close_Upgrade() {
   Upgrade_UI_Open_Check = false;
   hooks::growth::Closed();
   Upgrade_Close_Button_OJ->SetActive(false);
+  Hide_Upgrade_Button->SetActive(false);
   Upgrade_Finger_OJ->SetActive(false);
   if (Dungeon_Open) Dungeon_New_OJ->SetActive(true);
   hooks::tutorial::GrowthClosed();
+}
+
+void MAIN_R_UI_Script::OnClick_Hide_Upgrade() const { Growth_Menu->SetActive(!Growth_Menu->active()); }
+
+void MAIN_R_UI_Script::OnClick_ShiftCamera() const {
+  if (const GAMEPLAY_Script* battle = GAMEPLAY_Script::Instance())
+    battle->Camera_Move_Script->Camera_Composition_Init();
 }
 
 void MAIN_R_UI_Script::SlideUpgradePanel(float seconds) {

@@ -38,6 +38,10 @@ class MAIN_R_UI_Script : public Component {
   // The growth panel.
   void Open_Upgrade();
   void Close_Upgrade();
+  // Hides the growth menu, for a look at the battle behind the open panel, or shows it again.
+  void OnClick_Hide_Upgrade() const;
+  // Frames the battle afresh, as the stage's view has it.
+  void OnClick_ShiftCamera() const;
 
   // How a stage ended.
   void Stage_Reward_Effect(const RewardData& reward) const;
@@ -139,6 +143,8 @@ class MAIN_R_UI_Script : public Component {
   WIDGET(HudBanner, Repeat_Clear_Anim);
 
   WIDGET(Node, Upgrade_UI_Panel);
+  WIDGET(Node, Growth_Menu);
+  WIDGET(Node, Hide_Upgrade_Button);
   WIDGET(Node, Upgrade_Close_Button_OJ);
 
   WIDGET(DeckBar, Main_Decks);

@@ -18,16 +18,17 @@
 
 using namespace hud;
 
-REGISTER_ACTIONS(&MAIN_R_UI_Script::Open_Upgrade, &MAIN_R_UI_Script::Close_Upgrade, &MAIN_R_UI_Script::OnClick_Dungeon,
-                 &MAIN_R_UI_Script::OnClick_Exit_Dungeon, &MAIN_R_UI_Script::OnClick_AutoCheck,
-                 &MAIN_R_UI_Script::OnClick_MyInfo, &MAIN_R_UI_Script::OnClick_Equipment_Popup,
-                 &MAIN_R_UI_Script::OnClick_Companion_Popup, &MAIN_R_UI_Script::OnClick_Mainstage_UI,
-                 &MAIN_R_UI_Script::OnClick_Quest, &MAIN_R_UI_Script::OnClick_GuideQuest,
-                 &MAIN_R_UI_Script::OnClick_Roulette, &MAIN_R_UI_Script::OnClick_Online_Reward,
-                 &MAIN_R_UI_Script::OnClick_PowersaveMode, &MAIN_R_UI_Script::OnClick_Breakthrough_Repeat,
-                 &MAIN_R_UI_Script::OnClick_Skill_Deck_Change, &MAIN_R_UI_Script::OnClick_Companion_Deck_Change,
-                 &MAIN_R_UI_Script::OnClick_Active_Skill, &MAIN_R_UI_Script::OnClick_Companion_Icon,
-                 &MAIN_R_UI_Script::OnClick_Auto);
+REGISTER_ACTIONS(&MAIN_R_UI_Script::Open_Upgrade, &MAIN_R_UI_Script::Close_Upgrade,
+                 &MAIN_R_UI_Script::OnClick_Hide_Upgrade, &MAIN_R_UI_Script::OnClick_ShiftCamera,
+                 &MAIN_R_UI_Script::OnClick_Dungeon, &MAIN_R_UI_Script::OnClick_Exit_Dungeon,
+                 &MAIN_R_UI_Script::OnClick_AutoCheck, &MAIN_R_UI_Script::OnClick_MyInfo,
+                 &MAIN_R_UI_Script::OnClick_Equipment_Popup, &MAIN_R_UI_Script::OnClick_Companion_Popup,
+                 &MAIN_R_UI_Script::OnClick_Mainstage_UI, &MAIN_R_UI_Script::OnClick_Quest,
+                 &MAIN_R_UI_Script::OnClick_GuideQuest, &MAIN_R_UI_Script::OnClick_Roulette,
+                 &MAIN_R_UI_Script::OnClick_Online_Reward, &MAIN_R_UI_Script::OnClick_PowersaveMode,
+                 &MAIN_R_UI_Script::OnClick_Breakthrough_Repeat, &MAIN_R_UI_Script::OnClick_Skill_Deck_Change,
+                 &MAIN_R_UI_Script::OnClick_Companion_Deck_Change, &MAIN_R_UI_Script::OnClick_Active_Skill,
+                 &MAIN_R_UI_Script::OnClick_Companion_Icon, &MAIN_R_UI_Script::OnClick_Auto);
 
 namespace {
 

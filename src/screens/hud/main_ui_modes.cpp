@@ -102,12 +102,14 @@ void MAIN_R_UI_Script::TurnArena(bool turn) const {
   MenuManager->SetActive(turn);
   Arena_UI->SetActive(!turn);
   if (!turn) return;
+  Growth_Menu->SetActive(true);
   Top_UI_Script->SetActive(true);
   Clock::SetScale(1);
 }
 
 void MAIN_R_UI_Script::CinematicOn_Off(bool turnOn) {
   if (!turnOn) ClearBattleView();
+  Growth_Menu->SetActive(turnOn);
   SetActive(turnOn && !Hub().Powersavemode);
 }
 

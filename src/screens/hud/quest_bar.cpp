@@ -86,7 +86,8 @@ bool QuestBar::ShowProgress(const cQuestBase& quest) const {
   Quest_Progress_amount->SetText(UiText(234, count, quest.RepeatCount));
   Quest_Progress_Img->SetFillAmount(static_cast<float>(count) / static_cast<float>(std::max(quest.RepeatCount, 1)));
   Quest_Navi_Button->SetActive(!complete);
-  Quest_Reward_Button->SetActive(complete);
+  Quest_Reward_Button.at(0)->SetInteractable(complete);
+  Quest_Reward_Button.at(1)->SetActive(complete);
   Quest_Clear_Effect->SetActive(complete);
   return complete;
 }
@@ -112,14 +113,9 @@ void QuestBar::Quest_Update() {
   }
 }
 
-void QuestBar::ShowStartHint() const {
-  const bool first = Store().sQuestData->MainQuestIdx == 1 && !IsComplete(1);
-  Main_Process->SetActive(first && !start_hint_done_ && screens::hooks::tutorial::Running() == 0);
-}
+void QuestBar::ShowStartHint() const { Main_Process->SetActive(Store().sQuestData->MainQuestIdx == 1); }
 
-void QuestBar::OnClick_Navigation() {
-  start_hint_done_ = true;
-  ShowStartHint();
+void QuestBar::OnClick_Navigation() const {
   const cQuestBase* quest = rules::QuestRow(Tables(), QuestIdx);
   if (!quest) return;
   openers::Hud.Navigation_Move(quest->NaviPositionType);

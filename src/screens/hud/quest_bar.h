@@ -20,8 +20,8 @@ class QuestBar : public Component {
   void Quest_Update();
 
   void OnClick_Reward();
-  void OnClick_Navigation();
-  // "Tap the quest" stands over the very first quest until it is tapped, and gives way to a tutorial.
+  void OnClick_Navigation() const;
+  // The mark over the very first main quest, for as long as it is the one to do.
   void ShowStartHint() const;
 
   int QuestIdx = 0;            // 0 for none
@@ -39,11 +39,12 @@ class QuestBar : public Component {
   WIDGET(Image, Quest_Progress_Img);
   WIDGET(Image, Quest_Reward_Icon);
   WIDGET(Text, Quest_Reward_Amount);
-  WIDGET(Node, Quest_Reward_Button);
+  // The claim button, which stays on the bar and is greyed until the quest is complete, and the lit one that stands
+  // over the bar once it is.
+  WIDGET_LIST(Button, Quest_Reward_Button);
   WIDGET(Node, Quest_Navi_Button);
   WIDGET(Node, Quest_Clear_Effect);
   WIDGET(Node, Main_Process);  // points at the very first quest
   int Origin_QuestIdx = 0;     // the main quest at the last set-up
   bool Quest_Rewarding = false;
-  bool start_hint_done_ = false;
 };
