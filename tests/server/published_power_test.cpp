@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "foundation/tables/game_const.h"
 #include "protocol/messages/all.h"
 #include "rules/lookup.h"
@@ -104,6 +105,26 @@ TEST_F(PublishedPower, OthersSeeTheServersFigureWhateverARunReports) {
       EXPECT_EQ(entry.MainstageRankingData->CombatPower, power);
     }
   }
+}
+
+// A profile kept from before, which shows what a client once reported, shows the account's own power once recounted,
+// and the ranking that holds it fits its frame again.
+TEST_F(PublishedPower, AProfileThatShowsAReportedPowerIsRecounted) {
+  Enter(Progress::Mid);
+  PublishOthers(200);
+  Profile& kept = *host->store.Edit<Profile>(id);
+  kept.unused_reported_power = kept.info.CombatPower = std::string(65'400, '9');
+  host->store.Commit();
+  const auto ranking = [&] { return game.Ask(ReqGetMainStageRanking{.Top = 1, .Bottom = 200}).Error; };
+  {
+    const ScopedLogSink quiet([](LogLevel, std::string_view) {});
+    ASSERT_EQ(ranking(), FatalError) << "the reply outgrows its frame";
+  }
+
+  RecountReportedPowers(host->store, host->Now());
+  EXPECT_EQ(ranking(), Success);
+  EXPECT_EQ(FindProfile(host->store, id)->info.CombatPower, Power());
+  EXPECT_EQ(FindProfile(host->store, id)->unused_reported_power, "");
 }
 
 // What moves the power moves the published figure at once, without a run or a new entry.

@@ -15,6 +15,7 @@
 #include "rules/record_search.h"
 #include "server/accounts/grown_player.h"
 #include "server/accounts/names.h"
+#include "server/accounts/player.h"
 #include "stats/core/combat_power.h"
 
 namespace server {
@@ -231,6 +232,18 @@ void ErasePublishedProfile(Store& store, uint64_t account_id) {
 void IndexProfiles(Store& store) {
   if (store.scores().HasScores()) return;
   for (const Profile* profile : store.ReadAll<Profile>()) Index(store, *profile);
+  store.Commit();
+}
+
+void RecountReportedPowers(Store& store, DateTime now) {
+  for (const Profile* kept : store.ReadAll<Profile>()) {
+    if (kept->unused_reported_power.empty()) continue;
+    const uint64_t id = kept->info.AccId;
+    const Account* account = store.Read<Account>(id);
+    Profile& profile = *store.Edit<Profile>(id);
+    profile.unused_reported_power.clear();
+    profile.info.CombatPower = account ? PublishedPower(PlayerOf(*account), now) : "0";
+  }
   store.Commit();
 }
 

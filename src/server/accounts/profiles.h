@@ -17,8 +17,8 @@ struct Profile {
 
   ArenaPlayerInfoData info;
   int arena_season = 0;  // the one that `info.PrimePoint` was won in; 0 for every season
-  // Once the power that the client reported with a run. Nothing reads it, and it stays empty; it holds its place in
-  // the stored layout, which older profiles still fill.
+  // Once the power that the client reported with a run. Only the recount of older profiles reads it, and it stays
+  // empty; it holds its place in the stored layout.
   std::string unused_reported_power;
 
   int ArenaPoints(int season) const { return arena_season == 0 || arena_season == season ? info.PrimePoint : 0; }
@@ -43,6 +43,9 @@ void NoteReportedPower(const Account& account, const rules::Account& player, Dat
 void ErasePublishedProfile(Store& store, uint64_t account_id);
 // Ranks the profiles of a database from before the rankings had their index.
 void IndexProfiles(Store& store);
+// Gives the profiles of a database from before the server worked the power out itself, which show what a client
+// reported of any length, the power that their accounts have.
+void RecountReportedPowers(Store& store, DateTime now);
 
 // A fresh server has nobody to compete with, so a fixed field of rivals stands among the players.
 bool IsRivalName(const std::string& name);
