@@ -36,6 +36,7 @@ Server::Server(Options options)
       game_port_(Listen(options.game_port, Service::Game)),
       chat_port_(Listen(options.chat_port, Service::Chat)) {
   IndexProfiles(store);
+  if (store.NextNumber("recount of reported powers") == 1) RecountReportedPowers(store, Now());
   AddAllHandlers(router);
   PublishArchive(content, options.archive_directory);
   Announce(conditions);
