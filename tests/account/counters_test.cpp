@@ -24,13 +24,29 @@ using enum eRecordDataType;
 // One counter that a case expects to move.
 struct Moves {
   std::string type;  // the condition or record type, by name
-  int quest = 0;     // the quest that shows a condition; none for a record
+  int quest = 0;     // the quest that shows a condition; none for a record or an item
   eRecordDataType record{};
-  int by = 1;
+  eItemType item{};  // an item that a claim pays
+  int64_t by = 1;
   bool afresh = false;  // the action starts the counter again before it counts
 };
 
-int Read(const rules::Account& account, const Moves& moves) {
+// The lists of items that are owned or not, whatever their amount.
+template <class Account>
+auto Keepsakes(Account& account) {
+  return std::array{&account.sTitleData, &account.sFrameData, &account.sProfileData, &account.arenaTierData};
+}
+
+// How much of an item the account holds; a title, frame or picture counts once it is owned.
+int64_t Held(const rules::Account& account, eItemType item) {
+  for (const auto* owned : Keepsakes(account)) {
+    if (rules::FindItem(*owned, item)) return 1;
+  }
+  return rules::ItemAmount(account, item);
+}
+
+int64_t Read(const rules::Account& account, const Moves& moves) {
+  if (moves.item != eItemType::IT_None) return Held(account, moves.item);
   if (moves.quest == 0) return rules::RecordCount(account, moves.record);
   const auto quest = account.FindQuest(moves.quest);
   return quest ? quest->Count : -1;
@@ -544,32 +560,54 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-class Counters : public testing::TestWithParam<Case>, public Tracked {
- protected:
-  Counters() {
+// One case played on an account of a server of its own, through the client's account layer.
+class Live : public Tracked {
+ public:
+  explicit Live(const Case& played) : played(played), engine({.virtual_start = played.start}) {
     host->conditions.clock_tolerance = {};
-    host.utc_now = GetParam().start;
+    host.utc_now = played.start;
     protocol::hooks::popups::ErrorNotice.Bind(this, [this](ErrorCode code) {
       if (code != ErrorCode::Success) refusals.push_back(EnumName(code));
     });
-    id = server::SeedAccount(*host.server, "guest", GetParam().progress);
+    id = server::SeedAccount(*host.server, "guest", played.progress);
     server::EditAccount(*host.server, id, [this](rules::Account& account) {
       Watch setup(account);
-      GetParam().prepare(setup);
+      this->played.prepare(setup);
       moves = setup.moves;
     });
-    if (GetParam().in_guild) server::SetGuild(*host.server, id, 1);
+    if (played.in_guild) server::SetGuild(*host.server, id, 1);
     live::Enter(host, engine, kFrames);
     AD_MAX_Script::i().ADMAX_Init();
-    if (GetParam().in_guild) GuildDataModel::instance().SendMyGuildData(false);
+    if (played.in_guild) GuildDataModel::instance().SendMyGuildData(false);
     live::Run(host, engine, kFrames);
+  }
+
+  // Plays the case, and expects each watched counter to have moved by its amount on both sides.
+  void Check() {
+    const rules::Account server_before = OnServer();
+    std::vector<int64_t> client_before, before;
+    for (const Moves& m : moves) {
+      client_before.push_back(Read(Store(), m));
+      before.push_back(Read(server_before, m));
+    }
+    Play play{moves, [this](double seconds) { live::Run(host, engine, static_cast<int>(std::ceil(seconds * 4))); }};
+    played.act(play);
+    live::Run(host, engine, kFrames);
+    const rules::Account server_after = OnServer();
+    for (size_t i = 0; i < moves.size(); ++i) {
+      SCOPED_TRACE(moves[i].type);
+      const Moves& m = moves[i];
+      EXPECT_EQ(Read(Store(), m) - (m.afresh ? 0 : client_before[i]), m.by) << "on the client";
+      EXPECT_EQ(Read(server_after, m) - (m.afresh ? 0 : before[i]), m.by) << "on the server";
+    }
   }
 
   rules::Account OnServer() { return rules::Account(*server::ReadSnapshot(*host.server, id)); }
 
   static constexpr int kFrames = 12;
+  const Case& played;
   server::TestServer host;
-  Engine engine{{.virtual_start = GetParam().start}};
+  Engine engine;
   uint64_t id = 0;
   std::vector<Moves> moves;
   std::vector<std::string> refusals;
@@ -578,24 +616,12 @@ class Counters : public testing::TestWithParam<Case>, public Tracked {
   }};
 };
 
+class Counters : public testing::TestWithParam<Case> {};
+
 TEST_P(Counters, MoveByWhatTheActionCounts) {
-  const rules::Account server_before = OnServer();
-  std::vector<int> client_before, before;
-  for (const Moves& m : moves) {
-    client_before.push_back(Read(Store(), m));
-    before.push_back(Read(server_before, m));
-  }
-  Play play{moves, [this](double seconds) { live::Run(host, engine, static_cast<int>(std::ceil(seconds * 4))); }};
-  GetParam().act(play);
-  live::Run(host, engine, kFrames);
-  EXPECT_THAT(refusals, testing::IsEmpty());
-  const rules::Account server_after = OnServer();
-  for (size_t i = 0; i < moves.size(); ++i) {
-    SCOPED_TRACE(moves[i].type);
-    const Moves& m = moves[i];
-    EXPECT_EQ(Read(Store(), m) - (m.afresh ? 0 : client_before[i]), m.by) << "on the client";
-    EXPECT_EQ(Read(server_after, m) - (m.afresh ? 0 : before[i]), m.by) << "on the server";
-  }
+  Live game(GetParam());
+  game.Check();
+  EXPECT_THAT(game.refusals, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, Counters, testing::ValuesIn(kCases), [](const auto& row) { return row.param.name; });
@@ -626,6 +652,105 @@ TEST(Counters, EveryTypeThatTheTablesUseHasACase) {
   std::vector<std::string> missing;
   std::ranges::set_difference(used, Watched(), std::back_inserter(missing));
   EXPECT_THAT(missing, testing::IsEmpty()) << "used by a quest or an achievement, and moved by no case";
+}
+
+}  // namespace
+
+namespace {
+
+// Expects the items of a reward row to be paid.
+void WatchReward(Watch& setup, int reward) {
+  const cFixReward* row = Tables().Reward_DataTable.FixReward.Find(&cFixReward::RewardIDX, reward);
+  ASSERT_NE(row, nullptr) << "reward " << reward;
+  for (const ItemCount& item : row->RewardItem) {
+    if (item.Item == eItemType::IT_None || item.Count == 0) continue;
+    for (auto* owned : Keepsakes(setup.account))
+      std::erase_if(*owned, [&](const auto& kept) { return kept->ItemType == item.Item; });
+    const auto same = std::ranges::find(setup.moves, item.Item, &Moves::item);
+    if (same != setup.moves.end()) {
+      same->by += item.Count;
+    } else {
+      setup.moves.push_back({.type = EnumName(item.Item), .item = item.Item, .by = item.Count});
+    }
+  }
+}
+
+// The first quest of a group, waiting for its claim, which its screen asks for twice.
+Case QuestClaim(const cQuestBase& quest) {
+  const int id = quest.QuestIDX;
+  const bool guild = quest.QuestGroupType == eQuestGroupType::QGT_GuildQuest;
+  return {EnumName(quest.QuestGroupType),
+          [id](Watch& setup) {
+            const cQuestBase& row = *rules::QuestRow(Tables(), id);
+            setup.Quest(row.UserActionType, 0, [id](const cQuestBase& other) { return other.QuestIDX == id; });
+            setup.moves.clear();
+            Achieve(setup, row);
+            for (const cPassSystemAttribute& pass : Tables().Quest_DataTable.PassSystemAttribute) {
+              if (pass.PaidQuestGroupType == row.QuestGroupType) {
+                setup.account.sBuyGoodsHistory.push_back(
+                    std::make_shared<BuyGoodsHistory>(BuyGoodsHistory{.GoodsIdx = pass.GoodsIDX, .BuyCount = 1}));
+              }
+            }
+            if (const cGuideQuestBase* guide = rules::GuideRow(Tables(), id)) {
+              setup.account.sAttendanceCount = std::max(setup.account.sAttendanceCount, guide->GuideQuestDays);
+            }
+            WatchReward(setup, row.RewardIDX);
+            // A daily quest's second claim is its advert's, which this account has no need to watch.
+            if (row.AdsRewardIDX != 0) WatchReward(setup, row.AdsRewardIDX);
+          },
+          [id](Play& play) {
+            static Screen screen;
+            for (int ask = 0; ask < 3; ++ask) {
+              DataModelManager::Instance().SendQuestReward(id, &screen);
+              play.wait(3);
+            }
+          },
+          Progress::Late, guild};
+}
+
+// The first step of an achievement group, its record just reached, claimed twice from the screen that shows it.
+Case AchievementClaim(const cAchievementBase& first) {
+  const int group = first.AchievementGroupIDX;
+  return {"Achievements" + std::to_string(group),
+          [group](Watch& setup) {
+            const cAchievementBase& step = *rules::AchievementRow(Tables(), group, 1);
+            const auto record =
+                rules::FindOrAdd(setup.account.sQuestData->RecordInfo, &RecordInfo::RecordType, step.RecordDataUseType);
+            // Just enough for the first step, so that the second ask finds nothing more to claim.
+            record->Count = step.PurposeCount;
+            std::erase_if(setup.account.sQuestData->AchievementInfo,
+                          [group](const auto& entry) { return entry->GroupIdx == group; });
+            WatchReward(setup, step.RewardIDX);
+          },
+          [group, tech = first.DisplayPosition != 0](Play& play) {
+            for (int ask = 0; ask < 2; ++ask) {
+              if (tech) {
+                Tech_Quest_Panel_Script::AskClaim({group}, nullptr);
+              } else {
+                Quest_UI_Panel_Script::AskAchievements({group}, nullptr);
+              }
+              play.wait(3);
+            }
+          }};
+}
+
+// One row of each group of quests and achievements pays what its reward row says, once, on both sides.
+TEST(QuestClaims, AClaimedStepPaysItsRowOnce) {
+  std::vector<Case> claims;
+  std::set<eQuestGroupType> quest_groups;
+  for (const cQuestBase& row : Tables().Quest_DataTable.QuestBase) {
+    if (quest_groups.insert(row.QuestGroupType).second) claims.push_back(QuestClaim(row));
+  }
+  std::set<int> achievement_groups;
+  for (const cAchievementBase& row : Tables().Quest_DataTable.AchievementBase) {
+    if (achievement_groups.insert(row.AchievementGroupIDX).second) claims.push_back(AchievementClaim(row));
+  }
+  for (const Case& claim : claims) {
+    SCOPED_TRACE(claim.name);
+    Live game(claim);
+    ASSERT_FALSE(game.moves.empty()) << "a claim that pays nothing";
+    game.Check();
+  }
 }
 
 }  // namespace
