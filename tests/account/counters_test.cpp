@@ -193,6 +193,79 @@ Case GoldUpgrade(eEffectType stat, eRecordDataType record) {
           [stat](Play&) { Press(ReqGrowthStatusUp{.EffectType = stat, .Count = 1}); }};
 }
 
+// Two levels of the first owned piece of a group, held on its button.
+Case Enchant(eItemGroupType group, eRecordDataType record, eUserActionType counted = UAT_None) {
+  return {"Enchant" + EnumName(group),
+          [record, counted](Watch& setup) {
+            if (counted != UAT_None) setup.Quest(counted, 2, OfRepeat);
+            setup.Record(record, 2);
+            setup.Give(eItemType::IT_EnchantStone, int64_t{1} << 40);
+          },
+          [group](Play&) {
+            Press(ReqEquipmentLvUp{FirstOwned(Store(), group), 1}, 2);
+          }};
+}
+
+// The first owned piece of a group, put on where the slots of its kind stand empty.
+Case Mount(eItemGroupType group, eUserActionType counted, eEquipmentSlotType first, eEquipmentSlotType last) {
+  return {"Mount" + EnumName(group),
+          [counted, first, last](Watch& setup) {
+            setup.Quest(counted, 1);
+            for (auto& slot : setup.account.sEquipSlotData) {
+              if (slot->SlotType >= first && slot->SlotType <= last) slot->ItemType = eItemType::IT_None;
+            }
+          },
+          [group](Play&) {
+            ASSERT_EQ(equipment::AskMount(rules::GearKind::Equipment, FirstOwned(Store(), group)), ErrorCode::Success);
+          }};
+}
+
+// One merge of the first owned piece of a group.
+Case Merge(eItemGroupType group, eUserActionType counted) {
+  return {"Merge" + EnumName(group),
+          [group, counted](Watch& setup) {
+            setup.Quest(counted, 1, OfRepeat);
+            setup.Give(FirstOwned(setup.account, group), 100);
+          },
+          [group](Play&) {
+            ASSERT_EQ(equipment::AskMerge(rules::GearKind::Equipment, FirstOwned(Store(), group), 1),
+                      ErrorCode::Success);
+          }};
+}
+
+// Claims a quest as its panel does.
+void ClaimOnItsScreen(int quest) {
+  static Screen screen;
+  DataModelManager::Instance().SendQuestReward(quest, &screen);
+}
+
+// A claimed quest, counted by the quests that count the claims of its group.
+Case Completion(eUserActionType counting, eUserActionType claimed) {
+  return {EnumName(counting),
+          [counting, claimed](Watch& setup) {
+            setup.Quest(counting, 1);
+            Achieve(setup, setup.Quest(claimed, 0));
+            // A guide quest counts from its day on.
+            setup.account.sAttendanceCount = std::max(setup.account.sAttendanceCount, 1);
+          },
+          [](Play& play) { ClaimOnItsScreen(play.moves.at(1).quest); }};
+}
+
+// Empties the slots that hold `key` in each preset.
+template <class Deck, class Key>
+void TakeOut(std::vector<Deck>& presets, Key key) {
+  for (Deck& deck : presets) std::ranges::replace(deck.Slot, key, Key{});
+}
+
+// What the next grade of an owned skill takes.
+void GiveGradeCost(Watch& setup, eSkillNumberIDX skill) {
+  const cSkillsLevelUp* cost = rules::NextGradeCost(Tables(), setup.account, skill);
+  ASSERT_NE(cost, nullptr);
+  setup.Give(cost->SkillBooklItem, cost->SkillBooklItemCost);
+  setup.Give(cost->MaterialItem1, cost->MaterialItem1Cost);
+  setup.Give(cost->MaterialItem2, cost->MaterialItem2Cost);
+}
+
 const Case kCases[] = {
     {"LevelUp",
      [](Watch& setup) {
@@ -209,6 +282,12 @@ const Case kCases[] = {
     GoldUpgrade(eEffectType::ET_HitPoint, RDT_GoldGrowth_HitPoint),
     GoldUpgrade(eEffectType::ET_Defense, RDT_GoldGrowth_Defense),
     GoldUpgrade(eEffectType::ET_CriticalChance, RDT_GoldGrowth_CriticalChance),
+    Enchant(eItemGroupType::IGT_Weapon, RDT_WeaponLevelCount_Total, UAT_WeaponLevelCount),
+    Enchant(eItemGroupType::IGT_Vest, RDT_ArmorLevelCount_Total),
+    Mount(eItemGroupType::IGT_Weapon, UAT_WeaponEquip, eEquipmentSlotType::EST_Weapon, eEquipmentSlotType::EST_Weapon),
+    Mount(eItemGroupType::IGT_Vest, UAT_ArmorEquip, eEquipmentSlotType::EST_Vest, eEquipmentSlotType::EST_Goggles),
+    Merge(eItemGroupType::IGT_Weapon, UAT_WeaponMergeCount),
+    Merge(eItemGroupType::IGT_Vest, UAT_ArmorMergeCount),
     {"StatPoints",
      [](Watch& setup) {
        auto& status = setup.account.sCharacterData->Status;
@@ -219,23 +298,6 @@ const Case kCases[] = {
        setup.account.sCharacterData->StatusPoint = 100;
      },
      [](Play&) { Press(ReqCharStatusUp{.EffectType = eEffectType::ET_AttackPower, .UsePoint = 1}); }},
-    {"WeaponEnchant",
-     [](Watch& setup) {
-       setup.Quest(UAT_WeaponLevelCount, 2, OfRepeat);
-       setup.Record(RDT_WeaponLevelCount_Total, 2);
-       setup.Give(eItemType::IT_EnchantStone, int64_t{1} << 40);
-     },
-     [](Play&) {
-       Press(ReqEquipmentLvUp{FirstOwned(Store(), eItemGroupType::IGT_Weapon), 1}, 2);
-     }},
-    {"ArmorEnchant",
-     [](Watch& setup) {
-       setup.Record(RDT_ArmorLevelCount_Total, 2);
-       setup.Give(eItemType::IT_EnchantStone, int64_t{1} << 40);
-     },
-     [](Play&) {
-       Press(ReqEquipmentLvUp{FirstOwned(Store(), eItemGroupType::IGT_Vest), 1}, 2);
-     }},
     {"SkillGradeUp",
      [](Watch& setup) {
        const cQuestBase& row = setup.Quest(UAT_SkillGradeLevelAchieve, 1);
@@ -246,10 +308,7 @@ const Case kCases[] = {
        }
        skill->Grade = row.PurposeCount - 1;
        setup.Record(RDT_ActiveSkillGradeCount_Total, 1);
-       const cSkillsLevelUp* cost = rules::NextGradeCost(Tables(), setup.account, row.SkillNumberIDX);
-       setup.Give(cost->SkillBooklItem, cost->SkillBooklItemCost);
-       setup.Give(cost->MaterialItem1, cost->MaterialItem1Cost);
-       setup.Give(cost->MaterialItem2, cost->MaterialItem2Cost);
+       GiveGradeCost(setup, row.SkillNumberIDX);
      },
      [](Play&) {
        const cQuestBase& row =
@@ -273,10 +332,7 @@ const Case kCases[] = {
        });
        skill->Grade = 0;
        setup.Record(RDT_PassiveSkillGradeCount_Total, 1);
-       const cSkillsLevelUp* cost = rules::NextGradeCost(Tables(), setup.account, skill->SkillIdx);
-       setup.Give(cost->SkillBooklItem, cost->SkillBooklItemCost);
-       setup.Give(cost->MaterialItem1, cost->MaterialItem1Cost);
-       setup.Give(cost->MaterialItem2, cost->MaterialItem2Cost);
+       GiveGradeCost(setup, skill->SkillIdx);
      },
      [](Play&) {
        const auto skill = *std::ranges::find_if(Store().sSkillData, [](const auto& skill) {
@@ -289,8 +345,7 @@ const Case kCases[] = {
        const cQuestBase& row = setup.Quest(UAT_SkillAchieve, 1);
        std::erase_if(setup.account.sSkillData,
                      [&](const auto& skill) { return skill->SkillIdx == row.SkillNumberIDX; });
-       for (auto& deck : setup.account.MainStageData->SkillDeck)
-         std::ranges::replace(deck.Slot, row.SkillNumberIDX, eSkillNumberIDX::SN_None);
+       TakeOut(setup.account.MainStageData->SkillDeck, row.SkillNumberIDX);
      },
      [](Play& play) {
        const cQuestBase& row = play.Row();
@@ -302,8 +357,7 @@ const Case kCases[] = {
        if (!setup.account.FindSkill(row.SkillNumberIDX)) {
          setup.account.sSkillData.push_back(std::make_shared<SkillData>(SkillData{.SkillIdx = row.SkillNumberIDX}));
        }
-       for (auto& deck : setup.account.MainStageData->SkillDeck)
-         std::ranges::replace(deck.Slot, row.SkillNumberIDX, eSkillNumberIDX::SN_None);
+       TakeOut(setup.account.MainStageData->SkillDeck, row.SkillNumberIDX);
      },
      [](Play& play) {
        const cQuestBase& row = play.Row();
@@ -316,12 +370,8 @@ const Case kCases[] = {
        const cQuestBase& row = setup.Quest(UAT_CompanionAchieve, 1);
        std::erase_if(setup.account.sCompanionData,
                      [&](const auto& companion) { return companion->Type == row.CompanionType; });
-       for (auto& deck : setup.account.MainStageData->CompanionDeck)
-         std::ranges::replace(deck.Slot, row.CompanionType, eCompanionType::CT_None);
-       for (auto& dungeon : setup.account.sDungeonData) {
-         for (auto& deck : dungeon->CompanionDeck)
-           std::ranges::replace(deck.Slot, row.CompanionType, eCompanionType::CT_None);
-       }
+       TakeOut(setup.account.MainStageData->CompanionDeck, row.CompanionType);
+       for (auto& dungeon : setup.account.sDungeonData) TakeOut(dungeon->CompanionDeck, row.CompanionType);
      },
      [](Play& play) {
        const cQuestBase& row = play.Row();
@@ -336,48 +386,6 @@ const Case kCases[] = {
      [](Play& play) {
        const cQuestBase& row = play.Row();
        Press(ReqCompanionLvUp{.CompanionType = row.CompanionType, .Count = 1});
-     }},
-    {"WeaponMount",
-     [](Watch& setup) {
-       setup.Quest(UAT_WeaponEquip, 1);
-       for (auto& slot : setup.account.sEquipSlotData) {
-         if (slot->SlotType == eEquipmentSlotType::EST_Weapon) slot->ItemType = eItemType::IT_None;
-       }
-     },
-     [](Play&) {
-       ASSERT_EQ(equipment::AskMount(rules::GearKind::Equipment, FirstOwned(Store(), eItemGroupType::IGT_Weapon)),
-                 ErrorCode::Success);
-     }},
-    {"ArmorMount",
-     [](Watch& setup) {
-       setup.Quest(UAT_ArmorEquip, 1);
-       for (auto& slot : setup.account.sEquipSlotData) {
-         if (slot->SlotType >= eEquipmentSlotType::EST_Vest && slot->SlotType <= eEquipmentSlotType::EST_Goggles) {
-           slot->ItemType = eItemType::IT_None;
-         }
-       }
-     },
-     [](Play&) {
-       ASSERT_EQ(equipment::AskMount(rules::GearKind::Equipment, FirstOwned(Store(), eItemGroupType::IGT_Vest)),
-                 ErrorCode::Success);
-     }},
-    {"WeaponMerge",
-     [](Watch& setup) {
-       setup.Quest(UAT_WeaponMergeCount, 1, OfRepeat);
-       setup.Give(FirstOwned(setup.account, eItemGroupType::IGT_Weapon), 100);
-     },
-     [](Play&) {
-       ASSERT_EQ(equipment::AskMerge(rules::GearKind::Equipment, FirstOwned(Store(), eItemGroupType::IGT_Weapon), 1),
-                 ErrorCode::Success);
-     }},
-    {"ArmorMerge",
-     [](Watch& setup) {
-       setup.Quest(UAT_ArmorMergeCount, 1, OfRepeat);
-       setup.Give(FirstOwned(setup.account, eItemGroupType::IGT_Vest), 100);
-     },
-     [](Play&) {
-       ASSERT_EQ(equipment::AskMerge(rules::GearKind::Equipment, FirstOwned(Store(), eItemGroupType::IGT_Vest), 1),
-                 ErrorCode::Success);
      }},
     {"Summon",
      [](Watch& setup) {
@@ -499,26 +507,8 @@ const Case kCases[] = {
        setup.moves.back().afresh = true;
      },
      [](Play& play) { play.wait(30 * 60); }, Progress::Late, false, DateTime(2030, 3, 4, 14, 50, 0)},
-    {"ClaimDailyQuest",
-     [](Watch& setup) {
-       setup.Quest(UAT_DailyQuestCompleteCount, 1);
-       Achieve(setup, setup.Quest(UAT_ViewAdsCount, 0));
-     },
-     [](Play& play) {
-       static Screen screen;
-       DataModelManager::Instance().SendQuestReward(play.moves.at(1).quest, &screen);
-     }},
-    {"ClaimGuideQuest",
-     [](Watch& setup) {
-       setup.Quest(UAT_GuideQuestCompleteCount, 1);
-       const cQuestBase& armor = setup.Quest(UAT_ArmorEquip, 0);
-       Achieve(setup, armor);
-       setup.account.sAttendanceCount = std::max(setup.account.sAttendanceCount, 1);
-     },
-     [](Play& play) {
-       static Screen screen;
-       DataModelManager::Instance().SendQuestReward(play.moves.at(1).quest, &screen);
-     }},
+    Completion(UAT_DailyQuestCompleteCount, UAT_ViewAdsCount),
+    Completion(UAT_GuideQuestCompleteCount, UAT_ArmorEquip),
     {"RelicUpgrade",
      [](Watch& setup) {
        setup.Quest(UAT_RelicLevelCount, 0);
@@ -699,9 +689,8 @@ Case QuestClaim(const cQuestBase& quest) {
             if (row.AdsRewardIDX != 0) WatchReward(setup, row.AdsRewardIDX);
           },
           [id](Play& play) {
-            static Screen screen;
             for (int ask = 0; ask < 3; ++ask) {
-              DataModelManager::Instance().SendQuestReward(id, &screen);
+              ClaimOnItsScreen(id);
               play.wait(3);
             }
           },
