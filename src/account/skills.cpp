@@ -53,31 +53,29 @@ void Tell(const RspError& reply, const SkillSettled& settled) {
 }  // namespace
 
 ErrorCode AskGetSkill(eSkillType type, eSkillNumberIDX skill, SkillSettled settled) {
-  const ReqGetSkill request{type, skill};
-  const ErrorCode verdict = ApplyOnly(request);
-  if (verdict != ErrorCode::Success) return verdict;
-  detail::SendAsked(request, [learnt = Store().FindSkill(skill), settled](const RspGetSkill& reply) {
-    if (Refused(reply)) std::erase(Store().sSkillData, learnt);
+  // The record that the rule adds, once it has.
+  auto learnt = std::make_shared<std::shared_ptr<SkillData>>();
+  const auto answered = [learnt, settled](const RspGetSkill& reply) {
+    if (Refused(reply)) std::erase(Store().sSkillData, *learnt);
     Tell(reply, settled);
-  });
+  };
+  const ErrorCode verdict = Ask(ReqGetSkill{type, skill}, {Lifetime::Forever(), answered});
+  if (verdict == ErrorCode::Success) *learnt = Store().FindSkill(skill);
   return verdict;
 }
 
+// The rule raises the record that is there now, and takes the costs from the records that are there now.
 ErrorCode AskSkillGradeUp(eSkillNumberIDX skill, SkillSettled settled) {
   const cSkillsLevelUp* row = rules::NextGradeCost(DataTables::instance(), Store(), skill);
-  const ReqSkillGradeUp request{skill};
-  const ErrorCode verdict = ApplyOnly(request);
-  if (verdict != ErrorCode::Success) return verdict;
-  std::vector<Charged> charged = row ? ChargedBy(*row) : std::vector<Charged>{};
-  detail::SendAsked(request, [raised = Store().FindSkill(skill), charged = std::move(charged),
-                              settled](const RspSkillGradeUp& reply) {
+  const auto answered = [raised = Store().FindSkill(skill), charged = row ? ChargedBy(*row) : std::vector<Charged>{},
+                         settled](const RspSkillGradeUp& reply) {
     if (Refused(reply)) {
       if (raised) --raised->Grade;
       for (const Charged& cost : charged) GiveBack(cost);
     }
     Tell(reply, settled);
-  });
-  return verdict;
+  };
+  return Ask(ReqSkillGradeUp{skill}, {Lifetime::Forever(), answered});
 }
 
 }  // namespace account
