@@ -20,6 +20,15 @@ struct Skills : testing::Test {
   }
   void ExpectAgreement() { EXPECT_EQ(drive::AccountDifferences(driver), std::vector<std::string>{}); }
 
+  // Opens the popup on its second active skill, which the account owns, and gives the cost of its next grade.
+  const cSkillsLevelUp* OpenOnSecondSkill() {
+    shown = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+    if (!shown) return nullptr;
+    driver.Tap("SkillSlot[1]");
+    chosen = shown->curSlot->data.skillIdx;
+    return rules::NextGradeCost(DataTables::instance(), Store(), chosen);
+  }
+
   // The account forgets its last passive skill, which stays open to it, and the popup shows it chosen.
   SkillUIManager* ForgetAndChooseAnOpenSkill() {
     if (Store().sSkillData.empty()) return nullptr;
@@ -41,6 +50,8 @@ struct Skills : testing::Test {
   }
 
   drive::Driver driver{{.account = "mid"}};
+  SkillUIManager* shown = nullptr;
+  eSkillNumberIDX chosen{};
 };
 
 TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
@@ -66,13 +77,9 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
 // A refused grade-up is put back before its notice opens: the panel behind the notice reads the grade and the costs
 // that it read before, and the items are the account's again.
 TEST_F(Skills, ARefusedGradeUpIsPutBackBehindItsNotice) {
-  auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
-  ASSERT_TRUE(popup);
-  driver.Tap("SkillSlot[1]");
-  const eSkillNumberIDX skill = popup->curSlot->data.skillIdx;
-  const cSkillsLevelUp* cost = rules::NextGradeCost(DataTables::instance(), Store(), skill);
+  const cSkillsLevelUp* cost = OpenOnSecondSkill();
   ASSERT_TRUE(cost);
-  const int grade = Store().FindSkill(skill)->Grade;
+  const int grade = Store().FindSkill(chosen)->Grade;
   const int64_t books = rules::ItemAmount(Store(), cost->SkillBooklItem);
   const std::string grade_text = driver.TextOf("levelText");
   const std::vector<std::string> cost_texts = {driver.TextOf("slotList[0]/Reward_Amount"),
@@ -85,7 +92,7 @@ TEST_F(Skills, ARefusedGradeUpIsPutBackBehindItsNotice) {
   drive::AwaitReplies(driver);
   driver.Wait(0.2);
   ASSERT_TRUE(driver.Find("Notice_Popup_UI"));
-  EXPECT_EQ(Store().FindSkill(skill)->Grade, grade);
+  EXPECT_EQ(Store().FindSkill(chosen)->Grade, grade);
   EXPECT_EQ(rules::ItemAmount(Store(), cost->SkillBooklItem), books);
   EXPECT_EQ(driver.TextOf("levelText"), grade_text);
   EXPECT_EQ(cost_texts, (std::vector<std::string>{driver.TextOf("slotList[0]/Reward_Amount"),
@@ -109,11 +116,7 @@ TEST_F(Skills, ALockedSkillSaysWhatOpensIt) {
 // Short of its cards, the grade-up shows as not ready, as the other growth buttons do, and a tap says so and
 // changes nothing.
 TEST_F(Skills, AGradeUpShortOfItsCardsShowsAsNotReady) {
-  auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
-  ASSERT_TRUE(popup);
-  driver.Tap("SkillSlot[1]");
-  const eSkillNumberIDX skill = popup->curSlot->data.skillIdx;
-  const cSkillsLevelUp* cost = rules::NextGradeCost(DataTables::instance(), Store(), skill);
+  const cSkillsLevelUp* cost = OpenOnSecondSkill();
   ASSERT_TRUE(cost);
   ASSERT_GT(cost->SkillBooklItemCost, 2);
   EXPECT_TRUE(driver.Find("upgradeButton"));
@@ -122,15 +125,15 @@ TEST_F(Skills, AGradeUpShortOfItsCardsShowsAsNotReady) {
     rules::HeldRecord(account, cost->SkillBooklItem)->Amount = cost->SkillBooklItemCost - 2;
   });
   drive::Reenter(driver);
-  popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  shown = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
   driver.Tap("SkillSlot[1]");
-  ASSERT_EQ(popup->curSlot->data.skillIdx, skill);
-  const int grade = Store().FindSkill(skill)->Grade;
+  ASSERT_EQ(shown->curSlot->data.skillIdx, chosen);
+  const int grade = Store().FindSkill(chosen)->Grade;
   EXPECT_FALSE(driver.Find("upgradeButton"));
   driver.Tap("upgradeLackButton");
   driver.Wait(0.2);
   EXPECT_EQ(driver.TextOf("contentText"), Localize::Format("UI", 273));
-  EXPECT_EQ(Store().FindSkill(skill)->Grade, grade);
+  EXPECT_EQ(Store().FindSkill(chosen)->Grade, grade);
   drive::AwaitReplies(driver);
   ExpectAgreement();
 }
