@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "base/log.h"
@@ -226,32 +227,59 @@ TEST_F(WorldTest, SoundPlaysWithADeviceAndWithout) {
   }
 }
 
+// Sound goes to a device that plays nothing, for as long as it lives.
+class DummyAudioDriver {
+ public:
+  DummyAudioDriver() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  DummyAudioDriver(const DummyAudioDriver&) = delete;
+  DummyAudioDriver& operator=(const DummyAudioDriver&) = delete;
+  ~DummyAudioDriver() { before_ ? setenv("SDL_AUDIODRIVER", before_->c_str(), 1) : unsetenv("SDL_AUDIODRIVER"); }
+
+ private:
+  std::optional<std::string> before_ = [] {
+    const char* const value = std::getenv("SDL_AUDIODRIVER");
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  }();
+};
+
 // A loop's music is long and heard again only when its scene comes back, so none is held that no loop plays; effects
 // are short and stay.
 TEST_F(WorldTest, MusicThatNoLoopPlaysIsLetGo) {
-  const char* const before = std::getenv("SDL_AUDIODRIVER");
-  const std::string driver = before ? before : "";
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  {
-    Audio audio;
-    ASSERT_TRUE(audio.OpenDevice());
-    const Sound* title = audio.Find("14_Sound_File/BGM/Sound_Title_BGM");
-    const Sound* boss = audio.Find("14_Sound_File/BGM/Sound_Boss_BGM");
-    ASSERT_TRUE(title && boss);
-    audio.PlayLoop(0, title);
-    audio.PlayLoop(1, title);
-    audio.PlayLoop(0, boss);
-    EXPECT_EQ(audio.decoded_count(), 2);
-    audio.StopLoop(1);
-    EXPECT_EQ(audio.decoded_count(), 1);
-    audio.PlayEffect(audio.Find("14_Sound_File/SE/Sound_Equip"));
-    audio.StopLoop(0);
-    EXPECT_EQ(audio.decoded_count(), 1);
-    audio.PlayLoop(2, boss);
-    EXPECT_EQ(audio.decoded_count(), 2);
-    EXPECT_EQ(audio.loop(2), boss);
-  }
-  before ? setenv("SDL_AUDIODRIVER", driver.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+  const DummyAudioDriver dummy;
+  Audio audio;
+  ASSERT_TRUE(audio.OpenDevice());
+  const Sound* title = audio.Find("14_Sound_File/BGM/Sound_Title_BGM");
+  const Sound* boss = audio.Find("14_Sound_File/BGM/Sound_Boss_BGM");
+  ASSERT_TRUE(title && boss);
+  audio.PlayLoop(0, title);
+  audio.PlayLoop(1, title);
+  audio.PlayLoop(0, boss);
+  EXPECT_EQ(audio.decoded_count(), 2);
+  audio.StopLoop(1);
+  EXPECT_EQ(audio.decoded_count(), 1);
+  audio.PlayEffect(audio.Find("14_Sound_File/SE/Sound_Equip"));
+  audio.StopLoop(0);
+  EXPECT_EQ(audio.decoded_count(), 1);
+  audio.PlayLoop(2, boss);
+  EXPECT_EQ(audio.decoded_count(), 2);
+  EXPECT_EQ(audio.loop(2), boss);
+}
+
+// One effect asked for twice in a frame sounds twice, over another effect that still plays. Both last well over a
+// second, so that neither ends before they are counted.
+TEST_F(WorldTest, EffectsStartedTogetherAllSound) {
+  const DummyAudioDriver dummy;
+  Audio audio;
+  ASSERT_TRUE(audio.OpenDevice());
+  const Sound* roulette = audio.Find("14_Sound_File/SE/Sound_Roulette");
+  const Sound* duration = audio.Find("14_Sound_File/SE/Sound_VurAvuri_Duration");
+  ASSERT_TRUE(roulette && duration);
+  audio.PlayEffect(roulette);
+  audio.PlayEffect(roulette);
+  audio.PlayEffect(duration);
+  EXPECT_EQ(audio.sounding_effects(), 3);
+  audio.StopEffects();
+  EXPECT_EQ(audio.sounding_effects(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "screens/dungeons/dungeon_lobby.h"
 #include "screens/fights.h"
 #include "screens/widgets/reward_sort.h"
+#include "screens/widgets/sort_item.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -65,10 +66,18 @@ TEST(AndroidDungeon, TheDailyRewardPaysOnceAndIsNextDueAtMidnight) {
   const int64_t gold = Store().Get_Currency(eItemType::IT_Gold);
   game.Tap("leftButton");
   game.Wait(1.2);
+  const auto previewed = Shown(game.Get("DungeonDailyReward_Popup_UI/sort"));
   game.Tap("rewardButton");
   drive::AwaitReplies(game);
   game.Wait(0.5);
   EXPECT_GT(Store().Get_Currency(eItemType::IT_Gold), gold);
+  // The preview showed what the claim pays.
+  std::vector<std::pair<eItemType, int64_t>> paid;
+  for (const Ref<ItemSlot>& slot : game.Get("Reward_Popup_UI(Clone)/sort").Get<SortItem>()->GetList()) {
+    paid.emplace_back(slot->data.itemType, slot->data.amount);
+  }
+  std::ranges::sort(paid);
+  EXPECT_EQ(paid, previewed);
   EXPECT_EQ(Android()->AndroidDailyRewardTime, UpdateInfo::ServerTime().Date().AddDays(1));
   EXPECT_FALSE(PopupUIManager::FindOpen("DungeonDailyReward_Popup_UI"));
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());

@@ -125,12 +125,18 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
     for (int roll = 0; roll < 60 && Owned(rolled)->*correction == 0; ++roll) game.Press(button);
     ASSERT_GT(Owned(rolled)->*correction, 0) << popup;
     EXPECT_NE(game.TextOf(std::string(popup) + "/Success_Rate").find("(+5%)"), std::string::npos);
+    // A failure shows what it added beside its own mark.
+    EXPECT_TRUE(Showing(game, std::string(popup) + "/Fail_Effect"));
+    EXPECT_TRUE(Showing(game, std::string(popup) + "/Fail_Effect_ADD"));
+    EXPECT_EQ(game.TextOf(std::string(popup) + "/Fail_Bonus_Text"), "Next chance +5%");
     const int failed_at = Owned(rolled)->Grade + Owned(rolled)->SkillLv;
     for (int roll = 0; roll < 60 && Owned(rolled)->*correction > 0; ++roll) game.Press(button);
     EXPECT_EQ(Owned(rolled)->*correction, 0) << popup;
     EXPECT_EQ(Owned(rolled)->Grade + Owned(rolled)->SkillLv, failed_at + 1);
     EXPECT_GE(failed_at, start);
     EXPECT_EQ(game.TextOf(std::string(popup) + "/Success_Rate").find("(+"), std::string::npos);
+    EXPECT_TRUE(Showing(game, std::string(popup) + "/Success_Effect"));
+    EXPECT_FALSE(Showing(game, std::string(popup) + "/Fail_Effect_ADD"));
     game.Tap(std::string(popup) + "/Close");
   }
 

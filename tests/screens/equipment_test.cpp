@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/hooks.h"
+#include "drive/node_search.h"
 #include "drive/session.h"
 #include "rules/amounts.h"
 #include "rules/equipment.h"
@@ -41,6 +42,16 @@ struct Gear : drive::Driver {
     return "Main_List[" + std::to_string(static_cast<int>(weapon) - static_cast<int>(kFirstWeapon)) + "]";
   }
   static int LevelOf(eItemType item) { return rules::FindGear(Store(), GearKind::Equipment, item)->Level; }
+
+  // Gives the ring that many copies, enters again and shows the rings.
+  void OpenRingsWith(eItemType ring, int64_t copies) {
+    server::EditAccount(server(), Store().AccId, [ring, copies](rules::Account& account) {
+      rules::FindOrAddItem(account.sRingData, ring)->Amount = copies;
+    });
+    drive::Reenter(*this);
+    Open();
+    TapAndWait("Ring_Tap_OJ");
+  }
 
   void ExpectServerAgrees() { EXPECT_EQ(drive::AccountDifferences(*this), std::vector<std::string>()); }
 
@@ -281,10 +292,11 @@ TEST(Gear, AClosedOptionSlotSaysWhatOpensIt) {
     game.TapAndWait(Gear::WeaponCell(kAncient));
   };
   const std::string last_slot = "Option_Page/Option_Rows[3]/Unable_Text";
-  // A piece that no growth gives option slots offers no re-roll.
+  // A piece that no growth gives option slots offers no re-roll, and its page shows nothing.
   game.TapAndWait(Gear::WeaponCell(kFirstWeapon));
   game.TapAndWait("Option_Tab");
   EXPECT_FALSE(game.Find("Option_Page/Conversion_Button"));
+  EXPECT_EQ(drive::FirstText(game.Get("Option_Page")), nullptr);
   set_level(159);
   game.TapAndWait("Option_Tab");
   EXPECT_EQ(game.TextOf(last_slot), "Opens at Lv.160");
@@ -337,12 +349,7 @@ TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
 TEST(Gear, MergesCopiesOfARingIntoRingsThatTheServerDraws) {
   Gear game("late");
   const eItemType ring = Store().Equipped(EST_VovRing);
-  server::EditAccount(game.server(), Store().AccId, [ring](rules::Account& account) {
-    rules::FindGear(account, GearKind::Ring, ring)->Amount = 2 * GameConst::RING_MERGE_COST + 1;
-  });
-  drive::Reenter(game);
-  game.Open();
-  game.TapAndWait("Ring_Tap_OJ");
+  game.OpenRingsWith(ring, 2 * GameConst::RING_MERGE_COST + 1);
   const auto total = [] {
     int64_t sum = 0;
     for (const auto& [rarity, count] : rules::RingsByRarity(Tables(), Store())) sum += count;
@@ -358,6 +365,46 @@ TEST(Gear, MergesCopiesOfARingIntoRingsThatTheServerDraws) {
   PopupUIManager::CloseForcePopup();
   game.Wait(0.3);
   game.ExpectServerAgrees();
+}
+
+// A ring's merge marks its button but not its tab; a refused one leaves the count as the player set it.
+TEST(Gear, ARingsMergeMarksOnlyItsButtonAndARefusalKeepsTheChosenCount) {
+  Gear game("late");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  game.OpenRingsWith(ring, 2 * GameConst::RING_MERGE_COST + 1);
+  game.TapAndWait("Merge_Tab");
+  EXPECT_NE(game.Find("Merge_Dot"), nullptr);
+  EXPECT_EQ(game.Find("Merge_Tab/Tab_List_Dot_Accessory"), nullptr);
+  game.TapAndWait("Merge_Less");
+  game.Run("fault refuse RingMerge\ntap Merge_Button\nwait 0.5");
+  EXPECT_EQ(game.TextOf("descriptionText"), "The request could not be completed.");
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), "1");
+  EXPECT_EQ(rules::FindGear(Store(), GearKind::Ring, ring)->Amount, 2 * GameConst::RING_MERGE_COST + 1);
+}
+
+// Closing the ring merge-all counts the selected ring's copies again, Ancient rings too, and the chosen count
+// never stays above what they now allow.
+TEST(Gear, ARingsMergeTabCountsAgainAfterTheMergeAll) {
+  Gear game("late");
+  constexpr eItemType kRing = eItemType::IT_VovRing_Ancient_8;
+  game.OpenRingsWith(kRing, 3 * GameConst::RING_MERGE_COST);
+  game.TapAndWait("Main_List[" + std::to_string(static_cast<int>(kRing) - 1501) + "]");
+  game.TapAndWait("Merge_Tab");
+  ASSERT_EQ(game.TextOf("Merge_Count_Text"), "3");
+  game.TapAndWait("Merge_All_Button_Ring");
+  game.TapAndWait("Selection_List[5]/Button_Self");  // Ancient
+  game.TapAndWait("ApplyButton");
+  game.Back();  // the rings drawn
+  game.Wait(0.3);
+  game.Back();  // and the merge-all
+  game.Wait(0.3);
+  ASSERT_FALSE(game.Find("ApplyButton"));
+  const int64_t owned = rules::FindGear(Store(), GearKind::Ring, kRing)->Amount;
+  ASSERT_LT(owned, 3 * GameConst::RING_MERGE_COST);
+  const int64_t merges = owned / GameConst::RING_MERGE_COST;
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), std::to_string(merges));
+  EXPECT_EQ(game.TextOf("Merge_Now_Text"),
+            std::to_string(owned) + " owned · uses " + std::to_string(merges * GameConst::RING_MERGE_COST));
 }
 
 TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {

@@ -11,6 +11,7 @@
 #include "screens/growth/tech_quests.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/shorthand.h"
 #include "screens/widgets/effect_text.h"
 #include "server/administration.h"
@@ -301,6 +302,27 @@ TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
   EXPECT_NE(game.TextOf("Quest_Detail[0]"), first);
   EXPECT_NE(game.TextOf("Quest_Detail[1]"), second);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The back key over the research quests closes the scene's top popup; with none, it closes the growth panel, and the
+// quests with it, rather than the quests alone.
+TEST(Growth, TheBackKeyOverTheResearchQuestsClosesWhatLiesAboveThem) {
+  Growing game("late");
+  game.ShowTab(5);
+  game.Run("tap Tech_Quest_Button\nwait 0.3");
+  ASSERT_TRUE(game.Find("Tech_Achieve"));
+  UI_POPUPMANAGER_Script::Instance()->On_POPUP(POPUP_ENUM::PE_TECHINFO);
+  game.Wait(0.4);
+  ASSERT_TRUE(game.Find("Tech_Info_Script"));
+  game.Back();
+  game.Wait(0.4);
+  EXPECT_FALSE(game.Find("Tech_Info_Script"));
+  EXPECT_TRUE(game.Find("Tech_Achieve"));
+
+  game.Back();
+  game.Wait(0.6);
+  EXPECT_FALSE(MAIN_R_UI_Script::Instance()->Upgrade_UI_Open_Check);
+  EXPECT_FALSE(game.Find("Tech_Achieve"));
 }
 
 // A capped effect reads against its cap, unclamped; the others as plain numbers, percentages or seconds.

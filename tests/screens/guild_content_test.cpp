@@ -484,8 +484,7 @@ TEST(GuildContent, TheDiamondRankingNumbersEveryPlace) {
   for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], std::to_string(i + 1));
 }
 
-// Another member who has written no comment has no second line: his name stands in the middle of his row. A guild
-// without a notice says so in its place.
+// Another member who has written no comment has no second line: his name stands in the middle of his row.
 TEST(GuildContent, AMemberWithoutACommentHasNoEmptyLine) {
   GuildContentScreens game;
   const auto middle = [](const Node& node) { return node.rect()->ScreenBounds().Center().y; };
@@ -497,9 +496,6 @@ TEST(GuildContent, AMemberWithoutACommentHasNoEmptyLine) {
     EXPECT_NEAR(middle(*row.Find("nameText")), middle(row), 2);
   }
   EXPECT_GT(silent, 0) << "the made-up members write nothing";
-  ASSERT_TRUE(Model().info->Notice.empty());
-  EXPECT_TRUE(game.Showing("guildPage/noNotice"));
-  EXPECT_FALSE(game.Showing("guildPage/guildNotice"));
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "account/guild/guild_model.h"
 #include "account/model_support.h"
 #include "account/shorthand.h"
+#include "account/user/user_model.h"
 #include "drive/session.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text_input.h"
 #include "foundation/localize.h"
+#include "foundation/tables/game_const.h"
 #include "protocol/game_network.h"
 #include "protocol/game_network_for_tests.h"
 #include "protocol/messages/guild.h"
@@ -86,7 +88,6 @@ struct GuildScreens : drive::Driver {
 TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   GuildScreens game;
   game.OpenGuild();
-  ASSERT_FALSE(game.Showing("guildPage/nonGuild"));
   EXPECT_FALSE(game.TextOf("guildPage/guildName").empty()) << "guilds of the player's language are offered";
 
   game.Tap("pageTab[2]");
@@ -130,6 +131,19 @@ TEST(Guild, IsFoundByNameAndJoinedAtOnce) {
   drive::AwaitReplies(game);
   EXPECT_FALSE(Server_Data_Info_Script::instance().isGuild) << "a day must pass before the next guild";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The search takes the text however long it is typed, and looks for it without its spaces.
+TEST(Guild, SearchesTheWholeTypedText) {
+  GuildScreens game;
+  game.OpenGuild();
+  game.Tap("pageTab[2]");
+  game.Tap("guildPage/inputText");
+  game.Type("Emberhold   zz");
+  EXPECT_EQ(game.TextOf("guildPage/inputText"), "Emberhold   zz");
+  game.Tap("guildPage/sendButton");
+  drive::AwaitReplies(game);
+  EXPECT_TRUE(game.Showing("guildPage/nonSearch")) << "no guild is called Emberholdzz";
 }
 
 // The guilds that the open page lists, each with the point to tap it.
@@ -302,6 +316,21 @@ TEST(Guild, KeepsItsOfficersSettingsAsTheyCloseThem) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A typed level that is not a number is left as typed, and the level stays the last number.
+TEST(Guild, ASettingsLevelThatIsNotANumberIsLeftAsTyped) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Tap("guildPage/Settings_Button");
+  game.Tap("GuildManagement_Popup_UI/levelPrev");
+  game.Tap("GuildManagement_Popup_UI/inputLevel");
+  for (const char* key : {"1", "2", "a"}) game.Type(key);
+  EXPECT_EQ(game.TextOf("GuildManagement_Popup_UI/inputLevel"), "12a");
+  game.Tap("GuildManagement_Popup_UI/Close");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Model().info->RequiredLevel, 12);
+}
+
 // The master's guild with two made-up members, who joined before the player's eyes.
 void FoundWithMembers(GuildScreens& game) {
   game.Found("Lanterns");
@@ -329,14 +358,14 @@ ErrorCode Answer(GuildScreens& game, const Request& request) {
   return answer;
 }
 
-// Taps the button of the popup's row that shows that member.
-void TapRowOf(GuildScreens& game, std::string_view popup, size_t member) {
+// Taps a button of the popup's row that shows that member: the first shown, or the one after `skip` others.
+void TapRowOf(GuildScreens& game, std::string_view popup, size_t member, int skip = 0) {
   const std::string name = Model().memberList.at(member)->NickName;
   for (Node* node : game.Get(popup).Subtree()) {
     if (node->name() != "nameText" || !node->active_in_hierarchy() || node->Get<Text>()->text() != name) continue;
     for (Node* row = node->parent(); row; row = row->parent()) {
       for (Node* button : row->Subtree()) {
-        if (button->name() != "sendButton" || !button->active_in_hierarchy()) continue;
+        if (button->name() != "sendButton" || !button->active_in_hierarchy() || skip-- > 0) continue;
         const auto point = drive::Driver::PointOn(*button);
         ASSERT_TRUE(point) << name << "'s button is covered";
         return game.PressAt(*point, 0);
@@ -441,6 +470,40 @@ TEST(Guild, LevelsUpOnItsExperience) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// While the guild's own request waits, the entries that only show something still open; leaving does not.
+TEST(Guild, ItsInfoPageOpensItsViewsWhileARequestWaits) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  game.Run("fault drop GuildLvUp");
+  game.Tap("guildPage/LevelUp_Button");  // its reply is lost, and the popup stays locked
+  for (const auto& [button, popup] :
+       std::vector<std::pair<const char*, const char*>>{{"guildPage/Settings_Button", "GuildManagement_Popup_UI"},
+                                                        {"guildPage/Rename_Button", "CHANGE_GUILDNAME_UI_Panel"},
+                                                        {"guildPage/Request_Button", "GuildAwaitingApproval_Popup_UI"},
+                                                        {"guildPage/Deputy_Button", "GuildDelegation_Popup_UI"},
+                                                        {"guildPage/Level_Effect_Button", "GuildLevelEffect_Popup_UI"},
+                                                        {"guildPage/Member_Rank_Button", "GuildMemberRank_Popup_UI"}}) {
+    game.Tap(button);
+    ASSERT_TRUE(game.Showing(popup)) << button;
+    game.Tap(std::string(popup) + "/Close");
+    game.Wait(0.3);
+    ASSERT_FALSE(game.Showing(popup)) << popup;
+  }
+  game.Tap("guildPage/Leave_Button");
+  EXPECT_FALSE(game.Showing("LeaveGuild_Popup_UI"));
+}
+
+// The row of that member in the popup.
+Node& RowOf(GuildScreens& game, std::string_view popup, size_t member) {
+  const std::string name = UserDataModel::ConvertName(Model().memberList.at(member)->NickName);
+  for (Node* node : game.Get(popup).Subtree()) {
+    if (node->name() != "nameText" || !node->active_in_hierarchy() || node->Get<Text>()->text() != name) continue;
+    if (auto* slot = node->GetAbove<GuildInfoMemberSlot>()) return *slot->node();
+  }
+  throw std::runtime_error("no row of " + name);
+}
+
 TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
   GuildScreens game;
   FoundWithMembers(game);
@@ -451,9 +514,14 @@ TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
   EXPECT_EQ(GradeOf(1), eGuildMemberRankType::GMRT_R2);
   EXPECT_EQ(Answer(game, ReqGuildMemberPromotion{Model().memberList[2]->AccId}), ErrorCode::InvalidRequest)
       << "one deputy at a time";
-  TapRowOf(game, kPopup, 1);  // dismisses
+  EXPECT_EQ(RowOf(game, kPopup, 1).Find<Text>("buttonText")->text(), Localize::Format("UI", 759));
+  TapRowOf(game, kPopup, 1, 1);  // dismisses
   drive::AwaitReplies(game);
   EXPECT_EQ(GradeOf(1), eGuildMemberRankType::GMRT_R3);
+  game.Wait(GameConst::NOTICE_MESSAGE_POPUP_DURATION + 0.5);  // the dismissal's toast goes
+  TapRowOf(game, kPopup, 2, 1);                               // another's dismiss, with no deputy left
+  drive::AwaitReplies(game);
+  EXPECT_EQ(game.TextOf("NOTICE_MESSAGE_UI_Panel/contentText"), Localize::Format("ERROR", 39));
   TapRowOf(game, kPopup, 2);
   drive::AwaitReplies(game);
   EXPECT_EQ(GradeOf(2), eGuildMemberRankType::GMRT_R2);
@@ -470,6 +538,47 @@ TEST(Guild, HasOneDeputyAndAMasterWhoHandsItOver) {
   drive::Reenter(game);
   EXPECT_EQ(Model().member->MemberGrade, eGuildMemberRankType::GMRT_R2);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Only the master and the deputy wear a badge; the delegation popup counts medals without grouping, the banish
+// popup with it.
+TEST(Guild, AMembersRowShowsTheBadgeOfItsGradeAndItsMedals) {
+  GuildScreens game;
+  FoundWithMembers(game);
+  const uint64_t made_up = server::kMadeUpPlayers + 900;
+  server::EditGuild(game.server(), Model().info->GuildId, [made_up](server::StoredGuild& stored) {
+    for (auto& member : stored.members) {
+      if (member->AccId == made_up) member->Medal = 12'345;
+    }
+  });
+  drive::Reenter(game);
+  game.OpenGuild();
+  const auto place = [](uint64_t id) {
+    return static_cast<size_t>(std::ranges::find(Model().memberList, id, [](const auto& m) { return m->AccId; }) -
+                               Model().memberList.begin());
+  };
+  const size_t rich = place(made_up), other = place(made_up + 1), master = place(Store().AccId);
+  game.Tap("guildPage/Deputy_Button");
+  const char* kPopup = "GuildDelegation_Popup_UI";
+  EXPECT_EQ(RowOf(game, kPopup, rich).Find<Text>("medal")->text(), "12345");
+  EXPECT_FALSE(RowOf(game, kPopup, rich).Find("gradeImage")->active());
+  TapRowOf(game, kPopup, other);  // appoints
+  drive::AwaitReplies(game);
+  game.Step();
+  const Node& deputy = *RowOf(game, kPopup, other).Find("gradeImage");
+  EXPECT_TRUE(deputy.active());
+  EXPECT_EQ(deputy.Get<Image>()->sprite().name(), "emoji:🎖");
+  game.Tap("GuildDelegation_Popup_UI/Close");
+
+  const Node& crown = *RowOf(game, "guildPage", master).Find("gradeImage");
+  EXPECT_TRUE(crown.active());
+  EXPECT_EQ(crown.Get<Image>()->sprite().name(), "emoji:👑");
+  EXPECT_FALSE(RowOf(game, "guildPage", rich).Find("gradeImage")->active());
+  Node& kick = *RowOf(game, "guildPage", rich).Find("kickButotn/sendButton");
+  game.PressAt(*drive::Driver::PointOn(kick), 0);
+  ASSERT_TRUE(game.Showing("GuildMemeberDeportation_Popup_UI"));
+  EXPECT_EQ(game.TextOf("GuildMemeberDeportation_Popup_UI/medal"), "12,345");
+  EXPECT_FALSE(game.Showing("GuildMemeberDeportation_Popup_UI/gradeImage"));
 }
 
 TEST(Guild, BanishesFiveADay) {

@@ -583,12 +583,13 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
   check(true);
 }
 
-// A first clear's drops are named while they stand, and fly to the currency bar without their words; none of them
-// runs into another, and none shows over a popup that opens meanwhile.
+// A first clear's drops flare up and are named and counted from the start, and while they stand apart none runs into
+// another; none shows over a popup that opens meanwhile.
 TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
   Played game("new");
   const auto* panel = UI_POPUPMANAGER_Script::Instance()->node()->GetBelow<BOSS_REWARD_UI_Panel_Script>();
   game.Until([&] { return panel->node()->active_in_hierarchy(); }, 60, "the first clear");
+  EXPECT_TRUE(game.Find("Breakthrough_Effect"));
   // Labels that touch do not overlap, whatever the rounding of a picture drawn at a lower resolution.
   const auto overlap = [](const Rect& a, const Rect& b) {
     constexpr float kRounding = 0.01f;
@@ -597,32 +598,37 @@ TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
   };
   const double start = Clock::Now();
   bool popup_open = false;
-  int named_frames = 0;
+  int standing_frames = 0;
   while (panel->node()->active_in_hierarchy()) {
     const Group* group = panel->node()->Get<Group>();
     const bool drawn = !group || group->alpha() > 0;
+    const double shown_for = Clock::Now() - start;
     std::vector<Rect> labels;
     for (const Node* node : panel->node()->Subtree()) {
-      if (drawn && node->name() == "Reward_Name" && node->active_in_hierarchy()) {
-        labels.push_back(node->rect()->ScreenBounds());
+      const bool word = node->name() == "Reward_Name" || node->name() == "Reward_Amount";
+      if (!word || !node->GetAbove<REWARD_LIST_Script>()->node()->active_in_hierarchy()) continue;
+      EXPECT_TRUE(node->active_in_hierarchy()) << node->name() << " at " << shown_for << " s";
+      if (node->name() == "Reward_Name") labels.push_back(node->rect()->ScreenBounds());
+    }
+    // Spread out after half a second; gathered again once they fly at one second.
+    if (drawn && shown_for > 0.55 && shown_for < 0.95) {
+      standing_frames += labels.size() > 1;
+      for (size_t a = 0; a < labels.size(); ++a) {
+        for (size_t b = a + 1; b < labels.size(); ++b) {
+          EXPECT_FALSE(overlap(labels[a], labels[b])) << a << " and " << b;
+        }
       }
     }
-    for (size_t a = 0; a < labels.size(); ++a) {
-      for (size_t b = a + 1; b < labels.size(); ++b) {
-        EXPECT_FALSE(overlap(labels[a], labels[b])) << a << " and " << b;
-      }
-    }
-    named_frames += labels.size() > 1;
     if (popup_open) {
       EXPECT_FALSE(drawn) << "a drop shows over the stage list";
     }
-    if (!popup_open && Clock::Now() - start > 1.1) {
+    if (!popup_open && shown_for > 1.1) {
       openers::Hud.Stage_UI_Panel_Init();
       popup_open = true;
     }
     game.Step();
   }
-  EXPECT_GT(named_frames, 0);
+  EXPECT_GT(standing_frames, 0);
   EXPECT_TRUE(popup_open);
 }
 

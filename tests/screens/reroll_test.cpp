@@ -2,6 +2,8 @@
 
 #include "account/random_options.h"
 #include "drive/session.h"
+#include "engine/widgets/text.h"
+#include "foundation/number_text.h"
 #include "openers/equipment.h"
 #include "rules/amounts.h"
 #include "rules/claims.h"
@@ -38,6 +40,11 @@ struct Reroll : drive::Driver {
       rules::AddCurrency(account, kStone, 1'000'000);
       if (worn) rules::Mount(account, eEquipmentSlotType::EST_Weapon, kAncient);
     });
+    Reopen();
+  }
+
+  // Enters the game again and opens the screen for the weapon.
+  void Reopen() {
     drive::Reenter(*this);
     PopupUIManager::CloseForcePopup();
     Wait(0.3);
@@ -90,6 +97,77 @@ TEST(Reroll, ReRollsByTapLocksAndPaysForTheLocks) {
   game.ExpectServerAgrees();
   drive::Reenter(game);
   EXPECT_TRUE(Reroll::Options()[0].IsLocked) << "re-entering changes nothing";
+}
+
+// The texts shown on and below a node.
+std::vector<std::string> ShownTexts(const Node& node) {
+  std::vector<std::string> texts;
+  if (!node.active_in_hierarchy()) return texts;
+  if (const Text* text = node.Get<Text>(); text && !text->text().empty()) texts.push_back(text->text());
+  for (const Node* child : node.children()) {
+    for (std::string& text : ShownTexts(*child)) texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+// The price is the currency's icon beside what is held and what a re-roll takes.
+TEST(Reroll, ThePriceIsTheIconWithTheAmountHeldAndTheCost) {
+  Reroll game;
+  const auto cost = *rules::CostOf(Tables(), OptionOwner{.kind = OptionOwnerKind::Equipment, .item = kAncient});
+  const std::string price = BigInteger_Script::BigInteger_Text_1(Store().Get_Currency(kStone)) + "/" +
+                            BigInteger_Script::BigInteger_Text_1(cost.change);
+  EXPECT_EQ(ShownTexts(*game.Get("Require_Text").parent()), std::vector<std::string>{price});
+}
+
+// With every option locked nothing can be re-rolled: the control looks as ever, and a tap sends nothing.
+TEST(Reroll, ATapWithEveryOptionLockedSendsNothing) {
+  Reroll game;
+  game.RerollOnce();
+  const size_t options = Reroll::Options().size();
+  ASSERT_GT(options, 0u);
+  for (size_t row = 0; row < options; ++row) game.TapAndWait("Enchant_List[" + std::to_string(row) + "]/ButtonEvents");
+  const int sent = account::AskedCount(PacketId::EquipmentOptionChange);
+  const int64_t stones = Store().Get_Currency(kStone);
+  EXPECT_TRUE(game.Get("Change_Button").Get<Button>()->interactable());
+  game.TapAndWait("Change_Button");
+  EXPECT_EQ(account::AskedCount(PacketId::EquipmentOptionChange), sent);
+  EXPECT_EQ(Store().Get_Currency(kStone), stones);
+  EXPECT_FALSE(game.Find("rightButton")) << "and no warning opens";
+}
+
+// Two quick taps: once the first reply has come the screen closes, and the second reply still reaches the piece.
+TEST(Reroll, ClosesOnceAReplyHasComeWhileALaterTapIsStillOut) {
+  Reroll game;
+  const auto cost = *rules::CostOf(Tables(), OptionOwner{.kind = OptionOwnerKind::Equipment, .item = kAncient});
+  const int64_t before = Store().Get_Currency(kStone);
+  game.Run(
+      "fault delay EquipmentOptionChange 0.5\nfault delay EquipmentOptionChange 5\n"
+      "tap Change_Button\ntap Change_Button\nwait 1");
+  ASSERT_EQ(Store().Get_Currency(kStone), before - cost.change) << "the first reply has come, the second not";
+  game.Tap("Reroll_Close");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Find("Change_Button"));
+  game.Wait(5);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Store().Get_Currency(kStone), before - 2 * cost.change);
+  game.ExpectServerAgrees();
+}
+
+// Quick taps ask for no more re-rolls than the stones pay for, counting those whose replies are still out.
+TEST(Reroll, QuickTapsAskForNoMoreThanTheStonesPayFor) {
+  Reroll game;
+  const auto cost = *rules::CostOf(Tables(), OptionOwner{.kind = OptionOwnerKind::Equipment, .item = kAncient});
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    rules::AddCurrency(account, kStone, cost.change + cost.change / 2 - rules::ItemAmount(account, kStone));
+  });
+  game.Reopen();
+  const int sent = account::AskedCount(PacketId::EquipmentOptionChange);
+  game.Run("fault delay EquipmentOptionChange 0.5\ntap Change_Button\ntap Change_Button\nwait 1");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(account::AskedCount(PacketId::EquipmentOptionChange), sent + 1);
+  EXPECT_EQ(Store().Get_Currency(kStone), cost.change / 2);
+  EXPECT_FALSE(game.Find("confirmButton")) << "no refusal to tell of";
+  game.ExpectServerAgrees();
 }
 
 TEST(Reroll, AHoldRepeatsOnlyOnceItHasBegun) {

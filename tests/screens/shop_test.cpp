@@ -18,6 +18,7 @@
 #include "openers/shop.h"
 #include "platform/analytics.h"
 #include "rules/lookup.h"
+#include "rules/record_search.h"
 #include "rules/shop.h"
 #include "screens/shop/ad_buffs.h"
 #include "screens/shop/game_pass.h"
@@ -557,6 +558,44 @@ TEST(Events, TheExchangeShopTradesTheEventsItemAndThePackageShopSellsItsPackages
   game.Wait(0.4);
   EXPECT_TRUE(game.Find("scroll/soldOutObj")) << "a package of one a month is sold out";
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// The menu's count of the event badge and the event popup go by one rule: goods sold out to their limit wait for no
+// one, however many event items the player holds.
+TEST(Events, GoodsSoldOutToTheirLimitLightNoEventBadge) {
+  Shopping game;
+  const cEventScheduleData& event = *DataTables::instance().Event_Schedule_DataTable.EventScheduleData.First();
+  const auto goods = DataTables::instance().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, event.ShopType);
+  const int64_t cheapest = std::ranges::min(goods, {}, &cShopGoods::Price)->Price;
+  const auto hold_and_buy = [&](int short_of_limit) {
+    server::EditAccount(game.server(), Server_Data_Info_Script::instance().AccId, [&](rules::Account& account) {
+      account.Finance_Client[event.EventItemType] = cheapest;
+      for (const cShopGoods* each : goods) {
+        if (each->Price > cheapest) continue;
+        rules::FindOrAdd(account.sBuyGoodsHistory, &BuyGoodsHistory::GoodsIdx, each->GoodsIDX)->BuyCount =
+            each->BuyLimitCount - short_of_limit;
+      }
+    });
+    drive::Reenter(game);
+    PopupUIManager::CloseForcePopup();
+    game.Wait(0.5);
+  };
+  const auto badge = [&] { return game.Find("eventVovDot") != nullptr; };
+  // One goods short of its limit is one left to buy.
+  for (const int short_of_limit : {0, 1}) {
+    SCOPED_TRACE(short_of_limit);
+    const bool waits = short_of_limit > 0;
+    hold_and_buy(short_of_limit);
+    // Entering lights the badge while the event runs; the menu works it out again after an offline reward.
+    account::hooks::badges::RefreshEventVovDot();
+    game.Wait(0.1);
+    EXPECT_EQ(badge(), waits) << "by the menu's count";
+    game.Tap("eventImage");
+    game.Wait(0.5);
+    PopupUIManager::Instance().CloseLast();
+    game.Wait(0.4);
+    EXPECT_EQ(badge(), waits) << "on leaving the event popup";
+  }
 }
 
 }  // namespace

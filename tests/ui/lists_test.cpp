@@ -1,5 +1,8 @@
 #include <numeric>
 
+#include <gmock/gmock.h>
+
+#include "base/format.h"
 #include "engine/draw/screen.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/lists/infinite_scroll.h"
@@ -16,6 +19,11 @@ class NumberRow : public ScrollButtonSlot<int> {
   void InitUI() override {}
 };
 
+class PairRow : public ScrollButtonSlot<int> {
+ private:
+  void InitUI() override {}
+};
+
 class NumberColumn : public mirel::InfiniteScroll<int> {
  public:
   float height = 0;  // 0 for the template's
@@ -28,6 +36,7 @@ class NumberGrid : public mirel::InfiniteGridScroll<int> {};
 class NumberStrip : public mirel::InfiniteHorizontalScroll<int> {};
 
 REGISTER_COMPONENT(NumberRow);
+REGISTER_COMPONENT(PairRow);
 REGISTER_COMPONENT(NumberColumn);
 REGISTER_COMPONENT(NumberVertical);
 REGISTER_COMPONENT(NumberGrid);
@@ -213,6 +222,44 @@ TEST_F(Lists, ARowScrollsOnlyWhenItsEntriesDoNotFit) {
   EXPECT_FALSE(strip().Scroll()->enabled());
   strip().InitData(Numbers(5));
   EXPECT_TRUE(strip().Scroll()->enabled());
+}
+
+// A list of callbacks wires every send button, the single form the first alone; wiring again takes the place of what
+// code wired before, and a button past the list's end calls nothing and is reported.
+class SendButtons : public UiTest {
+ protected:
+  SendButtons() { driver.Open("TestSendButtons"); }
+};
+
+TEST_F(SendButtons, WiringReplacesTheCallbacksOfTheButtonsThatItWires) {
+  PairRow& row = *driver.Get("Pair").Get<PairRow>();
+  row.Initialize(7, 3);
+  const std::vector<Button*> buttons = row.node()->GetAllBelow<Button>();
+  ASSERT_EQ(buttons.size(), 2u);
+  std::vector<std::string> calls;
+  auto tap = [&](size_t button) {
+    buttons[button]->Click();
+    return std::exchange(calls, {});
+  };
+  using Action = PairRow::Action;
+  auto called = [&](std::string name) {
+    return Action([&calls, name](int value, int idx) { calls.push_back(Format("{0} {1} {2}", name, value, idx)); });
+  };
+
+  row.SetAction(std::vector<Action>{called("a"), called("b")});
+  row.Initialize(12, 12);
+  EXPECT_EQ(tap(0), std::vector<std::string>{"a 12 12"});
+  EXPECT_EQ(tap(1), std::vector<std::string>{"b 12 12"});
+
+  row.SetAction(called("first"));
+  EXPECT_EQ(tap(0), std::vector<std::string>{"first 12 12"});
+  EXPECT_EQ(tap(1), std::vector<std::string>{"b 12 12"});
+
+  row.SetAction(std::vector<Action>{called("c")});
+  EXPECT_EQ(tap(0), std::vector<std::string>{"c 12 12"});
+  EXPECT_THAT(driver.TakeFaults(), testing::IsEmpty());
+  EXPECT_THAT(tap(1), testing::IsEmpty());
+  EXPECT_THAT(driver.TakeFaults(), testing::SizeIs(1));
 }
 
 }  // namespace

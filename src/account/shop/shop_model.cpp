@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "protocol/hooks.h"
 #include "protocol/messages/shop.h"
+#include "rules/amounts.h"
 #include "rules/buffs.h"
 #include "rules/lookup.h"
 
@@ -245,6 +246,12 @@ bool ShopDataModel::CanBuyItem(int idx, int buyLimit, int level, int stage) {
   const BuyGoodsHistory history = GetGoods(idx);
   const bool open = BestMainStage() >= stage && Store().sCharacterData->Level >= level && history.BuyCount < buyLimit;
   return (buyLimit == 0 || open) && ServerNow() >= history.RepurchaseTime;
+}
+
+bool ShopDataModel::EventGoodsWaits(const cShopGoods& goods) {
+  const bool grants = Tables().Item_DataTable.GoodsItemMapping.Find(&cGoodsItemMapping::GoodsType, goods.GoodsType);
+  const bool sold_out = goods.BuyLimitCount > 0 && GetGoods(goods.GoodsIDX).BuyCount >= goods.BuyLimitCount;
+  return grants && !sold_out && rules::CanAfford(Store(), goods.ItemType, goods.Price);
 }
 
 void ShopDataModel::InitGoodsHistory() {

@@ -56,6 +56,9 @@ class ShopDataModel : public Tracked {
   static bool GetBuy(int idx) { return GetGoods(idx).BuyCount > 0; }
   // A `buyLimit` of -1 takes the limit, level and stage from the goods' row, and one of 0 tests none of the three.
   static bool CanBuyItem(int idx, int buyLimit = -1, int level = 0, int stage = 0);
+  // An exchange goods of an event's shop waits for the player: it grants something, its limit is not reached and the
+  // player holds its price. The event's badge on the menu and its own popup both go by this.
+  static bool EventGoodsWaits(const cShopGoods& goods);
   // The day change.
   static void InitGoodsHistory();
 

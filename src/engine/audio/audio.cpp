@@ -11,7 +11,6 @@
 #include "base/shared_library.h"
 #include "engine/math.h"
 #include "engine/resources.h"
-#include "engine/scene/clock.h"
 
 namespace {
 
@@ -22,8 +21,6 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 // Leaves room for many sounds at once.
 constexpr float kFullVolume = MIX_MAX_VOLUME * 0.55f;
-// Twenty monsters hit in one frame make one sound, not one twenty times as loud.
-constexpr double kShortestRepeat = 0.04;
 
 // SDL works out the processor's features the first time that anything asks for them, without a lock, so a thread that
 // asks while another is at it can be told of none. The sound converters are chosen from that answer once for the whole
@@ -44,6 +41,7 @@ struct Mixer {
   decltype(&Mix_PlayChannel) PlayChannel;
   decltype(&Mix_HaltGroup) HaltGroup;
   decltype(&Mix_HaltChannel) HaltChannel;
+  decltype(&Mix_Playing) Playing;
   decltype(&Mix_LoadWAV) LoadWAV;
   decltype(&Mix_FreeChunk) FreeChunk;
   decltype(&Mix_Volume) Volume;
@@ -63,6 +61,7 @@ struct Mixer {
       KALVORAN_BIND(PlayChannel);
       KALVORAN_BIND(HaltGroup);
       KALVORAN_BIND(HaltChannel);
+      KALVORAN_BIND(Playing);
       KALVORAN_BIND(LoadWAV);
       KALVORAN_BIND(FreeChunk);
       KALVORAN_BIND(Volume);
@@ -111,8 +110,9 @@ void Audio::PlayEffect(const Sound* sound) {
   ++effect_plays_[sound];
   if (!mixer_ || effect_volume_ == 0) return;
   Decoded& decoded = Decode(*sound);
-  if (!decoded.chunk || Clock::RealNow() - decoded.last_started < kShortestRepeat) return;
-  decoded.last_started = Clock::RealNow();
+  if (!decoded.chunk) return;
+  // Every effect sounds on top of those still playing, the same one twice in a frame included; when all the effect
+  // channels are busy, the oldest gives way.
   const int free_channel = mixer_->GroupAvailable(kEffectGroup);
   mixer_->PlayChannel(free_channel >= 0 ? free_channel : mixer_->GroupOldest(kEffectGroup), decoded.chunk, 0);
 }
@@ -120,6 +120,13 @@ void Audio::PlayEffect(const Sound* sound) {
 int Audio::effect_plays(const Sound* sound) const {
   const auto found = effect_plays_.find(sound);
   return found == effect_plays_.end() ? 0 : found->second;
+}
+
+int Audio::sounding_effects() const {
+  if (!mixer_) return 0;
+  int sounding = 0;
+  for (int channel = kLoopCount; channel < kChannelCount; ++channel) sounding += mixer_->Playing(channel);
+  return sounding;
 }
 
 void Audio::StopEffects() {

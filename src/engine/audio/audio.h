@@ -41,6 +41,8 @@ class Audio {
   const Sound* last_effect() const { return last_effect_; }
   // How often the effect was asked for, heard or not.
   int effect_plays(const Sound* sound) const;
+  // The effect channels playing now; none without a device.
+  int sounding_effects() const;
 
   // Starts from the beginning, in place of what the channel played.
   void PlayLoop(int channel, const Sound* sound);
@@ -54,7 +56,6 @@ class Audio {
  private:
   struct Decoded {
     Mix_Chunk* chunk = nullptr;
-    double last_started = -1;
   };
 
   Decoded& Decode(const Sound& sound);

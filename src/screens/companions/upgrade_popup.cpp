@@ -140,12 +140,18 @@ void COMPANION_UPGRADE_POPUP_Script::Settle(int before) {
   } else if (*look.failure_sound) {
     PlaySound(look.failure_sound);
   }
+  const int correction_before = terms_ ? terms_->correction : 0;
   UI_Init();
   // The companion screen below shows the new grade, skill level and stones at once.
   if (ScenePopup* screen = UI_POPUPMANAGER_Script::Instance()->Find(POPUP_ENUM::PE_COMPANION)) screen->On_Update();
   Effect = true;
   Effect_Timer = 0;
-  (promoted ? Success_Effect : Fail_Effect)->SetActive(true);
+  Success_Effect->SetActive(promoted);
+  Fail_Effect->SetActive(!promoted);
+  if (promoted || !terms_) return;
+  Fail_Bonus_Text->SetText(
+      UiText(ui_text::kFailBonusText, (terms_->correction - correction_before) / rules::kRollPoint));
+  Fail_Effect_ADD->SetActive(true);
 }
 
 void COMPANION_UPGRADE_POPUP_Script::Effect_Off() {
@@ -153,6 +159,7 @@ void COMPANION_UPGRADE_POPUP_Script::Effect_Off() {
   Effect_Timer = 0;
   Success_Effect->SetActive(false);
   Fail_Effect->SetActive(false);
+  Fail_Effect_ADD->SetActive(false);
 }
 
 void COMPANION_UPGRADE_POPUP_Script::OnUpdate() {

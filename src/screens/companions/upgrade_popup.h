@@ -46,6 +46,9 @@ class COMPANION_UPGRADE_POPUP_Script : public ScenePopup {
   WIDGET(Node, Confirm_Button);
   WIDGET(Node, Success_Effect);
   WIDGET(Node, Fail_Effect);
+  // What the failure added to the next roll's chance.
+  WIDGET(Node, Fail_Effect_ADD);
+  WIDGET(Text, Fail_Bonus_Text);
   WIDGET(Node, MaxLevel_OJ);
   WIDGET(Text, Maxlevel_Text);
   WIDGET_LIST(Node, Less_OJ);

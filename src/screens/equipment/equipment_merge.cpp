@@ -106,6 +106,8 @@ void GearMergePage::OnClick_Merge() {
 }
 
 void GearMergePage::Merge_Success(GearKind kind, eItemType item, bool accepted, const rules::Paid& paid) {
+  // A refused ring merge leaves the page as the player set it, behind the notice that has opened.
+  if (!accepted && kind == GearKind::Ring) return Popups().Block_UI_OFF();
   if (accepted) {
     PlaySound(kMergeSound);
     // Rings of a type not owned before bring their possession effect at once.

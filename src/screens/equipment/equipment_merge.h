@@ -14,8 +14,10 @@ class GearMergePage : public GearPage {
   void Update();
   // The selected item merges into another.
   bool HasNext() const { return has_next_; }
-  // Whether the page's tab is marked: a merge can be made.
+  // Whether a merge can be made, which the merge button's badge shows.
   bool Badge() const { return Merge_Max > 0; }
+  // Whether the page's tab is marked: only a piece's merge marks it, not a ring's.
+  bool TabBadge() const { return Badge() && Selected().kind() == rules::GearKind::Equipment; }
 
   void OnClick_Merge();
   void OnClick_Increase_Merge_Value();

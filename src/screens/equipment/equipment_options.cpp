@@ -28,7 +28,6 @@ bool HasOptionSlots(const GearSelection& selected) {
 
 void GearOptionsPage::Show() {
   for (ENCHANT_LIST_Script* row : Option_Rows) row->SetActive(false);
-  No_Option_OJ->SetActive(false);
   Conversion_Button->SetInteractable(false);
   Conversion_Dot->SetActive(false);
   badge_ = false;
@@ -64,7 +63,6 @@ void GearOptionsPage::Show() {
     slots = index;
   }
   for (size_t index = 0; index < slots && index < Option_Rows.size(); ++index) Option_Rows[index]->SetActive(true);
-  No_Option_OJ->SetActive(slots == 0 && selected.kind() != GearKind::Ring);
   if (open == 0) return;
   // An open slot that has never been rolled shows as an empty option; the last slot decides the badges.
   const auto& options = selected.owned->OptionEffect;

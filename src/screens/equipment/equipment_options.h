@@ -12,7 +12,6 @@ class GearOptionsPage : public GearPage {
 
  private:
   WIDGET_LIST(ENCHANT_LIST_Script, Option_Rows);
-  WIDGET(Node, No_Option_OJ);  // a piece that has no option slots at all
   WIDGET(Button, Conversion_Button);
   WIDGET(Node, Conversion_Dot);
 

@@ -173,7 +173,7 @@ void EQUIPMENT_POPUP_Script::ShowTabDots() const {
   if (selected_.kind() == GearKind::Costume) return;
   const auto& dots = selected_.kind() == GearKind::Ring ? Tab_List_Dot_Accessory : Tab_List_Dot_Equip;
   dots.at(0)->SetActive(LevelPage().Badge());
-  dots.at(1)->SetActive(Merge_Page->Badge());
+  dots.at(1)->SetActive(Merge_Page->TabBadge());
   dots.at(2)->SetActive(Option_Page->Badge());
 }
 

@@ -313,7 +313,6 @@ void ENCHANT_POPUP_UI_Panel::Own_Effect_Open_Check() const {
 void ENCHANT_POPUP_UI_Panel::Show_Cost() const {
   Require_Text->SetText(CostLine());
   AutoAmount->SetText(CostLine());
-  Change_Button->SetInteractable(AvailableCheck());
 }
 
 void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
@@ -412,14 +411,18 @@ void ENCHANT_POPUP_UI_Panel::Send(bool automatic) {
 }
 
 void ENCHANT_POPUP_UI_Panel::Result(ErrorCode verdict, bool automatic) {
-  changing = account::RerollsAwaited(Owner) > 0;
   if (automatic) Auto_Delay = false;
   if (verdict != ErrorCode::Success) {
+    // The notice's re-entry closes the screen; one that brings none leaves it closable once nothing is awaited.
+    changing = account::RerollsAwaited(Owner) > 0;
     PopupUIManager::ErrorNotice(verdict);
     if (automatic) Auto_Progress = false;
     Show_Controls();
     return;
   }
+  // Each result frees the close button, even while a later tap's re-roll is still out: its reply reaches the owner
+  // after the screen has closed.
+  changing = false;
   stats::AfterRandomOptions(Hero(), Owner);
   Show_Rows();
   for (size_t row = 0; row < Enchant_List.size() && static_cast<int>(row) < Active_Count; ++row) {

@@ -86,7 +86,6 @@ class ENCHANT_POPUP_UI_Panel : public Component {
   WIDGET(Text, Require_Text);
   WIDGET(Text, AutoAmount);
   WIDGET(Text, Autotext);
-  WIDGET(Button, Change_Button);
   WIDGET_LIST(Node, type);
   WIDGET_LIST(Node, Tab_Imgs);
   WIDGET_LIST(Node, Tab_OJs);

@@ -7,7 +7,6 @@
 #include "screens/growth/shorthand.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
-#include "ui/back_key.h"
 #include "ui/hooks.h"
 
 REGISTER_COMPONENT(Tech_Quest_Panel_Script);
@@ -37,10 +36,6 @@ Quest_list_Script::State StateOf(const cAchievementBase& step) {
 }
 
 }  // namespace
-
-void Tech_Quest_Panel_Script::OnCreate() {
-  BackKey::Listen(this, [this] { OnClick_Exit(); });
-}
 
 bool Tech_Quest_Panel_Script::Dot_Check() { return !ClaimableGroups().empty(); }
 

@@ -8,7 +8,8 @@
 #include "screens/widgets/quest_row.h"
 #include "screens/widgets/widget_pool.h"
 
-// The achievements that pay for research: the next step of each group, claimed singly or all at once.
+// The achievements that pay for research: the next step of each group, claimed singly or all at once. The back key
+// passes it by: it closes the popup on top, or else the growth panel, which hides this one.
 class Tech_Quest_Panel_Script : public Component {
  public:
   // Whether any step can be claimed.
@@ -28,7 +29,6 @@ class Tech_Quest_Panel_Script : public Component {
   Callback<void()> claimed;
 
  private:
-  void OnCreate() override;
   void ShowGroup(Quest_list_Script& row, const cAchievementBase& step);
   void OnClick_Move(eNaviPositionType naviType) const;
   bool Claim(std::vector<int> groups, bool all);

@@ -94,7 +94,7 @@ void GuildRecommandSlot::InitUI() {
 void GuildMarkSlot::InitUI() { markImage->SetSprite(GuildDataModel::GuildMark(data)); }
 
 void GuildMarkSlot::SetAction(std::function<void(eGuildMarkName, int)> action) {
-  ui::WireButtons(*this, ui::ButtonsOf(*this, "sendButton"), 1, [this, action](size_t) { action(data, idx); });
+  ui::WireFirstButton(*this, ui::ButtonsOf(*this, "sendButton"), [this, action] { action(data, idx); });
 }
 
 void GuildMarkScroll::SlotActive(eGuildMarkName mark, int) {
@@ -128,7 +128,6 @@ void GuildRecommandPage::InitPage(IPageable* itr) {
 void GuildRecommandPage::OpenPage() {
   GuildPage::OpenPage();
   scroll->ScrollIndex(0);
-  nonGuild->SetActive(scroll->datas.empty());
   if (scroll->datas.empty()) SendGuildList();
 }
 
@@ -166,7 +165,6 @@ void GuildRecommandPage::RecvGuildList(const RspGetRecommendGuildList& reply) {
     scroll->InitData(std::move(guilds));
     scroll->ScrollIndex(0);
   }
-  nonGuild->SetActive(scroll->datas.empty());
   Delay(false);
 }
 

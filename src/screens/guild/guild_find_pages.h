@@ -66,7 +66,6 @@ class GuildRecommandPage : public GuildPage {
 
   WIDGET(GuildInfoScroll, scroll);
   WIDGET(Text, testText);
-  WIDGET(Node, nonGuild);
   DateTime nextTime;  // on the device's clock
   std::vector<eGuildUserLanguagetype> langugageList;
   size_t langugageIdx = 0;

@@ -43,13 +43,7 @@ void GuildInfoPage::UpdatePage() {
   const GuildInfoData& info = *model.info;
   guildName->SetText(info.GuildName);
   guildMark->SetSprite(GuildDataModel::GuildMark(info.Mark));
-  guildLevel->SetText(Localize::Format("UI", ui_text::kLevelText, info.Level));
-  const auto& level =
-      DataTables::instance().GuildSystemTable.Guild_Level.FindOrDefault(&cGuild_Level::GuildLevel, info.Level);
-  guildExp->SetText(Localize::Format("UI", ui_text::kExpText, model.detail ? model.detail->Exp : 0, level.GuildExp));
   guildNotice->SetText(CensorMessage(info.Notice));
-  guildNotice->node()->SetActive(!info.Notice.empty());
-  noNotice->SetActive(info.Notice.empty());
   guildIntroduce->SetText(CensorMessage(info.Introduce));
   joinType->SetText(GuildDataModel::GuildJoinType(info.JoinType));
   reqLevel->SetText(info.RequiredLevel != 0 ? Localize::Format("UI", ui_text::kNumberText, info.RequiredLevel)
@@ -75,35 +69,33 @@ void GuildInfoPage::OnEvent() {
   if (vovDot) vovDot->SetActive(reward || requests);
 }
 
+// The entries that only show the guild open while a request runs; the popups they open ask for themselves.
 void GuildInfoPage::OpenMemberRankPopup(int rank) {
-  if (Busy()) return;
   if (auto* popup = PopupUIManager::OpenUI<GuildMemberRankRewardVC>(PopupEnum::GuildMemberRank_Popup_UI)) {
     popup->OnClickTab(rank);
   }
 }
 
 void GuildInfoPage::OpenRequest() {
-  if (!Model().IsOfficer() || Busy()) return;
+  if (!Model().IsOfficer()) return;
   if (auto* popup = PopupUIManager::OpenUI<GuildJoinRequestVC>(PopupEnum::GuildAwaitingApproval_Popup_UI)) {
     popup->Init(this);
   }
 }
 
 void GuildInfoPage::OpenManagement() {
-  if (Model().IsOfficer() && !Busy()) PopupUIManager::OpenPopup(PopupEnum::GuildManagement_Popup_UI);
+  if (Model().IsOfficer()) PopupUIManager::OpenPopup(PopupEnum::GuildManagement_Popup_UI);
 }
 
 void GuildInfoPage::OpenGuildName() {
-  if (Model().IsOfficer() && !Busy()) PopupUIManager::OpenPopup(PopupEnum::CHANGE_GUILDNAME_UI_Panel);
+  if (Model().IsOfficer()) PopupUIManager::OpenPopup(PopupEnum::CHANGE_GUILDNAME_UI_Panel);
 }
 
-void GuildInfoPage::OpenLevelEffect() {
-  if (!Busy()) PopupUIManager::OpenPopup(PopupEnum::GuildLevelEffect_Popup_UI);
-}
+void GuildInfoPage::OpenLevelEffect() { PopupUIManager::OpenPopup(PopupEnum::GuildLevelEffect_Popup_UI); }
 
 void GuildInfoPage::OpenDelegation(int leader) {
   const GuildDataModel& model = Model();
-  if (Busy() || !model.member || model.member->MemberGrade != eGuildMemberRankType::GMRT_R1) return;
+  if (!model.member || model.member->MemberGrade != eGuildMemberRankType::GMRT_R1) return;
   if (auto* popup = PopupUIManager::OpenUI<GuildDelegationVC>(PopupEnum::GuildDelegation_Popup_UI)) {
     popup->OpenType(leader != 0);
   }

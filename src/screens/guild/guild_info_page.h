@@ -32,14 +32,11 @@ class GuildInfoPage : public GuildPage, public IEvent {
   WIDGET(Text, guildName);
   WIDGET(Image, guildMark);
   WIDGET(Text, guildNotice);
-  WIDGET(Node, noNotice);  // stands in the notice's place until the leader writes one
   WIDGET(Text, guildIntroduce);
   WIDGET(Text, joinType);
   WIDGET(Text, reqLevel);
   WIDGET(Text, guildRank);
   WIDGET(Text, guildMember);
-  WIDGET(Text, guildLevel);
-  WIDGET(Text, guildExp);
   WIDGET(GuildInfoMemberScroll, scroll);
   WIDGET(Node, requestVovDot);
   WIDGET(Node, memberRewardVovDot);

@@ -25,8 +25,7 @@ REGISTER_ACTIONS(&GuildInfoVC::OnClickJoin);
 
 namespace {
 
-constexpr int kGradeTexts = 52910;  // + the rank
-
+// The badge of the master and of the deputy; an ordinary member wears none.
 const char* GradeSprite(eGuildMemberRankType grade) {
   switch (grade) {
     case eGuildMemberRankType::GMRT_R1:
@@ -34,7 +33,7 @@ const char* GradeSprite(eGuildMemberRankType grade) {
     case eGuildMemberRankType::GMRT_R2:
       return "emoji:🎖";
     default:
-      return "emoji:🛡";
+      return nullptr;
   }
 }
 
@@ -57,8 +56,9 @@ void GuildInfoMemberSlot::InitUI() {
   if (portrait) portrait->Show(data->ProfileImage, data->ProfileFrame);
   nameText->SetText(UserDataModel::ConvertName(data->NickName));
   levelText->SetText(Localize::Format("UI", ui_text::kLevelText, data->Level));
-  if (gradeText) gradeText->SetText(Localize::Format("UI", kGradeTexts + static_cast<int>(data->MemberGrade)));
-  gradeImage->SetSprite(GradeSprite(data->MemberGrade));
+  const char* badge = GradeSprite(data->MemberGrade);
+  gradeImage->node()->SetActive(badge != nullptr);
+  if (badge) gradeImage->SetSprite(badge);
 }
 
 GuildInfoVC* GuildInfoVC::Open(const GuildInfoData& data, const Records<GuildMember>& members) {

@@ -23,7 +23,6 @@ class GuildInfoMemberSlot : public ScrollButtonSlot<GuildMemberEntry> {
   OPTIONAL_WIDGET(PlayerPortrait, portrait);
   WIDGET(Text, nameText);
   WIDGET(Text, levelText);
-  OPTIONAL_WIDGET(Text, gradeText);  // the grade image says as much where room is short
   WIDGET(Image, gradeImage);
 };
 

@@ -76,7 +76,9 @@ void GuildManagementVC::CheckLevel() {
   if (const auto level = ShowLevelChoice(levelIdx, maxLevel, *reqLevel, *inputLevel)) info.RequiredLevel = *level;
 }
 
+// Only a whole number is taken; other text stays as typed and leaves the level as it was.
 void GuildManagementVC::InputLevel(const std::string& text) {
+  if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return;
   if (const auto level = ReadTypedLevel(text, *inputLevel)) info.RequiredLevel = *level;
 }
 

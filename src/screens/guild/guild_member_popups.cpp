@@ -82,8 +82,10 @@ void GuildRankMemberSlot::End(const std::string& text) {
   if (data && text != prevComment) Model().SendComment(text);
 }
 
+// The delegation popup counts the medals without grouping.
 void GuildDelegationSlot::InitUI() {
   GuildMemberSlot::InitUI();
+  if (data && medal) medal->SetText(std::to_string(data->Medal));
   UpdateUI();
 }
 
@@ -95,12 +97,12 @@ void GuildDelegationSlot::UpdateUI() {
   SetInteract(isLeader || deputy || !HasDeputy());
 }
 
+// Handing over has one button; the deputy's list has two, appoint and dismiss.
 void GuildDelegationSlot::ChangeButton(bool value) {
   isLeader = value;
-  const bool dismiss = !value && data && data->MemberGrade == Grade::GMRT_R2;
-  buttonText->SetText(Localize::Format("UI", value     ? ui_text::kHandOverText
-                                             : dismiss ? ui_text::kDismissText
-                                                       : ui_text::kAppointText));
+  buttonText->SetText(Localize::Format("UI", value ? ui_text::kHandOverText : ui_text::kAppointText));
+  const ui::Buttons buttons = sendButton();
+  for (size_t i = 1; i < buttons.size(); ++i) buttons[i]->node()->SetActive(!value);
   UpdateUI();
 }
 
@@ -156,10 +158,8 @@ void GuildDelegationVC::OpenType(bool leader) {
     });
   } else {
     scroll->WireSlots<GuildDelegationSlot>([this](GuildDelegationSlot& slot) {
-      slot.SetAction(Action([this](GuildMemberEntry member, int) {
-        if (member && member->MemberGrade == Grade::GMRT_R2) return DeputiRelegation(member);
-        DeputiDelegation(member);
-      }));
+      slot.SetAction(std::vector<Action>{[this](GuildMemberEntry member, int) { DeputiDelegation(member); },
+                                         [this](GuildMemberEntry member, int) { DeputiRelegation(member); }});
     });
   }
   Refresh();

@@ -11,7 +11,6 @@ class GuildMemberSlot : public GuildInfoMemberSlot {
  protected:
   void InitUI() override;
 
- private:
   OPTIONAL_WIDGET(Text, medal);
 };
 

@@ -7,6 +7,7 @@
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "account/server_clock.h"
+#include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "openers/collection.h"
 #include "openers/dungeons.h"
@@ -76,9 +77,7 @@ bool CanBuyEventGoods(const GameEventData& event) {
   const auto* schedule = Tables().Event_Schedule_DataTable.EventScheduleData.Find(
       &cEventScheduleData::EventSystemType, static_cast<eEventSystemType>(event.EventType));
   return schedule && any_of(Tables().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, schedule->ShopType),
-                            [](const cShopGoods* goods) {
-                              return ItemDataModel::CompareItemAmount(goods->ItemType, goods->Price);
-                            });
+                            [](const cShopGoods* goods) { return ShopDataModel::EventGoodsWaits(*goods); });
 }
 
 bool IsAttendanceOpen(eAttendanceType type) {

@@ -97,7 +97,8 @@ void EventShopTypeVC::Initialize(EventVC& host) {
 
 bool EventShopTypeVC::VovDot() const {
   return std::ranges::any_of(scroll->datas, [](const ShopGoodsData& data) {
-    return !SoldOut(data, ShopDataModel::GetGoods(data.data)) && ItemDataModel::GetItemAmount(data.item) >= data.price;
+    const cShopGoods* goods = rules::GoodsRow(Tables(), data.data);
+    return goods && ShopDataModel::EventGoodsWaits(*goods);
   });
 }
 

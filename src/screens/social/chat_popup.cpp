@@ -87,10 +87,10 @@ void ChatSlotUI::UpdateUI() {
   const TimeSpan age = account::ServerNow() - data.chatTime;
   const TimeSpan minute = TimeSpan::FromSeconds(60);
   const int64_t seconds = std::max<int64_t>(0, age.ticks / TimeSpan::kTicksPerSecond);
+  // From a whole minute on, the age is told in minutes, then in hours.
   if (age < minute) return timeText->SetText(Localize::Format("UI", ui_text::kJustNowText));
   if (seconds >= 3600) return timeText->SetText(Localize::Format("UI", ui_text::kHoursText, seconds / 3600));
-  if (age > minute) return timeText->SetText(Localize::Format("UI", ui_text::kMinutesText, seconds / 60 % 60));
-  timeText->SetText(Localize::Format("UI", ui_text::kSecondsText, seconds % 60));
+  timeText->SetText(Localize::Format("UI", ui_text::kMinutesText, seconds / 60 % 60));
 }
 
 void ChatSlotUI::OpenUserInfo() {

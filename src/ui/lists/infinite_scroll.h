@@ -39,8 +39,13 @@ class EntryList : public RecyclingList {
   // Calls `wire` on every slot of the pool, and on those that join it later. `Derived` is the template's slot class.
   template <class Derived = Slot>
   void WireSlots(std::function<void(std::type_identity_t<Derived>&)> wire) {
-    wire_ = [wire](Slot& slot) { wire(dynamic_cast<Derived&>(slot)); };
+    WireLaterSlots<Derived>(std::move(wire));
     for (Slot* slot : slots) wire_(*slot);
+  }
+  // The same for the slots that the pool gains from now on.
+  template <class Derived = Slot>
+  void WireLaterSlots(std::function<void(std::type_identity_t<Derived>&)> wire) {
+    wire_ = [wire](Slot& slot) { wire(dynamic_cast<Derived&>(slot)); };
   }
 
   // The list's own copy. Whoever changes it in place calls `InitView`.
@@ -79,7 +84,14 @@ class InfiniteScroll : public EntryList<T, ScrollButtonSlot<T>> {
   void SetAction(std::vector<Action> actions) {
     this->WireSlots([actions](ScrollButtonSlot<T>& slot) { slot.SetAction(actions); });
   }
-  void SetAction(Action action) { SetAction(std::vector<Action>(1, std::move(action))); }
+  // The slots of the pool wire their first button alone; those made later take it as a list of one.
+  void SetAction(Action action) {
+    for (ScrollButtonSlot<T>* slot : this->slots) {
+      if (slot) slot->SetAction(action);
+    }
+    this->WireLaterSlots(
+        [actions = std::vector<Action>(1, std::move(action))](ScrollButtonSlot<T>& slot) { slot.SetAction(actions); });
+  }
 };
 
 // One column. A jump to an entry brings its top edge to the window's.

@@ -22,8 +22,11 @@ using Buttons = std::vector<Ref<Button>>;
 Buttons ButtonsNamed(const Component& slot, std::string_view id);
 // The same, or else the slot's own button.
 Buttons ButtonsOf(const Component& slot, std::string_view id);
-// Makes the first `count` buttons call `on_click` with their position, in place of what code attached before.
+// Makes every button call `on_click` with its position, in place of what code attached before; the actions of the
+// template stay. There are `count` callbacks: a tap on a button past them calls nothing and is reported as a fault.
 void WireButtons(const Component& slot, const Buttons& buttons, size_t count, std::function<void(size_t)> on_click);
+// The same for the first button alone; the others keep what they had.
+void WireFirstButton(const Component& slot, const Buttons& buttons, std::function<void()> on_click);
 
 // Gives the slot class `Base` send buttons, which report its value of type T and its index.
 template <class T, class Base>
@@ -40,11 +43,15 @@ class WithSendButtons : public Base {
     Wire(actions.size(), [this, actions](size_t i) { actions[i](this->data); });
   }
   // The first send button only.
-  void SetAction(Action action) { SetAction(std::vector<Action>(1, std::move(action))); }
-  void SetAction(ValueAction action) { SetAction(std::vector<ValueAction>(1, std::move(action))); }
+  void SetAction(Action action) {
+    ui::WireFirstButton(*this, sendButton(), [this, action] { action(this->data, this->idx); });
+  }
+  void SetAction(ValueAction action) {
+    ui::WireFirstButton(*this, sendButton(), [this, action] { action(this->data); });
+  }
   // The same with the index alone. It has a name of its own because T may be int.
   void SetIndexAction(std::function<void(int)> action) {
-    Wire(1, [this, action](size_t) { action(this->idx); });
+    ui::WireFirstButton(*this, sendButton(), [this, action] { action(this->idx); });
   }
 
   // A button that is switched off ignores taps and looks as before; one that is not interactable turns grey.
@@ -109,7 +116,9 @@ class KeyScrollSlot : public ScrollSlot<T> {
   void SetAction(std::vector<Action> actions) {
     ui::WireButtons(*this, button(), actions.size(), [this, actions](size_t i) { actions[i](key); });
   }
-  void SetAction(Action action) { SetAction(std::vector<Action>(1, std::move(action))); }
+  void SetAction(Action action) {
+    ui::WireFirstButton(*this, button(), [this, action] { action(key); });
+  }
   void ButtonEnable(bool value) {
     for (Button* each : button()) each->SetEnabled(value);
   }

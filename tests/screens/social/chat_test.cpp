@@ -182,7 +182,7 @@ TEST_F(Chat, ALineTellsItsAgeByTheWholeUnitThatFits) {
     std::string shown;
   };
   const Case cases[] = {{TimeSpan::FromSeconds(59), Localize::Format("UI", 427)},
-                        {TimeSpan::FromSeconds(60), Localize::Format("UI", 46, 0)},
+                        {TimeSpan::FromSeconds(60), Localize::Format("UI", 57, 1)},
                         {TimeSpan::FromSeconds(61), Localize::Format("UI", 57, 1)},
                         {TimeSpan::FromSeconds(3599), Localize::Format("UI", 57, 59)},
                         {TimeSpan::FromMinutes(150), Localize::Format("UI", 104, 2)}};

@@ -82,6 +82,8 @@ void BOSS_REWARD_UI_Panel_Script::UI_Init(const RewardData& reward, Vec2 positio
   }
   BreakTrough_Root->SetActive(Breakthrough);
   Repeat_Root->SetActive(!Breakthrough);
+  Breakthrough_Effect->SetActive(false);
+  Breakthrough_Effect->SetActive(Breakthrough);
   if (Breakthrough) {
     BreakTrough_Root->local_position = {0, -kRowsDrop, 0};
     ShowRows(entries);
@@ -98,8 +100,6 @@ void BOSS_REWARD_UI_Panel_Script::ShowRows(const std::vector<FinanceData>& entri
     row.Show(entries[i].ItemType, entries[i].Amount);
     pieces_.push_back({.node = row.node()});
   }
-  // Their words wait until they stand apart.
-  ShowWords(false);
   for (Piece& row : pieces_) {
     row.rest = {};
     row.node->rect()->SetScreenPoint(Root().ScreenPoint());
@@ -135,7 +135,6 @@ void BOSS_REWARD_UI_Panel_Script::OnUpdate() {
   } else if (Breakthrough) {
     const float spread = Eased(Ease::OutExpo, std::min(timer / kSpreadSeconds, 1.f));
     for (const Piece& row : pieces_) row.node->local_position = Mix(row.gathered, row.rest, spread);
-    ShowWords(timer >= kSpreadSeconds);
   }
 }
 
@@ -143,18 +142,6 @@ void BOSS_REWARD_UI_Panel_Script::StartFlight() {
   continuous = true;
   for (RepeatList_Script* icon : Repeat_List) icon->StopHop();
   for (Piece& piece : pieces_) piece.rest = piece.node->local_position;
-  // Gathered on one point, the rows' words would run together.
-  ShowWords(false);
-}
-
-// Rows are named and counted only while they stand apart.
-void BOSS_REWARD_UI_Panel_Script::ShowWords(bool shown) const {
-  for (const Piece& piece : pieces_) {
-    if (auto* row = piece.node->Get<REWARD_LIST_Script>()) {
-      if (row->Reward_Name) row->Reward_Name->SetActive(shown);
-      row->Reward_Amount->SetActive(shown);
-    }
-  }
 }
 
 // The root flies to the currency bar as one, while its pieces draw together on its middle and shrink.

@@ -32,8 +32,8 @@ class RepeatList_Script : public Component {
   float currentTime = 0;
 };
 
-// Shows what a main stage has paid, flies it to the currency bar and hides itself. It also keeps the hub's tallies. The
-// rows fly without their words, so that they never run together, and everything lies under the menu and every popup.
+// Shows what a main stage has paid, flies it to the currency bar and hides itself. It also keeps the hub's tallies.
+// Everything lies under the menu and every popup.
 class BOSS_REWARD_UI_Panel_Script : public Component {
  public:
   // The boss's and the currency bar's places are screen pixels. A first clear shows named rows, a repeat bare icons.
@@ -56,13 +56,14 @@ class BOSS_REWARD_UI_Panel_Script : public Component {
   void Fly(float seconds);
   // Hidden, and letting taps through, while the menu or a popup covers the main screen.
   void KeepUnderCovers();
-  void ShowWords(bool shown) const;
   UiRect& Root() const { return *(Breakthrough ? BreakTrough_Root : Repeat_Root)->rect(); }
 
   WIDGET_LIST(REWARD_LIST_Script, Breakthrough_List);
   WIDGET_LIST(RepeatList_Script, Repeat_List);
   WIDGET(Node, BreakTrough_Root);
   WIDGET(Node, Repeat_Root);
+  // Flares behind a first clear's rows.
+  WIDGET(Node, Breakthrough_Effect);
 
   std::vector<Piece> pieces_;
   Random random_;  // for looks only
