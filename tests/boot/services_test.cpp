@@ -1,15 +1,19 @@
 // Names, analytics and notifications.
 #include "account/dungeon_model.h"
+#include "account/shop/shop_model.h"
 #include "boot/boot_game.h"
 #include "boot/popups/nickname_checker.h"
 #include "boot/services/sdk_events.h"
 #include "foundation/save_data.h"
+#include "rules/shop.h"
 #include "server/administration.h"
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 TEST(NickName, TheRules) {
   using enum NickNameChecker::ErroType;
@@ -94,6 +98,31 @@ TEST(Analytics, StagesAndDungeonsAreSampled) {
   EXPECT_THAT(dungeon(eKlvModeType::KMT_VovMineDungeon, 10), IsEmpty());
   EXPECT_THAT(dungeon(eKlvModeType::KMT_PetDungeon, 10), ElementsAre("Klv_Pet_Dungeon_Clear_010"));
   EXPECT_THAT(dungeon(eKlvModeType::KMT_PetDungeon, 60), IsEmpty());
+}
+
+// The advert-removal package, once bought, is told to the attribution service by its own token.
+TEST(Analytics, TheAdvertRemovalPackageBoughtIsAttributed) {
+  BootGame game({.account = "mid"});
+  drive::Enter(game);
+  server::EditAccount(game.server(), game.store().AccId, [&](rules::Account& account) {
+    game.store().Add_Currency(eItemType::IT_FreeCoin, 1000);
+    account = game.store().Clone();
+  });
+  const auto attributed = [&] {
+    std::vector<std::string> tokens;
+    for (const auto& event : game.services().analytics.events()) {
+      if (event.service == platform::AnalyticsService::Attribution) tokens.push_back(event.name);
+    }
+    return tokens;
+  };
+  ASSERT_THAT(attributed(), Not(Contains("ad_removal")));
+  bool bought = false;
+  const cShopGoods* package = rules::GoodsRow(DataTables::instance(), rules::kAdvertRemovalGoods);
+  ASSERT_TRUE(package);
+  ShopDataModel::instance().BuyQuietly(*package, [&](bool done) { bought = done; });
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(bought);
+  EXPECT_THAT(attributed(), Contains("ad_removal"));
 }
 
 TEST(Notifications, TheyAreScheduledOnLeavingEvenAfterARestartOfTheBoot) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/draw/compose.h"
+#include "engine/draw/screen.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,10 @@ Window::Window(const std::string& title, int width, int height, const std::funct
   SDL_StopTextInput();
   int pixels_across = width, pixels_down = height;
   SDL_GetWindowSizeInPixels(window_.get(), &pixels_across, &pixels_down);
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+    Screen::Get().dpi = dpi;
+  }
   // Waits for `meanwhile` however this ends.
   std::future<void> other_work =
       meanwhile ? std::async(std::launch::async, meanwhile,
