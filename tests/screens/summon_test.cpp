@@ -33,6 +33,14 @@ struct Summoning : drive::Driver {
     drive::Reenter(*this);
     Wait(1);
   }
+  // Opens the summons with diamonds to spare, and the weapon's summon record as `edit` leaves it.
+  void EditWeapon(const std::function<void(SummonSystemData&)>& edit) {
+    Edit([&](rules::Account& account) {
+      OpenSummons(account);
+      account.Finance_Client[IT_Dia] = 100'000;
+      edit(*rules::SummonRecord(account, SST_Weapon));
+    });
+  }
   void OpenSummon() {
     PopupUIManager::CloseForcePopup();
     Wait(0.3);
@@ -108,11 +116,7 @@ TEST(Summons, TheLevelRisesOnceAReplyAndItsRewardIsClaimedOnce) {
   for (const char* account_kind : {"new", "mid"}) {
     SCOPED_TRACE(account_kind);
     Summoning game(account_kind);
-    game.Edit([](rules::Account& account) {
-      OpenSummons(account);
-      account.Finance_Client[IT_Dia] = 100'000;
-      rules::SummonRecord(account, SST_Weapon)->Exp = 95;
-    });
+    game.EditWeapon([](SummonSystemData& weapon) { weapon.Exp = 95; });
     game.OpenSummon();
     game.Summon("sendButton[1]");
     EXPECT_EQ(Summoning::Record(SST_Weapon).Level, 2);
@@ -136,11 +140,7 @@ TEST(Summons, TheLevelRisesOnceAReplyAndItsRewardIsClaimedOnce) {
 // A toggle's words answer as its box does: closed, either says at which level it opens; open, either switches it.
 TEST(Summons, AToggleAnswersOnItsWordsAsOnItsBox) {
   Summoning game("new");
-  game.Edit([](rules::Account& account) {
-    OpenSummons(account);
-    rules::SummonRecord(account, SST_Weapon)->Level = 1;
-    account.Finance_Client[IT_Dia] = 100'000;
-  });
+  game.EditWeapon([](SummonSystemData& weapon) { weapon.Level = 1; });
   game.OpenSummon();
   game.Summon("sendButton[0]");
   const struct {
@@ -188,10 +188,7 @@ TEST(Summons, TheClaimLooksReadyOnlyWhenItCanBeClaimedAndOtherwiseSaysWhatItNeed
   for (const char* account_kind : {"new", "mid"}) {
     SCOPED_TRACE(account_kind);
     Summoning game(account_kind);
-    game.Edit([](rules::Account& account) {
-      OpenSummons(account);
-      account.Finance_Client[IT_Dia] = 100'000;
-      SummonSystemData& weapon = *rules::SummonRecord(account, SST_Weapon);
+    game.EditWeapon([](SummonSystemData& weapon) {
       weapon.Level = weapon.LevelRewarded = 1;
       weapon.Exp = 0;
     });
