@@ -77,5 +77,35 @@ TEST_F(GuildOfTwo, TellsTheMembersOfNewSettingsAndTheAcceptedPlayer) {
   EXPECT_EQ(applicant.Ask(ReqGetMyGuildInfo{}).GuildData->GuildId, settings.GuildId);
 }
 
+// The notice, the introduction and a member's comment reach the other member without what could turn, break, hide or
+// sound the text around them; what emoji are made of stays.
+TEST_F(GuildOfTwo, WhatOneMemberWritesReachesTheOtherClean) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> texts[] = {
+      {"Raid\u202E at nine", "Raid at nine"},                                      // an override
+      {"Raid \u2066at\u2069 nine\u200F", "Raid at nine"},                          // an isolate, a mark
+      {"Raid\x1B[2J at\n nine\0!"s, "Raid[2J at nine!"},                           // ESC, LF, NUL
+      {"R\u200Ba\u200Ci\u2060d\uFEFF\u00AD!", "Raid!"},                            // zero-width characters
+      {"\u3164\u2028Raid\u2029", "Raid"},                                          // a Hangul filler, separators
+      {"Raid 👨\u200D👩\u200D👧 \u2764\uFE0F", "Raid 👨\u200D👩\u200D👧 \u2764\uFE0F"},  // emoji as they are
+      {"Raid \u200D!", "Raid !"},                                                  // a joiner that joins no pictures
+  };
+  for (const auto& [sent, clean] : texts) {
+    SCOPED_TRACE(testing::PrintToString(sent));
+    GuildInfoData settings = *players[0].Ask(ReqGetMyGuildInfo{}).GuildData;
+    settings.Notice = settings.Introduce = sent;
+    ASSERT_EQ(players[0].Ask(ReqUpdateGuildInfo{settings}).Error, Success);
+    ASSERT_EQ(players[0].Ask(ReqUpdateGuildMemberComment{sent}).Error, Success);
+    while (players[1].Take<RspNoticeMessage>()) {
+    }
+    const auto read = players[1].Ask(ReqGetMyGuildInfo{});
+    EXPECT_EQ(read.GuildData->Notice, clean);
+    EXPECT_EQ(read.GuildData->Introduce, clean);
+    const auto master = std::ranges::find(read.GuildMember, ids[0], [](const auto& m) { return m->AccId; });
+    ASSERT_NE(master, read.GuildMember.end());
+    EXPECT_EQ((*master)->MemberComment, clean);
+  }
+}
+
 }  // namespace
 }  // namespace server

@@ -8,6 +8,7 @@
 #include "foundation/tables/data_tables.h"
 #include "foundation/text_keys/error.h"
 #include "foundation/text_keys/ui.h"
+#include "rules/names.h"
 #include "screens/guild/guild_join_requests.h"
 #include "screens/guild/guild_level_popups.h"
 #include "screens/guild/guild_member_popups.h"
@@ -47,10 +48,10 @@ void GuildInfoPage::UpdatePage() {
   const auto& level =
       DataTables::instance().GuildSystemTable.Guild_Level.FindOrDefault(&cGuild_Level::GuildLevel, info.Level);
   guildExp->SetText(Localize::Format("UI", ui_text::kExpText, model.detail ? model.detail->Exp : 0, level.GuildExp));
-  guildNotice->SetText(CensorMessage(info.Notice));
+  guildNotice->SetText(CensorMessage(rules::PlayerText(info.Notice)));
   guildNotice->node()->SetActive(!info.Notice.empty());
   noNotice->SetActive(info.Notice.empty());
-  guildIntroduce->SetText(CensorMessage(info.Introduce));
+  guildIntroduce->SetText(CensorMessage(rules::PlayerText(info.Introduce)));
   joinType->SetText(GuildDataModel::GuildJoinType(info.JoinType));
   reqLevel->SetText(info.RequiredLevel != 0 ? Localize::Format("UI", ui_text::kNumberText, info.RequiredLevel)
                                             : Localize::Format("UI", ui_text::kNoLevelText));
