@@ -8,8 +8,6 @@
 #include <wctype.h>
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 #include "base/strings.h"
 #include "foundation/tables/data_tables.h"
@@ -20,27 +18,14 @@ namespace {
 constexpr int kShortestName = 2;
 constexpr int kLongestName = 12;
 
-using Range = std::pair<char32_t, char32_t>;
-
-// The format characters of Unicode 15, by range.
-constexpr std::array kFormat{
-    Range{0x00AD, 0x00AD},   Range{0x0600, 0x0605},   Range{0x061C, 0x061C},   Range{0x06DD, 0x06DD},
-    Range{0x070F, 0x070F},   Range{0x0890, 0x0891},   Range{0x08E2, 0x08E2},   Range{0x180E, 0x180E},
-    Range{0x200B, 0x200F},   Range{0x202A, 0x202E},   Range{0x2060, 0x2064},   Range{0x2066, 0x206F},
-    Range{0xFEFF, 0xFEFF},   Range{0xFFF9, 0xFFFB},   Range{0x110BD, 0x110BD}, Range{0x110CD, 0x110CD},
-    Range{0x13430, 0x1343F}, Range{0x1BCA0, 0x1BCA3}, Range{0x1D173, 0x1D17A}, Range{0xE0001, 0xE0001},
-    Range{0xE0020, 0xE007F},
-};
-
-template <size_t N>
-bool InAny(const std::array<Range, N>& ranges, char32_t character) {
-  return std::ranges::any_of(ranges,
-                             [&](const Range& range) { return range.first <= character && character <= range.second; });
+// Draws nothing itself, breaks the line, or turns, hides or sounds the text around it: controls, format characters
+// (the direction formatting, zero-width characters), separators, and whatever else Unicode would have a font ignore
+// (the Hangul fillers among them).
+bool ShowsNothing(char32_t character) {
+  const int8_t kind = u_charType(static_cast<UChar32>(character));
+  return kind == U_CONTROL_CHAR || kind == U_FORMAT_CHAR || kind == U_LINE_SEPARATOR || kind == U_PARAGRAPH_SEPARATOR ||
+         u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
-
-bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character < 0xA0); }
-
-bool IsSeparator(char32_t character) { return character == 0x2028 || character == 0x2029; }
 
 // Letters of any script count, whatever the locale of the process.
 bool IsLetterOrDigit(char32_t character) {
@@ -48,18 +33,11 @@ bool IsLetterOrDigit(char32_t character) {
   return unicode ? iswalnum_l(character, unicode) : iswalnum(character);
 }
 
-// The Hangul fillers are letters that show nothing, and a lone consonant is half a syllable.
-bool IsBlankOrHalfHangul(char32_t character) {
-  return character == 0x115F || character == 0x1160 || character == 0x3164 || character == 0xFFA0 ||
-         (character >= U'ㄱ' && character <= U'ㅎ');
-}
-
-bool IsHiddenCharacter(char32_t character) {
-  return IsControl(character) || IsSeparator(character) || InAny(kFormat, character);
-}
+// A lone consonant is half a syllable.
+bool IsHalfHangul(char32_t character) { return character >= U'ㄱ' && character <= U'ㅎ'; }
 
 bool IsNameCharacter(char32_t character) {
-  return IsLetterOrDigit(character) && !IsHiddenCharacter(character) && !IsBlankOrHalfHangul(character);
+  return IsLetterOrDigit(character) && !ShowsNothing(character) && !IsHalfHangul(character);
 }
 
 // Enough for the vowel and tone of Vietnamese, the points of Hebrew and the stacks of Tibetan, when taken apart.
@@ -107,13 +85,6 @@ bool IsTag(char32_t character) { return character >= 0xE0020 && character <= 0xE
 bool IsSkinTone(char32_t character) { return character >= 0x1F3FB && character <= 0x1F3FF; }
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kBlackFlag = 0x1F3F4;
-
-// Draws nothing itself, breaks the line, or turns, hides or sounds the text around it.
-bool ShowsNothing(char32_t character) {
-  const int8_t kind = u_charType(character);
-  return kind == U_CONTROL_CHAR || kind == U_FORMAT_CHAR || kind == U_LINE_SEPARATOR || kind == U_PARAGRAPH_SEPARATOR ||
-         u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
-}
 
 // The picture that ends `kept`, past its selectors and skin tones.
 bool EndsInPicture(const std::u32string& kept) {
