@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/chat/chat_line.h"
 #include "protocol/messages/all.h"
 #include "server/administration.h"
 #include "server/test_server.h"
@@ -21,7 +22,7 @@ class GuildOfTwo : public testing::Test {
       });
       ids.push_back(id);
       TestConnection& connection = players.emplace_back(host);
-      connection.Ask(ReqLogin{.Uid = login});
+      tickets.push_back(connection.Ask(ReqLogin{.Uid = login}).ChatTicket);
       EXPECT_EQ(connection.Ask(ReqEnterGame{}).Error, Success);
     }
     const auto founded = players[0].Ask(ReqCreateGuild{{.GuildName = "Lanterns",
@@ -30,10 +31,24 @@ class GuildOfTwo : public testing::Test {
                                                         .LangType = eGuildUserLanguagetype::GULT_Global}});
     EXPECT_EQ(founded.Error, Success);
     EXPECT_EQ(players[1].Ask(ReqGuildJoinRequest{founded.GuildData->GuildId}).Error, Success);
+    guild_id = founded.GuildData->GuildId;
+  }
+
+  // The guild's chat, as each member sees it.
+  std::deque<TestConnection> GuildChats() {
+    std::deque<TestConnection> chats;
+    for (size_t player = 0; player < ids.size(); ++player) {
+      TestConnection& chat = chats.emplace_back(host, Service::Chat);
+      EXPECT_EQ(chat.Ask(ReqChatLogin{eChatServerType::CST_Guild, ids[player], 0, guild_id, tickets[player]}).Error,
+                Success);
+    }
+    return chats;
   }
 
   TestServer host;
   std::vector<uint64_t> ids;
+  std::vector<std::string> tickets;
+  int guild_id = 0;
   std::deque<TestConnection> players;
 };
 
@@ -77,8 +92,8 @@ TEST_F(GuildOfTwo, TellsTheMembersOfNewSettingsAndTheAcceptedPlayer) {
   EXPECT_EQ(applicant.Ask(ReqGetMyGuildInfo{}).GuildData->GuildId, settings.GuildId);
 }
 
-// The notice, the introduction and a member's comment reach the other member without what could turn, break, hide or
-// sound the text around them; what emoji are made of stays.
+// The notice, the introduction, a member's comment and a line of the guild's chat reach the other member without what
+// could turn, break, hide or sound the text around them; what emoji are made of stays.
 TEST_F(GuildOfTwo, WhatOneMemberWritesReachesTheOtherClean) {
   using namespace std::string_literals;
   const std::pair<std::string, std::string> texts[] = {
@@ -90,8 +105,18 @@ TEST_F(GuildOfTwo, WhatOneMemberWritesReachesTheOtherClean) {
       {"Raid 👨\u200D👩\u200D👧 \u2764\uFE0F", "Raid 👨\u200D👩\u200D👧 \u2764\uFE0F"},  // emoji as they are
       {"Raid \u200D!", "Raid !"},                                                  // a joiner that joins no pictures
   };
+  std::deque<TestConnection> chats = GuildChats();
   for (const auto& [sent, clean] : texts) {
     SCOPED_TRACE(testing::PrintToString(sent));
+    host.utc_now = host.utc_now.AddSeconds(1);
+    ASSERT_EQ(chats[0].Ask(ReqChatSend{eChatServerType::CST_Guild, ChatPlayerData{.message = sent}.Serialize()}).Error,
+              Success);
+    const std::optional<RspChatRecv> line = chats[1].Take<RspChatRecv>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(ChatPlayerData::DeSerialize(line->Message).value().message, clean);
+    while (chats[0].Take<RspChatRecv>()) {
+    }
+
     GuildInfoData settings = *players[0].Ask(ReqGetMyGuildInfo{}).GuildData;
     settings.Notice = settings.Introduce = sent;
     ASSERT_EQ(players[0].Ask(ReqUpdateGuildInfo{settings}).Error, Success);
