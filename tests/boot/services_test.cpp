@@ -31,18 +31,24 @@ TEST(NickName, TheRules) {
       {"Zoë7ㅏ", Wait},
       {"xadminx", AbuseName},
       {"xADMINx", Wait},
-      {"Ro\x01an", SpecialCharacter},    // a control
-      {"Ro\u0085an", SpecialCharacter},  // a control of the second block
-      {"Ro\u202Ean", SpecialCharacter},  // an override
-      {"Ro\u2067an", SpecialCharacter},  // an isolate
-      {"Ro\u200Fan", SpecialCharacter},  // a direction mark
-      {"Ro\u200Ban", SpecialCharacter},  // zero-width
-      {"Ro\u2060an", SpecialCharacter},  // a word joiner
-      {"Ro\u00ADan", SpecialCharacter},  // a soft hyphen
-      {"Ro\u2028an", SpecialCharacter},  // a line separator
-      {"Ro\u2029an", SpecialCharacter},  // a paragraph separator
-      {"Roe\u0301", SpecialCharacter},   // a mark that joins the letter before it
-      {"Ro\u1160an", SpecialCharacter},  // a filler that shows nothing
+      {"Ro\x01an", SpecialCharacter},      // a control
+      {"Ro\u0085an", SpecialCharacter},    // a control of the second block
+      {"Ro\u202Ean", SpecialCharacter},    // an override
+      {"Ro\u2067an", SpecialCharacter},    // an isolate
+      {"Ro\u200Fan", SpecialCharacter},    // a direction mark
+      {"Ro\u200Ban", SpecialCharacter},    // zero-width
+      {"Ro\u2060an", SpecialCharacter},    // a word joiner
+      {"Ro\u00ADan", SpecialCharacter},    // a soft hyphen
+      {"Ro\u2028an", SpecialCharacter},    // a line separator
+      {"Ro\u2029an", SpecialCharacter},    // a paragraph separator
+      {"Roe\u0301", SpecialCharacter},     // a mark that joins the letter before it
+      {"Ro\u1160an", SpecialCharacter},    // a filler that shows nothing
+      {"Rоwan", SpecialCharacter},         // a Cyrillic o among Latin letters
+      {"Rowan1٣", SpecialCharacter},       // digits of two systems
+      {"Rowan가나7", Wait},                // Korean with Latin letters and digits
+      {"\u05E9\u05BC\u05C1\u05B8", Wait},  // a Hebrew letter with its three points
+      {"\u05E9\u05BC\u05C1\u05B8\u05B0\u05B4\u05BB\u05B5\u05B6\u05B7\u05B9\u05BB", SpecialCharacter},  // and eleven
+      {"\u05E9\u05B4\u05B4", SpecialCharacter},  // one point twice
       {"Ro\xFF"
        "an",
        SpecialCharacter},  // not UTF-8 at all

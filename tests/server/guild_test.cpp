@@ -91,6 +91,8 @@ TEST_F(Guilds, AreJoinedAtOnceOrByApprovalAndRejoinedOnlyAfterADay) {
 
 TEST_F(Guilds, AreFoundedForTheirPriceUnderANameOfTheirOwn) {
   EXPECT_EQ(game->Ask(ReqCreateGuild{NewGuild("emberHOLD")}).Error, DuplicatedOrFatal);
+  EXPECT_EQ(game->Ask(ReqCreateGuild{NewGuild("Ｅｍｂｅｒｈｏｌｄ")}).Error, DuplicatedOrFatal) << "in fullwidth";
+  EXPECT_EQ(game->Ask(ReqCreateGuild{NewGuild("Еmbеrhоld")}).Error, InvalidRequest) << "with Cyrillic e and o";
   EXPECT_EQ(game->Ask(ReqCreateGuild{NewGuild("two words")}).Error, InvalidRequest);
   EXPECT_EQ(Diamonds(), 25'000);
 

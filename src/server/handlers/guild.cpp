@@ -94,6 +94,7 @@ RspCreateGuild Handle(Context& context, const ReqCreateGuild& request) {
     Require(!SameGuildName(other->info.GuildName, request.GuildData.GuildName), ErrorCode::DuplicatedOrFatal);
   }
   GuildInfoData info = request.GuildData;
+  rules::CleanGuildTexts(info);
   info.Level = 1;
   info.Medal = info.Rank = info.PrevRank = 0;
   info.Notice.clear();
@@ -194,6 +195,7 @@ RspUpdateGuildInfo Handle(Context& context, const ReqUpdateGuildInfo& request) {
   info.RequiredLevel = request.GuildData.RequiredLevel;
   info.Notice = request.GuildData.Notice;
   info.Introduce = request.GuildData.Introduce;
+  rules::CleanGuildTexts(info);
   Require(rules::IsGuildSettingValid(context.tables, info) &&
           Utf16Length(info.Notice) <= GameConst::GUILD_NOTIFICATION_MAX_TEXT_COUNT);
   guild.info = std::move(info);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "rules/names.h"
+
 namespace server {
 namespace {
 
@@ -129,7 +131,7 @@ StoredGuild& AddGuild(Store& store, GuildInfoData info, DateTime now) {
 
 void EraseGuild(Store& store, int guild_id) { store.Erase<StoredGuild>(guild_id); }
 
-bool SameGuildName(const std::string& a, const std::string& b) { return Folded(a) == Folded(b); }
+bool SameGuildName(const std::string& a, const std::string& b) { return rules::NameLook(a) == rules::NameLook(b); }
 
 bool GuildNameContains(const std::string& name, const std::string& part) {
   return !part.empty() && Folded(name).find(Folded(part)) != std::string::npos;

@@ -37,7 +37,7 @@ std::vector<const StoredGuild*> AllGuilds(Store& store);
 StoredGuild& AddGuild(Store& store, GuildInfoData info, DateTime now);
 void EraseGuild(Store& store, int guild_id);
 
-// Compares names as a player would read them: letters of either case alike.
+// Compares names as a player would read them: by their looks (`rules::NameLook`).
 bool SameGuildName(const std::string& a, const std::string& b);
 bool GuildNameContains(const std::string& name, const std::string& part);
 
