@@ -67,11 +67,11 @@ TEST_F(WidgetDrawTest, AListThatScrollsShowsItsBar) {
   <scroll anchor="top-left" pos="400 0" size="200 200"><box size="200 100"/></scroll>
   <scroll anchor="bottom-left" size="200 200" direction="horizontal"><box size="600 200"/></scroll>
 </canvas>)");
-  EXPECT_GT(picture.At(96, 10).r, 60) << "down the right edge, at the top";
-  EXPECT_EQ(picture.At(96, 60).r, 0) << "as long as the window's share of the list";
-  EXPECT_EQ(picture.At(296, 10).r, 0) << "a list that fits";
-  EXPECT_GT(picture.At(10, 536).r, 60) << "along the bottom of a sideways list";
-  const Node* under = engine::Pointer::ReceiverAt({96, 10});
+  EXPECT_GT(picture.At(99, 10).r, 60) << "down the right edge, at the top";
+  EXPECT_EQ(picture.At(99, 60).r, 0) << "as long as the window's share of the list";
+  EXPECT_EQ(picture.At(299, 10).r, 0) << "a list that fits";
+  EXPECT_GT(picture.At(10, 539).r, 60) << "along the bottom of a sideways list";
+  const Node* under = engine::Pointer::ReceiverAt({99, 10});
   ASSERT_NE(under, nullptr);
   EXPECT_EQ(under->name(), "Long");
 }

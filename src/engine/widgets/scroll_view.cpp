@@ -16,9 +16,8 @@ constexpr float kRestingSpeed = 12;
 // How quickly the remembered speed follows the pointer, per second.
 constexpr float kSpeedTracking = 20;
 
-// The bar's thickness, its gap to the edge and its shortest length, in canvas units.
-constexpr float kBarThickness = 6;
-constexpr float kBarInset = 4;
+// The bar's thickness and its shortest length, in canvas units. It hugs the edge, within the padding of most lists.
+constexpr float kBarThickness = 4;
 constexpr float kShortestBar = 36;
 
 // The bar along a scroll view's edge that shows where the window stands in a longer content. It is drawn only while
@@ -31,19 +30,20 @@ class ScrollBar : public Graphic {
     const Vec2 window = context.size;
     const Vec2 whole = view->content()->size();
     PanelStyle style{.top = kColour, .bottom = kColour, .radius = kBarThickness / 2};
-    const auto along = [](float room, float shown, float total, float share) {
-      const float length = std::clamp(room * shown / total, std::min(kShortestBar, room), room);
+    // Where the bar starts along an edge of that length, and how long it is.
+    const auto along = [](float room, float total, float share) {
+      const float length = std::clamp(room * room / total, std::min(kShortestBar, room), room);
       return std::pair{(room - length) * std::clamp(share, 0.f, 1.f), length};
     };
     const Vec2 share = view->normalized_position();
     if (view->vertical && whole.y > window.y + 0.5f) {
-      const auto [start, length] = along(window.y - 2 * kBarInset, window.y, whole.y, 1 - share.y);
-      DrawPanel(context.list, context.transform,
-                {window.x - kBarInset - kBarThickness, kBarInset + start, kBarThickness, length}, style, context.tint);
+      const auto [start, length] = along(window.y, whole.y, 1 - share.y);
+      DrawPanel(context.list, context.transform, {window.x - kBarThickness, start, kBarThickness, length}, style,
+                context.tint);
     } else if (view->horizontal && whole.x > window.x + 0.5f) {
-      const auto [start, length] = along(window.x - 2 * kBarInset, window.x, whole.x, share.x);
-      DrawPanel(context.list, context.transform,
-                {kBarInset + start, window.y - kBarInset - kBarThickness, length, kBarThickness}, style, context.tint);
+      const auto [start, length] = along(window.x, whole.x, share.x);
+      DrawPanel(context.list, context.transform, {start, window.y - kBarThickness, length, kBarThickness}, style,
+                context.tint);
     }
   }
 
