@@ -7,6 +7,7 @@
 #include <future>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/compose.h"
@@ -134,8 +135,9 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       pointer_ = ToPixels(event.button.x, event.button.y);
-      events.push_back(
-          {.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, .position = pointer_});
+      events.push_back({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                        .position = pointer_,
+                        .scene = SceneShownAt(event.button.timestamp)});
       break;
     case SDL_MOUSEWHEEL:
       events.push_back({.kind = Kind::Wheel, .position = pointer_, .wheel = event.wheel.preciseY});
@@ -201,13 +203,18 @@ bool Window::DrawsInSoftware() const {
                              [&](std::string_view software) { return driver.find(software) != driver.npos; });
 }
 
-void Window::Show(DrawList& list) {
+void Window::Show(DrawList& list, int scene) {
   Draw(list);
   if (renderer_) {
     SDL_RenderPresent(renderer_.get());
   } else {
     SDL_UpdateWindowSurface(window_.get());
   }
+  // SDL stamps an event when it takes it from the system, so what happened before the picture appeared is taken now,
+  // and only what comes later is taken as aimed at this picture.
+  SDL_PumpEvents();
+  scene_before_ = std::exchange(shown_scene_, scene);
+  shown_at_ = SDL_GetTicks() + 1;
 }
 
 double Window::ScreensFilled(const DrawList& list) const {
