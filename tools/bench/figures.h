@@ -38,6 +38,11 @@ struct Settings {
   double window_seconds = 60;
   // The display of the window; empty for one of the benchmark's own.
   std::string display;
+  // The screen quality of the window's game, from 0 (half the window's height) to 3 (the window's own); a first
+  // start's unless given.
+  int window_quality = kFirstStartQuality;
+  static constexpr int kFirstStartQuality = 2;
+  static constexpr int kBestQuality = 3;
 };
 
 struct Memory {
@@ -65,13 +70,16 @@ struct WindowScene {
   FIELDS(cpu_ms_per_frame, cores, game_thread_cores, frames_per_second, screens_filled, rss_mb, headless_rss_mb)
 };
 
+// The scenes at a first start's screen quality, and the main stage at the best one too.
 struct WindowFigures {
   WindowScene main_720p;
+  WindowScene main_720p_best;
   // The main stage under the special offer that opens by itself there, which the main stage's figures leave closed.
   WindowScene offer_720p;
   WindowScene busy_720p;
   WindowScene main_1080p;
-  FIELDS(main_720p, offer_720p, busy_720p, main_1080p)
+  WindowScene main_1080p_best;
+  FIELDS(main_720p, main_720p_best, offer_720p, busy_720p, main_1080p, main_1080p_best)
 };
 
 // Shared by the measurements.

@@ -76,6 +76,9 @@ WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene,
   if (!busy && !offer && scene != "main") throw std::runtime_error("no scene " + std::string(scene));
   const eKlvModeType mode = busy ? EnterBusyBattle(*driver, settings) : eKlvModeType::KMT_MainMode;
   Game& game = driver->game();
+  // Kept when the window opens and the game takes its size.
+  UI_Manager_Script::instance().Screen_Resolution = settings.window_quality;
+  UI_Manager_Script::instance().Screen_Resolution_Resize();
   game.engine.frame_ended.Add(driver.get(), [&] { driver->server().Settle(game.services); });
 
   WindowScene figures{.headless_rss_mb = ResidentMegabytes()};
@@ -119,11 +122,11 @@ WindowFigures MeasureWindows(const Settings& settings, const std::filesystem::pa
   std::optional<VirtualDisplay> own;
   std::string display = settings.display;
   if (display.empty()) display = own.emplace().name();
-  const auto measure = [&](std::string_view scene, int width, int height) {
+  const auto measure = [&](std::string_view scene, int width, int height, int quality = Settings::kFirstStartQuality) {
     Child child({benchmark.string(), "--window-scene", std::string(scene), "--window-size",
-                 std::to_string(width) + "x" + std::to_string(height), "--window-seconds",
-                 std::to_string(settings.window_seconds), "--seed", std::to_string(settings.seed), "--busy-mode",
-                 settings.busy_mode, "--busy-stage", std::to_string(settings.busy_stage)},
+                 std::to_string(width) + "x" + std::to_string(height), "--window-quality", std::to_string(quality),
+                 "--window-seconds", std::to_string(settings.window_seconds), "--seed", std::to_string(settings.seed),
+                 "--busy-mode", settings.busy_mode, "--busy-stage", std::to_string(settings.busy_stage)},
                 {.overrides = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                // The system's GL driver keeps a few allocations until the process ends, which a leak
                                // check in a sanitized build would take for ours.
@@ -135,9 +138,11 @@ WindowFigures MeasureWindows(const Settings& settings, const std::filesystem::pa
     return *figures;
   };
   return {.main_720p = measure("main", 1280, 720),
+          .main_720p_best = measure("main", 1280, 720, Settings::kBestQuality),
           .offer_720p = measure("offer", 1280, 720),
           .busy_720p = measure("busy", 1280, 720),
-          .main_1080p = measure("main", 1920, 1080)};
+          .main_1080p = measure("main", 1920, 1080),
+          .main_1080p_best = measure("main", 1920, 1080, Settings::kBestQuality)};
 }
 
 }  // namespace bench
