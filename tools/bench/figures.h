@@ -41,6 +41,8 @@ struct Settings {
   // The screen quality of the window's game, from 0 (half the window's height) to 3 (the window's own); a first
   // start's unless given.
   int window_quality = kFirstStartQuality;
+  // The account of the window's game.
+  std::string window_account = "late";
   static constexpr int kFirstStartQuality = 2;
   static constexpr int kBestQuality = 3;
 };
@@ -86,7 +88,11 @@ struct WindowFigures {
 double ThreadSeconds();
 double ProcessSeconds();
 double ResidentMegabytes();
-// A late account's game that has been entered, with nothing over the main screen and the main stage running.
+// A game of the driver's seeded account that has been entered, with nothing over the main screen and the main stage
+// running.
+std::unique_ptr<drive::Driver> EnterAccount(const Settings& settings, const std::string& account, DateTime start,
+                                            Vec2 screen_size);
+// The same for the late account.
 std::unique_ptr<drive::Driver> EnterLateAccount(const Settings& settings, DateTime start = drive::Options{}.start,
                                                 Vec2 screen_size = Screen::kDesignSize);
 // Starts the busiest battle and opens the growth panel over it; gives the battle's mode.

@@ -70,8 +70,8 @@ void KeepOfferOpen() {
 }  // namespace
 
 WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene, int width, int height) {
-  const auto driver =
-      EnterLateAccount(settings, drive::Options{}.start, {static_cast<float>(width), static_cast<float>(height)});
+  const auto driver = EnterAccount(settings, settings.window_account, drive::Options{}.start,
+                                   {static_cast<float>(width), static_cast<float>(height)});
   const bool busy = scene == "busy", offer = scene == "offer";
   if (!busy && !offer && scene != "main") throw std::runtime_error("no scene " + std::string(scene));
   const eKlvModeType mode = busy ? EnterBusyBattle(*driver, settings) : eKlvModeType::KMT_MainMode;
