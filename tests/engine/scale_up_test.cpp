@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,17 +50,46 @@ TEST(ScaleUpTest, FiltersBetweenTheNearestPixelsAndKeepsTheEdges) {
   EXPECT_EQ(shown, expected);
 }
 
-TEST(ScaleUpTest, RowsMadeInRunsOfAnyLengthMatchTheWholePicture) {
-  Bitmap from(7, 5);
-  for (int y = 0; y < from.height; ++y) {
-    for (int x = 0; x < from.width; ++x) {
-      from.At(x, y) = {static_cast<uint8_t>(x * 37), static_cast<uint8_t>(y * 51), static_cast<uint8_t>(x * y * 9),
-                       255};
+// Filtered pixel by pixel: across each of the two rows, then between them, each step rounded in 1/256ths.
+std::vector<uint32_t> ScaledOneByOne(const Bitmap& from, int width, int height) {
+  const auto tap = [](int i, int from_size, int to_size) {
+    const double at = std::clamp((i + 0.5) * from_size / to_size - 0.5, 0.0, from_size - 1.0);
+    const long fixed = std::lround(at * 256);
+    const int first = std::min(static_cast<int>(fixed / 256), from_size - 2);
+    return std::pair{first, static_cast<int>(fixed - first * 256)};
+  };
+  const auto mix = [](int a, int b, int weight) { return (a * (256 - weight) + b * weight + 128) >> 8; };
+  std::vector<uint32_t> shown;
+  for (int y = 0; y < height; ++y) {
+    const auto [row, down] = tap(y, from.height, height);
+    for (int x = 0; x < width; ++x) {
+      const auto [column, across] = tap(x, from.width, width);
+      const auto channel = [&](uint8_t Pixel::*part) {
+        const auto at = [&](int dx, int dy) { return int{from.At(column + dx, row + dy).*part}; };
+        return mix(mix(at(0, 0), at(1, 0), across), mix(at(0, 1), at(1, 1), across), down);
+      };
+      shown.push_back(Shown(channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b), channel(&Pixel::a)));
     }
   }
-  const std::vector<uint32_t> whole = Scaled(from, 13, 11);
-  for (const std::vector<int>& splits : std::vector<std::vector<int>>{{1}, {2, 3}, {5, 6, 9}, {1, 2, 3, 4, 10}}) {
-    EXPECT_EQ(Scaled(from, 13, 11, splits), whole);
+  return shown;
+}
+
+TEST(ScaleUpTest, AWidePictureScalesAsPixelByPixelInRunsOfRowsOfAnyLength) {
+  // Wide enough for eights of pixels at a time, and rows that end in fewer.
+  for (const auto [from_width, from_height, width, height] :
+       std::vector<std::array<int, 4>>{{61, 9, 68, 10}, {7, 5, 13, 11}, {45, 6, 64, 12}, {20, 20, 20, 20}}) {
+    Bitmap from(from_width, from_height);
+    for (int y = 0; y < from.height; ++y) {
+      for (int x = 0; x < from.width; ++x) {
+        from.At(x, y) = {static_cast<uint8_t>(x * 37 + y), static_cast<uint8_t>(y * 51 + x * 3),
+                         static_cast<uint8_t>(x * y * 9), static_cast<uint8_t>(255 - x - y)};
+      }
+    }
+    const std::vector<uint32_t> whole = Scaled(from, width, height);
+    EXPECT_EQ(whole, ScaledOneByOne(from, width, height)) << from_width << " x " << from_height;
+    for (const std::vector<int>& splits : std::vector<std::vector<int>>{{1}, {2, 3}, {5, 6, 9}}) {
+      EXPECT_EQ(Scaled(from, width, height, splits), whole) << from_width << " x " << from_height;
+    }
   }
 }
 

@@ -40,6 +40,17 @@ class ScaleUp {
   // The columns as the row filter takes them.
   painting::Across across_;
 #endif
+#ifdef __x86_64__
+  // Where the processor has wide registers, the columns up to `wide_columns_` are made eight at a time, each eight
+  // reading at most nine neighbouring pixels from its first column on: the first columns and the weights of the
+  // second pixels, spread over the lanes that the eight's channels take.
+  struct alignas(32) WideWeights {
+    int16_t lanes[16];
+  };
+  int wide_columns_ = 0;
+  std::vector<int32_t> firsts_;
+  std::vector<WideWeights> wide_weights_;
+#endif
 };
 
 }  // namespace engine
