@@ -20,6 +20,7 @@ namespace bench {
 namespace {
 
 constexpr double kSettleSeconds = 3;
+constexpr int64_t kFramesCountedApart = 8;
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 
@@ -47,6 +48,7 @@ struct Tally {
   double wall = 0;
   int64_t frames = 0;
   double filled = 0;
+  int64_t counted = 0;
 
   struct Mark {
     double cpu;
@@ -93,7 +95,12 @@ WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene,
     // Counting is not the game's work.
     tally.Add(*since);
     ++tally.frames;
-    tally.filled += window.ScreensFilled(list);
+    // Counting the pixels filled costs as much as a good part of a frame's painting, and the process's time is also
+    // measured from outside, so a frame in so many is counted.
+    if (tally.frames % kFramesCountedApart == 1) {
+      tally.filled += window.ScreensFilled(list);
+      ++tally.counted;
+    }
     if (tally.wall >= settings.window_seconds) {
       figures.rss_mb = ResidentMegabytes();
       return false;
@@ -114,7 +121,7 @@ WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene,
   figures.cores = tally.cpu / tally.wall;
   figures.game_thread_cores = tally.game_thread / tally.wall;
   figures.frames_per_second = static_cast<double>(tally.frames) / tally.wall;
-  figures.screens_filled = tally.filled / static_cast<double>(tally.frames);
+  figures.screens_filled = tally.filled / static_cast<double>(std::max<int64_t>(tally.counted, 1));
   return figures;
 }
 
