@@ -259,8 +259,25 @@ void Window::Draw(DrawList& list) {
 void Window::DrawOnSurface(DrawList& list) {
   // The window makes its surface again when its size has changed.
   SDL_Surface* window = Checked(SDL_GetWindowSurface(window_.get()));
+  const int width = static_cast<int>(list.size().x), height = static_cast<int>(list.size().y);
+  if (width == window->w && height == window->h) {
+    reduced_surface_.reset();
+    return PaintOnSurface(list, window);
+  }
+  const Uint32 format = window->format->format;
+  if ((format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && width <= window->w &&
+      height <= window->h) {
+    // Scaled up straight into the window's own pixels by the threads that painted the picture.
+    reduced_surface_.reset();
+    software_.RenderInto(painted_, list, OffscreenRenderer::Filtering::Quick);
+    scale_up_.Prepare(width, height, window->w, window->h);
+    auto* const pixels = static_cast<uint8_t*>(window->pixels);
+    software_.RunOnThreads(window->h, [&](int top, int bottom) {
+      scale_up_.Rows(painted_, top, bottom, pixels + static_cast<ptrdiff_t>(top) * window->pitch, window->pitch);
+    });
+    return;
+  }
   SDL_Surface* reduced = ReducedSurface(list.size(), *window);
-  if (!reduced) return PaintOnSurface(list, window);
   PaintOnSurface(list, reduced);
   if (window->format->BytesPerPixel == 4) {
     SDL_SoftStretchLinear(reduced, nullptr, window, nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/draw/offscreen_renderer.h"
+#include "engine/draw/scale_up.h"
 #include "engine/input/input_event.h"
 
 struct SDL_Renderer;
@@ -70,8 +71,9 @@ class Window {
   Owned<SDL_Surface> reduced_surface_;
   // Without a renderer the window is painted here, which keeps pixel filling cheap and no graphics driver in memory.
   OffscreenRenderer software_;
-  // The world's picture where the window's own pixels cannot hold it, from which it is copied to them.
+  // The world's picture where the window's own pixels cannot hold it, from which it is copied or scaled up to them.
   Bitmap painted_;
+  ScaleUp scale_up_;
   Vec2 pointer_{0, 0};
   bool close_requested_ = false;
   // From when the last picture counts as shown (in SDL's milliseconds), the scene in it, and that of the picture
