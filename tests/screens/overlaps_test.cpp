@@ -140,6 +140,7 @@ TEST(Overlaps, TheCombatPowerToastStandsOverTheScenesPopups) {
   game.Wait(0.5);
   ASSERT_TRUE(game.Find("POWER_CHANGE_UI_Panel/CombatPower_Decrease"));
   EXPECT_EQ(game.TextOf("POWER_CHANGE_UI_Panel/CombatPower_Decrease"), "1.23B  <color=#ff6b6b>-300.00A</color>");
+  game.Tap("Vest_Group");  // under the toast
   game.Wait(0.6);
   EXPECT_FALSE(game.Find("POWER_CHANGE_UI_Panel"));
   EXPECT_EQ(UI_Manager_Script::Return_PopupCount(), 1) << "the gear screen stays";
