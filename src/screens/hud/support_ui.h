@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/callback.h"
 #include "screens/hud/boss_bar.h"
 #include "screens/hud/hud_widgets.h"
@@ -95,5 +97,5 @@ class Main_Support_UI_Script : public Component {
   int max_wave = 0;         // the waves before the boss
   int current_chapter = 0;  // the one last announced
   int shown_golem_ = 0;
-  BigInteger shown_dps_;
+  std::optional<BigInteger> shown_dps_;
 };
