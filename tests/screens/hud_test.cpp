@@ -29,6 +29,7 @@
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/hud_widgets.h"
+#include "screens/hud/main_screen_calls.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/popups/main_screen.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -419,6 +420,25 @@ TEST(Hud, AFighterWithoutProfileItemsShowsTheDefaultOnes) {
   EXPECT_EQ(portrait, default_portrait);
   const auto [frame, default_frame] = sprite("Frame_Img", eItemType::IT_ProfileFrame_Bronze);
   EXPECT_EQ(frame, default_frame);
+}
+
+// Spent gold rises at 30 units a second by three stops a third of the way apart, reaching each exactly before it
+// aims at the next, and fades on the way: at 60 frames a second, 14, 34 and 34 frames.
+TEST(Hud, SpentGoldRisesByItsThreeStopsAndFades) {
+  Played game("mid");
+  hud::MainScreen{}.Gold_Deduct(BigInteger(1500));
+  Node& spent = game.Get("Gold_Deduct_Text");
+  EXPECT_EQ(game.TextOf("Gold_Deduct_Text"), "1.5A");
+  game.Step();
+  EXPECT_FLOAT_EQ(spent.local_position.y, 10.5f);
+  EXPECT_NEAR(spent.Get<Text>()->alpha(), 0.75f - 10.5f / 50, 1e-5);
+  game.Step(13);
+  EXPECT_NEAR(spent.local_position.y, 50.f / 3, 1e-4) << "the first stop, not a whole step past it";
+  game.Step(34 + 33);
+  EXPECT_TRUE(spent.active());
+  EXPECT_EQ(spent.Get<Text>()->alpha(), 0);
+  game.Step();
+  EXPECT_FALSE(spent.active());
 }
 
 // A quest's go-to opens the growth panel on its tab, scrolled to the row of its stat.

@@ -504,6 +504,19 @@ TEST(Review, LetsTheTapInFlightLand) {
   EXPECT_TRUE(game.Find("Review_Button"));
 }
 
+// Asked for again while it shows, the prompt stays as it stands rather than pop in a second time.
+TEST(Review, AskedAgainWhileItShowsItDoesNotPopInAgain) {
+  Playing game("mid");
+  game.Wait(3);  // for the chapter's banner to go
+  openers::Hud.Review_Popup_Init();
+  game.Wait(1);
+  const Node& panel = *game.Get("Review_Button").parent()->parent();
+  ASSERT_FLOAT_EQ(panel.local_scale.x, 1);
+  openers::Hud.Review_Popup_Init();
+  game.Step();
+  EXPECT_FLOAT_EQ(panel.local_scale.x, 1);
+}
+
 struct View {
   const char* name;
   std::function<void()> open;

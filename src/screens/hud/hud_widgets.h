@@ -1,6 +1,7 @@
 // The small parts of the main screen.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "base/big_integer.h"
@@ -32,6 +33,9 @@ class Gold_Deduct_Text_Script : public Component {
 
   // Null when a template puts the script on something that is not a text: it then only rises and fades.
   Ref<Text> text_;
+  // The stops on the way up, each reached exactly before the next is aimed at.
+  std::array<Vec3, 3> Target_Pos{};
+  int Target_Pos_Index = -1;  // idle
 };
 
 // Keeps its own rectangle on the strip beside the screen's safe area: from the area's right edge, one screen wide, and
