@@ -601,6 +601,26 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
   EXPECT_EQ(lines_by_speaker[1], 2);
 }
 
+// A companion that has had its two turns says nothing on entering a dungeon, rather than the last line again.
+TEST(Speech, ACompanionPastItsTurnsStaysSilentOnEnteringADungeon) {
+  Played game("mid");
+  std::map<int, std::vector<int>> lines_by_speaker;
+  Events().SpeechBubble_Event.Bind(&game,
+                                   [&](int slot, int key, float, auto) { lines_by_speaker[slot].push_back(key); });
+  Store().NowDungeonModeType = KMT_PetDungeon;
+  const CompanionSet deck = Store().ReturnCurrentModeCompanionSet();
+  const auto present = std::ranges::count_if(deck, [](const auto& c) { return c->Type != eCompanionType::CT_None; });
+  ASSERT_GT(present, 0);
+  SpeechDirector speech;
+  for (int i = 0; i < 40; ++i) {
+    speech.Bubble_Active(elinesConditions::LC_EnterDungeon);
+    speech.ConditionBubble_Operation(10);
+  }
+  Store().NowDungeonModeType = KMT_MainMode;
+  EXPECT_EQ(std::ssize(lines_by_speaker), present);
+  for (const auto& [slot, keys] : lines_by_speaker) EXPECT_EQ(keys.size(), 2u) << slot;
+}
+
 TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   Played game("new");
   // Without the screens of the menu's entries nothing waits there, whatever the rules say.
