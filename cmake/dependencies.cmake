@@ -10,6 +10,8 @@ find_package(CLI11 REQUIRED)
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
+# Normalisation, script and confusable checks of what players write.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
 # Opened when first used (src/base/shared_library.h), so only their headers are compiled against.
 pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)

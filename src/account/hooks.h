@@ -87,6 +87,8 @@ inline Hook<void()> MainStageStart{"analytics.MainStageStart"};
 inline Hook<void(int stage)> MainStageClear{"analytics.MainStageClear"};
 inline Hook<void(eKlvModeType, int stage)> DungeonClear{"analytics.DungeonClear"};
 inline Hook<void(eAttendanceType)> Attendance{"analytics.Attendance"};
+// The advert-removal package has been bought.
+inline Hook<void()> AdvertRemovalBought{"analytics.AdvertRemovalBought"};
 }  // namespace account::hooks::analytics
 
 // Answered by `VovDotManager`.

@@ -18,6 +18,7 @@
 #include "foundation/text_keys/error.h"
 #include "foundation/text_keys/ui.h"
 #include "openers/dungeons.h"
+#include "platform/services.h"
 #include "rules/arena.h"
 #include "rules/stage_progress.h"
 
@@ -108,15 +109,18 @@ ErrorCode AddArenaPoints(const ReqArenaBattleResult& request) {
 
 }  // namespace
 
+// The ping carries the device's own wall clock, in its time zone; the server only hands it back.
 void Network_Example_Script::Send_Ping() {
-  account::AskOnly(ReqPing{Clock::UtcNow().ticks()}, {Lifetime::Forever(), Receive_Ping});
+  account::AskOnly(ReqPing{platform::Services::Current().device.LocalNow().ticks()},
+                   {Lifetime::Forever(), Receive_Ping});
 }
 
 void Network_Example_Script::Receive_Ping(const RspPing& reply) {
   if (reply.Error != ErrorCode::Success) return protocol::ShowRefusal(reply);
   UpdateInfo::SetServerTime(reply.ServerTime);
   SharedUiState::instance().Online_Status_Timer = reply.ServerTime;
-  Store().DiffSeconds = (TimeSpan{Clock::UtcNow().ticks()} - TimeSpan{reply.tick}).TotalMilliseconds();
+  const int64_t now = platform::Services::Current().device.LocalNow().ticks();
+  Store().DiffSeconds = (TimeSpan{now} - TimeSpan{reply.tick}).TotalMilliseconds();
   Store().PlaytimeQuest_Check(reply.PlayTimeQuestCount);
   hooks::scene_popups::Update_by_Stage();
   hooks::hud::Buff_Update();
@@ -190,7 +194,8 @@ ErrorCode Network_Example_Script::Send_ArenaStart(eArenaDifficultyLevelType diff
           RunLocal<ArenaBattleDue>() = {Store().sArenaDifficultyLevelType = difficulty, Clock::UtcNow()};
         }
         handler(reply);
-      });
+      },
+      account::NoRefusal);  // a refused start leaves the offers as they were, without a word
 }
 
 bool Network_Example_Script::Send_ArenaResult(bool win, Handler<RspArenaBattleResult> answered) {

@@ -13,6 +13,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 bool Contains(std::string_view text, std::string_view piece);
+// One or more of 0 to 9, and nothing else.
+bool IsDigits(std::string_view text);
 // ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

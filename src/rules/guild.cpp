@@ -31,6 +31,11 @@ bool IsGuildNameValid(const DataTables& tables, const std::string& name) {
   return CheckName(tables, name) == NameFault::None;
 }
 
+void CleanGuildTexts(GuildInfoData& guild) {
+  guild.Notice = PlayerText(guild.Notice);
+  guild.Introduce = PlayerText(guild.Introduce);
+}
+
 bool IsGuildSettingValid(const DataTables& tables, const GuildInfoData& guild) {
   return IsGuildNameValid(tables, guild.GuildName) && HasMark(tables, guild.Mark) &&
          (guild.JoinType == eGuildJoinType::GJT_JoinFreedom || guild.JoinType == eGuildJoinType::GJT_JoinApproval ||

@@ -19,6 +19,8 @@ struct Asking;
 
 // A guild is named by the rule of the players' names; its introduction is at most 70 characters.
 bool IsGuildNameValid(const DataTables& tables, const std::string& name);
+// The notice and introduction as other members may read them (`PlayerText`).
+void CleanGuildTexts(GuildInfoData& guild);
 // What a new guild's own settings must hold.
 bool IsGuildSettingValid(const DataTables& tables, const GuildInfoData& guild);
 

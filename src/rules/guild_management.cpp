@@ -8,6 +8,7 @@
 #include "protocol/messages/guild.h"
 #include "rules/amounts.h"
 #include "rules/guild.h"
+#include "rules/names.h"
 #include "rules/record_search.h"
 #include "rules/request.h"
 
@@ -117,10 +118,11 @@ ErrorCode BanishGuildMember(GuildRecords guild, uint64_t by, uint64_t member) {
 
 ErrorCode SetGuildMemberComment(GuildRecords guild, uint64_t by, const std::string& comment) {
   const auto own = Member(guild, by);
-  if (!own || Utf16Length(comment) > GameConst::GUILD_MEMBER_INTRODUCTION_MAX_TEXT_COUNT) {
+  std::string shown = PlayerText(comment);
+  if (!own || Utf16Length(shown) > GameConst::GUILD_MEMBER_INTRODUCTION_MAX_TEXT_COUNT) {
     return ErrorCode::InvalidRequest;
   }
-  own->MemberComment = comment;
+  own->MemberComment = std::move(shown);
   return ErrorCode::Success;
 }
 

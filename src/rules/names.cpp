@@ -1,11 +1,13 @@
 #include "rules/names.h"
 
 #include <locale.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 #include <wctype.h>
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 #include "base/strings.h"
 #include "foundation/tables/data_tables.h"
@@ -16,32 +18,14 @@ namespace {
 constexpr int kShortestName = 2;
 constexpr int kLongestName = 12;
 
-using Range = std::pair<char32_t, char32_t>;
-
-// The format characters of Unicode 15, by range.
-constexpr std::array kFormat{
-    Range{0x00AD, 0x00AD},   Range{0x0600, 0x0605},   Range{0x061C, 0x061C},   Range{0x06DD, 0x06DD},
-    Range{0x070F, 0x070F},   Range{0x0890, 0x0891},   Range{0x08E2, 0x08E2},   Range{0x180E, 0x180E},
-    Range{0x200B, 0x200F},   Range{0x202A, 0x202E},   Range{0x2060, 0x2064},   Range{0x2066, 0x206F},
-    Range{0xFEFF, 0xFEFF},   Range{0xFFF9, 0xFFFB},   Range{0x110BD, 0x110BD}, Range{0x110CD, 0x110CD},
-    Range{0x13430, 0x1343F}, Range{0x1BCA0, 0x1BCA3}, Range{0x1D173, 0x1D17A}, Range{0xE0001, 0xE0001},
-    Range{0xE0020, 0xE007F},
-};
-
-// The direction formatting: the Arabic letter mark, the left-to-right and right-to-left marks, embeddings, overrides
-// and isolates.
-constexpr std::array kDirection{Range{0x061C, 0x061C}, Range{0x200E, 0x200F}, Range{0x202A, 0x202E},
-                                Range{0x2066, 0x2069}};
-
-template <size_t N>
-bool InAny(const std::array<Range, N>& ranges, char32_t character) {
-  return std::ranges::any_of(ranges,
-                             [&](const Range& range) { return range.first <= character && character <= range.second; });
+// Draws nothing itself, breaks the line, or turns, hides or sounds the text around it: controls, format characters
+// (the direction formatting, zero-width characters), separators, and whatever else Unicode would have a font ignore
+// (the Hangul fillers among them).
+bool ShowsNothing(char32_t character) {
+  const int8_t kind = u_charType(static_cast<UChar32>(character));
+  return kind == U_CONTROL_CHAR || kind == U_FORMAT_CHAR || kind == U_LINE_SEPARATOR || kind == U_PARAGRAPH_SEPARATOR ||
+         u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
-
-bool IsControl(char32_t character) { return character < 0x20 || (character >= 0x7F && character < 0xA0); }
-
-bool IsSeparator(char32_t character) { return character == 0x2028 || character == 0x2029; }
 
 // Letters of any script count, whatever the locale of the process.
 bool IsLetterOrDigit(char32_t character) {
@@ -49,37 +33,110 @@ bool IsLetterOrDigit(char32_t character) {
   return unicode ? iswalnum_l(character, unicode) : iswalnum(character);
 }
 
-// The Hangul fillers are letters that show nothing, and a lone consonant is half a syllable.
-bool IsBlankOrHalfHangul(char32_t character) {
-  return character == 0x115F || character == 0x1160 || character == 0x3164 || character == 0xFFA0 ||
-         (character >= U'ㄱ' && character <= U'ㅎ');
-}
+// A lone consonant is half a syllable.
+bool IsHalfHangul(char32_t character) { return character >= U'ㄱ' && character <= U'ㅎ'; }
 
 bool IsNameCharacter(char32_t character) {
-  return IsLetterOrDigit(character) && !IsHiddenCharacter(character) && !IsBlankOrHalfHangul(character);
+  return IsLetterOrDigit(character) && !ShowsNothing(character) && !IsHalfHangul(character);
+}
+
+// Enough for the vowel and tone of Vietnamese, the points of Hebrew and the stacks of Tibetan, when taken apart.
+constexpr int kMostMarksOnALetter = 3;
+
+bool IsMark(char32_t character) { return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0; }
+
+bool HasBoundedMarks(const icu::UnicodeString& name) {
+  icu::UnicodeString apart;
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Normalizer2::getNFDInstance(status)->normalize(name, apart, status);
+  if (U_FAILURE(status)) return false;
+  int marks = 0;
+  for (int32_t at = 0; at < apart.length(); at = apart.moveIndex32(at, 1)) {
+    marks = IsMark(apart.char32At(at)) ? marks + 1 : 0;
+    if (marks > kMostMarksOnALetter) return false;
+  }
+  return true;
+}
+
+// One checker for the whole run: once set up, it is only read, from any thread.
+const USpoofChecker* Spoofing() {
+  static USpoofChecker* const checker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    USpoofChecker* made = uspoof_open(&status);
+    uspoof_setChecks(made, USPOOF_RESTRICTION_LEVEL | USPOOF_MIXED_NUMBERS | USPOOF_INVISIBLE, &status);
+    uspoof_setRestrictionLevel(made, USPOOF_HIGHLY_RESTRICTIVE);
+    return U_SUCCESS(status) ? made : nullptr;
+  }();
+  return checker;
+}
+
+// Scripts mixed only where real names mix them, digits of one system, and no mark stacked twice.
+bool MixesHonestly(const icu::UnicodeString& name) {
+  const USpoofChecker* checker = Spoofing();
+  if (!checker) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t faults = uspoof_check2UnicodeString(checker, name, nullptr, &status);
+  return U_SUCCESS(status) && faults == 0;
+}
+
+bool IsPicture(char32_t character) { return u_hasBinaryProperty(character, UCHAR_EXTENDED_PICTOGRAPHIC); }
+bool IsSelector(char32_t character) { return u_hasBinaryProperty(character, UCHAR_VARIATION_SELECTOR); }
+bool IsTag(char32_t character) { return character >= 0xE0020 && character <= 0xE007F; }
+bool IsSkinTone(char32_t character) { return character >= 0x1F3FB && character <= 0x1F3FF; }
+constexpr char32_t kJoiner = 0x200D;
+constexpr char32_t kBlackFlag = 0x1F3F4;
+
+// The picture that ends `kept`, past its selectors and skin tones.
+bool EndsInPicture(const std::u32string& kept) {
+  const auto last =
+      std::ranges::find_if_not(kept.rbegin(), kept.rend(), [](char32_t c) { return IsSelector(c) || IsSkinTone(c); });
+  return last != kept.rend() && IsPicture(*last);
+}
+
+// Whether an invisible character holds an emoji together where it stands.
+bool BuildsEmoji(const std::u32string& kept, char32_t character, char32_t next) {
+  if (character == kJoiner) return EndsInPicture(kept) && IsPicture(next);
+  if (IsTag(character)) return !kept.empty() && (kept.back() == kBlackFlag || IsTag(kept.back()));
+  if (IsSelector(character)) return !kept.empty() && !IsSelector(kept.back()) && !ShowsNothing(kept.back());
+  return false;
+}
+
+icu::UnicodeString Unicode(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
 }  // namespace
 
-bool IsHiddenCharacter(char32_t character) {
-  return IsControl(character) || IsSeparator(character) || InAny(kFormat, character);
-}
-
-bool BreaksText(char32_t character) {
-  return IsControl(character) || IsSeparator(character) || InAny(kDirection, character);
-}
-
-std::string WithoutBreakingCharacters(std::string_view text) {
-  std::string kept;
-  kept.reserve(text.size());
-  for (size_t position = 0; position < text.size();) {
-    const char32_t character = NextCodePoint(text, position);
-    if (!BreaksText(character)) AppendUtf8(kept, character);
+std::string PlayerText(std::string_view text) {
+  const std::u32string sent = DecodeUtf8(text);
+  std::u32string kept;
+  kept.reserve(sent.size());
+  for (size_t at = 0; at < sent.size(); ++at) {
+    const char32_t next = at + 1 < sent.size() ? sent[at + 1] : 0;
+    if (!ShowsNothing(sent[at]) || BuildsEmoji(kept, sent[at], next)) kept += sent[at];
   }
-  return kept;
+  return EncodeUtf8(kept);
 }
 
-bool HasOnlyNameCharacters(std::string_view name) { return std::ranges::all_of(DecodeUtf8(name), IsNameCharacter); }
+bool HasOnlyNameCharacters(std::string_view name) {
+  if (!std::ranges::all_of(DecodeUtf8(name), IsNameCharacter)) return false;
+  const icu::UnicodeString unicode = Unicode(name);
+  return HasBoundedMarks(unicode) && MixesHonestly(unicode);
+}
+
+std::string NameLook(std::string_view name) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString folded;
+  icu::Normalizer2::getNFKCCasefoldInstance(status)->normalize(Unicode(name), folded, status);
+  icu::UnicodeString look;
+  if (const USpoofChecker* checker = Spoofing(); checker && U_SUCCESS(status)) {
+    uspoof_getSkeletonUnicodeString(checker, 0, folded, look, &status);
+  }
+  if (U_FAILURE(status)) return std::string(name);
+  std::string text;
+  look.toUTF8String(text);
+  return text;
+}
 
 const std::string* ForbiddenWordIn(const DataTables& tables, std::string_view name) {
   const cNameList* row = tables.Abuse_DataTable.NameList.FindIf(

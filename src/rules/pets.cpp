@@ -46,6 +46,7 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqPetGradeUp& req
   if (const cPetBase* next = PetGradeRow(asking.tables, request.ItemType, owned->Grade)) {
     while (std::ssize(owned->OptionEffect) < next->OptionSlotCount) owned->OptionEffect.emplace_back();
   }
+  UpdateRecord(account, eRecordDataType::RDT_PetGradeUpCount_Total, 1);
   CountAction(asking.tables, account, Action::PetGradeUp);
   CountAction(asking.tables, account, Action::PetGrade);
   return ErrorCode::Success;

@@ -87,6 +87,9 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqSkillGradeUp& r
   const auto owned = account.FindSkill(request.SkillIdx);
   ++owned->Grade;
   const bool active = static_cast<int>(request.SkillIdx) <= kLastActiveSkill;
+  UpdateRecord(
+      account,
+      active ? eRecordDataType::RDT_ActiveSkillGradeCount_Total : eRecordDataType::RDT_PassiveSkillGradeCount_Total, 1);
   CountAction(asking.tables, account, active ? Action::ActiveSkillGradeUp : Action::PassiveSkillGradeUp);
   CountAction(asking.tables, account, Action::SkillGrade);
   return ErrorCode::Success;

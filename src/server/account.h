@@ -46,11 +46,12 @@ struct Account {
   DateTime arena_started;                      // of the battle in `arena_battle`
   BigInteger arena_foe_power;                  // of its opponent, as the server offered it
   double arena_shortest_win = 0;               // seconds from its start to the soonest that it could be won
+  BigInteger guild_boss_bound;  // the most that the run in `guild_boss_started` could deal, as at its start
 
   FIELDS(snapshot, play_time_count, play_time_rest, id, login_hash, login_number, nickname, block_type, blocked_until,
          day, last_seen, last_ping, unpaid_absence, mail_delivered_until, run_mode, run_stage, used_coupons, arena,
          guild_id, guild_boss_damage, arena_battle, run_open, paced_until, kills_due, android_cleared,
-         guild_boss_started, arena_started, arena_foe_power, arena_shortest_win)
+         guild_boss_started, arena_started, arena_foe_power, arena_shortest_win, guild_boss_bound)
 };
 
 }  // namespace server

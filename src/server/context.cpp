@@ -2,6 +2,7 @@
 
 #include "rules/quest_counting.h"
 #include "server/accounts/player.h"
+#include "server/accounts/profiles.h"
 
 namespace server {
 
@@ -36,6 +37,7 @@ void Context::Finish() {
   if (!loaded_player) return;
   rules::RecheckQuests(tables, *loaded_player);
   Keep(*loaded_player, account());
+  RepublishPower(store, account(), *loaded_player, now);
   if (session.entered) account().last_seen = now;
 }
 

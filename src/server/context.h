@@ -82,7 +82,8 @@ struct Context {
   Account& account();
   // Its snapshot as the shared rules take it. Once this has been called, change the snapshot only through it.
   rules::Account& player();
-  // Rechecks the quests, as the client does after every action, and puts the player back into its record.
+  // Rechecks the quests, as the client does after every action, puts the player back into its record, and publishes
+  // the combat power that it now has.
   void Finish();
   // What the rules of the requests read beside the account.
   rules::Asking asking();

@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "foundation/tables/data_tables.h"
+#include "server/accounts/directory.h"
 #include "server/accounts/profiles.h"
 #include "server/boot_files.h"
 #include "server/guild/season.h"
@@ -36,6 +37,8 @@ Server::Server(Options options)
       game_port_(Listen(options.game_port, Service::Game)),
       chat_port_(Listen(options.chat_port, Service::Chat)) {
   IndexProfiles(store);
+  if (store.NextNumber("recount of reported powers") == 1) RecountReportedPowers(store, Now());
+  IndexNames(store);
   AddAllHandlers(router);
   PublishArchive(content, options.archive_directory);
   Announce(conditions);

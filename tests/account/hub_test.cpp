@@ -8,6 +8,7 @@
 #include "foundation/tables/game_const.h"
 #include "openers/hud.h"
 #include "openers/social.h"
+#include "platform/services.h"
 #include "scripted_game.h"
 
 namespace {
@@ -204,6 +205,15 @@ TEST_F(OwnRequests, ARefusalOpensNoNotice) {
   hub.SendResearch(eResearchSystemType::RST_GuildResearch);
   Refuse<ReqGetResearch>();
   EXPECT_THAT(refusals, IsEmpty());
+}
+
+// The ping carries the device's wall clock in its own time zone, as the server hands it back.
+TEST_F(OwnRequests, APingCarriesTheDevicesLocalTime) {
+  Enter();
+  platform::Services::Current().device.utc_offset = TimeSpan::FromHours(9);
+  Network_Example_Script::Send_Ping();
+  const ReqPing ping = Answer<ReqPing>();
+  EXPECT_NEAR((DateTime(ping.tick) - Clock::UtcNow()).TotalHours(), 9, 0.1);
 }
 
 TEST_F(ServerClock, ALostDayRequestDoesNotHoldUpTheNextDay) {

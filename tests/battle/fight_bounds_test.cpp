@@ -9,12 +9,14 @@
 #include "drive/modes.h"
 #include "foundation/tables/game_const.h"
 #include "rules/arena.h"
+#include "server/accounts/profiles.h"
 #include "server/play/guilds.h"
 #include "server/play/run_checks.h"
 #include "server/server.h"
 #include "stats/core/arena_opponents.h"
 #include "stats/core/combat_power.h"
 #include "stats/core/opponent_finals.h"
+#include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
 
 namespace {
@@ -49,6 +51,9 @@ TEST_P(FightBounds, AnHonestGuildBossFightIsBelievedAndItsBoundStaysNearIt) {
             << Ratio(bound, honest) << "\n";
   EXPECT_LT(honest, bound);
   EXPECT_LE(bound, honest * BigInteger(2));
+  // What the client reported with the record is what the server publishes, so that an honest record logs nothing.
+  EXPECT_EQ(server::FindProfile(game.server().store, game.store().AccId)->info.CombatPower,
+            New_Attribute_Script::instance().PLS_CombatPower.ToString());
 }
 
 // The whole fight of a seeded hero against an arena opponent that it beats is won no sooner than the server believes

@@ -1,15 +1,19 @@
 // Names, analytics and notifications.
 #include "account/dungeon_model.h"
+#include "account/shop/shop_model.h"
 #include "boot/boot_game.h"
 #include "boot/popups/nickname_checker.h"
 #include "boot/services/sdk_events.h"
 #include "foundation/save_data.h"
+#include "rules/shop.h"
 #include "server/administration.h"
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 TEST(NickName, TheRules) {
   using enum NickNameChecker::ErroType;
@@ -27,18 +31,24 @@ TEST(NickName, TheRules) {
       {"Zoë7ㅏ", Wait},
       {"xadminx", AbuseName},
       {"xADMINx", Wait},
-      {"Ro\x01an", SpecialCharacter},    // a control
-      {"Ro\u0085an", SpecialCharacter},  // a control of the second block
-      {"Ro\u202Ean", SpecialCharacter},  // an override
-      {"Ro\u2067an", SpecialCharacter},  // an isolate
-      {"Ro\u200Fan", SpecialCharacter},  // a direction mark
-      {"Ro\u200Ban", SpecialCharacter},  // zero-width
-      {"Ro\u2060an", SpecialCharacter},  // a word joiner
-      {"Ro\u00ADan", SpecialCharacter},  // a soft hyphen
-      {"Ro\u2028an", SpecialCharacter},  // a line separator
-      {"Ro\u2029an", SpecialCharacter},  // a paragraph separator
-      {"Roe\u0301", SpecialCharacter},   // a mark that joins the letter before it
-      {"Ro\u1160an", SpecialCharacter},  // a filler that shows nothing
+      {"Ro\x01an", SpecialCharacter},      // a control
+      {"Ro\u0085an", SpecialCharacter},    // a control of the second block
+      {"Ro\u202Ean", SpecialCharacter},    // an override
+      {"Ro\u2067an", SpecialCharacter},    // an isolate
+      {"Ro\u200Fan", SpecialCharacter},    // a direction mark
+      {"Ro\u200Ban", SpecialCharacter},    // zero-width
+      {"Ro\u2060an", SpecialCharacter},    // a word joiner
+      {"Ro\u00ADan", SpecialCharacter},    // a soft hyphen
+      {"Ro\u2028an", SpecialCharacter},    // a line separator
+      {"Ro\u2029an", SpecialCharacter},    // a paragraph separator
+      {"Roe\u0301", SpecialCharacter},     // a mark that joins the letter before it
+      {"Ro\u1160an", SpecialCharacter},    // a filler that shows nothing
+      {"Rоwan", SpecialCharacter},         // a Cyrillic o among Latin letters
+      {"Rowan1٣", SpecialCharacter},       // digits of two systems
+      {"Rowan가나7", Wait},                // Korean with Latin letters and digits
+      {"\u05E9\u05BC\u05C1\u05B8", Wait},  // a Hebrew letter with its three points
+      {"\u05E9\u05BC\u05C1\u05B8\u05B0\u05B4\u05BB\u05B5\u05B6\u05B7\u05B9\u05BB", SpecialCharacter},  // and eleven
+      {"\u05E9\u05B4\u05B4", SpecialCharacter},  // one point twice
       {"Ro\xFF"
        "an",
        SpecialCharacter},  // not UTF-8 at all
@@ -94,6 +104,31 @@ TEST(Analytics, StagesAndDungeonsAreSampled) {
   EXPECT_THAT(dungeon(eKlvModeType::KMT_VovMineDungeon, 10), IsEmpty());
   EXPECT_THAT(dungeon(eKlvModeType::KMT_PetDungeon, 10), ElementsAre("Klv_Pet_Dungeon_Clear_010"));
   EXPECT_THAT(dungeon(eKlvModeType::KMT_PetDungeon, 60), IsEmpty());
+}
+
+// The advert-removal package, once bought, is told to the attribution service by its own token.
+TEST(Analytics, TheAdvertRemovalPackageBoughtIsAttributed) {
+  BootGame game({.account = "mid"});
+  drive::Enter(game);
+  server::EditAccount(game.server(), game.store().AccId, [&](rules::Account& account) {
+    game.store().Add_Currency(eItemType::IT_FreeCoin, 1000);
+    account = game.store().Clone();
+  });
+  const auto attributed = [&] {
+    std::vector<std::string> tokens;
+    for (const auto& event : game.services().analytics.events()) {
+      if (event.service == platform::AnalyticsService::Attribution) tokens.push_back(event.name);
+    }
+    return tokens;
+  };
+  ASSERT_THAT(attributed(), Not(Contains("ad_removal")));
+  bool bought = false;
+  const cShopGoods* package = rules::GoodsRow(DataTables::instance(), rules::kAdvertRemovalGoods);
+  ASSERT_TRUE(package);
+  ShopDataModel::instance().BuyQuietly(*package, [&](bool done) { bought = done; });
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(bought);
+  EXPECT_THAT(attributed(), Contains("ad_removal"));
 }
 
 TEST(Notifications, TheyAreScheduledOnLeavingEvenAfterARestartOfTheBoot) {

@@ -113,6 +113,34 @@ TEST(Packer, GapsThatWouldStopABattleAreReported) {
   }
 }
 
+TEST(Packer, AQuestOrAchievementThatNoAccountCanFinishIsNamed) {
+  const Content content = Import({
+      {"tables/MainStage.csv", "StageNumber,FailBackStage\n1,1\n2,1\n3,2\n"},
+      {"tables/PetBase.csv", "ItemType,PetGradeLevel\nIT_Pet_Normal_1,0\nIT_Pet_Normal_1,1\nIT_Pet_Normal_1,2\n"},
+      {"tables/SkillsLevelUp.csv", "SkillNumberIDX,SkillLevel\nSN_Luna_Slash,0\nSN_Luna_Slash,1\n"},
+      {"tables/QuestBase.csv",
+       "QuestIDX,UserActionType,PurposeCount,RepeatCount,KlvModeType,SkillNumberIDX\n"
+       "7,UAT_StageClear,3,1,KMT_MainMode,SN_None\n8,UAT_StageClear,4,1,KMT_MainMode,SN_None\n"
+       "9,UAT_SkillGradeLevelAchieve,3,1,KMT_None,SN_Luna_Slash\n10,UAT_SummonCount,5000,5000,KMT_None,SN_None\n"},
+      {"tables/AchievementBase.csv",
+       "AchievementIDX,AchievementGroupIDX,AchievementStep,RecordDataUseType,PurposeCount\n"
+       "101,1,1,RDT_PetGradeUpCount_Total,2\n102,1,2,RDT_PetGradeUpCount_Total,3\n"
+       "201,2,1,RDT_Arena_MaxPlayCount,100000\n"},
+  });
+  std::vector<std::string> unreachable;
+  for (const std::string& problem : content.problems) {
+    if (problem.find("asks for") != std::string::npos) unreachable.push_back(problem);
+  }
+  EXPECT_THAT(unreachable,
+              testing::UnorderedElementsAre(
+                  "tables/QuestBase.csv:3: column PurposeCount: QuestBase 8 asks for 4, past the last stage of "
+                  "KMT_MainMode (3)",
+                  "tables/QuestBase.csv:4: column PurposeCount: QuestBase 9 asks for 3, past the top grade of "
+                  "SN_Luna_Slash (2)",
+                  "tables/AchievementBase.csv:3: column PurposeCount: AchievementBase 102 asks for 3, past every pet "
+                  "grade (2)"));
+}
+
 TEST(Packer, AnAttackWithoutATimelineOrItsHitsIsReported) {
   const std::string hero =
       "<timelines id=\"Hero\"><attack type=\"ATK_SKILL_401\" length=\"1\"><hit at=\"0.5\"/>"

@@ -260,9 +260,12 @@ TEST_F(Achievements, StepZeroMeansNotStartedAndEachClaimTakesOneStep) {
   EXPECT_FALSE(ClaimAchievements(tables, account, std::vector{1}));
 }
 
+// The guild's missions are daily ones too: the server renews them at the same moment.
 TEST_F(Calendar, ANewDayRenewsDailiesAndRoulettesAndOpensEachGuideQuestOnce) {
   const auto daily = Quest({.QuestGroupType = QGT_DailyQuest, .RepeatCount = 10}, 10);
   daily->State = QST_Questcomplete;
+  const auto mission = Quest({.QuestGroupType = QGT_GuildQuest, .RepeatCount = 3}, 3);
+  mission->State = QST_Questcomplete;
   const auto held_guide = Quest({.QuestGroupType = QGT_GuideQuest, .RepeatCount = 9}, 4);
   AddRow(tables.Quest_DataTable.QuestBase,
          {.QuestIDX = 7, .QuestGroupType = QGT_GuideQuest, .UserActionType = UAT_DailyLoginCount, .RepeatCount = 9});
@@ -273,8 +276,8 @@ TEST_F(Calendar, ANewDayRenewsDailiesAndRoulettesAndOpensEachGuideQuestOnce) {
   account.sAttendanceCount = 6;
 
   ResetDay(tables, account, now);
-  EXPECT_THAT(account.sQuestData->QuestInfo,
-              ElementsAre(Stands(0, QST_ActiveQuest), Stands(4, QST_ActiveQuest), Stands(1, QST_ActiveQuest)));
+  EXPECT_THAT(account.sQuestData->QuestInfo, ElementsAre(Stands(0, QST_ActiveQuest), Stands(0, QST_ActiveQuest),
+                                                         Stands(4, QST_ActiveQuest), Stands(1, QST_ActiveQuest)));
   for (const int diamonds : {99, 100}) {
     account.Finance_Client[eItemType::IT_Dia] = diamonds;
     EXPECT_EQ(AvailableDraw(tables, account, *roulette, now) != nullptr, diamonds == 100);

@@ -84,6 +84,34 @@ TEST_F(Stages, PlayNeverStepsPastALastStageThatIsItsOwnFallBack) {
   }
 }
 
+// The first clear of the table's last stage counts as any first clear does, while breaking through too: the best, its
+// record and the first-clear quests. A repeat stage is then farmed, another kind falls back.
+TEST_F(Stages, TheLastStageFirstClearedIsKeptWhateverItsKind) {
+  using enum eMainStageType;
+  const auto first_clears =
+      Quest({.UserActionType = eUserActionType::UAT_MainStage_FirstClearStage, .RepeatCount = 99});
+  for (const auto& [kind, next] : {std::pair{MST_NomalRepeatStage, 300}, std::pair{MST_NomalStage, 290}}) {
+    SCOPED_TRACE(EnumName(kind));
+    std::vector<cMainStage> stages(tables.MainStage_DataTable.MainStage.begin(),
+                                   tables.MainStage_DataTable.MainStage.end());
+    stages.back().MainStageType = kind;
+    tables.MainStage_DataTable.MainStage.Assign(stages);
+    account = {};
+    *account.MainStageData = {.IsBreakThrough = true, .MaxClearId = 299};
+    first_clears->Count = 0;
+    account.sQuestData->QuestInfo = {first_clears};
+    StartRun(account, KMT_MainMode, 300);
+    const MainStageOutcome outcome = FinishMainStage(tables, account, true);
+    EXPECT_TRUE(outcome.first_clear);
+    EXPECT_EQ(outcome.break_through, false);
+    EXPECT_EQ(account.MainStageData->MaxClearId, 300);
+    EXPECT_EQ(RecordCount(account, eRecordDataType::RDT_MainStage_MaxClearStage), 300);
+    EXPECT_EQ(first_clears->Count, 1);
+    EXPECT_EQ(account.NowDungeonID, next);
+    EXPECT_EQ(account.MainStageData->LastPlayId, next);
+  }
+}
+
 TEST_F(Stages, ReplayingALowerDungeonStageKeepsTheBest) {
   const auto dungeon = Add(account.sDungeonData, {.ModeType = KMT_PetDungeon});
   for (const int stage : {7, 3}) {

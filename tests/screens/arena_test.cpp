@@ -317,7 +317,8 @@ TEST(ArenaBattle, AWonAndALostFightFromTheMenuAndTheirRewards) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
-// A start that the server refuses counts no play and keeps the ticket, on both sides.
+// A start that the server refuses counts no play and keeps the ticket, on both sides, and says nothing: the offers
+// stay as they were.
 TEST(ArenaBattle, ARefusedStartCountsNoPlay) {
   AtTheOpponents start;
   drive::Driver& game = start.game;
@@ -329,6 +330,8 @@ TEST(ArenaBattle, ARefusedStartCountsNoPlay) {
   EXPECT_EQ(Server_Data_Info_Script::instance().RDT_Check(eRecordDataType::RDT_Arena_MaxPlayCount), plays);
   EXPECT_EQ(Tickets(), start.tickets);
   EXPECT_FALSE(game.Find("ARENA_RESULT_UI_Panel"));
+  EXPECT_FALSE(game.Find("Notice_Popup_UI"));
+  EXPECT_TRUE(game.Find("ARENA_OPPONENT_SELECTION_UI_Panel"));
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 

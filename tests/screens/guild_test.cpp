@@ -731,6 +731,36 @@ TEST(Guild, SaysWhenEachMemberWasLastSeen) {
   }
 }
 
+// What another member wrote is drawn without what could turn, break or hide the text around it, even as an older
+// server kept it.
+TEST(Guild, DrawsWhatMembersWroteClean) {
+  using namespace std::string_literals;
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  const std::string written = "Raid\u202E at\x1B[2J\n nine\0\u2066!\u2069\u200B\uFEFF 👨\u200D👩"s;
+  const std::string clean = "Raid at[2J nine! 👨\u200D👩";
+  server::StoredGuild& guild = *game.server().store.Edit<server::StoredGuild>(Model().info->GuildId);
+  guild.info.Notice = guild.info.Introduce = written;
+  GuildMember other = *guild.members.front();
+  other.AccId += 1000;
+  other.NickName = "Wren";
+  other.MemberGrade = eGuildMemberRankType::GMRT_R3;
+  other.MemberComment = written;
+  guild.members.push_back(std::make_shared<GuildMember>(other));
+  game.server().store.Commit();
+  Model().SendMyGuildData(false);
+  drive::AwaitReplies(game);
+  game.Step();
+  EXPECT_EQ(game.TextOf("guildPage/guildNotice"), clean);
+  EXPECT_EQ(game.TextOf("guildPage/guildIntroduce"), clean);
+  std::vector<std::string> comments;
+  for (const Text* text : game.Get("guildPage/scroll").GetAllBelow<Text>()) {
+    if (text->node()->name() == "comment" && text->node()->active_in_hierarchy()) comments.push_back(text->text());
+  }
+  EXPECT_EQ(comments, std::vector<std::string>{clean});
+}
+
 TEST(Guild, KeepsAMembersOwnWord) {
   GuildScreens game;
   game.Found("Lanterns");

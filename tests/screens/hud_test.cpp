@@ -185,9 +185,15 @@ TEST(Hud, TheGrowthPanelsEyeHidesItsMenuAndShowsItAgain) {
   game.Tap("Hide_Upgrade_Button");
   game.Step();
   EXPECT_TRUE(game.Shows("Growth_Menu"));
+  game.Tap("Hide_Upgrade_Button");
+  game.Step();
   game.Tap("Upgrade_Close_Button_OJ");
   game.Step();
   EXPECT_FALSE(game.Shows("Hide_Upgrade_Button"));
+  // The panel opened again shows its menu, though it was hidden when the panel closed.
+  game.Tap("Open_button_OJ");
+  game.Wait(1);
+  EXPECT_TRUE(game.Shows("Growth_Menu"));
 }
 
 // The framing button starts the camera again from the stage's own view, as far behind the hero as it may trail, and
@@ -314,6 +320,16 @@ TEST(Hud, LaysItselfOutForEveryMode) {
     game.Until("Break_Button");
     game.ClosePopups();
   }
+}
+
+TEST(Hud, TheGuildBossShowsNoDamagePerSecondBeforeItsFirstSecond) {
+  Played game("late");
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  drive::StartMode(game, KMT_GuildBossDungeon, 1);
+  game.Until("GuildDungeon_DPS_Text");
+  EXPECT_EQ(game.TextOf("GuildDungeon_DPS_Text"), "");
+  game.Until([&] { return !game.TextOf("GuildDungeon_DPS_Text").empty(); }, 3, "the first figure");
+  EXPECT_TRUE(game.TextOf("GuildDungeon_DPS_Text").starts_with("DPS ")) << game.TextOf("GuildDungeon_DPS_Text");
 }
 
 TEST(Hud, AnAndroidRunClimbsStepsThatTheServerAccepts) {

@@ -414,6 +414,35 @@ TEST(ScenePopups, TheChaptersBannerGivesWayToAPopup) {
   EXPECT_FALSE(game.Find("Contents/Chapter_Text")) << "the banner's own text";
 }
 
+// Hidden under a popup or the menu, a banner keeps its time: it is back when they go, and leaves at 2.5 s as ever, the
+// dungeon button's pointer with it.
+TEST(ScenePopups, TheBannersKeepTheirTimeUnderAPopupOrTheMenu) {
+  Playing game("mid");
+  game.Wait(3);  // for the chapter's own banner to go
+  openers::Hud.Chapter_Open_Popup_Init(2);
+  game.Wait(1.2);
+  openers::Rewards.ShowReward(ManyRewards(1));
+  game.Wait(0.2);
+  ASSERT_FALSE(game.Find("Contents/Chapter_Text"));
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Find("Contents/Chapter_Text"));
+  game.Wait(0.9);
+  EXPECT_FALSE(game.Find("CHAPTER_OPEN_UI_Panel"));
+
+  openers::Hud.Dungeon_Open_Popup_Init(KMT_VovMineDungeon);
+  game.Wait(0.5);
+  game.Tap("Menu_Button");
+  game.Wait(0.2);
+  ASSERT_FALSE(game.Find("Dungeon_Name"));
+  game.Tap("Close_Menu_Button");
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Find("Dungeon_Name"));
+  EXPECT_TRUE(game.Find("Dungeon_Open_OJ"));
+  game.Wait(1.6);
+  EXPECT_FALSE(game.Find("DUNGEON_OPEN_UI_Panel"));
+  EXPECT_FALSE(game.Find("Dungeon_Open_OJ"));
+}
 // More boosts than the popup has lines fill the lines and stop there.
 TEST(HotTime, ShowsAsManyBoostsAsItHasLines) {
   Playing game("mid");

@@ -554,3 +554,61 @@ TEST(Roulette, AnAdvertDrawWithoutAnAdvertWaitsAMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+// Skill and pet grade-ups alone, tapped on their screens, make the first steps of their achievements claimable, and
+// the quest panel pays them on both sides.
+TEST(QuestPanel, GradeUpsOnTheirScreensOpenTheirAchievements) {
+  Questing game("mid");
+  game.Edit([](rules::Account& account) {
+    RewardData plenty;
+    for (const cSkillsLevelUp& row : Tables().SkillLevelUp_DataTable.SkillsLevelUp) {
+      for (const eItemType item : {row.SkillBooklItem, row.MaterialItem1, row.MaterialItem2}) {
+        if (item != eItemType::IT_None) plenty.ItemRewards.push_back({item, 1'000});
+      }
+    }
+    for (const cPetBase& row : Tables().Pet_DataTable.PetBase)
+      plenty.ItemRewards.push_back({row.ConsumItemType, 1'000});
+    rules::CreditReward(Tables(), account, plenty);
+  });
+  struct Ladder {
+    int group;
+    const char* screen;
+    eRecordDataType record;
+  };
+  const Ladder ladders[] = {{9, "Skill_Button", eRecordDataType::RDT_ActiveSkillGradeCount_Total},
+                            {11, "Pet_Button", eRecordDataType::RDT_PetGradeUpCount_Total}};
+  for (const Ladder& ladder : ladders) {
+    SCOPED_TRACE(ladder.group);
+    const cAchievementBase& first = *rules::AchievementRow(Tables(), ladder.group, 1);
+    ASSERT_EQ(first.RecordDataUseType, ladder.record);
+    ASSERT_EQ(rules::AchievementStep(Store(), ladder.group), 0);
+    ASSERT_LT(rules::RecordCount(Store(), ladder.record), first.PurposeCount);
+    game.Run(Format("tap {0}\nwait 0.5", ladder.screen));
+    for (int tap = 0; tap < first.PurposeCount; ++tap) {
+      game.Tap("upgradeButton");
+      drive::AwaitReplies(game);
+      game.Wait(0.3);
+    }
+    EXPECT_EQ(rules::RecordCount(Store(), ladder.record), first.PurposeCount);
+    game.Run("back\nwait 0.3");
+    const Node* row = game.RowOnTab(2, ladder.group);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->Find("Reward_Button")->active()) << "claimable";
+    // The row's button, counted among the claim buttons shown above it.
+    int above = 0;
+    for (const Node* other : game.Get("List_Transform").children()) {
+      if (other == row) break;
+      const Node* button = other->active() ? other->Find("Reward_Button") : nullptr;
+      above += button && button->active_in_hierarchy();
+    }
+    const std::string claim = Format("List_Transform/Reward_Button[{0}]", above);
+    game.Claim(claim);
+    EXPECT_EQ(rules::AchievementStep(Store(), ladder.group), 1);
+    game.Run("back\nwait 0.3");
+  }
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>{});
+}
+
+}  // namespace

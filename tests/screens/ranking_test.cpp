@@ -15,6 +15,7 @@
 #include "server/accounts/profiles.h"
 #include "server/administration.h"
 #include "server/server.h"
+#include "stats/core/combat_power.h"
 #include "stats/hero.h"
 
 namespace {
@@ -96,20 +97,23 @@ TEST(Ranking, ThePodiumsFiguresEachWearALookOfTheirOwn) {
   }
 }
 
-// What others see of the hero's power follows what the hero reports with each run, as the HUD shows it, and not only
-// what the server's own sum of the records makes of it.
-TEST(Ranking, ShowsThePowerThatTheHeroReportedWithItsLastRun) {
+// What others see of the hero's power is the server's own figure, worked out from its records of the account, and not
+// what the client reports with a run: where the two disagree, the ranking shows the server's.
+TEST(Ranking, ShowsThePowerThatTheServerWorksOutAndNotTheOneReported) {
   drive::Driver game({.account = "late"});
   drive::Enter(game);
   const uint64_t id = Server_Data_Info_Script::instance().AccId;
-  const BigInteger& power = New_Attribute_Script::instance().PLS_CombatPower;
-  // The server's own sum leaves the stat growth out, and what it last published is stale.
+  const BigInteger& reported = New_Attribute_Script::instance().PLS_CombatPower;
+  // The server's records lose the stat growth that the client still has, and what it last published is stale.
   server::EditAccount(game.server(), id, [](rules::Account& player) { player.sStatGrowthData.clear(); });
   game.server().store.Edit<server::Profile>(id)->info.CombatPower = "1";
   const int clears = game.server().RequestCount(PacketId::DungeonClear);
   game.Until([&] { return game.server().RequestCount(PacketId::DungeonClear) > clears; }, 120, "a stage's clear");
-  EXPECT_EQ(server::FindProfile(game.server().store, id)->info.CombatPower, power.ToString());
-  EXPECT_EQ(server::FindProfile(game.server().store, id)->StageRow(1).CombatPower, power.ToString());
+  const rules::Account kept(*server::ReadSnapshot(game.server(), id));
+  const std::string counted = stats::CombatPowerOf({DataTables::instance(), kept, game.server().Now()}).ToString();
+  EXPECT_NE(counted, reported.ToString());
+  EXPECT_EQ(server::FindProfile(game.server().store, id)->info.CombatPower, counted);
+  EXPECT_EQ(server::FindProfile(game.server().store, id)->StageRow(1).CombatPower, counted);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST(RelicScreen, TheAntiquityTabIsMarkedFromItsStageOn) {
 }
 
 // A held button makes one attempt after another, each once the previous one is answered: the first at 0.3 s, the
-// next 0.2 s of held time after the last one's reply.
+// next 0.2 s of held time after the last one's reply. Let go before the first, it makes one as a tap does.
 TEST(RelicScreen, AHoldRepeatsAttemptsThatWaitForTheirReplies) {
   Relics game;
   game.Edit(10, 40);
@@ -118,6 +118,7 @@ TEST(RelicScreen, AHoldRepeatsAttemptsThatWaitForTheirReplies) {
     game.Wait(0.3);
     return copies - game.Copies();
   };
+  for (const double early : {0.05, 0.2}) EXPECT_EQ(attempts_of_a_hold(early), 1) << early;
   EXPECT_EQ(attempts_of_a_hold(0.7), 2);
   const int64_t attempts = attempts_of_a_hold(1.5);
   EXPECT_GE(attempts, 3);

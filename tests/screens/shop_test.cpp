@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "account/ask.h"
 #include "account/data_model_manager.h"
 #include "account/hooks.h"
 #include "account/item_model.h"
@@ -20,6 +21,7 @@
 #include "rules/lookup.h"
 #include "rules/record_search.h"
 #include "rules/shop.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "screens/shop/ad_buffs.h"
 #include "screens/shop/game_pass.h"
 #include "screens/shop/monthly_shop.h"
@@ -27,6 +29,7 @@
 #include "screens/shop/offers.h"
 #include "screens/shop/package_cells.h"
 #include "screens/shop/shop_popup.h"
+#include "screens/widgets/item_scrolls.h"
 #include "screens/widgets/purchase_popups.h"
 #include "screens/widgets/shop_goods.h"
 #include "server/administration.h"
@@ -508,6 +511,73 @@ TEST(GamePass, FreeRewardsAreClaimedAtOnceAndPassRewardsOnceThePassIsBought) {
   game.Settle();
   EXPECT_TRUE(pass.clearList.empty());
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// A reward icon of a shop, pass or guild row says, when tapped, what it is: the item explanation for an item with
+// places to get it, and otherwise a toast of its name and explanation; guild medals, which are no item, by their name.
+TEST(RewardIcons, AnIconOfAShopPassOrGuildRowSaysWhatItIs) {
+  Shopping game;
+  const auto name_of = [](eItemType item) {
+    return Localize::Format("Item", ItemDataModel::ItemTable(item)->ItemName);
+  };
+  const auto tap = [&](const std::string& root, const std::function<bool(const Node&)>& wanted) {
+    for (const Node* node : game.Get(root).Subtree()) {
+      if (!node->active_in_hierarchy() || !wanted(*node)) continue;
+      const std::optional<Vec2> point = drive::Driver::PointOn(*node);
+      ASSERT_TRUE(point) << node->Path() << " takes no taps";
+      game.PressAt(*point, 0);
+      game.Wait(0.2);
+      return;
+    }
+    FAIL() << "no such icon under " << root;
+  };
+  const auto toast = [&] { return game.Find("contentText") ? game.TextOf("contentText") : std::string(); };
+  const auto close_all = [&] {
+    game.Wait(3);
+    PopupUIManager::CloseForcePopup();
+    UI_POPUPMANAGER_Script::Instance()->All_Close();
+    game.Wait(0.4);
+  };
+  const auto shop_tile = [](eItemType item) {
+    return [item](const Node& node) {
+      const ScrollItemSlot* slot = node.Get<ScrollItemSlot>();
+      return slot && slot->data.itemType == item;
+    };
+  };
+
+  // The monthly blessings' boost has nowhere to be had: a toast names it and says what it does.
+  game.Run("tap Shop_Button\nwait 0.6");
+  game.Tap("button[2]");  // the monthly tab
+  game.Wait(0.4);
+  const cItem& boost = *ItemDataModel::ItemTable(IT_GoodsBuff_Gold);
+  tap("Shop_Popup_UI", shop_tile(IT_GoodsBuff_Gold));
+  EXPECT_EQ(toast(), name_of(IT_GoodsBuff_Gold) + "\n" + Localize::Format("Explain", boost.ItemExplain));
+  // Diamonds have places to get them: the explanation opens.
+  tap("Shop_Popup_UI", shop_tile(IT_Dia));
+  EXPECT_EQ(game.TextOf("Item_Name"), name_of(IT_Dia));
+  close_all();
+
+  // A pass reward not yet due names itself instead of claiming nothing.
+  game.Tap("Pass_Button");
+  game.Settle();
+  const int claims = account::AskedCount(PacketId::GetQuestReward);
+  tap("PASS_UI_Panel", [](const Node& node) { return node.name() == "infoButton"; });
+  EXPECT_TRUE(game.Find("Item_Name") || !toast().empty()) << "the reward says what it is";
+  EXPECT_EQ(account::AskedCount(PacketId::GetQuestReward), claims);
+  close_all();
+
+  // A guild mission's medals and coins.
+  game.Run("guild\nwait 1\ntap guildUI\nwait 1\nback\nwait 0.5\ntap pageTab[4]\nwait 1");
+  const auto guild_reward = [](eItemType item) {
+    return [item](const Node& node) {
+      const RewardSlot* slot = node.Get<RewardSlot>();
+      return slot && slot->data.item == item;
+    };
+  };
+  tap("Guild_Popup_UI", guild_reward(IT_None));
+  EXPECT_EQ(toast(), Localize::Format("UI", ui_text::kMedalText));
+  tap("Guild_Popup_UI", guild_reward(IT_GuildCoin));
+  EXPECT_EQ(game.TextOf("Item_Name"), name_of(IT_GuildCoin));
 }
 
 // The pass page shows, of the two items it names, only those that are costumes.

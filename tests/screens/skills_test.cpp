@@ -20,7 +20,38 @@ struct Skills : testing::Test {
   }
   void ExpectAgreement() { EXPECT_EQ(drive::AccountDifferences(driver), std::vector<std::string>{}); }
 
+  // Opens the popup on its second active skill, which the account owns, and gives the cost of its next grade.
+  const cSkillsLevelUp* OpenOnSecondSkill() {
+    shown = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+    if (!shown) return nullptr;
+    driver.Tap("SkillSlot[1]");
+    chosen = shown->curSlot->data.skillIdx;
+    return rules::NextGradeCost(DataTables::instance(), Store(), chosen);
+  }
+
+  // The account forgets its last passive skill, which stays open to it, and the popup shows it chosen.
+  SkillUIManager* ForgetAndChooseAnOpenSkill() {
+    if (Store().sSkillData.empty()) return nullptr;
+    const std::optional<eSkillNumberIDX> open = Store().sSkillData.back()->SkillIdx;
+    EXPECT_GT(static_cast<int>(*open), rules::kLastActiveSkill);
+    server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+      std::erase_if(account.sSkillData, [&](const auto& skill) { return skill->SkillIdx == *open; });
+    });
+    drive::Reenter(driver);
+    auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+    popup->ChangePanel(1);
+    for (int i = 0; i < 40 && popup->curSlot->data.skillIdx != *open; ++i) {
+      driver.Tap("SkillSlot[" + std::to_string(i) + "]");
+    }
+    EXPECT_EQ(popup->curSlot->data.skillIdx, *open);
+    EXPECT_FALSE(popup->curSlot->data.isOwned);
+    EXPECT_FALSE(popup->curSlot->data.isLocked);
+    return popup;
+  }
+
   drive::Driver driver{{.account = "mid"}};
+  SkillUIManager* shown = nullptr;
+  eSkillNumberIDX chosen{};
 };
 
 TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
@@ -34,6 +65,14 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
   const auto owned = Store().FindSkill(skill);
   ASSERT_TRUE(owned);
   ASSERT_TRUE(rules::CanRaiseSkill(DataTables::instance(), Store(), skill));
+  // Each cost names what it spends under its icon, the skill's cards too.
+  const cSkillsLevelUp* cost = rules::NextGradeCost(DataTables::instance(), Store(), skill);
+  ASSERT_TRUE(cost);
+  const auto name_of = [](eItemType item) {
+    return Localize::Format("Item", DataTables::instance().Item_DataTable.Item.Find(&cItem::ItemType, item)->ItemName);
+  };
+  EXPECT_EQ(driver.TextOf("slotList[0]/Reward_Name"), name_of(cost->MaterialItem1));
+  EXPECT_EQ(driver.TextOf("slotList[2]/Reward_Name"), name_of(cost->SkillBooklItem));
   const int grade = owned->Grade;
   driver.Tap("upgradeButton");
   driver.Tap("upgradeButton");
@@ -41,6 +80,31 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
   drive::AwaitReplies(driver);
   EXPECT_EQ(Store().FindSkill(skill)->Grade, grade + 2);
   ExpectAgreement();
+}
+
+// A refused grade-up is put back before its notice opens: the panel behind the notice reads the grade and the costs
+// that it read before, and the items are the account's again.
+TEST_F(Skills, ARefusedGradeUpIsPutBackBehindItsNotice) {
+  const cSkillsLevelUp* cost = OpenOnSecondSkill();
+  ASSERT_TRUE(cost);
+  const int grade = Store().FindSkill(chosen)->Grade;
+  const int64_t books = rules::ItemAmount(Store(), cost->SkillBooklItem);
+  const std::string grade_text = driver.TextOf("levelText");
+  const std::vector<std::string> cost_texts = {driver.TextOf("slotList[0]/Reward_Amount"),
+                                               driver.TextOf("slotList[1]/Reward_Amount")};
+  ASSERT_NE(cost_texts[0], "");
+
+  driver.Run("fault refuse SkillGradeUp");
+  driver.Tap("upgradeButton");
+  EXPECT_NE(driver.TextOf("levelText"), grade_text) << "applied at once";
+  drive::AwaitReplies(driver);
+  driver.Wait(0.2);
+  ASSERT_TRUE(driver.Find("Notice_Popup_UI"));
+  EXPECT_EQ(Store().FindSkill(chosen)->Grade, grade);
+  EXPECT_EQ(rules::ItemAmount(Store(), cost->SkillBooklItem), books);
+  EXPECT_EQ(driver.TextOf("levelText"), grade_text);
+  EXPECT_EQ(cost_texts, (std::vector<std::string>{driver.TextOf("slotList[0]/Reward_Amount"),
+                                                  driver.TextOf("slotList[1]/Reward_Amount")}));
 }
 
 // A skill that the hero's level has not yet opened says, when its locked button is tapped, which level opens it.
@@ -60,11 +124,7 @@ TEST_F(Skills, ALockedSkillSaysWhatOpensIt) {
 // Short of its cards, the grade-up shows as not ready, as the other growth buttons do, and a tap says so and
 // changes nothing.
 TEST_F(Skills, AGradeUpShortOfItsCardsShowsAsNotReady) {
-  auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
-  ASSERT_TRUE(popup);
-  driver.Tap("SkillSlot[1]");
-  const eSkillNumberIDX skill = popup->curSlot->data.skillIdx;
-  const cSkillsLevelUp* cost = rules::NextGradeCost(DataTables::instance(), Store(), skill);
+  const cSkillsLevelUp* cost = OpenOnSecondSkill();
   ASSERT_TRUE(cost);
   ASSERT_GT(cost->SkillBooklItemCost, 2);
   EXPECT_TRUE(driver.Find("upgradeButton"));
@@ -73,40 +133,23 @@ TEST_F(Skills, AGradeUpShortOfItsCardsShowsAsNotReady) {
     rules::HeldRecord(account, cost->SkillBooklItem)->Amount = cost->SkillBooklItemCost - 2;
   });
   drive::Reenter(driver);
-  popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  shown = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
   driver.Tap("SkillSlot[1]");
-  ASSERT_EQ(popup->curSlot->data.skillIdx, skill);
-  const int grade = Store().FindSkill(skill)->Grade;
+  ASSERT_EQ(shown->curSlot->data.skillIdx, chosen);
+  const int grade = Store().FindSkill(chosen)->Grade;
   EXPECT_FALSE(driver.Find("upgradeButton"));
   driver.Tap("upgradeLackButton");
   driver.Wait(0.2);
   EXPECT_EQ(driver.TextOf("contentText"), Localize::Format("UI", 273));
-  EXPECT_EQ(Store().FindSkill(skill)->Grade, grade);
+  EXPECT_EQ(Store().FindSkill(chosen)->Grade, grade);
   drive::AwaitReplies(driver);
   ExpectAgreement();
 }
 
 TEST_F(Skills, AnOpenSkillIsLearntOnce) {
-  auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  SkillUIManager* popup = ForgetAndChooseAnOpenSkill();
   ASSERT_TRUE(popup);
-  // The account forgets its last passive skill, which stays open to it.
-  ASSERT_FALSE(Store().sSkillData.empty());
-  const std::optional<eSkillNumberIDX> open = Store().sSkillData.back()->SkillIdx;
-  ASSERT_GT(static_cast<int>(*open), rules::kLastActiveSkill);
-  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
-    std::erase_if(account.sSkillData, [&](const auto& skill) { return skill->SkillIdx == *open; });
-  });
-  drive::Reenter(driver);
-  popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
-  ASSERT_TRUE(popup);
-  popup->ChangePanel(1);
   const size_t before = Store().sSkillData.size();
-  for (int i = 0; i < 40 && popup->curSlot->data.skillIdx != *open; ++i) {
-    driver.Tap("SkillSlot[" + std::to_string(i) + "]");
-  }
-  ASSERT_EQ(popup->curSlot->data.skillIdx, *open);
-  ASSERT_FALSE(popup->curSlot->data.isOwned);
-  ASSERT_FALSE(popup->curSlot->data.isLocked);
   driver.Tap("acquireButton");
   EXPECT_FALSE(driver.Find("acquireButton"));
   EXPECT_TRUE(driver.Find("applideButton")) << "a passive skill is always on";
@@ -114,6 +157,21 @@ TEST_F(Skills, AnOpenSkillIsLearntOnce) {
   EXPECT_EQ(Store().sSkillData.size(), before + 1) << "an owned skill is not learnt again";
   drive::AwaitReplies(driver);
   ExpectAgreement();
+}
+
+// A refused learning leaves the skill unlearnt, and its learn button shown behind the notice.
+TEST_F(Skills, ARefusedLearningIsPutBackBehindItsNotice) {
+  SkillUIManager* popup = ForgetAndChooseAnOpenSkill();
+  ASSERT_TRUE(popup);
+  const eSkillNumberIDX skill = popup->curSlot->data.skillIdx;
+  driver.Run("fault refuse GetSkill");
+  driver.Tap("acquireButton");
+  EXPECT_TRUE(Store().FindSkill(skill)) << "learnt at once";
+  drive::AwaitReplies(driver);
+  driver.Wait(0.2);
+  ASSERT_TRUE(driver.Find("Notice_Popup_UI"));
+  EXPECT_FALSE(Store().FindSkill(skill));
+  EXPECT_TRUE(driver.Find("acquireButton"));
 }
 
 }  // namespace

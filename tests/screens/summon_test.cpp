@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/ask.h"
 #include "account/shorthand.h"
 #include "drive/session.h"
 #include "engine/widgets/button.h"
@@ -31,6 +32,14 @@ struct Summoning : drive::Driver {
     server::EditAccount(server(), Store().AccId, edit);
     drive::Reenter(*this);
     Wait(1);
+  }
+  // Opens the summons with diamonds to spare, and the weapon's summon record as `edit` leaves it.
+  void EditWeapon(const std::function<void(SummonSystemData&)>& edit) {
+    Edit([&](rules::Account& account) {
+      OpenSummons(account);
+      account.Finance_Client[IT_Dia] = 100'000;
+      edit(*rules::SummonRecord(account, SST_Weapon));
+    });
   }
   void OpenSummon() {
     PopupUIManager::CloseForcePopup();
@@ -107,11 +116,7 @@ TEST(Summons, TheLevelRisesOnceAReplyAndItsRewardIsClaimedOnce) {
   for (const char* account_kind : {"new", "mid"}) {
     SCOPED_TRACE(account_kind);
     Summoning game(account_kind);
-    game.Edit([](rules::Account& account) {
-      OpenSummons(account);
-      account.Finance_Client[IT_Dia] = 100'000;
-      rules::SummonRecord(account, SST_Weapon)->Exp = 95;
-    });
+    game.EditWeapon([](SummonSystemData& weapon) { weapon.Exp = 95; });
     game.OpenSummon();
     game.Summon("sendButton[1]");
     EXPECT_EQ(Summoning::Record(SST_Weapon).Level, 2);
@@ -132,29 +137,98 @@ TEST(Summons, TheLevelRisesOnceAReplyAndItsRewardIsClaimedOnce) {
   }
 }
 
-// The toggles still closed at the first summon level say, when tapped, at which level each opens.
-TEST(Summons, AClosedToggleSaysWhichSummonLevelOpensIt) {
+// A toggle's words answer as its box does: closed, either says at which level it opens; open, either switches it.
+TEST(Summons, AToggleAnswersOnItsWordsAsOnItsBox) {
   Summoning game("new");
-  game.Edit([](rules::Account& account) {
-    OpenSummons(account);
-    rules::SummonRecord(account, SST_Weapon)->Level = 1;
-    account.Finance_Client[IT_Dia] = 100'000;
-  });
+  game.EditWeapon([](SummonSystemData& weapon) { weapon.Level = 1; });
   game.OpenSummon();
   game.Summon("sendButton[0]");
   const struct {
-    const char* lock;
+    const char* toggle;
+    const char* check;
     int level;
-  } toggles[] = {{"autoDisableImage", GameConst::WEAPON_CONTINUOUS_SUMMON_FUNCTION_OPEN_LEVEL},
-                 {"skipDisableImage", GameConst::WEAPON_SUMMON_DIRECTING_SKIP_OPEN_LEVEL}};
-  for (const auto& [lock, level] : toggles) {
-    SCOPED_TRACE(lock);
+  } toggles[] = {{"autoButton", "autoCheckImage", GameConst::WEAPON_CONTINUOUS_SUMMON_FUNCTION_OPEN_LEVEL},
+                 {"skipButton", "skipCheckImage", GameConst::WEAPON_SUMMON_DIRECTING_SKIP_OPEN_LEVEL}};
+  const auto tap_words = [&](const std::string& toggle) {
+    for (const Node* child : game.Get(toggle).children()) {
+      if (child->Get<Text>()) return game.PressAt(child->rect()->ScreenBounds().Center(), 0);
+    }
+    FAIL() << toggle << " has no words";
+  };
+  for (const auto& [toggle, check, level] : toggles) {
+    SCOPED_TRACE(toggle);
     ASSERT_GT(level, 1);
-    game.Tap(lock);
+    tap_words(toggle);
     game.Wait(0.2);
     EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 51826, level));
-    EXPECT_FALSE(game.Find("autoCheckImage")) << "a closed toggle does not turn on";
+    EXPECT_FALSE(game.Find(check)) << "a closed toggle does not turn on";
     game.Wait(3);
+  }
+
+  game.Tap("closeButton");
+  game.Edit([](rules::Account& account) {
+    rules::SummonRecord(account, SST_Weapon)->Level = std::max(GameConst::WEAPON_CONTINUOUS_SUMMON_FUNCTION_OPEN_LEVEL,
+                                                               GameConst::WEAPON_SUMMON_DIRECTING_SKIP_OPEN_LEVEL);
+  });
+  game.OpenSummon();
+  game.Summon("sendButton[0]");
+  for (const auto& [toggle, check, level] : toggles) {
+    SCOPED_TRACE(toggle);
+    tap_words(toggle);
+    EXPECT_TRUE(game.Find(check));
+    tap_words(toggle);
+    EXPECT_FALSE(game.Find(check));
+  }
+}
+
+// The claim of the summon level follows the request's own rule on the popup's page and in the result box alike: it
+// looks ready only when a reward can be claimed, and a tap on it before then says what the next reward needs and
+// sends nothing.
+TEST(Summons, TheClaimLooksReadyOnlyWhenItCanBeClaimedAndOtherwiseSaysWhatItNeeds) {
+  for (const char* account_kind : {"new", "mid"}) {
+    SCOPED_TRACE(account_kind);
+    Summoning game(account_kind);
+    game.EditWeapon([](SummonSystemData& weapon) {
+      weapon.Level = weapon.LevelRewarded = 1;
+      weapon.Exp = 0;
+    });
+    const int need = rules::SummonNeedExp(Tables(), SST_Weapon, 1);
+    ASSERT_GT(need, 11);
+    const std::string wanted = Localize::Format("UI", 51827, need - 11, 2);
+    const int sent = account::AskedCount(PacketId::GetSummonLvReward);
+    const auto claim_says = [&](const std::string& where) {
+      game.Tap(where);
+      game.Wait(0.2);
+      EXPECT_EQ(game.TextOf("contentText"), wanted) << where;
+      game.Wait(3);
+    };
+
+    game.OpenSummon();
+    game.Summon("sendButton[0]");
+    game.Summon("summonButton[1]");
+    ASSERT_EQ(Summoning::Record(SST_Weapon).Exp, 11);
+    const Button& box_claim = *game.Get("SummonResult_Popup_UI/rewardButton").Get<Button>();
+    EXPECT_TRUE(box_claim.image()->grey()) << "nothing to claim at 11/" << need;
+    EXPECT_FALSE(game.Find("rewardEffect"));
+    claim_says("SummonResult_Popup_UI/rewardButton");
+    game.Tap("closeButton");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Get("slotUI/rewardButton").Get<Button>()->interactable());
+    claim_says("slotUI/rewardLock");
+    EXPECT_EQ(account::AskedCount(PacketId::GetSummonLvReward), sent);
+
+    // Once the level is reached, both claim it.
+    game.Edit([](rules::Account& account) { rules::SummonRecord(account, SST_Weapon)->Level = 3; });
+    game.OpenSummon();
+    EXPECT_TRUE(game.Get("slotUI/rewardButton").Get<Button>()->interactable());
+    EXPECT_FALSE(game.Find("slotUI/rewardLock"));
+    game.Summon("sendButton[0]");
+    EXPECT_FALSE(game.Get("SummonResult_Popup_UI/rewardButton").Get<Button>()->image()->grey());
+    game.Tap("SummonResult_Popup_UI/rewardButton");
+    drive::AwaitReplies(game);
+    game.Wait(1);
+    EXPECT_EQ(Summoning::Record(SST_Weapon).LevelRewarded, 2);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
 }
 

@@ -494,9 +494,69 @@ TEST_F(Handlers, NamesAndChatLinesCannotHideOrTurnText) {
       {"a\0b\a c\x1B[2Jd\r\ne"s, "ab c[2Jde"},
       {"\u202Eevil\u202C \u2066x\u2069\u200F\u2028y\u2029", "evil xy"},
       {"kept: 👨\u200D👩 e\u0301", "kept: 👨\u200D👩 e\u0301"},
+      {"z\u200Be\u200Cr\u2060o\uFEFF\u00AD\u3164", "zero"},  // what shows nothing
   };
   for (const auto& [sent, shown] : lines) EXPECT_EQ(relayed(sent), shown) << testing::PrintToString(sent);
   EXPECT_EQ(chat.Ask(ReqChatSend{kGlobal, ChatPlayerData{.message = "\u202E\n\a"}.Serialize()}).Error, FailedSendChat);
+}
+
+// A name that reads as one already taken is taken, however it is spelt: in conjoining jamo, in fullwidth or
+// mathematical letters, in another case or in another script's lookalike letters. Mixing scripts to look like
+// another name is refused outright.
+TEST_F(Handlers, NamesThatReadAsAnothersAreTaken) {
+  int logins = 0;
+  const auto named = [&](const std::string& name) {
+    TestConnection player(host);
+    player.Ask(ReqLogin{.Uid = "player" + std::to_string(++logins)});
+    return player.Ask(ReqMakeNickName{name}).Error;
+  };
+  ASSERT_EQ(named("가나다"), Success);
+  ASSERT_EQ(named("Cocoa"), Success);
+  const std::pair<const char*, ErrorCode> tries[] = {
+      {"\u1100\u1161\u1102\u1161\u1103\u1161", DuplicatedOrFatal},  // 가나다 in conjoining jamo
+      {"COCOA", DuplicatedOrFatal},
+      {"Ｃｏｃｏａ", DuplicatedOrFatal},                                          // fullwidth
+      {"\U0001D402\U0001D428\U0001D41C\U0001D428\U0001D41A", DuplicatedOrFatal},  // mathematical bold
+      {"Сосоа", DuplicatedOrFatal},                                               // wholly Cyrillic
+      {"Cоcoa", InvalidRequest},                                                  // a Cyrillic o among Latin letters
+      {"Cocoa1٣", InvalidRequest},                                                // digits of two systems
+      {"Cocoa가", Success},  // Korean and Latin together are a name
+  };
+  for (const auto& [name, answer] : tries) EXPECT_EQ(named(name), answer) << name;
+}
+
+// How the server keeps names: under their looks, and under their lower case by older servers.
+struct OlderName {
+  static constexpr char kKind[] = "nickname";
+  uint64_t account_id = 0;
+  FIELDS(account_id)
+};
+struct Look {
+  static constexpr char kKind[] = "name_look";
+  uint64_t account_id = 0;
+  FIELDS(account_id)
+};
+
+// The names that an older server kept by letter case only keep their holders and are compared by their looks.
+TEST_F(Handlers, NamesKeptByAnOlderServerAreComparedByTheirLooks) {
+  TestConnection older(host);
+  older.Ask(ReqLogin{.Uid = "older"});
+  ASSERT_EQ(older.Ask(ReqMakeNickName{"Cocoa"}).Error, Success);
+  Store& store = host.server->store;
+  ASSERT_TRUE(store.Read<Look>("cocoa"));
+  const uint64_t holder = store.Read<Look>("cocoa")->account_id;
+  store.Erase<Look>("cocoa");
+  store.EditOrCreate<OlderName>("cocoa").account_id = holder;
+  store.Commit();
+
+  host.Restart();
+  const Look* kept = host.server->store.Read<Look>("cocoa");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->account_id, holder);
+  EXPECT_FALSE(host.server->store.Read<OlderName>("cocoa"));
+  TestConnection newer(host);
+  newer.Ask(ReqLogin{.Uid = "newer"});
+  EXPECT_EQ(newer.Ask(ReqMakeNickName{"Сосоа"}).Error, DuplicatedOrFatal);
 }
 
 // One player's flood of lines reaches nobody beyond a few a second.

@@ -4,7 +4,12 @@
 
 #include "base/files.h"
 #include "base/random.h"
+#include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
+#include "protocol/messages/players.h"
+#include "protocol/packet.h"
+#include "rules/names.h"
+#include "server/accounts/names.h"
 #include "server/accounts/profiles.h"
 
 namespace server {
@@ -100,6 +105,63 @@ TEST(Rankings, AHundredThousandPlayersAreRankedByReadingOnlyTheTop) {
   EXPECT_GT(own, 0);
   // The page of 200 and the two players themselves; reading and sorting every profile would look up 100,000.
   EXPECT_LE(store.uses() - before, 210u);
+}
+
+// A ranking's rows hold what players chose themselves, each bounded where it is kept: names by the name rule and the
+// power by its digits. With every field at its bound, the longest page with the player's own row still fits a frame.
+TEST(Rankings, TheLargestRankingReplyFitsAFrame) {
+  const DataTables& tables = DataTables::BuiltIn();
+  // Three bytes to a UTF-16 unit is the most that a name can take.
+  std::string longest_name;
+  for (int letter = 0; letter < 12; ++letter) longest_name += "가";
+  ASSERT_EQ(rules::CheckName(tables, longest_name), rules::NameFault::None);
+  ASSERT_EQ(rules::CheckName(tables, longest_name + "가"), rules::NameFault::Length);
+  // The power that the strongest hero that the tables make could have is well within its digits.
+  BigInteger last_stage;
+  for (const auto& row : tables.MainStage_DataTable.MainStageRecommendedPower) {
+    last_stage = std::max(last_stage, row.RecommendedPower_BigInteger());
+  }
+  ASSERT_LT(CountOf(last_stage.ToString()) + 6, kMostPowerDigits) << last_stage.ToString();
+
+  const TemporaryDirectory directory;
+  Store store(directory.path() / "accounts.sqlite");
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr auto kLastItem = static_cast<eItemType>(kMost);
+  // The last ids before the rivals', the widest that a player can have.
+  constexpr uint64_t kFirstId = 4'000'000'000 - 201;
+  for (uint64_t id = kFirstId; id <= kFirstId + 200; ++id) {
+    Profile& profile = store.EditOrCreate<Profile>(id);
+    profile.info.AccId = id;
+    profile.info.NickName = Suffixed(longest_name);
+    profile.info.CombatPower = std::string(kMostPowerDigits, '9');
+    profile.info.MaxClearId = profile.info.CharacterLevel = profile.info.PrimePoint = kMost;
+    for (const eEquipmentSlotType slot : EnumValues<eEquipmentSlotType>()) {
+      profile.info.EquipSlotData.push_back(std::make_shared<EquipSlotData>(EquipSlotData{slot, kLastItem}));
+    }
+    profile.info.GuildName = longest_name;
+    profile.info.GuildMark = static_cast<eGuildMarkName>(kMost);
+  }
+  store.Commit();
+  IndexProfiles(store);
+
+  RspGetMainStageRanking stage;
+  RspGetArenaRanking arena;
+  for (int rank = 1; const Profile* profile : StageRanking(store)) {
+    stage.RankingData.push_back(std::make_shared<RankingData>(profile->StageRow(kMost - rank++)));
+  }
+  for (int rank = 1; const Profile* profile : ArenaRanking(store, 0)) {
+    arena.RankingData.push_back(std::make_shared<ArenaRankingData>(profile->ArenaRow(kMost - rank++, 0)));
+  }
+  ASSERT_EQ(stage.RankingData.size(), 200u);
+  ASSERT_EQ(arena.RankingData.size(), 200u);
+  stage.MyRankingData = std::make_shared<RankingData>(FindProfile(store, kFirstId + 200)->StageRow(kMost));
+  arena.MyRankingData = std::make_shared<ArenaRankingData>(FindProfile(store, kFirstId + 200)->ArenaRow(kMost, 0));
+  const size_t stage_frame = Packet::MakePacket({static_cast<int>(PacketId::GetMainStageRanking), kMost}, stage).size();
+  const size_t arena_frame = Packet::MakePacket({static_cast<int>(PacketId::GetArenaRanking), kMost}, arena).size();
+  EXPECT_LE(stage_frame, size_t{PacketDefine::MaxFrameSize});
+  EXPECT_LE(arena_frame, size_t{PacketDefine::MaxFrameSize});
+  RecordProperty("stage_ranking_bytes", std::to_string(stage_frame));
+  RecordProperty("arena_ranking_bytes", std::to_string(arena_frame));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ from pathlib import Path
 import msgpack
 
 CHECK_MAINTENANCE, VERSION_CHECK, PING, UNASSIGNED = 0, 1, 3, 4
+MAIN_STAGE_RANKING, PLAYER_INFO = 600, 701
 LOGIN, MAKE_NICKNAME, ENTER_GAME, DUNGEON_START, DUNGEON_CLEAR, CONSUME_COUPON = 5, 6, 10, 20, 21, 9000
 CHAT_LOGIN, CHAT_PING, CHAT_SEND, CHAT_RECV = 100000, 100002, 100003, 100004
 CST_GLOBAL = 2
@@ -134,6 +135,29 @@ class WireTest(unittest.TestCase):
             self.assertEqual(self.ask(DUNGEON_CLEAR, [main_mode, stage])[0], SUCCESS)
             self.kill_and_restart()
             self.assertEqual(self.ask(ENTER_GAME, [])[main_stage_data][max_clear_id], stage)
+
+    def test_a_reported_combat_power_is_not_what_others_see(self):
+        main_mode, thousand_nines = 1, "9" * 1000
+        account_id = self.ask(LOGIN, ["boaster"])[1]
+        self.ask(MAKE_NICKNAME, ["Boaster"])
+        self.ask(ENTER_GAME, [])
+        self.assertEqual(self.ask(DUNGEON_START, [main_mode, 1])[0], SUCCESS)
+        clear = [main_mode, 1, 0, 0, None, thousand_nines, False]
+        self.assertEqual(self.ask(DUNGEON_CLEAR, clear)[0], SUCCESS)
+
+        other = self.connect("game")
+        self.ask(LOGIN, ["onlooker"], connection=other)
+        self.ask(MAKE_NICKNAME, ["Onlooker"], connection=other)
+        self.ask(ENTER_GAME, [], connection=other)
+        error, info = self.ask(PLAYER_INFO, [account_id], connection=other)
+        self.assertEqual(error, SUCCESS)
+        account, power = 0, 2
+        self.assertEqual(info[account], account_id)
+        self.assertRegex(info[power], r"^[0-9]{1,40}$")
+        # Entering again publishes the hero afresh from the server's own records alone.
+        self.ask(ENTER_GAME, [])
+        self.assertEqual(self.ask(PLAYER_INFO, [account_id], connection=other)[1][power], info[power])
+        self.assertEqual(self.ask(MAIN_STAGE_RANKING, [1, 200], connection=other)[0], SUCCESS)
 
     def test_a_new_account_holds_no_nil_and_a_small_id(self):
         error, account_id = self.ask(LOGIN, ["newcomer"])[:2]

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "engine/draw/screen.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/lists/infinite_scroll.h"
 #include "ui/ui_test.h"
 
@@ -84,6 +86,30 @@ class Lists : public UiTest {
   NumberGrid& grid() { return *driver.Get("Grid").Get<NumberGrid>(); }
   NumberStrip& strip() { return *driver.Get("Row").Get<NumberStrip>(); }
 };
+
+// A press that moves less than half a centimetre on the display stays a tap; further, it drags the list. The UI hub
+// measures the half centimetre at start-up and again when the screen's resolution is set.
+TEST_F(Lists, APressDragsOnceItHasMovedHalfACentimetre) {
+  struct Case {
+    float dpi;
+    float moved;
+    bool drags;
+  };
+  const Case cases[] = {{96, 16, false}, {96, 20, true}, {254, 40, false}, {254, 60, true}};
+  column().InitData(Numbers(100));
+  UI_Manager_Script& hub = UI_Manager_Script::instance();
+  for (const bool at_start : {true, false}) {
+    for (const Case& c : cases) {
+      Screen::Get().dpi = c.dpi;
+      at_start ? hub.Init() : hub.Screen_Resolution_Resize();
+      driver.Wait(3);  // the last fling comes to rest
+      column().Scroll()->SetOffset({0, 0});
+      driver.Drag("Column", {0, -c.moved});
+      driver.Step(1);
+      EXPECT_EQ(column().Scroll()->offset().y > 0, c.drags) << c.dpi << " dpi, " << c.moved << " px";
+    }
+  }
+}
 
 TEST_F(Lists, TenThousandEntriesScrollWithAConstantNumberOfNodes) {
   constexpr int kCount = 10'000;

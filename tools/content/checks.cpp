@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/strings.h"
+#include "content/goal_checks.h"
 #include "content/play_checks.h"
 #include "content/timeline_checks.h"
 #include "foundation/tables/sheet.h"
@@ -276,7 +277,7 @@ void CheckItemGroups(Content& content) {
 }
 
 constexpr std::array kChecks{CheckReferences,  CheckItemsExist, CheckTextKeys, CheckUniqueKeys, CheckSequences,
-                             CheckTextColumns, CheckItemGroups, CheckPlayable, CheckTimelines};
+                             CheckTextColumns, CheckItemGroups, CheckPlayable, CheckGoals,      CheckTimelines};
 
 }  // namespace
 

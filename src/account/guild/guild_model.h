@@ -122,8 +122,8 @@ class GuildDataModel : public Tracked {
   // checks that the account can make come first, and nothing is sent unless they pass.
   ErrorCode SendCreateGuild(const GuildInfoData& guild, std::function<void(ErrorCode)> done);
   ErrorCode SendJoinGuild(int guildId, std::function<void(ErrorCode)> done);
-  // An officer's change of the guild's own settings; on success `info` becomes `settings`.
-  void SendGuildSettings(const GuildInfoData& settings, std::function<void(ErrorCode)> done);
+  // An officer's change of the guild's own settings; on success `info` becomes `settings`, with its texts cleaned.
+  void SendGuildSettings(GuildInfoData settings, std::function<void(ErrorCode)> done);
 
   // The running of the guild. `done` hears the verdict; on Success the guild here has changed as the server's has.
   // Those that give a verdict send nothing unless the checks that the client can make pass.

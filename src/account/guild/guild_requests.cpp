@@ -232,7 +232,8 @@ ErrorCode GuildDataModel::SendCreateGuild(const GuildInfoData& guild, std::funct
   return account::AskThenApplyBeside(request, checked, found, settled, account::NoRefusal);
 }
 
-void GuildDataModel::SendGuildSettings(const GuildInfoData& settings, std::function<void(ErrorCode)> done) {
+void GuildDataModel::SendGuildSettings(GuildInfoData settings, std::function<void(ErrorCode)> done) {
+  rules::CleanGuildTexts(settings);
   AskOnly(ReqUpdateGuildInfo{settings}, {this, [this, settings, done](const RspUpdateGuildInfo& reply) {
                                            if (reply.Error == ErrorCode::Success && info) {
                                              info = std::make_shared<GuildInfoData>(settings);

@@ -223,6 +223,7 @@ void ShopDataModel::TellPurchase(const cShopGoods& goods, int amount, const rule
   RefreshBuffStats();
   hooks::hud::Quest_Update();
   if (goods.GoodsType == GT_FreeExperience) CalcAdBuffTime();
+  if (goods.GoodsType == GT_Ad_Removal_Package) hooks::analytics::AdvertRemovalBought();
 
   if (goods.ProductDisplayStatus) {
     ShopVovDotManager::instance().GoodsClose(goods.GoodsIDX);

@@ -67,7 +67,7 @@ void UserDataModel::EnterGame() {
 }
 
 std::string UserDataModel::ConvertName(const std::string& raw) {
-  const std::string name = rules::WithoutBreakingCharacters(raw);
+  const std::string name = rules::PlayerText(raw);
   const size_t mark = name.find('_');
   if (mark == 0 || mark == std::string::npos) return name;
   size_t rest = mark + 1;

@@ -65,10 +65,15 @@ std::string SummonName(eSummonSystemType type) {
   return index < std::size(kNames) ? kNames[index] : "";
 }
 
-void ReportBreakThrough(int stage) {
+// The attribution event of a main stage's row, if it has one. Row 0 is that of the advert-removal package.
+void TrackAttribution(int stage) {
   if (const cAdjust* row = DataTables::instance().Adjust_DataTable.Adjust.Find(&cAdjust::MainStageIDX, stage)) {
     platform::Services::Current().analytics.Record(platform::AnalyticsService::Attribution, row->KeyValue);
   }
+}
+
+void ReportBreakThrough(int stage) {
+  TrackAttribution(stage);
   if (stage > kLastSecondServiceStage) return;
   const bool numbered = stage < 10 || stage % 10 == 0;
   UI_Manager_Script::TE_Event("Klv_MainStage_Clear_" + (numbered ? Format("{0:D4}", stage) : ""));
@@ -82,6 +87,7 @@ SDKEventManager::SDKEventManager() {
   hooks::MainStageClear.Bind(this, &MainStageClear);
   hooks::DungeonClear.Bind(this, &DungeonClear);
   hooks::Attendance.Bind(this, &Attendance);
+  hooks::AdvertRemovalBought.Bind(this, &AdvertRemovalBought);
 }
 
 void SDKEventManager::Init() {
@@ -129,6 +135,11 @@ void SDKEventManager::Attendance(eAttendanceType type) {
   const std::string event = "Klv_NewUserAttendance";
   UI_Manager_Script::TE_Event(event);
   Send(event);
+}
+
+void SDKEventManager::AdvertRemovalBought() {
+  constexpr int kAdvertRemovalRow = 0;
+  if (IsEnabled()) TrackAttribution(kAdvertRemovalRow);
 }
 
 void SDKEventManager::InAppPurchase(eGoodsType goods) {

@@ -22,6 +22,7 @@ class SDKEventManager : public Tracked {
   static void SummonItem(eSummonSystemType type, int count);
   static void Attendance(eAttendanceType type);
   static void InAppPurchase(eGoodsType goods);
+  static void AdvertRemovalBought();
 
   // The way from the first launch to the first stage. Each is sent once for an installation.
   static void DownloadStartServerCDN() { SendOnce("Klv_ServerCDN_Download_Start", "ServerCDNStart"); }

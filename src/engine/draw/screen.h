@@ -26,8 +26,13 @@ struct Screen {
   // A window or device point, in its own pixels, as a point of the picture.
   Vec2 FromDisplay(Vec2 point) const { return {point.x * size.x / display.x, point.y * size.y / display.y}; }
 
+  // What a desktop display that does not tell its density is taken to have.
+  static constexpr float kNominalDpi = 96;
+
   // The pixels that the game is drawn in.
   Vec2 size = kDesignSize;
+  // The display's dots per inch.
+  float dpi = kNominalDpi;
   // The pixels of the window that shows the picture, scaled up to fill it when it is drawn at a lower resolution.
   Vec2 display = kDesignSize;
   std::optional<Rect> safe_area;

@@ -7,9 +7,11 @@
 #include <future>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/compose.h"
+#include "engine/draw/screen.h"
 
 namespace engine {
 namespace {
@@ -66,6 +68,10 @@ Window::Window(const std::string& title, int width, int height, const std::funct
   SDL_StopTextInput();
   int pixels_across = width, pixels_down = height;
   SDL_GetWindowSizeInPixels(window_.get(), &pixels_across, &pixels_down);
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+    Screen::Get().dpi = dpi;
+  }
   // Waits for `meanwhile` however this ends.
   std::future<void> other_work =
       meanwhile ? std::async(std::launch::async, meanwhile,
@@ -129,8 +135,9 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       pointer_ = ToPixels(event.button.x, event.button.y);
-      events.push_back(
-          {.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, .position = pointer_});
+      events.push_back({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                        .position = pointer_,
+                        .scene = SceneShownAt(event.button.timestamp)});
       break;
     case SDL_MOUSEWHEEL:
       events.push_back({.kind = Kind::Wheel, .position = pointer_, .wheel = event.wheel.preciseY});
@@ -196,13 +203,18 @@ bool Window::DrawsInSoftware() const {
                              [&](std::string_view software) { return driver.find(software) != driver.npos; });
 }
 
-void Window::Show(DrawList& list) {
+void Window::Show(DrawList& list, int scene) {
   Draw(list);
   if (renderer_) {
     SDL_RenderPresent(renderer_.get());
   } else {
     SDL_UpdateWindowSurface(window_.get());
   }
+  // SDL stamps an event when it takes it from the system, so what happened before the picture appeared is taken now,
+  // and only what comes later is taken as aimed at this picture.
+  SDL_PumpEvents();
+  scene_before_ = std::exchange(shown_scene_, scene);
+  shown_at_ = SDL_GetTicks() + 1;
 }
 
 double Window::ScreensFilled(const DrawList& list) const {

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "base/run_local.h"
+#include "engine/draw/screen.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/engine.h"
 #include "engine/widgets/text_input.h"
@@ -21,6 +23,7 @@ struct InputState : Tracked {
 
   std::vector<InputEvent> queue;
   engine::Pointer pointer;
+  int drag_threshold = 0;
   Edges frame;
   Edges fixed_step;
 
@@ -36,6 +39,9 @@ void Dispatch(const InputEvent& event) {
     case InputEvent::Kind::PointerMove:
       return state.pointer.Move(event.position);
     case InputEvent::Kind::PointerDown:
+      // A press made on the picture of a scene that has gone since was meant for that scene, and would land on
+      // whatever the new one has in its place: a tap that ends the story must not open a popup of the game.
+      if (event.scene != 0 && event.scene != Engine::Current().scene_number()) return;
       state.Raise(&Edges::pressed);
       return state.pointer.Press(event.position);
     case InputEvent::Kind::PointerUp:
@@ -58,7 +64,12 @@ void BeginFrame() {
   for (const InputEvent& event : std::exchange(State().queue, {})) Guarded("input", [&] { Dispatch(event); });
 }
 
-InputState::InputState() {
+int HalfACentimetre(float dpi) {
+  constexpr float kCentimetresPerInch = 2.54f;
+  return SaturateCast<int>(dpi * 0.5f / kCentimetresPerInch);
+}
+
+InputState::InputState() : drag_threshold(HalfACentimetre(Screen::Get().dpi)) {
   Engine::Current().frame_began.Add(this, BeginFrame);
   Engine::Current().fixed_step_ended.Add(this, [this] { fixed_step = {}; });
 }
@@ -70,3 +81,5 @@ bool Input::PointerPressed() { return State().Current().pressed; }
 bool Input::PointerReleased() { return State().Current().released; }
 bool Input::PointerHeld() { return State().pointer.held(); }
 void Input::Post(InputEvent event) { State().queue.push_back(std::move(event)); }
+int Input::DragThreshold() { return State().drag_threshold; }
+void Input::ResetDragThreshold() { State().drag_threshold = HalfACentimetre(Screen::Get().dpi); }

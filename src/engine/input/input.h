@@ -14,4 +14,9 @@ class Input {
 
   // Queues an event for the next frame, at whose start the widgets get it.
   static void Post(InputEvent event);
+
+  // How far, in pixels of the picture, a press must move before it drags.
+  static int DragThreshold();
+  // Makes it half a centimetre on the display, by the screen's dots per inch.
+  static void ResetDragThreshold();
 };

@@ -1,15 +1,12 @@
 #include "engine/input/pointer.h"
 
 #include "base/log.h"
-#include "engine/draw/screen.h"
+#include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text_input.h"
 
 namespace engine {
 namespace {
-
-// In canvas units.
-constexpr float kDragThreshold = 14;
 
 using Controls = std::vector<Ref<Control>>;
 
@@ -70,7 +67,7 @@ void Pointer::Move(Vec2 point) {
 
 void Pointer::TryDrag() {
   const Vec2 direction = position_ - press_position_;
-  if (direction.Length() < kDragThreshold * Screen::Get().CanvasScale()) return;
+  if (direction.Length() < static_cast<float>(Input::DragThreshold())) return;
   dragged_ = FindUpwards(receiver_, [&](Control& control) { return control.TakesDrag(direction); });
   if (!dragged_) return;
   ReleaseControls();

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "account/ask.h"
 #include "account/battle_events.h"
 #include "account/data_model_manager.h"
+#include "account/hooks.h"
 #include "account/item_model.h"
 #include "account/shorthand.h"
+#include "account/skills.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -257,22 +258,21 @@ void SkillInfoUI::SkillUpgrade() {
 }
 
 ErrorCode SkillInfoUI::AskAcquire(eSkillType type, eSkillNumberIDX skill, Ref<SkillInfoUI> view) {
-  return account::Ask(ReqGetSkill{type, skill}, {view.lifetime(), [view, skill](const RspGetSkill& reply) {
-                                                   view->Settled(skill, reply.Error, true);
-                                                 }});
+  return account::AskGetSkill(type, skill, [view, skill](ErrorCode verdict) {
+    if (view) view->Settled(skill, verdict, true);
+  });
 }
 
 ErrorCode SkillInfoUI::AskUpgrade(eSkillNumberIDX skill, Ref<SkillInfoUI> view) {
-  return account::Ask(ReqSkillGradeUp{skill}, {view.lifetime(), [view, skill](const RspSkillGradeUp& reply) {
-                                                 view->Settled(skill, reply.Error, false);
-                                               }});
+  return account::AskSkillGradeUp(skill, [view, skill](ErrorCode verdict) {
+    if (view) view->Settled(skill, verdict, false);
+  });
 }
 
-// A refusal opens the error notice, whose closing brings the server's account back.
+// A refusal has been put back; its notice opens over the panel redrawn, and its closing brings the server's account
+// back.
 void SkillInfoUI::Settled(eSkillNumberIDX skill, ErrorCode verdict, bool acquired) {
-  if (verdict != ErrorCode::Success) {
-    PopupUIManager::ErrorNotice(verdict);
-  } else {
+  if (verdict == ErrorCode::Success) {
     const auto owned = Store().FindSkill(skill);
     if (!acquired && owned && static_cast<int>(skill) <= rules::kLastActiveSkill) {
       DelegateManager_Script::instance().OnChange_SkillData(owned);

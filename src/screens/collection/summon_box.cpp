@@ -189,7 +189,7 @@ void SummonBoxVC::RefreshCounters() {
 }
 
 void SummonBoxVC::OnEvent() {
-  if (!isSummon && curData) ShowLevelReward(curData->LevelRewarded < curData->Level);
+  if (!isSummon && curData) ShowLevelReward(SummonRewardReady(kind));
 }
 
 void SummonBoxVC::OnLanguage() {
@@ -268,8 +268,11 @@ void SummonBoxVC::OnClickLockedSkip() const {
   PopupUIManager::Notice().Text("UI", ui_text::kOpensAtSummonLevelText, UnlocksOf(kind).skip);
 }
 
+// The claim stays tappable between summons; one not ready says what it needs instead of doing nothing.
 void SummonBoxVC::OnClickReward() {
-  if (!isSummon) DataModelManager::Instance().SummonReward(kind, this);
+  if (isSummon) return;
+  if (!SummonRewardReady(kind)) return SayWhatSummonRewardNeeds(kind);
+  DataModelManager::Instance().SummonReward(kind, this);
 }
 
 void SummonBoxVC::OpenFinance() {
@@ -318,7 +321,12 @@ void SummonBoxVC::UpdateSummonData() {
   if (!summonData.empty()) consumeType = summonData[0]->ConsumItemType;
 }
 
-void SummonBoxVC::ShowLevelReward(bool shown) { rewardEffect->SetActive(shown); }
+// The claim looks ready only while it is, as on the summon popup's page.
+void SummonBoxVC::ShowLevelReward(bool shown) {
+  rewardEffect->SetActive(shown);
+  rewardButton->image()->SetGrey(!shown);
+  if (Image* icon = rewardButton->icon()) icon->SetGrey(!shown);
+}
 
 void SummonBoxVC::SetButtonsInteractable(bool value) {
   for (SummonButton* button : summonButton) button->button().SetInteractable(value);
@@ -351,7 +359,7 @@ Routine SummonBoxVC::SummonSequence() {
     if (!isAutoSummon) break;
   }
   rewardButton->SetInteractable(true);
-  ShowLevelReward(curData->LevelRewarded < curData->Level);
+  ShowLevelReward(SummonRewardReady(kind));
   SetButtonsInteractable(true);
   goldSlot->isStop = diaSlot->isStop = false;
   for (size_t i = 0; i < 2 && i < summonButton.size(); ++i) summonButton[i]->button().SetInteractable(!isAutoSummon);

@@ -14,3 +14,9 @@ struct cSummonBase;
 std::string SummonCountLabel(const cSummonBase& option, int level_one_amount);
 // "Lv.n" and "exp/need", or "MAX" at the last level.
 void ShowSummonLevel(Text& level, Text& exp, Image& bar, eSummonSystemType kind, int summon_level, int summon_exp);
+
+// Whether the kind's level reward can be claimed now: the claim's own rule, which the popup's page and the result box
+// both show.
+bool SummonRewardReady(eSummonSystemType kind);
+// The toast of a claim that is not ready: how many more summons reach the next level, or that every reward is taken.
+void SayWhatSummonRewardNeeds(eSummonSystemType kind);

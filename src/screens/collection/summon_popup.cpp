@@ -24,7 +24,8 @@
 REGISTER_COMPONENT(SummonWeaponSlotUI);
 REGISTER_COMPONENT(SummonWeaponUIManager);
 REGISTER_ACTIONS(&SummonWeaponSlotUI::OpenRatePopup, &SummonWeaponSlotUI::OnClickReward,
-                 &SummonWeaponUIManager::OnClickTab, &SummonWeaponUIManager::OpenFinance);
+                 &SummonWeaponSlotUI::OnClickRewardLocked, &SummonWeaponUIManager::OnClickTab,
+                 &SummonWeaponUIManager::OpenFinance);
 
 namespace {
 
@@ -102,15 +103,15 @@ void SummonWeaponSlotUI::UpdateUI() {
   buttonText->SetText(SummonCountLabel(*options[1], minAmount));
   const bool claimable = Claimable();
   rewardButton->SetInteractable(claimable);
+  rewardLock->SetActive(!claimable);
   rewardImage->SetActive(claimable);
   SetVovDot(claimable);
   ShowSummonLevel(*summonLevelText, *summonEXPText, *expSlideImage, data, record->Level, record->Exp);
 }
 
-bool SummonWeaponSlotUI::Claimable() const {
-  const auto record = DataModelManager::GetSummonData(data);
-  return record->LevelRewarded < record->Level;
-}
+bool SummonWeaponSlotUI::Claimable() const { return SummonRewardReady(data); }
+
+void SummonWeaponSlotUI::OnClickRewardLocked() const { SayWhatSummonRewardNeeds(data); }
 
 void SummonWeaponSlotUI::OnClickReward() {
   if (rewardAction) rewardAction(data, idx);

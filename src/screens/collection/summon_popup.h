@@ -22,6 +22,8 @@ class SummonWeaponSlotUI : public ButtonSlotUI<eSummonSystemType> {
   void OpenRatePopup();
   // The claim of the level reward, which the popup hands in.
   void OnClickReward();
+  // The claim greyed out says, when tapped, what the next reward needs.
+  void OnClickRewardLocked() const;
   Action rewardAction;
   bool Claimable() const;
 
@@ -33,6 +35,7 @@ class SummonWeaponSlotUI : public ButtonSlotUI<eSummonSystemType> {
   WIDGET(Image, expSlideImage);
   WIDGET(Node, rewardImage);
   WIDGET(Button, rewardButton);
+  WIDGET(Node, rewardLock);
   WIDGET(Node, lockedObj);
   WIDGET_LIST(Text, costText);
   WIDGET_LIST(Image, costIcon);

@@ -205,7 +205,7 @@ void GuildDungeonStepRewardVC::OnCreate() {
     for (const FinanceData& reward : rules::FixReward(tables, row.StepReward).FinanceRewards) {
       if (const cItem* item = ItemDataModel::ItemTable(reward.ItemType)) {
         entry.rewardData.push_back({item->ItemImg, item->ItemBackGroundColorCode,
-                                    ItemDataModel::GetItemAmountStr(reward.ItemType, reward.Amount)});
+                                    ItemDataModel::GetItemAmountStr(reward.ItemType, reward.Amount), reward.ItemType});
       }
     }
     if (row.GuildMedalPointReward > 0) {

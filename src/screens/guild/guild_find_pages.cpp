@@ -88,7 +88,7 @@ void GuildRecommandSlot::InitUI() {
   memberCount->SetText(
       Localize::Format("UI", ui_text::kFractionText, data->MemberCount, GuildDataModel::GuildMember(data->Level)));
   joinType->SetText(GuildDataModel::GuildJoinType(data->JoinType));
-  introduce->SetText(rules::WithoutBreakingCharacters(data->Introduce));
+  introduce->SetText(rules::PlayerText(data->Introduce));
 }
 
 void GuildMarkSlot::InitUI() { markImage->SetSprite(GuildDataModel::GuildMark(data)); }

@@ -8,6 +8,7 @@
 #include "foundation/tables/data_tables.h"
 #include "foundation/text_keys/error.h"
 #include "foundation/text_keys/ui.h"
+#include "rules/names.h"
 #include "screens/guild/guild_join_requests.h"
 #include "screens/guild/guild_level_popups.h"
 #include "screens/guild/guild_member_popups.h"
@@ -43,8 +44,8 @@ void GuildInfoPage::UpdatePage() {
   const GuildInfoData& info = *model.info;
   guildName->SetText(info.GuildName);
   guildMark->SetSprite(GuildDataModel::GuildMark(info.Mark));
-  guildNotice->SetText(CensorMessage(info.Notice));
-  guildIntroduce->SetText(CensorMessage(info.Introduce));
+  guildNotice->SetText(CensorMessage(rules::PlayerText(info.Notice)));
+  guildIntroduce->SetText(CensorMessage(rules::PlayerText(info.Introduce)));
   joinType->SetText(GuildDataModel::GuildJoinType(info.JoinType));
   reqLevel->SetText(info.RequiredLevel != 0 ? Localize::Format("UI", ui_text::kNumberText, info.RequiredLevel)
                                             : Localize::Format("UI", ui_text::kNoLevelText));

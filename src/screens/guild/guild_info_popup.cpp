@@ -85,7 +85,7 @@ void GuildInfoVC::InitGuildInfo(const GuildInfoData& data) {
   guildName->SetText(UserDataModel::ConvertName(data.GuildName));
   guildLevel->SetText(Localize::Format("UI", ui_text::kLevelText, data.Level));
   guildMark->SetSprite(GuildDataModel::GuildMark(data.Mark));
-  introduce->SetText(rules::WithoutBreakingCharacters(data.Introduce));
+  introduce->SetText(rules::PlayerText(data.Introduce));
   joinType->SetText(GuildDataModel::GuildJoinType(data.JoinType));
   reqLevel->SetText(data.RequiredLevel == 0 ? Localize::Format("UI", ui_text::kNoLevelText)
                                             : Localize::Format("UI", ui_text::kNumberText, data.RequiredLevel));

@@ -14,6 +14,7 @@
 #include "foundation/text_keys/ui.h"
 #include "rules/amounts.h"
 #include "rules/guild.h"
+#include "rules/names.h"
 #include "screens/guild/guild_notices.h"
 #include "screens/guild/shorthand.h"
 #include "ui/popups/notice_popup.h"
@@ -58,7 +59,7 @@ void GuildRankMemberSlot::InitUI() {
   if (!data) return;
   rankText->SetText(std::to_string(idx + 1));
   const bool own = data->AccId == Server_Data_Info_Script::instance().AccId;
-  const std::string words = CensorMessage(data->MemberComment);
+  const std::string words = CensorMessage(rules::PlayerText(data->MemberComment));
   toolButton->SetActive(own);
   commentRow->SetActive(own || !words.empty());
   inputText->node()->SetActive(own);

@@ -88,12 +88,13 @@ void GuildMissionPage::InitPage(IPageable* itr) {
       const bool plain = entry.ItemType == eItemType::IT_Dia || entry.ItemType == eItemType::IT_FreeCoin;
       row.reward.push_back(
           {item->ItemImg, item->ItemBackGroundColorCode,
-           plain ? String_Script::Grouped(entry.Amount) : BigInteger_Script::BigInteger_Text_1(entry.Amount)});
+           plain ? String_Script::Grouped(entry.Amount) : BigInteger_Script::BigInteger_Text_1(entry.Amount),
+           entry.ItemType});
     }
     for (const CommonItemData& entry : reward.ItemRewards) {
       if (const cItem* item = ItemDataModel::ItemTable(entry.ItemType)) {
-        row.reward.push_back(
-            {item->ItemImg, item->ItemBackGroundColorCode, BigInteger_Script::BigInteger_Text_1(entry.Amount)});
+        row.reward.push_back({item->ItemImg, item->ItemBackGroundColorCode,
+                              BigInteger_Script::BigInteger_Text_1(entry.Amount), entry.ItemType});
       }
     }
     rows.push_back(std::move(row));

@@ -170,6 +170,7 @@ void GuildRankRewardSlot::InitUI() {
   const cGuild_RankingReward& row = rows[data];
   ShowPlace(rankPanel, row.RankMin == row.RankMax ? row.RankMin : 0);
   rankText->SetText(Band(row.RankMin, row.RankMax));
+  sort->isInfoEnable = true;  // a tap on a reward says what it is
   sort->SortReward(row.FixRewardIDX, RewardType::Fix, true);
 }
 
@@ -196,6 +197,7 @@ void GuildMemberRankRewardSlot::InitUI() {
   if (!row) return Debug::LogError("테이블 에러 : Guild_MemberRankingReward = " + std::to_string(data));
   ShowPlace(rankPanel, row->RankMin == row->RankMax ? row->RankMin : 0);
   rankText->SetText(Band(row->RankMin, row->RankMax));
+  sort->isInfoEnable = true;  // a tap on a reward says what it is
   sort->SortReward(row->FixRewardIDX, RewardType::Fix, true);
 }
 

@@ -158,6 +158,8 @@ void MAIN_R_UI_Script::Open_Upgrade() {
   Upgrade_UI_Open_Check = true;
   hooks::growth::Opened();
   Upgrade_Close_Button_OJ->SetActive(true);
+  // A menu hidden for a look at the battle is shown again when the panel next opens.
+  Growth_Menu->SetActive(true);
   Hide_Upgrade_Button->SetActive(true);
   Dungeon_New_OJ->SetActive(false);
   hooks::tutorial::GrowthOpened();

@@ -97,8 +97,9 @@ void Main_Support_UI_Script::Mode_Layout(eKlvModeType mode) {
   if (mode == KMT_UpgradeDungeon) Stage_Text->SetText(UiText(375, Store().NowDungeonID));
   if (guild_boss) {
     GuildDungeon_TotalDamage(0);
-    shown_dps_ = 0;
-    GuildDungeon_DPS_Text->SetText(UiText(742, 0));
+    // Nothing until the first whole second gives a figure.
+    shown_dps_.reset();
+    GuildDungeon_DPS_Text->SetText("");
   }
 }
 
@@ -248,7 +249,7 @@ void Main_Support_UI_Script::GuildDungeon_TotalDamage(const BigInteger& total) c
 }
 
 void Main_Support_UI_Script::GuildDungeon_DPS(const BigInteger& dps) {
-  if (shown_dps_ == dps) return;
+  if (shown_dps_ && *shown_dps_ == dps) return;
   shown_dps_ = dps;
   GuildDungeon_DPS_Text->SetText(UiText(742, BigInteger_Script::BigInteger_Text_1(dps)));
 }

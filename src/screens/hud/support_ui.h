@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/callback.h"
 #include "screens/hud/boss_bar.h"
 #include "screens/hud/hud_widgets.h"
@@ -98,5 +100,5 @@ class Main_Support_UI_Script : public Component {
   int shown_golem_ = 0;
   std::optional<Color> golem_tint_;
   int golems_left_ = 0;
-  BigInteger shown_dps_;
+  std::optional<BigInteger> shown_dps_;
 };

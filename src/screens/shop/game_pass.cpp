@@ -15,6 +15,7 @@
 #include "rules/lookup.h"
 #include "rules/shop.h"
 #include "screens/hud/main_screen_calls.h"
+#include "screens/widgets/item_display.h"
 #include "screens/widgets/shop_goods.h"
 #include "ui/popups/popup_manager.h"
 
@@ -65,6 +66,12 @@ std::string PurposeText(const cQuestBase& quest) {
 
 }  // namespace
 
+void PassQuestSlot::OnCreate() {
+  for (size_t side = 0; side < 2 && side < infoButton.size(); ++side) {
+    infoButton[side]->clicked.Add(this, [this, side] { screens::ShowWhatItemIs(rewardItem[side]); });
+  }
+}
+
 void PassQuestSlot::InitUI() {
   for (size_t side = 0; side < 2; ++side) {
     const cQuestBase* quest = rules::QuestRow(Tables(), data[side]);
@@ -75,6 +82,7 @@ void PassQuestSlot::InitUI() {
       return node()->SetActive(false);
     }
     questSlot[side]->Initialize({.amount = reward.front().Amount, .itemType = reward.front().ItemType}, 0);
+    rewardItem[side] = reward.front().ItemType;
     if (side == 0) purposText->SetText(PurposeText(*quest));
   }
   UpdateUI();
@@ -101,6 +109,7 @@ void PassQuestSlot::DrawSide(size_t side, bool open) const {
   questSlot[side]->SetVovDot(claimable);
   claimedMark[side]->SetActive(claimed);
   claimButton[side]->SetInteractable(claimable);
+  infoButton[side]->node()->SetActive(!claimable);
 }
 
 void PassQuestSlot::SetAction(std::function<void(int, int)> action) {

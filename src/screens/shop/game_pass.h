@@ -24,6 +24,7 @@ class PassQuestSlot : public ScrollSlot<PassStep> {
   void SetAction(std::function<void(int quest, int row)> action);
 
  private:
+  void OnCreate() override;
   void InitUI() override;
   // One side of the step; `open` is false for the pass side of a pass not bought.
   void DrawSide(size_t side, bool open) const;
@@ -32,7 +33,9 @@ class PassQuestSlot : public ScrollSlot<PassStep> {
   WIDGET(Text, purposValueText);
   WIDGET_LIST(ItemSlot, questSlot);
   WIDGET_LIST(Button, claimButton);
+  WIDGET_LIST(Button, infoButton);  // over a claim not open: a tap says what the reward is
   WIDGET_LIST(Node, claimedMark);
+  std::array<eItemType, 2> rewardItem{};
 };
 
 class PassQuestScroll : public mirel::InfiniteVerticalScroll<PassStep> {};

@@ -49,7 +49,7 @@ Color RankColor(const Table<Row>& rows, int Row::*best, int Row::*worst, int ran
 
 }  // namespace
 
-std::string PlainChatText(std::string_view text) { return rules::WithoutBreakingCharacters(text); }
+std::string PlainChatText(std::string_view text) { return rules::PlayerText(text); }
 
 void ShowCut(Text& label, const std::string& text, float width) {
   label.SetLiteral(true);

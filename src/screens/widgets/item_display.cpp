@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "account/item_model.h"
 #include "base/numbers.h"
 #include "foundation/localize.h"
 #include "foundation/number_text.h"
+#include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
+#include "openers/hud.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/toast.h"
 
 namespace screens {
 
@@ -17,6 +23,18 @@ std::string GradeText(const cItem& item) { return item.ItemGrade != 0 ? Localize
 void DrawItem(const cItem& item, Image& icon, Image& frame) {
   icon.SetSprite(item.ItemImg);
   frame.SetSprite(item.ItemBackGroundColorCode);
+}
+
+void ShowWhatItemIs(eItemType item) {
+  if (item == IT_None) return PopupUIManager::Notice().Text(ui_text::kMedalText);
+  const cItem* row = ItemDataModel::ItemTable(item);
+  if (!row) return;
+  if (DataTables::instance().Item_DataTable.Finance_Display.Find(&cFinance_Display::ItemType, item)) {
+    return openers::Hud.ItemExplanation_Popup_Init(item);
+  }
+  std::string words = Localize::Format("Item", row->ItemName);
+  if (Localize::Has("Explain", row->ItemExplain)) words += "\n" + Localize::Format("Explain", row->ItemExplain);
+  PopupUIManager::Notice().Text(words);
 }
 
 bool IsWrittenOut(eItemType item) { return item == IT_Dia || item == IT_Mileage || item == IT_FreeCoin; }

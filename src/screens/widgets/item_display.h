@@ -30,6 +30,10 @@ std::vector<FinanceData> EntriesOf(const RewardData& reward);
 // The same, with one entry for each type.
 std::vector<FinanceData> MergedEntriesOf(const RewardData& reward);
 
+// For a tap on an item's icon: the item explanation popup, or, for an item with no place to get it, which that popup
+// does not show, a toast of its name and explanation. `IT_None` stands for guild medals, which are no item.
+void ShowWhatItemIs(eItemType item);
+
 // "2h 5m", or the minutes alone below an hour.
 std::string HoursAndMinutes(int seconds);
 

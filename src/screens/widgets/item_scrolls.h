@@ -12,8 +12,11 @@ struct ScrollItemSlotData {
   int64_t amount = 0;
 };
 
-// An item of the catalogue. A single one shows no amount.
+// An item of the catalogue. A single one shows no amount. A tap says what it is.
 class ScrollItemSlot : public ScrollSlot<ScrollItemSlotData> {
+ public:
+  void ShowWhatItIs() const;
+
  private:
   void InitUI() override;
 
@@ -26,17 +29,19 @@ class ScrollItemSlot : public ScrollSlot<ScrollItemSlotData> {
 
 class ImageItemScroll : public mirel::InfiniteHorizontalScroll<ScrollItemSlotData> {};
 
-// Two sprites by name, and the amount as it is to be shown.
+// Two sprites by name, the amount as it is to be shown, and the item that a tap names (none for guild medals).
 struct RewardSlotData {
   std::string icon;
   std::string rarity;
   std::string amount;
+  eItemType item = eItemType::IT_None;
 };
 
-// A reward that its screen has already put into pictures and words.
+// A reward that its screen has already put into pictures and words. A tap says what it is.
 class RewardSlot : public ScrollSlot<RewardSlotData> {
  public:
   using ItemData = RewardSlotData;
+  void ShowWhatItIs() const;
 
  private:
   void InitUI() override;

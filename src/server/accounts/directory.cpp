@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/calendar.h"
+#include "rules/names.h"
 #include "server/accounts/new_player.h"
 #include "server/accounts/player.h"
 #include "server/accounts/profiles.h"
@@ -22,14 +23,43 @@ struct Login {
   FIELDS(account_id)
 };
 
-// Stored under the name in lower case.
+// Stored under the name in lower case, by older servers.
 struct Nickname {
   static constexpr char kKind[] = "nickname";
   uint64_t account_id = 0;
   FIELDS(account_id)
 };
 
+// Stored under the look of the name, so that no two accounts have names that read alike.
+struct NameLook {
+  static constexpr char kKind[] = "name_look";
+  uint64_t account_id = 0;
+  FIELDS(account_id)
+};
+
+// The account's name is free again for others.
+void ReleaseName(Store& store, const Account& account) {
+  if (account.nickname.empty()) return;
+  const std::string look = rules::NameLook(account.nickname);
+  const NameLook* held = store.Read<NameLook>(look);
+  if (held && held->account_id == account.id) store.Erase<NameLook>(look);
+}
+
 }  // namespace
+
+void IndexNames(Store& store) {
+  const std::vector<const Nickname*> older = store.ReadAll<Nickname>();
+  if (older.empty()) return;
+  for (const Nickname* name : older) {
+    const Account* account = store.Read<Account>(name->account_id);
+    if (!account) continue;
+    const std::string look = rules::NameLook(account->nickname);
+    // Of two older names that read alike, the first holds the look; the other keeps its name.
+    if (!store.Read<NameLook>(look)) store.EditOrCreate<NameLook>(look).account_id = account->id;
+    store.Erase<Nickname>(ToLower(account->nickname));
+  }
+  store.Commit();
+}
 
 std::string HashOfLogin(std::string_view login_id) {
   constexpr std::string_view kDigits = "0123456789abcdef";
@@ -66,15 +96,19 @@ Account& CreateAccount(Store& store, std::string_view login_id, rules::Account p
 
 void DeleteAccount(Store& store, const Account& account) {
   store.Erase<Login>(account.login_hash);
-  store.Erase<Nickname>(ToLower(account.nickname));
+  ReleaseName(store, account);
   ErasePublishedProfile(store, account.id);
   store.Erase<Account>(account.id);
 }
 
 bool TakeNickname(Store& store, Account& account, const std::string& name) {
-  if (store.Read<Nickname>(ToLower(name)) || IsRivalName(name)) return false;
-  store.Erase<Nickname>(ToLower(account.nickname));
-  store.EditOrCreate<Nickname>(ToLower(name)).account_id = account.id;
+  const std::string look = rules::NameLook(name);
+  const NameLook* held = store.Read<NameLook>(look);
+  if ((held && held->account_id != account.id) || IsRivalName(name)) return false;
+  if (!held) {
+    ReleaseName(store, account);
+    store.EditOrCreate<NameLook>(look).account_id = account.id;
+  }
   account.nickname = name;
   return true;
 }

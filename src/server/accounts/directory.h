@@ -20,7 +20,9 @@ Account* FindAccount(Store& store, std::string_view login_id);
 Account& CreateAccount(Store& store, std::string_view login_id, rules::Account player, DateTime now);
 void DeleteAccount(Store& store, const Account& account);
 
-// False when somebody else has the name, in any letter case.
+// Gives the names that older servers kept by letter case their looks, once.
+void IndexNames(Store& store);
+// False when somebody else has a name that reads alike (`rules::NameLook`).
 [[nodiscard]] bool TakeNickname(Store& store, Account& account, const std::string& name);
 void GenerateNickname(Store& store, Account& account);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
 #include "base/reflection.h"
@@ -14,6 +15,7 @@
 #include "rules/record_search.h"
 #include "server/accounts/grown_player.h"
 #include "server/accounts/names.h"
+#include "server/accounts/player.h"
 #include "stats/core/combat_power.h"
 
 namespace server {
@@ -65,7 +67,7 @@ ArenaPlayerInfoData Describe(const rules::Account& player, uint64_t id, const st
   ArenaPlayerInfoData info;
   info.AccId = id;
   info.NickName = Suffixed(name);
-  info.CombatPower = stats::CombatPowerOf({tables, player, now}).ToString();
+  info.CombatPower = PublishedPower(player, now);
   info.MaxClearId = player.MainStageData->MaxClearId;
   info.CharacterLevel = player.sCharacterData->Level;
   info.CharacterStatus = player.sCharacterData->Status;
@@ -191,22 +193,35 @@ ArenaRankingData Profile::ArenaRow(int rank, int season) const {
           .GuildMark = info.GuildMark};
 }
 
+std::string PublishedPower(const rules::Account& player, DateTime now) {
+  static const BigInteger most = BigInteger::Pow(BigInteger(10), kMostPowerDigits) - BigInteger(1);
+  const BigInteger power = stats::CombatPowerOf({DataTables::BuiltIn(), player, now});
+  return std::clamp(power, BigInteger(0), most).ToString();
+}
+
 void PublishProfile(Store& store, const Account& account, const rules::Account& player, DateTime now) {
   Profile& profile = store.EditOrCreate<Profile>(account.id);
-  std::string reported = std::move(profile.reported_power);
-  profile = {Describe(player, account.id, account.nickname, now), account.arena.SeasonNum, std::move(reported)};
-  if (!profile.reported_power.empty()) profile.info.CombatPower = profile.reported_power;
+  profile = {Describe(player, account.id, account.nickname, now), account.arena.SeasonNum};
   profile.info.PrimePoint = account.arena.AccumulateBattlePoint;
   Index(store, profile);
 }
 
-void KeepReportedPower(Store& store, const Account& account, const rules::Account& player, DateTime now,
-                       std::string_view power) {
-  const std::optional<BigInteger> value = BigInteger::Parse(power);
-  if (!value || *value < 0) return;
-  if (!store.Read<Profile>(account.id)) PublishProfile(store, account, player, now);
-  Profile& profile = *store.Edit<Profile>(account.id);
-  profile.reported_power = profile.info.CombatPower = value->ToString();
+void RepublishPower(Store& store, const Account& account, const rules::Account& player, DateTime now) {
+  const Profile* published = store.Read<Profile>(account.id);
+  if (!published) return;
+  std::string power = PublishedPower(player, now);
+  if (power != published->info.CombatPower) store.Edit<Profile>(account.id)->info.CombatPower = std::move(power);
+}
+
+void NoteReportedPower(const Account& account, const rules::Account& player, DateTime now, std::string_view reported) {
+  constexpr size_t kShownDigits = 60;
+  const std::string power = PublishedPower(player, now);
+  if (reported.empty() || reported == power) return;
+  const std::string shown = !IsDigits(reported)               ? "no number"
+                            : reported.size() <= kShownDigits ? std::string(reported)
+                                                              : std::string(reported.substr(0, kShownDigits)) + "…";
+  LogWarning("Server: account " + std::to_string(account.id) + " reports a combat power of " + shown + " (" +
+             std::to_string(reported.size()) + " characters); the server counts " + power);
 }
 
 void ErasePublishedProfile(Store& store, uint64_t account_id) {
@@ -217,6 +232,18 @@ void ErasePublishedProfile(Store& store, uint64_t account_id) {
 void IndexProfiles(Store& store) {
   if (store.scores().HasScores()) return;
   for (const Profile* profile : store.ReadAll<Profile>()) Index(store, *profile);
+  store.Commit();
+}
+
+void RecountReportedPowers(Store& store, DateTime now) {
+  for (const Profile* kept : store.ReadAll<Profile>()) {
+    if (kept->unused_reported_power.empty()) continue;
+    const uint64_t id = kept->info.AccId;
+    const Account* account = store.Read<Account>(id);
+    Profile& profile = *store.Edit<Profile>(id);
+    profile.unused_reported_power.clear();
+    profile.info.CombatPower = account ? PublishedPower(PlayerOf(*account), now) : "0";
+  }
   store.Commit();
 }
 

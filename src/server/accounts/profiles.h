@@ -16,24 +16,36 @@ struct Profile {
   static constexpr char kKind[] = "profile";
 
   ArenaPlayerInfoData info;
-  int arena_season = 0;        // the one that `info.PrimePoint` was won in; 0 for every season
-  std::string reported_power;  // the hero's power as its client last reported it with a run; empty before that
+  int arena_season = 0;  // the one that `info.PrimePoint` was won in; 0 for every season
+  // Once the power that the client reported with a run. Only the recount of older profiles reads it, and it stays
+  // empty; it holds its place in the stored layout.
+  std::string unused_reported_power;
 
   int ArenaPoints(int season) const { return arena_season == 0 || arena_season == season ? info.PrimePoint : 0; }
   RankingData StageRow(int rank) const;
   ArenaRankingData ArenaRow(int rank, int season) const;
 
-  FIELDS(info, arena_season, reported_power)
+  FIELDS(info, arena_season, unused_reported_power)
 };
 
+// The most digits of a published combat power, which bounds the rows of the rankings. No hero the tables can make
+// comes near it.
+inline constexpr int kMostPowerDigits = 40;
+
+// The hero's combat power as the server works it out from the account, at most `kMostPowerDigits` digits long.
+std::string PublishedPower(const rules::Account& player, DateTime now);
+
 void PublishProfile(Store& store, const Account& account, const rules::Account& player, DateTime now);
-// The power that a report of a run carries, as the hero has it with all that the server's own sum leaves out (the
-// buffs of the moment among it), is the one that others see from now on. Text that is no whole number is ignored.
-void KeepReportedPower(Store& store, const Account& account, const rules::Account& player, DateTime now,
-                       std::string_view power);
+// Brings the published power of an account that has a profile up to its present figure.
+void RepublishPower(Store& store, const Account& account, const rules::Account& player, DateTime now);
+// What others see is the server's own figure, whatever a report of a run says; a figure that differs is logged.
+void NoteReportedPower(const Account& account, const rules::Account& player, DateTime now, std::string_view reported);
 void ErasePublishedProfile(Store& store, uint64_t account_id);
 // Ranks the profiles of a database from before the rankings had their index.
 void IndexProfiles(Store& store);
+// Gives the profiles of a database from before the server worked the power out itself, which show what a client
+// reported of any length, the power that their accounts have.
+void RecountReportedPowers(Store& store, DateTime now);
 
 // A fresh server has nobody to compete with, so a fixed field of rivals stands among the players.
 bool IsRivalName(const std::string& name);

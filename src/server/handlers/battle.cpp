@@ -1,5 +1,6 @@
 // The start and the clear of a run, and the main stages' settings and daily reward.
 
+#include "base/strings.h"
 #include "rules/guild_content.h"
 #include "rules/lookup.h"
 #include "rules/rewards.h"
@@ -12,9 +13,9 @@
 namespace server {
 namespace {
 
-// Every report of a run carries the hero's power, which the others see in the rankings and the player's info.
-void KeepPower(Context& context, std::string_view power) {
-  KeepReportedPower(context.store, context.account(), context.player(), context.now, power);
+// Every report of a run carries the hero's power as its client counts it. Others see the server's own figure.
+void NotePower(Context& context, std::string_view power) {
+  NoteReportedPower(context.account(), context.player(), context.now, power);
 }
 
 const BattleMode& OpenMode(Context& context, eKlvModeType type, int stage) {
@@ -40,7 +41,7 @@ RspDungeonClear Handle(Context& context, const ReqDungeonClear& request) {
   rules::CreditDungeonReward(context.tables, player, reward);
   if (request.ModeType == eKlvModeType::KMT_AndroidDungeon) context.session.android_step = request.DungeonId + 1;
   if (outcome.first_clear) PublishProfile(context.store, context.account(), player, context.now);
-  KeepPower(context, request.CombatPower);
+  NotePower(context, request.CombatPower);
   return {{}, reward};
 }
 
@@ -55,16 +56,18 @@ RspAndroidKillRecord Handle(Context& context, const ReqAndroidKillRecord& reques
   Require(request.AndroidKillStreak >= 0 && first_step && first_step->StageNumber <= latest_start);
   context.session.android_step = 0;
   ApplyRule(context, request);
-  KeepPower(context, request.CombatPower);
+  NotePower(context, request.CombatPower);
   return {};
 }
 
 RspGuildDamageRecord Handle(Context& context, const ReqGuildDamageRecord& request) {
-  const std::optional<BigInteger> total = BigInteger::Parse(request.TotalDamage);
+  // Plain digits alone: no sign, no blanks.
+  const std::optional<BigInteger> total =
+      IsDigits(request.TotalDamage) ? BigInteger::Parse(request.TotalDamage) : std::nullopt;
   Require(context.account().guild_id != 0 && total &&
           request.DungeonId == rules::GuildBossStepsPassed(context.tables, *total));
   CheckGuildDamageRecord(context, request, *total);
-  KeepPower(context, request.CombatPower);
+  NotePower(context, request.CombatPower);
   if (rules::RecordGuildBossAttempt(context.account().guild_boss_damage, *total)) ApplyRule(context, request);
   return {};
 }

@@ -102,7 +102,7 @@ std::optional<std::string> InTheSpeakersName(Context& context, const Account& sp
   line->title = title ? title->ItemName : 0;
   line->mainRanking = StageRankOf(context.store, speaker.id);
   line->pvpRanking = ArenaRankOf(context.store, speaker.id, ArenaSeason(context.now));
-  line->message = rules::WithoutBreakingCharacters(line->message);
+  line->message = rules::PlayerText(line->message);
   if (line->message.empty()) return std::nullopt;
   line->nickName = speaker.nickname;
   line->guildName = ChatPlayerData{}.guildName;

@@ -37,9 +37,13 @@ std::vector<const StoredGuild*> AllGuilds(Store& store);
 StoredGuild& AddGuild(Store& store, GuildInfoData info, DateTime now);
 void EraseGuild(Store& store, int guild_id);
 
-// Compares names as a player would read them: letters of either case alike.
+// Compares names as a player would read them: by their looks (`rules::NameLook`).
 bool SameGuildName(const std::string& a, const std::string& b);
 bool GuildNameContains(const std::string& name, const std::string& part);
+
+// Brings the members' last-seen times up to `now`: a real player's from its account, and a made-up one's from the
+// visits that its guild's introduction leads one to expect.
+void SeeMembers(Store& store, StoredGuild& guild, DateTime now);
 
 // Made-up players ask to join a guild by approval at a steady pace, while few requests wait.
 void ArriveApplicants(Store& store, StoredGuild& guild, DateTime now);

@@ -67,6 +67,12 @@ BigInteger BestArenaDamage(const DataTables& tables, const rules::Account& hero,
 }
 
 // The current run as the account has it: the latest start that has not been reported.
+std::optional<int> GuildLevel(Context& context) {
+  const int guild_id = context.account().guild_id;
+  const StoredGuild* guild = guild_id != 0 ? context.store.Read<StoredGuild>(guild_id) : nullptr;
+  return guild ? std::optional(guild->info.Level) : std::nullopt;
+}
+
 bool IsOpenRun(Context& context, eKlvModeType mode, int stage) {
   const Account& account = context.account();
   return account.run_open && account.run_mode == mode && account.run_stage == stage;
@@ -121,7 +127,11 @@ void NoteRunStart(Context& context, eKlvModeType mode, int) {
   // start opens a run only when no other could still be under way.
   const bool fighting_boss = account.guild_boss_started && (context.now - *account.guild_boss_started).TotalSeconds() <
                                                                kBossFightSeconds + kRecordTransitSeconds;
-  if (mode == KMT_GuildBossDungeon && !fighting_boss) account.guild_boss_started = context.now;
+  // What the hero could deal is worked out as it enters the fight: what it buys during the fight does not count.
+  if (mode == KMT_GuildBossDungeon && !fighting_boss) {
+    account.guild_boss_started = context.now;
+    account.guild_boss_bound = MostGuildBossDamage(context.tables, context.player(), GuildLevel(context), context.now);
+  }
   const bool is_android = mode == KMT_AndroidDungeon;
   if (!is_android || !account.kills_due) account.android_cleared = 0;
   account.run_open = true;
@@ -154,9 +164,7 @@ void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord&, const
   Account& account = context.account();
   const std::optional<DateTime> started = std::exchange(account.guild_boss_started, std::nullopt);
   Require(started && (context.now - *started).TotalSeconds() >= kBossFightSeconds - kRecordTransitSeconds);
-  const StoredGuild* guild = account.guild_id != 0 ? context.store.Read<StoredGuild>(account.guild_id) : nullptr;
-  const std::optional<int> guild_level = guild ? std::optional(guild->info.Level) : std::nullopt;
-  Require(total <= MostGuildBossDamage(context.tables, context.player(), guild_level, context.now));
+  Require(total <= account.guild_boss_bound);
 }
 
 BigInteger MostGuildBossDamage(const DataTables& tables, const rules::Account& player, std::optional<int> guild_level,

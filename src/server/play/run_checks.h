@@ -18,7 +18,7 @@ void CheckClear(Context& context, const ReqDungeonClear& clear);
 void CheckKillRecord(Context& context, const ReqAndroidKillRecord& record);
 
 // Refuse the damage of a guild boss run that did not start, that came sooner than the fight lasts, or that is more
-// than the hero could deal in the fight's time.
+// than the hero, as it entered the fight, could deal in the fight's time.
 void CheckGuildDamageRecord(Context& context, const ReqGuildDamageRecord& record, const BigInteger& total);
 // The most that the hero could deal the guild boss in the fight's time: its very best, with a margin.
 BigInteger MostGuildBossDamage(const DataTables& tables, const rules::Account& player, std::optional<int> guild_level,

@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "engine/draw/screen.h"
+#include "engine/input/input.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/build_settings.h"
@@ -71,6 +72,7 @@ void UI_Manager_Script::Init() {
   GameManager::Init();
   Clock::SetTargetFrameRate(kFrameRate);
   RecordDevice();
+  Input::ResetDragThreshold();
   DelegateManager_Script::instance().Init();
   AD_MAX_Script::i().ADMAX_Init();
   Auto_Operation = SaveData_Script::Save_Data().Auto_Check;
@@ -205,6 +207,7 @@ void UI_Manager_Script::Screen_Resolution_Resize() {
                           static_cast<float>(DEVICE_Original_Width));
     engine::SetResolution({static_cast<float>(width), static_cast<float>(Screen_Resolution_Height)});
   }
+  Input::ResetDragThreshold();
 }
 
 Sprite UI_Manager_Script::Load(SPRITE_LINK atlas, std::string_view name) {

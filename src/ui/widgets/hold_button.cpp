@@ -15,6 +15,7 @@ Ref<HoldButton>& LastPressed() { return InstanceOf<HoldButton>(); }
 void HoldButton::Configure(const Attributes& attributes) {
   delay_ = attributes.GetFloat("hold-delay", delay_);
   interval_ = attributes.GetFloat("hold-interval", interval_);
+  tap_before_repeat_ = attributes.GetBool("tap-before-repeat", tap_before_repeat_);
 }
 
 void HoldButton::ReleasePress() {
@@ -35,10 +36,11 @@ void HoldButton::OnPress(Vec2) {
   LastPressed() = this;
   phase_ = Phase::Pressed;
   waited_ = 0;
+  repeated_ = false;
 }
 
 void HoldButton::OnRelease() {
-  if (phase_ == Phase::Pressed) {
+  if (phase_ == Phase::Pressed || (tap_before_repeat_ && phase_ == Phase::Repeating && !repeated_)) {
     phase_ = Phase::Tapped;
   } else {
     Finish();
@@ -62,6 +64,7 @@ void HoldButton::OnUpdate() {
   }
   if (waited_ <= interval_) return;
   waited_ = 0;
+  repeated_ = true;
   if (!TakeStep()) Finish();
 }
 

@@ -7,7 +7,9 @@
 //
 //   <button id="Active_Button" component="HoldButton" hold-delay="0.5" hold-interval="0.05"/>
 //
-// A press ends when the pointer lets go or leaves, when a step fails, and when the button is hidden.
+// A press ends when the pointer lets go or leaves, when a step fails, and when the button is hidden. With
+// `tap-before-repeat="true"`, letting go after the delay but before the first repeated step still takes one step, as a
+// tap does.
 class HoldButton : public Control {
  public:
   void Configure(const Attributes& attributes) override;
@@ -45,6 +47,8 @@ class HoldButton : public Control {
 
   float delay_ = 0.5f;
   float interval_ = 0.05f;
+  bool tap_before_repeat_ = false;
+  bool repeated_ = false;  // a repeated step has been taken in this press
   Phase phase_ = Phase::Idle;
   float waited_ = 0;
   int steps_ = 0;

@@ -15,6 +15,12 @@ void Announcement::OnEnable() {
   After(seconds_, [this] { OnClick_Exit(); });
 }
 
+void Announcement::HideWhile(bool covered) {
+  Group& group = *node()->GetOrAdd<Group>();
+  group.SetAlpha(covered ? 0 : 1);
+  group.blocks_taps = !covered;
+}
+
 void CHAPTER_OPEN_UI_Panel_Script::UI_Init(int chapter) {
   const cMainStage* row = account::Tables().MainStage_DataTable.MainStage.Find(&cMainStage::ChapterIDX, chapter);
   if (!row) return OnClick_Exit();
@@ -23,9 +29,9 @@ void CHAPTER_OPEN_UI_Panel_Script::UI_Init(int chapter) {
   After(1, [this] { Contents->SetActive(true); });
 }
 
-// The banner gives way to whatever is opened over the main screen, the menu's panel included.
+// The banner hides under whatever is opened over the main screen, the menu's panel included.
 void CHAPTER_OPEN_UI_Panel_Script::OnUpdate() {
-  if (!UI_Manager_Script::NothingCoversMainScreen() || ui::hooks::hud::Return_MenuStatus()) OnClick_Exit();
+  HideWhile(!UI_Manager_Script::NothingCoversMainScreen() || ui::hooks::hud::Return_MenuStatus());
 }
 
 void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
@@ -39,10 +45,8 @@ void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
   UI_Manager_Script::Dungeon_Open_Assist_On();
 }
 
-// The menu's panel covers the banner's place; the dungeon button keeps its mark.
-void DUNGEON_OPEN_UI_Panel_Script::OnUpdate() {
-  if (ui::hooks::hud::Return_MenuStatus()) OnClick_Exit();
-}
+// The menu's panel covers the banner's place.
+void DUNGEON_OPEN_UI_Panel_Script::OnUpdate() { HideWhile(ui::hooks::hud::Return_MenuStatus()); }
 
 void DUNGEON_OPEN_UI_Panel_Script::OnClick_Exit() {
   UI_Manager_Script::Dungeon_Open_Assist_Off();

@@ -13,6 +13,8 @@ class Announcement : public Component {
 
  protected:
   explicit Announcement(float seconds) : seconds_(seconds) {}
+  // Not drawn, and letting taps through, while `covered`; its time runs on all the same.
+  void HideWhile(bool covered);
 
  private:
   void OnEnable() override;
@@ -20,7 +22,7 @@ class Announcement : public Component {
   float seconds_;
 };
 
-// Gives way to a popup of either kind, whose texts it would show through otherwise.
+// Hides under a popup of either kind, whose texts it would show through otherwise.
 class CHAPTER_OPEN_UI_Panel_Script : public Announcement {
  public:
   CHAPTER_OPEN_UI_Panel_Script() : Announcement(2.5f) {}

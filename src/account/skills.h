@@ -1,0 +1,19 @@
+// Learning a skill and raising its grade, as the skill popup does. Each is applied to the store at once and sent; a
+// refusal puts back exactly what that request changed (the skill learnt, or the grade and the costs that it took from
+// the account's records) before `settled` hears of it and the refusal's notice opens.
+#pragma once
+
+#include <functional>
+
+#include "foundation/tables/enums/combat.h"
+#include "protocol/messages/ids.h"
+
+namespace account {
+
+using SkillSettled = std::function<void(ErrorCode verdict)>;
+
+// Both give the verdict of the rule on the store as it is now; nothing is sent unless it is Success.
+ErrorCode AskGetSkill(eSkillType type, eSkillNumberIDX skill, SkillSettled settled);
+ErrorCode AskSkillGradeUp(eSkillNumberIDX skill, SkillSettled settled);
+
+}  // namespace account
