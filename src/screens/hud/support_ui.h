@@ -100,5 +100,6 @@ class Main_Support_UI_Script : public Component {
   int shown_golem_ = 0;
   std::optional<Color> golem_tint_;
   int golems_left_ = 0;
+
   std::optional<BigInteger> shown_dps_;
 };
