@@ -352,6 +352,77 @@ TEST(Hud, TheMinesBarTakesEachGolemsColour) {
   EXPECT_EQ(game.Get("Boss_Gauge_Img").Get<Image>()->color(), UI_Manager_Script::Image_Color_Parsing("#0dbd3c"));
 }
 
+// A change of language mid-wave shows in the run's labels at the next report, not at the next wave.
+TEST(Hud, TheRunsLabelsTakeANewLanguageAtTheNextReport) {
+  struct Case {
+    const char* what;
+    const char* account;
+    eKlvModeType mode;
+    std::function<void()> report;
+    std::vector<std::pair<const char*, const char*>> labels;
+  };
+  const Case cases[] = {
+      {"a wave of the main stage",
+       "new",
+       KMT_MainMode,
+       [] { Events().Progress_Delegete_UI(0, 1, 1000); },
+       {{"Wave_Text", "웨이브 1/3"}}},
+      {"a golem of the mine",
+       "late",
+       KMT_VovMineDungeon,
+       [] {
+         const auto& pattern = Tables().MosterPattern_DataTable.VovMineDungeonPattern;
+         Events().Golem_Progressbar_UI(pattern.First()->MonsterIDX, 999, 1000);
+       },
+       {{"Stage_Text", "스테이지 1"}, {"Golem_Text", "남은 골렘 5"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Played game(c.account);
+    SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+    if (c.mode != KMT_MainMode) drive::StartMode(game, c.mode, 1);
+    game.Until([&] { return Mode() == c.mode && game.Shows(c.labels.front().first); }, 60, "the run");
+    c.report();
+    Localize::SetLanguage(DeviceLanguage::Korean);
+    PopupUIManager::Language();
+    c.report();
+    for (const auto& [label, korean] : c.labels) EXPECT_EQ(game.TextOf(label), korean) << label;
+    Localize::SetLanguage(DeviceLanguage::English);
+    PopupUIManager::Language();
+  }
+}
+
+// The arena's bars show the hit points alone; the main screen's leaves a trail of what was lost.
+TEST(Hud, OnlyTheMainScreensHitPointBarLeavesATrail) {
+  Played game("late");
+  const auto trail_after_a_loss = [&](const char* card) {
+    game.Get(card).Get<FighterCard>()->HP_Deduction(1);
+    game.Get(card).Get<FighterCard>()->HP_Deduction(0.5f);
+    return game.Find(std::string(card) + "/hp_Deduct_gauge");
+  };
+  EXPECT_NE(trail_after_a_loss("Support_UI/Player_Card"), nullptr);
+  drive::StartMode(game, KMT_Arena, 101);
+  game.Until("Opponent_Card");
+  for (const char* card : {"Arena_UI/Player_Card", "Arena_UI/Opponent_Card"}) {
+    EXPECT_EQ(trail_after_a_loss(card), nullptr) << card;
+    EXPECT_EQ(game.Get(std::string(card) + "/hp_gauge").Get<Image>()->fill_amount(), 0.5f) << card;
+  }
+}
+
+// Tenths above a second, hundredths from a second down, and nothing once the skill is ready.
+TEST(Hud, ASkillsCooldownReadsInHundredthsFromOneSecondDown) {
+  Played game("mid");
+  const Node& slot = game.Get("Main_Decks/Skill_Slot");
+  const Text& seconds = *slot.Find<Text>("Time_Text");
+  const std::pair<float, const char*> frames[] = {{1.5f, "1.5"}, {1.0167f, "1.0"}, {1.0f, "1.00"}, {0.4f, "0.40"}};
+  for (const auto& [left, shown] : frames) {
+    Events().Skill_Active_UI_React(0, left, 5);
+    EXPECT_EQ(seconds.text(), shown) << left;
+  }
+  Events().Skill_Active_UI_React(0, 0, 5);
+  EXPECT_FALSE(seconds.node()->active());
+}
+
 TEST(Hud, TheArenasDoubleSpeedEndsWithTheArena) {
   Played game("late");
   drive::StartMode(game, KMT_Arena, 101);
@@ -564,6 +635,26 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
   chatter();
   EXPECT_GT(lines_by_speaker[0], 2);
   EXPECT_EQ(lines_by_speaker[1], 2);
+}
+
+// A companion that has had its two turns says nothing on entering a dungeon, rather than the last line again.
+TEST(Speech, ACompanionPastItsTurnsStaysSilentOnEnteringADungeon) {
+  Played game("mid");
+  std::map<int, std::vector<int>> lines_by_speaker;
+  Events().SpeechBubble_Event.Bind(&game,
+                                   [&](int slot, int key, float, auto) { lines_by_speaker[slot].push_back(key); });
+  Store().NowDungeonModeType = KMT_PetDungeon;
+  const CompanionSet deck = Store().ReturnCurrentModeCompanionSet();
+  const auto present = std::ranges::count_if(deck, [](const auto& c) { return c->Type != eCompanionType::CT_None; });
+  ASSERT_GT(present, 0);
+  SpeechDirector speech;
+  for (int i = 0; i < 40; ++i) {
+    speech.Bubble_Active(elinesConditions::LC_EnterDungeon);
+    speech.ConditionBubble_Operation(10);
+  }
+  Store().NowDungeonModeType = KMT_MainMode;
+  EXPECT_EQ(std::ssize(lines_by_speaker), present);
+  for (const auto& [slot, keys] : lines_by_speaker) EXPECT_EQ(keys.size(), 2u) << slot;
 }
 
 TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {

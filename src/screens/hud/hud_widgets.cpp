@@ -137,6 +137,8 @@ void HudPulse::OnUpdate() {
   if (group_) group_->SetAlpha(1 - fade_ * wave);
 }
 
+void FighterCard::Configure(const Attributes& attributes) { trail_ = attributes.GetBool("trail", true); }
+
 void FighterCard::SetLevel(int level) const { Level_Text->SetText(UiText(27, level)); }
 
 void FighterCard::SetPortrait(eItemType portrait, eItemType frame) const {
@@ -152,6 +154,8 @@ void FighterCard::SetOwnPortrait() const {
 void FighterCard::HP_Deduction(float hp) {
   constexpr float kSnapDistance = 0.005f;
   constexpr float kAcceleration = 0.05f;
+  hp_gauge->SetFillAmount(hp);
+  if (!trail_) return;
   if (hp >= MaxSave_Hp - kSnapDistance) {
     Deduction_Float = 0;
     MaxSave_Hp = hp;
@@ -159,7 +163,6 @@ void FighterCard::HP_Deduction(float hp) {
     Deduction_Float += Clock::Delta() * kAcceleration;
     MaxSave_Hp += (hp - MaxSave_Hp) * std::min(Deduction_Float, 1.f);
   }
-  hp_gauge->SetFillAmount(hp);
   hp_Deduct_gauge->SetFillAmount(MaxSave_Hp);
 }
 

@@ -98,9 +98,10 @@ class HudPulse : public Component {
   float fade_ = 0;
 };
 
-// A fighter's name, level, picture and hit points.
+// A fighter's name, level, picture and hit points. With `trail="false"` the bar shows just the hit points.
 class FighterCard : public Component {
  public:
+  void Configure(const Attributes& attributes) override;
   void SetLevel(int level) const;
   // An empty slot or an unknown item gives the picture that every account starts with.
   void SetPortrait(eItemType portrait, eItemType frame) const;
@@ -111,11 +112,14 @@ class FighterCard : public Component {
   WIDGET(Text, NickName_Text);
 
  private:
+  void OnCreate() override { hp_Deduct_gauge->SetActive(trail_); }
+
   WIDGET(Text, Level_Text);
   WIDGET(Image, Portrait_Img);
   WIDGET(Image, Frame_Img);
   WIDGET(Image, hp_gauge);
   WIDGET(Image, hp_Deduct_gauge);
+  bool trail_ = true;
   float MaxSave_Hp = 0;  // where the trail stands
   float Deduction_Float = 0;
 };

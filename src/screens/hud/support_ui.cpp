@@ -180,7 +180,7 @@ void Main_Support_UI_Script::Dungeon_Wave_Maximum_Check(int waves) {
 bool Main_Support_UI_Script::FillWaveBar(int position, const BigInteger& now, const BigInteger& max) const {
   if (position < 0 || position >= std::ssize(Stage_Progress_Slider)) return false;
   Image& bar = *Stage_Progress_Slider[position];
-  if (bar.fill_amount() == 0) ShowWave(position + 1);
+  ShowWave(position + 1);
   bar.SetFillAmount(std::max(bar.fill_amount(), Share(now, max)));
   if (now < max) return false;
   ShowWave(position + 2);
@@ -217,11 +217,14 @@ void Main_Support_UI_Script::Boss_ProgressBar(const BigInteger& now, const BigIn
 }
 
 void Main_Support_UI_Script::Golem_ProgressBar(int monsterId, const BigInteger& now, const BigInteger& max) {
+  Stage_Text->SetText(UiText(491, Store().NowDungeonID));
   if (std::exchange(shown_golem_, monsterId) != monsterId) {
-    if (const auto tint = GolemTint(monsterId)) {
-      if (Boss_Slider->SetTint(*tint)) Boss_Slider->Set(1);
-      Golem_Text->SetText(UiText(751, GolemsLeft(monsterId)));
-    }
+    golem_tint_ = GolemTint(monsterId);
+    golems_left_ = GolemsLeft(monsterId);
+  }
+  if (golem_tint_) {
+    if (Boss_Slider->SetTint(*golem_tint_)) Boss_Slider->Set(1);
+    Golem_Text->SetText(UiText(751, golems_left_));
   }
   Boss_Slider->GlideTo(Share(now, max));
 }

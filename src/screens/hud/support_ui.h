@@ -96,6 +96,10 @@ class Main_Support_UI_Script : public Component {
   SpeechDirector* Speech = nullptr;
   int max_wave = 0;         // the waves before the boss
   int current_chapter = 0;  // the one last announced
+  // The golem last reported, its tint (none for one that is not of the mine's five) and how many are left with it.
   int shown_golem_ = 0;
+  std::optional<Color> golem_tint_;
+  int golems_left_ = 0;
+
   std::optional<BigInteger> shown_dps_;
 };
