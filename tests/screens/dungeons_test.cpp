@@ -297,6 +297,38 @@ TEST(DungeonLobby, TheArrowsStepWithinTheKindsStages) {
   EXPECT_TRUE(PopupUIManager::FindOpen("DeckAll_Popup_UI"));
 }
 
+// Held, an arrow steps when half a second is up, then once each interval: 0.06 s for the power kinds and 0.05 s for
+// the android dungeon.
+TEST(DungeonLobby, AHeldArrowStepsAtHalfASecondThenEachInterval) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  constexpr double kFrame = 1.0 / 64;
+  const struct {
+    eKlvModeType mode;
+    std::vector<int> frames;  // of the steps within the first 48 frames
+  } kinds[] = {{KMT_MachineDungeon, {32, 36, 40, 44, 48}}, {KMT_AndroidDungeon, {32, 36, 40, 44, 48}}};
+  for (const auto& [mode, frames] : kinds) {
+    SCOPED_TRACE(EnumName(mode));
+    DungeonUIManager::Open(mode);
+    game.Wait(0.3);
+    auto& info = *game.Get("infoUI").Get<DungeonInfoManager>();
+    info.curStage = 1;
+    info.ShowInfo(mode);
+    ASSERT_GT(rules::DungeonStageCount(DataTables::instance(), mode), 8);
+    game.Get("rightArrow").Get<HoldButton>()->OnPress({});
+    std::vector<int> stepped_on;
+    for (int frame = 1; frame <= 48; ++frame) {
+      const int before = info.curStage;
+      game.game().Step(kFrame);
+      if (info.curStage != before) stepped_on.push_back(frame);
+    }
+    EXPECT_EQ(stepped_on, frames);
+    game.Get("rightArrow").Get<HoldButton>()->OnRelease();
+    game.Back();
+    game.Wait(0.3);
+  }
+}
+
 int Gate(eKlvModeType mode) {
   return DataTables::instance().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode)->StageOpenNumber;
 }
