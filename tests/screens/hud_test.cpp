@@ -298,6 +298,23 @@ TEST(Hud, TheExperienceBarShowsTheLevelInHandAndTheLevelTabAllThatIsStored) {
   EXPECT_EQ(game.TextOf("Current_Exp"), game.TextOf("EXP_Percentage")) << "in a dungeon";
 }
 
+// A main-stage run counts its boss among its waves; the dungeons have none. Joints stand only between two bars.
+TEST(Hud, AWaveCountShowsABarForEachWaveBeforeTheBossAndAJointBetweenTwo) {
+  Played game("new");
+  const auto shown = [&](std::string_view name) {
+    return std::ranges::count_if(game.Get("Progress_Slider_Root").Subtree(),
+                                 [&](const Node* node) { return node->name() == name && node->active_in_hierarchy(); });
+  };
+  Events().MainStage_Maximum_Wave(5);
+  EXPECT_EQ(shown("Stage_Progress_Root"), 4);
+  EXPECT_EQ(shown("Stage_Progress_CompleteRoot"), 3);
+  EXPECT_EQ(game.TextOf("Wave_Text"), "Wave 1/4");
+  Events().Dungeon_Maximum_Wave(5);
+  EXPECT_EQ(shown("Stage_Progress_Root"), 5);
+  EXPECT_EQ(shown("Stage_Progress_CompleteRoot"), 4);
+  EXPECT_EQ(shown("Stage_Progress_CompleteDot"), 0);
+}
+
 TEST(Hud, LaysItselfOutForEveryMode) {
   Played game("late");
   SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
