@@ -394,15 +394,22 @@ TEST(Hud, AnAdvertBuffCountsDownAndTakesItsPowerWithIt) {
   EXPECT_EQ(hero.PLS_FinalDamage, plain_damage);
 }
 
-// A day or more left reads in whole hours, as less than a day does.
-TEST(Hud, AnAdvertBuffOfMoreThanADayShowsWholeHours) {
+// A day or more left reads in hours with their fraction; less than a day in whole units.
+TEST(Hud, AnAdvertBuffOfADayOrMoreShowsItsHoursWithTheirFraction) {
   Played game("mid");
-  game.Edit([](rules::Account& account) {
-    rules::UseBuffItem(Tables(), account, eItemType::IT_AdBuff01_EXP, UpdateInfo::ServerTime());
-    account.sBuffData.back()->EndTime = UpdateInfo::ServerTime().AddSeconds(26 * 3600 + 4 * 60 + 30);
-  });
-  game.Step();
-  EXPECT_EQ(game.TextOf("BuffTime_Text"), "26h");
+  const auto left = [&](int seconds) {
+    game.Edit([&](rules::Account& account) {
+      rules::UseBuffItem(Tables(), account, eItemType::IT_AdBuff01_EXP, UpdateInfo::ServerTime());
+      account.sBuffData.back()->EndTime = UpdateInfo::ServerTime().AddSeconds(seconds);
+    });
+    game.Step();
+    return game.TextOf("BuffTime_Text");
+  };
+  // 26 h 4 min 30 s is 26.075 h, less the few frames that have passed; the text keeps one decimal.
+  EXPECT_EQ(left(26 * 3600 + 4 * 60 + 30), "26.1h");
+  EXPECT_EQ(left(48 * 3600 + 30), "48h");
+  EXPECT_EQ(left(23 * 3600 + 59 * 60), "23h");
+  EXPECT_EQ(left(59 * 60 + 59), "59m");
 }
 
 // The free buff's hint, once raised, waits for the tap that opens the buffs, whatever the account already runs.
