@@ -112,6 +112,29 @@ TEST(StageList, MovesToARepeatStageOnceConfirmedAndTheServerAgrees) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// The stage moved to is the one played from then on: opened again before its run ends, the list selects it and
+// marks it as the hero's.
+TEST(StageList, OpensAgainOnTheStageJustMovedTo) {
+  Playing game("mid");
+  const int repeat_stage = account::BestMainStage() / 5 * 5;
+  openers::Hud.Stage_UI_Panel_Init();
+  game.Settle();
+  game.Run("tap repeat_Button[3]\ntap rightButton");
+  EXPECT_EQ(Store().MainStageData->LastPlayId, repeat_stage);
+
+  openers::Hud.Stage_UI_Panel_Init();
+  game.Settle();
+  int selected = 0;
+  int marked = 0;
+  for (const Stage_List_Script* entry : game.Get("Stages").GetAllBelow<Stage_List_Script>()) {
+    if (!entry->node()->active()) continue;
+    if (entry->Select_OJ->active()) selected = entry->Current_Stage;
+    if (entry->Progress_OJ->active()) marked = entry->Current_Stage;
+  }
+  EXPECT_EQ(selected, repeat_stage);
+  EXPECT_EQ(marked, repeat_stage);
+}
+
 // The strip shows one chapter, whose name stands above it: its entries and the selected stage are numbered within it.
 TEST(StageList, NumbersItsStagesWithinTheChapter) {
   Playing game("mid");
@@ -158,6 +181,43 @@ TEST(StageList, ScrollsToTheSelectedStage) {
   game.Settle();
   const Rect last = game.Get("StageEntry[49]").rect()->ScreenBounds();
   EXPECT_NEAR((strip.x + strip.width - last.x - last.width) / last.width * 150, 8, 0.5);
+}
+
+// An uncleared stage lists what its first clear pays, a cleared repeat stage what each repeat pays; the currencies'
+// tiles explain them on a tap, and experience's does not.
+TEST(StageList, ListsTheRewardsOfTheClearToComeAndExplainsTheCurrencies) {
+  Playing game("mid");
+  const auto& stages = account::Tables().MainStage_DataTable.MainStage;
+  const int next = account::BestMainStage() + 1;
+  const int repeat_stage = account::BestMainStage() / 5 * 5;
+  const cMainStage& first = stages.FindOrDefault(&cMainStage::StageNumber, next);
+  const cMainStage& again = stages.FindOrDefault(&cMainStage::StageNumber, repeat_stage);
+  ASSERT_EQ(again.MainStageType, eMainStageType::MST_NomalRepeatStage);
+  ASSERT_GT(first.FirstClearFixDiaReward * first.FirstClearFixGrowthstoneReward, 0);
+  ASSERT_GT(again.RepeatFixGoldReward * again.RepeatFixExpReward, 0);
+
+  openers::Hud.Stage_UI_Panel_Init();
+  game.Settle();
+  const auto tiles = [&] {
+    std::vector<std::pair<eItemType, bool>> shown;
+    for (const REWARD_LIST_Script* tile : game.Get("Rewards").GetAllBelow<REWARD_LIST_Script>()) {
+      if (tile->node()->active()) shown.emplace_back(tile->Itemtype, tile->Action_Button->interactable());
+    }
+    return shown;
+  };
+  using Tiles = std::vector<std::pair<eItemType, bool>>;
+  const Tiles first_clear = tiles();
+  ASSERT_GE(first_clear.size(), 4u);
+  EXPECT_EQ(Tiles(first_clear.begin(), first_clear.begin() + 4),
+            (Tiles{{IT_Dia, true}, {IT_Gold, true}, {IT_Exp, false}, {IT_Growthstone, true}}));
+
+  game.Tap("Previous_Arrow");
+  game.Settle();
+  game.Tap("StageEntry[" + std::to_string(again.ChapterStageIDX - 1) + "]");
+  const Tiles repeat = tiles();
+  ASSERT_GE(repeat.size(), 2u);
+  EXPECT_EQ(Tiles(repeat.begin(), repeat.begin() + 2), (Tiles{{IT_Gold, true}, {IT_Exp, false}}));
+  EXPECT_EQ(std::ranges::count(repeat, IT_Dia, &Tiles::value_type::first), 0);
 }
 
 TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {
