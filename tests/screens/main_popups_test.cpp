@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/hooks.h"
@@ -9,6 +10,7 @@
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
 #include "account/shorthand.h"
+#include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/input/input.h"
 #include "openers/collection.h"
@@ -233,6 +235,66 @@ TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {
   EXPECT_NEAR(estimate(500, 500), 1.24, 1e-6);
   EXPECT_EQ(estimate(500, 60), 0);
   EXPECT_NEAR(estimate(100, 0, "0"), 0.64, 1e-6);
+}
+
+// After a lost main stage the ways to grow stronger wait 3 s, and the panel goes by itself at 7 s; its close button
+// lets the battle go on at once. Elsewhere it only says so for 3 s.
+TEST(StageFailed, OffersItsShortcutsFrom3sAndClosesBy7sOrAtOnceByItsButton) {
+  Playing game("mid");
+  int battle_told = 0;
+  DelegateManager_Script& events = DelegateManager_Script::instance();
+  events.FailPopup_Reaction_Gameplay.Unbind();
+  events.FailPopup_Reaction_Gameplay.Bind(&game, [&] { ++battle_told; });
+
+  openers::Hud.MainStage_Fail_Panel_Init();
+  game.Wait(2.9);
+  EXPECT_FALSE(game.Find("Back_OJ_ButtonReact"));
+  game.Wait(0.2);
+  EXPECT_TRUE(game.Find("Back_OJ_ButtonReact"));
+  game.Wait(3.8);
+  EXPECT_TRUE(game.Find("Back_OJ_ButtonReact"));
+  game.Wait(0.2);
+  EXPECT_FALSE(game.Find("Stage_Fail_Script"));
+  EXPECT_EQ(battle_told, 0);
+
+  openers::Hud.MainStage_Fail_Panel_Init();
+  game.Wait(3.1);
+  game.Tap("Back_OJ_ButtonReact");
+  EXPECT_FALSE(game.Find("Stage_Fail_Script"));
+  EXPECT_EQ(battle_told, 1);
+
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  drive::StartMode(game, KMT_MachineDungeon, 1);
+  game.Step(2);
+  openers::Hud.MainStage_Fail_Panel_Init();
+  game.Wait(2.9);
+  EXPECT_TRUE(game.Find("Stage_Fail_Script"));
+  EXPECT_FALSE(game.Find("Back_OJ_ButtonReact"));
+  game.Wait(0.2);
+  EXPECT_FALSE(game.Find("Stage_Fail_Script"));
+}
+
+// Each cover goes at its own level or best stage.
+TEST(StageFailed, EachShortcutIsCoveredUntilItsLevelOrStage) {
+  Playing game("mid");
+  const struct {
+    int level, best_stage;
+    std::array<bool, 4> covered;  // skill, companion, pet, summon
+  } cases[] = {{2, 12, {true, true, true, true}},
+               {3, 13, {false, true, true, false}},
+               {6, 144, {false, true, true, false}},
+               {7, 145, {false, false, false, false}}};
+  for (const auto& [level, best_stage, covered] : cases) {
+    Store().sCharacterData->Level = level;
+    Store().MainStageData->MaxClearId = best_stage;
+    openers::Hud.MainStage_Fail_Panel_Init();
+    game.Wait(3.1);
+    int i = 0;
+    for (const char* shortcut : {"Skill_Button", "Companion_Button", "Pet_Button", "Summon_Button"}) {
+      EXPECT_EQ(game.Get(shortcut).Find("Lock_OJs")->active(), covered[i++]) << shortcut << " at " << level;
+    }
+    game.Tap("Back_OJ_ButtonReact");
+  }
 }
 
 TEST(StageClearReward, TalliesRepeatedAndUnshownEntries) {
