@@ -110,20 +110,8 @@ TEST(StageList, MovesToARepeatStageOnceConfirmedAndTheServerAgrees) {
   EXPECT_FALSE(game.Find("Stage_Script"));
   EXPECT_FALSE(Store().MainStageData->IsBreakThrough);
   EXPECT_EQ(Store().NowDungeonID, repeat_stage);
-  game.Wait(2);
-  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
-}
 
-// The stage moved to is the one played from then on: opened again before its run ends, the list selects it and
-// marks it as the hero's.
-TEST(StageList, OpensAgainOnTheStageJustMovedTo) {
-  Playing game("mid");
-  const int repeat_stage = account::BestMainStage() / 5 * 5;
-  openers::Hud.Stage_UI_Panel_Init();
-  game.Settle();
-  game.Run("tap repeat_Button[3]\ntap rightButton");
-  EXPECT_EQ(Store().MainStageData->LastPlayId, repeat_stage);
-
+  // Opened again before the run ends, the list selects the stage moved to and marks it as the hero's.
   openers::Hud.Stage_UI_Panel_Init();
   game.Settle();
   int selected = 0;
@@ -135,6 +123,9 @@ TEST(StageList, OpensAgainOnTheStageJustMovedTo) {
   }
   EXPECT_EQ(selected, repeat_stage);
   EXPECT_EQ(marked, repeat_stage);
+  game.Back();
+  game.Wait(2);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
 // The strip shows one chapter, whose name stands above it: its entries and the selected stage are numbered within it.
