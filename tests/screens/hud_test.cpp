@@ -299,6 +299,23 @@ TEST(Hud, TheExperienceBarShowsTheLevelInHandAndTheLevelTabAllThatIsStored) {
   EXPECT_EQ(game.TextOf("Current_Exp"), game.TextOf("EXP_Percentage")) << "in a dungeon";
 }
 
+// A main-stage run counts its boss among its waves; the dungeons have none. Joints stand only between two bars.
+TEST(Hud, AWaveCountShowsABarForEachWaveBeforeTheBossAndAJointBetweenTwo) {
+  Played game("new");
+  const auto shown = [&](std::string_view name) {
+    return std::ranges::count_if(game.Get("Progress_Slider_Root").Subtree(),
+                                 [&](const Node* node) { return node->name() == name && node->active_in_hierarchy(); });
+  };
+  Events().MainStage_Maximum_Wave(5);
+  EXPECT_EQ(shown("Stage_Progress_Root"), 4);
+  EXPECT_EQ(shown("Stage_Progress_CompleteRoot"), 3);
+  EXPECT_EQ(game.TextOf("Wave_Text"), "Wave 1/4");
+  Events().Dungeon_Maximum_Wave(5);
+  EXPECT_EQ(shown("Stage_Progress_Root"), 5);
+  EXPECT_EQ(shown("Stage_Progress_CompleteRoot"), 4);
+  EXPECT_EQ(shown("Stage_Progress_CompleteDot"), 0);
+}
+
 TEST(Hud, LaysItselfOutForEveryMode) {
   Played game("late");
   SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
@@ -449,15 +466,22 @@ TEST(Hud, AnAdvertBuffCountsDownAndTakesItsPowerWithIt) {
   EXPECT_EQ(hero.PLS_FinalDamage, plain_damage);
 }
 
-// A day or more left reads in whole hours, as less than a day does.
-TEST(Hud, AnAdvertBuffOfMoreThanADayShowsWholeHours) {
+// A day or more left reads in hours with their fraction; less than a day in whole units.
+TEST(Hud, AnAdvertBuffOfADayOrMoreShowsItsHoursWithTheirFraction) {
   Played game("mid");
-  game.Edit([](rules::Account& account) {
-    rules::UseBuffItem(Tables(), account, eItemType::IT_AdBuff01_EXP, UpdateInfo::ServerTime());
-    account.sBuffData.back()->EndTime = UpdateInfo::ServerTime().AddSeconds(26 * 3600 + 4 * 60 + 30);
-  });
-  game.Step();
-  EXPECT_EQ(game.TextOf("BuffTime_Text"), "26h");
+  const auto left = [&](int seconds) {
+    game.Edit([&](rules::Account& account) {
+      rules::UseBuffItem(Tables(), account, eItemType::IT_AdBuff01_EXP, UpdateInfo::ServerTime());
+      account.sBuffData.back()->EndTime = UpdateInfo::ServerTime().AddSeconds(seconds);
+    });
+    game.Step();
+    return game.TextOf("BuffTime_Text");
+  };
+  // 26 h 4 min 30 s is 26.075 h, less the few frames that have passed; the text keeps one decimal.
+  EXPECT_EQ(left(26 * 3600 + 4 * 60 + 30), "26.1h");
+  EXPECT_EQ(left(48 * 3600 + 30), "48h");
+  EXPECT_EQ(left(23 * 3600 + 59 * 60), "23h");
+  EXPECT_EQ(left(59 * 60 + 59), "59m");
 }
 
 // The free buff's hint, once raised, waits for the tap that opens the buffs, whatever the account already runs.

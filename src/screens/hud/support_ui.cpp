@@ -123,6 +123,7 @@ void Main_Support_UI_Script::ShowWaveBars(int count) const {
     Stage_Progress_Root[i]->SetActive(i < count);
     Stage_Progress_Slider[i]->SetFillAmount(0);
     Stage_Progress_CompleteDot[i]->SetActive(false);
+    Stage_Progress_CompleteRoot[i]->SetActive(i < count - 1);
   }
 }
 

@@ -77,6 +77,7 @@ class Main_Support_UI_Script : public Component {
   WIDGET_LIST(Node, Stage_Progress_Root);
   WIDGET_LIST(Image, Stage_Progress_Slider);
   WIDGET_LIST(Node, Stage_Progress_CompleteDot);
+  WIDGET_LIST(Node, Stage_Progress_CompleteRoot);  // the joints between the bars
   WIDGET(BossBar, Boss_Slider);
   WIDGET(Node, Stagegauge_Points);
   WIDGET(Node, Boss_Alert);
