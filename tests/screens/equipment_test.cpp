@@ -3,10 +3,13 @@
 #include "account/hooks.h"
 #include "drive/node_search.h"
 #include "drive/session.h"
+#include "engine/widgets/text.h"
 #include "rules/amounts.h"
 #include "rules/equipment.h"
 #include "rules/record_search.h"
+#include "screens/equipment/equipment_growth.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/effect_rows.h"
 #include "server/administration.h"
 #include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
@@ -220,6 +223,83 @@ TEST(Gear, RaisesARingsGradeWithItsCopiesOnceItsLevelsAreFull) {
   EXPECT_TRUE(rules::FindGear(Store(), GearKind::Ring, ring)) << "a ring whose copies are spent stays owned";
   EXPECT_TRUE(game.Find("Ring_Level_Page/Upgrade_Button")) << "the higher grade lets the level rise again";
   game.ExpectServerAgrees();
+}
+
+// The texts that a level page shows beside its effect rows and the ring's set.
+std::vector<std::string> PageWords(const Node& node) {
+  std::vector<std::string> words;
+  if (!node.active_in_hierarchy() || node.Get<EFFECT_LIST_Script>() || node.Get<RingSetPanel>()) return words;
+  if (const Text* text = node.Get<Text>(); text && !text->text().empty()) words.push_back(text->text());
+  for (const Node* child : node.children()) {
+    for (std::string& word : PageWords(*child)) words.push_back(std::move(word));
+  }
+  return words;
+}
+
+// At its cap a ring shows its grade-up with what the next grade brings, the second line left blank where the
+// number of option slots stays; at its last grade, as a piece at its top level, the tab shows no page at all.
+TEST(Gear, TheLevelTabAtACapShowsTheGradeUpOrNothing) {
+  Gear game("late");
+  game.TapAndWait("Ring_Tap_OJ");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  const eEquipmentRarity rarity = rules::RingRow(Tables(), ring)->EquipmentRarity;
+  struct Case {
+    int grade;
+    bool more_slots;
+  };
+  for (const Case& at : {Case{0, true}, Case{1, false}}) {
+    const cRingGradeLevel* grade = rules::RingGradeRow(Tables(), rarity, at.grade);
+    const cRingGradeLevel* next = rules::RingGradeRow(Tables(), rarity, at.grade + 1);
+    ASSERT_TRUE(grade && next);
+    ASSERT_EQ(next->OptionSlotCount > grade->OptionSlotCount, at.more_slots) << "the tables have changed";
+    server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+      const auto record = rules::FindOrAddItem(account.sRingData, ring);
+      record->Grade = at.grade;
+      record->Level = grade->MaxLevel;
+    });
+    drive::Reenter(game);
+    game.Open();
+    game.TapAndWait("Ring_Tap_OJ");
+    ASSERT_TRUE(game.Find("Ring_Level_Page/Material_Page")) << at.grade;
+    ASSERT_TRUE(game.Find("Grade_Benefit_OJ/Benefit_Rows[1]")) << at.grade;
+    EXPECT_EQ(game.TextOf("Grade_Benefit_OJ/Benefit_Rows[1]/Effect_Name").empty(), !at.more_slots) << at.grade;
+    EXPECT_EQ(game.TextOf("Grade_Benefit_OJ/Benefit_Rows[1]/Next_Effect").empty(), !at.more_slots) << at.grade;
+  }
+
+  int top = 0;
+  while (rules::RingGradeRow(Tables(), rarity, top + 1)) ++top;
+  const eItemType piece = Store().Equipped(EST_Weapon);
+  const int top_level = rules::EquipmentRow(Tables(), piece)->MaxLevel;
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    const auto record = rules::FindOrAddItem(account.sRingData, ring);
+    record->Grade = top;
+    record->Level = rules::RingGradeRow(Tables(), rarity, top)->MaxLevel;
+    rules::FindOrAddItem(account.sEquipmentData, piece)->Level = top_level;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait("Equip_Tab");
+  game.TapAndWait(Gear::WeaponCell(piece));
+  EXPECT_EQ(PageWords(game.Get("Equip_Level_Page")), std::vector<std::string>()) << "a piece at its top level";
+  EXPECT_FALSE(game.Find("Equip_Level_Page/LevelUp_Page"));
+  game.TapAndWait("Ring_Tap_OJ");
+  EXPECT_EQ(PageWords(game.Get("Ring_Level_Page")), std::vector<std::string>()) << "a ring at its last grade";
+  EXPECT_FALSE(game.Find("Ring_Level_Page/Material_Page"));
+}
+
+// A cell writes the amount that is owned as it stands, never shortened.
+TEST(Gear, ACellShowsTheWholeAmountOwned) {
+  Gear game;
+  const eItemType spare = SpareWeapon();
+  server::EditAccount(game.server(), Store().AccId, [spare](rules::Account& account) {
+    rules::FindOrAddItem(account.sEquipmentData, spare)->Amount = 12345;
+  });
+  drive::Reenter(game);
+  game.Open();
+  EXPECT_EQ(game.TextOf(Gear::WeaponCell(spare) + "/Weapon_Amount"), "12345");
+  game.TapAndWait(Gear::WeaponCell(spare));
+  game.TapAndWait("Equip_Level_Page/Upgrade_Button");
+  EXPECT_EQ(game.TextOf(Gear::WeaponCell(spare) + "/Weapon_Amount"), "12345") << "after a level";
 }
 
 constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;

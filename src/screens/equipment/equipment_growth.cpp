@@ -93,7 +93,6 @@ void GearLevelPage::OnClick_GrowthStone() const { openers::Hud.ItemExplanation_P
 void GearLevelPage::Hide() {
   LevelUp_Page->SetActive(false);
   Material_Page->SetActive(false);
-  Capped_Text->SetActive(false);
   badge_ = false;
 }
 
@@ -116,11 +115,6 @@ void GearLevelPage::ShowMaterialsReady(bool ready) {
   Material_Dot->SetActive(ready);
   Material_Lack->SetActive(!ready);
   badge_ = ready;
-}
-
-void GearLevelPage::ShowCapped(int key) const {
-  Capped_Text->SetText(UiText(key));
-  Capped_Text->SetActive(true);
 }
 
 void GearLevelPage::HideMaterials() const {
@@ -182,7 +176,7 @@ void EquipmentLevelPage::Show() {
   const int level = selected.owned->Level;
   const bool capped = level >= base->MaxLevel;
   ShowLevels(level, capped ? -1 : level + 1);
-  if (capped) return ShowCapped(ui_text::kMaxLevelText);
+  if (capped) return;
   if (rules::WaitingSlot(Tables(), *selected.owned, level)) return ShowSlotPage();
   ShowLevelPage(level);
 }
@@ -262,7 +256,7 @@ void RingLevelPage::Show() {
   }
   const cRingGradeLevel* next = rules::RingGradeRow(Tables(), base->EquipmentRarity, grade + 1);
   ShowLevels(level, next ? level : -1, grade, grade + 1);
-  if (!cap || !next) return ShowCapped(ui_text::kMaxLevelText);
+  if (!cap || !next) return;
   ShowGradePage(*cap, *next);
 }
 
@@ -307,9 +301,7 @@ void RingLevelPage::ShowGradePage(const cRingGradeLevel& grade, const cRingGrade
   Set_OJ->SetActive(false);
   Grade_Benefit_OJ->SetActive(true);
   Benefit_Rows.at(0)->Set_MaxLevel_Ring(next.MaxLevel - grade.MaxLevel);
-  const bool more_slots = next.OptionSlotCount > grade.OptionSlotCount;
-  Benefit_Rows.at(1)->SetActive(more_slots);
-  if (more_slots) {
+  if (next.OptionSlotCount > grade.OptionSlotCount) {
     Benefit_Rows.at(1)->Set_Benefit_Ring();
   } else {
     Benefit_Rows.at(1)->Set_Null_Benefit();

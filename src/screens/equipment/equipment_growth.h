@@ -52,7 +52,6 @@ class GearLevelPage : public GearPage {
   void ShowLevelPage(int level);
   // Shows whether what is held covers what is needed, and lets the page's button act only then.
   void ShowMaterialsReady(bool ready);
-  void ShowCapped(int key) const;
   void HideMaterials() const;
   GearMaterialRow& Material(size_t index) const { return *Material_Rows.at(index); }
   size_t Materials() const { return Material_Rows.size(); }
@@ -74,7 +73,6 @@ class GearLevelPage : public GearPage {
   WIDGET(Node, Lack_Button);
   WIDGET(Text, Material_Name);
   WIDGET(Text, Material_Text);
-  WIDGET(Text, Capped_Text);
   WIDGET(Node, Material_Page);
   WIDGET_LIST(GearMaterialRow, Material_Rows);
   WIDGET(Button, Material_Button);
