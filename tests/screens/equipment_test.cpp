@@ -158,6 +158,19 @@ TEST(Gear, TheWornItemIsInSightWhenItsGroupOpens) {
   }
 }
 
+// The burst of the last level goes out as soon as the button is pressed again, and a tap brings it back.
+TEST(Gear, PressingTheLevelButtonPutsOutTheLastBurst) {
+  Gear game;
+  game.TapAndWait("Equip_Level_Page/Upgrade_Button");
+  ASSERT_TRUE(game.Find("upgrade_Effect"));
+  bool out_while_held = false;
+  game.before_frame.Add(&game, [&] { out_while_held = out_while_held || !game.Find("upgrade_Effect"); });
+  game.Hold("Equip_Level_Page/Upgrade_Button", 0.3);
+  game.before_frame.Remove(&game);
+  EXPECT_TRUE(out_while_held);
+  EXPECT_TRUE(game.Find("upgrade_Effect")) << "the tap's level";
+}
+
 TEST(Gear, AHeldLevelUpIsSentBeforeTheGroupChanges) {
   Gear game;
   const eItemType worn = Store().Equipped(EST_Weapon);

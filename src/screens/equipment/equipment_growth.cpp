@@ -78,6 +78,7 @@ void GearMaterialRow::Show(eItemType item, int64_t held, int64_t needed) {
 HoldButton& GearLevelPage::hold() const { return *Upgrade_Button->node()->Get<HoldButton>(); }
 
 void GearLevelPage::OnCreate() {
+  hold().pressed = {this, [this] { press_began(); }};
   hold().step = {this, [this] { return TakeLevelStep(); }};
   hold().finished = {this, [this](int) { SendLevels(); }};
   hold().dropped = {this, [this] {

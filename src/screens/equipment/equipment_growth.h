@@ -22,6 +22,8 @@ class GearMaterialRow : public Component {
 // What the two pages share: the press that takes a level a step and sends them all as one request when it ends.
 class GearLevelPage : public GearPage {
  public:
+  // A press of the level-up button has begun.
+  Delegate_Void press_began;
   // A level taken by the press, on the store already.
   Callback<void(int level)> stepped;
   // The levels of a press went out, and the stats have followed them.

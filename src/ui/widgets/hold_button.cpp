@@ -37,6 +37,7 @@ void HoldButton::OnPress(Vec2) {
   phase_ = Phase::Pressed;
   waited_ = 0;
   repeated_ = false;
+  pressed();
 }
 
 void HoldButton::OnRelease() {

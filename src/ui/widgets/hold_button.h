@@ -27,6 +27,8 @@ class HoldButton : public Control {
   void OnExit() override { Finish(); }
   void OnClick() override;
 
+  // A press has been taken up, before any step.
+  Callback<void()> pressed;
   // Takes one step; false when it cannot.
   Callback<bool()> step;
   // While it answers true, the held time stands still.
