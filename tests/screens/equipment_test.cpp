@@ -337,6 +337,10 @@ TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth)
   const auto materials = rules::SlotMaterials(Tables(), *rules::FindGear(Store(), GearKind::Equipment, kAncient));
   std::vector<int64_t> held;
   for (const ItemCount& material : materials) held.push_back(rules::ItemAmount(Store(), material.Item));
+  // What is held is shortened and what is needed written whole.
+  ASSERT_GE(materials.at(0).Count, 1000);
+  EXPECT_EQ(game.TextOf("Equip_Level_Page/Material_Rows[0]/Amount"),
+            BigInteger_Script::BigInteger_Text_1(held.at(0)) + "/" + std::to_string(materials.at(0).Count));
   game.TapAndWait("Equip_Level_Page/Material_Button");
   EXPECT_EQ(rules::FindGear(Store(), GearKind::Equipment, kAncient)->SlotLevel, 1);
   for (size_t index = 0; index < materials.size(); ++index) {

@@ -72,7 +72,7 @@ void GearMaterialRow::Show(eItemType item, int64_t held, int64_t needed) {
     screens::DrawItem(*shown, *Icon, *Frame);
     Grade->SetText(screens::GradeText(*shown));
   }
-  Amount->SetText(screens::CostText(held, needed));
+  Amount->SetText(screens::PlainCostText(held, needed));
 }
 
 HoldButton& GearLevelPage::hold() const { return *Upgrade_Button->node()->Get<HoldButton>(); }
