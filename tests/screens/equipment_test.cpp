@@ -13,6 +13,7 @@
 #include "server/administration.h"
 #include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/hold_button.h"
 
 namespace {
 
@@ -169,6 +170,34 @@ TEST(Gear, PressingTheLevelButtonPutsOutTheLastBurst) {
   game.before_frame.Remove(&game);
   EXPECT_TRUE(out_while_held);
   EXPECT_TRUE(game.Find("upgrade_Effect")) << "the tap's level";
+}
+
+// The time that a held press gathered towards its next level is not lost when it ends: the next press's first
+// repeated level comes that much sooner.
+TEST(Gear, AHoldGoesOnFromTheTimeTheLastHoldLeft) {
+  Gear game;
+  HoldButton& button = *game.Get("Equip_Level_Page/Upgrade_Button").Get<HoldButton>();
+  const eItemType worn = Store().Equipped(EST_Weapon);
+  constexpr double kFrame = 1.0 / 32;
+  // The frames of a press on which a level was taken.
+  const auto press = [&](int frames) {
+    std::vector<int> stepped_on;
+    button.OnPress({});
+    for (int frame = 1; frame <= frames; ++frame) {
+      const int64_t before = Store().Get_Currency(eItemType::IT_EnchantStone);
+      game.game().Step(kFrame);
+      if (Store().Get_Currency(eItemType::IT_EnchantStone) != before) stepped_on.push_back(frame);
+    }
+    button.OnRelease();
+    game.game().Step(kFrame);
+    return stepped_on;
+  };
+  // Past half a second on the 17th frame, and a level once more than a twentieth of a second has gathered.
+  EXPECT_EQ(press(19), std::vector{18}) << "leaves one frame's time gathered";
+  EXPECT_EQ(press(20), (std::vector{17, 19}));
+  drive::AwaitReplies(game);
+  EXPECT_GT(Gear::LevelOf(worn), 0);
+  game.ExpectServerAgrees();
 }
 
 TEST(Gear, AHeldLevelUpIsSentBeforeTheGroupChanges) {

@@ -9,7 +9,8 @@
 //
 // A press ends when the pointer lets go or leaves, when a step fails, and when the button is hidden. With
 // `tap-before-repeat="true"`, letting go after the delay but before the first repeated step still takes one step, as a
-// tap does.
+// tap does. With `carry-wait="true"`, the time gathered towards the next repeated step outlives the press and counts
+// towards the first repeated step of the next one.
 class HoldButton : public Control {
  public:
   void Configure(const Attributes& attributes) override;
@@ -50,6 +51,8 @@ class HoldButton : public Control {
   float delay_ = 0.5f;
   float interval_ = 0.05f;
   bool tap_before_repeat_ = false;
+  bool carry_wait_ = false;
+  float carried_ = 0;      // the time towards a repeated step that the last press left, with `carry-wait`
   bool repeated_ = false;  // a repeated step has been taken in this press
   Phase phase_ = Phase::Idle;
   float waited_ = 0;
