@@ -3,13 +3,17 @@
 #include "account/hooks.h"
 #include "drive/node_search.h"
 #include "drive/session.h"
+#include "engine/widgets/text.h"
 #include "rules/amounts.h"
 #include "rules/equipment.h"
 #include "rules/record_search.h"
+#include "screens/equipment/equipment_growth.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/effect_rows.h"
 #include "server/administration.h"
 #include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/hold_button.h"
 
 namespace {
 
@@ -169,6 +173,47 @@ TEST(Gear, TheWornItemIsInSightWhenItsGroupOpensOnWholeRows) {
   }
 }
 
+// The burst of the last level goes out as soon as the button is pressed again, and a tap brings it back.
+TEST(Gear, PressingTheLevelButtonPutsOutTheLastBurst) {
+  Gear game;
+  game.TapAndWait("Equip_Level_Page/Upgrade_Button");
+  ASSERT_TRUE(game.Find("upgrade_Effect"));
+  bool out_while_held = false;
+  game.before_frame.Add(&game, [&] { out_while_held = out_while_held || !game.Find("upgrade_Effect"); });
+  game.Hold("Equip_Level_Page/Upgrade_Button", 0.3);
+  game.before_frame.Remove(&game);
+  EXPECT_TRUE(out_while_held);
+  EXPECT_TRUE(game.Find("upgrade_Effect")) << "the tap's level";
+}
+
+// The time that a held press gathered towards its next level is not lost when it ends: the next press's first
+// repeated level comes that much sooner.
+TEST(Gear, AHoldGoesOnFromTheTimeTheLastHoldLeft) {
+  Gear game;
+  HoldButton& button = *game.Get("Equip_Level_Page/Upgrade_Button").Get<HoldButton>();
+  const eItemType worn = Store().Equipped(EST_Weapon);
+  constexpr double kFrame = 1.0 / 32;
+  // The frames of a press on which a level was taken.
+  const auto press = [&](int frames) {
+    std::vector<int> stepped_on;
+    button.OnPress({});
+    for (int frame = 1; frame <= frames; ++frame) {
+      const int64_t before = Store().Get_Currency(eItemType::IT_EnchantStone);
+      game.game().Step(kFrame);
+      if (Store().Get_Currency(eItemType::IT_EnchantStone) != before) stepped_on.push_back(frame);
+    }
+    button.OnRelease();
+    game.game().Step(kFrame);
+    return stepped_on;
+  };
+  // Past half a second on the 17th frame, and a level once more than a twentieth of a second has gathered.
+  EXPECT_EQ(press(19), std::vector{18}) << "leaves one frame's time gathered";
+  EXPECT_EQ(press(20), (std::vector{17, 19}));
+  drive::AwaitReplies(game);
+  EXPECT_GT(Gear::LevelOf(worn), 0);
+  game.ExpectServerAgrees();
+}
+
 TEST(Gear, AHeldLevelUpIsSentBeforeTheGroupChanges) {
   Gear game;
   const eItemType worn = Store().Equipped(EST_Weapon);
@@ -236,6 +281,83 @@ TEST(Gear, RaisesARingsGradeWithItsCopiesOnceItsLevelsAreFull) {
   game.ExpectServerAgrees();
 }
 
+// The texts that a level page shows beside its effect rows and the ring's set.
+std::vector<std::string> PageWords(const Node& node) {
+  std::vector<std::string> words;
+  if (!node.active_in_hierarchy() || node.Get<EFFECT_LIST_Script>() || node.Get<RingSetPanel>()) return words;
+  if (const Text* text = node.Get<Text>(); text && !text->text().empty()) words.push_back(text->text());
+  for (const Node* child : node.children()) {
+    for (std::string& word : PageWords(*child)) words.push_back(std::move(word));
+  }
+  return words;
+}
+
+// At its cap a ring shows its grade-up with what the next grade brings, the second line left blank where the
+// number of option slots stays; at its last grade, as a piece at its top level, the tab shows no page at all.
+TEST(Gear, TheLevelTabAtACapShowsTheGradeUpOrNothing) {
+  Gear game("late");
+  game.TapAndWait("Ring_Tap_OJ");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  const eEquipmentRarity rarity = rules::RingRow(Tables(), ring)->EquipmentRarity;
+  struct Case {
+    int grade;
+    bool more_slots;
+  };
+  for (const Case& at : {Case{0, true}, Case{1, false}}) {
+    const cRingGradeLevel* grade = rules::RingGradeRow(Tables(), rarity, at.grade);
+    const cRingGradeLevel* next = rules::RingGradeRow(Tables(), rarity, at.grade + 1);
+    ASSERT_TRUE(grade && next);
+    ASSERT_EQ(next->OptionSlotCount > grade->OptionSlotCount, at.more_slots) << "the tables have changed";
+    server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+      const auto record = rules::FindOrAddItem(account.sRingData, ring);
+      record->Grade = at.grade;
+      record->Level = grade->MaxLevel;
+    });
+    drive::Reenter(game);
+    game.Open();
+    game.TapAndWait("Ring_Tap_OJ");
+    ASSERT_TRUE(game.Find("Ring_Level_Page/Material_Page")) << at.grade;
+    ASSERT_TRUE(game.Find("Grade_Benefit_OJ/Benefit_Rows[1]")) << at.grade;
+    EXPECT_EQ(game.TextOf("Grade_Benefit_OJ/Benefit_Rows[1]/Effect_Name").empty(), !at.more_slots) << at.grade;
+    EXPECT_EQ(game.TextOf("Grade_Benefit_OJ/Benefit_Rows[1]/Next_Effect").empty(), !at.more_slots) << at.grade;
+  }
+
+  int top = 0;
+  while (rules::RingGradeRow(Tables(), rarity, top + 1)) ++top;
+  const eItemType piece = Store().Equipped(EST_Weapon);
+  const int top_level = rules::EquipmentRow(Tables(), piece)->MaxLevel;
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    const auto record = rules::FindOrAddItem(account.sRingData, ring);
+    record->Grade = top;
+    record->Level = rules::RingGradeRow(Tables(), rarity, top)->MaxLevel;
+    rules::FindOrAddItem(account.sEquipmentData, piece)->Level = top_level;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait("Equip_Tab");
+  game.TapAndWait(Gear::WeaponCell(piece));
+  EXPECT_EQ(PageWords(game.Get("Equip_Level_Page")), std::vector<std::string>()) << "a piece at its top level";
+  EXPECT_FALSE(game.Find("Equip_Level_Page/LevelUp_Page"));
+  game.TapAndWait("Ring_Tap_OJ");
+  EXPECT_EQ(PageWords(game.Get("Ring_Level_Page")), std::vector<std::string>()) << "a ring at its last grade";
+  EXPECT_FALSE(game.Find("Ring_Level_Page/Material_Page"));
+}
+
+// A cell writes the amount that is owned as it stands, never shortened.
+TEST(Gear, ACellShowsTheWholeAmountOwned) {
+  Gear game;
+  const eItemType spare = SpareWeapon();
+  server::EditAccount(game.server(), Store().AccId, [spare](rules::Account& account) {
+    rules::FindOrAddItem(account.sEquipmentData, spare)->Amount = 12345;
+  });
+  drive::Reenter(game);
+  game.Open();
+  EXPECT_EQ(game.TextOf(Gear::WeaponCell(spare) + "/Weapon_Amount"), "12345");
+  game.TapAndWait(Gear::WeaponCell(spare));
+  game.TapAndWait("Equip_Level_Page/Upgrade_Button");
+  EXPECT_EQ(game.TextOf(Gear::WeaponCell(spare) + "/Weapon_Amount"), "12345") << "after a level";
+}
+
 constexpr eItemType kAncient = eItemType::IT_Weapon_Ancient_4;
 
 // One copy of an Ancient weapon at the level where its first option slot waits to be opened, none of it rolled.
@@ -258,6 +380,10 @@ TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth)
   const auto materials = rules::SlotMaterials(Tables(), *rules::FindGear(Store(), GearKind::Equipment, kAncient));
   std::vector<int64_t> held;
   for (const ItemCount& material : materials) held.push_back(rules::ItemAmount(Store(), material.Item));
+  // What is held is shortened and what is needed written whole.
+  ASSERT_GE(materials.at(0).Count, 1000);
+  EXPECT_EQ(game.TextOf("Equip_Level_Page/Material_Rows[0]/Amount"),
+            BigInteger_Script::BigInteger_Text_1(held.at(0)) + "/" + std::to_string(materials.at(0).Count));
   game.TapAndWait("Equip_Level_Page/Material_Button");
   EXPECT_EQ(rules::FindGear(Store(), GearKind::Equipment, kAncient)->SlotLevel, 1);
   for (size_t index = 0; index < materials.size(); ++index) {

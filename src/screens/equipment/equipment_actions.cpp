@@ -30,6 +30,7 @@ void EQUIPMENT_POPUP_Script::OnCreate() {
   }
   Gear_Grid->picked = {this, [this](eItemType item) { OnClick_Equipment(item); }};
   for (GearLevelPage* page : std::initializer_list<GearLevelPage*>{Equip_Level_Page.get(), Ring_Level_Page.get()}) {
+    page->press_began = {this, [this] { Effect_Off(); }};
     page->stepped = {this, [this](int level) { AfterStep(level); }};
     page->raised = {this, [this] { AfterRaise(); }};
   }

@@ -173,7 +173,7 @@ void GearGrid::FillGearCell(EQUIPMENT_LIST_Script& cell) {
     }
   }
   cell.Weapon_Level->SetText(UiText(kLevelText, owned->Level));
-  cell.Weapon_Amount->SetText(UiText(kNumberText, BigInteger_Script::BigInteger_Text_1(owned->Amount)));
+  cell.Weapon_Amount->SetText(UiText(kNumberText, owned->Amount));
   if (Store().Return_EquipedItem(Selected().group) == item) {
     cell.Equiped_Img_OJ->SetActive(true);
     const auto& cells = Main_List;
@@ -240,7 +240,7 @@ void GearGrid::RefreshItem(eItemType item) {
     if (cell->Equipment_ItemType != item) continue;
     if (const auto owned = Selected().Owned(item)) {
       cell->Weapon_Level->SetText(UiText(kLevelText, owned->Level));
-      cell->Weapon_Amount->SetText(UiText(kNumberText, BigInteger_Script::BigInteger_Text_1(owned->Amount)));
+      cell->Weapon_Amount->SetText(UiText(kNumberText, owned->Amount));
     }
     break;
   }

@@ -72,12 +72,13 @@ void GearMaterialRow::Show(eItemType item, int64_t held, int64_t needed) {
     screens::DrawItem(*shown, *Icon, *Frame);
     Grade->SetText(screens::GradeText(*shown));
   }
-  Amount->SetText(screens::CostText(held, needed));
+  Amount->SetText(screens::PlainCostText(held, needed));
 }
 
 HoldButton& GearLevelPage::hold() const { return *Upgrade_Button->node()->Get<HoldButton>(); }
 
 void GearLevelPage::OnCreate() {
+  hold().pressed = {this, [this] { press_began(); }};
   hold().step = {this, [this] { return TakeLevelStep(); }};
   hold().finished = {this, [this](int) { SendLevels(); }};
   hold().dropped = {this, [this] {
@@ -93,7 +94,6 @@ void GearLevelPage::OnClick_GrowthStone() const { openers::Hud.ItemExplanation_P
 void GearLevelPage::Hide() {
   LevelUp_Page->SetActive(false);
   Material_Page->SetActive(false);
-  Capped_Text->SetActive(false);
   badge_ = false;
 }
 
@@ -116,11 +116,6 @@ void GearLevelPage::ShowMaterialsReady(bool ready) {
   Material_Dot->SetActive(ready);
   Material_Lack->SetActive(!ready);
   badge_ = ready;
-}
-
-void GearLevelPage::ShowCapped(int key) const {
-  Capped_Text->SetText(UiText(key));
-  Capped_Text->SetActive(true);
 }
 
 void GearLevelPage::HideMaterials() const {
@@ -182,7 +177,7 @@ void EquipmentLevelPage::Show() {
   const int level = selected.owned->Level;
   const bool capped = level >= base->MaxLevel;
   ShowLevels(level, capped ? -1 : level + 1);
-  if (capped) return ShowCapped(ui_text::kMaxLevelText);
+  if (capped) return;
   if (rules::WaitingSlot(Tables(), *selected.owned, level)) return ShowSlotPage();
   ShowLevelPage(level);
 }
@@ -262,7 +257,7 @@ void RingLevelPage::Show() {
   }
   const cRingGradeLevel* next = rules::RingGradeRow(Tables(), base->EquipmentRarity, grade + 1);
   ShowLevels(level, next ? level : -1, grade, grade + 1);
-  if (!cap || !next) return ShowCapped(ui_text::kMaxLevelText);
+  if (!cap || !next) return;
   ShowGradePage(*cap, *next);
 }
 
@@ -307,9 +302,7 @@ void RingLevelPage::ShowGradePage(const cRingGradeLevel& grade, const cRingGrade
   Set_OJ->SetActive(false);
   Grade_Benefit_OJ->SetActive(true);
   Benefit_Rows.at(0)->Set_MaxLevel_Ring(next.MaxLevel - grade.MaxLevel);
-  const bool more_slots = next.OptionSlotCount > grade.OptionSlotCount;
-  Benefit_Rows.at(1)->SetActive(more_slots);
-  if (more_slots) {
+  if (next.OptionSlotCount > grade.OptionSlotCount) {
     Benefit_Rows.at(1)->Set_Benefit_Ring();
   } else {
     Benefit_Rows.at(1)->Set_Null_Benefit();

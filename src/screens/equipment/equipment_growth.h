@@ -22,6 +22,8 @@ class GearMaterialRow : public Component {
 // What the two pages share: the press that takes a level a step and sends them all as one request when it ends.
 class GearLevelPage : public GearPage {
  public:
+  // A press of the level-up button has begun.
+  Delegate_Void press_began;
   // A level taken by the press, on the store already.
   Callback<void(int level)> stepped;
   // The levels of a press went out, and the stats have followed them.
@@ -52,7 +54,6 @@ class GearLevelPage : public GearPage {
   void ShowLevelPage(int level);
   // Shows whether what is held covers what is needed, and lets the page's button act only then.
   void ShowMaterialsReady(bool ready);
-  void ShowCapped(int key) const;
   void HideMaterials() const;
   GearMaterialRow& Material(size_t index) const { return *Material_Rows.at(index); }
   size_t Materials() const { return Material_Rows.size(); }
@@ -74,7 +75,6 @@ class GearLevelPage : public GearPage {
   WIDGET(Node, Lack_Button);
   WIDGET(Text, Material_Name);
   WIDGET(Text, Material_Text);
-  WIDGET(Text, Capped_Text);
   WIDGET(Node, Material_Page);
   WIDGET_LIST(GearMaterialRow, Material_Rows);
   WIDGET(Button, Material_Button);

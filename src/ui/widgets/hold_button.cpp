@@ -17,6 +17,7 @@ void HoldButton::Configure(const Attributes& attributes) {
   interval_ = attributes.GetFloat("hold-interval", interval_);
   tap_before_repeat_ = attributes.GetBool("tap-before-repeat", tap_before_repeat_);
   first_at_delay_ = attributes.GetBool("first-at-delay", first_at_delay_);
+  carry_wait_ = attributes.GetBool("carry-wait", carry_wait_);
 }
 
 void HoldButton::ReleasePress() {
@@ -38,6 +39,7 @@ void HoldButton::OnPress(Vec2) {
   phase_ = Phase::Pressed;
   waited_ = 0;
   repeated_ = false;
+  pressed();
 }
 
 void HoldButton::OnRelease() {
@@ -65,7 +67,7 @@ void HoldButton::OnUpdate() {
       if (waited_ <= delay_) return;
       // The repeat begins with this frame, whose time counts towards its first step.
       phase_ = Phase::Repeating;
-      waited_ = Clock::Delta();
+      waited_ = (carry_wait_ ? carried_ : 0) + Clock::Delta();
     }
     if (waited_ <= interval_) return;
   }
@@ -83,6 +85,7 @@ bool HoldButton::TakeStep() {
 }
 
 void HoldButton::Finish() {
+  if (phase_ == Phase::Repeating) carried_ = waited_;
   phase_ = Phase::Idle;
   if (const int steps = std::exchange(steps_, 0); steps > 0) finished(steps);
 }

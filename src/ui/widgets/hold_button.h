@@ -10,7 +10,8 @@
 // A press ends when the pointer lets go or leaves, when a step fails, and when the button is hidden. With
 // `tap-before-repeat="true"`, letting go after the delay but before the first repeated step still takes one step, as a
 // tap does. With `first-at-delay="true"` the first repeated step comes when the delay is up, and each later one a
-// whole interval after the one before.
+// whole interval after the one before. With `carry-wait="true"`, the time gathered towards the next repeated step
+// outlives the press and counts towards the first repeated step of the next one.
 class HoldButton : public Control {
  public:
   void Configure(const Attributes& attributes) override;
@@ -28,6 +29,8 @@ class HoldButton : public Control {
   void OnExit() override { Finish(); }
   void OnClick() override;
 
+  // A press has been taken up, before any step.
+  Callback<void()> pressed;
   // Takes one step; false when it cannot.
   Callback<bool()> step;
   // While it answers true, the held time stands still.
@@ -50,6 +53,8 @@ class HoldButton : public Control {
   float interval_ = 0.05f;
   bool tap_before_repeat_ = false;
   bool first_at_delay_ = false;
+  bool carry_wait_ = false;
+  float carried_ = 0;      // the time towards a repeated step that the last press left, with `carry-wait`
   bool repeated_ = false;  // a repeated step has been taken in this press
   Phase phase_ = Phase::Idle;
   float waited_ = 0;
