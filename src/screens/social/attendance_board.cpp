@@ -78,7 +78,6 @@ void AttendanceSlot::RecvResult(State state) {
   }
   SetActive(state == State::Receive);
   SetVovDot(state == State::Active);
-  SetLock(state == State::InActive);
 }
 
 void AttendanceSlot::SetSlotWidth(int len) {

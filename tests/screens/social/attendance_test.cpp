@@ -40,6 +40,18 @@ struct Attendance : testing::Test {
 
 TEST_F(Attendance, AClaimPaysEveryReadyDayInOneRequestAndMarksThemClaimed) {
   EXPECT_EQ(States(), (std::vector{Receive, Active, Active, Active, InActive, InActive}));
+  // A day not reached yet looks like one that is ready, but for the badges on the day and on each of its rewards.
+  for (const AttendanceSlot* slot : game.Get("slotLine").parent()->GetAllBelow<AttendanceSlot>()) {
+    SCOPED_TRACE(slot->data.days);
+    EXPECT_FALSE(slot->GetLock());
+    const bool ready = slot->data.state == Active;
+    EXPECT_EQ(slot->GetVovDot(), ready);
+    for (const AttendanceRewardSlot* reward : slot->node()->GetAllBelow<AttendanceRewardSlot>()) {
+      if (reward->node()->active()) {
+        EXPECT_EQ(reward->GetVovDot(), ready);
+      }
+    }
+  }
   game.Run("tap Claim_Button\nwait 1");
   drive::AwaitReplies(game);
   EXPECT_EQ(game.server().RequestCount(PacketId::GetAttendanceEventReward), 1);
