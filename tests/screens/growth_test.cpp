@@ -204,6 +204,21 @@ TEST(Growth, AStatPointRowAtItsTopShowsItsMarkInPlaceOfItsCap) {
   EXPECT_TRUE(game.Find(below + "Max_Text"));
 }
 
+// The reset button looks the same on every open row; on a row without points it opens nothing.
+TEST(Growth, AStatPointResetWithoutPointsLooksReadyAndAsksNothing) {
+  Growing game;
+  const cCharacterStatsEffect& open = Tables().CharacterEffect_DataTable.CharacterStatsEffect[1];
+  server::EditAccount(game.server(), Store().AccId,
+                      [&](rules::Account& account) { account.sCharacterData->Status[open.EffectType] = 0; });
+  drive::Reenter(game);
+  game.ShowTab(1);
+  const std::string reset = "Stat_Row_" + std::to_string(open.Order) + "/Reset";
+  EXPECT_TRUE(game.Get(reset).Get<Button>()->interactable());
+  game.Tap(reset);
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Find("descriptionText"));
+}
+
 TEST(Growth, AHoldEndsWithThePanelOrTheSession) {
   {
     Growing game;

@@ -185,6 +185,8 @@ void Upgrade_LevelUp_UI_Script::Commit(eEffectType stat, int points) {
 void Upgrade_LevelUp_UI_Script::Forget() { held_points_.Drop(); }
 
 void Upgrade_LevelUp_UI_Script::Status_Reset(eEffectType stat) {
+  // A stat without points has nothing to give back, so its button asks nothing.
+  if (Character().Status.ValueOr(stat) == 0) return;
   NoticePopup& notice = PopupUIManager::OpenNotice();
   notice.InitContent(NoticePopup::kTitleText, ui_text::kResetQuestionText, GameConst::CHARACTER_STATS_EFFECT_RESET);
   notice.ButtonMode(true);
