@@ -219,6 +219,23 @@ TEST(Growth, AStatPointResetWithoutPointsLooksReadyAndAsksNothing) {
   EXPECT_FALSE(game.Find("descriptionText"));
 }
 
+// At the top level no level is on offer, but the gauge still shows the experience gathered in it.
+TEST(Growth, TheTopLevelsGaugeShowsItsExperienceWithNoLevelOnOffer) {
+  Growing game;
+  const cCharacterLevel& top = *Tables().CharacterLevel_DataTable.CharacterLevel.Last();
+  ASSERT_GT(top.NeedExp, 3);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    account.sCharacterData->Level = top.PlayerLv;
+    account.sCharacterData->Exp = top.NeedExp / 4;
+  });
+  drive::Reenter(game);
+  game.ShowTab(1);
+  EXPECT_NEAR(game.Get("EXP_Gauge").Get<Image>()->fill_amount(), 0.25, 0.01);
+  EXPECT_EQ(game.TextOf("EXP_Percentage"), screens::ExperienceText(0));
+  EXPECT_FALSE(game.Get("Level_Up_button").Get<Button>()->interactable());
+  EXPECT_FALSE(game.Find("Level_Dot"));
+}
+
 TEST(Growth, AHoldEndsWithThePanelOrTheSession) {
   {
     Growing game;

@@ -111,13 +111,15 @@ float Upgrade_LevelUp_UI_Script::Return_Full_Percentage() const {
 
 void Upgrade_LevelUp_UI_Script::Check_EXP() const {
   const float levels = Return_Full_Percentage();
+  const float filled = rules::LevelFilled(Tables(), Character().Level, ShownLevel(), Character().Exp);
   User_Level->SetText(LevelText(ShownLevel()));
-  EXP_Gauge->SetFillAmount(std::min(levels, 1.f));
+  // The gauge fills with the level's own experience, at the top level too, as the main screen's does.
+  EXP_Gauge->SetFillAmount(filled);
   EXP_Percentage->SetText(screens::ExperienceText(levels));
   Stat_Point_Text->SetText(UiText(ui_text::kPointsText, UnspentPoints()));
   Level_Up_button->SetInteractable(CanLevelUp());
   Level_Dot->SetActive(Level_Up_button->interactable());
-  Hud().Show_Level(ShownLevel(), rules::LevelFilled(Tables(), ShownLevel(), ShownLevel(), Character().Exp));
+  Hud().Show_Level(ShownLevel(), filled);
 }
 
 bool Upgrade_LevelUp_UI_Script::Level_Up_Check() {
