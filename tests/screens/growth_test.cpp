@@ -204,6 +204,38 @@ TEST(Growth, AStatPointRowAtItsTopShowsItsMarkInPlaceOfItsCap) {
   EXPECT_TRUE(game.Find(below + "Max_Text"));
 }
 
+// The reset button looks the same on every open row; on a row without points it opens nothing.
+TEST(Growth, AStatPointResetWithoutPointsLooksReadyAndAsksNothing) {
+  Growing game;
+  const cCharacterStatsEffect& open = Tables().CharacterEffect_DataTable.CharacterStatsEffect[1];
+  server::EditAccount(game.server(), Store().AccId,
+                      [&](rules::Account& account) { account.sCharacterData->Status[open.EffectType] = 0; });
+  drive::Reenter(game);
+  game.ShowTab(1);
+  const std::string reset = "Stat_Row_" + std::to_string(open.Order) + "/Reset";
+  EXPECT_TRUE(game.Get(reset).Get<Button>()->interactable());
+  game.Tap(reset);
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Find("descriptionText"));
+}
+
+// At the top level no level is on offer, but the gauge still shows the experience gathered in it.
+TEST(Growth, TheTopLevelsGaugeShowsItsExperienceWithNoLevelOnOffer) {
+  Growing game;
+  const cCharacterLevel& top = *Tables().CharacterLevel_DataTable.CharacterLevel.Last();
+  ASSERT_GT(top.NeedExp, 3);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    account.sCharacterData->Level = top.PlayerLv;
+    account.sCharacterData->Exp = top.NeedExp / 4;
+  });
+  drive::Reenter(game);
+  game.ShowTab(1);
+  EXPECT_NEAR(game.Get("EXP_Gauge").Get<Image>()->fill_amount(), 0.25, 0.01);
+  EXPECT_EQ(game.TextOf("EXP_Percentage"), screens::ExperienceText(0));
+  EXPECT_FALSE(game.Get("Level_Up_button").Get<Button>()->interactable());
+  EXPECT_FALSE(game.Find("Level_Dot"));
+}
+
 TEST(Growth, AHoldEndsWithThePanelOrTheSession) {
   {
     Growing game;

@@ -111,13 +111,15 @@ float Upgrade_LevelUp_UI_Script::Return_Full_Percentage() const {
 
 void Upgrade_LevelUp_UI_Script::Check_EXP() const {
   const float levels = Return_Full_Percentage();
+  const float filled = rules::LevelFilled(Tables(), Character().Level, ShownLevel(), Character().Exp);
   User_Level->SetText(LevelText(ShownLevel()));
-  EXP_Gauge->SetFillAmount(std::min(levels, 1.f));
+  // The gauge fills with the level's own experience, at the top level too, as the main screen's does.
+  EXP_Gauge->SetFillAmount(filled);
   EXP_Percentage->SetText(screens::ExperienceText(levels));
   Stat_Point_Text->SetText(UiText(ui_text::kPointsText, UnspentPoints()));
   Level_Up_button->SetInteractable(CanLevelUp());
   Level_Dot->SetActive(Level_Up_button->interactable());
-  Hud().Show_Level(ShownLevel(), rules::LevelFilled(Tables(), ShownLevel(), ShownLevel(), Character().Exp));
+  Hud().Show_Level(ShownLevel(), filled);
 }
 
 bool Upgrade_LevelUp_UI_Script::Level_Up_Check() {
@@ -185,6 +187,8 @@ void Upgrade_LevelUp_UI_Script::Commit(eEffectType stat, int points) {
 void Upgrade_LevelUp_UI_Script::Forget() { held_points_.Drop(); }
 
 void Upgrade_LevelUp_UI_Script::Status_Reset(eEffectType stat) {
+  // A stat without points has nothing to give back, so its button asks nothing.
+  if (Character().Status.ValueOr(stat) == 0) return;
   NoticePopup& notice = PopupUIManager::OpenNotice();
   notice.InitContent(NoticePopup::kTitleText, ui_text::kResetQuestionText, GameConst::CHARACTER_STATS_EFFECT_RESET);
   notice.ButtonMode(true);

@@ -39,7 +39,6 @@ void UPGRADE_GOLD_LIST_R_Script::Show(Values values) {
     // A stat point row at its top shows its mark in place of its cap.
     Max_Text->SetActive(!complete);
     Reset->SetActive(!locked);
-    Reset->SetInteractable(shown_.level > 0);
   }
 }
 
