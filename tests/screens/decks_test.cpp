@@ -8,6 +8,7 @@
 #include "screens/companions/deck_all.h"
 #include "screens/companions/deck_editor.h"
 #include "screens/companions/deck_model.h"
+#include "screens/hooks.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -170,6 +171,28 @@ TEST_F(Decks, ThePetDeckTakesAnOwnedPet) {
   const auto& presets = PetPresets();
   EXPECT_EQ(presets.at(static_cast<size_t>(Store().sPlayerData->PetDeckIdx)).Slot[4], type);
   ExpectAgreement();
+}
+
+// The skill tutorial's deck step stays frozen while the decks are up; closing them frees it again.
+TEST_F(Decks, ClosingTheAllDecksPopupFreesTheSkillTutorial) {
+  struct Spy : Tracked {
+    std::vector<bool> freezing;
+    int running = 7;
+  } spy;
+  namespace tutorial = screens::hooks::tutorial;
+  tutorial::Running.Bind(&spy, [&] { return spy.running; });
+  tutorial::SetFreezing.Bind(&spy, [&](bool frozen) { spy.freezing.push_back(frozen); });
+  for (const int running : {7, 3}) {
+    SCOPED_TRACE(running);
+    spy.running = running;
+    spy.freezing.clear();
+    ASSERT_TRUE(DeckManager::Open(eKlvModeType::KMT_AndroidDungeon));
+    driver.Step();
+    driver.Tap("Close");
+    driver.Step();
+    EXPECT_FALSE(driver.Find("DeckAll_Popup_UI"));
+    EXPECT_EQ(spy.freezing, running == 7 ? std::vector<bool>{false} : std::vector<bool>{});
+  }
 }
 
 }  // namespace
