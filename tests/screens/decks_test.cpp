@@ -173,6 +173,19 @@ TEST_F(Decks, ThePetDeckTakesAnOwnedPet) {
   ExpectAgreement();
 }
 
+// The dungeons' list holds its six buttons in view: each takes a press where it lies, and a drag moves none.
+TEST_F(Decks, TheAllDecksPopupShowsSixDungeonsWithoutScrolling) {
+  ASSERT_TRUE(DeckManager::Open(eKlvModeType::KMT_AndroidDungeon));
+  driver.Step();
+  const Node* content = driver.Get("DeckDungeonSlot").parent();
+  ASSERT_EQ(content->child_count(), 6);
+  for (const Node* button : content->children()) EXPECT_TRUE(drive::Driver::PointOn(*button)) << button->name();
+  const std::optional<Vec2> before = drive::Driver::PointOn(*content->child(0));
+  driver.DragFrom(*before, {0, -300});
+  driver.Wait(0.5);
+  EXPECT_EQ(drive::Driver::PointOn(*content->child(0)), before);
+}
+
 // The skill tutorial's deck step stays frozen while the decks are up; closing them frees it again.
 TEST_F(Decks, ClosingTheAllDecksPopupFreesTheSkillTutorial) {
   struct Spy : Tracked {

@@ -24,6 +24,7 @@ namespace {
 constexpr std::string_view kSlotTemplate = "DeckDungeonSlot";
 // The skill tutorial that leads from the skill screen to the decks.
 constexpr int kSkillEquipTutorial = 7;
+constexpr size_t kShownButtons = 6;
 
 // The dungeons whose decks the popup edits, in table order.
 std::vector<const cDungeon*> DungeonRows() {
@@ -73,6 +74,8 @@ void DeckManager::OnCreate() {
     slot.Initialize(rows[static_cast<size_t>(i)]->KlvModeType, i);
     slot.SetAction([this](eKlvModeType mode, int idx) { OnClickDungeon(mode, idx); });
   }
+  // Six buttons fit the list; only a longer one scrolls.
+  scroll->vertical = rows.size() > kShownButtons;
 }
 
 // The dungeons' names and rewards, and the deck beside them.
