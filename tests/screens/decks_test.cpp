@@ -173,6 +173,23 @@ TEST_F(Decks, ThePetDeckTakesAnOwnedPet) {
   ExpectAgreement();
 }
 
+// A deck slot holding a pet whose last piece is gone draws no lock over it.
+TEST_F(Decks, ADeckSlotDrawsNoLockOverItsPet) {
+  server::EditAccount(driver.server(), Store().AccId, [](rules::Account& account) {
+    const auto pet = std::ranges::find_if(account.sPetData, [](const auto& owned) { return owned->Amount > 0; });
+    ASSERT_NE(pet, account.sPetData.end());
+    (*pet)->Amount = 0;
+    auto& presets = account.sPlayerData->PetDeck;
+    if (presets.empty()) presets.resize(1);
+    presets.at(static_cast<size_t>(account.sPlayerData->PetDeckIdx)).Slot.at(0) = (*pet)->ItemType;
+  });
+  drive::Reenter(driver);
+  ASSERT_TRUE(DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Pet));
+  driver.Step();
+  ASSERT_TRUE(driver.Find("equipSlot[0]/iconImage"));
+  EXPECT_FALSE(driver.Find("equipSlot[0]/lockImage"));
+}
+
 // The dungeons' list holds its six buttons in view: each takes a press where it lies, and a drag moves none.
 TEST_F(Decks, TheAllDecksPopupShowsSixDungeonsWithoutScrolling) {
   ASSERT_TRUE(DeckManager::Open(eKlvModeType::KMT_AndroidDungeon));
