@@ -8,6 +8,7 @@
 #include "screens/companions/deck_all.h"
 #include "screens/companions/deck_editor.h"
 #include "screens/companions/deck_model.h"
+#include "screens/hooks.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -170,6 +171,58 @@ TEST_F(Decks, ThePetDeckTakesAnOwnedPet) {
   const auto& presets = PetPresets();
   EXPECT_EQ(presets.at(static_cast<size_t>(Store().sPlayerData->PetDeckIdx)).Slot[4], type);
   ExpectAgreement();
+}
+
+// A deck slot holding a pet whose last piece is gone draws no lock over it.
+TEST_F(Decks, ADeckSlotDrawsNoLockOverItsPet) {
+  server::EditAccount(driver.server(), Store().AccId, [](rules::Account& account) {
+    const auto pet = std::ranges::find_if(account.sPetData, [](const auto& owned) { return owned->Amount > 0; });
+    ASSERT_NE(pet, account.sPetData.end());
+    (*pet)->Amount = 0;
+    auto& presets = account.sPlayerData->PetDeck;
+    if (presets.empty()) presets.resize(1);
+    presets.at(static_cast<size_t>(account.sPlayerData->PetDeckIdx)).Slot.at(0) = (*pet)->ItemType;
+  });
+  drive::Reenter(driver);
+  ASSERT_TRUE(DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Pet));
+  driver.Step();
+  ASSERT_TRUE(driver.Find("equipSlot[0]/iconImage"));
+  EXPECT_FALSE(driver.Find("equipSlot[0]/lockImage"));
+}
+
+// The dungeons' list holds its six buttons in view: each takes a press where it lies, and a drag moves none.
+TEST_F(Decks, TheAllDecksPopupShowsSixDungeonsWithoutScrolling) {
+  ASSERT_TRUE(DeckManager::Open(eKlvModeType::KMT_AndroidDungeon));
+  driver.Step();
+  const Node* content = driver.Get("DeckDungeonSlot").parent();
+  ASSERT_EQ(content->child_count(), 6);
+  for (const Node* button : content->children()) EXPECT_TRUE(drive::Driver::PointOn(*button)) << button->name();
+  const std::optional<Vec2> before = drive::Driver::PointOn(*content->child(0));
+  driver.DragFrom(*before, {0, -300});
+  driver.Wait(0.5);
+  EXPECT_EQ(drive::Driver::PointOn(*content->child(0)), before);
+}
+
+// The skill tutorial's deck step stays frozen while the decks are up; closing them frees it again.
+TEST_F(Decks, ClosingTheAllDecksPopupFreesTheSkillTutorial) {
+  struct Spy : Tracked {
+    std::vector<bool> freezing;
+    int running = 7;
+  } spy;
+  namespace tutorial = screens::hooks::tutorial;
+  tutorial::Running.Bind(&spy, [&] { return spy.running; });
+  tutorial::SetFreezing.Bind(&spy, [&](bool frozen) { spy.freezing.push_back(frozen); });
+  for (const int running : {7, 3}) {
+    SCOPED_TRACE(running);
+    spy.running = running;
+    spy.freezing.clear();
+    ASSERT_TRUE(DeckManager::Open(eKlvModeType::KMT_AndroidDungeon));
+    driver.Step();
+    driver.Tap("Close");
+    driver.Step();
+    EXPECT_FALSE(driver.Find("DeckAll_Popup_UI"));
+    EXPECT_EQ(spy.freezing, running == 7 ? std::vector<bool>{false} : std::vector<bool>{});
+  }
 }
 
 }  // namespace

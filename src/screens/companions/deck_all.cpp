@@ -9,6 +9,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/text_keys/ui.h"
+#include "screens/hooks.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 
@@ -21,6 +22,9 @@ namespace decks {
 namespace {
 
 constexpr std::string_view kSlotTemplate = "DeckDungeonSlot";
+// The skill tutorial that leads from the skill screen to the decks.
+constexpr int kSkillEquipTutorial = 7;
+constexpr size_t kShownButtons = 6;
 
 // The dungeons whose decks the popup edits, in table order.
 std::vector<const cDungeon*> DungeonRows() {
@@ -70,6 +74,8 @@ void DeckManager::OnCreate() {
     slot.Initialize(rows[static_cast<size_t>(i)]->KlvModeType, i);
     slot.SetAction([this](eKlvModeType mode, int idx) { OnClickDungeon(mode, idx); });
   }
+  // Six buttons fit the list; only a longer one scrolls.
+  scroll->vertical = rows.size() > kShownButtons;
 }
 
 // The dungeons' names and rewards, and the deck beside them.
@@ -89,6 +95,12 @@ void DeckManager::OpenUI() {
   scroll->SetNormalizedPosition({0, 1});
   deckControl->CloseNotice();
   OnEvent();
+}
+
+void DeckManager::CloseUI() {
+  // The skill tutorial held its deck step while the decks were up; the skill screen may move it again.
+  if (screens::hooks::tutorial::Running() == kSkillEquipTutorial) screens::hooks::tutorial::SetFreezing(false);
+  PopupUIBase::CloseUI();
 }
 
 void DeckManager::Mark(int idx) {

@@ -33,6 +33,7 @@ class DeckManager : public PopupUIBase, public IEvent {
   static DeckManager* Open(eKlvModeType mode, Delegate_Void close = {});
 
   void OpenUI() override;
+  void CloseUI() override;
   void OpenDeck(eKlvModeType mode);
   void OnClickDungeon(eKlvModeType mode, int idx);
   void ChangeType(bool companion) const;

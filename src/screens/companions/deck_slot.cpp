@@ -176,7 +176,7 @@ void DeckSlot::UpdateUI() {
     }
     return;
   }
-  if (empty) Show(lockImage, false);
+  Show(lockImage, false);
   iconImage->node()->SetActive(!empty);
   rarityImage->node()->SetActive(!empty);
 }
