@@ -78,7 +78,7 @@ void RunInWindow(Game& game, const WindowRun& run) {
   // Whether to quit now.
   const auto show = [&] {
     if (!drawn || window.minimised()) return false;
-    window.Show(list);
+    window.Show(list, game.engine.scene_number());
     shown_before = true;
     if (run.first_frame_only) std::cout << "first frame" << std::endl;
     return run.first_frame_only || (run.shown && !run.shown(list, window));

@@ -34,6 +34,11 @@ float SweepMultiplier(eKlvModeType mode, const std::function<float(eEffectType)>
   return total(eEffectType::ET_DungeonAllSweepRewardIncrease) + total(SweepBonus(mode)) - 1.0f;
 }
 
+int64_t SweepAmount(float multiplier, int64_t amount) {
+  const float scaled = multiplier * static_cast<float>(amount);
+  return SaturateCast<int64_t>(scaled);
+}
+
 int DungeonStageCount(const DataTables& tables, eKlvModeType mode) {
   const auto& stages = tables.KlvDungeon_DataTable;
   switch (mode) {

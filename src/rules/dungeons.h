@@ -31,6 +31,8 @@ eEffectType SweepBonus(eKlvModeType mode);
 // The factor on what one run pays, from the hero's totals of the bonus of every sweep and of the mode's own, each of
 // which is 1 when the hero has none.
 float SweepMultiplier(eKlvModeType mode, const std::function<float(eEffectType)>& total);
+// One run's share of a sweep reward: `amount` scaled by the multiplier in single precision, in whole units.
+int64_t SweepAmount(float multiplier, int64_t amount);
 
 // How many stages the mode's own table lists; 0 for a mode without one.
 int DungeonStageCount(const DataTables& tables, eKlvModeType mode);

@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -105,6 +106,41 @@ TEST_P(WindowClicks, TakesRealClicksAndKeyPresses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheWindowsResolutionAndAtHalf, WindowClicks, testing::Values(1.f, 0.5f));
+
+// A press that the system gave while the last picture of a scene was on screen passes over the scene that replaces
+// it; one given once the new picture is shown reaches it.
+TEST(WindowPresses, MadeOnAScenesLastPictureMissTheNextScene) {
+  const std::unique_ptr<Process> display = StartDisplay();
+  const TemporaryDirectory data;
+  Game game(data.path(), {});
+  Resources::AddRoot(SourceDirectory() / "tests/app");
+  Node* keeper = Node::Create("Keeper");
+  keeper->KeepAcrossScenes();
+
+  const auto click = [] {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 200, .y = 200};
+      SDL_PushEvent(&event);
+    }
+  };
+  int clicks = 0;
+  int changed_at = 0;
+  game.engine.frame_ended.Add(keeper, [&] {
+    if (Clock::Frame() == 3) game.engine.LoadScene("PressTarget");
+    if (const Node* target = changed_at == 0 ? Node::FindActive("Target") : nullptr) {
+      changed_at = Clock::Frame();
+      target->Get<Button>()->clicked.Add(keeper, [&] { ++clicks; });
+      click();  // before the new scene's first picture
+    }
+    if (changed_at != 0 && Clock::Frame() == changed_at + 10) click();
+    if (Clock::Frame() == changed_at + 20 || Clock::RealNow() > kPatience) game.engine.Quit();
+  });
+  app::RunInWindow(game);
+
+  EXPECT_NE(changed_at, 0);
+  EXPECT_EQ(clicks, 1);
+}
 
 // The window shows the picture that is painted without one, whether a graphics driver or the window itself paints it;
 // a picture drawn at a lower resolution fills the window all the same.

@@ -6,7 +6,7 @@ import sys
 
 FIGURES = {"sim_speed", "frame_p99_ms", "draw_calls", "first_frame_ms", "stat_rebuild_us", "rss_mb",
            "rss_growth_percent"}
-WINDOW_SCENES = {"main_720p", "offer_720p", "busy_720p", "main_1080p"}
+WINDOW_SCENES = {"main_720p", "main_720p_best", "offer_720p", "busy_720p", "main_1080p", "main_1080p_best"}
 WINDOW_FIGURES = {"cpu_ms_per_frame", "cores", "game_thread_cores", "frames_per_second", "screens_filled", "rss_mb",
                   "headless_rss_mb"}
 

@@ -853,6 +853,35 @@ TEST(PaintingThreadsTest, RunEachIndexOnceOnAThreadOfItsOwnWhileTheCountChanges)
   }
 }
 
+TEST(QuickThreadsTest, WorkAfterAFrameCoversEveryRowOnceInRunsOfTheirOwn) {
+  engine::OffscreenRenderer renderer;
+  DrawList list;
+  BeginAtOnce(list, {64, 600});
+  engine::Bitmap picture;
+  renderer.RenderInto(picture, list, engine::OffscreenRenderer::Filtering::Quick);
+  ASSERT_GT(renderer.quick_threads(), 0);
+  for (const int rows : {600, 5, 1}) {
+    std::mutex mutex;
+    std::vector<std::pair<int, int>> runs;
+    std::set<std::thread::id> ran_on;
+    renderer.RunOnThreads(rows, [&](int top, int bottom) {
+      const std::lock_guard lock(mutex);
+      runs.emplace_back(top, bottom);
+      ran_on.insert(std::this_thread::get_id());
+    });
+    std::ranges::sort(runs);
+    int next = 0;
+    for (const auto& [top, bottom] : runs) {
+      EXPECT_EQ(top, next) << rows;
+      EXPECT_GT(bottom, top) << rows;
+      next = bottom;
+    }
+    EXPECT_EQ(next, rows);
+    EXPECT_EQ(std::ssize(runs), std::min(renderer.quick_threads(), rows)) << rows;
+    EXPECT_FALSE(ran_on.contains(std::this_thread::get_id()));
+  }
+}
+
 TEST(QuickThreadsTest, FollowWhatTheFramesCost) {
   using engine::OffscreenRenderer;
   const float budget = OffscreenRenderer::kQuickPaintMilliseconds;

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "engine/draw/offscreen_renderer.h"
+#include "engine/input/pointer.h"
 #include "engine/resources.h"
 #include "engine/scene/engine.h"
 #include "engine/templates/templates.h"
@@ -56,6 +57,23 @@ TEST_F(WidgetDrawTest, FillTintRotationSlicingClippingAndGroupAlphaShowOnScreen)
   EXPECT_EQ(picture.At(225, 25).r, 128);
   EXPECT_EQ(picture.At(300, 20).b, 255);
   EXPECT_EQ(picture.At(340, 50).b, 0);
+}
+
+// A list longer than its window shows a bar at the window's edge, which leaves taps to what lies under it; one
+// that fits shows none.
+TEST_F(WidgetDrawTest, AListThatScrollsShowsItsBar) {
+  const engine::Bitmap picture = Show(R"(<canvas>
+  <scroll anchor="top-left" size="200 200"><button id="Long" size="200 600"/></scroll>
+  <scroll anchor="top-left" pos="400 0" size="200 200"><box size="200 100"/></scroll>
+  <scroll anchor="bottom-left" size="200 200" direction="horizontal"><box size="600 200"/></scroll>
+</canvas>)");
+  EXPECT_GT(picture.At(99, 10).r, 60) << "down the right edge, at the top";
+  EXPECT_EQ(picture.At(99, 60).r, 0) << "as long as the window's share of the list";
+  EXPECT_EQ(picture.At(299, 10).r, 0) << "a list that fits";
+  EXPECT_GT(picture.At(10, 539).r, 60) << "along the bottom of a sideways list";
+  const Node* under = engine::Pointer::ReceiverAt({99, 10});
+  ASSERT_NE(under, nullptr);
+  EXPECT_EQ(under->name(), "Long");
 }
 
 TEST_F(WidgetDrawTest, ColourTagsPaintTheirLettersAndALiteralTextShowsThem) {

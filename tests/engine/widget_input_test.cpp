@@ -33,6 +33,9 @@ class WidgetInputTest : public testing::Test {
   <button id="Go" anchor="bottom-right" size="200"/>
   <slider id="Volume" anchor="center" width="600" max="10"/>
 </canvas>)");
+    // A scene with a button where the form has its own.
+    WriteFileAtomically(content_.path() / "templates/Next.xml",
+                        R"(<scene><canvas><button id="Under" anchor="bottom-right" size="200"/></canvas></scene>)");
     form_ = Instantiate("Form");
     engine_.RunFrame();
   }
@@ -138,6 +141,29 @@ TEST_F(WidgetInputTest, AButtonTurnsGreyWhenNotInteractableAndStaysAsItLooksWhen
   EXPECT_TRUE(go.LooksGrey());
   EXPECT_EQ(clicks, 1);
   go.Click();
+  EXPECT_EQ(clicks, 2);
+}
+
+// A press made while the old scene was on screen opens nothing of the new one that has taken its place; the next one
+// does, and so does one whose scene is not known.
+TEST_F(WidgetInputTest, APressMadeOnAnEarlierScenesPictureReachesNothingInTheNext) {
+  const int before = engine_.scene_number();
+  engine_.LoadScene("Next");
+  engine_.RunFrame();
+  ASSERT_EQ(engine_.scene_number(), before + 1);
+  int clicks = 0;
+  Node::FindActive("Under")->Get<Button>()->clicked.Add(Node::FindActive("Under"), [&] { ++clicks; });
+
+  const auto tap = [&](int scene) {
+    Input::Post({.kind = InputEvent::Kind::PointerDown, .position = {1800, 1000}, .scene = scene});
+    Post({.kind = InputEvent::Kind::PointerUp, .position = {1800, 1000}, .scene = scene});
+  };
+  tap(before);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(Input::PointerPressed());
+  tap(before + 1);
+  EXPECT_EQ(clicks, 1);
+  tap(0);
   EXPECT_EQ(clicks, 2);
 }
 

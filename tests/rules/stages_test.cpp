@@ -191,5 +191,17 @@ TEST_F(Stages, TheAndroidDailyRewardIsPaidOnceADayOnTheRepeatStageReached) {
   EXPECT_EQ(Apply(asking, account, ReqAndroidDailyReward{}, paid), ErrorCode::Restriction);
 }
 
+// A sweep's bonus scales in single precision, so a 1% bonus on 100 pays 101, not the 100 that the multiplier's
+// widened value just below 1.01 would give.
+TEST(SweepAmounts, TheBonusScalesInSinglePrecision) {
+  const struct {
+    float multiplier;
+    int64_t amount, paid;
+  } cases[] = {{1.0f, 7, 7}, {1.0f + 0.01f, 100, 101}, {1.0f + 0.01f, 300, 303}, {2.0f, 5, 10}, {0.5f, 3, 1}};
+  for (const auto& [multiplier, amount, paid] : cases) {
+    EXPECT_EQ(SweepAmount(multiplier, amount), paid) << multiplier << " x " << amount;
+  }
+}
+
 }  // namespace
 }  // namespace rules

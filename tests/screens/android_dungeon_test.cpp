@@ -92,6 +92,23 @@ TEST(AndroidDungeon, TheDailyRewardPaysOnceAndIsNextDueAtMidnight) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// While a claim awaits its reply the button keeps to whether the reward is due, and a tap on it asks nothing more.
+TEST(AndroidDungeon, TheClaimButtonKeepsToTheDueTimeWhileAClaimIsUnderWay) {
+  AndroidFactory game(3, 0, 1);
+  game.Tap("leftButton");
+  game.Wait(1.2);
+  auto& popup = *game.Get("DungeonDailyReward_Popup_UI").Get<DungeonDailyRewardUI>();
+  popup.serverDelay = true;
+  game.Wait(1.2);
+  EXPECT_TRUE(game.Get("rewardButton").Get<Button>()->interactable());
+  const int64_t gold = Store().Get_Currency(eItemType::IT_Gold);
+  game.Tap("rewardButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_EQ(Store().Get_Currency(eItemType::IT_Gold), gold);
+  EXPECT_TRUE(PopupUIManager::FindOpen("DungeonDailyReward_Popup_UI"));
+}
+
 // The reminder's light leaves the left button with the factory. The lobby names the factory and previews, for the
 // step shown, the daily reward that clearing it up to there pays.
 TEST(AndroidDungeon, TheLobbyPreviewsTheDailyRewardOfTheStepShown) {

@@ -4,6 +4,7 @@
 
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
+#include "account/item_model.h"
 #include "account/server_clock.h"
 #include "account/shorthand.h"
 #include "drive/session.h"
@@ -20,6 +21,7 @@
 #include "screens/dungeons/dungeon_lobby.h"
 #include "screens/fights.h"
 #include "screens/hud/stages/stage_info.h"
+#include "screens/widgets/reward_sort.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
 
@@ -295,6 +297,38 @@ TEST(DungeonLobby, TheArrowsStepWithinTheKindsStages) {
   EXPECT_TRUE(PopupUIManager::FindOpen("DeckAll_Popup_UI"));
 }
 
+// Held, an arrow steps when half a second is up, then once each interval: 0.06 s for the power kinds and 0.05 s for
+// the android dungeon.
+TEST(DungeonLobby, AHeldArrowStepsAtHalfASecondThenEachInterval) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  constexpr double kFrame = 1.0 / 64;
+  const struct {
+    eKlvModeType mode;
+    std::vector<int> frames;  // of the steps within the first 48 frames
+  } kinds[] = {{KMT_MachineDungeon, {32, 36, 40, 44, 48}}, {KMT_AndroidDungeon, {32, 36, 40, 44, 48}}};
+  for (const auto& [mode, frames] : kinds) {
+    SCOPED_TRACE(EnumName(mode));
+    DungeonUIManager::Open(mode);
+    game.Wait(0.3);
+    auto& info = *game.Get("infoUI").Get<DungeonInfoManager>();
+    info.curStage = 1;
+    info.ShowInfo(mode);
+    ASSERT_GT(rules::DungeonStageCount(DataTables::instance(), mode), 8);
+    game.Get("rightArrow").Get<HoldButton>()->OnPress({});
+    std::vector<int> stepped_on;
+    for (int frame = 1; frame <= 48; ++frame) {
+      const int before = info.curStage;
+      game.game().Step(kFrame);
+      if (info.curStage != before) stepped_on.push_back(frame);
+    }
+    EXPECT_EQ(stepped_on, frames);
+    game.Get("rightArrow").Get<HoldButton>()->OnRelease();
+    game.Back();
+    game.Wait(0.3);
+  }
+}
+
 int Gate(eKlvModeType mode) {
   return DataTables::instance().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode)->StageOpenNumber;
 }
@@ -367,6 +401,29 @@ TEST(DungeonLobby, APowerKindShowsItsNameItsPowerTwiceAndItsFirstClearReward) {
   EXPECT_EQ(game.TextOf("powerText"),
             Localize::Format("UI", 351, BigInteger_Script::BigInteger_Text_1(power.RecommendedPower_BigInteger())));
   EXPECT_EQ(game.TextOf("rewardObj/clearText"), Localize::Format("UI", 352));
+}
+
+// A currency of a kind's reward preview names itself when tapped.
+TEST(DungeonLobby, ACurrencyOfThePreviewOpensItsExplanationWhenTapped) {
+  for (const eKlvModeType kind : {KMT_AndroidDungeon, KMT_MachineDungeon}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    drive::Driver game({.account = "mid"});
+    drive::Enter(game);
+    DungeonUIManager::Open(kind);
+    game.Wait(0.3);
+    const Node* diamonds = game.Get("infoUI").FindNearest([](const Node& node) {
+      const RewardSlotUI* slot = node.Get<RewardSlotUI>();
+      return slot && node.active_in_hierarchy() && slot->data == eItemType::IT_Dia;
+    });
+    ASSERT_TRUE(diamonds) << "the preview pays diamonds";
+    const std::optional<Vec2> point = drive::Driver::PointOn(*diamonds->Find("butotn"));
+    ASSERT_TRUE(point) << "the icon takes taps";
+    game.PressAt(*point, 0);
+    game.Wait(0.3);
+    ASSERT_TRUE(game.Find("Item_Name"));
+    EXPECT_EQ(game.TextOf("Item_Name"),
+              Localize::Format("Item", ItemDataModel::ItemTable(eItemType::IT_Dia)->ItemName));
+  }
 }
 
 // A mode whose companion preset is empty is not entered; the notice offers its deck.

@@ -135,7 +135,20 @@ TEST(Gear, APieceNotOwnedCoversItsEquipButton) {
 
 // Opening a group scrolls its grid so that the worn item can be tapped where it lies, near the top of the grid or
 // at its end, on equipment and on rings.
-TEST(Gear, TheWornItemIsInSightWhenItsGroupOpens) {
+// Whole rows: no cell lies half under the window's edge.
+void ExpectNoCellCut(const drive::Driver& game, const std::string& where) {
+  const Rect window = game.Get("Main_Scroll").rect()->ScreenBounds();
+  for (int i = 0; i < 44; ++i) {
+    const Node* cell = game.Find("Main_List[" + std::to_string(i) + "]");
+    if (!cell) continue;
+    const Rect box = cell->rect()->ScreenBounds();
+    const bool inside = box.y >= window.y - 0.5f && box.y + box.height <= window.y + window.height + 0.5f;
+    const bool outside = box.y + box.height <= window.y + 0.5f || box.y >= window.y + window.height - 0.5f;
+    EXPECT_TRUE(inside || outside) << where << ": cell " << i;
+  }
+}
+
+TEST(Gear, TheWornItemIsInSightWhenItsGroupOpensOnWholeRows) {
   for (const std::string account : {"mid", "late"}) {
     Gear game(account);
     const bool rings = game.Find("Ring_Tap_OJ") != nullptr;
@@ -151,6 +164,7 @@ TEST(Gear, TheWornItemIsInSightWhenItsGroupOpens) {
       if (group == "Ring_Tap_OJ") continue;  // the tab opens on a group of its own
       ASSERT_TRUE(worn) << account << " " << group;
       EXPECT_TRUE(drive::Driver::PointOn(*worn)) << account << " " << group;
+      ExpectNoCellCut(game, account + " " + std::string(group));
     }
   }
 }

@@ -29,6 +29,7 @@
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/hud_widgets.h"
+#include "screens/hud/main_screen_calls.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/popups/main_screen.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -298,6 +299,23 @@ TEST(Hud, TheExperienceBarShowsTheLevelInHandAndTheLevelTabAllThatIsStored) {
   EXPECT_EQ(game.TextOf("Current_Exp"), game.TextOf("EXP_Percentage")) << "in a dungeon";
 }
 
+// A main-stage run counts its boss among its waves; the dungeons have none. Joints stand only between two bars.
+TEST(Hud, AWaveCountShowsABarForEachWaveBeforeTheBossAndAJointBetweenTwo) {
+  Played game("new");
+  const auto shown = [&](std::string_view name) {
+    return std::ranges::count_if(game.Get("Progress_Slider_Root").Subtree(),
+                                 [&](const Node* node) { return node->name() == name && node->active_in_hierarchy(); });
+  };
+  Events().MainStage_Maximum_Wave(5);
+  EXPECT_EQ(shown("Stage_Progress_Root"), 4);
+  EXPECT_EQ(shown("Stage_Progress_CompleteRoot"), 3);
+  EXPECT_EQ(game.TextOf("Wave_Text"), "Wave 1/4");
+  Events().Dungeon_Maximum_Wave(5);
+  EXPECT_EQ(shown("Stage_Progress_Root"), 5);
+  EXPECT_EQ(shown("Stage_Progress_CompleteRoot"), 4);
+  EXPECT_EQ(shown("Stage_Progress_CompleteDot"), 0);
+}
+
 TEST(Hud, LaysItselfOutForEveryMode) {
   Played game("late");
   SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
@@ -322,6 +340,16 @@ TEST(Hud, LaysItselfOutForEveryMode) {
   }
 }
 
+TEST(Hud, TheGuildBossShowsNoDamagePerSecondBeforeItsFirstSecond) {
+  Played game("late");
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  drive::StartMode(game, KMT_GuildBossDungeon, 1);
+  game.Until("GuildDungeon_DPS_Text");
+  EXPECT_EQ(game.TextOf("GuildDungeon_DPS_Text"), "");
+  game.Until([&] { return !game.TextOf("GuildDungeon_DPS_Text").empty(); }, 3, "the first figure");
+  EXPECT_TRUE(game.TextOf("GuildDungeon_DPS_Text").starts_with("DPS ")) << game.TextOf("GuildDungeon_DPS_Text");
+}
+
 TEST(Hud, AnAndroidRunClimbsStepsThatTheServerAccepts) {
   Played game("late");
   SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
@@ -339,6 +367,77 @@ TEST(Hud, TheMinesBarTakesEachGolemsColour) {
   drive::StartMode(game, KMT_VovMineDungeon, 1);
   game.Until([&] { return game.TextOf("Golem_Text") == "Golems left: 4"; }, 60, "the second golem");
   EXPECT_EQ(game.Get("Boss_Gauge_Img").Get<Image>()->color(), UI_Manager_Script::Image_Color_Parsing("#0dbd3c"));
+}
+
+// A change of language mid-wave shows in the run's labels at the next report, not at the next wave.
+TEST(Hud, TheRunsLabelsTakeANewLanguageAtTheNextReport) {
+  struct Case {
+    const char* what;
+    const char* account;
+    eKlvModeType mode;
+    std::function<void()> report;
+    std::vector<std::pair<const char*, const char*>> labels;
+  };
+  const Case cases[] = {
+      {"a wave of the main stage",
+       "new",
+       KMT_MainMode,
+       [] { Events().Progress_Delegete_UI(0, 1, 1000); },
+       {{"Wave_Text", "웨이브 1/3"}}},
+      {"a golem of the mine",
+       "late",
+       KMT_VovMineDungeon,
+       [] {
+         const auto& pattern = Tables().MosterPattern_DataTable.VovMineDungeonPattern;
+         Events().Golem_Progressbar_UI(pattern.First()->MonsterIDX, 999, 1000);
+       },
+       {{"Stage_Text", "스테이지 1"}, {"Golem_Text", "남은 골렘 5"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Played game(c.account);
+    SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+    if (c.mode != KMT_MainMode) drive::StartMode(game, c.mode, 1);
+    game.Until([&] { return Mode() == c.mode && game.Shows(c.labels.front().first); }, 60, "the run");
+    c.report();
+    Localize::SetLanguage(DeviceLanguage::Korean);
+    PopupUIManager::Language();
+    c.report();
+    for (const auto& [label, korean] : c.labels) EXPECT_EQ(game.TextOf(label), korean) << label;
+    Localize::SetLanguage(DeviceLanguage::English);
+    PopupUIManager::Language();
+  }
+}
+
+// The arena's bars show the hit points alone; the main screen's leaves a trail of what was lost.
+TEST(Hud, OnlyTheMainScreensHitPointBarLeavesATrail) {
+  Played game("late");
+  const auto trail_after_a_loss = [&](const char* card) {
+    game.Get(card).Get<FighterCard>()->HP_Deduction(1);
+    game.Get(card).Get<FighterCard>()->HP_Deduction(0.5f);
+    return game.Find(std::string(card) + "/hp_Deduct_gauge");
+  };
+  EXPECT_NE(trail_after_a_loss("Support_UI/Player_Card"), nullptr);
+  drive::StartMode(game, KMT_Arena, 101);
+  game.Until("Opponent_Card");
+  for (const char* card : {"Arena_UI/Player_Card", "Arena_UI/Opponent_Card"}) {
+    EXPECT_EQ(trail_after_a_loss(card), nullptr) << card;
+    EXPECT_EQ(game.Get(std::string(card) + "/hp_gauge").Get<Image>()->fill_amount(), 0.5f) << card;
+  }
+}
+
+// Tenths above a second, hundredths from a second down, and nothing once the skill is ready.
+TEST(Hud, ASkillsCooldownReadsInHundredthsFromOneSecondDown) {
+  Played game("mid");
+  const Node& slot = game.Get("Main_Decks/Skill_Slot");
+  const Text& seconds = *slot.Find<Text>("Time_Text");
+  const std::pair<float, const char*> frames[] = {{1.5f, "1.5"}, {1.0167f, "1.0"}, {1.0f, "1.00"}, {0.4f, "0.40"}};
+  for (const auto& [left, shown] : frames) {
+    Events().Skill_Active_UI_React(0, left, 5);
+    EXPECT_EQ(seconds.text(), shown) << left;
+  }
+  Events().Skill_Active_UI_React(0, 0, 5);
+  EXPECT_FALSE(seconds.node()->active());
 }
 
 TEST(Hud, TheArenasDoubleSpeedEndsWithTheArena) {
@@ -367,15 +466,22 @@ TEST(Hud, AnAdvertBuffCountsDownAndTakesItsPowerWithIt) {
   EXPECT_EQ(hero.PLS_FinalDamage, plain_damage);
 }
 
-// A day or more left reads in whole hours, as less than a day does.
-TEST(Hud, AnAdvertBuffOfMoreThanADayShowsWholeHours) {
+// A day or more left reads in hours with their fraction; less than a day in whole units.
+TEST(Hud, AnAdvertBuffOfADayOrMoreShowsItsHoursWithTheirFraction) {
   Played game("mid");
-  game.Edit([](rules::Account& account) {
-    rules::UseBuffItem(Tables(), account, eItemType::IT_AdBuff01_EXP, UpdateInfo::ServerTime());
-    account.sBuffData.back()->EndTime = UpdateInfo::ServerTime().AddSeconds(26 * 3600 + 4 * 60 + 30);
-  });
-  game.Step();
-  EXPECT_EQ(game.TextOf("BuffTime_Text"), "26h");
+  const auto left = [&](int seconds) {
+    game.Edit([&](rules::Account& account) {
+      rules::UseBuffItem(Tables(), account, eItemType::IT_AdBuff01_EXP, UpdateInfo::ServerTime());
+      account.sBuffData.back()->EndTime = UpdateInfo::ServerTime().AddSeconds(seconds);
+    });
+    game.Step();
+    return game.TextOf("BuffTime_Text");
+  };
+  // 26 h 4 min 30 s is 26.075 h, less the few frames that have passed; the text keeps one decimal.
+  EXPECT_EQ(left(26 * 3600 + 4 * 60 + 30), "26.1h");
+  EXPECT_EQ(left(48 * 3600 + 30), "48h");
+  EXPECT_EQ(left(23 * 3600 + 59 * 60), "23h");
+  EXPECT_EQ(left(59 * 60 + 59), "59m");
 }
 
 // The free buff's hint, once raised, waits for the tap that opens the buffs, whatever the account already runs.
@@ -409,6 +515,25 @@ TEST(Hud, AFighterWithoutProfileItemsShowsTheDefaultOnes) {
   EXPECT_EQ(portrait, default_portrait);
   const auto [frame, default_frame] = sprite("Frame_Img", eItemType::IT_ProfileFrame_Bronze);
   EXPECT_EQ(frame, default_frame);
+}
+
+// Spent gold rises at 30 units a second by three stops a third of the way apart, reaching each exactly before it
+// aims at the next, and fades on the way: at 60 frames a second, 14, 34 and 34 frames.
+TEST(Hud, SpentGoldRisesByItsThreeStopsAndFades) {
+  Played game("mid");
+  hud::MainScreen{}.Gold_Deduct(BigInteger(1500));
+  Node& spent = game.Get("Gold_Deduct_Text");
+  EXPECT_EQ(game.TextOf("Gold_Deduct_Text"), "1.5A");
+  game.Step();
+  EXPECT_FLOAT_EQ(spent.local_position.y, 10.5f);
+  EXPECT_NEAR(spent.Get<Text>()->alpha(), 0.75f - 10.5f / 50, 1e-5);
+  game.Step(13);
+  EXPECT_NEAR(spent.local_position.y, 50.f / 3, 1e-4) << "the first stop, not a whole step past it";
+  game.Step(34 + 33);
+  EXPECT_TRUE(spent.active());
+  EXPECT_EQ(spent.Get<Text>()->alpha(), 0);
+  game.Step();
+  EXPECT_FALSE(spent.active());
 }
 
 // A quest's go-to opens the growth panel on its tab, scrolled to the row of its stat.
@@ -534,6 +659,26 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
   chatter();
   EXPECT_GT(lines_by_speaker[0], 2);
   EXPECT_EQ(lines_by_speaker[1], 2);
+}
+
+// A companion that has had its two turns says nothing on entering a dungeon, rather than the last line again.
+TEST(Speech, ACompanionPastItsTurnsStaysSilentOnEnteringADungeon) {
+  Played game("mid");
+  std::map<int, std::vector<int>> lines_by_speaker;
+  Events().SpeechBubble_Event.Bind(&game,
+                                   [&](int slot, int key, float, auto) { lines_by_speaker[slot].push_back(key); });
+  Store().NowDungeonModeType = KMT_PetDungeon;
+  const CompanionSet deck = Store().ReturnCurrentModeCompanionSet();
+  const auto present = std::ranges::count_if(deck, [](const auto& c) { return c->Type != eCompanionType::CT_None; });
+  ASSERT_GT(present, 0);
+  SpeechDirector speech;
+  for (int i = 0; i < 40; ++i) {
+    speech.Bubble_Active(elinesConditions::LC_EnterDungeon);
+    speech.ConditionBubble_Operation(10);
+  }
+  Store().NowDungeonModeType = KMT_MainMode;
+  EXPECT_EQ(std::ssize(lines_by_speaker), present);
+  for (const auto& [slot, keys] : lines_by_speaker) EXPECT_EQ(keys.size(), 2u) << slot;
 }
 
 TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {

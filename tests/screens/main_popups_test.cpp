@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "account/battle_events.h"
 #include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "account/hooks.h"
@@ -9,6 +10,7 @@
 #include "account/model_support.h"
 #include "account/shop/shop_model.h"
 #include "account/shorthand.h"
+#include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/input/input.h"
 #include "openers/collection.h"
@@ -108,6 +110,20 @@ TEST(StageList, MovesToARepeatStageOnceConfirmedAndTheServerAgrees) {
   EXPECT_FALSE(game.Find("Stage_Script"));
   EXPECT_FALSE(Store().MainStageData->IsBreakThrough);
   EXPECT_EQ(Store().NowDungeonID, repeat_stage);
+
+  // Opened again before the run ends, the list selects the stage moved to and marks it as the hero's.
+  openers::Hud.Stage_UI_Panel_Init();
+  game.Settle();
+  int selected = 0;
+  int marked = 0;
+  for (const Stage_List_Script* entry : game.Get("Stages").GetAllBelow<Stage_List_Script>()) {
+    if (!entry->node()->active()) continue;
+    if (entry->Select_OJ->active()) selected = entry->Current_Stage;
+    if (entry->Progress_OJ->active()) marked = entry->Current_Stage;
+  }
+  EXPECT_EQ(selected, repeat_stage);
+  EXPECT_EQ(marked, repeat_stage);
+  game.Back();
   game.Wait(2);
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
@@ -160,6 +176,43 @@ TEST(StageList, ScrollsToTheSelectedStage) {
   EXPECT_NEAR((strip.x + strip.width - last.x - last.width) / last.width * 150, 8, 0.5);
 }
 
+// An uncleared stage lists what its first clear pays, a cleared repeat stage what each repeat pays; the currencies'
+// tiles explain them on a tap, and experience's does not.
+TEST(StageList, ListsTheRewardsOfTheClearToComeAndExplainsTheCurrencies) {
+  Playing game("mid");
+  const auto& stages = account::Tables().MainStage_DataTable.MainStage;
+  const int next = account::BestMainStage() + 1;
+  const int repeat_stage = account::BestMainStage() / 5 * 5;
+  const cMainStage& first = stages.FindOrDefault(&cMainStage::StageNumber, next);
+  const cMainStage& again = stages.FindOrDefault(&cMainStage::StageNumber, repeat_stage);
+  ASSERT_EQ(again.MainStageType, eMainStageType::MST_NomalRepeatStage);
+  ASSERT_GT(first.FirstClearFixDiaReward * first.FirstClearFixGrowthstoneReward, 0);
+  ASSERT_GT(again.RepeatFixGoldReward * again.RepeatFixExpReward, 0);
+
+  openers::Hud.Stage_UI_Panel_Init();
+  game.Settle();
+  const auto tiles = [&] {
+    std::vector<std::pair<eItemType, bool>> shown;
+    for (const REWARD_LIST_Script* tile : game.Get("Rewards").GetAllBelow<REWARD_LIST_Script>()) {
+      if (tile->node()->active()) shown.emplace_back(tile->Itemtype, tile->Action_Button->interactable());
+    }
+    return shown;
+  };
+  using Tiles = std::vector<std::pair<eItemType, bool>>;
+  const Tiles first_clear = tiles();
+  ASSERT_GE(first_clear.size(), 4u);
+  EXPECT_EQ(Tiles(first_clear.begin(), first_clear.begin() + 4),
+            (Tiles{{IT_Dia, true}, {IT_Gold, true}, {IT_Exp, false}, {IT_Growthstone, true}}));
+
+  game.Tap("Previous_Arrow");
+  game.Settle();
+  game.Tap("StageEntry[" + std::to_string(again.ChapterStageIDX - 1) + "]");
+  const Tiles repeat = tiles();
+  ASSERT_GE(repeat.size(), 2u);
+  EXPECT_EQ(Tiles(repeat.begin(), repeat.begin() + 2), (Tiles{{IT_Gold, true}, {IT_Exp, false}}));
+  EXPECT_EQ(std::ranges::count(repeat, IT_Dia, &Tiles::value_type::first), 0);
+}
+
 TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {
   Playing game("new");
   New_Attribute_Script& hero = New_Attribute_Script::instance();
@@ -173,6 +226,66 @@ TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {
   EXPECT_NEAR(estimate(500, 500), 1.24, 1e-6);
   EXPECT_EQ(estimate(500, 60), 0);
   EXPECT_NEAR(estimate(100, 0, "0"), 0.64, 1e-6);
+}
+
+// After a lost main stage the ways to grow stronger wait 3 s, and the panel goes by itself at 7 s; its close button
+// lets the battle go on at once. Elsewhere it only says so for 3 s.
+TEST(StageFailed, OffersItsShortcutsFrom3sAndClosesBy7sOrAtOnceByItsButton) {
+  Playing game("mid");
+  int battle_told = 0;
+  DelegateManager_Script& events = DelegateManager_Script::instance();
+  events.FailPopup_Reaction_Gameplay.Unbind();
+  events.FailPopup_Reaction_Gameplay.Bind(&game, [&] { ++battle_told; });
+
+  openers::Hud.MainStage_Fail_Panel_Init();
+  game.Wait(2.9);
+  EXPECT_FALSE(game.Find("Back_OJ_ButtonReact"));
+  game.Wait(0.2);
+  EXPECT_TRUE(game.Find("Back_OJ_ButtonReact"));
+  game.Wait(3.8);
+  EXPECT_TRUE(game.Find("Back_OJ_ButtonReact"));
+  game.Wait(0.2);
+  EXPECT_FALSE(game.Find("Stage_Fail_Script"));
+  EXPECT_EQ(battle_told, 0);
+
+  openers::Hud.MainStage_Fail_Panel_Init();
+  game.Wait(3.1);
+  game.Tap("Back_OJ_ButtonReact");
+  EXPECT_FALSE(game.Find("Stage_Fail_Script"));
+  EXPECT_EQ(battle_told, 1);
+
+  SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
+  drive::StartMode(game, KMT_MachineDungeon, 1);
+  game.Step(2);
+  openers::Hud.MainStage_Fail_Panel_Init();
+  game.Wait(2.9);
+  EXPECT_TRUE(game.Find("Stage_Fail_Script"));
+  EXPECT_FALSE(game.Find("Back_OJ_ButtonReact"));
+  game.Wait(0.2);
+  EXPECT_FALSE(game.Find("Stage_Fail_Script"));
+}
+
+// Each cover goes at its own level or best stage.
+TEST(StageFailed, EachShortcutIsCoveredUntilItsLevelOrStage) {
+  Playing game("mid");
+  const struct {
+    int level, best_stage;
+    std::array<bool, 4> covered;  // skill, companion, pet, summon
+  } cases[] = {{2, 12, {true, true, true, true}},
+               {3, 13, {false, true, true, false}},
+               {6, 144, {false, true, true, false}},
+               {7, 145, {false, false, false, false}}};
+  for (const auto& [level, best_stage, covered] : cases) {
+    Store().sCharacterData->Level = level;
+    Store().MainStageData->MaxClearId = best_stage;
+    openers::Hud.MainStage_Fail_Panel_Init();
+    game.Wait(3.1);
+    int i = 0;
+    for (const char* shortcut : {"Skill_Button", "Companion_Button", "Pet_Button", "Summon_Button"}) {
+      EXPECT_EQ(game.Get(shortcut).Find("Lock_OJs")->active(), covered[i++]) << shortcut << " at " << level;
+    }
+    game.Tap("Back_OJ_ButtonReact");
+  }
 }
 
 TEST(StageClearReward, TalliesRepeatedAndUnshownEntries) {
@@ -502,6 +615,19 @@ TEST(Review, LetsTheTapInFlightLand) {
   game.Tap("Close_Menu_Button");
   game.Wait(0.5);
   EXPECT_TRUE(game.Find("Review_Button"));
+}
+
+// Asked for again while it shows, the prompt stays as it stands rather than pop in a second time.
+TEST(Review, AskedAgainWhileItShowsItDoesNotPopInAgain) {
+  Playing game("mid");
+  game.Wait(3);  // for the chapter's banner to go
+  openers::Hud.Review_Popup_Init();
+  game.Wait(1);
+  const Node& panel = *game.Get("Review_Button").parent()->parent();
+  ASSERT_FLOAT_EQ(panel.local_scale.x, 1);
+  openers::Hud.Review_Popup_Init();
+  game.Step();
+  EXPECT_FLOAT_EQ(panel.local_scale.x, 1);
 }
 
 struct View {

@@ -7,9 +7,11 @@
 #include "drive/session.h"
 #include "engine/widgets/widgets.h"
 #include "foundation/save_data.h"
+#include "openers/equipment.h"
 #include "openers/hud.h"
 #include "screens/hud/hooks.h"
 #include "screens/shop/notice_ticker.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -127,6 +129,21 @@ TEST(Overlaps, APopupCoversTheCombatPowerToast) {
   openers::Hud.CombatPower_Popup_Init(1234567, 1534567);
   game.Wait(0.2);
   EXPECT_TRUE(game.Find("POWER_CHANGE_UI_Panel/CombatPower_Increase")) << "on the bare main screen it shows";
+}
+
+// Over a popup of the scene, where gear and companions change the power, the toast stands for its second.
+TEST(Overlaps, TheCombatPowerToastStandsOverTheScenesPopups) {
+  Playing game("late");
+  openers::Equipment.Equipment_Popup_Init({}, true);
+  game.Wait(1);
+  openers::Hud.CombatPower_Popup_Init(1534567, 1234567);
+  game.Wait(0.5);
+  ASSERT_TRUE(game.Find("POWER_CHANGE_UI_Panel/CombatPower_Decrease"));
+  EXPECT_EQ(game.TextOf("POWER_CHANGE_UI_Panel/CombatPower_Decrease"), "1.23B  <color=#ff6b6b>-300.00A</color>");
+  game.Tap("Vest_Group");  // under the toast
+  game.Wait(0.6);
+  EXPECT_FALSE(game.Find("POWER_CHANGE_UI_Panel"));
+  EXPECT_EQ(UI_Manager_Script::Return_PopupCount(), 1) << "the gear screen stays";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -63,6 +64,24 @@ TEST_F(Guilds, AreFoundByLanguageAndByName) {
   const auto other = game->Ask(ReqGetGuildInfo{IdOf("Greywatch")});
   EXPECT_EQ(static_cast<int>(other.GuildMember.size()), other.GuildData->MemberCount);
   EXPECT_EQ(game->Ask(ReqGetGuildInfo{98'765}).Error, NotFound);
+}
+
+// Long after the world was made, a guild that asks for daily attendance has members seen within a day, each at a
+// time of its own, and a closed one has some that stay away for more than a week.
+TEST_F(Guilds, KeepTheirMadeUpMembersSeenAsTheirIntroductionsPromise) {
+  const auto hours_away = [&](const std::string& guild) {
+    std::vector<double> hours;
+    for (const auto& member : game->Ask(ReqGetGuildInfo{IdOf(guild)}).GuildMember) {
+      hours.push_back((host.server->Now() - member->RecentTime).TotalHours());
+    }
+    return hours;
+  };
+  hours_away("Emberhold");
+  host.utc_now = host.utc_now.AddDays(30);
+  const std::vector<double> daily = hours_away("Emberhold");
+  EXPECT_THAT(daily, Each(testing::AllOf(testing::Ge(0), testing::Lt(24))));
+  EXPECT_GE(std::set<int>(daily.begin(), daily.end()).size(), 5u) << "not all at once";
+  EXPECT_THAT(hours_away("Ironroot"), testing::Contains(testing::Gt(7 * 24)));
 }
 
 TEST_F(Guilds, AreJoinedAtOnceOrByApprovalAndRejoinedOnlyAfterADay) {

@@ -520,7 +520,9 @@ TEST_F(Handlers, NamesThatReadAsAnothersAreTaken) {
       {"Сосоа", DuplicatedOrFatal},                                               // wholly Cyrillic
       {"Cоcoa", InvalidRequest},                                                  // a Cyrillic o among Latin letters
       {"Cocoa1٣", InvalidRequest},                                                // digits of two systems
-      {"Cocoa가", Success},  // Korean and Latin together are a name
+      {"Cocoa가", Success},               // Korean and Latin together are a name
+      {"ＬＵＭＥＮ", DuplicatedOrFatal},  // a rival's name, in fullwidth capitals
+      {"\u1100\u1161\u11b7\u110c\u1161\u110b\u116d\u11bc\u1109\u1161", DuplicatedOrFatal},  // 감자용사 in jamo
   };
   for (const auto& [name, answer] : tries) EXPECT_EQ(named(name), answer) << name;
 }

@@ -38,7 +38,8 @@ TEST_F(Sweeps, EachClearedDungeonPaysForItsTickets) {
   }
 }
 
-// The mine pays fixed amounts, so its reward shows the hero's bonus and the number of runs.
+// The mine pays fixed amounts, so its reward shows the hero's bonus, scaled in single precision, and the number of
+// runs.
 TEST_F(Sweeps, TheHerosBonusScalesEveryRun) {
   Enter(Progress::Late);
   const rules::Account before = Stored();
@@ -56,9 +57,9 @@ TEST_F(Sweeps, TheHerosBonusScalesEveryRun) {
     return total;
   };
   EXPECT_EQ(amount_of(eItemType::IT_EnchantStone),
-            2 * static_cast<int64_t>(static_cast<double>(factor) * row.EnchantStoneSweepReward));
+            2 * static_cast<int64_t>(factor * static_cast<float>(row.EnchantStoneSweepReward)));
   EXPECT_EQ(amount_of(eItemType::IT_Conversionstone),
-            2 * static_cast<int64_t>(static_cast<double>(factor) * row.OptionEnchantStoneSweepReward));
+            2 * static_cast<int64_t>(factor * static_cast<float>(row.OptionEnchantStoneSweepReward)));
 }
 
 TEST_F(Sweeps, ARefusalChangesNothing) {

@@ -66,8 +66,13 @@ double ResidentMegabytes() {
 }
 
 std::unique_ptr<drive::Driver> EnterLateAccount(const Settings& settings, DateTime start, Vec2 screen_size) {
+  return EnterAccount(settings, "late", start, screen_size);
+}
+
+std::unique_ptr<drive::Driver> EnterAccount(const Settings& settings, const std::string& account, DateTime start,
+                                            Vec2 screen_size) {
   auto driver = std::make_unique<drive::Driver>(
-      drive::Options{.account = "late", .seed = settings.seed, .start = start, .screen_size = screen_size});
+      drive::Options{.account = account, .seed = settings.seed, .start = start, .screen_size = screen_size});
   drive::Enter(*driver);
   PopupUIManager::CloseForcePopup();
   driver->Wait(kSettleSeconds);

@@ -38,6 +38,13 @@ struct Settings {
   double window_seconds = 60;
   // The display of the window; empty for one of the benchmark's own.
   std::string display;
+  // The screen quality of the window's game, from 0 (half the window's height) to 3 (the window's own); a first
+  // start's unless given.
+  int window_quality = kFirstStartQuality;
+  // The account of the window's game.
+  std::string window_account = "late";
+  static constexpr int kFirstStartQuality = 2;
+  static constexpr int kBestQuality = 3;
 };
 
 struct Memory {
@@ -65,20 +72,27 @@ struct WindowScene {
   FIELDS(cpu_ms_per_frame, cores, game_thread_cores, frames_per_second, screens_filled, rss_mb, headless_rss_mb)
 };
 
+// The scenes at a first start's screen quality, and the main stage at the best one too.
 struct WindowFigures {
   WindowScene main_720p;
+  WindowScene main_720p_best;
   // The main stage under the special offer that opens by itself there, which the main stage's figures leave closed.
   WindowScene offer_720p;
   WindowScene busy_720p;
   WindowScene main_1080p;
-  FIELDS(main_720p, offer_720p, busy_720p, main_1080p)
+  WindowScene main_1080p_best;
+  FIELDS(main_720p, main_720p_best, offer_720p, busy_720p, main_1080p, main_1080p_best)
 };
 
 // Shared by the measurements.
 double ThreadSeconds();
 double ProcessSeconds();
 double ResidentMegabytes();
-// A late account's game that has been entered, with nothing over the main screen and the main stage running.
+// A game of the driver's seeded account that has been entered, with nothing over the main screen and the main stage
+// running.
+std::unique_ptr<drive::Driver> EnterAccount(const Settings& settings, const std::string& account, DateTime start,
+                                            Vec2 screen_size);
+// The same for the late account.
 std::unique_ptr<drive::Driver> EnterLateAccount(const Settings& settings, DateTime start = drive::Options{}.start,
                                                 Vec2 screen_size = Screen::kDesignSize);
 // Starts the busiest battle and opens the growth panel over it; gives the battle's mode.

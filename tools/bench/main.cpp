@@ -91,6 +91,13 @@ int main(int argc, char** argv) {
                  "Shows only this scene (main, offer or busy) on the display, and measures it")
       ->check(CLI::IsMember({"main", "offer", "busy"}));
   app.add_option("--window-size", window_size, "The window's size for --window-scene")->capture_default_str();
+  app.add_option("--window-quality", settings.window_quality,
+                 "The screen quality for --window-scene, from 0 (half the window's height) to 3 (all of it)")
+      ->check(CLI::Range(0, bench::Settings::kBestQuality))
+      ->capture_default_str();
+  app.add_option("--window-account", settings.window_account, "The seeded account for --window-scene")
+      ->check(CLI::IsMember({"new", "mid", "late"}))
+      ->capture_default_str();
   std::vector<std::string> only;
   app.add_option("--only", only, "Measure only these (sim, frame, first, stats, memory, window, tour, screens)")
       ->check(CLI::IsMember({"sim", "frame", "first", "stats", "memory", "window", "tour", "screens"}));

@@ -20,6 +20,7 @@ namespace bench {
 namespace {
 
 constexpr double kSettleSeconds = 3;
+constexpr int64_t kFramesCountedApart = 8;
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
 
@@ -47,6 +48,7 @@ struct Tally {
   double wall = 0;
   int64_t frames = 0;
   double filled = 0;
+  int64_t counted = 0;
 
   struct Mark {
     double cpu;
@@ -70,12 +72,15 @@ void KeepOfferOpen() {
 }  // namespace
 
 WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene, int width, int height) {
-  const auto driver =
-      EnterLateAccount(settings, drive::Options{}.start, {static_cast<float>(width), static_cast<float>(height)});
+  const auto driver = EnterAccount(settings, settings.window_account, drive::Options{}.start,
+                                   {static_cast<float>(width), static_cast<float>(height)});
   const bool busy = scene == "busy", offer = scene == "offer";
   if (!busy && !offer && scene != "main") throw std::runtime_error("no scene " + std::string(scene));
   const eKlvModeType mode = busy ? EnterBusyBattle(*driver, settings) : eKlvModeType::KMT_MainMode;
   Game& game = driver->game();
+  // Kept when the window opens and the game takes its size.
+  UI_Manager_Script::instance().Screen_Resolution = settings.window_quality;
+  UI_Manager_Script::instance().Screen_Resolution_Resize();
   game.engine.frame_ended.Add(driver.get(), [&] { driver->server().Settle(game.services); });
 
   WindowScene figures{.headless_rss_mb = ResidentMegabytes()};
@@ -90,7 +95,12 @@ WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene,
     // Counting is not the game's work.
     tally.Add(*since);
     ++tally.frames;
-    tally.filled += window.ScreensFilled(list);
+    // Counting the pixels filled costs as much as a good part of a frame's painting, and the process's time is also
+    // measured from outside, so a frame in so many is counted.
+    if (tally.frames % kFramesCountedApart == 1) {
+      tally.filled += window.ScreensFilled(list);
+      ++tally.counted;
+    }
     if (tally.wall >= settings.window_seconds) {
       figures.rss_mb = ResidentMegabytes();
       return false;
@@ -111,7 +121,7 @@ WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene,
   figures.cores = tally.cpu / tally.wall;
   figures.game_thread_cores = tally.game_thread / tally.wall;
   figures.frames_per_second = static_cast<double>(tally.frames) / tally.wall;
-  figures.screens_filled = tally.filled / static_cast<double>(tally.frames);
+  figures.screens_filled = tally.filled / static_cast<double>(std::max<int64_t>(tally.counted, 1));
   return figures;
 }
 
@@ -119,11 +129,11 @@ WindowFigures MeasureWindows(const Settings& settings, const std::filesystem::pa
   std::optional<VirtualDisplay> own;
   std::string display = settings.display;
   if (display.empty()) display = own.emplace().name();
-  const auto measure = [&](std::string_view scene, int width, int height) {
+  const auto measure = [&](std::string_view scene, int width, int height, int quality = Settings::kFirstStartQuality) {
     Child child({benchmark.string(), "--window-scene", std::string(scene), "--window-size",
-                 std::to_string(width) + "x" + std::to_string(height), "--window-seconds",
-                 std::to_string(settings.window_seconds), "--seed", std::to_string(settings.seed), "--busy-mode",
-                 settings.busy_mode, "--busy-stage", std::to_string(settings.busy_stage)},
+                 std::to_string(width) + "x" + std::to_string(height), "--window-quality", std::to_string(quality),
+                 "--window-seconds", std::to_string(settings.window_seconds), "--seed", std::to_string(settings.seed),
+                 "--busy-mode", settings.busy_mode, "--busy-stage", std::to_string(settings.busy_stage)},
                 {.overrides = {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                // The system's GL driver keeps a few allocations until the process ends, which a leak
                                // check in a sanitized build would take for ours.
@@ -135,9 +145,11 @@ WindowFigures MeasureWindows(const Settings& settings, const std::filesystem::pa
     return *figures;
   };
   return {.main_720p = measure("main", 1280, 720),
+          .main_720p_best = measure("main", 1280, 720, Settings::kBestQuality),
           .offer_720p = measure("offer", 1280, 720),
           .busy_720p = measure("busy", 1280, 720),
-          .main_1080p = measure("main", 1920, 1080)};
+          .main_1080p = measure("main", 1920, 1080),
+          .main_1080p_best = measure("main", 1920, 1080, Settings::kBestQuality)};
 }
 
 }  // namespace bench

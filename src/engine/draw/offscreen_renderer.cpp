@@ -120,6 +120,11 @@ void OffscreenRenderer::Paint(const PixelRows& target, bool clear, DrawList& lis
   if (quick) ChooseThreads(static_cast<float>(work_nanoseconds.load()) * 1e-6f, most_threads);
 }
 
+void OffscreenRenderer::RunOnThreads(int rows, const std::function<void(int top, int bottom)>& job) {
+  const int threads = std::clamp(std::max(quick_threads_, 1), 1, std::max(rows, 1));
+  threads_->Run(threads, [&](int index) { job(rows * index / threads, rows * (index + 1) / threads); });
+}
+
 // Every thread sets up each triangle that reaches its rows, and threads that share a core slow each other, so more
 // threads cost more in all: a window's frame is painted by as few as paint it in good time.
 void OffscreenRenderer::ChooseThreads(float work, int most) {

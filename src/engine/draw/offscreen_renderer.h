@@ -33,6 +33,10 @@ class OffscreenRenderer {
   // kept from frame to frame.
   void RenderOnto(const PixelRows& picture, DrawList& list, const RowsPainted& painted);
 
+  // Runs job(top, bottom) on the threads of the quick mode for rows [0, rows), each with a run of its own, for work
+  // that follows a frame's painting, such as scaling it up to a window.
+  void RunOnThreads(int rows, const std::function<void(int top, int bottom)>& job);
+
   // In the quick mode what lies over the world is kept from frame to frame in tiles of this many pixels a side, and
   // only the tiles that its triangles reach differently are painted again.
   static constexpr int kKeptTile = 32;

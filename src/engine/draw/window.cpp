@@ -7,6 +7,7 @@
 #include <future>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/compose.h"
@@ -134,8 +135,9 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       pointer_ = ToPixels(event.button.x, event.button.y);
-      events.push_back(
-          {.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp, .position = pointer_});
+      events.push_back({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                        .position = pointer_,
+                        .scene = SceneShownAt(event.button.timestamp)});
       break;
     case SDL_MOUSEWHEEL:
       events.push_back({.kind = Kind::Wheel, .position = pointer_, .wheel = event.wheel.preciseY});
@@ -201,13 +203,18 @@ bool Window::DrawsInSoftware() const {
                              [&](std::string_view software) { return driver.find(software) != driver.npos; });
 }
 
-void Window::Show(DrawList& list) {
+void Window::Show(DrawList& list, int scene) {
   Draw(list);
   if (renderer_) {
     SDL_RenderPresent(renderer_.get());
   } else {
     SDL_UpdateWindowSurface(window_.get());
   }
+  // SDL stamps an event when it takes it from the system, so what happened before the picture appeared is taken now,
+  // and only what comes later is taken as aimed at this picture.
+  SDL_PumpEvents();
+  scene_before_ = std::exchange(shown_scene_, scene);
+  shown_at_ = SDL_GetTicks() + 1;
 }
 
 double Window::ScreensFilled(const DrawList& list) const {
@@ -252,8 +259,25 @@ void Window::Draw(DrawList& list) {
 void Window::DrawOnSurface(DrawList& list) {
   // The window makes its surface again when its size has changed.
   SDL_Surface* window = Checked(SDL_GetWindowSurface(window_.get()));
+  const int width = static_cast<int>(list.size().x), height = static_cast<int>(list.size().y);
+  if (width == window->w && height == window->h) {
+    reduced_surface_.reset();
+    return PaintOnSurface(list, window);
+  }
+  const Uint32 format = window->format->format;
+  if ((format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && width <= window->w &&
+      height <= window->h) {
+    // Scaled up straight into the window's own pixels by the threads that painted the picture.
+    reduced_surface_.reset();
+    software_.RenderInto(painted_, list, OffscreenRenderer::Filtering::Quick);
+    scale_up_.Prepare(width, height, window->w, window->h);
+    auto* const pixels = static_cast<uint8_t*>(window->pixels);
+    software_.RunOnThreads(window->h, [&](int top, int bottom) {
+      scale_up_.Rows(painted_, top, bottom, pixels + static_cast<ptrdiff_t>(top) * window->pitch, window->pitch);
+    });
+    return;
+  }
   SDL_Surface* reduced = ReducedSurface(list.size(), *window);
-  if (!reduced) return PaintOnSurface(list, window);
   PaintOnSurface(list, reduced);
   if (window->format->BytesPerPixel == 4) {
     SDL_SoftStretchLinear(reduced, nullptr, window, nullptr);

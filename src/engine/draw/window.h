@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/draw/offscreen_renderer.h"
+#include "engine/draw/scale_up.h"
 #include "engine/input/input_event.h"
 
 struct SDL_Renderer;
@@ -32,7 +34,8 @@ class Window {
   bool minimised() const;
   Vec2 PixelSize() const;
 
-  void Show(DrawList& list);
+  // `scene` is the number of the scene drawn in the list, which the presses made while it is shown are aimed at.
+  void Show(DrawList& list, int scene = 0);
   // Draws the list as Show would, and reads the picture back instead of showing it.
   Bitmap Picture(DrawList& list);
   // The pixels filled to show the list that was shown last, over the pixels of the screen.
@@ -43,6 +46,8 @@ class Window {
   using Owned = std::unique_ptr<T, void (*)(T*)>;
 
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
+  // The scene on screen when an event of that time stamp happened.
+  int SceneShownAt(uint32_t time_stamp) const { return time_stamp >= shown_at_ ? shown_scene_ : scene_before_; }
   Vec2 ToPixels(int x, int y) const;
   bool HasGraphicsDevice() const;
   // Whether the renderer fills its pixels on the processor: SDL's own, or an OpenGL driver without a graphics card.
@@ -66,10 +71,16 @@ class Window {
   Owned<SDL_Surface> reduced_surface_;
   // Without a renderer the window is painted here, which keeps pixel filling cheap and no graphics driver in memory.
   OffscreenRenderer software_;
-  // The world's picture where the window's own pixels cannot hold it, from which it is copied to them.
+  // The world's picture where the window's own pixels cannot hold it, from which it is copied or scaled up to them.
   Bitmap painted_;
+  ScaleUp scale_up_;
   Vec2 pointer_{0, 0};
   bool close_requested_ = false;
+  // From when the last picture counts as shown (in SDL's milliseconds), the scene in it, and that of the picture
+  // before it.
+  uint32_t shown_at_ = 0;
+  int shown_scene_ = 0;
+  int scene_before_ = 0;
 };
 
 }  // namespace engine

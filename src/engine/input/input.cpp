@@ -39,6 +39,9 @@ void Dispatch(const InputEvent& event) {
     case InputEvent::Kind::PointerMove:
       return state.pointer.Move(event.position);
     case InputEvent::Kind::PointerDown:
+      // A press made on the picture of a scene that has gone since was meant for that scene, and would land on
+      // whatever the new one has in its place: a tap that ends the story must not open a popup of the game.
+      if (event.scene != 0 && event.scene != Engine::Current().scene_number()) return;
       state.Raise(&Edges::pressed);
       return state.pointer.Press(event.position);
     case InputEvent::Kind::PointerUp:

@@ -19,4 +19,6 @@ struct InputEvent {
   InputKey key = InputKey::None;
   // Finished text, or the letters that an input method is still composing.
   std::string text{};
+  // For a press, the number of the scene whose picture was on screen when it was made; 0 where that is not known.
+  int scene = 0;
 };

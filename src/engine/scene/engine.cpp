@@ -138,6 +138,7 @@ void Engine::AdvanceSceneLoad() {
 
   scene_root_->SetActive(false);
   std::exchange(scene_root_, Node::Create(load->name, root_))->DestroyNow();
+  ++scene_number_;
   engine::TemplateBuilder::BuildScene(*scene, *scene_root_);
   Guarded("a scene listener", [&] { scene_loaded(load->name); });
 }

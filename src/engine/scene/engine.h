@@ -44,6 +44,8 @@ class Engine {
   Node* persistent_root() const { return persistent_root_; }
   Node* scene_root() const { return scene_root_; }
   const std::string& scene_name() const { return scene_root_->name(); }
+  // Counts the scenes from 1, the next one at each change.
+  int scene_number() const { return scene_number_; }
 
   // Replaces the scene by the template of that name at the end of this frame. A later request overrides an earlier.
   void LoadScene(std::string_view name);
@@ -87,6 +89,7 @@ class Engine {
   Node* root_;
   Node* persistent_root_;
   Node* scene_root_;
+  int scene_number_ = 1;
   std::vector<Ref<Component>> newly_enabled_;
   std::vector<Stepped> stepped_[Component::kStepCount];
   std::vector<Ref<Component>> removals_;

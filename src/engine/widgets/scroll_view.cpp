@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/draw/panel_painter.h"
 #include "engine/templates/attributes.h"
+#include "engine/widgets/graphic.h"
 
 namespace {
 
@@ -13,6 +15,41 @@ constexpr float kGlideRetention = 0.08f;
 constexpr float kRestingSpeed = 12;
 // How quickly the remembered speed follows the pointer, per second.
 constexpr float kSpeedTracking = 20;
+
+// The bar's thickness and its shortest length, in canvas units. It hugs the edge, within the padding of most lists.
+constexpr float kBarThickness = 4;
+constexpr float kShortestBar = 36;
+
+// The bar along a scroll view's edge that shows where the window stands in a longer content. It is drawn only while
+// the content does not fit, and takes no taps, so that what lies under it answers them.
+class ScrollBar : public Graphic {
+ public:
+  void Paint(const PaintContext& context) const override {
+    const ScrollView* view = node()->parent() ? node()->parent()->Get<ScrollView>() : nullptr;
+    if (!view || !view->content()) return;
+    const Vec2 window = context.size;
+    const Vec2 whole = view->content()->size();
+    PanelStyle style{.top = kColour, .bottom = kColour, .radius = kBarThickness / 2};
+    // Where the bar starts along an edge of that length, and how long it is.
+    const auto along = [](float room, float total, float share) {
+      const float length = std::clamp(room * room / total, std::min(kShortestBar, room), room);
+      return std::pair{(room - length) * std::clamp(share, 0.f, 1.f), length};
+    };
+    const Vec2 share = view->normalized_position();
+    if (view->vertical && whole.y > window.y + 0.5f) {
+      const auto [start, length] = along(window.y, whole.y, 1 - share.y);
+      DrawPanel(context.list, context.transform, {window.x - kBarThickness, start, kBarThickness, length}, style,
+                context.tint);
+    } else if (view->horizontal && whole.x > window.x + 0.5f) {
+      const auto [start, length] = along(window.x, whole.x, share.x);
+      DrawPanel(context.list, context.transform, {start, window.y - kBarThickness, length, kBarThickness}, style,
+                context.tint);
+    }
+  }
+
+ private:
+  static constexpr Color kColour{1, 1, 1, 0.45f};
+};
 
 }  // namespace
 
@@ -26,6 +63,9 @@ void ScrollView::Configure(const Attributes& attributes) {
   content_->SetAnchors({0, vertical ? 1.f : 0.f}, {horizontal ? 0.f : 1.f, 1});
   content_->SetPivot({0, 1});
   content_->ReadLayout(attributes, {.kind = vertical ? Layout::Kind::Column : Layout::Kind::Row});
+  Node* bar = Node::Create("Scroll_Bar", node());
+  UiRect::Of(*bar).SetAnchors({0, 0}, {1, 1});
+  bar->Add<ScrollBar>();
 }
 
 Vec2 ScrollView::Range() const {

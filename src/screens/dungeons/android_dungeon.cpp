@@ -136,7 +136,8 @@ void DungeonDailyRewardUI::OnUpdate() {
   time += Clock::RealDelta();
   if (time < kButtonSeconds) return;
   time = 0;
-  rewardButton->SetInteractable(!serverDelay && Due());
+  // A claim under way is held off by `serverDelay`, so the button keeps to whether the reward is due.
+  rewardButton->SetInteractable(Due());
 }
 
 void DungeonDailyRewardUI::OnClickReward() {

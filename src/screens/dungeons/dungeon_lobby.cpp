@@ -123,6 +123,7 @@ void DungeonSlotUI::UpdateUI() {
 void DungeonInfoManager::Initialize(DungeonUIManager* ui) {
   uiManager = ui;
   curStage = 1;
+  sort->isInfoEnable = true;  // a tap on a reward says what it is
   leftArrow->step = {this, [this] { return MoveStage(true); }};
   rightArrow->step = {this, [this] { return MoveStage(false); }};
   for (const cDungeon& row : Tables().Dungeon_DataTable.Dungeon) ticket.emplace(row.KlvModeType, row.SweepTicket);

@@ -34,10 +34,6 @@ const Row* StageRow(const Table<Row>& stages, int stage) {
   return stages.Find(&Row::StageNumber, stage);
 }
 
-int64_t Scaled(float multiplier, int64_t amount) {
-  return SaturateCast<int64_t>(static_cast<double>(multiplier) * static_cast<double>(amount));
-}
-
 std::string BonusText(float multiplier) {
   return Localize::Format("UI", ui_text::kSweepBonusText, static_cast<double>(multiplier) * 100.0);
 }
@@ -117,7 +113,7 @@ void DungeonSweapUI::InitTypeOne(int stageNum, float multiplier) {
     rewardNameText[i]->SetText(Localize::Format("ITEM", ToInt(item) + 1));
     rewardCountText[i]->SetText("X " + std::to_string(amount));
     rewardPercentText[i]->SetText(BonusText(multiplier));
-    rewardFigureText[i]->SetText(AmountText(std::to_string(Scaled(multiplier, amount))));
+    rewardFigureText[i]->SetText(AmountText(std::to_string(rules::SweepAmount(multiplier, amount))));
   }
 }
 
@@ -128,7 +124,7 @@ void DungeonSweapUI::InitTypeTwo(int stageNum, float multiplier) {
     const auto* row = StageRow(dungeons.PetDungeon, stageNum);
     if (!row) return;
     sort->SortReward(std::vector{row->PetSweepRewardIDX}, RewardType::FixRandom, true);
-    amount = Scaled(multiplier, row->SweepRewardCount);
+    amount = rules::SweepAmount(multiplier, row->SweepRewardCount);
   } else if (curType == KMT_ResearchCenterDungeon) {
     const auto* row = StageRow(dungeons.ResearchCenterDungeon, stageNum);
     if (!row) return;
@@ -137,7 +133,7 @@ void DungeonSweapUI::InitTypeTwo(int stageNum, float multiplier) {
     sort->SortResearchSweap(materials, true);
     int64_t total = 0;
     for (const int each : materials) total += each;
-    amount = Scaled(multiplier, total);
+    amount = rules::SweepAmount(multiplier, total);
   } else {
     return;
   }
@@ -150,7 +146,7 @@ void DungeonSweapUI::InitTypeThree(int stageNum, float multiplier) {
   const cUnjuHeavyIndustryDungeon row = found ? *found : cUnjuHeavyIndustryDungeon{};
   sort2->SortReward(std::vector{row.UnjuDungeonSweepRewardIDX}, RewardType::FixRandom, true);
   buffNameText2->SetText(BonusText(multiplier));
-  rewardText2->SetText(AmountText(std::to_string(Scaled(multiplier, row.SweepRewardCount))));
+  rewardText2->SetText(AmountText(std::to_string(rules::SweepAmount(multiplier, row.SweepRewardCount))));
   DrawIcon(IT_Growthstone, *stoneImage);
   const double stones = static_cast<double>(multiplier) * static_cast<double>(row.UnjuDungeonSweepGrowthStone);
   stoneText->SetText(AmountText(BigInteger_Script::BigInteger_Text_1(BigInteger(stones))));

@@ -268,7 +268,8 @@ void GearGrid::ShowPossession() {
 }
 
 // Leads the window with the worn item's row; near the end of the grid, where a row at the top would leave the
-// window part empty, the last rows fill it instead. The template gives the window the 3.8 rows that this counts on.
+// window part empty, the last rows fill it instead. The window is four whole rows high, so that the end of the grid,
+// where the offset of 3.8 rows from the last is held, leaves a whole row at the top as well.
 void GearGrid::ScrollToWorn() const {
   Costume_Scroll->SetOffset({Costume_Scroll->offset().x, 0});
   const int p = Equiped_NumSave / kColumns;

@@ -18,7 +18,9 @@ namespace {
 
 constexpr auto& kAdvertBuffs = ItemDataModel::adList;
 
-// In its largest unit, hours at most.
+constexpr int64_t kSecondsPerDay = 24 * 3600;
+
+// Under a day, in whole units of the largest that fits, hours at most.
 std::string TimeLeftText(int64_t seconds) {
   if (seconds >= 3600) return UiText(104, seconds / 3600);
   return seconds >= 60 ? UiText(57, seconds / 60) : UiText(46, seconds);
@@ -67,6 +69,10 @@ void BuffBar::Buff_Operation() {
     const int64_t seconds = left.ticks / TimeSpan::kTicksPerSecond;
     if (seconds < 1) {
       Buff_Update();
+    } else if (seconds >= kSecondsPerDay) {
+      // A day or more reads as hours with their fraction, which moves on every frame.
+      shown_seconds_[i] = seconds;
+      BuffTime_Text[i]->SetText(UiText(104, left.TotalHours()));
     } else if (std::exchange(shown_seconds_[i], seconds) != seconds) {
       BuffTime_Text[i]->SetText(TimeLeftText(seconds));
     }

@@ -1,7 +1,5 @@
 #include "screens/hud/deck_bar.h"
 
-#include <cmath>
-
 #include "screens/hud/shorthand.h"
 
 using namespace hud;
@@ -38,13 +36,9 @@ void DeckSlot::ShowCooldown(float seconds, float maximum) {
   const bool waiting = seconds > 0 && maximum > 0;
   Cooldown_Img->SetFillAmount(waiting ? seconds / maximum : 0);
   Time_Text->SetActive(waiting);
-  if (!waiting) return;
-
-  const bool in_tenths = seconds > 1;
-  const long hundredths = in_tenths ? std::lround(seconds * 10) * 10 : std::lround(seconds * 100);
-  if (shown_hundredths_ == hundredths) return;
-  shown_hundredths_ = hundredths;
-  Time_Text->SetText(String_Script::Format(in_tenths ? STRING_FORMAT::FLOAT_1 : STRING_FORMAT::FLOAT_2, seconds));
+  // Tenths above a second, and hundredths from it down.
+  if (waiting)
+    Time_Text->SetText(String_Script::Format(seconds > 1 ? STRING_FORMAT::FLOAT_1 : STRING_FORMAT::FLOAT_2, seconds));
 }
 
 void DeckBar::SkillSwitchInit(const SkillSet& skills) const {

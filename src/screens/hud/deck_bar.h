@@ -22,7 +22,6 @@ class DeckSlot : public Component {
   WIDGET(Image, Cooldown_Img);
   WIDGET(Image, Global_Img);
   WIDGET(Text, Time_Text);
-  long shown_hundredths_ = 0;
 };
 
 // The skill and companion slots of the decks in play. The main screen has one, and the arena another.

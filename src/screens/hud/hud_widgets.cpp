@@ -56,16 +56,26 @@ void Gold_Deduct_Text_Script::Text_Input(const BigInteger& amount) {
   node()->local_position = {0, kStartHeight, 0};
   SetScale(*node(), First_localScale);
   node()->MoveToLast();
+  Target_Pos_Index = 0;
+  for (size_t stop = 0; stop < Target_Pos.size(); ++stop) {
+    Target_Pos[stop] = {0, Height_Max / static_cast<float>(Target_Pos.size()) * static_cast<float>(stop + 1), 0};
+  }
   if (!text_) return;
   text_->SetText(BigInteger_Script::BigInteger_Text_1(amount));
   text_->SetAlpha(1);
 }
 
 void Gold_Deduct_Text_Script::OnUpdate() {
-  float& height = node()->local_position.y;
-  height += Move_Speed * Clock::Delta();
-  if (text_) text_->SetAlpha(std::max(Alpha_Value - height / Height_Max, 0.f));
-  if (height >= Height_Max) SetActive(false);
+  if (Target_Pos_Index < 0) return;
+  constexpr float kArrived = 1e-10f;
+  const Vec3 target = Target_Pos[Target_Pos_Index];
+  Vec3& at = node()->local_position;
+  at = StepTowards(at, target, Move_Speed * Clock::Delta());
+  if (text_) text_->SetAlpha(std::max(Alpha_Value - at.y / Height_Max, 0.f));
+  if ((at - target).LengthSquared() >= kArrived) return;
+  if (++Target_Pos_Index < CountOf(Target_Pos)) return;
+  Target_Pos_Index = -1;
+  SetActive(false);
 }
 
 void Reverse_SafeArea::OnCreate() {
@@ -127,6 +137,8 @@ void HudPulse::OnUpdate() {
   if (group_) group_->SetAlpha(1 - fade_ * wave);
 }
 
+void FighterCard::Configure(const Attributes& attributes) { trail_ = attributes.GetBool("trail", true); }
+
 void FighterCard::SetLevel(int level) const { Level_Text->SetText(UiText(27, level)); }
 
 void FighterCard::SetPortrait(eItemType portrait, eItemType frame) const {
@@ -142,6 +154,8 @@ void FighterCard::SetOwnPortrait() const {
 void FighterCard::HP_Deduction(float hp) {
   constexpr float kSnapDistance = 0.005f;
   constexpr float kAcceleration = 0.05f;
+  hp_gauge->SetFillAmount(hp);
+  if (!trail_) return;
   if (hp >= MaxSave_Hp - kSnapDistance) {
     Deduction_Float = 0;
     MaxSave_Hp = hp;
@@ -149,7 +163,6 @@ void FighterCard::HP_Deduction(float hp) {
     Deduction_Float += Clock::Delta() * kAcceleration;
     MaxSave_Hp += (hp - MaxSave_Hp) * std::min(Deduction_Float, 1.f);
   }
-  hp_gauge->SetFillAmount(hp);
   hp_Deduct_gauge->SetFillAmount(MaxSave_Hp);
 }
 

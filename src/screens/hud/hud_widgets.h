@@ -1,6 +1,7 @@
 // The small parts of the main screen.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "base/big_integer.h"
@@ -32,6 +33,9 @@ class Gold_Deduct_Text_Script : public Component {
 
   // Null when a template puts the script on something that is not a text: it then only rises and fades.
   Ref<Text> text_;
+  // The stops on the way up, each reached exactly before the next is aimed at.
+  std::array<Vec3, 3> Target_Pos{};
+  int Target_Pos_Index = -1;  // idle
 };
 
 // Keeps its own rectangle on the strip beside the screen's safe area: from the area's right edge, one screen wide, and
@@ -94,9 +98,10 @@ class HudPulse : public Component {
   float fade_ = 0;
 };
 
-// A fighter's name, level, picture and hit points.
+// A fighter's name, level, picture and hit points. With `trail="false"` the bar shows just the hit points.
 class FighterCard : public Component {
  public:
+  void Configure(const Attributes& attributes) override;
   void SetLevel(int level) const;
   // An empty slot or an unknown item gives the picture that every account starts with.
   void SetPortrait(eItemType portrait, eItemType frame) const;
@@ -107,11 +112,14 @@ class FighterCard : public Component {
   WIDGET(Text, NickName_Text);
 
  private:
+  void OnCreate() override { hp_Deduct_gauge->SetActive(trail_); }
+
   WIDGET(Text, Level_Text);
   WIDGET(Image, Portrait_Img);
   WIDGET(Image, Frame_Img);
   WIDGET(Image, hp_gauge);
   WIDGET(Image, hp_Deduct_gauge);
+  bool trail_ = true;
   float MaxSave_Hp = 0;  // where the trail stands
   float Deduction_Float = 0;
 };

@@ -1,9 +1,9 @@
 #include "screens/hud/speech.h"
 
 #include "account/battle_events.h"
+#include "base/numbers.h"
 #include "base/random.h"
 #include "screens/hud/shorthand.h"
-#include "stats/core/fixed_point.h"
 #include "stats/hero.h"
 
 using namespace hud;
@@ -40,7 +40,8 @@ elinesConditions FirstLack(const Row* row, bool weak_attack) {
   if (!row) return LC_None;
   const auto& hero = New_Attribute_Script::instance();
   const auto lacks = [](const BigInteger& recommended, const BigInteger& own) {
-    return stats::Multiply_Solution(recommended, 1 - GameConst::ABILITY_NOT_ENOUGH_VALUE) > own;
+    return Server_Data_Info_Script::Multiply_Solution(recommended, 1 - GameConst::ABILITY_NOT_ENOUGH_VALUE, false) >
+           own;
   };
   const auto whole = [&](eEffectType stat) { return SaturateCast<int64_t>(hero.Return_PLS_Attribute(stat)); };
 

@@ -97,8 +97,9 @@ void Main_Support_UI_Script::Mode_Layout(eKlvModeType mode) {
   if (mode == KMT_UpgradeDungeon) Stage_Text->SetText(UiText(375, Store().NowDungeonID));
   if (guild_boss) {
     GuildDungeon_TotalDamage(0);
-    shown_dps_ = 0;
-    GuildDungeon_DPS_Text->SetText(UiText(742, 0));
+    // Nothing until the first whole second gives a figure.
+    shown_dps_.reset();
+    GuildDungeon_DPS_Text->SetText("");
   }
 }
 
@@ -122,6 +123,7 @@ void Main_Support_UI_Script::ShowWaveBars(int count) const {
     Stage_Progress_Root[i]->SetActive(i < count);
     Stage_Progress_Slider[i]->SetFillAmount(0);
     Stage_Progress_CompleteDot[i]->SetActive(false);
+    Stage_Progress_CompleteRoot[i]->SetActive(i < count - 1);
   }
 }
 
@@ -179,7 +181,7 @@ void Main_Support_UI_Script::Dungeon_Wave_Maximum_Check(int waves) {
 bool Main_Support_UI_Script::FillWaveBar(int position, const BigInteger& now, const BigInteger& max) const {
   if (position < 0 || position >= std::ssize(Stage_Progress_Slider)) return false;
   Image& bar = *Stage_Progress_Slider[position];
-  if (bar.fill_amount() == 0) ShowWave(position + 1);
+  ShowWave(position + 1);
   bar.SetFillAmount(std::max(bar.fill_amount(), Share(now, max)));
   if (now < max) return false;
   ShowWave(position + 2);
@@ -216,11 +218,14 @@ void Main_Support_UI_Script::Boss_ProgressBar(const BigInteger& now, const BigIn
 }
 
 void Main_Support_UI_Script::Golem_ProgressBar(int monsterId, const BigInteger& now, const BigInteger& max) {
+  Stage_Text->SetText(UiText(491, Store().NowDungeonID));
   if (std::exchange(shown_golem_, monsterId) != monsterId) {
-    if (const auto tint = GolemTint(monsterId)) {
-      if (Boss_Slider->SetTint(*tint)) Boss_Slider->Set(1);
-      Golem_Text->SetText(UiText(751, GolemsLeft(monsterId)));
-    }
+    golem_tint_ = GolemTint(monsterId);
+    golems_left_ = GolemsLeft(monsterId);
+  }
+  if (golem_tint_) {
+    if (Boss_Slider->SetTint(*golem_tint_)) Boss_Slider->Set(1);
+    Golem_Text->SetText(UiText(751, golems_left_));
   }
   Boss_Slider->GlideTo(Share(now, max));
 }
@@ -245,7 +250,7 @@ void Main_Support_UI_Script::GuildDungeon_TotalDamage(const BigInteger& total) c
 }
 
 void Main_Support_UI_Script::GuildDungeon_DPS(const BigInteger& dps) {
-  if (shown_dps_ == dps) return;
+  if (shown_dps_ && *shown_dps_ == dps) return;
   shown_dps_ = dps;
   GuildDungeon_DPS_Text->SetText(UiText(742, BigInteger_Script::BigInteger_Text_1(dps)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/callback.h"
 #include "screens/hud/boss_bar.h"
 #include "screens/hud/hud_widgets.h"
@@ -75,6 +77,7 @@ class Main_Support_UI_Script : public Component {
   WIDGET_LIST(Node, Stage_Progress_Root);
   WIDGET_LIST(Image, Stage_Progress_Slider);
   WIDGET_LIST(Node, Stage_Progress_CompleteDot);
+  WIDGET_LIST(Node, Stage_Progress_CompleteRoot);  // the joints between the bars
   WIDGET(BossBar, Boss_Slider);
   WIDGET(Node, Stagegauge_Points);
   WIDGET(Node, Boss_Alert);
@@ -94,6 +97,10 @@ class Main_Support_UI_Script : public Component {
   SpeechDirector* Speech = nullptr;
   int max_wave = 0;         // the waves before the boss
   int current_chapter = 0;  // the one last announced
+  // The golem last reported, its tint (none for one that is not of the mine's five) and how many are left with it.
   int shown_golem_ = 0;
-  BigInteger shown_dps_;
+  std::optional<Color> golem_tint_;
+  int golems_left_ = 0;
+
+  std::optional<BigInteger> shown_dps_;
 };

@@ -12,6 +12,7 @@
 #include "foundation/tables/data_tables.h"
 #include "foundation/tables/game_const.h"
 #include "rules/decks.h"
+#include "rules/names.h"
 #include "rules/record_search.h"
 #include "server/accounts/grown_player.h"
 #include "server/accounts/names.h"
@@ -248,7 +249,13 @@ void RecountReportedPowers(Store& store, DateTime now) {
 }
 
 bool IsRivalName(const std::string& name) {
-  return std::ranges::any_of(kRivalNames, [&](const char* rival) { return ToLower(rival) == ToLower(name); });
+  // The rivals' names are compared as players' names are, by their looks, so that no spelling passes for one.
+  static const std::set<std::string> kLooks = [] {
+    std::set<std::string> looks;
+    for (const char* rival : kRivalNames) looks.insert(rules::NameLook(rival));
+    return looks;
+  }();
+  return kLooks.contains(rules::NameLook(name));
 }
 
 Profile GrownProfile(uint64_t account_id, const std::string& name, int stage) {

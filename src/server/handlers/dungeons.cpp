@@ -28,7 +28,9 @@ RewardData SweepReward(Context& context, eKlvModeType mode, int stage, int runs)
   const stats::Finals hero = StatsOf(context.tables, context.player(), context.now);
   const float factor =
       rules::SweepMultiplier(mode, [&hero](eEffectType effect) { return hero.Return_PLS_Attribute(effect); });
-  const auto scaled = [factor, runs](int64_t amount) {
+  const auto scaled = [factor, runs](int64_t amount) { return rules::SweepAmount(factor, amount) * runs; };
+  // Growth stones run into large numbers, so they are scaled in double precision.
+  const auto stones = [factor, runs](int64_t amount) {
     return SaturateCast<int64_t>(static_cast<double>(factor) * static_cast<double>(amount)) * runs;
   };
   const auto& dungeons = context.tables.KlvDungeon_DataTable;
@@ -63,7 +65,7 @@ RewardData SweepReward(Context& context, eKlvModeType mode, int stage, int runs)
     case KMT_UnjuHeavyIndustryDungeon:
       if (const auto* row = StageRow(dungeons.UnjuHeavyIndustryDungeon, stage)) {
         draw(row->UnjuDungeonSweepRewardIDX, scaled(row->SweepRewardCount));
-        add(IT_Growthstone, scaled(row->UnjuDungeonSweepGrowthStone));
+        add(IT_Growthstone, stones(row->UnjuDungeonSweepGrowthStone));
       }
       break;
     case KMT_GuildBossDungeon:

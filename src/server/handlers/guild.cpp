@@ -60,6 +60,7 @@ RspGetMyGuildInfo Handle(Context& context, const ReqGetMyGuildInfo&) {
   TodaysDraws(context.store, context.tables, *guild, context.now);
   CountGuildDay(context.store, *guild, context.now);
   guild->info.Rank = CurrentGuildRank(context.store, guild->info.GuildId);
+  SeeMembers(context.store, *guild, context.now);
   return {{}, Public(*guild), std::make_shared<GuildDetail>(guild->detail), guild->members, OwnBossRecord(context)};
 }
 
@@ -81,8 +82,9 @@ RspGetGuildMemberRanking Handle(Context& context, const ReqGetGuildMemberRanking
 
 RspGetGuildInfo Handle(Context& context, const ReqGetGuildInfo& request) {
   SeedGuildWorld(context.store, context.now);
-  const StoredGuild* guild = EditGuild(context.store, request.GuildId);
+  StoredGuild* guild = EditGuild(context.store, request.GuildId);
   Require(guild != nullptr, ErrorCode::NotFound);
+  SeeMembers(context.store, *guild, context.now);
   return {{}, Public(*guild), guild->members};
 }
 
@@ -127,6 +129,7 @@ RspGuildJoinRequest Handle(Context& context, const ReqGuildJoinRequest& request)
   }
   AddMember(*guild, NewMember(context, eGuildMemberRankType::GMRT_R3));
   context.account().guild_id = guild->info.GuildId;
+  SeeMembers(context.store, *guild, context.now);
   return {{}, Public(*guild), std::make_shared<GuildDetail>(guild->detail), guild->members, OwnBossRecord(context)};
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "rules/names.h"
+#include "server/account.h"
 
 namespace server {
 namespace {
@@ -23,22 +24,24 @@ struct SeedGuild {
   int members;
   int required_level;
   const char* introduce;
+  int away_hours;  // the longest that a member stays away, as the introduction leads one to expect
 };
 
 constexpr SeedGuild kSeeds[] = {
     {"Emberhold", eGuildUserLanguagetype::GULT_Global, eGuildJoinType::GJT_JoinFreedom, 3, 14, 0,
-     "Friendly and active. Attend every day!"},
+     "Friendly and active. Attend every day!", 24},
     {"Greywatch", eGuildUserLanguagetype::GULT_Global, eGuildJoinType::GJT_JoinApproval, 5, 19, 100,
-     "We clear the boss every week. Ask to join."},
+     "We clear the boss every week. Ask to join.", 48},
     {"Tidecallers", eGuildUserLanguagetype::GULT_Global, eGuildJoinType::GJT_JoinFreedom, 1, 4, 0,
-     "New guild, everyone welcome."},
-    {"Ironroot", eGuildUserLanguagetype::GULT_Global, eGuildJoinType::GJT_JoinCannot, 2, 9, 0, "Closed for now."},
+     "New guild, everyone welcome.", 36},
+    {"Ironroot", eGuildUserLanguagetype::GULT_Global, eGuildJoinType::GJT_JoinCannot, 2, 9, 0, "Closed for now.",
+     24 * 12},
     {"별빛기사단", eGuildUserLanguagetype::GULT_Korea, eGuildJoinType::GJT_JoinFreedom, 2, 11, 0,
-     "매일 출석하는 분 환영합니다."},
+     "매일 출석하는 분 환영합니다.", 24},
     {"새벽길드", eGuildUserLanguagetype::GULT_Korea, eGuildJoinType::GJT_JoinApproval, 4, 17, 50,
-     "보스 토벌을 함께해요."},
-    {"Sakuragumi", eGuildUserLanguagetype::GULT_Japan, eGuildJoinType::GJT_JoinFreedom, 2, 7, 0, "Yoroshiku!"},
-    {"Jadelotus", eGuildUserLanguagetype::GULT_China, eGuildJoinType::GJT_JoinApproval, 3, 12, 0, "Welcome."},
+     "보스 토벌을 함께해요.", 48},
+    {"Sakuragumi", eGuildUserLanguagetype::GULT_Japan, eGuildJoinType::GJT_JoinFreedom, 2, 7, 0, "Yoroshiku!", 48},
+    {"Jadelotus", eGuildUserLanguagetype::GULT_China, eGuildJoinType::GJT_JoinApproval, 3, 12, 0, "Welcome.", 48},
 };
 
 constexpr const char* kNames[] = {"Arlen", "Brisa", "Corvin", "Dalia", "Edrik", "Fenna", "Garro", "Hesta", "Ivor",
@@ -51,6 +54,22 @@ std::string Folded(const std::string& text) {
   std::string folded = text;
   std::ranges::transform(folded, folded.begin(), Lower);
   return folded;
+}
+
+// For made-up players in a guild of the player's making.
+constexpr int kAwayHours = 72;
+
+int AwayHours(const StoredGuild& guild) {
+  const auto seed = std::ranges::find(kSeeds, guild.info.GuildName, [](const SeedGuild& s) { return s.name; });
+  return seed == std::end(kSeeds) ? kAwayHours : seed->away_hours;
+}
+
+// A made-up player comes back every few hours, each at a time of its own; this is its last visit before `now`.
+DateTime LastVisit(uint64_t id, int away_hours, DateTime now) {
+  const int64_t every = (1 + static_cast<int64_t>(id * 37 % static_cast<uint64_t>(away_hours))) * 60;
+  const int64_t minute = now.ticks() / TimeSpan::kTicksPerMinute;
+  const int64_t since = (minute + static_cast<int64_t>(id * 7919 % static_cast<uint64_t>(every))) % every;
+  return now.AddMinutes(-static_cast<double>(since));
 }
 
 constexpr size_t kWaitingApplicants = 3;
@@ -75,6 +94,19 @@ void ArriveApplicants(Store& store, StoredGuild& guild, DateTime now) {
     guild.next_applicant = guild.next_applicant.AddHours(kApplicantHours);
   }
   if (guild.next_applicant <= now) guild.next_applicant = now.AddHours(kApplicantHours);
+}
+
+void SeeMembers(Store& store, StoredGuild& guild, DateTime now) {
+  const int away_hours = AwayHours(guild);
+  for (const auto& member : guild.members) {
+    DateTime seen = member->RecentTime;
+    if (member->AccId >= kMadeUpPlayers) {
+      seen = LastVisit(member->AccId, away_hours, now);
+    } else if (const Account* account = store.Read<Account>(member->AccId)) {
+      seen = account->last_seen;
+    }
+    member->RecentTime = std::max(member->RecentTime, seen);
+  }
 }
 
 void SeedGuildWorld(Store& store, DateTime now) {

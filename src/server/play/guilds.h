@@ -41,6 +41,10 @@ void EraseGuild(Store& store, int guild_id);
 bool SameGuildName(const std::string& a, const std::string& b);
 bool GuildNameContains(const std::string& name, const std::string& part);
 
+// Brings the members' last-seen times up to `now`: a real player's from its account, and a made-up one's from the
+// visits that its guild's introduction leads one to expect.
+void SeeMembers(Store& store, StoredGuild& guild, DateTime now);
+
 // Made-up players ask to join a guild by approval at a steady pace, while few requests wait.
 void ArriveApplicants(Store& store, StoredGuild& guild, DateTime now);
 

@@ -16,6 +16,7 @@ void HoldButton::Configure(const Attributes& attributes) {
   delay_ = attributes.GetFloat("hold-delay", delay_);
   interval_ = attributes.GetFloat("hold-interval", interval_);
   tap_before_repeat_ = attributes.GetBool("tap-before-repeat", tap_before_repeat_);
+  first_at_delay_ = attributes.GetBool("first-at-delay", first_at_delay_);
 }
 
 void HoldButton::ReleasePress() {
@@ -56,13 +57,18 @@ void HoldButton::OnUpdate() {
   if (phase_ != Phase::Pressed && phase_ != Phase::Repeating) return;
   if (paused && paused()) return;
   waited_ += Clock::Delta();
-  if (phase_ == Phase::Pressed) {
-    if (waited_ <= delay_) return;
-    // The repeat begins with this frame, whose time counts towards its first step.
+  if (first_at_delay_) {
+    if (waited_ < (phase_ == Phase::Pressed ? delay_ : interval_)) return;
     phase_ = Phase::Repeating;
-    waited_ = Clock::Delta();
+  } else {
+    if (phase_ == Phase::Pressed) {
+      if (waited_ <= delay_) return;
+      // The repeat begins with this frame, whose time counts towards its first step.
+      phase_ = Phase::Repeating;
+      waited_ = Clock::Delta();
+    }
+    if (waited_ <= interval_) return;
   }
-  if (waited_ <= interval_) return;
   waited_ = 0;
   repeated_ = true;
   if (!TakeStep()) Finish();

@@ -9,7 +9,8 @@
 //
 // A press ends when the pointer lets go or leaves, when a step fails, and when the button is hidden. With
 // `tap-before-repeat="true"`, letting go after the delay but before the first repeated step still takes one step, as a
-// tap does.
+// tap does. With `first-at-delay="true"` the first repeated step comes when the delay is up, and each later one a
+// whole interval after the one before.
 class HoldButton : public Control {
  public:
   void Configure(const Attributes& attributes) override;
@@ -48,6 +49,7 @@ class HoldButton : public Control {
   float delay_ = 0.5f;
   float interval_ = 0.05f;
   bool tap_before_repeat_ = false;
+  bool first_at_delay_ = false;
   bool repeated_ = false;  // a repeated step has been taken in this press
   Phase phase_ = Phase::Idle;
   float waited_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/templates/attributes.h"
 #include "ui/hooks.h"
 #include "ui/hub/ui_manager.h"
+#include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(CHAPTER_OPEN_UI_Panel_Script);
 REGISTER_COMPONENT(DUNGEON_OPEN_UI_Panel_Script);
@@ -63,9 +64,10 @@ void POWER_CHANGE_UI_Panel_Script::UI_Init(const BigInteger& Previous, const Big
                                 UI_Manager_Script::BigInteger_Text_4((Next - Previous).Abs())));
 }
 
-// The toast belongs to the main screen, and goes with it under a popup.
+// The toast stands over the main screen and the scene's popups, in which the power mostly changes. The popups of the
+// layer above would hide it, and it goes rather than stand behind one of them.
 void POWER_CHANGE_UI_Panel_Script::OnUpdate() {
-  if (!UI_Manager_Script::NothingCoversMainScreen()) OnClick_Exit();
+  if (PopupUIManager::GetPopupCount() > 0) OnClick_Exit();
 }
 
 void ROZUVUV_LOADING_Script::OnClick_Exit() {

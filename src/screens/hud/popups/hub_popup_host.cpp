@@ -112,8 +112,10 @@ void HubPopupHost::BindOffers() {
 
   openers::Hud.Review_Popup_Init.Bind(this, [this] {
     if (Hub::instance().Powersavemode || PopupUIManager::Contains("SummonResult_Popup_UI")) return;
+    // Asked again while it shows, it only comes to the front: unlike the hub's other dialogs it does not pop in anew.
+    if (const auto* shown = Review_Popup.showing()) return OBJECT_SIBLING_Script::OJ_View(shown->node(), true);
     // Over another dialog it waits for the bare main stage, as the offers do behind their icons.
-    if (Review_Popup.showing() || ReviewMayShow()) {
+    if (ReviewMayShow()) {
       Cover(Review_Popup);
     } else if (!review_waits.running()) {
       review_waits = StartRoutine(ShowReviewWhenBare());
