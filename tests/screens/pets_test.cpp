@@ -79,22 +79,6 @@ TEST_F(Pets, WhileAGradeUpIsAskedTheButtonsKeepTheirLookAndTheCurrenciesWait) {
   ExpectAgreement();
 }
 
-// A merge of some of the pieces leaves the page on the most that the rest allow, ready as soon as the reply comes.
-TEST_F(Pets, AMergeUnderWayShowsWhatTheRestAllow) {
-  const auto [screen, piece, pieces] = OpenOnItsPieces();
-  ASSERT_TRUE(screen);
-  ASSERT_GE(pieces, 8);
-  driver.Tap("Merge_Tab");
-  const int merges = static_cast<int>(pieces / 4);
-  for (int i = 1; i < merges; ++i) driver.Tap("MergeCount");  // down to one merge
-  driver.Tap("mergeButton");
-  ASSERT_TRUE(screen->serverDelay);
-  EXPECT_EQ(driver.TextOf("mergeConsumeText"), std::to_string((pieces - 4) / 4));
-  EXPECT_TRUE(driver.Get("mergeButton").Get<Button>()->interactable());
-  drive::AwaitReplies(driver);
-  ExpectAgreement();
-}
-
 // Away from the main mode the pet dungeon cannot be entered from the screen.
 TEST_F(Pets, ThePetDungeonButtonWorksInTheMainModeOnly) {
   auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
@@ -243,6 +227,10 @@ TEST_F(Pets, PiecesMergeIntoDrawnPiecesOnceTheServerAgrees) {
   const int merges = static_cast<int>(pieces / 4);
   for (int i = 1; i < merges; ++i) driver.Tap("MergeCount");  // down to one merge
   driver.Tap("mergeButton");
+  // While the reply comes the page stands on the most that the rest allow, ready for the next.
+  ASSERT_TRUE(screen->serverDelay);
+  EXPECT_EQ(driver.TextOf("mergeConsumeText"), std::to_string((pieces - 4) / 4));
+  EXPECT_TRUE(driver.Get("mergeButton").Get<Button>()->interactable());
   drive::AwaitReplies(driver);
   EXPECT_GE(rules::ItemAmount(Store(), piece), pieces - 4) << "four pieces went, and one may have come back";
   EXPECT_LE(rules::ItemAmount(Store(), piece), pieces - 3);
