@@ -57,6 +57,41 @@ TEST_F(Pets, AGradeUpWaitsForTheServerAndChargesThePieces) {
   ExpectAgreement();
 }
 
+// While a grade-up's reply is on its way the grade-up button looks as it did, and the currency popup waits for it.
+TEST_F(Pets, WhileAGradeUpIsAskedTheButtonsKeepTheirLookAndTheCurrenciesWait) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(rules::CanRaisePet(DataTables::instance(), Store(), screen->curPet));
+  driver.Tap("Finance_Button");
+  ASSERT_TRUE(driver.Find("Finances"));
+  driver.Back();
+  ASSERT_FALSE(driver.Find("Finances"));
+
+  driver.Run("fault delay PetGradeUp 5");
+  driver.Tap("upgradeButton");
+  ASSERT_TRUE(screen->serverDelay);
+  EXPECT_TRUE(driver.Get("upgradeButton").Get<Button>()->interactable());
+  driver.Tap("Finance_Button");
+  ASSERT_TRUE(screen->serverDelay);
+  EXPECT_FALSE(driver.Find("Finances"));
+  drive::AwaitReplies(driver);
+  EXPECT_FALSE(screen->serverDelay);
+  ExpectAgreement();
+}
+
+// Away from the main mode the pet dungeon cannot be entered from the screen.
+TEST_F(Pets, ThePetDungeonButtonWorksInTheMainModeOnly) {
+  auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(driver.Get("petDungeonButton").Get<Button>()->interactable());
+  Store().NowDungeonModeType = eKlvModeType::KMT_PetDungeon;
+  screen->UpdateUI();
+  EXPECT_FALSE(driver.Get("petDungeonButton").Get<Button>()->interactable());
+  Store().NowDungeonModeType = eKlvModeType::KMT_MainMode;
+  screen->UpdateUI();
+  EXPECT_TRUE(driver.Get("petDungeonButton").Get<Button>()->interactable());
+}
+
 // A refusal that has no words of its own in the error notice keeps the dialog's own text.
 TEST_F(Pets, ARefusalWithoutWordsOfItsOwnKeepsTheNoticesText) {
   auto* screen = PopupUIManager::OpenUI<PetUIManager>(PopupEnum::PET_POPUP_UI_Panel);
@@ -192,6 +227,10 @@ TEST_F(Pets, PiecesMergeIntoDrawnPiecesOnceTheServerAgrees) {
   const int merges = static_cast<int>(pieces / 4);
   for (int i = 1; i < merges; ++i) driver.Tap("MergeCount");  // down to one merge
   driver.Tap("mergeButton");
+  // While the reply comes the page stands on the most that the rest allow, ready for the next.
+  ASSERT_TRUE(screen->serverDelay);
+  EXPECT_EQ(driver.TextOf("mergeConsumeText"), std::to_string((pieces - 4) / 4));
+  EXPECT_TRUE(driver.Get("mergeButton").Get<Button>()->interactable());
   drive::AwaitReplies(driver);
   EXPECT_GE(rules::ItemAmount(Store(), piece), pieces - 4) << "four pieces went, and one may have come back";
   EXPECT_LE(rules::ItemAmount(Store(), piece), pieces - 3);

@@ -17,6 +17,7 @@
 #include "openers/companions.h"
 #include "openers/dungeons.h"
 #include "openers/equipment.h"
+#include "openers/hud.h"
 #include "openers/rewards.h"
 #include "protocol/messages/companions.h"
 #include "rules/amounts.h"
@@ -43,7 +44,8 @@ REGISTER_COMPONENT(PetUIManager);
 REGISTER_ACTIONS(&PetUIManager::ToggleData, &PetUIManager::ShowPage, &PetUIManager::MergeCount,
                  &PetUIManager::OnClickMerge, &PetUIManager::OpenOptionPopup, &PetUIManager::MergeAll,
                  &PetUIManager::Equip, &PetUIManager::AutoEquip, &PetUIManager::SwitchPetIdx,
-                 &PetUIManager::OnClickUpgrade, &PetUIManager::EquipPet, &PetUIManager::OpenDungeonUI);
+                 &PetUIManager::OnClickUpgrade, &PetUIManager::EquipPet, &PetUIManager::OpenDungeonUI,
+                 &PetUIManager::OpenFinance);
 
 namespace {
 
@@ -261,7 +263,7 @@ void PetInfoUI::MergeInit() {
                                          int64_t{consume} * kCost));
   getCountText->SetText(Localize::Format("UI", ui_text::kMergeGetText, consume));
   mergeConsumeText->SetText(std::to_string(consume));
-  mergeButton->SetInteractable(consume > 0 && !ui->serverDelay);
+  mergeButton->SetInteractable(consume > 0);
 }
 
 std::vector<OptionEffect> PetInfoUI::OptionsToShow() const {
@@ -433,7 +435,6 @@ void PetInfoUI::OnClickUpgrade() {
     return PopupUIManager::Notice().Text(Localize::Format("UI", ui_text::kNotEnoughResourcesText));
   upgradeQueue.push_back({.pet = pet, .piece = row->ConsumItemType, .consume = row->GradeUpPetPieceCost});
   ui->serverDelay = true;
-  upgradeButton->SetInteractable(false);
 }
 
 ErrorCode PetInfoUI::AskGradeUp(eItemType pet, std::function<void(ErrorCode, const rules::Paid&)> settled) {
@@ -561,6 +562,7 @@ void PetUIManager::CloseUI() {
 
 void PetUIManager::UpdateUI() {
   if (!firstInit) return;
+  petDungeonButton->SetInteractable(Store().NowDungeonModeType == eKlvModeType::KMT_MainMode);
   infoUI->UpdateData(false);
   deckUI->UpdateDeckList();
   ScrollUpdate();
@@ -601,6 +603,10 @@ void PetUIManager::MergeAll() const {
 void PetUIManager::Equip() const {
   openers::Companions.OpenMainPetDeck(eItemType::IT_None);
   deckUI->UpdateVovDot();
+}
+
+void PetUIManager::OpenFinance() const {
+  if (!serverDelay) openers::Hud.Resource_Popup_Init({});
 }
 
 void PetUIManager::OpenDungeonUI() const {

@@ -211,6 +211,8 @@ class PetUIManager : public PopupUIBase, public IListVovDot {
   void OnClickMerge() { infoUI->OnClickMerge(); }
   void OpenOptionPopup() { infoUI->OpenOptionPopup(); }
   void OpenDungeonUI() const;
+  // The currency popup, which waits while a grade-up or a merge is asked.
+  void OpenFinance() const;
   void AutoVovDot(bool value) const { autoDeckVovDot->SetActive(value); }
   // The pet tab (1) or the collection sets (0).
   void ToggleData(int pet);
