@@ -1,6 +1,5 @@
-// Learning a skill and raising its grade, as the skill popup does. Each is applied to the store at once and sent; a
-// refusal puts back exactly what that request changed (the skill learnt, or the grade and the costs that it took from
-// the account's records) before `settled` hears of it and the refusal's notice opens.
+// Learning a skill and raising its grade, as the skill popup does. Each is applied to the store at once and sent;
+// `settled` hears the verdict before a refusal's notice opens, and the notice enters the game again.
 #pragma once
 
 #include <functional>

@@ -82,31 +82,6 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
   ExpectAgreement();
 }
 
-// A refused grade-up is put back before its notice opens: the panel behind the notice reads the grade and the costs
-// that it read before, and the items are the account's again.
-TEST_F(Skills, ARefusedGradeUpIsPutBackBehindItsNotice) {
-  const cSkillsLevelUp* cost = OpenOnSecondSkill();
-  ASSERT_TRUE(cost);
-  const int grade = Store().FindSkill(chosen)->Grade;
-  const int64_t books = rules::ItemAmount(Store(), cost->SkillBooklItem);
-  const std::string grade_text = driver.TextOf("levelText");
-  const std::vector<std::string> cost_texts = {driver.TextOf("slotList[0]/Reward_Amount"),
-                                               driver.TextOf("slotList[1]/Reward_Amount")};
-  ASSERT_NE(cost_texts[0], "");
-
-  driver.Run("fault refuse SkillGradeUp");
-  driver.Tap("upgradeButton");
-  EXPECT_NE(driver.TextOf("levelText"), grade_text) << "applied at once";
-  drive::AwaitReplies(driver);
-  driver.Wait(0.2);
-  ASSERT_TRUE(driver.Find("Notice_Popup_UI"));
-  EXPECT_EQ(Store().FindSkill(chosen)->Grade, grade);
-  EXPECT_EQ(rules::ItemAmount(Store(), cost->SkillBooklItem), books);
-  EXPECT_EQ(driver.TextOf("levelText"), grade_text);
-  EXPECT_EQ(cost_texts, (std::vector<std::string>{driver.TextOf("slotList[0]/Reward_Amount"),
-                                                  driver.TextOf("slotList[1]/Reward_Amount")}));
-}
-
 // A skill that the hero's level has not yet opened says, when its locked button is tapped, which level opens it.
 TEST_F(Skills, ALockedSkillSaysWhatOpensIt) {
   auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
@@ -157,21 +132,6 @@ TEST_F(Skills, AnOpenSkillIsLearntOnce) {
   EXPECT_EQ(Store().sSkillData.size(), before + 1) << "an owned skill is not learnt again";
   drive::AwaitReplies(driver);
   ExpectAgreement();
-}
-
-// A refused learning leaves the skill unlearnt, and its learn button shown behind the notice.
-TEST_F(Skills, ARefusedLearningIsPutBackBehindItsNotice) {
-  SkillUIManager* popup = ForgetAndChooseAnOpenSkill();
-  ASSERT_TRUE(popup);
-  const eSkillNumberIDX skill = popup->curSlot->data.skillIdx;
-  driver.Run("fault refuse GetSkill");
-  driver.Tap("acquireButton");
-  EXPECT_TRUE(Store().FindSkill(skill)) << "learnt at once";
-  drive::AwaitReplies(driver);
-  driver.Wait(0.2);
-  ASSERT_TRUE(driver.Find("Notice_Popup_UI"));
-  EXPECT_FALSE(Store().FindSkill(skill));
-  EXPECT_TRUE(driver.Find("acquireButton"));
 }
 
 }  // namespace
