@@ -242,15 +242,21 @@ class DummyAudioDriver {
   }();
 };
 
+// Sound on a device that plays nothing, opened.
+struct SilentAudio {
+  DummyAudioDriver driver;
+  Audio audio;
+  bool opened = audio.OpenDevice();
+};
+
 // A loop's music is long and heard again only when its scene comes back, so none is held that no loop plays; effects
 // are short and stay.
 TEST_F(WorldTest, MusicThatNoLoopPlaysIsLetGo) {
-  const DummyAudioDriver dummy;
-  Audio audio;
-  ASSERT_TRUE(audio.OpenDevice());
+  SilentAudio silent;
+  Audio& audio = silent.audio;
   const Sound* title = audio.Find("14_Sound_File/BGM/Sound_Title_BGM");
   const Sound* boss = audio.Find("14_Sound_File/BGM/Sound_Boss_BGM");
-  ASSERT_TRUE(title && boss);
+  ASSERT_TRUE(silent.opened && title && boss);
   audio.PlayLoop(0, title);
   audio.PlayLoop(1, title);
   audio.PlayLoop(0, boss);
@@ -268,12 +274,11 @@ TEST_F(WorldTest, MusicThatNoLoopPlaysIsLetGo) {
 // One effect asked for twice in a frame sounds twice, over another effect that still plays. Both last well over a
 // second, so that neither ends before they are counted.
 TEST_F(WorldTest, EffectsStartedTogetherAllSound) {
-  const DummyAudioDriver dummy;
-  Audio audio;
-  ASSERT_TRUE(audio.OpenDevice());
+  SilentAudio silent;
+  Audio& audio = silent.audio;
   const Sound* roulette = audio.Find("14_Sound_File/SE/Sound_Roulette");
   const Sound* duration = audio.Find("14_Sound_File/SE/Sound_VurAvuri_Duration");
-  ASSERT_TRUE(roulette && duration);
+  ASSERT_TRUE(silent.opened && roulette && duration);
   audio.PlayEffect(roulette);
   audio.PlayEffect(roulette);
   audio.PlayEffect(duration);

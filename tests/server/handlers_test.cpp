@@ -18,6 +18,7 @@
 #include "rules/rewards.h"
 #include "rules/shop.h"
 #include "rules/stage_progress.h"
+#include "server/accounts/name_records.h"
 #include "server/administration.h"
 #include "server/seeded_player.h"
 
@@ -527,35 +528,23 @@ TEST_F(Handlers, NamesThatReadAsAnothersAreTaken) {
   for (const auto& [name, answer] : tries) EXPECT_EQ(named(name), answer) << name;
 }
 
-// How the server keeps names: under their looks, and under their lower case by older servers.
-struct OlderName {
-  static constexpr char kKind[] = "nickname";
-  uint64_t account_id = 0;
-  FIELDS(account_id)
-};
-struct Look {
-  static constexpr char kKind[] = "name_look";
-  uint64_t account_id = 0;
-  FIELDS(account_id)
-};
-
 // The names that an older server kept by letter case only keep their holders and are compared by their looks.
 TEST_F(Handlers, NamesKeptByAnOlderServerAreComparedByTheirLooks) {
   TestConnection older(host);
   older.Ask(ReqLogin{.Uid = "older"});
   ASSERT_EQ(older.Ask(ReqMakeNickName{"Cocoa"}).Error, Success);
   Store& store = host.server->store;
-  ASSERT_TRUE(store.Read<Look>("cocoa"));
-  const uint64_t holder = store.Read<Look>("cocoa")->account_id;
-  store.Erase<Look>("cocoa");
-  store.EditOrCreate<OlderName>("cocoa").account_id = holder;
+  ASSERT_TRUE(store.Read<NameLook>("cocoa"));
+  const uint64_t holder = store.Read<NameLook>("cocoa")->account_id;
+  store.Erase<NameLook>("cocoa");
+  store.EditOrCreate<Nickname>("cocoa").account_id = holder;
   store.Commit();
 
   host.Restart();
-  const Look* kept = host.server->store.Read<Look>("cocoa");
+  const NameLook* kept = host.server->store.Read<NameLook>("cocoa");
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->account_id, holder);
-  EXPECT_FALSE(host.server->store.Read<OlderName>("cocoa"));
+  EXPECT_FALSE(host.server->store.Read<Nickname>("cocoa"));
   TestConnection newer(host);
   newer.Ask(ReqLogin{.Uid = "newer"});
   EXPECT_EQ(newer.Ask(ReqMakeNickName{"Сосоа"}).Error, DuplicatedOrFatal);

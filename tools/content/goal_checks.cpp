@@ -34,25 +34,31 @@ int64_t HighestOf(const Table<Row>& rows, Key Row::*key, Key wanted, Value Row::
   return most;
 }
 
+// The highest stage number of a mode's rows.
+template <class Row>
+int64_t HighestStage(const Table<Row>& rows) {
+  return Highest(rows, &Row::StageNumber);
+}
+
 int64_t LastStage(const DataTables& tables, eKlvModeType mode) {
   const cKlvDungeon_DataTable& dungeons = tables.KlvDungeon_DataTable;
   switch (mode) {
     case KMT_MainMode:
-      return Highest(tables.MainStage_DataTable.MainStage, &cMainStage::StageNumber);
+      return HighestStage(tables.MainStage_DataTable.MainStage);
     case KMT_AndroidDungeon:
-      return Highest(dungeons.AndroidDungeon, &cAndroidDungeon::StageNumber);
+      return HighestStage(dungeons.AndroidDungeon);
     case KMT_VovMineDungeon:
-      return Highest(dungeons.VovMineDungeon, &cVovMineDungeon::StageNumber);
+      return HighestStage(dungeons.VovMineDungeon);
     case KMT_MachineDungeon:
-      return Highest(dungeons.MachineDungeon, &cMachineDungeon::StageNumber);
+      return HighestStage(dungeons.MachineDungeon);
     case KMT_PetDungeon:
-      return Highest(dungeons.PetDungeon, &cPetDungeon::StageNumber);
+      return HighestStage(dungeons.PetDungeon);
     case KMT_ResearchCenterDungeon:
-      return Highest(dungeons.ResearchCenterDungeon, &cResearchCenterDungeon::StageNumber);
+      return HighestStage(dungeons.ResearchCenterDungeon);
     case KMT_UnjuHeavyIndustryDungeon:
-      return Highest(dungeons.UnjuHeavyIndustryDungeon, &cUnjuHeavyIndustryDungeon::StageNumber);
+      return HighestStage(dungeons.UnjuHeavyIndustryDungeon);
     case KMT_UpgradeDungeon:
-      return Highest(dungeons.UpgradeDungeon, &cUpgradeDungeon::StageNumber);
+      return HighestStage(dungeons.UpgradeDungeon);
     default:
       return 0;
   }

@@ -8,6 +8,7 @@
 #include "foundation/tables/data_tables.h"
 #include "rules/calendar.h"
 #include "rules/names.h"
+#include "server/accounts/name_records.h"
 #include "server/accounts/new_player.h"
 #include "server/accounts/player.h"
 #include "server/accounts/profiles.h"
@@ -19,20 +20,6 @@ namespace {
 // Stored under the hash of a login id.
 struct Login {
   static constexpr char kKind[] = "login";
-  uint64_t account_id = 0;
-  FIELDS(account_id)
-};
-
-// Stored under the name in lower case, by older servers.
-struct Nickname {
-  static constexpr char kKind[] = "nickname";
-  uint64_t account_id = 0;
-  FIELDS(account_id)
-};
-
-// Stored under the look of the name, so that no two accounts have names that read alike.
-struct NameLook {
-  static constexpr char kKind[] = "name_look";
   uint64_t account_id = 0;
   FIELDS(account_id)
 };
