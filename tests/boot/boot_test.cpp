@@ -253,6 +253,25 @@ TEST(Boot, EachStopEndsOnItsOwnPopup) {
   }
 }
 
+// Only a development build keeps its test aids past the title's start, and the version says which build it is.
+TEST(Boot, TheBuildTypeMarksTheVersionAndDecidesTheTestAids) {
+  const ClientBuildSetting kept = ClientBuildSetting::Instance();
+  const std::tuple<BuildType, const char*, bool> cases[] = {
+      {BuildType::Develop, "_Dev", true}, {BuildType::Inseption, "_Ins", false}, {BuildType::Release, "", false}};
+  for (const auto& [type, suffix, keeps_aids] : cases) {
+    ClientBuildSetting& build = ClientBuildSetting::Instance();
+    build.buildType = type;
+    build.isShowTestButton = build.isGameFT = build.isAdTest = true;
+    BootGame game;
+    drive::BootToTitle(game);
+    EXPECT_EQ(game.TextOf("versionText"), game.device().app_version + suffix) << EnumName(type);
+    EXPECT_EQ(std::tuple(build.isShowTestButton, build.isGameFT, build.isAdTest),
+              std::tuple(keeps_aids, keeps_aids, keeps_aids))
+        << EnumName(type);
+  }
+  ClientBuildSetting::Instance() = kept;
+}
+
 TEST(Boot, TheCountryRulesDecideWhoPlays) {
   struct Case {
     const char* country;
