@@ -24,14 +24,14 @@ const cGuild_RankingReward* GuildRankingRewardRow(const DataTables& tables, int 
   return nullptr;
 }
 
+const cGuild_MenberRankingGroup* GuildMemberRewardGroup(const DataTables& tables, int members) {
+  return tables.GuildSystemTable.Guild_MenberRankingGroup.FindIf([members](const cGuild_MenberRankingGroup& row) {
+    return row.GuildMemberMin <= members && members <= row.GuildMemberMax;
+  });
+}
+
 const cGuild_MenberRankingReward* GuildMemberRewardRow(const DataTables& tables, int members, int place) {
-  const cGuild_MenberRankingGroup* group = nullptr;
-  for (const cGuild_MenberRankingGroup& row : tables.GuildSystemTable.Guild_MenberRankingGroup) {
-    if (row.GuildMemberMin <= members && members <= row.GuildMemberMax) {
-      group = &row;
-      break;
-    }
-  }
+  const cGuild_MenberRankingGroup* group = GuildMemberRewardGroup(tables, members);
   if (!group || place < 1) return nullptr;
   for (const cGuild_MenberRankingReward& row : tables.GuildSystemTable.Guild_MenberRankingReward) {
     if (row.RewardGroupIDX == group->RewardGroupIDX && row.RankMin <= place && place <= row.RankMax) return &row;

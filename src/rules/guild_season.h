@@ -8,6 +8,7 @@
 
 inline namespace nDataTables {
 struct cGuild_RankingReward;
+struct cGuild_MenberRankingGroup;
 struct cGuild_MenberRankingReward;
 }  // namespace nDataTables
 
@@ -21,6 +22,8 @@ struct Paid;
 
 // The reward row of a guild ranked `rank`; null outside every row.
 const cGuild_RankingReward* GuildRankingRewardRow(const DataTables& tables, int rank);
+// The first member-reward group whose sizes hold a ranking of `members`; null when none does.
+const cGuild_MenberRankingGroup* GuildMemberRewardGroup(const DataTables& tables, int members);
 // The reward row of the member at `place`, from 1, of a ranking of `members`; null outside every row.
 const cGuild_MenberRankingReward* GuildMemberRewardRow(const DataTables& tables, int members, int place);
 

@@ -651,8 +651,9 @@ TEST(Guild, ReadsItselfAgainWhenTheServerSaysItChanged) {
   EXPECT_EQ(game.TextOf("guildPage/guildNotice"), "Boss at eight") << "the open page shows it";
 }
 
-TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
-  GuildScreens game;
+// Founds a guild of three, whose last season is settled with the founder first among its members; gives the guild's
+// settled rank.
+int SettleASeasonOfThree(GuildScreens& game) {
   FoundWithMembers(game);
   const int guild = Model().info->GuildId;
   const uint64_t me = Store().AccId;
@@ -667,10 +668,15 @@ TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
   });
   server::SettleGuildSeason(game.server().store, rules::GuildSeasonEnd(game.server().Now()).AddMinutes(1));
   const server::GuildStanding* standing = server::LastStanding(game.server().store, guild);
-  ASSERT_NE(standing, nullptr);
-  const int rank = standing->rank;
   drive::Reenter(game);
   game.OpenGuild();
+  return standing ? standing->rank : 0;
+}
+
+TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
+  GuildScreens game;
+  const int rank = SettleASeasonOfThree(game);
+  ASSERT_NE(rank, 0);
   ASSERT_EQ(Model().prevMyRank, 1);
   EXPECT_TRUE(game.Showing("guildPage/memberRewardVovDot"));
 
@@ -708,6 +714,28 @@ TEST(Guild, PaysLastSeasonsRewardsByTheSettledRanks) {
   EXPECT_FALSE(Model().CanClaimMemberReward());
   EXPECT_EQ(Diamonds(), paid);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Where two size groups both hold the guild, the member rewards open on the first of them, the group whose rewards a
+// claim pays.
+TEST(Guild, MemberRewardsOpenOnTheFirstGroupThatHoldsTheGuild) {
+  GuildScreens game;
+  SettleASeasonOfThree(game);
+  ASSERT_EQ(Model().medalRank.size(), 3u);
+  const auto original = std::make_shared<const DataTables>(DataTables::instance());
+  DataTables tables = *original;
+  std::vector<cGuild_MenberRankingGroup> groups(tables.GuildSystemTable.Guild_MenberRankingGroup.begin(),
+                                                tables.GuildSystemTable.Guild_MenberRankingGroup.end());
+  ASSERT_EQ(groups.size(), 3u);
+  ASSERT_EQ(groups[0].GuildMemberMin, 1);
+  groups.push_back({.RewardGroupIDX = 4, .GuildMemberMin = 1, .GuildMemberMax = 30});
+  tables.GuildSystemTable.Guild_MenberRankingGroup.Assign(std::move(groups));
+  DataTables::SetInstance(std::make_shared<const DataTables>(std::move(tables)));
+
+  game.Tap("guildPage/Member_Rank_Button");
+  game.Tap("GuildMemberRank_Popup_UI/Reward_Tab");
+  EXPECT_EQ(game.TextOf("GuildMemberRank_Popup_UI/curGroupText"), Localize::Format("UI", 861, 1, 10));
+  DataTables::SetInstance(original);
 }
 
 TEST(Guild, SaysWhenEachMemberWasLastSeen) {

@@ -13,6 +13,7 @@
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/text_keys/ui.h"
+#include "rules/guild_season.h"
 #include "screens/guild/shorthand.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -223,10 +224,8 @@ void GuildMemberRankRewardVC::BuildRanking() {
 void GuildMemberRankRewardVC::OpenUI() {
   PopupUIBase::OpenUI();
   BuildRanking();
-  curIdx = 0;
-  for (const cGuild_MenberRankingGroup& group : DataTables::instance().GuildSystemTable.Guild_MenberRankingGroup) {
-    if (group.GuildMemberMin <= memberCount && memberCount <= group.GuildMemberMax) curIdx = group.RewardGroupIDX - 1;
-  }
+  const cGuild_MenberRankingGroup* group = rules::GuildMemberRewardGroup(DataTables::instance(), memberCount);
+  curIdx = group ? group->RewardGroupIDX - 1 : 0;
   ShowGroup();
   const int place = Model().prevMyRank;
   myRank->SetText(Localize::Format("UI", ui_text::kMyPlaceText,
