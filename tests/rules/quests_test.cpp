@@ -1,6 +1,8 @@
+#include "protocol/messages/shop.h"
 #include "rules/calendar.h"
 #include "rules/quest_counting.h"
 #include "rules/quest_state.h"
+#include "rules/request.h"
 #include "small_world.h"
 
 namespace rules {
@@ -282,6 +284,30 @@ TEST_F(Calendar, ANewDayRenewsDailiesAndRoulettesAndOpensEachGuideQuestOnce) {
     account.Finance_Client[eItemType::IT_Dia] = diamonds;
     EXPECT_EQ(AvailableDraw(tables, account, *roulette, now) != nullptr, diamonds == 100);
   }
+}
+
+// A free draw opens its cool-down and ten seconds more after the one before it; past the table's last draw none is
+// left.
+TEST_F(Calendar, TheNextDrawWaitsItsCoolTimeAndTenSeconds) {
+  using enum eGoodsSaleType;
+  AddRow(tables.Roulette_DataTable.RoulettePublicData, {.RouletteIDX = 1, .MaxDrawTime = 5});
+  for (const int number : {1, 2}) {
+    AddRow(tables.Roulette_DataTable.RouletteDrawData,
+           {.RouletteIDX = 1, .DrawTime = number, .GoodsSaleType = GST_Free, .CoolTime = 60});
+  }
+  const auto roulette = Add(account.sRoulettes, {.Idx = 1});
+  const Asking asking{.tables = tables, .now = now};
+  Paid paid;
+  ASSERT_EQ(Apply(asking, account, ReqGetRouletteItem{1}, RspGetRouletteItem{}, paid), ErrorCode::Success);
+  EXPECT_EQ(roulette->NextDrawTime, now.AddSeconds(70));
+  EXPECT_EQ(AvailableDraw(tables, account, *roulette, now.AddSeconds(69)), nullptr);
+  const cRouletteDrawData* second = AvailableDraw(tables, account, *roulette, now.AddSeconds(70));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->DrawTime, 2);
+
+  ASSERT_EQ(Apply({.tables = tables, .now = now.AddSeconds(70)}, account, ReqGetRouletteItem{1}, {}, paid),
+            ErrorCode::Success);
+  EXPECT_EQ(AvailableDraw(tables, account, *roulette, now.AddDays(1)), nullptr);
 }
 
 TEST_F(Calendar, BoundariesGoByAccountAndWeekday) {

@@ -13,6 +13,7 @@ namespace {
 
 using enum eItemType;
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
 using Rewards = RulesTest;
 using Buffs = RulesTest;
@@ -55,6 +56,31 @@ TEST_F(Rewards, EveryKindOfItemReachesItsPlace) {
   EXPECT_THAT(CreditReward(tables, account, kOneOfEach).new_costumes, IsEmpty());
   EXPECT_EQ(account.sPetData.at(0)->Amount, 4);
   EXPECT_EQ(account.sCostumeData.at(0)->Amount, 2);
+}
+
+// A fixed bundle runs up to the pair before its first without an amount, fifty pairs at the most, its currencies and
+// its other items each in their own list and in their order.
+TEST_F(Rewards, AFixedBundleEndsBeforeItsFirstPairWithoutAnAmount) {
+  cFixReward full{.RewardIDX = 3};
+  for (int n = 0; n < 50; ++n) full.RewardItem[n] = {n % 2 == 0 ? IT_Gold : IT_Weapon_Normal_8, n + 1};
+  full.RewardItem[1].Item = IT_Dia;
+  AddRow(tables.Reward_DataTable.FixReward, full);
+  AddRow(tables.Reward_DataTable.FixReward, {.RewardIDX = 4, .RewardItem = {{{IT_Gold, 0}, {IT_Dia, 5}}}});
+
+  const RewardData bundle = FixReward(tables, 3);
+  ASSERT_EQ(bundle.FinanceRewards.size(), 26u);
+  ASSERT_EQ(bundle.ItemRewards.size(), 24u);
+  EXPECT_THAT(bundle.FinanceRewards[0], FieldsAre(IT_Gold, 1));
+  EXPECT_THAT(bundle.FinanceRewards[1], FieldsAre(IT_Dia, 2));
+  EXPECT_THAT(bundle.FinanceRewards[25], FieldsAre(IT_Gold, 49));
+  EXPECT_THAT(bundle.ItemRewards[0], FieldsAre(IT_Weapon_Normal_8, 4));
+  EXPECT_THAT(bundle.ItemRewards[23], FieldsAre(IT_Weapon_Normal_8, 50));
+
+  EXPECT_TRUE(rules::IsEmpty(FixReward(tables, 4)));
+  RewardData both;
+  for (const int idx : {4, 1}) AppendFixReward(tables, both, idx);
+  EXPECT_THAT(both.FinanceRewards, ElementsAre(FieldsAre(IT_Gold, 10)));
+  EXPECT_THAT(both.ItemRewards, ElementsAre(FieldsAre(IT_VovMineSweepTicket, 1)));
 }
 
 TEST_F(Rewards, AClearedRunIsCreditedByItsOwnRules) {

@@ -43,6 +43,25 @@ TEST_F(Goods, TheLimitAndThePriceCountEveryUnitWithoutWrapping) {
   EXPECT_TRUE(rules::IsInStock(account, goods, 2, now));
 }
 
+// A limit of 0 is none, and a delay of 0 lets the goods be bought again at once.
+TEST_F(Goods, TheLimitAndTheDelayDecideWhenTheGoodsCanBeBoughtAgain) {
+  struct Case {
+    int limit;
+    int delay;
+    bool again_at_once;
+    bool again_a_minute_later;
+  };
+  const Case cases[] = {{0, 0, true, true}, {1, 0, false, false}, {2, 60, false, true}, {0, 61, false, false}};
+  for (int idx = 1; const Case& c : cases) {
+    const cShopGoods goods{
+        .GoodsIDX = idx++, .GoodsSaleType = GST_Free, .BuyLimitCount = c.limit, .RepurchaseDelaySec = c.delay};
+    ASSERT_TRUE(rules::IsInStock(account, goods, 1, now));
+    Buy(goods);
+    EXPECT_EQ(rules::IsInStock(account, goods, 1, now), c.again_at_once) << goods.GoodsIDX;
+    EXPECT_EQ(rules::IsInStock(account, goods, 1, now.AddSeconds(60)), c.again_a_minute_later) << goods.GoodsIDX;
+  }
+}
+
 TEST_F(Goods, WeeklyGoodsRenewAfterTheirWeekAndCatchUpAfterAnAbsence) {
   const cShopGoods goods{.GoodsIDX = 9, .BuyLimitCount = 1, .GoodsResetType = eGoodsResetType::GRT_Weekly};
   AddRow(tables.Shop_DataTable.ShopGoods, goods);

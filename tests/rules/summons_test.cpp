@@ -82,6 +82,9 @@ TEST_F(Summons, ARefusalChangesNothing) {
             ErrorCode::InvalidRequest);
   EXPECT_EQ(rules::Currency(account, IT_Dia), 30);
   EXPECT_EQ(Record().Exp, 0);
+  // The price itself is enough.
+  EXPECT_EQ(Summon(1), ErrorCode::Success);
+  EXPECT_EQ(rules::Currency(account, IT_Dia), 0);
 }
 
 TEST_F(Summons, LevelRewardsArePaidOneLevelAClaim) {

@@ -661,6 +661,37 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
   EXPECT_EQ(lines_by_speaker[1], 2);
 }
 
+// A waiting line gives way to a condition of its own priority, and never to a lesser one.
+TEST(Speech, AWaitingLineGivesWayToItsEqualsOnly) {
+  using enum elinesConditions;
+  Played game("mid");
+  std::vector<int> shown;
+  Events().SpeechBubble_Event.Bind(&game, [&](int, int key, float, auto) { shown.push_back(key); });
+  const auto& lines = Tables().SpeechBubble_DataTable;
+  const auto priority = [&](elinesConditions lc) {
+    return lines.ConditionLinesData.FindOrDefault(&cConditionLinesData::linesConditions, lc).linesPriority;
+  };
+  ASSERT_LT(priority(LC_NewChapter), priority(LC_ACLack));
+  ASSERT_EQ(priority(LC_NewChapter), priority(LC_StageFailed));
+  const auto said_for = [&](elinesConditions lc) {
+    const auto rows = lines.BasicsLinesData.FindAll(&cBasicsLinesData::linesConditions, lc);
+    return !shown.empty() && std::ranges::count(rows, shown.back(), &cBasicsLinesData::LineStringKey) == 1;
+  };
+
+  SpeechDirector speech;
+  speech.Bubble_Active(LC_NewChapter);
+  speech.Bubble_Active(LC_ACLack);
+  speech.ConditionBubble_Operation(10);
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(said_for(LC_NewChapter));
+
+  speech.Bubble_Active(LC_NewChapter);
+  speech.Bubble_Active(LC_StageFailed);
+  speech.ConditionBubble_Operation(10);
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(said_for(LC_StageFailed));
+}
+
 // A companion that has had its two turns says nothing on entering a dungeon, rather than the last line again.
 TEST(Speech, ACompanionPastItsTurnsStaysSilentOnEnteringADungeon) {
   Played game("mid");

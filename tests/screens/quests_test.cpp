@@ -339,6 +339,22 @@ TEST(Roulette, APaidDrawDoesNotWaitOutTheCoolDown) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// Past the table's last draw the wheel offers none, and its grey button says so in place of a countdown.
+TEST(Roulette, PastTheLastDrawOfTheTableTheButtonSaysThereIsNoneLeft) {
+  Questing game("mid");
+  const auto draws = Tables().Roulette_DataTable.RouletteDrawData.FindAll(&cRouletteDrawData::RouletteIDX, 1);
+  ASSERT_FALSE(draws.empty());
+  game.Edit([&](rules::Account& account) {
+    const auto& roulette = account.sRoulettes.at(0);
+    roulette->DrawCount = static_cast<int>(draws.size());
+    roulette->NextDrawTime = UpdateInfo::ServerTime().AddHours(-1);
+  });
+  game.Run("tap Roulette_Button\nwait 0.8");
+  EXPECT_TRUE(game.Find("DeActive_Button_OJ"));
+  EXPECT_FALSE(game.Find("Active_Button_OJ"));
+  EXPECT_EQ(game.TextOf("Time_Text"), Localize::Format("UI", 879));
+}
+
 // A draw whose reply a reconnection has dropped, or a spin cut short by a forced close, leaves a wheel that can be
 // left and drawn again.
 TEST(Roulette, ADrawLostOrASpinCutShortLeavesTheWheelFree) {
