@@ -22,6 +22,8 @@ struct LanguageState : Tracked {
   std::shared_ptr<const Localize> texts;
   std::vector<DeviceLanguage> SupportLangList;
   DeviceLanguage curLanguage = DeviceLanguage::Korean;
+  // Whose texts are shown: curLanguage, or English while the texts have none of curLanguage's.
+  DeviceLanguage textLanguage = DeviceLanguage::Korean;
   bool isSetup = false;
 };
 
@@ -35,7 +37,7 @@ auto FindIn(const Range& range, const Value& value, Projection projection) {
 
 const std::string* FindInCurrentLanguage(std::string_view fileName, int32_t key) {
   if (!State().isSetup) Localize::SetLanguage(State().curLanguage);
-  return Localize::instance().Find(State().curLanguage, fileName, key);
+  return Localize::instance().Find(State().textLanguage, fileName, key);
 }
 
 }  // namespace
@@ -63,9 +65,11 @@ void Localize::SetLanguage(DeviceLanguage type) {
     Debug::LogFormat("[ 로컬라이즈 ] 지원되지 않는 언어입니다. {0}", type);
     type = DeviceLanguage::English;
   }
+  // A supported language without texts stays the language in use and shows the English texts.
+  state.textLanguage = type;
   if (!FindIn(instance().LocalizeData, type, &cLocalizeData::LangType)) {
     Debug::LogFormat("[ 로컬라이즈 ] 테이블에 없는 언어입니다. {0}", type);
-    type = DeviceLanguage::English;
+    state.textLanguage = DeviceLanguage::English;
   }
   state.curLanguage = type;
   state.isSetup = true;

@@ -35,7 +35,8 @@ class Localize {
   static void SetInstance(std::shared_ptr<const Localize> texts);
 
   static void SetSupportLangugaList(std::vector<DeviceLanguage> list);
-  // A language that is not supported or has no texts gives English.
+  // A language that is not supported gives English. A supported one without texts stays the language in use and
+  // shows the English texts.
   static void SetLanguage(DeviceLanguage type);
   static DeviceLanguage curLanguage();
 

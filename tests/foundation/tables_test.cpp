@@ -91,12 +91,13 @@ TEST_F(ContentTest, LanguagesFallBackToEnglish) {
   const auto gold = [] { return Localize::Format("Item", 3); };
   EXPECT_EQ(gold(), "Gold");
 
+  // Thai is supported but has no texts, so it stays the language in use; French is not supported.
   Localize::SetSupportLangugaList({English, Korean, Thai});
-  for (const DeviceLanguage unusable : {Thai, French}) {
+  for (const auto& [unusable, in_use] : {std::pair(Thai, Thai), std::pair(French, English)}) {
     Localize::SetLanguage(Korean);
     EXPECT_EQ(gold(), "골드");
     Localize::SetLanguage(unusable);
-    EXPECT_EQ(Localize::curLanguage(), English);
+    EXPECT_EQ(Localize::curLanguage(), in_use);
     EXPECT_EQ(gold(), "Gold");
   }
 }
