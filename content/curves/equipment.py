@@ -110,10 +110,10 @@ def add_ring_rarity(rarity, rings):
             GradeUpMaterialCost=grade + 1 if grade < RING_TOP_GRADE else 0, OptionSlotCount=option_slots(grade))
     for value, chance in zip(rings, shares([1] * len(rings))):
         row("RingMergeGetRate", ItemMergeGroupType=f"IMGT_{word}", ItemType=ITEM_TYPES[value], GetProb=chance)
-    # Merged rings mostly keep their rarity and now and then rise one; Ancient rings, the last, merge among themselves.
-    results = RARITY_WORDS[rarity:ANCIENT + 1][:2]
-    for result, chance in zip(results, shares([3, 1][:len(results)])):
-        row("RingMergeGroupRate", RingRarity=f"ER_{word}", ItemMergeGroupType=f"IMGT_{result}", MergeGroupRate=chance)
+    # A merge makes a ring of the next rarity; Ancient rings, the last, merge among themselves.
+    result = RARITY_WORDS[min(rarity + 1, ANCIENT)]
+    row("RingMergeGroupRate", RingRarity=f"ER_{word}", ItemMergeGroupType=f"IMGT_{result}",
+        MergeGroupRate=shares([1])[0])
 
 
 def add_rings():

@@ -209,14 +209,20 @@ std::vector<const cRandomOptionData*> OptionPool(const DataTables& tables, int32
   return rows;
 }
 
-std::vector<eEffectType> PoolEffects(const std::vector<const cRandomOptionData*>& pool) {
-  std::vector<eEffectType> effects;
-  if (pool.empty()) return effects;
+std::vector<size_t> PoolColumns(const std::vector<const cRandomOptionData*>& pool) {
+  std::vector<size_t> columns;
+  if (pool.empty()) return columns;
   const cRandomOptionData& first = *pool.front();
   const int used = std::clamp(first.RandomAbilityUseNum, 0, static_cast<int>(first.RandomAbility.size()));
-  for (int column = 0; column < used; ++column) {
-    if (first.RandomAbility[column].Type != eEffectType::ET_None) effects.push_back(first.RandomAbility[column].Type);
+  for (size_t column = 0; column < static_cast<size_t>(used); ++column) {
+    if (first.RandomAbility[column].Type != eEffectType::ET_None) columns.push_back(column);
   }
+  return columns;
+}
+
+std::vector<eEffectType> PoolEffects(const std::vector<const cRandomOptionData*>& pool) {
+  std::vector<eEffectType> effects;
+  for (const size_t column : PoolColumns(pool)) effects.push_back(pool.front()->RandomAbility[column].Type);
   return effects;
 }
 

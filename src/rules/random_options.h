@@ -54,6 +54,8 @@ int64_t LockedCount(const std::vector<OptionEffect>& options);
 // The rows of the pool, rarity 1 first, and the effects that its options can get.
 std::vector<const cRandomOptionData*> OptionPool(const DataTables& tables, int32_t pool);
 std::vector<eEffectType> PoolEffects(const std::vector<const cRandomOptionData*>& pool);
+// The effect columns of those effects, in the same order: the used columns of the first row that name an effect.
+std::vector<size_t> PoolColumns(const std::vector<const cRandomOptionData*>& pool);
 
 // Whether a re-roll may be asked: the owner is held, has an open slot that is not locked, and the price is held.
 ErrorCode CheckReroll(const Asking& asking, const Account& account, const OptionOwner& owner);

@@ -486,22 +486,22 @@ TEST(Gear, MergesCopiesIntoTheNextPieceAndTheWholeGroupAtOnce) {
   game.ExpectServerAgrees();
 }
 
-TEST(Gear, MergesCopiesOfARingIntoRingsThatTheServerDraws) {
+// Every merge of a ring's copies makes one ring of the next rarity, of a colour that the server draws.
+TEST(Gear, MergesCopiesOfARingIntoRingsOfTheNextRarity) {
   Gear game("late");
-  const eItemType ring = Store().Equipped(EST_VovRing);
-  game.OpenRingsWith(ring, 2 * GameConst::RING_MERGE_COST + 1);
-  const auto total = [] {
-    int64_t sum = 0;
-    for (const auto& [rarity, count] : rules::RingsByRarity(Tables(), Store())) sum += count;
-    return sum;
-  };
-  const int64_t before = total();
+  constexpr eItemType kRing = eItemType::IT_VovRing_Normal_4;
+  constexpr int kMerges = 5;
+  game.OpenRingsWith(kRing, kMerges * GameConst::RING_MERGE_COST + 1);
+  game.TapAndWait("Main_List[" + std::to_string(static_cast<int>(kRing) - 1501) + "]");
+  const auto before = rules::RingsByRarity(Tables(), Store());
   game.TapAndWait("Merge_Tab");
-  EXPECT_EQ(game.TextOf("Merge_Count_Text"), "2");
+  EXPECT_EQ(game.TextOf("Merge_Count_Text"), std::to_string(kMerges));
   game.TapAndWait("Merge_Button");
-  // Two merges take eight copies; the rings drawn may include this one.
-  EXPECT_LE(rules::FindGear(Store(), GearKind::Ring, ring)->Amount, 1 + 2);
-  EXPECT_EQ(total(), before - 2 * (GameConst::RING_MERGE_COST - 1)) << "each merge gives one ring";
+  const auto after = rules::RingsByRarity(Tables(), Store());
+  EXPECT_EQ(rules::FindGear(Store(), GearKind::Ring, kRing)->Amount, 1);
+  EXPECT_EQ(after.at(eEquipmentRarity::ER_Normal),
+            before.at(eEquipmentRarity::ER_Normal) - kMerges * GameConst::RING_MERGE_COST);
+  EXPECT_EQ(after.at(eEquipmentRarity::ER_Magic), before.at(eEquipmentRarity::ER_Magic) + kMerges);
   PopupUIManager::CloseForcePopup();
   game.Wait(0.3);
   game.ExpectServerAgrees();

@@ -285,6 +285,25 @@ TEST(Reroll, TheInformationTabWritesChancesAndSharesWithTwoDecimals) {
   EXPECT_EQ(game.TextOf("Option_Info_Text_List[4]/Current_Effect"), "4 / 8 / 14 / 20 / 30 / 40");
 }
 
+// An effect column left empty in the pool is skipped, and the effects after it keep their own columns' values.
+TEST(Reroll, TheInformationTabReadsEachEffectFromItsOwnColumn) {
+  Reroll game;
+  auto tables = std::make_shared<DataTables>(Tables());
+  std::vector<cRandomOptionData> rows(tables->RandomOption_DataTable.RandomOptionData.begin(),
+                                      tables->RandomOption_DataTable.RandomOptionData.end());
+  float value = 0;
+  for (cRandomOptionData& row : rows) {
+    if (row.RandomOption_ID != Reroll::cost_pool()) continue;
+    row.RandomAbility[1] = {eEffectType::ET_None, 0};
+    row.RandomAbility[2] = {eEffectType::ET_Accuracy, ++value};
+  }
+  tables->RandomOption_DataTable.RandomOptionData.Assign(rows);
+  DataTables::SetInstance(tables);
+  game.Reopen();
+  game.TapAndWait("Tab_Imgs[1]");
+  EXPECT_EQ(game.TextOf("Option_Info_Text_List[1]/Current_Effect"), "1 / 2 / 3 / 4 / 5 / 6");
+}
+
 // The companion screen's option tab opens the same screen for its companion.
 TEST(Reroll, ReRollsACompanionFromItsScreen) {
   drive::Driver game({.account = "late"});

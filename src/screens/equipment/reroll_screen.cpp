@@ -326,7 +326,8 @@ void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
     line.Probability_Text->SetText(UiText(
         ui_text::kRateText, String_Script::Format(STRING_FORMAT::FLOAT_2, Option_List[row]->ConversionProb * 0.00001)));
   }
-  // Each effect with its value at every grade, the lowest grade first.
+  // Each effect with its value at every grade, the lowest grade first, read from the effect's own column.
+  const std::vector<size_t> columns = rules::PoolColumns(Option_List);
   for (size_t row = 0; row < Option_Info_Text_List.size(); ++row) {
     EFFECT_LIST_Script& line = *Option_Info_Text_List[row];
     if (row >= Effect_List.size()) {
@@ -340,9 +341,8 @@ void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
     std::array<std::string, 6> values{};
     for (size_t grade = 0; grade < values.size(); ++grade) {
       float value = 0;
-      if (grade < Option_List.size() && row < Option_List[grade]->RandomAbility.size()) {
-        value = Option_List[grade]->RandomAbility[row].Value;
-      }
+      if (grade < Option_List.size() && row < columns.size())
+        value = Option_List[grade]->RandomAbility[columns[row]].Value;
       values[grade] = flat ? fmt::format("{}", value) : String_Script::Format(STRING_FORMAT::FLOAT_2, value * 100);
     }
     line.Current_Effect->SetText(std::apply(

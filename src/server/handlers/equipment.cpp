@@ -67,14 +67,7 @@ RspRingMergeAll Handle(Context& context, const ReqRingMergeAll& request) {
 // the pool's chances and one of the pool's effects at that rarity's value.
 std::vector<OptionEffect> DrawOptions(Context& context, const rules::OptionOwner& owner) {
   const auto pool = rules::OptionPool(context.tables, rules::CostOf(context.tables, owner)->pool);
-  std::vector<int> columns;
-  if (!pool.empty()) {
-    const cRandomOptionData& first = *pool.front();
-    const int used = std::clamp(first.RandomAbilityUseNum, 0, static_cast<int>(first.RandomAbility.size()));
-    for (int column = 0; column < used; ++column) {
-      if (first.RandomAbility[column].Type != eEffectType::ET_None) columns.push_back(column);
-    }
-  }
+  const std::vector<size_t> columns = rules::PoolColumns(pool);
   if (columns.empty()) Require(ErrorCode::InvalidRequest);
   const std::vector<OptionEffect>& held = *rules::OptionsOf(context.player(), owner);
   std::vector<OptionEffect> drawn(rules::OpenOptionSlots(context.tables, context.player(), owner));
