@@ -232,13 +232,13 @@ float CompanionAttribute(const DataTables& tables, eCompanionType companion, int
   return base + (index < kOwnStats ? row->Stat[index].Value : row->OwnedEffect[index - kOwnStats].Value);
 }
 
-int OwnedEffectLevel(const DataTables& tables, eCompanionType companion, int index) {
+std::optional<int> OwnedEffectLevel(const DataTables& tables, eCompanionType companion, int index) {
   const size_t effect = static_cast<size_t>(index - kOwnStats);
   const CompanionLevelRow* row =
       tables.CompanionStatus_DataTable.Of(companion).FindIf([effect](const CompanionLevelRow& each) {
         return effect < each.OwnedEffect.size() && each.OwnedEffect[effect].Value != 0;
       });
-  return row ? static_cast<int>(row->Lv) : 0;
+  return row ? std::optional<int>(static_cast<int>(row->Lv)) : std::nullopt;
 }
 
 bool HasCompanionLevel(const DataTables& tables, eCompanionType companion, int level) {

@@ -63,8 +63,8 @@ namespace rules {
 // A companion's stat `index` at `level`, as its level tab shows it: 0 to 5 its six own stats, 6 to 8 its three owned
 // effects. Below level 1 the base values alone.
 float CompanionAttribute(const DataTables& tables, eCompanionType companion, int level, int index);
-// The first level from which owned effect 2 or 3 (`index` 7 or 8) counts; 0 when none does.
-int OwnedEffectLevel(const DataTables& tables, eCompanionType companion, int index);
+// The first level from which owned effect 2 or 3 (`index` 7 or 8) counts; none when no level gives it.
+std::optional<int> OwnedEffectLevel(const DataTables& tables, eCompanionType companion, int index);
 // Whether the companion's table has the level.
 bool HasCompanionLevel(const DataTables& tables, eCompanionType companion, int level);
 

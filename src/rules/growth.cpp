@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "base/numbers.h"
 #include "rules/amounts.h"
 #include "rules/collection.h"
 #include "rules/lookup.h"
@@ -118,15 +119,35 @@ std::optional<int64_t> LevelPrice(const DataTables& tables, int level, int count
   return price;
 }
 
-float LevelsStored(const DataTables& tables, int level, int64_t experience) {
-  for (int whole = 0;; ++whole) {
-    const cCharacterLevel* row = StepFrom(tables, level + whole);
-    if (!row) return static_cast<float>(whole);
-    if (experience < row->NeedExp) {
-      return static_cast<float>(whole) + static_cast<float>(experience) / static_cast<float>(row->NeedExp);
+float LevelsStored(const DataTables& tables, int stored_level, int level, int64_t experience, bool pressing) {
+  const auto& levels = tables.CharacterLevel_DataTable.CharacterLevel;
+  if (levels.empty()) return 0;
+  // What the levels before `at` took, from level 1.
+  const auto before = [&levels](int at) {
+    const cCharacterLevel* row = levels.Find(&cCharacterLevel::PlayerLv, at - 1);
+    return row ? row->CumulativeExp : 0;
+  };
+  const int64_t total = SaturateAdd(experience, before(level));
+  const auto share = [total](int64_t gathered, int64_t need) {
+    return total > 0 && need > 0 ? static_cast<float>(gathered) / static_cast<float>(need) : 0.0f;
+  };
+  float result = 0;
+  if (const cCharacterLevel* reached =
+          levels.FindIf([total](const cCharacterLevel& row) { return row.CumulativeExp >= total; })) {
+    const int whole = reached->PlayerLv - level;
+    if (whole >= 0) {
+      result = static_cast<float>(whole) + share(total - before(reached->PlayerLv), reached->NeedExp);
     }
-    experience -= row->NeedExp;
+  } else if (levels.size() >= 2 && levels[levels.size() - 2].CumulativeExp <= total) {
+    const cCharacterLevel& second_last = levels[levels.size() - 2];
+    const int whole = levels.Last()->PlayerLv - level;
+    if (pressing && whole >= 0) {
+      result = static_cast<float>(whole) + share(total - second_last.CumulativeExp, second_last.NeedExp);
+    } else if (!pressing && whole >= 1) {
+      result = static_cast<float>(whole);
+    }
   }
+  return result >= 1 && stored_level >= levels.Last()->PlayerLv ? 0 : result;
 }
 
 float LevelFilled(const DataTables& tables, int stored_level, int level, int64_t experience) {

@@ -55,8 +55,11 @@ void AddGoldLevels(Account& account, eEffectType stat, int count);
 
 // The experience that `count` levels from `level` on take. Nothing when they go past the highest level.
 std::optional<int64_t> LevelPrice(const DataTables& tables, int level, int count);
-// How many levels the experience is worth, with the share of the next one. 0 at the highest level.
-float LevelsStored(const DataTables& tables, int level, int64_t experience);
+// How many levels the experience held at `level` is worth, with the share of the one it reaches: the experience of
+// the levels before is added, and the first level whose cumulative experience covers the sum is where it ends. Past
+// the table's end, whole levels only, unless a press is taking levels. 0 from a whole level on once `stored_level` is
+// the highest.
+float LevelsStored(const DataTables& tables, int stored_level, int level, int64_t experience, bool pressing);
 // The share of the level in hand that the experience fills, for the bar at the bottom: full while a level can be
 // taken from `stored_level`, and empty at the highest level.
 float LevelFilled(const DataTables& tables, int stored_level, int level, int64_t experience);

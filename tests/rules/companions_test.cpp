@@ -173,6 +173,7 @@ TEST_F(Companions, StatsAddTheLevelsRowToTheBase) {
   EXPECT_FLOAT_EQ(rules::CompanionAttribute(tables, CT_Maria, 0, 6), 0.5f);
   EXPECT_FLOAT_EQ(rules::CompanionAttribute(tables, CT_Maria, 5, 9), 0) << "no such stat";
   EXPECT_EQ(rules::OwnedEffectLevel(tables, CT_Maria, 7), 20);
+  EXPECT_EQ(rules::OwnedEffectLevel(tables, CT_Maria, 8), std::nullopt) << "no level gives the third";
   EXPECT_FALSE(rules::HasCompanionLevel(tables, CT_Maria, 31));
 }
 

@@ -3,6 +3,7 @@
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
+#include "foundation/content_archive.h"
 #include "foundation/localize.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
@@ -199,6 +200,29 @@ TEST(Allies, AHoldEndsWithTheScreenOrTheSession) {
     game.Wait(2);
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>()) << (reenter ? "entered again" : "closed");
   }
+}
+
+// An owned effect whose value is 0 at every level of the companion's table never counts: the level tab shows it locked
+// and names no level, while the first owned effect still shows its value.
+TEST(Allies, AnOwnedEffectThatNoLevelGivesStaysLocked) {
+  Allies game;
+  const eCompanionType type = DisplayAt(0).CompanionType;
+  ASSERT_TRUE(Owned(type));
+  auto tables = std::make_shared<DataTables>(Tables());
+  auto& levels = const_cast<Table<CompanionLevelRow>&>(tables->CompanionStatus_DataTable.Of(type));
+  std::vector<CompanionLevelRow> rows(levels.begin(), levels.end());
+  for (CompanionLevelRow& row : rows) row.OwnedEffect[1].Value = 0;
+  levels.Assign(rows);
+  DataTables::SetInstance(tables);
+
+  game.Open(0);
+  const auto image = [&](std::string_view path) { return game.Get(path).Get<Image>()->sprite().name(); };
+  EXPECT_EQ(image("Companion_Own_Text_List[1]/Effect_Img"), "icon_lock_line");
+  EXPECT_EQ(game.TextOf("Companion_Own_Text_List[1]/Current_Effect"), "");
+  EXPECT_EQ(game.TextOf("Companion_Own_Text_List[1]/Next_Effect"), "");
+  EXPECT_NE(image("Companion_Own_Text_List[0]/Effect_Img"), "icon_lock_line");
+  EXPECT_NE(game.TextOf("Companion_Own_Text_List[0]/Current_Effect"), "");
+  DataTables::SetInstance(ContentArchive::BuiltIn().tables);
 }
 
 TEST(Allies, ARefusedRecruitShowsItsNoticeAndLeavesTheCompanionOut) {

@@ -219,21 +219,39 @@ TEST(Growth, AStatPointResetWithoutPointsLooksReadyAndAsksNothing) {
   EXPECT_FALSE(game.Find("descriptionText"));
 }
 
-// At the top level no level is on offer, but the gauge still shows the experience gathered in it.
-TEST(Growth, TheTopLevelsGaugeShowsItsExperienceWithNoLevelOnOffer) {
-  Growing game;
-  const cCharacterLevel& top = *Tables().CharacterLevel_DataTable.CharacterLevel.Last();
+// The percentage counts the experience held up to the first level whose cumulative experience covers it, the table's
+// last level included: at the top level no level is on offer, but the gauge and the text show the experience gathered
+// in it, and one level below, experience that reaches into the last level shows its share of that level too.
+TEST(Growth, TheTopLevelsShowTheExperienceGatheredInThem) {
+  const auto& levels = Tables().CharacterLevel_DataTable.CharacterLevel;
+  const cCharacterLevel& top = *levels.Last();
+  const cCharacterLevel& below = levels[levels.size() - 2];
   ASSERT_GT(top.NeedExp, 3);
-  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
-    account.sCharacterData->Level = top.PlayerLv;
-    account.sCharacterData->Exp = top.NeedExp / 4;
-  });
-  drive::Reenter(game);
-  game.ShowTab(1);
-  EXPECT_NEAR(game.Get("EXP_Gauge").Get<Image>()->fill_amount(), 0.25, 0.01);
-  EXPECT_EQ(game.TextOf("EXP_Percentage"), screens::ExperienceText(0));
-  EXPECT_FALSE(game.Get("Level_Up_button").Get<Button>()->interactable());
-  EXPECT_FALSE(game.Find("Level_Dot"));
+  struct Case {
+    int level;
+    int64_t experience;
+    const char* percentage;
+    double gauge;
+    bool offers_a_level;
+  };
+  const Case cases[] = {
+      {top.PlayerLv, top.NeedExp / 4, "25.00%", 0.25, false},
+      {below.PlayerLv, below.NeedExp + top.NeedExp / 2, "150.00%", 1, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.percentage);
+    Growing game;
+    server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+      account.sCharacterData->Level = each.level;
+      account.sCharacterData->Exp = each.experience;
+    });
+    drive::Reenter(game);
+    game.ShowTab(1);
+    EXPECT_NEAR(game.Get("EXP_Gauge").Get<Image>()->fill_amount(), each.gauge, 0.01);
+    EXPECT_EQ(game.TextOf("EXP_Percentage"), each.percentage);
+    EXPECT_EQ(game.Get("Level_Up_button").Get<Button>()->interactable(), each.offers_a_level);
+    EXPECT_EQ(game.Find("Level_Dot") != nullptr, each.offers_a_level);
+  }
 }
 
 TEST(Growth, AHoldEndsWithThePanelOrTheSession) {

@@ -12,6 +12,7 @@
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "foundation/build_settings.h"
+#include "foundation/content_archive.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
@@ -628,6 +629,28 @@ TEST(Events, TheExchangeShopTradesTheEventsItemAndThePackageShopSellsItsPackages
   game.Wait(0.4);
   EXPECT_TRUE(game.Find("scroll/soldOutObj")) << "a package of one a month is sold out";
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// The popup finds the running event's schedule row by the event system type, as the badge does: a row of another
+// system type that comes first is passed over.
+TEST(Events, ThePopupTakesTheScheduleRowOfTheEventsSystemType) {
+  Shopping game;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  const cEventScheduleData event = *tables->Event_Schedule_DataTable.EventScheduleData.First();
+  ASSERT_EQ(ToInt(event.KlvEventType), ToInt(event.EventSystemType)) << "the running event names both";
+  cEventScheduleData other = event;
+  other.EventSystemType = eEventSystemType::EST_BingoEvent;
+  other.EventName = tables->Dungeon_DataTable.Dungeon.First()->DungeonName;
+  cEventScheduleData shown = event;
+  shown.KlvEventType = eKlvEventType::KET_SakuraEvent;
+  tables->Event_Schedule_DataTable.EventScheduleData.Assign({other, shown});
+  DataTables::SetInstance(tables);
+
+  game.Tap("eventImage");
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("nameText"), Localize::Format("NAME", event.EventName));
+  EXPECT_TRUE(game.Find("shopUI/button[0]")) << "its exchange shop";
+  DataTables::SetInstance(ContentArchive::BuiltIn().tables);
 }
 
 // The menu's count of the event badge and the event popup go by one rule: goods sold out to their limit wait for no

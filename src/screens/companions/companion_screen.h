@@ -145,8 +145,9 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   WIDGET(Node, Enchant_Dot);
 
   int SkillUp_GradeNum = 0;
-  int Own2_Level = 0;
-  int Own3_Level = 0;
+  // None for an owned effect that no level gives.
+  std::optional<int> Own2_Level;
+  std::optional<int> Own3_Level;
   eItemType skillStoneType{};
   eItemType gradeStoneType{};
   // Levels taken by the press under way, which reach the account and the server when it ends.

@@ -24,6 +24,9 @@ constexpr int kReportedLevels = 50;
 
 int64_t Held(eItemType item) { return rules::ItemAmount(Store(), item); }
 
+// Whether an owned effect that opens at `needed` counts at `level`; one that no level gives never does.
+bool Reaches(int level, std::optional<int> needed) { return needed && level >= *needed; }
+
 void ReportLevel(eCompanionType companion, int level) {
   if (level % kReportedLevels != 0 || ClientBuildSetting::Instance().buildType == BuildType::Develop) return;
   foundation::hooks::analytics::Firebase_LogEvent("Klv_Companion_Level_Up_" + std::to_string(level) + "_" +
@@ -47,7 +50,8 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Upgrade_Tap() {
     Companion_Effect_Text_List[row]->Show_Effect(display->EffectType[row], true);
   const auto companion = Selected();
   const int level = companion ? companion->Level : 0;
-  const std::array<bool, 3> in_force{true, companion && level >= Own2_Level, companion && level >= Own3_Level};
+  const std::array<bool, 3> in_force{true, companion && Reaches(level, Own2_Level),
+                                     companion && Reaches(level, Own3_Level)};
   for (size_t row = 0; row < Companion_Own_Text_List.size(); ++row) {
     Companion_Own_Text_List[row]->Show_Effect(display->PossessionEffectType[row], in_force[row]);
   }
@@ -108,13 +112,18 @@ void COMPANION_POPUP_UI_Panel_Script::ShowPreview(int level, bool next, bool at_
   for (int row = 0; row < kStatRows; ++row) Companion_Effect_Text_List[row]->Drop_Next();
   const bool owned = Selected() != nullptr;
   const bool has_next = next && !at_top && rules::HasCompanionLevel(Tables(), type, level + 1);
-  const std::array<int, 3> needs{0, Own2_Level, Own3_Level};
+  const std::array<std::optional<int>, 3> needs{0, Own2_Level, Own3_Level};
   for (size_t row = 0; row < Companion_Own_Text_List.size(); ++row) {
     const EFFECT_LIST_Script& shown = *Companion_Own_Text_List[row];
     const int index = kFirstOwnedIndex + static_cast<int>(row);
     shown.Set_Null_Next();
-    if (row > 0 && (!owned || level < needs[row])) {
-      shown.Set_Require_Level(needs[row]);
+    if (row > 0 && (!owned || !Reaches(level, needs[row]))) {
+      // An effect that no level gives names no level.
+      if (needs[row]) {
+        shown.Set_Require_Level(*needs[row]);
+      } else {
+        shown.Current_Effect->SetText({});
+      }
       continue;
     }
     shown.Set_CurrentValue(value(level, index));

@@ -106,7 +106,7 @@ bool Upgrade_LevelUp_UI_Script::CanLevelUp() const {
 }
 
 float Upgrade_LevelUp_UI_Script::Return_Full_Percentage() const {
-  return rules::LevelsStored(Tables(), ShownLevel(), Character().Exp);
+  return rules::LevelsStored(Tables(), Character().Level, ShownLevel(), Character().Exp, Level_Increase > 0);
 }
 
 void Upgrade_LevelUp_UI_Script::Check_EXP() const {

@@ -37,9 +37,10 @@ int64_t SecondsUntil(DateTime end) {
   return left.ticks > 0 ? left.ticks / TimeSpan::kTicksPerSecond : 0;
 }
 
+// The schedule row of a running event, by its system type as the menu's badge finds it.
 const cEventScheduleData* ScheduleOf(int event_type) {
-  return Tables().Event_Schedule_DataTable.EventScheduleData.Find(&cEventScheduleData::KlvEventType,
-                                                                  static_cast<eKlvEventType>(event_type));
+  return Tables().Event_Schedule_DataTable.EventScheduleData.Find(&cEventScheduleData::EventSystemType,
+                                                                  static_cast<eEventSystemType>(event_type));
 }
 
 std::string ItemIcon(eItemType item) {
