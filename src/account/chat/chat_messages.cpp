@@ -127,7 +127,8 @@ void ChatServer::ReportChating(uint64_t id) {
   if (line == received.end()) return ShowToast(kReportFailed);
 
   isDelay = true;
-  NEW_CHAT_NETWORK_Script::Instance().Send(ReqChatReport{*line}, this, [this](const RspChatReport& reply) {
+  // The line was checked against a chat that is logged in, so the report is queued without a second look.
+  NEW_CHAT_NETWORK_Script::Instance().Send_Data(ReqChatReport{*line}, this, [this](const RspChatReport& reply) {
     isDelay = false;
     if (!Succeeded(reply)) return ShowToast(kReportFailed);
     StartReportWait();
