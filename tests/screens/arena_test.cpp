@@ -202,6 +202,26 @@ TEST(ArenaBattle, ASettleHoldsTheLockUntilItsResultIsAnswered) {
   EXPECT_FALSE(popup->serverDelay);
 }
 
+// The settle's result that the server refuses leaves the opponents as they were, without a notice: the ticket that
+// the start took stays spent and no points come, on either side.
+TEST(ArenaBattle, ARefusedSettleSaysNothing) {
+  AtTheOpponents start;
+  auto& [game, tickets, points] = start;
+  ArenaMatchVC* const popup = ArenaMatchVC::FindOpen();
+  ASSERT_NE(popup, nullptr);
+  game.server().faults.Refuse(PacketId::ArenaBattleResult, ErrorCode::Restriction);
+  game.Tap("resultBtn/sendButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Find("Notice_Popup_UI"));
+  EXPECT_FALSE(game.Find("ARENA_RESULT_UI_Panel"));
+  EXPECT_TRUE(game.Find("ARENA_OPPONENT_SELECTION_UI_Panel"));
+  EXPECT_FALSE(popup->serverDelay);
+  EXPECT_EQ(Tickets(), tickets - 1);
+  EXPECT_EQ(ClientArena().AccumulateBattlePoint, points);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
 // A fight on the Hell offer that the player takes as the two sides' rules pay it; `win` slays the opponent, else
 // the hero falls.
 void Fight(drive::Driver& game, bool win) {
