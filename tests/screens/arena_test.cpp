@@ -140,6 +140,31 @@ struct AtTheOpponents {
   int points = 0;
 };
 
+// The opponents screen asks for its offers when it is first shown, though offers are held and none is stale; shown
+// again with nothing fought since, it asks for none.
+TEST(ArenaBattle, TheOpponentsAreAskedForWhenTheirScreenIsFirstShown) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  game.Wait(1);
+  Server_Data_Info_Script::instance().arenaMatchData[eArenaDifficultyLevelType::ADLT_Hard] =
+      std::make_shared<ArenaPlayerInfoData>();
+  Server_Data_Info_Script::instance().arenaInfo->bNeedReMatching = false;
+  const auto asked = [&] { return game.server().RequestCount(PacketId::GetArenaMatchingInfo); };
+  const int before = asked();
+  game.Tap("enterButton");
+  game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(asked(), before + 1);
+  game.Back();
+  game.Wait(0.5);
+  game.Tap("enterButton");
+  game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(asked(), before + 1);
+}
+
 // What a fight or a settle paid, on both sides: the ticket, the points on both totals and the tier shown.
 void ExpectPaid(drive::Driver& game, eArenaDifficultyLevelType difficulty, int64_t tickets, int points) {
   game.Until("ARENA_RESULT_UI_Panel", 300);
