@@ -205,13 +205,17 @@ bool Network_Example_Script::Send_ArenaResult(bool win, Handler<RspArenaBattleRe
   if (const auto& arena = Store().arenaInfo) arena->bNeedReMatching = true;
   SharedUiState::instance().Delay_Stage = true;
   // Once the server agrees, the points go onto the arena's totals kept beside the account; then, in this order, the
-  // quests are looked at again, a refusal opens its notice, the battle is let go on and the result opens.
+  // quests are looked at again, a refusal of a fought battle opens its notice, the battle is let go on and the result
+  // opens. The easiest opponent's settle is the opponent screen's, which words no refusal.
   const auto rule = [request](rules::Paid&) { return AddArenaPoints(request); };
-  account::AskThenApplyBeside(request, ErrorCode::Success, rule,
-                              [request, answered](ErrorCode, const rules::Paid&, const RspArenaBattleResult& reply) {
-                                Receive_ArenaResult(request, reply);
-                                if (answered) answered(reply);
-                              });
+  const bool settle = request.DifficultyType == eArenaDifficultyLevelType::ADLT_Normal;
+  account::AskThenApplyBeside(
+      request, ErrorCode::Success, rule,
+      [request, answered](ErrorCode, const rules::Paid&, const RspArenaBattleResult& reply) {
+        Receive_ArenaResult(request, reply);
+        if (answered) answered(reply);
+      },
+      settle ? account::NoRefusal : account::detail::AnyRefusal);
   return true;
 }
 

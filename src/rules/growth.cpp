@@ -346,10 +346,11 @@ ErrorCode Check(const Asking& asking, const Account& account, const ReqVurAvuriC
 ErrorCode Apply(const Asking& asking, Account& account, const ReqVurAvuriCrystalLvUp& request,
                 const RspVurAvuriCrystalLvUp& outcome) {
   if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
-  const bool is_vov = request.CrystalType == eCrystalType::PCT_VovCrystal;
-  const bool promoted = !is_vov || outcome.IsPromoted;
+  const bool promoted = outcome.IsPromoted;
   SettleCrystalUpgrade(asking.tables, account, request.CrystalType, promoted);
-  if (is_vov && promoted) CountAction(asking.tables, account, Action::VovCrystalLevel);
+  if (request.CrystalType == eCrystalType::PCT_VovCrystal && promoted) {
+    CountAction(asking.tables, account, Action::VovCrystalLevel);
+  }
   return ErrorCode::Success;
 }
 

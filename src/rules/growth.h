@@ -33,7 +33,7 @@ void GiveBack(const Asking& asking, Account& account, const ReqCharStatusUp& pre
 bool Merge(ReqGrowthStatusUp& into, const ReqGrowthStatusUp& step);
 bool Merge(ReqCharLvUp& into, const ReqCharLvUp& step);
 bool Merge(ReqCharStatusUp& into, const ReqCharStatusUp& step);
-// Whether the vov crystal rises is drawn by the server: the checks come first, and the outcome is the reply's.
+// Whether a crystal rises is the server's word: the checks come first, and the outcome is the reply's.
 ErrorCode Check(const Asking& asking, const Account& account, const ReqVurAvuriCrystalLvUp& request);
 ErrorCode Apply(const Asking& asking, Account& account, const ReqVurAvuriCrystalLvUp& request,
                 const RspVurAvuriCrystalLvUp& outcome);
@@ -75,7 +75,8 @@ void SpendStatPoints(Account& account, eEffectType stat, int points);
 
 // The main stage whose clear opens the crystals.
 int CrystalOpenStage(const DataTables& tables);
-// Pays for an upgrade that the server has accepted, and applies its outcome. Only the vov crystal can fail.
+// Pays for an upgrade that the server has accepted, and applies its outcome: a failed one costs the vov crystal its
+// material and raises its correction, and changes nothing of any other crystal.
 void SettleCrystalUpgrade(const DataTables& tables, Account& account, eCrystalType crystal, bool promoted);
 
 const cTechResearchAbilityData* TechRow(const DataTables& tables, int node);

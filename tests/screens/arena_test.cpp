@@ -140,6 +140,31 @@ struct AtTheOpponents {
   int points = 0;
 };
 
+// The opponents screen asks for its offers when it is first shown, though offers are held and none is stale; shown
+// again with nothing fought since, it asks for none.
+TEST(ArenaBattle, TheOpponentsAreAskedForWhenTheirScreenIsFirstShown) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  game.Wait(1);
+  Server_Data_Info_Script::instance().arenaMatchData[eArenaDifficultyLevelType::ADLT_Hard] =
+      std::make_shared<ArenaPlayerInfoData>();
+  Server_Data_Info_Script::instance().arenaInfo->bNeedReMatching = false;
+  const auto asked = [&] { return game.server().RequestCount(PacketId::GetArenaMatchingInfo); };
+  const int before = asked();
+  game.Tap("enterButton");
+  game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(asked(), before + 1);
+  game.Back();
+  game.Wait(0.5);
+  game.Tap("enterButton");
+  game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(asked(), before + 1);
+}
+
 // What a fight or a settle paid, on both sides: the ticket, the points on both totals and the tier shown.
 void ExpectPaid(drive::Driver& game, eArenaDifficultyLevelType difficulty, int64_t tickets, int points) {
   game.Until("ARENA_RESULT_UI_Panel", 300);
@@ -200,6 +225,26 @@ TEST(ArenaBattle, ASettleHoldsTheLockUntilItsResultIsAnswered) {
   game.Tap("resultBtn/sendButton");
   ExpectPaid(game, eArenaDifficultyLevelType::ADLT_Normal, tickets, points);
   EXPECT_FALSE(popup->serverDelay);
+}
+
+// The settle's result that the server refuses leaves the opponents as they were, without a notice: the ticket that
+// the start took stays spent and no points come, on either side.
+TEST(ArenaBattle, ARefusedSettleSaysNothing) {
+  AtTheOpponents start;
+  auto& [game, tickets, points] = start;
+  ArenaMatchVC* const popup = ArenaMatchVC::FindOpen();
+  ASSERT_NE(popup, nullptr);
+  game.server().faults.Refuse(PacketId::ArenaBattleResult, ErrorCode::Restriction);
+  game.Tap("resultBtn/sendButton");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Find("Notice_Popup_UI"));
+  EXPECT_FALSE(game.Find("ARENA_RESULT_UI_Panel"));
+  EXPECT_TRUE(game.Find("ARENA_OPPONENT_SELECTION_UI_Panel"));
+  EXPECT_FALSE(popup->serverDelay);
+  EXPECT_EQ(Tickets(), tickets - 1);
+  EXPECT_EQ(ClientArena().AccumulateBattlePoint, points);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
 // A fight on the Hell offer that the player takes as the two sides' rules pay it; `win` slays the opponent, else

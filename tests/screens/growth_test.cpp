@@ -296,6 +296,26 @@ TEST(Growth, ALostCrystalReplyUnlocksOnReentryAndPagingStopsAtTheEnds) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A coloured crystal rises only when the reply says so: one that holds its code alone leaves the level and the
+// material as they were, as the server, which took nothing, has them.
+TEST(Growth, ACrystalThatTheReplyDoesNotPromoteStaysAsItWas) {
+  Growing game;
+  game.Run("tap Growth_Tab_3\nwait 0.3\ntap Stone_Button[2]\nwait 0.3");
+  const eCrystalType crystal = game.Get("Detail_OJ").Get<CrystalDetail>()->crystal();
+  const int level = Store().sVurAvuriData->Crystal.ValueOr(crystal);
+  const int64_t material = Store().Get_Currency(eItemType::IT_GreenMaterial);
+  ASSERT_TRUE(game.Get("Upgrade_Button").Get<Button>()->interactable());
+  game.server().faults.Refuse(PacketId::VurAvuriCrystalLvUp, ErrorCode::Success);
+  game.Tap("Upgrade_Button");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_EQ(Store().sVurAvuriData->Crystal.ValueOr(crystal), level);
+  EXPECT_EQ(Store().Get_Currency(eItemType::IT_GreenMaterial), material);
+  EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), "Lv." + std::to_string(level));
+  EXPECT_TRUE(game.Get("Upgrade_Button").Get<Button>()->interactable());
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // The tree is drawn again from the account that entering brings, whether the tab is open or still locked.
 TEST(Growth, TheResearchTreeFollowsTheAccountOnReentry) {
   {

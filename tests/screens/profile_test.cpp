@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "account/shorthand.h"
 #include "account/store.h"
+#include "account/user/user_model.h"
 #include "drive/session.h"
 #include "openers/social.h"
 #include "screens/social/profile.h"
+#include "server/server.h"
 
 namespace {
 
 using testing::IsEmpty;
+using enum eEquipmentSlotType;
 
 bool Interactable(drive::Driver& game, std::string_view id) { return game.Get(id).Get<Button>()->interactable(); }
 
@@ -39,6 +43,35 @@ TEST(Profile, EachPageStartsOnTheWornItemWhichNeedsNoClaim) {
   game.Step();
   EXPECT_TRUE(game.Find("textScroll"));
   profile.OnLock(false);
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+// An owned item of `items` that is not worn in `slot`.
+eItemType Unworn(const Records<EquipItemData>& items, eEquipmentSlotType slot) {
+  for (const auto& item : items) {
+    if (item->ItemType != Store().Equipped(slot)) return item->ItemType;
+  }
+  return eItemType::IT_None;
+}
+
+// A title and then a frame are mounted in that order; the title that the server refuses is dropped without a word,
+// and the frame's own reply wears it.
+TEST(Profile, ARefusedMountIsDroppedQuietlyAndTheNextOneIsWorn) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  const eItemType title = Unworn(Store().sTitleData, EST_TitleItem);
+  const eItemType frame = Unworn(Store().sFrameData, EST_ProfileFrameItem);
+  ASSERT_NE(title, eItemType::IT_None);
+  ASSERT_NE(frame, eItemType::IT_None);
+  const eItemType worn_title = Store().Equipped(EST_TitleItem);
+  game.server().faults.Refuse(PacketId::ProfileTitleMount, ErrorCode::Restriction);
+  UserDataModel::instance().SendMountTitle(title);
+  UserDataModel::instance().SendMountFrame(frame);
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Find("Notice_Popup_UI"));
+  EXPECT_EQ(Store().Equipped(EST_TitleItem), worn_title);
+  EXPECT_EQ(Store().Equipped(EST_ProfileFrameItem), frame);
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 

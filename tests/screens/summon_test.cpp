@@ -258,6 +258,21 @@ TEST(Summons, TheAutomaticSummonRunsUntilThePriceRunsOut) {
   }
 }
 
+// A summon that the server answers with its code alone, Success and nothing drawn, is not paid for on either side,
+// and the box closes without a word.
+TEST(Summons, ASuccessWithNothingDrawnClosesTheBoxUnpaid) {
+  Summoning game;
+  game.EditWeapon([](SummonSystemData&) {});
+  game.OpenSummon();
+  const int exp = Summoning::Record(SST_Weapon).Exp;
+  game.server().faults.Refuse(PacketId::SummonItem, ErrorCode::Success);
+  game.Summon("sendButton[0]");
+  EXPECT_EQ(Summoning::Record(SST_Weapon).Exp, exp);
+  EXPECT_FALSE(game.Find("SummonResult_Popup_UI"));
+  EXPECT_FALSE(game.Find("Notice_Popup_UI"));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // A long reveal leaves its list at the top: the cells come in below, and the list scrolls once the reveal is over.
 TEST(Summons, ALongRevealLeavesItsListAtTheTop) {
   Summoning game;

@@ -1,6 +1,7 @@
 #include "screens/collection/summon_box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -367,6 +368,7 @@ Routine SummonBoxVC::SummonSequence() {
   PopupUIManager::Instance().SavingOff();
   isSummon = false;
   isLock = false;
+  if (std::exchange(closeAfter, false)) CloseUI();
 }
 
 // Sends the summon of the chosen option at the record's level, which the last reply may have raised.
@@ -378,18 +380,20 @@ bool SummonBoxVC::Summon() {
 }
 
 ErrorCode SummonBoxVC::AskSummon(eSummonSystemType kind, int count, Ref<SummonBoxVC> box) {
-  auto settled = [box](ErrorCode verdict, const rules::Paid& paid) {
-    if (box) box->RecvSummon(verdict, paid);
+  auto settled = [box](ErrorCode verdict, const rules::Paid& paid, const auto& reply) {
+    if (box) box->RecvSummon(verdict, paid, reply.Error);
   };
   return rules::IsRelicSummon(kind) ? account::AskThenApply(ReqSummonRelic{.SummonType = kind, .Count = count}, settled)
                                     : account::AskThenApply(ReqSummonItem{.SummonType = kind, .Count = count}, settled);
 }
 
-void SummonBoxVC::RecvSummon(ErrorCode verdict, const rules::Paid& paid) {
+// A reply that says Success and brings nothing that was drawn changes nothing, and the box closes once its run ends.
+void SummonBoxVC::RecvSummon(ErrorCode verdict, const rules::Paid& paid, ErrorCode answered) {
   const int count = summonIdx < std::ssize(summonData) ? summonData[static_cast<size_t>(summonIdx)]->SummonAmount : 0;
   if (verdict != ErrorCode::Success) {
     AutoButton(false);
     isShow = false;
+    closeAfter = answered == ErrorCode::Success;
     LogError(fmt::format("[Summon Error] Type : {0} Level : {1}  Amount : {2}", EnumName(kind), curData->Level, count));
     return;
   }

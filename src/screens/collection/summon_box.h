@@ -105,7 +105,7 @@ class SummonBoxVC : public PopupUIBase, public IEvent {
   void ShowLevelReward(bool shown);
   void SetButtonsInteractable(bool value);
   bool Summon();
-  void RecvSummon(ErrorCode verdict, const rules::Paid& paid);
+  void RecvSummon(ErrorCode verdict, const rules::Paid& paid, ErrorCode answered);
   void BuildResults(const RewardData& rewards);
   Routine SummonSequence();
   Routine ResultRoutine();
@@ -136,6 +136,7 @@ class SummonBoxVC : public PopupUIBase, public IEvent {
   bool isSkipEffect = false;
   bool isSummon = false;
   bool isShow = false;
+  bool closeAfter = false;  // the server took the last summon and sent nothing of it
   float delay = 0.05f;
   std::shared_ptr<SummonSystemData> curData;
   std::vector<const cSummonBase*> summonData;

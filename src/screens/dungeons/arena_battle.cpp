@@ -247,10 +247,11 @@ void ArenaMatchVC::OnCreate() {
   }
 }
 
+// The offers are asked for when the screen is first shown, and again whenever a battle since has made them stale.
 void ArenaMatchVC::OpenUI() {
   PopupUIBase::OpenUI();
   const auto& info = Server_Data_Info_Script::instance().arenaInfo;
-  if (!info || info->bNeedReMatching || Store().arenaMatchData.empty()) return GetMatchInfo();
+  if (!matchedSinceCreated || !info || info->bNeedReMatching || Store().arenaMatchData.empty()) return GetMatchInfo();
   RedrawSlots();
 }
 
@@ -264,6 +265,7 @@ void ArenaMatchVC::RedrawSlots() {
 }
 
 void ArenaMatchVC::GetMatchInfo() {
+  matchedSinceCreated = true;
   for (const auto& slot : slotArray) slot->MatchEffect(true);
   serverDelay = true;
   account::AskOnly(ReqGetArenaMatchingInfo{},
