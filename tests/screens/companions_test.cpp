@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "account/data_model_manager.h"
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
 #include "foundation/localize.h"
+#include "protocol/game_network.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
 #include "screens/companions/deck_editor.h"
@@ -140,12 +142,18 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
     game.Tap(std::string(popup) + "/Close");
   }
 
+  // The profile's reward is paid and shown as the claim goes out, before the server has answered.
   game.Tap("Profile_Button");
   const int64_t diamonds = Store().Get_Currency(IT_Dia);
   game.Tap("Reward_Button");
+  ASSERT_TRUE(NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() > 0 ||
+              DataModelManager::Instance().isSendGame)
+      << "the claim's reply is still to come";
+  EXPECT_TRUE(Owned(rolled)->IsGetReward);
+  EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds + 300);
+  EXPECT_TRUE(Showing(game, "Complete_OJ"));
   EXPECT_FALSE(game.Get("Reward_Button").Get<Button>()->interactable()) << "one claim at a time";
   drive::AwaitReplies(game);
-  EXPECT_TRUE(Owned(rolled)->IsGetReward);
   EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds + 300) << "claimed once";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
