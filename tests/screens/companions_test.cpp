@@ -219,6 +219,22 @@ TEST(Allies, ARefusedRecruitShowsItsNoticeAndLeavesTheCompanionOut) {
   EXPECT_FALSE(Owned(joining));
 }
 
+// The profile has paid at once; closing the refusal's notice enters the game again, which takes the payment back.
+TEST(Allies, ARefusedProfileClaimIsTakenBackWhenItsNoticeCloses) {
+  Allies game;
+  const eCompanionType shown = DisplayAt(0).CompanionType;
+  game.Edit([&](rules::Account& account) { account.FindCompanion(shown)->IsGetReward = false; });
+  const int64_t diamonds = Store().Get_Currency(IT_Dia);
+  game.Open(0);
+  game.Run("tap Profile_Button\nwait 0.5\nfault refuse GetCompanionProfileReward\ntap Reward_Button\nwait 1");
+  EXPECT_EQ(game.TextOf("descriptionText"), "The request could not be completed.");
+  game.Run("tap confirmButton\nwait 2");
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(Owned(shown)->IsGetReward);
+  EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 TEST(Allies, ANewPlayerHearsOfTheFirstAllyOnceOnReachingItsLevel) {
   Allies game("new");
   const auto& first = *Tables().Companion_DataTable.CompanionAcquisitionConditions.Find(
