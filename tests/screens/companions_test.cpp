@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "account/data_model_manager.h"
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
 #include "foundation/content_archive.h"
 #include "foundation/localize.h"
+#include "protocol/game_network.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
 #include "screens/companions/deck_editor.h"
@@ -141,12 +143,18 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
     game.Tap(std::string(popup) + "/Close");
   }
 
+  // The profile's reward is paid and shown as the claim goes out, before the server has answered.
   game.Tap("Profile_Button");
   const int64_t diamonds = Store().Get_Currency(IT_Dia);
   game.Tap("Reward_Button");
+  ASSERT_TRUE(NEW_GAME_NETWORK_Script::Instance().Send_Queue_Count_Return() > 0 ||
+              DataModelManager::Instance().isSendGame)
+      << "the claim's reply is still to come";
+  EXPECT_TRUE(Owned(rolled)->IsGetReward);
+  EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds + 300);
+  EXPECT_TRUE(Showing(game, "Complete_OJ"));
   EXPECT_FALSE(game.Get("Reward_Button").Get<Button>()->interactable()) << "one claim at a time";
   drive::AwaitReplies(game);
-  EXPECT_TRUE(Owned(rolled)->IsGetReward);
   EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds + 300) << "claimed once";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
@@ -233,6 +241,22 @@ TEST(Allies, ARefusedRecruitShowsItsNoticeAndLeavesTheCompanionOut) {
   game.Run("fault refuse GetCompanion\ntap Acquire_Button_OJ\nwait 0.5");
   EXPECT_EQ(game.TextOf("descriptionText"), "The request could not be completed.");
   EXPECT_FALSE(Owned(joining));
+}
+
+// The profile has paid at once; closing the refusal's notice enters the game again, which takes the payment back.
+TEST(Allies, ARefusedProfileClaimIsTakenBackWhenItsNoticeCloses) {
+  Allies game;
+  const eCompanionType shown = DisplayAt(0).CompanionType;
+  game.Edit([&](rules::Account& account) { account.FindCompanion(shown)->IsGetReward = false; });
+  const int64_t diamonds = Store().Get_Currency(IT_Dia);
+  game.Open(0);
+  game.Run("tap Profile_Button\nwait 0.5\nfault refuse GetCompanionProfileReward\ntap Reward_Button\nwait 1");
+  EXPECT_EQ(game.TextOf("descriptionText"), "The request could not be completed.");
+  game.Run("tap confirmButton\nwait 2");
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(Owned(shown)->IsGetReward);
+  EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 TEST(Allies, ANewPlayerHearsOfTheFirstAllyOnceOnReachingItsLevel) {

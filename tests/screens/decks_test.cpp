@@ -137,6 +137,22 @@ TEST_F(Decks, ThePresetTabsSwitchEachKindAndTheBattleTakesTheNewSkills) {
   ExpectAgreement();
 }
 
+// A switch is shown at once; a refusal says so, and closing its notice brings back the preset that the server holds.
+TEST_F(Decks, ARefusedPresetSwitchOpensTheNoticeWhoseClosingPutsItBack) {
+  const int before = Store().MainStageData->CompanionDeckIdx;
+  auto* editor = DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Companion);
+  ASSERT_TRUE(editor);
+  driver.Run("fault refuse SwitchCompanionDeck");
+  editor->OnClickChangeDeck((before + 1) % 3);
+  EXPECT_EQ(Store().MainStageData->CompanionDeckIdx, (before + 1) % 3);
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(driver.TextOf("descriptionText"), "The request could not be completed.");
+  driver.Run("tap confirmButton\nwait 2");
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(Store().MainStageData->CompanionDeckIdx, before);
+  ExpectAgreement();
+}
+
 TEST_F(Decks, TheMiniEditorEditsADungeonsCompanionsAndCopiesTheMainPreset) {
   const eKlvModeType mode = eKlvModeType::KMT_AndroidDungeon;
   auto* editor = DeckController::Open(mode, DeckType::Companion);
