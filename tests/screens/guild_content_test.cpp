@@ -499,3 +499,19 @@ TEST(GuildContent, AMemberWithoutACommentHasNoEmptyLine) {
 }
 
 }  // namespace
+
+TEST(GuildContent, SweepingTheBossRedrawsTheGuildPage) {
+  GuildContentScreens game;
+  game.TapAndWait("pageTab[2]");
+  ASSERT_TRUE(game.Showing("guildPage/sweepVovDot")) << "tickets are held";
+  game.TapAndWait("guildPage/sweepButton");
+  const auto tickets = [] { return rules::ItemAmount(Store(), eItemType::IT_GuildBossSweepTicket); };
+  for (int sweep = 0; sweep < 5 && tickets() > 0; ++sweep) {
+    ASSERT_TRUE(game.Showing("DungeonSweap_Popup_UI"));
+    game.TapAndWait("DungeonSweap_Popup_UI/comboButton");
+    ASSERT_TRUE(game.Showing("Reward_Popup_UI")) << "the medals are shown";
+    game.TapAndWait("Reward_Popup_UI");
+  }
+  ASSERT_EQ(tickets(), 0) << "every ticket is swept";
+  EXPECT_FALSE(game.Showing("guildPage/sweepVovDot")) << "the page under the popup shows that none is left";
+}

@@ -212,6 +212,10 @@ ErrorCode DungeonSweapUI::AskSweep(eKlvModeType mode, int runs, Ref<DungeonSweap
       DungeonDataModel::instance().UpdateUI();
     }
     if (view) view->ResultSweap(verdict == ErrorCode::Success);
+    // The guild's pages show its medals and the boss's tickets.
+    if (verdict == ErrorCode::Success && request.ModeType == eKlvModeType::KMT_GuildBossDungeon) {
+      GuildDataModel::instance().UpdateUI();
+    }
   };
   return account::AskThenApply(request, settled);
 }
