@@ -43,6 +43,16 @@ struct Mailbox : IMailData, Tracked {
 
 class Guild : public ScriptedGame {
  protected:
+  // Logs in and enters the game on tables that hold the guild research, which a guild read then asks for.
+  void EnterWithGuildResearch() {
+    ChangeTables([](DataTables& tables) {
+      AddRow(tables.ResearchSystemTable.ResearchAttribute,
+             {.ResearchSystemType = eResearchSystemType::RST_GuildResearch});
+    });
+    LogIn();
+    Enter();
+  }
+
   // Joins the player, account 7, to a guild with the members `others`, who stand above it in the diamond ranking, and
   // answers every read that the joining asks for.
   void JoinAGuild(const std::vector<uint64_t>& others) {
@@ -275,12 +285,7 @@ TEST_F(Players, ALostReplyDoesNotBlockLaterRequestsAndReportsWaitTheirTurn) {
 }
 
 TEST_F(Guild, IsReadWithItsPopupLockedAndLeftWhenTheServerKnowsNone) {
-  ChangeTables([](DataTables& tables) {
-    AddRow(tables.ResearchSystemTable.ResearchAttribute,
-           {.ResearchSystemType = eResearchSystemType::RST_GuildResearch});
-  });
-  LogIn();
-  Enter();
+  EnterWithGuildResearch();
   GuildDataModel& guild = GuildDataModel::instance();
   QuestView popup;
   guild.SetItr(&popup);
@@ -347,12 +352,7 @@ TEST_F(Guild, AFoundingCostsItsDiamondsOnlyWhenTheReplyNamesTheGuild) {
 
 // A guild ranked where no reward row reaches takes its ranking reward all the same, and is paid nothing.
 TEST_F(Guild, ARankBeyondTheRewardRowsTakesTheRewardAndPaysNothing) {
-  ChangeTables([](DataTables& tables) {
-    AddRow(tables.ResearchSystemTable.ResearchAttribute,
-           {.ResearchSystemType = eResearchSystemType::RST_GuildResearch});
-  });
-  LogIn();
-  Enter();
+  EnterWithGuildResearch();
   GuildDataModel& guild = GuildDataModel::instance();
   JoinAGuild({});
   guild.SendPrevRank();
@@ -372,12 +372,7 @@ TEST_F(Guild, ARankBeyondTheRewardRowsTakesTheRewardAndPaysNothing) {
 
 // The drawn row of the diamond payback becomes the player's own, whatever account the server's copy of it names.
 TEST_F(Guild, ADrawnPaybackRowStaysThePlayersOwn) {
-  ChangeTables([](DataTables& tables) {
-    AddRow(tables.ResearchSystemTable.ResearchAttribute,
-           {.ResearchSystemType = eResearchSystemType::RST_GuildResearch});
-  });
-  LogIn();
-  Enter();
+  EnterWithGuildResearch();
   GuildDataModel& guild = GuildDataModel::instance();
   JoinAGuild({3});
   const int64_t diamonds = store.Get_Currency(IT_Dia);
