@@ -41,10 +41,10 @@ const cGuild_MenberRankingReward* GuildMemberRewardRow(const DataTables& tables,
 
 ErrorCode ClaimGuildRankingReward(const DataTables& tables, Account& account, GuildMemberMedalRankData& own, int rank,
                                   Paid& paid) {
-  const cGuild_RankingReward* row = GuildRankingRewardRow(tables, rank);
-  if (own.IsGetGuildReward || !row) return ErrorCode::InvalidRequest;
+  if (own.IsGetGuildReward) return ErrorCode::InvalidRequest;
   own.IsGetGuildReward = true;
-  return Pay(tables, account, row->FixRewardIDX, paid);
+  const cGuild_RankingReward* row = GuildRankingRewardRow(tables, rank);
+  return row ? Pay(tables, account, row->FixRewardIDX, paid) : ErrorCode::Success;
 }
 
 ErrorCode ClaimGuildMemberReward(const DataTables& tables, Account& account, GuildMemberMedalRankData& own, int members,

@@ -28,7 +28,8 @@ const cGuild_MenberRankingGroup* GuildMemberRewardGroup(const DataTables& tables
 const cGuild_MenberRankingReward* GuildMemberRewardRow(const DataTables& tables, int members, int place);
 
 // Credit those rewards once to the player of the standing's row `own`, and mark them taken there; InvalidRequest when
-// they were taken before or there is no reward row.
+// they were taken before. A guild ranked beyond every reward row takes its reward too, and is paid nothing; a member
+// outside every row is refused with InvalidRequest and may claim again.
 ErrorCode ClaimGuildRankingReward(const DataTables& tables, Account& account, GuildMemberMedalRankData& own, int rank,
                                   Paid& paid);
 ErrorCode ClaimGuildMemberReward(const DataTables& tables, Account& account, GuildMemberMedalRankData& own, int members,

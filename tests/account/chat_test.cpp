@@ -115,6 +115,22 @@ TEST_F(Chat, ViewsGetOnlyTheCurrentChatAndNoBlockedSender) {
   EXPECT_EQ(chat.normalChat.chatData.size(), ChatServer::MAX_DATA);
 }
 
+// The recent lines of a chat are shown as many as the server sends; a pushed line then takes the place of the oldest.
+TEST_F(Chat, ShowsEveryRecentLineTheServerSends) {
+  AnswerChat<ReqChatLogin>();
+  RspGetRecentChat recent;
+  for (size_t count = 0; count < ChatServer::MAX_DATA + 5; ++count) recent.Recent.push_back(Line(1, "old"));
+  recent.Recent.front() = Line(1, "oldest");
+  AnswerChat<ReqGetRecentChat>(recent);
+  EXPECT_EQ(view.lines.size(), ChatServer::MAX_DATA + 5);
+  EXPECT_EQ(view.lines.front(), "oldest");
+
+  protocol::hooks::chat::Recv_Chat(Line(1, "new"));
+  EXPECT_EQ(chat.normalChat.chatData.size(), ChatServer::MAX_DATA + 5);
+  EXPECT_EQ(chat.normalChat.chatData.front().Message.message, "old");
+  EXPECT_EQ(chat.normalChat.chatData.back().Message.message, "new");
+}
+
 TEST_F(Chat, RepeatingALineBlocksSendingAndLongLinesStayUnsent) {
   AnswerChat<ReqChatLogin>();
   AnswerChat<ReqGetRecentChat>();

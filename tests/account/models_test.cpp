@@ -1,4 +1,5 @@
 #include "account/dungeon_model.h"
+#include "account/guild/guild_content.h"
 #include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "account/server_clock.h"
@@ -18,7 +19,6 @@ namespace hooks = account::hooks;
 using Claims = ScriptedGame;
 using Arena = ScriptedGame;
 using Events = ScriptedGame;
-using Guild = ScriptedGame;
 using Players = ScriptedGame;
 using Pets = ScriptedGame;
 using Dungeons = ScriptedGame;
@@ -39,6 +39,40 @@ struct Mailbox : IMailData, Tracked {
   Records<MVCData::MailInfoData> mails;
   std::vector<uint64_t> claimed;
   bool locked = false;
+};
+
+class Guild : public ScriptedGame {
+ protected:
+  // Logs in and enters the game on tables that hold the guild research, which a guild read then asks for.
+  void EnterWithGuildResearch() {
+    ChangeTables([](DataTables& tables) {
+      AddRow(tables.ResearchSystemTable.ResearchAttribute,
+             {.ResearchSystemType = eResearchSystemType::RST_GuildResearch});
+    });
+    LogIn();
+    Enter();
+  }
+
+  // Joins the player, account 7, to a guild with the members `others`, who stand above it in the diamond ranking, and
+  // answers every read that the joining asks for.
+  void JoinAGuild(const std::vector<uint64_t>& others) {
+    GuildDataModel::instance().SendMyGuildData(false);
+    RspGetMyGuildInfo mine;
+    mine.GuildData = std::make_shared<GuildInfoData>();
+    mine.GuildDetail = std::make_shared<GuildDetail>();
+    RspGetGuildMemberRanking ranking;
+    for (const uint64_t member : others) {
+      Add(mine.GuildMember, {.AccId = member});
+      Add(ranking.DiaRanking, {.AccId = member, .PrimePoint = 9});
+    }
+    Add(mine.GuildMember, {.AccId = 7});
+    Add(ranking.MedalRanking, {.AccId = 7, .PrimePoint = 1});
+    Add(ranking.DiaRanking, {.AccId = 7, .PrimePoint = 1});
+    Answer<ReqGetMyGuildInfo>(mine);
+    Answer<ReqGetGuildMemberRanking>(ranking);
+    Answer<ReqGetResearch>();
+    Answer<ReqUpdatePlayerInfo>();
+  }
 };
 
 TEST_F(Claims, ARefusedBatchDoesNotMakeTheNextReplyPayTheWrongQuest) {
@@ -251,12 +285,7 @@ TEST_F(Players, ALostReplyDoesNotBlockLaterRequestsAndReportsWaitTheirTurn) {
 }
 
 TEST_F(Guild, IsReadWithItsPopupLockedAndLeftWhenTheServerKnowsNone) {
-  ChangeTables([](DataTables& tables) {
-    AddRow(tables.ResearchSystemTable.ResearchAttribute,
-           {.ResearchSystemType = eResearchSystemType::RST_GuildResearch});
-  });
-  LogIn();
-  Enter();
+  EnterWithGuildResearch();
   GuildDataModel& guild = GuildDataModel::instance();
   QuestView popup;
   guild.SetItr(&popup);
@@ -319,6 +348,53 @@ TEST_F(Guild, AFoundingCostsItsDiamondsOnlyWhenTheReplyNamesTheGuild) {
               testing::ElementsAre(ErrorCode::DuplicatedOrFatal, ErrorCode::ReplyUnreadable, ErrorCode::Success));
   EXPECT_THAT(refusals, testing::IsEmpty());
   EXPECT_EQ(guild.SendCreateGuild(band, hear), ErrorCode::InvalidRequest) << "already in a guild";
+}
+
+// A guild ranked where no reward row reaches takes its ranking reward all the same, and is paid nothing.
+TEST_F(Guild, ARankBeyondTheRewardRowsTakesTheRewardAndPaysNothing) {
+  EnterWithGuildResearch();
+  GuildDataModel& guild = GuildDataModel::instance();
+  JoinAGuild({});
+  guild.SendPrevRank();
+  RspGetPrevGuildRanking previous;
+  previous.PrevMyGuildRankingData = std::make_shared<GuildMedalRankingData>(GuildMedalRankingData{.Rank = 3});
+  Answer<ReqGetPrevGuildRanking>(previous);
+  ASSERT_TRUE(guild.CanClaimGuildReward());
+
+  std::vector<ErrorCode> heard;
+  guild.SendGuildMedalReward([&](ErrorCode verdict) { heard.push_back(verdict); });
+  Answer<ReqGetGuildMedalReward>();
+  EXPECT_THAT(heard, testing::ElementsAre(ErrorCode::Success));
+  EXPECT_TRUE(guild.myMedalRank->IsGetGuildReward);
+  EXPECT_FALSE(guild.CanClaimGuildReward());
+  EXPECT_TRUE(IsIdle());
+}
+
+// The drawn row of the diamond payback becomes the player's own, whatever account the server's copy of it names.
+TEST_F(Guild, ADrawnPaybackRowStaysThePlayersOwn) {
+  EnterWithGuildResearch();
+  GuildDataModel& guild = GuildDataModel::instance();
+  JoinAGuild({3});
+  const int64_t diamonds = store.Get_Currency(IT_Dia);
+
+  std::vector<ErrorCode> heard;
+  account::AskDiaDraw([&](ErrorCode verdict) { heard.push_back(verdict); });
+  RspGetGuildMemberDiaReward drawn;
+  drawn.Rewards.FinanceRewards.push_back({IT_Dia, 50});
+  drawn.DiaRank = std::make_shared<GuildMemberDiaRankData>(GuildMemberDiaRankData{.RewardIdx = 2, .RewardDia = 50});
+  Answer<ReqGetGuildMemberDiaReward>(drawn);
+  EXPECT_THAT(heard, testing::ElementsAre(ErrorCode::Success));
+  EXPECT_EQ(store.Get_Currency(IT_Dia), diamonds + 50);
+  const auto own = rules::FindBy(guild.diaRank, &GuildMemberDiaRankData::AccId, uint64_t{7});
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own, guild.myDiaRank);
+  EXPECT_TRUE(own->IsGetMemberReward);
+  EXPECT_EQ(own->RewardDia, 50);
+  EXPECT_EQ(own->RewardIdx, 2);
+  const auto other = rules::FindBy(guild.diaRank, &GuildMemberDiaRankData::AccId, uint64_t{3});
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(other->IsGetMemberReward);
+  EXPECT_EQ(other->RewardDia, 0);
 }
 
 TEST_F(Guild, IsLockedWhileItsSeasonIsSettled) {

@@ -350,6 +350,20 @@ TEST(AdvertBuffs, TheFirstActivationIsFreeAndLaterOnesAskForAnAdvert) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// The server's refusal of a buff is told by the error notice alone, without the shop's toast.
+TEST(AdvertBuffs, ARefusedBuffIsToldByTheErrorNoticeAlone) {
+  Shopping game;
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  game.Run("fault refuse BuyGoods Restriction");
+  game.Tap("AD_List[1]/Button_OJ");
+  drive::AwaitReplies(game);
+  EXPECT_TRUE(Server_Data_Info_Script::instance().Return_NewBuff(IT_AdBuff02_Gold)) << "nothing was granted";
+  EXPECT_TRUE(game.Find("Notice_Popup_UI"));
+  EXPECT_FALSE(game.Find("NOTICE_MESSAGE_UI_Panel"));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
 // The spinner beside a running buff's time turns half a turn a second.
 TEST(AdvertBuffs, ARunningBuffsSpinnerTurnsHalfATurnASecond) {
   Shopping game;

@@ -95,9 +95,8 @@ void ChatServer::Recv_Chat(const RspChatRecv& chat) {
 
 void ChatServer::RecvChatingList(bool isGuild, const RspGetRecentChat& reply) {
   Data& record = Record(isGuild);
-  // Only the latest lines are kept, however many a server sends.
-  const auto latest = reply.Recent.end() - std::min(reply.Recent.size(), MAX_DATA);
-  record.chatList.assign(latest, reply.Recent.end());
+  // The chat's recent lines replace what it held, as many as the server sends.
+  record.chatList = reply.Recent;
   record.chatData.clear();
   for (const RspChatRecv& chat : record.chatList) {
     if (const auto line = ChatData::ConvertData(chat)) record.chatData.push_back(*line);

@@ -37,8 +37,8 @@ class ChatServer : public Component {
     bool isCanLogin = false;  // it logs in again by itself
     ServerLoginState loginState = ServerLoginState::Disconnected;
     double next_login = 0;              // in real seconds: a refused login waits until then
-    std::vector<ChatData> chatData;     // oldest first
-    std::vector<RspChatRecv> chatList;  // the latest as received, at most MAX_DATA, for reports
+    std::vector<ChatData> chatData;     // oldest first; a pushed line beyond MAX_DATA pushes out the oldest
+    std::vector<RspChatRecv> chatList;  // as received, for reports, bounded alike
   };
 
   static ChatServer& Instance();

@@ -28,14 +28,16 @@ void AskGuildBossSteps(int step, std::function<void(ErrorCode)> done) {
 
 namespace {
 
-// The drawn row in the model's diamond ranking, and among the winners of its prize.
+// The drawn row becomes the player's own row of the diamond ranking, which keeps its account whatever account the
+// server's copy names, and the player joins the winners of its prize.
 void Record(GuildDataModel& model, const GuildMemberDiaRankData& drawn) {
-  const auto entry = rules::FindBy(model.diaRank, &GuildMemberDiaRankData::AccId, drawn.AccId);
-  if (entry) *entry = drawn;
-  if (!entry || model.myDiaRank != entry) *model.myDiaRank = drawn;
-  model.myDiaRank->IsGetMemberReward = true;
+  GuildMemberDiaRankData& own = *model.myDiaRank;
+  const uint64_t account = own.AccId;
+  own = drawn;
+  own.AccId = account;
+  own.IsGetMemberReward = true;
   if (auto* winners = model.lottoDic.Find(drawn.RewardIdx)) {
-    winners->push_back({drawn.AccId, drawn.RewardDia});
+    winners->push_back({Store().AccId, drawn.RewardDia});
     std::ranges::sort(*winners, std::greater{}, &GuildDataModel::LottoData::accId);
   } else {
     model.CalcMemberRank();

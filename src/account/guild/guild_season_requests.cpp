@@ -8,6 +8,7 @@
 #include "protocol/messages/guild.h"
 #include "rules/guild_season.h"
 #include "rules/request.h"
+#include "rules/rewards.h"
 
 using namespace account;
 
@@ -43,7 +44,7 @@ void GuildDataModel::SendGuildMedalReward(Done done) {
     return rules::ClaimGuildRankingReward(Tables(), Store(), *myMedalRank, rank, paid);
   };
   const auto settled = [this, done](ErrorCode verdict, const rules::Paid& paid) {
-    if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
+    if (verdict == ErrorCode::Success) Store().Show_Paid(paid, !rules::IsEmpty(paid.reward));
     if (verdict == ErrorCode::InvalidRequest && myMedalRank) myMedalRank->IsGetGuildReward = true;
     Redraw(verdict, done);
   };

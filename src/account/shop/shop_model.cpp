@@ -178,21 +178,21 @@ void ShopDataModel::SendBuyItem() {
   const int amount = buyAmount;
   const Ref<IBuyable> view = shop;
   const auto settled = [this, &goods, amount, view](ErrorCode verdict, const rules::Paid& paid) {
-    RecvBuyItem(goods, amount, view, verdict, paid);
+    RecvBuyItem(goods, amount, view, verdict, paid, true);
   };
   // What an advert was watched for may have sold out meanwhile.
   const ErrorCode verdict = AskThenApply(ReqBuyGoods{goods.GoodsIDX, amount}, settled);
-  if (verdict != ErrorCode::Success) RecvBuyItem(goods, amount, view, verdict, {});
+  if (verdict != ErrorCode::Success) RecvBuyItem(goods, amount, view, verdict, {}, false);
 }
 
 void ShopDataModel::RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error,
-                                const rules::Paid& paid) {
+                                const rules::Paid& paid, bool answered) {
   InitData();
   if (view) view->OnLock(false);
   const bool bought = error == ErrorCode::Success;
   if (bought) {
     TellPurchase(goods, amount, paid, true);
-  } else {
+  } else if (!answered || !view || !view->LeavesRefusalToNotice()) {
     ShowToast(kCannotBuy);
   }
   if (view) view->OnRespon(bought, bought && IsSoldOutForNow(goods));

@@ -15,6 +15,8 @@ class IBuyable {
   virtual void OnClose() = 0;
   // The server has answered. `rep` says that goods just bought cannot be bought again right away.
   virtual void OnRespon(bool bought, bool rep) = 0;
+  // A buyer that leaves the server's refusal to the error notice alone, without the shop's toast.
+  virtual bool LeavesRefusalToNotice() const { return false; }
 };
 
 namespace mirel {
@@ -81,8 +83,9 @@ class ShopDataModel : public Tracked {
   void PayWithAdvert();
   void ResultAdsItem(AD_RECEIVE_RESULT result);
   void SendBuyItem();
+  // `answered`: the verdict is the server's, not a refusal before sending.
   void RecvBuyItem(const cShopGoods& goods, int amount, const Ref<IBuyable>& view, ErrorCode error,
-                   const rules::Paid& paid);
+                   const rules::Paid& paid, bool answered);
   void TellPurchase(const cShopGoods& goods, int amount, const rules::Paid& paid, bool show);
   void InitData();
   void Unlock() const;

@@ -48,6 +48,7 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   void OnLock(bool value) override;
   void OnClose() override {}
   void OnRespon(bool bought, bool rep) override;
+  bool LeavesRefusalToNotice() const override { return true; }
 
  private:
   void OnUpdate() override;
