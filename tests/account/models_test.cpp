@@ -220,6 +220,32 @@ TEST_F(Events, TheOfflineRewardIsShownBeforeEventsAreJoinedAndTheLastWindowCount
   EXPECT_TRUE(hub.EventShopEnable());
 }
 
+// A schedule that still lists windows, all of them over, closes the event shop and puts out both of its badges.
+TEST_F(Events, AScheduleWhoseWindowsHaveAllEndedPutsOutTheEventShopBadges) {
+  Enter();
+  engine.scene_root()->SetName("1_GamePlay_Scene");  // the badges are set in the game scene only
+  std::optional<bool> shown;
+  std::optional<bool> dot;
+  hooks::badges::EventShop.Bind(this, [&](bool on) { shown = on; });
+  hooks::badges::EventShopVovDot.Bind(this, [&](bool on) { dot = on; });
+  const DateTime now = snapshot.ServerTime;
+
+  RspGetEventPackageSchedule running;
+  Add(running.EventPackageScheduleData, {{}, now.AddDays(-1), now.AddDays(1)});
+  hub.SendEventPackage();
+  Answer<ReqGetEventPackageSchedule>(running);
+  ASSERT_EQ(shown, true);
+  ASSERT_EQ(dot, true);
+
+  RspGetEventPackageSchedule ended;
+  for (const int days : {-2, -1}) Add(ended.EventPackageScheduleData, {{}, now.AddDays(-9), now.AddDays(days)});
+  hub.SendEventPackage();
+  Answer<ReqGetEventPackageSchedule>(ended);
+  EXPECT_FALSE(hub.EventShopEnable());
+  EXPECT_EQ(shown, false);
+  EXPECT_EQ(dot, false);
+}
+
 TEST_F(Dungeons, AnIntroAskedForAModeTheSaveLacksIsSavedAsNeverShown) {
   auto& saved = SaveData_Script::Save_Data().Dungeon_Intro;
   saved.clear();

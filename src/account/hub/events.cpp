@@ -93,14 +93,16 @@ void DataModelManager::SendEventPackage() {
                                          }});
 }
 
-// The last window listed that has not ended is the one that counts.
+// The last window listed that has not ended is the one that counts. Without one the event shop is closed, and so are
+// its badges.
 void DataModelManager::RecvEventPackage(const RspGetEventPackageSchedule& reply) {
-  const auto& windows = reply.EventPackageScheduleData;
-  if (windows.empty() && isGameScene()) SetEventShopBadges(false);
-  for (const auto& window : windows) {
+  for (const auto& window : reply.EventPackageScheduleData) {
     if (window->EndTime >= ServerNow()) eventPackage = *window;
   }
-  if (!eventPackage) return;
+  if (!eventPackage) {
+    if (isGameScene()) SetEventShopBadges(false);
+    return;
+  }
 
   if (ServerNow() < eventPackage->StartTime) {
     UpdateInfo::AddTimeEvent(eventPackage->StartTime, this, [] { hooks::badges::EventShop(true); });
