@@ -6,6 +6,7 @@
 #include "account/store.h"
 #include "account/user/user_model.h"
 #include "openers/rewards.h"
+#include "openers/social.h"
 #include "rules/arena.h"
 #include "rules/record_search.h"
 #include "screens/collection/pet_screen.h"
@@ -288,6 +289,29 @@ TEST_F(Arena, ASettlingServerLocksItUntilTheRetrySucceeds) {
   EXPECT_EQ(Server_Data_Info_Script::instance().arenaInfo->BattlePoint - before.BattlePoint,
             after - before.AccumulateBattlePoint);
   EXPECT_EQ(Server_Data_Info_Script::instance().arenaInfo->curArenaTier, tier);
+}
+
+// A reply matched to nothing since the game was entered again is not shown; asked again, the details come.
+TEST_F(Arena, PlayerDetailsAskedBehindAReentryAreDropped) {
+  hooks::popups::Contains.Bind(this, [](const std::string& name) { return name == "ARENA_POPUP_UI_Panel"; });
+  std::vector<int> shown;
+  openers::Social.ShowArenaUserInfo.Bind(this, [&](const ArenaPlayerInfoData&, int rank) { shown.push_back(rank); });
+  RspGetArenaPlayerInfo details;
+  details.ArenaPlayerInfoData = std::make_shared<ArenaPlayerInfoData>();
+
+  hub.ArenaUserInfo(8, 3);
+  Answer<ReqGetArenaPlayerInfo>(details);
+  hub.SendEnterGame({}, false);
+  hub.ArenaUserInfo(9, 4);
+  Answer<ReqEnterGame>(snapshot);
+  Answer<ReqGetArenaPlayerInfo>(details);
+  Answer<ReqEnterGame>(snapshot);
+  EXPECT_THAT(shown, testing::ElementsAre(3));
+
+  hub.ArenaUserInfo(9, 4);
+  Answer<ReqGetArenaPlayerInfo>(details);
+  EXPECT_THAT(shown, testing::ElementsAre(3, 4));
+  EXPECT_TRUE(IsIdle());
 }
 
 TEST_F(Players, NamesLoseTheirSuffixMark) {

@@ -91,10 +91,12 @@ void DataModelManager::UpdateArenaUser() {
 void DataModelManager::ArenaUserInfo(uint64_t accID, int rank) {
   if (!reqUlong.insert(accID).second) return;
   const ReqGetArenaPlayerInfo request{static_cast<uint32_t>(accID)};
+  // Entering the game again forgets what was asked: details asked for behind that entry are not shown, and may be
+  // asked for anew.
   AskOnly(request, {this, [this, accID, rank](const RspGetArenaPlayerInfo& reply) {
-                      reqUlong.erase(accID);
+                      const bool awaited = reqUlong.erase(accID) > 0;
                       if (!Succeeded(reply)) return ShowPlayerInfoRefusal(reply.Error);
-                      if (reply.ArenaPlayerInfoData && hooks::popups::Contains(kArenaPopup)) {
+                      if (awaited && reply.ArenaPlayerInfoData && hooks::popups::Contains(kArenaPopup)) {
                         openers::Social.ShowArenaUserInfo(*reply.ArenaPlayerInfoData, rank);
                       }
                     }});
