@@ -114,7 +114,8 @@ void UserDataModel::SendMount(eEquipmentSlotType slot, eItemType type) {
     }
     if (profileUI) profileUI->OnEvent();
   };
-  if (AskThenApply(Request{type}, settled) != ErrorCode::Success) reqItem.erase(type);
+  // A refused mount has changed nothing, so it only leaves the queue.
+  if (AskThenApply(Request{type}, settled, NoRefusal) != ErrorCode::Success) reqItem.erase(type);
 }
 
 void UserDataModel::SendMountProfile(eItemType type) { SendMount<ReqProfileImageMount>(EST_ProfileItem, type); }
