@@ -616,7 +616,7 @@ const RequestKind kRequests[] = {
         "GetCompanionProfileReward",
         [](const Arguments& a) { return ReqGetCompanionProfileReward{AnyCompanion(a, true)}; },
         [](const ReqGetCompanionProfileReward& request, Screen&) {
-          COMPANION_PROFILE_UI_Panel_Script::AskReward(request.CompanionType, nullptr);
+          COMPANION_PROFILE_UI_Panel_Script::AskReward(request.CompanionType);
         }),
     Held<ReqCharStatusUp>("CharStatusUp",
                           [](const Arguments& a) {

@@ -46,26 +46,20 @@ void COMPANION_PROFILE_UI_Panel_Script::UI_Init() {
 
 void COMPANION_PROFILE_UI_Panel_Script::Set_Reward() const {
   const auto companion = Store().FindCompanion(current_companion);
-  const bool claimable = companion && !companion->IsGetReward && !asking_;
+  const bool claimable = companion && !companion->IsGetReward;
   Reward_Button->SetInteractable(claimable);
   Dot_OJ->SetActive(claimable);
   Complete_OJ->SetActive(companion && companion->IsGetReward);
 }
 
-ErrorCode COMPANION_PROFILE_UI_Panel_Script::AskReward(eCompanionType companion,
-                                                       Ref<COMPANION_PROFILE_UI_Panel_Script> popup) {
-  const auto settled = [popup](ErrorCode verdict, const rules::Paid& paid) {
-    if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
-    if (!popup) return;
-    popup->asking_ = false;
-    popup->Set_Reward();
-  };
-  return account::AskThenApply(ReqGetCompanionProfileReward{companion}, settled);
+// The reward is the profile row's, so it is paid and shown at once; a refusal's notice enters the game again.
+ErrorCode COMPANION_PROFILE_UI_Panel_Script::AskReward(eCompanionType companion) {
+  rules::Paid paid;
+  const ErrorCode verdict = account::Ask(ReqGetCompanionProfileReward{companion}, paid, {});
+  if (verdict == ErrorCode::Success) Store().Show_Paid(paid, true);
+  return verdict;
 }
 
 void COMPANION_PROFILE_UI_Panel_Script::OnClick_Reward() {
-  if (AskReward(current_companion, this) != ErrorCode::Success) return;
-  // One claim at a time: the button waits for the answer.
-  asking_ = true;
-  Set_Reward();
+  if (AskReward(current_companion) == ErrorCode::Success) Set_Reward();
 }

@@ -10,8 +10,8 @@ class COMPANION_PROFILE_UI_Panel_Script : public ScenePopup {
   void Open(const PopupRequest& request, bool first) override;
   void OnLanguage() override { UI_Init(); }
   void OnClick_Reward();
-  // Asks the reward of a companion's profile, which the reply pays; `popup` hears of it while it is there.
-  static ErrorCode AskReward(eCompanionType companion, Ref<COMPANION_PROFILE_UI_Panel_Script> popup);
+  // Takes the reward of a companion's profile, and asks the server to agree.
+  static ErrorCode AskReward(eCompanionType companion);
 
  private:
   void UI_Init();
@@ -28,5 +28,4 @@ class COMPANION_PROFILE_UI_Panel_Script : public ScenePopup {
   WIDGET(Node, Complete_OJ);
 
   eCompanionType current_companion{};
-  bool asking_ = false;  // a claim waits for its answer
 };
