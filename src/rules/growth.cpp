@@ -347,7 +347,7 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqVurAvuriCrystal
                 const RspVurAvuriCrystalLvUp& outcome) {
   if (const ErrorCode refused = Check(asking, account, request); refused != ErrorCode::Success) return refused;
   const bool is_vov = request.CrystalType == eCrystalType::PCT_VovCrystal;
-  const bool promoted = !is_vov || outcome.IsPromoted;
+  const bool promoted = outcome.IsPromoted;
   SettleCrystalUpgrade(asking.tables, account, request.CrystalType, promoted);
   if (is_vov && promoted) CountAction(asking.tables, account, Action::VovCrystalLevel);
   return ErrorCode::Success;

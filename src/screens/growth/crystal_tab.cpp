@@ -105,7 +105,7 @@ void VURAVURI_UPGRADE_Panel_Script::OnClick_Upgrade() {
 ErrorCode VURAVURI_UPGRADE_Panel_Script::AskUpgrade(eCrystalType crystal, Ref<VURAVURI_UPGRADE_Panel_Script> tab) {
   const auto settled = [tab, crystal](ErrorCode verdict, const rules::Paid&, const RspVurAvuriCrystalLvUp& reply) {
     const bool accepted = verdict == ErrorCode::Success;
-    const bool promoted = !IsVov(crystal) || reply.IsPromoted;
+    const bool promoted = reply.IsPromoted;
     if (accepted) AfterUpgrade(crystal, promoted);
     if (!tab) return;
     tab->waiting_ = false;
