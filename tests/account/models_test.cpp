@@ -175,6 +175,33 @@ TEST_F(Claims, AMailRewardPaysOnlyTheMailsAskedFor) {
   EXPECT_EQ(box.claimed, std::vector<uint64_t>{6});
 }
 
+// What a refused claim or mount would have changed is still unchanged, so the refusal only lets the screen go on.
+TEST_F(Players, ARefusedMailClaimOrProfileMountOpensNoNotice) {
+  Add(snapshot.MailData, {.MailId = 6, .FixRewardIdx = 2});
+  Add(snapshot.ProfileImageData, {{.ItemType = IT_ProfileItem_Andy, .Amount = 1}});
+  Add(snapshot.ProfileFrameData, {{.ItemType = IT_ProfileFrame_Silver, .Amount = 1}});
+  Add(snapshot.ProfileTitleData, {{.ItemType = IT_TitleItem_Adventure, .Amount = 1}});
+  Enter();
+  UserDataModel& user = UserDataModel::instance();
+  Mailbox box;
+  user.GetMailData(&box);
+  user.SendMailReward({6});
+  Refuse<ReqGetMailReward>(ErrorCode::Restriction);
+  EXPECT_FALSE(box.locked);
+  EXPECT_FALSE(rules::FindBy(store.sMailData, &MailData::MailId, uint64_t{6})->IsGetReward);
+  user.SendMountProfile(IT_ProfileItem_Andy);
+  Refuse<ReqProfileImageMount>(ErrorCode::Restriction);
+  user.SendMountFrame(IT_ProfileFrame_Silver);
+  Refuse<ReqProfileFrameMount>(ErrorCode::Restriction);
+  user.SendMountTitle(IT_TitleItem_Adventure);
+  Refuse<ReqProfileTitleMount>(ErrorCode::Restriction);
+  EXPECT_THAT(refusals, testing::IsEmpty());
+  // Each mount left the queue with its refusal, so it can be asked again.
+  user.SendMountProfile(IT_ProfileItem_Andy);
+  EXPECT_EQ(Answer<ReqProfileImageMount>().ItemType, IT_ProfileItem_Andy);
+  EXPECT_EQ(store.Equipped(eEquipmentSlotType::EST_ProfileItem), IT_ProfileItem_Andy);
+}
+
 // A merge's pieces leave as it is asked for and come back if it is refused; the drawn pieces come with the reply.
 TEST_F(Pets, APieceMergeTakesItsPiecesAtOnceAndGivesThemBackOnARefusal) {
   ChangeTables([](DataTables& tables) {

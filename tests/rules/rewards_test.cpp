@@ -1,6 +1,7 @@
 #include "rules/rewards.h"
 
 #include "base/json.h"
+#include "foundation/tables/game_const.h"
 #include "protocol/messages/account.h"
 #include "rules/amounts.h"
 #include "rules/buffs.h"
@@ -188,6 +189,29 @@ TEST_F(Collection, NoCrystalRisesPastTheVovCrystalsLastLevel) {
             ErrorCode::InvalidRequest);
   EXPECT_EQ(account.sVurAvuriData->Crystal.ValueOr(PCT_BlueCrystal_1), 1);
   EXPECT_EQ(ItemAmount(account, IT_BlueMaterial), 2);
+}
+
+// The server's outcome decides every crystal's step: a coloured crystal's failure takes nothing, the vov crystal's
+// takes its material and raises the next chance.
+TEST_F(Collection, ACrystalUpgradeFollowsTheOutcomeTheServerSent) {
+  using enum eCrystalType;
+  GiveTwoCrystalLevels(tables, account);
+  const Asking asking{.tables = tables};
+  const auto upgrade = [&](eCrystalType crystal, bool promoted) {
+    return Apply(asking, account, ReqVurAvuriCrystalLvUp{crystal}, RspVurAvuriCrystalLvUp{{}, promoted});
+  };
+  auto& levels = account.sVurAvuriData->Crystal;
+  levels = {{PCT_VovCrystal, 0}, {PCT_BlueCrystal_1, 0}};
+  ASSERT_EQ(upgrade(PCT_BlueCrystal_1, false), ErrorCode::Success);
+  EXPECT_EQ(levels.ValueOr(PCT_BlueCrystal_1), 0);
+  EXPECT_EQ(ItemAmount(account, IT_BlueMaterial), 2);
+  ASSERT_EQ(upgrade(PCT_BlueCrystal_1, true), ErrorCode::Success);
+  EXPECT_EQ(levels.ValueOr(PCT_BlueCrystal_1), 1);
+  EXPECT_EQ(ItemAmount(account, IT_BlueMaterial), 0);
+  ASSERT_EQ(upgrade(PCT_VovCrystal, false), ErrorCode::Success);
+  EXPECT_EQ(levels.ValueOr(PCT_VovCrystal), 0);
+  EXPECT_EQ(ItemAmount(account, IT_VovCrystalMaterial), 0);
+  EXPECT_EQ(account.sVurAvuriData->VovCorrection, GameConst::VOVCRYSTAL_UPGRADE_ADD_PROBABILITY);
 }
 
 TEST_F(Collection, APetSetPaysByItsLowestGradeOnce) {

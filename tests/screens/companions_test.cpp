@@ -159,6 +159,24 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A profile's reward is the table's, so it shows and is marked received at the tap, before the server has answered.
+TEST(Allies, AProfilesRewardIsPaidAtTheTap) {
+  Allies game;
+  const eCompanionType shown = DisplayAt(0).CompanionType;
+  game.Edit([&](rules::Account& account) { account.FindCompanion(shown)->IsGetReward = false; });
+  game.Open(0);
+  game.Tap("Profile_Button");
+  const int64_t diamonds = Store().Get_Currency(IT_Dia);
+  game.Run("fault delay GetCompanionProfileReward 3\ntap Reward_Button\nwait 0.5");
+  EXPECT_TRUE(Owned(shown)->IsGetReward);
+  EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds + 300);
+  EXPECT_TRUE(PopupUIManager::FindOpen("Reward_Popup_UI"));
+  EXPECT_TRUE(Showing(game, "Complete_OJ"));
+  EXPECT_FALSE(game.Get("Reward_Button").Get<Button>()->interactable());
+  drive::AwaitReplies(game);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // They show what they show, and change nothing.
 TEST(Allies, TheInformationPopupsFollowTheChosenCompanion) {
   Allies game;
