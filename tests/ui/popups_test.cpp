@@ -249,12 +249,23 @@ TEST_F(Popups, TheToastDropsASecondMessageAndHidesInRealTime) {
   EXPECT_EQ(driver.TextOf("contentText"), Localize::Format("UI", 273));
 }
 
+// While there is nothing to send, no redeem button shows at all, not even a greyed one.
 TEST_F(Popups, TheCouponButtonFollowsTheInput) {
   driver.Open("COUPON_UI_Panel");
+  const auto redeem_labels = [] {
+    int shown = 0;
+    for (const Node* node : PopupUIManager::FindOpen("COUPON_UI_Panel")->node()->Subtree()) {
+      const auto* text = node->Get<Text>();
+      shown += text && node->active_in_hierarchy() && text->text() == Localize::Format("UI", 9109);
+    }
+    return shown;
+  };
   EXPECT_FALSE(driver.Find("confirmBtn"));
+  EXPECT_EQ(redeem_labels(), 0);
   engine::SetClipboardText("AB CD");
   driver.Tap("Paste_Button");
   EXPECT_TRUE(driver.Find("confirmBtn"));
+  EXPECT_EQ(redeem_labels(), 1);
   dynamic_cast<IEnable&>(*PopupUIManager::FindOpen("COUPON_UI_Panel")).OnEnabled(true);
   EXPECT_FALSE(driver.Find("confirmBtn"));
 }
