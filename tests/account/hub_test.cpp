@@ -6,6 +6,7 @@
 #include "account/ui_state.h"
 #include "battle/hub/run_results.h"
 #include "foundation/tables/game_const.h"
+#include "openers/companions.h"
 #include "openers/hud.h"
 #include "openers/social.h"
 #include "platform/services.h"
@@ -23,6 +24,7 @@ using RunReports = ScriptedGame;
 using ServerClock = ScriptedGame;
 using BattleEvents = ScriptedGame;
 using OwnRequests = ScriptedGame;
+using StageUnlocks = ScriptedGame;
 
 bool& DelayStage() { return SharedUiState::instance().Delay_Stage; }
 
@@ -282,6 +284,66 @@ TEST_F(BattleEvents, AModeStartsWithItsOwnDeckAndTheMainStageResumesWhereItWas) 
   events.On_Change_Mode_MainStage();
   EXPECT_EQ(store.NowDungeonModeType, KMT_MainMode);
   EXPECT_EQ(store.NowDungeonID, 21);
+}
+
+// A won main stage that is a first clear announces the ally of the condition row for its stage and for the way it
+// was played (level 0 while breaking through, 1 while farming), and the dungeon it opens, unless power saving is on.
+// A replay announces nothing.
+TEST_F(StageUnlocks, AFirstClearAnnouncesWhatItOpensForTheWayItWasPlayed) {
+  using enum eCompanionType;
+  ChangeTables([](DataTables& tables) {
+    tables.Companion_DataTable.CompanionAcquisitionConditions.Assign(
+        {{.CompanionType = CT_Maria, .CharacterLv = 1, .StageNumber = 21},
+         {.CompanionType = CT_Neo, .CharacterLv = 0, .StageNumber = 21}});
+    tables.Dungeon_DataTable.Dungeon.Assign({{.KlvModeType = KMT_PetDungeon, .StageOpenNumber = 21}});
+  });
+  Enter();
+  std::vector<eCompanionType> companions;
+  std::vector<eKlvModeType> dungeons;
+  bool power_save = false;
+  openers::Companions.Companion_Open_Popup_Init.Bind(this, [&](eCompanionType ally) { companions.push_back(ally); });
+  openers::Hud.Dungeon_Open_Popup_Init.Bind(this, [&](eKlvModeType mode) { dungeons.push_back(mode); });
+  hooks::ui_hub::Powersavemode.Bind(this, [&] { return power_save; });
+
+  const struct {
+    bool break_through;
+    int best;
+    bool power_save;
+    std::vector<eCompanionType> companions;
+    std::vector<eKlvModeType> dungeons;
+  } cases[] = {
+      {true, 20, false, {CT_Neo}, {KMT_PetDungeon}},
+      {false, 20, true, {CT_Maria}, {}},
+      {true, 30, false, {}, {}},
+  };
+  for (const auto& c : cases) {
+    *store.MainStageData = {.IsBreakThrough = c.break_through, .LastPlayId = 21, .MaxClearId = c.best};
+    store.NowDungeonModeType = KMT_MainMode;
+    store.NowDungeonID = 21;
+    power_save = c.power_save;
+    companions.clear();
+    dungeons.clear();
+    battle::OnResultCheck(true, 0, 0);
+    EXPECT_EQ(companions, c.companions) << "breaking through " << c.break_through << ", best " << c.best;
+    EXPECT_EQ(dungeons, c.dungeons) << "breaking through " << c.break_through << ", best " << c.best;
+  }
+}
+
+// A factor counts to two decimals cut toward zero, in single precision; a factor of 0 leaves the value as it is
+// unless `equation` is set.
+TEST(StoreAmounts, AFactorCountsToTwoDecimals) {
+  const struct {
+    int64_t value;
+    float factor;
+    bool equation;
+    int64_t product;
+  } cases[] = {{1000, 0.999f, false, 990}, {1000, 0.755f, false, 750}, {77, 0.0f, false, 77},
+               {77, 0.0f, true, 0},        {-1001, 0.5f, false, -500}, {1000, 0.29f, false, 290}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Server_Data_Info_Script::Multiply_Solution(BigInteger(c.value), c.factor, c.equation).ToString(),
+              std::to_string(c.product))
+        << c.value << " x " << c.factor;
+  }
 }
 
 }  // namespace
