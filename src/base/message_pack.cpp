@@ -269,7 +269,9 @@ void ReadMessagePack(std::span<const uint8_t> bytes, FieldRef value) {
   Require(msgpack::parse(data, bytes.size(), shape), "a complete value, not too deeply nested");
 
   const msgpack::object_handle root = msgpack::unpack(data, bytes.size());
-  Require(!root->is_nil() || value.kind() != FieldKind::Record, "a record");
+  // A message without fields takes any value in its place, nil included.
+  const bool fieldless = value.kind() == FieldKind::Record && value.type->field_names.empty();
+  Require(!root->is_nil() || value.kind() != FieldKind::Record || fieldless, "a record");
   Read(*root, value);
 }
 

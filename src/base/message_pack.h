@@ -2,7 +2,8 @@
 //
 // Reading is forgiving about layout: a short array leaves the later fields at their defaults, a long one has its
 // tail skipped. Nil empties a text, list or map, leaves a record or pointer at its default, and is dropped from a list
-// of pointers. It is strict about kinds and ranges. Bytes that are not UTF-8 read as U+FFFD.
+// of pointers; a whole message may be nil only where it has no fields. It is strict about kinds and ranges. Bytes that
+// are not UTF-8 read as U+FFFD.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "foundation/tables/data_tables.h"
+#include "protocol/messages/ids.h"
 #include "protocol/messages/records.h"
 
 namespace protocol {
@@ -65,9 +66,11 @@ class Doubter {
         }
         break;
       case FieldKind::Enum:
-        // Zero is a blank, which a server may leave in any field.
+        // Zero is a blank, which a server may leave in any field. A result that the client does not know is still a
+        // refusal, and is shown as one.
         if (const int64_t member = type.get_integer(value.address);
-            member != 0 && type.enum_info && !type.enum_info().Has(static_cast<int32_t>(member))) {
+            member != 0 && &type != &FieldTypeOf<ErrorCode>() && type.enum_info &&
+            !type.enum_info().Has(static_cast<int32_t>(member))) {
           Doubt(path, Format("{0}, which names nothing", type.get_integer(value.address)));
         }
         break;

@@ -10,8 +10,8 @@
 namespace protocol {
 
 // What makes the reply impossible, naming the field, or nothing when it could be so: a count, amount, level or id
-// below zero, a member that its enumeration lacks, a number that is not finite, a list longer than any the game
-// keeps, or a guild whose level or size its table does not allow.
+// below zero, a member that its enumeration lacks (a result code excepted), a number that is not finite, a list longer
+// than any the game keeps, or a guild whose level or size its table does not allow.
 std::optional<std::string> DoubtAbout(FieldRef reply);
 
 }  // namespace protocol

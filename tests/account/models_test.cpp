@@ -97,6 +97,21 @@ TEST_F(Claims, ARefusedBatchDoesNotMakeTheNextReplyPayTheWrongQuest) {
   EXPECT_EQ(store.Get_Currency(IT_Gold), 10);
 }
 
+// A result code that the client does not know is a refusal like any other: its notice opens with that code, and
+// nothing is paid.
+TEST_F(Claims, AnUnknownResultCodeIsARefusal) {
+  ChangeTables([](DataTables& tables) { tables.Quest_DataTable.QuestBase.Assign({{.QuestIDX = 1, .RewardIDX = 1}}); });
+  Add(snapshot.QuestData->QuestInfo, {1, 1, QST_ActiveQuestAchieve});
+  Enter();
+  QuestView view;
+  hub.SendQuestReward(1, &view);
+  Refuse<ReqGetQuestReward>(ErrorCode{18});
+  EXPECT_THAT(refusals, testing::ElementsAre(ErrorCode{18}));
+  EXPECT_FALSE(view.locked);
+  EXPECT_EQ(view.events, 0);
+  EXPECT_EQ(store.FindQuest(1)->State, QST_ActiveQuestAchieve);
+}
+
 TEST_F(Claims, AttendancePaysEveryDayDueAndOnlyWhenAccepted) {
   constexpr auto kBoard = eAttendanceType::ADT_14Attendance;
   ChangeTables([](DataTables& tables) {
@@ -339,6 +354,32 @@ TEST_F(Arena, PlayerDetailsAskedBehindAReentryAreDropped) {
   Answer<ReqGetArenaPlayerInfo>(details);
   EXPECT_THAT(shown, testing::ElementsAre(3, 4));
   EXPECT_TRUE(IsIdle());
+}
+
+// An opponent's details that come back after the arena popup has closed are not shown, and that opponent can be
+// looked at again.
+TEST_F(Arena, AnOpponentAnsweredAfterThePopupClosedCanBeAskedForAgain) {
+  bool arena_open = false;
+  std::vector<uint64_t> shown;
+  hooks::popups::Contains.Bind(this,
+                               [&](const std::string& name) { return arena_open && name == "ARENA_POPUP_UI_Panel"; });
+  openers::Social.ShowArenaUserInfo.Bind(this,
+                                         [&](const ArenaPlayerInfoData& info, int) { shown.push_back(info.AccId); });
+  Enter();
+  RspGetArenaPlayerInfo opponent;
+  opponent.ArenaPlayerInfoData = std::make_shared<ArenaPlayerInfoData>();
+  opponent.ArenaPlayerInfoData->AccId = 12;
+
+  hub.ArenaUserInfo(12, 3);
+  hub.ArenaUserInfo(12, 3);
+  EXPECT_EQ(Answer<ReqGetArenaPlayerInfo>(opponent).AccId, 12u);
+  EXPECT_TRUE(IsIdle());
+  EXPECT_THAT(shown, testing::IsEmpty());
+
+  arena_open = true;
+  hub.ArenaUserInfo(12, 3);
+  Answer<ReqGetArenaPlayerInfo>(opponent);
+  EXPECT_THAT(shown, testing::ElementsAre(12u));
 }
 
 TEST_F(Players, NamesLoseTheirSuffixMark) {

@@ -27,7 +27,8 @@ std::vector<uint8_t> SpoiledReply(Spoiling spoiling, const PacketHeader& asked) 
     case Spoiling::WrongShape:
       return Packet::Frame(asked, std::vector<uint8_t>{0xa1, 'x'});  // a text where a message's fields belong
     case Spoiling::OutOfRange:
-      return Packet::MakePacket(asked, RspError{static_cast<ErrorCode>(987'654)});
+      // A result code beyond the 32 bits that every code fits in.
+      return Packet::Frame(asked, std::vector<uint8_t>{0x91, 0xcf, 0, 0, 1, 0, 0, 0, 0, 0});
     case Spoiling::NeverComes:
       break;
   }

@@ -46,6 +46,10 @@ TEST_F(ReplyChecks, SoundRepliesAreReadAsTheyStand) {
   RspGetMainStageRanking ranking;
   ranking.MyRankingData = std::make_shared<RankingData>(RankingData{.Rank = -1});
   EXPECT_EQ(protocol::ReadReply<RspGetMainStageRanking>(FrameOf(ranking)).Error, ErrorCode::Success);
+  // A result code that the client does not know is kept: it is a refusal all the same.
+  RspError unknown_code;
+  unknown_code.Error = ErrorCode{777};
+  EXPECT_EQ(protocol::ReadReply<RspEnterGame>(FrameOf(unknown_code)).Error, ErrorCode{777});
 }
 
 TEST_F(ReplyChecks, ImpossibleRepliesAreReadAsUnreadable) {
@@ -54,8 +58,6 @@ TEST_F(ReplyChecks, ImpossibleRepliesAreReadAsUnreadable) {
     spoil(account);
     return FrameOf(account);
   };
-  RspError unknown_code;
-  unknown_code.Error = ErrorCode{777};
   const std::pair<const char*, RecvPacket> guild_cases[] = {
       {"a guild of a negative level", FrameOf(GuildList(-5, 3))},
       {"a negative member count", FrameOf(GuildList(1, -19))},
@@ -74,7 +76,7 @@ TEST_F(ReplyChecks, ImpossibleRepliesAreReadAsUnreadable) {
          a.EquipmentData.push_back(std::make_shared<EquipItemData>());
          a.EquipmentData[0]->OptionEffect.push_back({.Value = NAN});
        })},
-      {"an unknown result", FrameOf(unknown_code)},
+      {"a result beyond 32 bits", RecvPacket{{}, {0x91, 0xCF, 0, 0, 1, 0, 0, 0, 0, 0}}},
       {"a body of another shape", FrameOf(std::string("hello"))},
       {"a cut body",
        [] {

@@ -232,6 +232,20 @@ TEST_F(Handlers, ALoginCanBeReplacedBlockedAndDeleted) {
   EXPECT_NE(second.Ask(ReqLogin{.Uid = "guest"}).AccId, id);
 }
 
+// A request without fields is served whatever value stands in its place, nil included.
+TEST_F(Handlers, ARequestWithoutFieldsTakesAnyBody) {
+  Enter(Progress::Mid);
+  const PacketId fieldless[] = {PacketId::GetMailList, PacketId::GetMyMainStageRanking, PacketId::UpdatePlayerInfo,
+                                PacketId::UpdateArenaPlayerInfo};
+  const std::vector<uint8_t> bodies[] = {{0xC0}, {0x90}, {0x2A}};
+  for (const PacketId request : fieldless) {
+    for (const std::vector<uint8_t>& body : bodies) {
+      game.SendBytes(Packet::Frame({ToInt(request), 1}, body));
+      EXPECT_EQ(game.Take<RspError>().value().Error, Success) << EnumName(request) << " " << int{body[0]};
+    }
+  }
+}
+
 TEST_F(Handlers, WhatIsNotEarnedIsRefusedAndChangesNothing) {
   Enter(Progress::Fresh);
   EditAccount(*host.server, id, [](rules::Account& player) { rules::AddCurrency(player, IT_Dia, 300); });
