@@ -159,6 +159,22 @@ TEST_F(Claims, TheMailboxShowsLiveMailOnceAndAdvertMailFromItsStage) {
   EXPECT_FALSE(box.locked);
 }
 
+// A refused claim opens no notice: the mail stays unclaimed and the mailbox is only unlocked.
+TEST_F(Claims, ARefusedMailClaimMarksNothingAndOnlyUnlocksTheMailbox) {
+  Add(snapshot.MailData, {.MailId = 6, .FixRewardIdx = 2});
+  Enter();
+  Mailbox box;
+  UserDataModel::instance().GetMailData(&box);
+  UserDataModel::instance().SendMailReward({6});
+  EXPECT_TRUE(box.locked);
+  Refuse<ReqGetMailReward>(ErrorCode::NotFound);
+  EXPECT_FALSE(box.locked);
+  EXPECT_TRUE(refusals.empty());
+  EXPECT_TRUE(box.claimed.empty());
+  EXPECT_FALSE(store.sMailData.at(0)->IsGetReward);
+  EXPECT_EQ(store.Get_Currency(IT_Dia), 0);
+}
+
 // A reply that names a mail which was not asked for pays only what was asked.
 TEST_F(Claims, AMailRewardPaysOnlyTheMailsAskedFor) {
   Add(snapshot.MailData, {.MailId = 6, .FixRewardIdx = 2});
@@ -318,6 +334,21 @@ TEST_F(Players, NamesLoseTheirSuffixMark) {
   const std::pair<const char*, const char*> names[] = {
       {"ab_c1#x#y", "ab1#y"}, {"_abc", "_abc"}, {"abc#1", "abc#1"}, {"abc_", "abc"}, {"가_나다", "가다"}};
   for (const auto& [sent, shown] : names) EXPECT_EQ(UserDataModel::ConvertName(sent), shown);
+}
+
+// The rarity frame is rebuilt with the image: after a log-out it is not the last account's.
+TEST_F(Players, AProfileRebuiltAfterALogOutTakesTheRarityOfTheImageWorn) {
+  ChangeTables([](DataTables& tables) {
+    AddRow(tables.Item_DataTable.Item,
+           {.ItemType = IT_ProfileItemBase, .ItemImg = "profile_base", .ItemBackGroundColorCode = "common"});
+  });
+  Enter();
+  store.User_Img = "profile_dragon";
+  store.User_Rarity = "legendary";
+  UserDataModel::InitProfileData();
+  UserDataModel::UpdateProfileData();
+  EXPECT_EQ(store.User_Img, "profile_base");
+  EXPECT_EQ(store.User_Rarity, "common");
 }
 
 TEST_F(Players, ALostReplyDoesNotBlockLaterRequestsAndReportsWaitTheirTurn) {

@@ -115,7 +115,8 @@ void UserDataModel::SendMailReward(std::vector<uint64_t> list) {
     if (verdict == ErrorCode::Success) RecvMailReward(paying, paid);
     if (mailUI) mailUI->OnLock(false);
   };
-  if (AskThenApply(ReqGetMailReward{list}, settled) != ErrorCode::Success && mailUI) mailUI->OnLock(false);
+  // A refused claim marks nothing and only unlocks the mailbox.
+  if (AskThenApply(ReqGetMailReward{list}, settled, NoRefusal) != ErrorCode::Success && mailUI) mailUI->OnLock(false);
 }
 
 void UserDataModel::RecvMailReward(const std::vector<uint64_t>& ids, const rules::Paid& paid) const {
