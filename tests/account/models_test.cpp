@@ -388,6 +388,21 @@ TEST_F(Players, NamesLoseTheirSuffixMark) {
   for (const auto& [sent, shown] : names) EXPECT_EQ(UserDataModel::ConvertName(sent), shown);
 }
 
+// The rarity frame is rebuilt with the image: after a log-out it is not the last account's.
+TEST_F(Players, AProfileRebuiltAfterALogOutTakesTheRarityOfTheImageWorn) {
+  ChangeTables([](DataTables& tables) {
+    AddRow(tables.Item_DataTable.Item,
+           {.ItemType = IT_ProfileItemBase, .ItemImg = "profile_base", .ItemBackGroundColorCode = "common"});
+  });
+  Enter();
+  store.User_Img = "profile_dragon";
+  store.User_Rarity = "legendary";
+  UserDataModel::InitProfileData();
+  UserDataModel::UpdateProfileData();
+  EXPECT_EQ(store.User_Img, "profile_base");
+  EXPECT_EQ(store.User_Rarity, "common");
+}
+
 TEST_F(Players, ALostReplyDoesNotBlockLaterRequestsAndReportsWaitTheirTurn) {
   UserDataModel& user = UserDataModel::instance();
   std::string toast;
