@@ -20,6 +20,11 @@ class NumberRow : public ScrollButtonSlot<int> {
 };
 
 class PairRow : public ScrollButtonSlot<int> {
+ public:
+  // What the template wires on its first button.
+  void OnTemplateTap() { ++template_taps; }
+  int template_taps = 0;
+
  private:
   void InitUI() override {}
 };
@@ -37,6 +42,7 @@ class NumberStrip : public mirel::InfiniteHorizontalScroll<int> {};
 
 REGISTER_COMPONENT(NumberRow);
 REGISTER_COMPONENT(PairRow);
+REGISTER_ACTIONS(&PairRow::OnTemplateTap);
 REGISTER_COMPONENT(NumberColumn);
 REGISTER_COMPONENT(NumberVertical);
 REGISTER_COMPONENT(NumberGrid);
@@ -225,7 +231,8 @@ TEST_F(Lists, ARowScrollsOnlyWhenItsEntriesDoNotFit) {
 }
 
 // A list of callbacks wires every send button, the single form the first alone; wiring again takes the place of what
-// code wired before, and a button past the list's end calls nothing and is reported.
+// code wired before, but not of what the template wired, and a button past the list's end calls nothing and is
+// reported.
 class SendButtons : public UiTest {
  protected:
   SendButtons() { driver.Open("TestSendButtons"); }
@@ -260,6 +267,8 @@ TEST_F(SendButtons, WiringReplacesTheCallbacksOfTheButtonsThatItWires) {
   EXPECT_THAT(driver.TakeFaults(), testing::IsEmpty());
   EXPECT_THAT(tap(1), testing::IsEmpty());
   EXPECT_THAT(driver.TakeFaults(), testing::SizeIs(1));
+  // The template's own callback has run beside every one that code wired on the first button.
+  EXPECT_EQ(row.template_taps, 3);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/templates/attributes.h"
 #include "engine/widgets/actions.h"
+#include "foundation/debug.h"
 #include "ui/sound_manager.h"
 
 REGISTER_COMPONENT(Button_Script);
@@ -21,7 +23,10 @@ void Button_Script::OnPress(Vec2) {
   if (Sound_Button_Type == SOUND_BUTTON_TYPE::DOWN_EVENT) SoundManager::i().Sound_SE_Play(Sound_Name);
 }
 
-void Button_Script::OnClick() {
+void Button_Script::OnRelease() {
+  OnPointerDown_Check = false;
+  // The pointer is still held when a drag takes it away from the button.
+  if (Input::PointerHeld()) return;
   if (ButtonPanel* panel = node()->GetAbove<ButtonPanel>()) panel->Button_Up_Event(Transform_Name);
   if (Sound_Button_Type == SOUND_BUTTON_TYPE::UP_EVENT) SoundManager::i().Sound_SE_Play(Sound_Name);
 }
@@ -37,8 +42,19 @@ void Button_Script::OnUpdate() {
 
 void MainButton::Configure(const Attributes& attributes) { wired_action_ = attributes.GetString("action"); }
 
+void MainButton::OnPress(Vec2) {
+  isCancel = false;
+  Debug::Log(node()->name() + " Down");
+}
+
+void MainButton::OnExit() {
+  isCancel = true;
+  Debug::Log(node()->name() + " Exit");
+}
+
 void MainButton::OnRelease() {
   if (isCancel) return;
+  Debug::Log(node()->name() + " Up");
   if (!wired_action_.empty()) engine::RunActions(*node(), wired_action_);
   action();
 }

@@ -22,8 +22,8 @@ class Button_Script : public Control {
   void Change_OJ_Name(std::string name) { Transform_Name = std::move(name); }
 
   void OnPress(Vec2) override;
-  void OnRelease() override { OnPointerDown_Check = false; }
-  void OnClick() override;
+  // Also when the pointer has left the button meanwhile, but not when a drag took the pointer away.
+  void OnRelease() override;
 
  private:
   void OnCreate() override { Transform_Name = node()->name(); }
@@ -42,8 +42,8 @@ class MainButton : public Control {
  public:
   void Configure(const Attributes& attributes) override;
 
-  void OnPress(Vec2) override { isCancel = false; }
-  void OnExit() override { isCancel = true; }
+  void OnPress(Vec2) override;
+  void OnExit() override;
   void OnRelease() override;
 
   Event<> action;

@@ -16,7 +16,7 @@ void ui::TimedObject::Configure(const Attributes& attributes) { seconds = attrib
 
 bool ui::TimedObject::Count() {
   timer_ += Clock::Delta();
-  if (timer_ <= seconds) return false;
+  if (ends_ == Ends::kReaching ? timer_ < seconds : timer_ <= seconds) return false;
   Init();
   return true;
 }

@@ -9,6 +9,9 @@ namespace ui {
 // Hides its node when the time is up. Hidden earlier, it counts on from there when it is shown again.
 class TimedObject : public Component {
  public:
+  // Whether the time is up on the frame that reaches it or only on the one that passes it.
+  enum class Ends { kReaching, kPassing };
+
   void Configure(const Attributes& attributes) override;
   // Starts the time afresh.
   void Init() { timer_ = 0; }
@@ -16,13 +19,14 @@ class TimedObject : public Component {
   float seconds;
 
  protected:
-  explicit TimedObject(float default_seconds) : seconds(default_seconds) {}
+  TimedObject(float default_seconds, Ends ends) : seconds(default_seconds), ends_(ends) {}
   // Counts a frame; true, and back at 0, when the time is up.
   bool Count();
 
  private:
   void OnUpdate() override;
 
+  Ends ends_;
   float timer_ = 0;
 };
 
@@ -30,12 +34,12 @@ class TimedObject : public Component {
 
 class GAME_OBJECT_OFF_Script : public ui::TimedObject {
  public:
-  GAME_OBJECT_OFF_Script() : TimedObject(5) {}
+  GAME_OBJECT_OFF_Script() : TimedObject(5, Ends::kReaching) {}
 };
 
 class Temp_OJ_Script : public ui::TimedObject {
  public:
-  Temp_OJ_Script() : TimedObject(2) {}
+  Temp_OJ_Script() : TimedObject(2, Ends::kReaching) {}
 };
 
 namespace mirel {
@@ -43,7 +47,7 @@ namespace mirel {
 // Starts afresh whenever it is shown.
 class UIEffectObject : public ui::TimedObject {
  public:
-  explicit UIEffectObject(float delayTime = 0) : TimedObject(delayTime) {}
+  explicit UIEffectObject(float delayTime = 0) : TimedObject(delayTime, Ends::kPassing) {}
 
  private:
   void OnEnable() override { Init(); }
@@ -65,7 +69,7 @@ class FollowEffect : public mirel::UIEffectObject {
 // Switches the image of its node off, and counts only while that is on.
 class Temp_Img_Script : public ui::TimedObject {
  public:
-  Temp_Img_Script() : TimedObject(2) {}
+  Temp_Img_Script() : TimedObject(2, Ends::kReaching) {}
 
  private:
   void OnUpdate() override;

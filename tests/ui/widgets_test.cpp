@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "base/log.h"
+#include "engine/audio/audio.h"
+#include "foundation/debug.h"
+#include "ui/ui_test.h"
+#include "ui/widgets/press_buttons.h"
+#include "ui/widgets/timed_objects.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class RecordingPanel : public Component, public ButtonPanel {
+ public:
+  void Button_Down_Event(const std::string& name) override { heard.push_back("down " + name); }
+  void Button_Up_Event(const std::string& name) override { heard.push_back("up " + name); }
+
+  std::vector<std::string> heard;
+};
+
+REGISTER_COMPONENT(RecordingPanel);
+
+class PressButtons : public UiTest {
+ protected:
+  PressButtons() { driver.Open("TestPressButtons"); }
+
+  std::vector<std::string> Heard() { return std::exchange(driver.Get("Panel").Get<RecordingPanel>()->heard, {}); }
+  // Presses the node and lets go of it far below, where nothing takes the drag.
+  void SlideOff(std::string_view path) { driver.DragFrom(driver.Aim(path), {0, 300}); }
+};
+
+TEST_F(PressButtons, ReportReleasesOffTheButtonButNotDragsOfTheList) {
+  driver.Tap("Plain");
+  EXPECT_THAT(Heard(), ElementsAre("down Plain", "up Plain"));
+
+  SlideOff("Plain");
+  EXPECT_THAT(Heard(), ElementsAre("down Plain", "up Plain"));
+  EXPECT_NE(Audio::Get().last_effect(), nullptr);
+
+  Audio::Get().StopEffects();
+  const Sound* const before = Audio::Get().last_effect();
+  driver.Drag("Listed", {0, -200});
+  EXPECT_THAT(Heard(), ElementsAre("down Listed"));
+  EXPECT_EQ(Audio::Get().last_effect(), before);
+}
+
+TEST_F(PressButtons, ASlideOffCancelsAMainButtonAndEachStepIsLogged) {
+  int fired = 0;
+  driver.Get("Slide").Get<MainButton>()->action.Add(&driver, [&] { ++fired; });
+  std::vector<std::string> lines;
+  const ScopedLogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  Debug::bShowDebug = true;
+
+  SlideOff("Slide");
+  EXPECT_EQ(fired, 0);
+  driver.Tap("Slide");
+  Debug::bShowDebug = false;
+  EXPECT_EQ(fired, 1);
+  EXPECT_THAT(lines, ElementsAre("Slide Down", "Slide Exit", "Slide Down", "Slide Up"));
+}
+
+// Quarter-second frames add up exactly, so the frame on which each one's time is reached is plain to see.
+TEST_F(UiTest, TimedObjectsEndOnTheFrameThatTheirOwnRuleSays) {
+  driver.Open("TestTimedObjects");
+  struct Case {
+    const char* id;
+    int frame;  // the first frame after which it has gone
+  };
+  const Case cases[] = {{"Off", 2}, {"Temp", 2}, {"Effect", 3}, {"Follow", 21}, {"Img", 8}};
+  std::vector<Ref<Node>> nodes;
+  for (const Case& each : cases) {
+    nodes.emplace_back(&driver.Get(each.id));
+    nodes.back()->Get<ui::TimedObject>()->Init();  // the frame that showed them counts no more
+  }
+  const auto gone = [](const Node& node) {
+    const Image* image = node.Get<Temp_Img_Script>() ? node.Get<Image>() : nullptr;
+    return image ? !image->enabled() : !node.active();
+  };
+  std::vector<int> frames(std::size(cases), 0);
+  for (int frame = 1; frame <= 24; ++frame) {
+    driver.game().Step(0.25);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (frames[i] == 0 && gone(*nodes[i])) frames[i] = frame;
+    }
+  }
+  for (size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(frames[i], cases[i].frame) << cases[i].id;
+}
+
+TEST_F(UiTest, AnObjectHiddenEarlyCountsOnWhenShownAgainAndAnImageCountsOnlyWhileOn) {
+  driver.Open("TestTimedObjects");
+  Node& off = driver.Get("Off");
+  off.Get<GAME_OBJECT_OFF_Script>()->seconds = 5;
+  off.Get<GAME_OBJECT_OFF_Script>()->Init();
+  Node& image_node = driver.Get("Img");
+  image_node.Get<Temp_Img_Script>()->Init();
+  Image& image = *image_node.Get<Image>();
+  image.SetEnabled(false);
+  for (int frame = 0; frame < 12; ++frame) driver.game().Step(0.25);
+  off.SetActive(false);
+  driver.game().Step(0.25);
+  off.SetActive(true);
+  for (int frame = 0; frame < 7; ++frame) driver.game().Step(0.25);
+  EXPECT_TRUE(off.active());
+  driver.game().Step(0.25);
+  EXPECT_FALSE(off.active());
+
+  image.SetEnabled(true);
+  for (int frame = 0; frame < 7; ++frame) driver.game().Step(0.25);
+  EXPECT_TRUE(image.enabled());
+  driver.game().Step(0.25);
+  EXPECT_FALSE(image.enabled());
+}
+
+}  // namespace
