@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "foundation/content_archive.h"
 #include "foundation/localize.h"
+#include "openers/hud.h"
 #include "protocol/game_network.h"
 #include "rules/companions.h"
 #include "rules/decks.h"
@@ -157,6 +158,29 @@ TEST(Allies, RecruitLevelRollAndClaimAsTheServerDoes) {
   drive::AwaitReplies(game);
   EXPECT_EQ(Store().Get_Currency(IT_Dia), diamonds + 300) << "claimed once";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The grade-up that follows a level-up clears away the change of combat power that the level-up announced; the
+// skill-up leaves it.
+TEST(Allies, TheGradeUpTakesTheCombatPowerChangeAway) {
+  Allies game;
+  const eCompanionType first = DisplayAt(0).CompanionType;
+  game.Edit([first](rules::Account& account) {
+    CompanionData& companion = *account.FindCompanion(first);
+    companion.Level = rules::PromotionRow(Tables(), companion.Grade)->MaxLv;
+  });
+  game.Open(0);
+  for (const auto& [tab, opener, popup, toast_stays] :
+       {std::tuple{"Right_Tab_0", "GradeUp_Button", "Companion_Grade_Script", false},
+        std::tuple{"Right_Tab_1", "SkillUp_Button", "Companion_Skill_Script", true}}) {
+    game.Tap(tab);
+    openers::Hud.CombatPower_Popup_Init(BigInteger(100), BigInteger(200));
+    ASSERT_TRUE(Showing(game, "POWER_CHANGE_UI_Panel"));
+    game.Tap(opener);
+    ASSERT_TRUE(Showing(game, popup));
+    EXPECT_EQ(Showing(game, "POWER_CHANGE_UI_Panel"), toast_stays) << popup;
+    game.Tap(std::string(popup) + "/Close");
+  }
 }
 
 // A profile's reward is the table's, so it shows and is marked received at the tap, before the server has answered.

@@ -4,10 +4,12 @@
 #include "drive/node_search.h"
 #include "drive/session.h"
 #include "engine/widgets/text.h"
+#include "openers/hud.h"
 #include "rules/amounts.h"
 #include "rules/equipment.h"
 #include "rules/record_search.h"
 #include "screens/equipment/equipment_growth.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/shorthand.h"
 #include "screens/widgets/effect_rows.h"
 #include "server/administration.h"
@@ -115,6 +117,23 @@ TEST(Gear, MountsByHandAndByCombatPowerAndLevelsByTapAndByHold) {
   game.Open();
   EXPECT_EQ(Store().Equipped(EST_Weapon), best);
   game.ExpectServerAgrees();
+}
+
+// Leaving the screen lights the skills' badge again, which a level or a stage reached meanwhile may have left out of
+// date, whether the screen was opened by its button or by a quest's way there.
+TEST(Gear, LeavingTheScreenBringsTheSkillsBadgeUpToDate) {
+  Gear game;
+  Node& badge = game.Get("skillVovDotImage");
+  ASSERT_TRUE(badge.active()) << "the account has a skill to raise";
+  for (const bool by_navigation : {false, true}) {
+    if (by_navigation) openers::Hud.Navigation_Move(eNaviPositionType::QGT_ArmorMenu);
+    game.Wait(0.3);
+    ASSERT_EQ(UI_POPUPMANAGER_Script::Instance()->Return_PopupCount(), 1);
+    badge.SetActive(false);
+    game.Back();
+    EXPECT_EQ(UI_POPUPMANAGER_Script::Instance()->Return_PopupCount(), 0);
+    EXPECT_TRUE(badge.active()) << "by navigation " << by_navigation;
+  }
 }
 
 // A piece not owned has no level or amount to show, and its equip button lies under the cover that says why.

@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/figure.h"
 #include "engine/animation/particles.h"
+#include "engine/audio/audio.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/clock.h"
 #include "foundation/build_settings.h"
@@ -37,6 +38,7 @@
 #include "server/administration.h"
 #include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
 
 namespace {
 
@@ -499,6 +501,25 @@ TEST(Hud, TheFreeBuffHintStaysUntilTheBuffButtonIsTapped) {
   game.ClosePopups();
   game.TapAndWait("Buff_Button");
   EXPECT_FALSE(game.Shows("Buff_Tutorial_OJ"));
+}
+
+// The buffs that the hint leads to open without a sound; the buff button's later openings sound as any popup.
+TEST(Hud, TheBuffsOpenSilentlyFromTheirHint) {
+  Played game("mid");
+  const auto opens = [] {
+    return Audio::Get().effect_plays(SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::SE, ui::kOpenSound));
+  };
+  battle::hooks::hud::Show_Buff_Tutorial();
+  game.Step();
+  game.ClosePopups();
+  for (const int sounds : {0, 1}) {
+    const int before = opens();
+    game.TapAndWait("Buff_Button");
+    ASSERT_TRUE(UI_POPUPMANAGER_Script::Instance()->Find(POPUP_ENUM::PE_AD)->running());
+    EXPECT_EQ(opens() - before, sounds);
+    game.Back();
+    game.Wait(0.3);
+  }
 }
 
 // A fighter without a portrait or a frame, as an opponent from a snapshot without profile slots, shows the default

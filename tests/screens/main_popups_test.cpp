@@ -91,6 +91,25 @@ TEST(ScenePopups, TheBlockerHoldsThemUntilTheGameIsEnteredAgain) {
   EXPECT_EQ(closed, 1);
 }
 
+// Entering the game again takes a dungeon stage's and the android dungeon's results away, but leaves the guild
+// boss's to count down.
+TEST(ScenePopups, AReentryLeavesOnlyTheGuildBossResult) {
+  Playing game("mid");
+  for (const auto& [result, open, stays] :
+       {std::tuple{"Dungeon_Clear_Script", std::function([] { openers::Hud.Dungeon_Reward_Popup_Init({}); }), false},
+        std::tuple{"Android_Result_Script", std::function([] { openers::Hud.Android_Kill_Popup_Init(3, 40, 12); }),
+                   false},
+        std::tuple{"Guild_Result_Script",
+                   std::function([] { openers::Hud.GuildDungeon_Popup_Init(BigInteger(100), BigInteger(200)); }),
+                   true}}) {
+    open();
+    game.Step();
+    ASSERT_TRUE(game.Find(result)) << result;
+    drive::Reenter(game);
+    EXPECT_EQ(game.Find(result) != nullptr, stays) << result;
+  }
+}
+
 TEST(StageList, MovesToARepeatStageOnceConfirmedAndTheServerAgrees) {
   Playing game("mid");
   const int repeat_stage = account::BestMainStage() / 5 * 5;

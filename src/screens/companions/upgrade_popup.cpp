@@ -44,6 +44,8 @@ void COMPANION_UPGRADE_POPUP_Script::Configure(const Attributes& attributes) {
 }
 
 void COMPANION_UPGRADE_POPUP_Script::Open(const PopupRequest& request, bool /*first*/) {
+  // The change of combat power that the last level-up announced would stand over the grade's roll.
+  if (roll_ == CompanionRoll::Grade) openers::Hud.CombatPower_Off();
   request_ = request;
   companion_ = request.companion;
   UI_Init();

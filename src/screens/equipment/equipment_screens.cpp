@@ -2,8 +2,10 @@
 #include "openers/equipment.h"
 #include "screens/equipment/equipment_popup.h"
 #include "screens/equipment/reroll_screen.h"
+#include "screens/hud/badges.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/shorthand.h"
+#include "ui/hooks.h"
 
 namespace {
 
@@ -15,8 +17,8 @@ class EquipmentScreens : public Component {
  private:
   void OnCreate() override {
     openers::EquipmentOpeners& equipment = openers::Equipment;
-    equipment.Equipment_Popup_Init.Bind(this, [](Delegate_Void close, bool sound) {
-      Popups().On_POPUP(PE_EQUIPMENT, {.close = close, .sound = sound});
+    equipment.Equipment_Popup_Init.Bind(this, [this](Delegate_Void close, bool sound) {
+      Popups().On_POPUP(PE_EQUIPMENT, {.close = close ? close : RefreshBadges(), .sound = sound});
     });
     equipment.Ring_Merge_Popup_Init.Bind(this,
                                          [](Delegate_Void close) { Popups().On_POPUP(PE_MERGEALL, {.close = close}); });
@@ -34,13 +36,22 @@ class EquipmentScreens : public Component {
     equipment.Conversion_Close.Bind(this, [this] {
       if (reroll_) reroll_->Force_Exit();
     });
-    equipment.OnNavigation.Bind(this, [](eNaviPositionType target) {
-      Popups().On_POPUP(PE_EQUIPMENT);
+    equipment.OnNavigation.Bind(this, [this](eNaviPositionType target) {
+      Popups().On_POPUP(PE_EQUIPMENT, {.close = RefreshBadges()});
       auto* screen = dynamic_cast<EQUIPMENT_POPUP_Script*>(Popups().Find(PE_EQUIPMENT));
       if (!screen) return;
       if (target == eNaviPositionType::QGT_AccessoryMenu) return screen->ShowPlace(1, 5);
       screen->ShowPlace(0, target == eNaviPositionType::QGT_ArmorMenu ? 1 : 0);
     });
+  }
+
+  // What closing the gear screen does unless its opener says otherwise: light the badges that the changes made
+  // there may have left out of date, the skills' among them.
+  Delegate_Void RefreshBadges() {
+    return {this, [] {
+              ui::hooks::hud::New_Dot_Check();
+              VovDotManager::SkillVovDot();
+            }};
   }
 
   Ref<ENCHANT_POPUP_UI_Panel> reroll_;

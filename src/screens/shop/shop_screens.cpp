@@ -47,7 +47,8 @@ class ShopScreens : public Component {
 
   static void OpenBuffs(Callback<void()> close, bool newcomer) {
     if (UI_POPUPMANAGER_Script* popups = UI_POPUPMANAGER_Script::Instance()) {
-      popups->On_POPUP(POPUP_ENUM::PE_AD, {.close = std::move(close), .newcomer = newcomer});
+      // The newcomer's showing follows the tap on the buff's hint, and opens without a sound.
+      popups->On_POPUP(POPUP_ENUM::PE_AD, {.close = std::move(close), .sound = !newcomer, .newcomer = newcomer});
     }
   }
 };

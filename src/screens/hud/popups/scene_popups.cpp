@@ -166,7 +166,9 @@ void UI_POPUPMANAGER_Script::All_Close() {
 }
 
 void UI_POPUPMANAGER_Script::Reconnect() {
-  HideResults();
+  // The guild boss's result stays, and its countdown still leads back to the main stage.
+  Off_Dungeon_Clear();
+  Android_Result_Script->SetActive(false);
   Block_UI_OFF();
   Close_All_Popup();
   Tell(&ScreenContract::InitUI, true);
