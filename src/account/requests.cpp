@@ -65,12 +65,14 @@ rules::MainStageOutcome ReportClear(ReqDungeonClear request) {
   return outcome;
 }
 
-// The analytics of a clear, and for a main stage the player's info, which the rankings show.
-void TellOfClear(eKlvModeType mode, int stage) {
+// The analytics of a clear, and for a main stage beyond the best the player's info, which the rankings show. The info
+// goes after the clear's report, so that the server shows the stage just cleared; `new_best` is judged before the
+// report moves the best on.
+void TellOfClear(eKlvModeType mode, int stage, bool new_best) {
   if (mode != KMT_MainMode) return hooks::analytics::DungeonClear(mode, stage);
   if (stage == 1) hooks::ui_hub::FrameFirebaseEvent();
   hooks::analytics::MainStageClear(stage);
-  UserDataModel::UpdateUserInfo(stage);
+  if (new_best) UserDataModel::UpdateUserInfo();
 }
 
 void CheckHotTime() {
@@ -150,11 +152,16 @@ void Network_Example_Script::Receive_DungeonStart(const ReqDungeonStart& request
 
 rules::MainStageOutcome Network_Example_Script::Send_DungeonClear(int kill_count, int streak, const std::string& power,
                                                                   bool overwhelming) {
-  if (Store().IsLoggedIn()) TellOfClear(Store().NowDungeonModeType, Store().NowDungeonID);
-  return ReportClear({.AndroidKillMax = kill_count,
-                      .AndroidKillStreak = streak,
-                      .CombatPower = power,
-                      .IsOverwhelming = overwhelming});
+  const eKlvModeType mode = Store().NowDungeonModeType;
+  const int stage = Store().NowDungeonID;
+  const bool new_best = stage < 1 || stage > BestMainStage();
+  const bool online = Store().IsLoggedIn();
+  const rules::MainStageOutcome outcome = ReportClear({.AndroidKillMax = kill_count,
+                                                       .AndroidKillStreak = streak,
+                                                       .CombatPower = power,
+                                                       .IsOverwhelming = overwhelming});
+  if (online) TellOfClear(mode, stage, new_best);
+  return outcome;
 }
 
 void Network_Example_Script::Send_DungeonClear(const std::string& total_damage, const std::string& power,

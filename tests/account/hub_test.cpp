@@ -78,11 +78,25 @@ TEST_F(RunReports, AClearIsPaidForTheRunReportedEvenIfPlayHasMovedOn) {
 
   RspDungeonClear reply;
   reply.Rewards.FinanceRewards = {{IT_Gold, 40}};
-  Answer<ReqUpdatePlayerInfo>();
   EXPECT_EQ(Answer<ReqDungeonClear>(reply).DungeonId, 21);
+  Answer<ReqUpdatePlayerInfo>();  // after the clear, so that the summary has its stage
   EXPECT_EQ(store.Get_Currency(IT_Gold), 40);
   EXPECT_EQ(boss_popups, 1);
   EXPECT_FALSE(DelayStage());
+}
+
+// What others see of the player is refreshed after the report of a clear beyond the best, and not for a stage cleared
+// before.
+TEST_F(RunReports, OnlyANewBestRefreshesThePlayersSummaryAndOnlyOnceTheClearIsReported) {
+  LogIn();
+  Enter();
+  Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
+  EXPECT_EQ(Answer<ReqDungeonClear>().DungeonId, 21);
+  Answer<ReqUpdatePlayerInfo>();
+  store.NowDungeonID = 5;
+  Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
+  EXPECT_EQ(Answer<ReqDungeonClear>().DungeonId, 5);
+  EXPECT_TRUE(IsIdle());
 }
 
 TEST_F(RunReports, AClearMadeOfflineHoldsTheBattleUntilTheGameIsEnteredAgain) {
@@ -99,8 +113,8 @@ TEST_F(RunReports, NoBattleWaitsForAReportThatIsRefusedOrLost) {
   LogIn();
   Enter();
   Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
-  Answer<ReqUpdatePlayerInfo>();
   Refuse<ReqDungeonClear>();
+  Answer<ReqUpdatePlayerInfo>();
   EXPECT_FALSE(DelayStage());
   // The refused clear had been counted here, so the account is loaded again.
   Answer<ReqEnterGame>(snapshot);
@@ -135,8 +149,8 @@ TEST_F(RunReports, AReloadThatTheServerRefusesIsAskedForAgain) {
   LogIn();
   Enter();
   Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
-  Answer<ReqUpdatePlayerInfo>();
   Refuse<ReqDungeonClear>();
+  Answer<ReqUpdatePlayerInfo>();
   Refuse<ReqEnterGame>();
   EXPECT_TRUE(IsIdle());
   Run(2.5);
@@ -146,8 +160,8 @@ TEST_F(RunReports, AReloadThatTheServerRefusesIsAskedForAgain) {
 
   // A lost login ends the asking: the connection's supervisor logs in again first.
   Network_Example_Script::Send_DungeonClear(0, 0, "1", false);
-  Answer<ReqUpdatePlayerInfo>();
   Refuse<ReqDungeonClear>();
+  Answer<ReqUpdatePlayerInfo>();
   Refuse<ReqEnterGame>(ErrorCode::NeedLogin);
   Run(2.5);
   EXPECT_TRUE(IsIdle());

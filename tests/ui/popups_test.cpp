@@ -208,6 +208,18 @@ TEST_F(Popups, ALaterNoticeKeepsAPendingResynchronisationButNoExitAction) {
   EXPECT_EQ(exits, 1);
 }
 
+TEST_F(Popups, AnExitHoldsWhileALaterNoticeReplacesTheTextAndRunsOnce) {
+  int exits = 0;
+  PopupUIManager::OpenNotice().Text(630, {}, Counting(exits));
+  PopupUIManager::OpenNotice().InitContent("later");
+  EXPECT_EQ(driver.TextOf("descriptionText"), "later");
+  driver.Tap("confirmButton");
+  EXPECT_EQ(exits, 1);
+  PopupUIManager::OpenNotice().InitContent("unrelated");
+  driver.Tap("confirmButton");
+  EXPECT_EQ(exits, 1);
+}
+
 TEST_F(Popups, ABlockedAccountFreezesTheGameAndQuitsWhateverOpensLater) {
   PopupUIManager::ErrorNotice(ErrorCode::Blocked);
   EXPECT_EQ(Clock::Scale(), 0);

@@ -57,13 +57,15 @@ void NoticePopup::Configure(const Attributes& attributes) {
 }
 
 void NoticePopup::OpenUI() {
-  // What an earlier notice demands of the closing holds while later ones replace its text.
-  if (!std::exchange(showing_, true)) reconnect = shutDown = isLock = isStatic = false;
+  // What an earlier notice demands of the closing holds while later ones replace its text, its exit among them.
+  if (!std::exchange(showing_, true)) {
+    reconnect = shutDown = isLock = isStatic = false;
+    exitAction = {};
+  }
   ++openings_;
   leftAction.clear();
   rightAction.clear();
   confirmAction.clear();
-  exitAction = {};
   isTimeEnable = false;
   InitButton(ui_text::kConfirmText);
   ButtonMode(false);
