@@ -35,6 +35,7 @@
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
+#include "server/server.h"
 #include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
 
@@ -497,8 +498,11 @@ TEST(Hud, TheFreeBuffHintStaysUntilTheBuffButtonIsTapped) {
   game.Wait(31);  // a ping's reply redraws the buffs
   EXPECT_TRUE(game.Shows("Buff_Tutorial_OJ"));
   game.ClosePopups();
+  const int uploads = game.server().RequestCount(PacketId::SaveData);
   game.TapAndWait("Buff_Button");
   EXPECT_FALSE(game.Shows("Buff_Tutorial_OJ"));
+  EXPECT_EQ(game.server().RequestCount(PacketId::SaveData), uploads + 2) << "the settings go up twice";
+  EXPECT_TRUE(game.Shows("AD_BUFF_UI_Script"));
 }
 
 // A fighter without a portrait or a frame, as an opponent from a snapshot without profile slots, shows the default
