@@ -489,6 +489,37 @@ TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
   }
 }
 
+// A claim that a watched advert has paid for is not lost with the panel that asked, nor with the connection: it waits
+// at the hub and goes out with the answer to a later ping.
+TEST(QuestPanel, AnAdvertsClaimOutlivesThePanelAndTheConnection) {
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "connection cut" : "panel closed");
+    Questing game("mid");
+    int quest = 0;
+    game.Edit([&](rules::Account& account) {
+      ForEachDailyQuest(account, [&](auto& info, const cQuestBase& row) {
+        if (!quest && row.AdsRewardIDX > 0 && row.OpenStageNumber <= account.MainStageData->MaxClearId) {
+          quest = info.QuestIdx;
+          info.State = QST_AdsActiveQuestAchieve;
+        }
+      });
+    });
+    ASSERT_NE(quest, 0);
+    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    game.Tap("ADReward_Button");
+    if (cut) game.Run("fault cut");  // while the advert shows
+    game.Wait(0.1);
+    if (!cut) game.Back();
+    game.Wait(1);
+    EXPECT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve) << "nothing has gone out yet";
+    game.Wait(60);  // the connection is back, and a ping has been answered
+    drive::AwaitReplies(game);
+    game.Wait(0.5);
+    EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
+}
+
 }  // namespace
 
 namespace {
