@@ -36,6 +36,7 @@
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/shorthand.h"
 #include "server/administration.h"
+#include "server/server.h"
 #include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
@@ -499,8 +500,11 @@ TEST(Hud, TheFreeBuffHintStaysUntilTheBuffButtonIsTapped) {
   game.Wait(31);  // a ping's reply redraws the buffs
   EXPECT_TRUE(game.Shows("Buff_Tutorial_OJ"));
   game.ClosePopups();
+  const int uploads = game.server().RequestCount(PacketId::SaveData);
   game.TapAndWait("Buff_Button");
   EXPECT_FALSE(game.Shows("Buff_Tutorial_OJ"));
+  EXPECT_EQ(game.server().RequestCount(PacketId::SaveData), uploads + 2) << "the settings go up twice";
+  EXPECT_TRUE(game.Shows("AD_BUFF_UI_Script"));
 }
 
 // The buffs that the hint leads to open without a sound; the buff button's later openings sound as any popup.

@@ -592,9 +592,8 @@ TEST(HotTime, ShowsAsManyBoostsAsItHasLines) {
   EXPECT_LT(shown, 12);
 }
 
-// The review prompt never stacks a second dimmer over a dialog: it waits until the main stage is bare again, behind
-// the popup layer's dialogs and the hub's own alike.
-TEST(Review, WaitsForTheDialogBeforeItToClose) {
+// The review prompt comes at once, over a dialog of the popup layer and over the hub's own alike, and closes alone.
+TEST(Review, ComesOverAnOpenDialog) {
   Playing game("mid");
   game.Wait(3);  // for the chapter's banner to go
   const std::pair<const char*, std::function<void()>> dialogs[] = {
@@ -606,10 +605,10 @@ TEST(Review, WaitsForTheDialogBeforeItToClose) {
     game.Settle();
     openers::Hud.Review_Popup_Init();
     game.Wait(0.5);
-    EXPECT_FALSE(game.Find("Review_Button")) << name;
+    EXPECT_TRUE(game.Find("Review_Button")) << name;
     game.Back();
     game.Wait(0.5);
-    EXPECT_TRUE(game.Find("Review_Button")) << name;
+    EXPECT_FALSE(game.Find("Review_Button")) << name << ": the back key closes the prompt first";
     game.Back();
     game.Wait(0.5);
     EXPECT_FALSE(game.Find("Review_Button")) << name << ": it came once";

@@ -93,6 +93,20 @@ struct Questing : drive::Driver {
   }
 };
 
+// Makes the first open daily quest with an advert reward wait for its advert, and gives its index.
+int OfferAdvertReward(Questing& game) {
+  int quest = 0;
+  game.Edit([&](rules::Account& account) {
+    ForEachDailyQuest(account, [&](auto& info, const cQuestBase& row) {
+      if (!quest && row.AdsRewardIDX > 0 && row.OpenStageNumber <= account.MainStageData->MaxClearId) {
+        quest = info.QuestIdx;
+        info.State = QST_AdsActiveQuestAchieve;
+      }
+    });
+  });
+  return quest;
+}
+
 // A daily quest singly, the rest at once, a repeat quest for each whole target it holds, and the achievements:
 // the client and the server pay alike, and entering again changes nothing.
 TEST(QuestPanel, ClaimsSinglyAndAllAtOnceAlikeOnBothSides) {
@@ -489,6 +503,29 @@ TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
   }
 }
 
+// A claim that a watched advert has paid for is not lost with the panel that asked, nor with the connection: it waits
+// at the hub and goes out with the answer to a later ping.
+TEST(QuestPanel, AnAdvertsClaimOutlivesThePanelAndTheConnection) {
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "connection cut" : "panel closed");
+    Questing game("mid");
+    const int quest = OfferAdvertReward(game);
+    ASSERT_NE(quest, 0);
+    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    game.Tap("ADReward_Button");
+    if (cut) game.Run("fault cut");  // while the advert shows
+    game.Wait(0.1);
+    if (!cut) game.Back();
+    game.Wait(1);
+    EXPECT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve) << "nothing has gone out yet";
+    game.Wait(60);  // the connection is back, and a ping has been answered
+    drive::AwaitReplies(game);
+    game.Wait(0.5);
+    EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
+    EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -507,15 +544,7 @@ struct DevelopmentBuild {
 // wait, and a toast says that the account has no advert package.
 TEST(QuestPanel, ADevelopmentBuildPlaysTheAdvertOutAtOnce) {
   Questing game("mid");
-  int quest = 0;
-  game.Edit([&](rules::Account& account) {
-    ForEachDailyQuest(account, [&](auto& info, const cQuestBase& row) {
-      if (!quest && row.AdsRewardIDX > 0 && row.OpenStageNumber <= account.MainStageData->MaxClearId) {
-        quest = info.QuestIdx;
-        info.State = QST_AdsActiveQuestAchieve;
-      }
-    });
-  });
+  const int quest = OfferAdvertReward(game);
   ASSERT_NE(quest, 0);
   ASSERT_FALSE(Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff));
   // The advert service would fail to show one: only the development path can pay.

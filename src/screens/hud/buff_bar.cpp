@@ -107,8 +107,10 @@ Callback<void()> BuffBar::UpdateOnClose() {
 void BuffBar::OnClick_ADBuff() {
   if (!NoPopupOpen()) return;
   if (!Buff_Tutorial_OJ->active()) return openers::Shop.AD_Buff_Popup_Init(UpdateOnClose());
-  // The introduction is over once the player has tapped, whether or not the buffs' screen is there yet.
+  // The introduction is over once the player has tapped, whether or not the buffs' screen is there yet. The record
+  // goes to the server a second time, after the one that marking it sends.
   SaveData_Script::End_AD_Tutorial();
+  SaveData_Script::Save(false);
   openers::Shop.AD_Buff_Popup_First_Init(UpdateOnClose());
   Buff_Tutorial_OJ->SetActive(false);
 }

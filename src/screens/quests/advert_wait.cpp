@@ -4,8 +4,10 @@
 
 #include "account/shop/advert_gateway.h"
 #include "account/store.h"
+#include "engine/scene/routine.h"
 #include "foundation/build_settings.h"
 #include "foundation/text_keys/ui.h"
+#include "protocol/game_network.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/toast.h"
@@ -14,6 +16,24 @@
 namespace {
 
 constexpr double kSendDelay = 0.5;
+
+struct Watch {
+  AdvertClaim claim;
+  bool paid = false;
+  bool closed = false;
+
+  void Release() {
+    if (auto release = std::exchange(claim.released, {})) release();
+  }
+};
+
+// A moment after the close, once the game has been entered, the claim goes out if the connection is up; otherwise it
+// waits at the hub for the next answer to a ping. The wait ends with the screen that started it.
+Routine SendOnceEntered() {
+  co_await Seconds(kSendDelay);
+  co_await Until([] { return UI_Manager_Script::instance().Entered; });
+  if (NEW_GAME_NETWORK_Script::Instance().IsConnect()) UI_Manager_Script::instance().AD_Result_Check();
+}
 
 }  // namespace
 
@@ -31,27 +51,32 @@ bool ShowAdvertFor(Component* owner, AdvertClaim claim) {
   }
   claim.stop_music = claim.stop_music && shown;  // the music comes back only where it was stopped
   if (claim.stop_music) SoundManager::i().Sound_BG_ALL_Stop();
-  // The pay-out and the close may come in either order; the claim leaves a moment after the close.
-  auto state = std::make_shared<std::pair<AdvertClaim, bool>>(std::move(claim), false);
+  // The pay-out and the close may come in either order. The pay-out puts the claim at the hub, which keeps the screen
+  // locked until it goes out.
+  auto watch = std::make_shared<Watch>(Watch{.claim = std::move(claim)});
   Ref<Component> keeper = owner;
-  const AD_ReceiveDelegate heard{owner, [state, keeper](AD_RECEIVE_RESULT result) {
-                                   auto& [advert, paid] = *state;
+  const AD_ReceiveDelegate heard{owner, [watch, keeper](AD_RECEIVE_RESULT result) {
                                    if (result == AD_RECEIVE_RESULT::REWORD) {
-                                     paid = true;
+                                     if (std::exchange(watch->paid, true) || !keeper) return;
+                                     UI_Manager_Script::instance().AD_Receive(watch->claim.kind,
+                                                                              {keeper.get(), [watch] {
+                                                                                 watch->Release();
+                                                                                 watch->claim.paid();
+                                                                               }});
+                                     if (watch->closed) keeper->StartRoutine(SendOnceEntered());
                                      return;
                                    }
-                                   if (!advert.released) return;
-                                   if (advert.stop_music) {
+                                   // A later failed load repeats the close.
+                                   if (std::exchange(watch->closed, true)) return;
+                                   if (watch->claim.stop_music) {
                                      SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_MainStage_BGM");
                                    }
-                                   auto release = std::exchange(advert.released, {});
-                                   const bool send = paid && result == AD_RECEIVE_RESULT::END;
-                                   const double wait = send ? kSendDelay : advert.release_after;
                                    if (!keeper) return;
-                                   keeper->After(wait, [send, pay = advert.paid, release] {
-                                     release();
-                                     if (send) pay();
-                                   });
+                                   if (watch->paid) {
+                                     keeper->StartRoutine(SendOnceEntered());
+                                   } else {
+                                     keeper->After(watch->claim.release_after, [watch] { watch->Release(); });
+                                   }
                                  }};
   if (shown) {
     AD_MAX_Script::i().AD_Show(AD_KIND::REWARD, heard);

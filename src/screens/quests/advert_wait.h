@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "ui/hub/ui_manager.h"
 
 struct AdvertClaim {
+  AD_RECEIVE kind{};               // where the claim waits at the UI hub
   std::function<void()> paid;      // the advert paid out and closed: send the claim
   std::function<void()> released;  // however it ended, once: take the screen's lock off
   bool stop_music = false;         // the music stops while the advert shows, and comes back after

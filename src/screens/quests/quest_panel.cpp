@@ -209,7 +209,8 @@ void Quest_UI_Panel_Script::OnClick_ADReward(int quest) {
   advertQuest = quest;
   All_Receive_Button->SetInteractable(false);
   ShowAdvertFor(this,
-                {.paid = [this, quest] { DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One); },
+                {.kind = AD_RECEIVE::QUEST,
+                 .paid = [this, quest] { DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One); },
                  .released = [this] { OnEvent(); },
                  .release_after = kAdvertRelease});
 }

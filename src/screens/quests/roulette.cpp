@@ -196,8 +196,10 @@ void Roulette_Popup_UI_Script::OnClick_Roulette() {
   }
   if (draw->GoodsSaleType != GST_Ads) return Send_GetRouletteItem();
   Network = true;
-  ShowAdvertFor(
-      this, {.paid = [this] { Send_GetRouletteItem(); }, .released = [this] { Network = false; }, .stop_music = true});
+  ShowAdvertFor(this, {.kind = AD_RECEIVE::ROULETTE,
+                       .paid = [this] { Send_GetRouletteItem(); },
+                       .released = [this] { Network = false; },
+                       .stop_music = true});
 }
 
 void Roulette_Popup_UI_Script::Send_GetRouletteItem() {

@@ -127,6 +127,12 @@ void UI_Manager_Script::Reconnect() {
   TimeStamp = 0;
 }
 
+void UI_Manager_Script::AD_Result_Check() {
+  for (Callback<void()>& waiting : AD_RecVoid) {
+    if (waiting) return std::exchange(waiting, {})();
+  }
+}
+
 void UI_Manager_Script::DotCheck() const {
   if (!Main_UI) return;
   ui::hooks::hud::Growth_Dot_Check();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "account/requests.h"
 #include "account/ui_state.h"
 #include "base/big_integer.h"
+#include "base/callback.h"
 #include "base/ordered_map.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
@@ -19,6 +21,8 @@ enum class OPTION_CHANGE_TYPE { NONE, EQUIPMENT, COMPANION, PET, PROMOTION, RESE
 enum class QUEST_TYPE { DAILY, REPEAT, ACHIEVMENT };
 enum class DUNGEON_STANDBY_PHASE { NONE, STANDBY };
 enum class SPRITE_LINK { BASIC, ICONS };
+// The requests that a watched rewarded advert pays for, in the order that they go out.
+enum class AD_RECEIVE { QUEST, ROULETTE };
 
 // The UI hub: the state that screens share, the keep-alive ping, the staged mode change and small display rules.
 // One lives for the whole run.
@@ -40,6 +44,13 @@ class UI_Manager_Script : public Component, public ui::HubPopups {
 
   // Leaves the main stage for `stage` of `mode`: at once, or when the outstanding stage result has been answered.
   void EnterDungeon(eKlvModeType mode, int stage);
+
+  // Keeps the request that a watched advert has paid for until `AD_Result_Check` sends it; it goes with its owner.
+  // Each kind waits in a slot of its own, so that one never goes out with another's index.
+  void AD_Receive(AD_RECEIVE kind, Callback<void()> send) { AD_RecVoid[static_cast<size_t>(kind)] = std::move(send); }
+  // Sends the first request that waits, the quest's before the roulette's. The screens ask once the advert has been
+  // closed a moment and the connection is up, and the scene's popups after every ping's answer and every reward.
+  void AD_Result_Check();
 
   // Tallies of the stage rewards and clear times.
   void Receive_Onlinereward(eItemType item, const BigInteger& amount);
@@ -137,6 +148,7 @@ class UI_Manager_Script : public Component, public ui::HubPopups {
   void DungeonOperation();
   void RecordDevice();
 
+  std::array<Callback<void()>, 2> AD_RecVoid;
   float Ping_Timer = 0;
   float EventTimer = 0;
   int TimeStamp = 0;  // play minutes

@@ -53,7 +53,7 @@ class HubPopupHost : public Component {
   void Reconnect() const;
   void CloseItemPopups() const;
   bool ReviewMayShow() const;
-  Routine ShowReviewWhenBare();
+  Routine ShowReviewOnceFree();
 
  public:
   void Tell(ScreenDuty duty, bool kept_too) const;
@@ -71,15 +71,11 @@ class HubPopupHost : public Component {
   RoutineHandle review_waits;
 };
 
-// Not while a press is down either, as the prompt would take the release and lose the tap, nor over the open menu
-// that such a tap may have opened.
-bool HubPopupHost::ReviewMayShow() const {
-  const hud::MainScreen& main = hud::MainScreen();
-  return !Input::PointerHeld() && main.MainStageIsBare() && !main.Return_MenuStatus() && !Resource_Popup.showing() &&
-         !ItemExplanation_Popup.showing() && !Hottime_Popup.showing() && !Free_Trial_Popup.showing();
-}
+// Not while a press is down, as the prompt would take the release and lose the tap, nor over the open menu that
+// such a tap may have opened.
+bool HubPopupHost::ReviewMayShow() const { return !Input::PointerHeld() && !hud::MainScreen().Return_MenuStatus(); }
 
-Routine HubPopupHost::ShowReviewWhenBare() {
+Routine HubPopupHost::ShowReviewOnceFree() {
   co_await Until([this] { return ReviewMayShow(); });
   Cover(Review_Popup);
 }
@@ -114,11 +110,11 @@ void HubPopupHost::BindOffers() {
     if (Hub::instance().Powersavemode || PopupUIManager::Contains("SummonResult_Popup_UI")) return;
     // Asked again while it shows, it only comes to the front: unlike the hub's other dialogs it does not pop in anew.
     if (const auto* shown = Review_Popup.showing()) return OBJECT_SIBLING_Script::OJ_View(shown->node(), true);
-    // Over another dialog it waits for the bare main stage, as the offers do behind their icons.
+    // It comes over whatever dialog is open, but lets a tap in progress land first.
     if (ReviewMayShow()) {
       Cover(Review_Popup);
     } else if (!review_waits.running()) {
-      review_waits = StartRoutine(ShowReviewWhenBare());
+      review_waits = StartRoutine(ShowReviewOnceFree());
     }
   });
   openers::Hud.Review_Popup_Close.Bind(this, [this] { Review_Popup.Close(); });

@@ -207,6 +207,8 @@ void UI_POPUPMANAGER_Script::Tell(ScreenDuty duty, bool kept_too) const {
 void UI_POPUPMANAGER_Script::Update_by_Stage() const {
   Tell(&ScreenContract::On_Update, false);
   PopupUIManager::Tell(&ScreenContract::On_Update, false);
+  // An advert's claim that could not go out when it was paid goes now.
+  Hub::instance().AD_Result_Check();
 }
 
 void UI_POPUPMANAGER_Script::Change_Portrait() const {
