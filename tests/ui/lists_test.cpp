@@ -206,11 +206,45 @@ TEST_F(Lists, SpareSlotsAreHiddenAndNotRedrawn) {
   EXPECT_TRUE(Shown(column()).empty());
 }
 
-TEST_F(Lists, AGridThatShrinksKeepsItsColumns) {
+// A grid counts its rows: a partial last row is a whole one, and a jump to a row that the last window shows goes to the
+// end. Four rows of 200 and their gaps fit 1000; thirty entries make eight rows, 1760 high.
+TEST_F(Lists, AJumpInAGridGoesByRows) {
+  grid().InitData(Numbers(30));
+  for (const auto& [index, offset] : {std::pair{3, 0},
+                                      {4, 10 + 220 - 20},
+                                      {13, 10 + 3 * 220 - 20},
+                                      {15, 650},
+                                      {16, 760},
+                                      {29, 760},
+                                      {40, 760},
+                                      {-5, 0}}) {
+    grid().ScrollIndex(index);
+    EXPECT_EQ(grid().Scroll()->offset().y, offset) << index;
+    ExpectSound(grid(), 30, InGrid);
+  }
+  grid().InitData(Numbers(16));  // four rows fit
+  grid().ScrollIndex(13);
+  EXPECT_EQ(grid().Scroll()->offset().y, 0);
+}
+
+// A list that shrinks while it shows its end comes to rest at its new end, with its last entry in view.
+TEST_F(Lists, AListThatShrinksBelowTheWindowShowsItsNewEnd) {
   grid().InitData(Numbers(400), 399);
   grid().InitData(Numbers(43));
   ExpectSound(grid(), 43, InGrid);
   EXPECT_EQ(Shown(grid()).back()->data, 42);
+
+  vertical().InitData(Numbers(100), 99);
+  column().InitData(Numbers(100));
+  column().ScrollBottom();
+  for (int entry = 99; entry >= 60; --entry) {
+    vertical().RemoveData(entry);
+    column().RemoveData(entry);
+  }
+  ExpectSound(vertical(), 60, InColumn);
+  ExpectSound(column(), 60, InColumn);
+  EXPECT_EQ(Shown(vertical()).back()->data, 59);
+  EXPECT_EQ(Shown(column()).back()->data, 59);
 }
 
 TEST_F(Lists, LinesShorterThanTheTemplateStillFillTheWindowAndAreWired) {
