@@ -278,7 +278,12 @@ TEST(Boot, TheCountryRulesDecideWhoPlays) {
     std::vector<std::string> allowed, refused;
     bool plays;
   };
-  const Case cases[] = {{"CN", {}, {"cn"}, false}, {"JP", {"KR"}, {}, false}, {" ", {"KR"}, {"cn"}, true}};
+  // On a Korean system no country, or a single space, stands for Korea; any other blank is compared as it is.
+  const Case cases[] = {{"CN", {}, {"cn"}, false},
+                        {"JP", {"KR"}, {}, false},
+                        {" ", {"KR"}, {"cn"}, true},
+                        {"", {"KR"}, {}, true},
+                        {"  ", {"KR"}, {}, false}};
   for (const Case& rule : cases) {
     SCOPED_TRACE(rule.country);
     BootGame game({.language = DeviceLanguage::Korean});

@@ -257,11 +257,17 @@ TEST_F(Lists, LinesShorterThanTheTemplateStillFillTheWindowAndAreWired) {
   EXPECT_EQ(tapped, 20);
 }
 
+// Entries fit by their widths alone: four slots of 170 fit a window of 700, though with their gaps they need 740.
 TEST_F(Lists, ARowScrollsOnlyWhenItsEntriesDoNotFit) {
+  driver.Get("Row/slotTemplate").rect()->SetWidth(170);
   strip().InitData(Numbers(4));
+  EXPECT_FALSE(strip().Scroll()->enabled());
+  strip().AddData(4);
   EXPECT_FALSE(strip().Scroll()->enabled());
   strip().InitData(Numbers(5));
   EXPECT_TRUE(strip().Scroll()->enabled());
+  strip().InitData(Numbers(4), false);
+  EXPECT_FALSE(strip().Scroll()->enabled());
 }
 
 // A list of callbacks wires every send button, the single form the first alone; wiring again takes the place of what

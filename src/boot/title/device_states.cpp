@@ -126,7 +126,9 @@ class GDPR : public BaseState {
   static std::string ReadCountry() {
     const std::string country = HWP_PLUGIN_Script::i().Get_Country();
     Debug::Log("[ 국가코드 ] : " + country);
-    return Trim(country).empty() && Device().language == DeviceLanguage::Korean ? "kr" : country;
+    // A Korean system that reports no country, or the single space some report instead, is taken for Korea.
+    const bool none = country.empty() || country == " ";
+    return none && Device().language == DeviceLanguage::Korean ? "kr" : country;
   }
 };
 

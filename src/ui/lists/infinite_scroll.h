@@ -121,7 +121,8 @@ class InfiniteGridScroll : public InfiniteVerticalScroll<T> {
 };
 
 // One row, on a <scroll direction="horizontal">. With scroll-if-needed="true" it leaves drags to what lies around it
-// for as long as its entries fit.
+// for as long as its entries fit, counted by their widths alone: as many entries as whole slots fit the window do not
+// scroll, even where their gaps and padding run past its edge.
 template <class T>
 class InfiniteHorizontalScroll : public EntryList<T, ScrollSlot<T>> {
  public:
@@ -141,7 +142,7 @@ class InfiniteHorizontalScroll : public EntryList<T, ScrollSlot<T>> {
  private:
   void OnFilled() override {
     this->InitView();
-    if (isEnable) this->Scroll()->SetEnabled(this->Overflows());
+    if (isEnable) this->Scroll()->SetEnabled(CountOf(this->datas) > this->FittingLines());
   }
 
   bool isEnable = false;

@@ -44,6 +44,8 @@ class RecyclingList : public Component {
 
   // Whether the entries need more room than the window has.
   bool Overflows() const;
+  // How many whole lines of the first line's length the window holds.
+  int FittingLines();
 
   // `ScrollIndex` brings the entry's leading edge to the window's edge; otherwise it stops one gap short of it.
   bool index_meets_edge_ = false;
@@ -62,8 +64,6 @@ class RecyclingList : public Component {
   int LineCount() const { return static_cast<int>(line_starts_.size()) - 1; }
   int PoolLines() const { return static_cast<int>(pool_.size()) / line_size_; }
   int LineAt(float position) const;
-  // How many whole lines of the first line's length the window holds.
-  int FittingLines();
 
   void Measure();
   void GrowPool(int lines);
