@@ -756,6 +756,13 @@ TEST(Badges, TheMenuShowsWhatWaitsInsideIt) {
   }
   VovDotManager::MailVovDot(true);
   EXPECT_TRUE(game.Shows("menuVovDotImage"));
+  // The open menu covers its button, and keeps the badge in sight on the button that closes it.
+  game.Tap("Menu_Button");
+  game.Wait(1);
+  const Node* seen = game.Find("Close_Menu_Button/menuVovDotImage");
+  EXPECT_TRUE(seen && drive::Driver::PointOn(*seen));
+  game.Tap("Close_Menu_Button");
+  game.Wait(1);
   Store().MainStageData->IsReceivedDailyReward = true;
   VovDotManager::MailVovDot(false);
   VovDotManager::AttendanceVovDot(eAttendanceType::ADT_14Attendance, false);
@@ -819,7 +826,8 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
       // In the menu, only its own entries: those of the main screen were tried before it opened.
       bool in_menu_panel = false;
       for (Node* up = entry; up; up = up->parent()) in_menu_panel = in_menu_panel || up->name() == "menuPanel";
-      if (in_menu && (name == "Menu_Button" || !in_menu_panel)) continue;
+      // The button that closes the menu carries the menu's own badge.
+      if (in_menu && (name == "Menu_Button" || name == "Close_Menu_Button" || !in_menu_panel)) continue;
       // What an earlier entry opened and closed may have moved this one out of reach.
       const std::optional<Vec2> point = drive::Driver::PointOn(*entry);
       if (!point) continue;
