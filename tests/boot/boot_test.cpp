@@ -7,6 +7,7 @@
 #include "boot/boot_support.h"
 #include "boot/popups/inspection_popup.h"
 #include "boot/services/firebase_login.h"
+#include "engine/animation/cutscene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "foundation/build_settings.h"
@@ -85,6 +86,18 @@ TEST(Boot, AGrownAccountOnANewInstallationSkipsTheStory) {
   game.Until([&] { return game.scene() != "0_First_Scene"; }, 10, "the next scene");
   EXPECT_EQ(game.scene(), "1_GamePlay_Scene");
   EXPECT_GT(game.store().MainStageData->MaxClearId, 100);
+}
+
+// Past the point that it jumps to, the story's skip button does not take it back there.
+TEST(Boot, SkippingTheStoryNeverTakesItBack) {
+  BootGame game;
+  drive::BootToTitle(game);
+  game.Run("tap Title_Screen\nuntil skipObj");
+  const Cutscene& story = *game.Find("director")->Get<Cutscene>();
+  game.Until([&] { return story.time() > 21.5f; }, 30, "the story to pass its skip point");
+  const float before = story.time();
+  game.Tap("skipObj");
+  EXPECT_GE(story.time(), before);
 }
 
 // A damaged sign-in record is read from its copy; where both are lost the player hears so before a new account is made.
