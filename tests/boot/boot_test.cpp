@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "boot/boot_game.h"
 #include "boot/boot_support.h"
+#include "boot/content/cdn_manager.h"
 #include "boot/popups/inspection_popup.h"
 #include "boot/services/firebase_login.h"
 #include "engine/animation/cutscene.h"
@@ -282,6 +283,24 @@ TEST(Boot, TheBuildTypeMarksTheVersionAndDecidesTheTestAids) {
               std::tuple(keeps_aids, keeps_aids, keeps_aids))
         << EnumName(type);
   }
+  ClientBuildSetting::Instance() = kept;
+}
+
+// A release build on the review servers says so once, however often the boot comes back to the title.
+TEST(Boot, TheReviewServersAreNamedOnceOnTheVersion) {
+  const ClientBuildSetting kept = ClientBuildSetting::Instance();
+  ClientBuildSetting::Instance().buildType = BuildType::Release;
+  BootGame game;
+  game.Until("Guest_Login");
+  CDNManager::Instance().curServer = TitleSetting::ServerType::Inseption;
+  drive::BootToTitle(game);
+  const std::string named = game.device().app_version + "(I_Server)";
+  EXPECT_EQ(game.TextOf("versionText"), named);
+
+  game.Run("fault cut");
+  game.Until([&] { return game.title().state() != tfs::State::Title; }, 2, "the boot to start again");
+  drive::BootToTitle(game);
+  EXPECT_EQ(game.TextOf("versionText"), named);
   ClientBuildSetting::Instance() = kept;
 }
 
