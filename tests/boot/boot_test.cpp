@@ -492,6 +492,17 @@ TEST(Boot, ASignInThatIsRefusedCanBeTriedAgainAndItsIdStaysOutOfTheLog) {
   Debug::bShowDebug = false;
 }
 
+// The choice comes back over the loading screen that the sign-in opened, with a word on why.
+TEST(Boot, ALoginThatTheServerRefusesOffersTheChoiceAgainOverTheLoadingScreen) {
+  BootGame game;
+  game.Run("until Google_Login\nfault refuse Login\ntap Google_Login\nuntil Notice_Popup_UI");
+  EXPECT_TRUE(game.Find("LOGIN_POPUP_UI_Panel"));
+  EXPECT_TRUE(game.Find("Loading_UI"));
+  game.Run("tap confirmButton\ntap Guest_Login");
+  drive::BootToTitle(game);
+  EXPECT_FALSE(game.Find("Loading_UI"));
+}
+
 // Each screen of the boot in both languages, with every text whole. With KALVORAN_SHOTS naming a folder, this also
 // leaves a picture of each there.
 class BootScreens : public testing::TestWithParam<DeviceLanguage> {};
