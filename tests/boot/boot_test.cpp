@@ -5,8 +5,10 @@
 #include "base/files.h"
 #include "boot/boot_game.h"
 #include "boot/boot_support.h"
+#include "boot/content/cdn_manager.h"
 #include "boot/popups/inspection_popup.h"
 #include "boot/services/firebase_login.h"
+#include "engine/animation/cutscene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "foundation/build_settings.h"
@@ -85,6 +87,18 @@ TEST(Boot, AGrownAccountOnANewInstallationSkipsTheStory) {
   game.Until([&] { return game.scene() != "0_First_Scene"; }, 10, "the next scene");
   EXPECT_EQ(game.scene(), "1_GamePlay_Scene");
   EXPECT_GT(game.store().MainStageData->MaxClearId, 100);
+}
+
+// Past the point that it jumps to, the story's skip button does not take it back there.
+TEST(Boot, SkippingTheStoryNeverTakesItBack) {
+  BootGame game;
+  drive::BootToTitle(game);
+  game.Run("tap Title_Screen\nuntil skipObj");
+  const Cutscene& story = *game.Find("director")->Get<Cutscene>();
+  game.Until([&] { return story.time() > 21.5f; }, 30, "the story to pass its skip point");
+  const float before = story.time();
+  game.Tap("skipObj");
+  EXPECT_GE(story.time(), before);
 }
 
 // A damaged sign-in record is read from its copy; where both are lost the player hears so before a new account is made.
@@ -269,6 +283,24 @@ TEST(Boot, TheBuildTypeMarksTheVersionAndDecidesTheTestAids) {
               std::tuple(keeps_aids, keeps_aids, keeps_aids))
         << EnumName(type);
   }
+  ClientBuildSetting::Instance() = kept;
+}
+
+// A release build on the review servers says so once, however often the boot comes back to the title.
+TEST(Boot, TheReviewServersAreNamedOnceOnTheVersion) {
+  const ClientBuildSetting kept = ClientBuildSetting::Instance();
+  ClientBuildSetting::Instance().buildType = BuildType::Release;
+  BootGame game;
+  game.Until("Guest_Login");
+  CDNManager::Instance().curServer = TitleSetting::ServerType::Inseption;
+  drive::BootToTitle(game);
+  const std::string named = game.device().app_version + "(I_Server)";
+  EXPECT_EQ(game.TextOf("versionText"), named);
+
+  game.Run("fault cut");
+  game.Until([&] { return game.title().state() != tfs::State::Title; }, 2, "the boot to start again");
+  drive::BootToTitle(game);
+  EXPECT_EQ(game.TextOf("versionText"), named);
   ClientBuildSetting::Instance() = kept;
 }
 
@@ -463,6 +495,17 @@ TEST(Boot, ASignInThatIsRefusedCanBeTriedAgainAndItsIdStaysOutOfTheLog) {
   EXPECT_THAT(log, HasSubstr("Sign Result"));
   EXPECT_THAT(log, Not(HasSubstr(id)));
   Debug::bShowDebug = false;
+}
+
+// The choice comes back over the loading screen that the sign-in opened, with a word on why.
+TEST(Boot, ALoginThatTheServerRefusesOffersTheChoiceAgainOverTheLoadingScreen) {
+  BootGame game;
+  game.Run("until Google_Login\nfault refuse Login\ntap Google_Login\nuntil Notice_Popup_UI");
+  EXPECT_TRUE(game.Find("LOGIN_POPUP_UI_Panel"));
+  EXPECT_TRUE(game.Find("Loading_UI"));
+  game.Run("tap confirmButton\ntap Guest_Login");
+  drive::BootToTitle(game);
+  EXPECT_FALSE(game.Find("Loading_UI"));
 }
 
 // Each screen of the boot in both languages, with every text whole. With KALVORAN_SHOTS naming a folder, this also

@@ -171,7 +171,7 @@ class Login : public BaseState {
   void RecvLogin(ErrorCode error) {
     if (error == ErrorCode::Success) return Proceed();
     if (EndsTheSession(error)) return;
-    boot::OpenLoginPopup();
+    PopupUIManager::OpenPopup(PopupEnum::LOGIN_POPUP_UI_Panel);
     PopupUIManager::OpenNotice().Text(
         "ERROR", error == ErrorCode::ReplyUnreadable ? error_text::kSignInUnreadableText : error_text::kRefusedText,
         false);
