@@ -1,5 +1,7 @@
 #include "boot/services/push_manager.h"
 
+#include <algorithm>
+
 #include "account/server_clock.h"
 #include "base/callback.h"
 #include "foundation/debug.h"
@@ -11,10 +13,21 @@
 namespace {
 
 constexpr int kDefaultImportance = 3;
+// From this level on, the system asks the player before an app may show notifications.
+constexpr int kAskingApiLevel = 33;
 constexpr int kFirstDayHour = 9;
 constexpr int kLastDayHour = 20;
 
 platform::Notifications& Notifications() { return platform::Services::Current().notifications; }
+
+// The two characters after the first "-" of the system's description ("Android OS 13 / API-33 (TP1A)"). A
+// description without them is taken for a system that asks.
+int ApiLevel(std::string_view description) {
+  const size_t dash = description.find('-');
+  const std::string_view digits = dash == std::string_view::npos ? "" : description.substr(dash + 1, 2);
+  const bool readable = digits.size() == 2 && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  return readable ? (digits[0] - '0') * 10 + (digits[1] - '0') : kAskingApiLevel;
+}
 
 }  // namespace
 
@@ -25,9 +38,17 @@ void PushManager::OnStart() {
 }
 
 void PushManager::Init() {
-  Notifications().RequestPermission(Callback<void(bool)>(this, [this](bool granted) {
-    isEnable = granted;
-    if (!granted) PushOff();
+  CheckAndroidPermission("android.permission.POST_NOTIFICATIONS", [this] { PushOn(); });
+}
+
+void PushManager::CheckAndroidPermission(const std::string& permission, std::function<void()> action) {
+  const int level = ApiLevel(platform::Services::Current().device.operating_system);
+  Debug::LogFormat("[ 안드로이드 정보 ] API Level : {0}", level);
+  if (level < kAskingApiLevel || Notifications().granted) return action();
+  Notifications().RequestPermission(Callback<void(bool)>(this, [permission, action](bool granted) {
+    if (!granted) return PushOff();
+    action();
+    Debug::Log(permission + " 승인");
   }));
 }
 
