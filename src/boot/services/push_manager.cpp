@@ -1,9 +1,8 @@
 #include "boot/services/push_manager.h"
 
-#include <algorithm>
-
 #include "account/server_clock.h"
 #include "base/callback.h"
+#include "base/strings.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
@@ -21,12 +20,11 @@ constexpr int kLastDayHour = 20;
 platform::Notifications& Notifications() { return platform::Services::Current().notifications; }
 
 // The two characters after the first "-" of the system's description ("Android OS 13 / API-33 (TP1A)"). A
-// description without them is taken for a system that asks.
+// description without a number there is taken for a system that asks.
 int ApiLevel(std::string_view description) {
   const size_t dash = description.find('-');
-  const std::string_view digits = dash == std::string_view::npos ? "" : description.substr(dash + 1, 2);
-  const bool readable = digits.size() == 2 && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
-  return readable ? (digits[0] - '0') * 10 + (digits[1] - '0') : kAskingApiLevel;
+  if (dash == std::string_view::npos) return kAskingApiLevel;
+  return ParseNumber<int>(description.substr(dash + 1, 2)).value_or(kAskingApiLevel);
 }
 
 }  // namespace
