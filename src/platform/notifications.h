@@ -32,8 +32,12 @@ class Notifications {
  public:
   explicit Notifications(MainQueue& main_queue) : main_queue_(main_queue) {}
 
+  // The player's answer is `permitted`, and a yes is kept.
   void RequestPermission(std::function<void(bool granted)> answered) {
-    main_queue_.Post([this, answered = std::move(answered)] { answered(permitted); });
+    main_queue_.Post([this, answered = std::move(answered)] {
+      granted = granted || permitted;
+      answered(permitted);
+    });
   }
   void AddChannel(const NotificationChannel& channel) { channels_[channel.id] = channel; }
   void Schedule(Notification notification) { scheduled_.push_back(std::move(notification)); }
@@ -42,7 +46,8 @@ class Notifications {
   const std::map<std::string, NotificationChannel>& channels() const { return channels_; }
   const std::vector<Notification>& scheduled() const { return scheduled_; }
 
-  bool permitted = true;
+  bool granted = false;   // the permission has been given
+  bool permitted = true;  // the answer the player gives when asked
 
  private:
   MainQueue& main_queue_;
@@ -51,6 +56,7 @@ class Notifications {
 };
 
 struct PushMessage {
+  bool notification = true;  // it has a notification part, made of these three
   std::string title;
   std::string body;
   std::string channel;
@@ -67,8 +73,11 @@ class PushMessaging {
     main_queue_.Post([this, answered = std::move(answered)] { answered(available); });
   }
 
+  void DeleteToken() { token.clear(); }
+
   bool available = true;
-  bool registers_token = true;
+  bool registers_token = true;     // a token is asked for when the service starts
+  std::string token = "stand-in";  // the current registration; pushes are sent to it
   std::set<std::string> topics;
   std::map<std::string, std::string> user_properties;
   std::function<void(const PushMessage&)> on_message;

@@ -152,4 +152,48 @@ TEST(Notifications, TheyAreScheduledOnLeavingEvenAfterARestartOfTheBoot) {
   EXPECT_THAT(game.services().notifications.scheduled(), IsEmpty());
 }
 
+// Below level 33 the system shows an app's notifications without asking; from it on, only a yes, given now or
+// before, lets them be scheduled, and a no turns the player's settings off.
+TEST(Notifications, OnlyTheSystemsThatAskForThePermissionCanBeRefused) {
+  struct Case {
+    const char* system;
+    bool granted_before;
+    bool answer;
+    bool scheduled;
+  };
+  for (const Case& c : {Case{"Android OS 12 / API-31 (SP1A)", false, false, true},
+                        Case{"Android OS 13 / API-33 (TP1A)", true, false, true},
+                        Case{"Android OS 13 / API-33 (TP1A)", false, true, true},
+                        Case{"Android OS 13 / API-33 (TP1A)", false, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.system << (c.granted_before ? ", given before" : "") << ", says " << c.answer);
+    BootGame game;
+    game.device().operating_system = c.system;
+    game.services().notifications.granted = c.granted_before;
+    game.services().notifications.permitted = c.answer;
+    drive::BootToTitle(game);
+    SaveData_Script::Save_Data().Push_Popup = SaveData_Script::Save_Data().Night_Push_Popup = true;
+    game.game().engine.SetPaused(true);
+    EXPECT_EQ(game.services().notifications.scheduled().empty(), !c.scheduled);
+    game.game().engine.SetPaused(false);
+  }
+}
+
+// A push that arrives during play is shown at once when it has a notification part; a data message is not.
+TEST(Notifications, APushDuringPlayIsShownWhenItHasANotification) {
+  BootGame game;
+  drive::BootToTitle(game);
+  SaveData_Script::Save_Data().Push_Popup = SaveData_Script::Save_Data().Night_Push_Popup = true;
+  platform::PushMessaging& push = game.services().push;
+  ASSERT_TRUE(push.on_message);
+  push.on_message({.notification = false, .title = "Sale", .body = "Data only"});
+  EXPECT_THAT(game.services().notifications.scheduled(), IsEmpty());
+  push.on_message({.notification = true, .title = "Gift", .body = "Come back"});
+  ASSERT_EQ(game.services().notifications.scheduled().size(), 1u);
+  const platform::Notification& shown = game.services().notifications.scheduled()[0];
+  EXPECT_EQ(shown.title, "Gift");
+  EXPECT_EQ(shown.text, "Come back");
+  EXPECT_EQ(shown.repeat_hours, 0);
+  EXPECT_EQ(shown.fire_time.ToString("dd HH:mm"), game.device().LocalNow().ToString("dd HH:mm"));
+}
+
 }  // namespace

@@ -41,16 +41,19 @@ void FIREBASE_SDK_Script::Firebase_LogEvent(const std::string& name, platform::A
   platform::Services::Current().analytics.Record(platform::AnalyticsService::Primary, name, std::move(parameters));
 }
 
+// Turning pushes off also drops the token that the server sends them to, so none reach a game that is not running.
 void FIREBASE_SDK_Script::FCMEnable(bool enable) {
-  platform::Services::Current().push.registers_token = enable;
+  platform::PushMessaging& push = platform::Services::Current().push;
+  push.registers_token = enable;
+  if (!enable) push.DeleteToken();
   Debug::LogFormat("[엔진] 서버 푸시 설정 : {0}", enable);
 }
 
 void FIREBASE_SDK_Script::OnMessageReceived(const platform::PushMessage& message) const {
-  if (Debug_Check) {
-    Debug::Log("[엔진] OnMessageReceived");
-    Debug::LogFormat("{0}: {1} ({2}) from {3} {4}", message.title, message.body, message.channel, message.sender,
-                     message.link);
+  if (Debug_Check) Debug::Log("[엔진] OnMessageReceived");
+  if (message.notification) {
+    if (Debug_Check) Debug::LogFormat("{0}: {1} ({2})", message.title, message.body, message.channel);
+    PushManager::SetNotify(message.title, message.body, 0);
   }
-  if (!message.title.empty() || !message.body.empty()) PushManager::SetNotify(message.title, message.body, 0);
+  if (Debug_Check) Debug::LogFormat("from {0} {1}", message.sender, message.link);
 }

@@ -2,6 +2,7 @@
 
 #include "account/server_clock.h"
 #include "base/callback.h"
+#include "base/strings.h"
 #include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
@@ -11,10 +12,20 @@
 namespace {
 
 constexpr int kDefaultImportance = 3;
+// From this level on, the system asks the player before an app may show notifications.
+constexpr int kAskingApiLevel = 33;
 constexpr int kFirstDayHour = 9;
 constexpr int kLastDayHour = 20;
 
 platform::Notifications& Notifications() { return platform::Services::Current().notifications; }
+
+// The two characters after the first "-" of the system's description ("Android OS 13 / API-33 (TP1A)"). A
+// description without a number there is taken for a system that asks.
+int ApiLevel(std::string_view description) {
+  const size_t dash = description.find('-');
+  if (dash == std::string_view::npos) return kAskingApiLevel;
+  return ParseNumber<int>(description.substr(dash + 1, 2)).value_or(kAskingApiLevel);
+}
 
 }  // namespace
 
@@ -25,9 +36,17 @@ void PushManager::OnStart() {
 }
 
 void PushManager::Init() {
-  Notifications().RequestPermission(Callback<void(bool)>(this, [this](bool granted) {
-    isEnable = granted;
-    if (!granted) PushOff();
+  CheckAndroidPermission("android.permission.POST_NOTIFICATIONS", [this] { PushOn(); });
+}
+
+void PushManager::CheckAndroidPermission(const std::string& permission, std::function<void()> action) {
+  const int level = ApiLevel(platform::Services::Current().device.operating_system);
+  Debug::LogFormat("[ 안드로이드 정보 ] API Level : {0}", level);
+  if (level < kAskingApiLevel || Notifications().granted) return action();
+  Notifications().RequestPermission(Callback<void(bool)>(this, [permission, action](bool granted) {
+    if (!granted) return PushOff();
+    action();
+    Debug::Log(permission + " 승인");
   }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ class PushManager : public Component {
 
   static PushManager& Instance();
 
-  // Asks for the permission. A refusal turns the player's push settings off.
+  // Asks for the permission where the system needs it. A refusal turns the player's push settings off.
   void Init();
   // Reads the reminders and the timed gifts from the tables, once a run.
   void InitData();
@@ -41,6 +42,10 @@ class PushManager : public Component {
   void OnFocus(bool focused) override { OnPause(!focused); }
   void OnQuit() override { NotiEvent(); }
 
+  // Runs `action` where the system needs no permission for this or has it already; otherwise asks the player, and
+  // runs it on a yes.
+  void CheckAndroidPermission(const std::string& permission, std::function<void()> action);
+  void PushOn() { isEnable = true; }
   void NotiEvent();
   static void InitNoti();
   static void PushOff();

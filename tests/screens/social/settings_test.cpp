@@ -117,6 +117,7 @@ TEST(Settings, NotificationsCarryTheNightOnesAndSoundComesBackAtTheFirstRunVolum
   EXPECT_FALSE(Saved().Push_Popup);
   EXPECT_FALSE(Saved().Night_Push_Popup);
   EXPECT_FALSE(game.game().services.push.registers_token);
+  EXPECT_EQ(game.game().services.push.token, "") << "pushes sent to the old token would still arrive";
   game.Run("tap OnClickNightPush");
   EXPECT_FALSE(Saved().Night_Push_Popup) << "night notifications wait for notifications";
   game.Run("tap OnClickPush");
