@@ -217,6 +217,20 @@ TEST_F(StatsTest, ARebuildSkipsWhatIsBrokenAndKeepsNothingOfTheLastAccount) {
   EXPECT_EQ(hero_.PLS_FinalDefense, 40);
 }
 
+TEST_F(StatsTest, AnAccountWithoutCostumesKeepsNoneOfTheLastAccountsCostumes) {
+  constexpr auto kCape = static_cast<eItemType>(5001);
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Costume_DataTable.CostumeData.Assign({{.ItemType = kCape, .OwnedEffect = {{{ET_AttackPower, 50}}}}});
+  DataTables::SetInstance(tables);
+  Own(store_.sCostumeData, kCape);
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDamage, 150);
+
+  static_cast<rules::Account&>(store_) = {};
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDamage, 100);
+}
+
 TEST_F(StatsTest, ATotalThatOverflowsSaturates) {
   GiveTheWorkedAccount();
   store_.sEquipmentData[0]->OptionEffect.assign(2, {.EffectType = ET_AttackPower, .Value = 3e38f});
