@@ -28,6 +28,26 @@ TEST(StatBlock, OnlyTheHeroRoundsTheSixthAttackAmplifier) {
   opponent.GetEffectTypeValue(kSixth, 0.0125f, stats::Dispatch::ArenaPlayer);
   EXPECT_FLOAT_EQ(hero[kSixth], 0.012f);
   EXPECT_EQ(opponent[kSixth], 0.0125f);
+
+  // Each addition is rounded by itself, a tie to the even neighbour.
+  StatusData_Class ties;
+  for (const float value : {0.0025f, 0.0035f, 0.0045f, 0.0005f})
+    ties.GetEffectTypeValue(kSixth, value, stats::Dispatch::Hero);
+  EXPECT_FLOAT_EQ(ties[kSixth], 0.01f);
+}
+
+TEST(StatBlock, CompanionAttackIsCutToAWholeNumberAndUnknownTypesAreIgnored) {
+  using enum eEffectType;
+  StatusData_Class block;
+  for (const float value : {0.9f, 1234.99f, -1.5f})
+    block.GetEffectTypeValue(ET_Maria_AttackPower, value, stats::Dispatch::Hero);
+  EXPECT_EQ(block.AttackPowerOf(eCompanionType::CT_Maria), 1233);
+
+  const StatusData_Class empty = block;
+  for (const int type : {0, 72, 107, 1407, 2011, 3035}) {
+    block.GetEffectTypeValue(static_cast<eEffectType>(type), 5, stats::Dispatch::Hero);
+  }
+  EXPECT_EQ(block, empty);
 }
 
 TEST_F(StatsTest, TheHero) {
@@ -144,6 +164,39 @@ TEST_F(StatsTest, TheArenaCountsOnlyWhatIsWornAndGearNoBurnResistance) {
   EXPECT_EQ(hero_.PLS_FinalDamage, 1085);
 }
 
+// Past 2^24 a float keeps only even numbers, so the sum of owning shows in which order the rings were added.
+TEST_F(StatsTest, TheArenaAddsTheWornRingsOwnedInItsOwnOrder) {
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  const auto red = static_cast<eItemType>(1501), green = static_cast<eItemType>(1601),
+             blue = static_cast<eItemType>(1701), purple = static_cast<eItemType>(1801),
+             brown = static_cast<eItemType>(1901);
+  const std::pair<eItemType, float> owned_in_list_order[] = {
+      {red, 16777216}, {green, 1}, {purple, 1}, {brown, 2}, {blue, 0}};
+  std::vector<cRingBase> bases;
+  std::vector<cRingEnchant> enchants;
+  for (const auto& [ring, value] : owned_in_list_order) {
+    bases.push_back({.ItemType = ring, .Owned_BasicAbility1 = ET_AttackPower, .Owned_BasicAbilityValue1 = value});
+    enchants.push_back({.ItemType = ring});
+    Own(store_.sRingData, ring);
+  }
+  tables->Ring_DataTable.RingBase.Assign(bases);
+  tables->Ring_DataTable.RingEnchant.Assign(enchants);
+  DataTables::SetInstance(tables);
+  for (const auto& [slot, ring] : {std::pair{EST_VovRing, red},
+                                   {EST_GreenRing, green},
+                                   {EST_BlueRing, blue},
+                                   {EST_PurpleRing, purple},
+                                   {EST_BrownRing, brown}}) {
+    hero_.Set_Current_EquipSlotData(slot, ring);
+  }
+
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.Return_RingPossesion_Attribute(ET_AttackPower), 16777218);  // 2^24 + 1 + 1 + 2 + 0
+  store_.NowDungeonModeType = eKlvModeType::KMT_Arena;
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.Return_RingPossesion_Attribute(ET_AttackPower), 16777220);  // red, blue, brown, purple, green
+}
+
 TEST_F(StatsTest, ARebuildSkipsWhatIsBrokenAndKeepsNothingOfTheLastAccount) {
   GiveTheWorkedAccount();
   Own(store_.sRingData, kRing, 0, 3);
@@ -162,6 +215,20 @@ TEST_F(StatsTest, ARebuildSkipsWhatIsBrokenAndKeepsNothingOfTheLastAccount) {
   hero_.All_Status_Set();
   EXPECT_EQ(hero_.PLS_FinalDamage, 100);
   EXPECT_EQ(hero_.PLS_FinalDefense, 40);
+}
+
+TEST_F(StatsTest, AnAccountWithoutCostumesKeepsNoneOfTheLastAccountsCostumes) {
+  constexpr auto kCape = static_cast<eItemType>(5001);
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Costume_DataTable.CostumeData.Assign({{.ItemType = kCape, .OwnedEffect = {{{ET_AttackPower, 50}}}}});
+  DataTables::SetInstance(tables);
+  Own(store_.sCostumeData, kCape);
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDamage, 150);
+
+  static_cast<rules::Account&>(store_) = {};
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDamage, 100);
 }
 
 TEST_F(StatsTest, ATotalThatOverflowsSaturates) {

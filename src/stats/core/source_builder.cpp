@@ -12,6 +12,8 @@ using enum eEquipmentSlotType;
 
 constexpr std::array kEquipmentSlots = {EST_Weapon, EST_Vest, EST_Goggles, EST_Glove};
 constexpr std::array kRingSlots = {EST_VovRing, EST_BlueRing, EST_GreenRing, EST_PurpleRing, EST_BrownRing};
+// The worn rings that the arena counts as owned, in the order of their addition.
+constexpr std::array kArenaOwnedRingSlots = {EST_VovRing, EST_BlueRing, EST_BrownRing, EST_PurpleRing, EST_GreenRing};
 constexpr std::array kCostumeSlots = {EST_Costume, EST_WeaponCostume};
 constexpr std::array kBodyCostumeSlot = {EST_Costume};
 constexpr std::array kUpgradeItemSlot = {EST_UpgradeDungeonItem};
@@ -284,7 +286,7 @@ void SourceBuilder::FillGear(Source source, const Sink& sink) const {
   if (source == Source::EquipmentPossession) {
     for (const EquipItemData* item : Possessed(account.sEquipmentData, kEquipmentSlots)) AddOwnedEquipment(sink, *item);
   } else if (source == Source::RingPossession) {
-    for (const EquipItemData* ring : Possessed(account.sRingData, kRingSlots)) AddOwnedRing(sink, *ring);
+    for (const EquipItemData* ring : Possessed(account.sRingData, kArenaOwnedRingSlots)) AddOwnedRing(sink, *ring);
   } else if (source == Source::RingSets) {
     AddRingSets(sink, Mounted(kRingSlots), true);
   } else if (source == Source::CostumePossession) {
