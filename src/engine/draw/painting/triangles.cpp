@@ -49,37 +49,6 @@ struct RowWeights {
   float per_area;
 };
 
-// Positions a fixed step apart along a row of pixels, in texels and 1/65536ths of one.
-class Across {
- public:
-  // `count` positions from `first` on; those of a row that stays in one tile's columns or rows never leave them.
-  Across(int64_t first, int64_t step, int count)
-      : step_((first + step * (count - 1)) >> kTileBits == first >> kTileBits ? 0 : step),
-        size_(step_ < 0 ? -step_ : step_),
-        per_size_(size_ ? 1.0 / static_cast<double>(size_) : 0) {}
-
-  // How many of them, from `at` on, lie in [from, to), where `at` lies: at most `most`.
-  [[gnu::always_inline]] int Within(int64_t at, int64_t from, int64_t to, int most) const {
-    if (size_ == 0) return most;
-    const int64_t room = step_ > 0 ? to - 1 - at : at - from;
-    // Multiplied by the reciprocal, the quotient may come out one too many or too few.
-    auto whole = static_cast<int64_t>(static_cast<double>(room) * per_size_);
-    if ((whole + 1) * size_ <= room) {
-      ++whole;
-    } else if (whole * size_ > room) {
-      --whole;
-    }
-    return static_cast<int>(std::min<int64_t>(whole + 1, most));
-  }
-
- private:
-  // A tile's side, in texels and 1/65536ths.
-  static constexpr int kTileBits = TiledPage::kTileShift + 16;
-
-  int64_t step_, size_;
-  double per_size_;
-};
-
 class Triangle {
  public:
   Triangle(const TiledPage& page, Blend blend, const Vertex& a, const Vertex& b, const Vertex& c)
@@ -218,34 +187,38 @@ class Triangle {
     };
     int i = 0;
     if constexpr (!kClamped) {
-      constexpr int kLast = TiledPage::kTileSize - 1;
+      constexpr int kShift = TiledPage::kTileShift, kLast = TiledPage::kTileSize - 1;
       // Inside the page the positions of four pixels fit side by side in 32-bit lanes.
       const auto steps = [](int64_t step) {
         return _mm_setr_epi32(0, static_cast<int>(step), static_cast<int>(2 * step), static_cast<int>(3 * step));
       };
       const __m128i steps_x = steps(row.step_x), steps_y = steps(row.step_y), last = _mm_set1_epi32(kLast);
-      const auto lanes = [&](int64_t at, __m128i by) {
-        return _mm_add_epi32(_mm_set1_epi32(static_cast<int>(at)), by);
-      };
-      const auto next = [&](int pixels) { i += pixels, row.x += pixels * row.step_x, row.y += pixels * row.step_y; };
-      const Across along_x(row.x, row.step_x, count), along_y(row.y, row.step_y, count);
-      // Four pixels whose squares begin in different tiles, each of which holds the whole of its own.
-      const auto straddle = [&] {
-        const Pixel* tiles[4];
-        Pixel fills[4];
-        int within[4];
-        bool alike = true;
-        for (int k = 0; k < 4; ++k) {
-          const int at_left = static_cast<int>((row.x + k * row.step_x) >> 16);
-          const int at_top = static_cast<int>((row.y + k * row.step_y) >> 16);
-          tiles[k] = page_.TileAt(at_left, at_top, fills[k]);
-          within[k] = TiledPage::Within(at_left, at_top);
-          alike = alike && !tiles[k] && fills[k] == fills[0];
-        }
-        if (alike) {
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i),
-                           _mm_set1_epi32(fills[0].a == 0 ? 0 : std::bit_cast<int>(fills[0])));
-        } else {
+      for (; i + 4 <= count; i += 4, row.x += 4 * row.step_x, row.y += 4 * row.step_y) {
+        const __m128i x = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.x)), steps_x);
+        const __m128i y = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.y)), steps_y);
+        // The positions lie on a line, so the first and last of the four bound them.
+        const auto [least_left, most_left] = std::minmax({row.x >> 16, (row.x + 3 * row.step_x) >> 16});
+        const auto [least_top, most_top] = std::minmax({row.y >> 16, (row.y + 3 * row.step_y) >> 16});
+        if (least_left >> kShift != most_left >> kShift || least_top >> kShift != most_top >> kShift) {
+          // The pixels' squares begin in different tiles, each of which holds the whole of its own.
+          const Pixel* tiles[4];
+          Pixel fills[4];
+          int within[4];
+          bool alike = true;
+          for (int k = 0; k < 4; ++k) {
+            const int left = static_cast<int>((row.x + k * row.step_x) >> 16);
+            const int top = static_cast<int>((row.y + k * row.step_y) >> 16);
+            tiles[k] = page_.TileAt(left, top, fills[k]);
+            within[k] = TiledPage::Within(left, top);
+            alike = alike && !tiles[k] && fills[k] == fills[0];
+          }
+          // Tiles that all keep one texel, the same, filter to it: the clear room around a sprite, or the middle of
+          // a shape of one colour.
+          if (alike) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i),
+                             _mm_set1_epi32(fills[0].a == 0 ? 0 : std::bit_cast<int>(fills[0])));
+            continue;
+          }
           FilterFour(
               [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
                 if (!tiles[k]) {
@@ -256,36 +229,36 @@ class Triangle {
                 above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner));
                 below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner + TiledPage::kTileStride));
               },
-              lanes(row.x, steps_x), lanes(row.y, steps_y), texels + i);
+              x, y, texels + i);
+          continue;
         }
-        next(4);
-      };
-      while (i < count) {
-        // The pixels from here on whose squares begin in the tile of this one's: a run across a shape of one colour,
-        // or the clear room around a sprite, filters to that colour; other tiles are filtered four pixels at a time.
-        const int64_t left = row.x >> 16, top = row.y >> 16;
         Pixel fill;
-        const Pixel* tile = page_.TileAt(static_cast<int>(left), static_cast<int>(top), fill);
-        const int64_t from_x = (left & ~int64_t{kLast}) << 16, from_y = (top & ~int64_t{kLast}) << 16;
-        constexpr int64_t kTileWidth = int64_t{TiledPage::kTileSize} << 16;
-        const int run = std::min({along_x.Within(row.x, from_x, from_x + kTileWidth, count - i),
-                                  along_y.Within(row.y, from_y, from_y + kTileWidth, count - i)});
+        const Pixel* tile = page_.TileAt(static_cast<int>(least_left), static_cast<int>(least_top), fill);
+        // The pixels that follow find their squares in the same tile for as long as their left and top texels stay
+        // in it.
+        const int64_t from_x = (least_left & ~int64_t{kLast}) << 16, from_y = (least_top & ~int64_t{kLast}) << 16;
+        const int64_t to_x = from_x + (int64_t{TiledPage::kTileSize} << 16);
+        const int64_t to_y = from_y + (int64_t{TiledPage::kTileSize} << 16);
+        // The last pixel of the k-th four after these lies at + (4k + 3) step, and these four lie in the tile.
+        const auto fours_within = [](int64_t at, int64_t step, int64_t from, int64_t to) {
+          if (step > 0) return (to - 1 - at - 3 * step) / (4 * step);
+          if (step < 0) return (at + 3 * step - from) / (-4 * step);
+          return std::numeric_limits<int64_t>::max();
+        };
+        int64_t more = std::min({fours_within(row.x, row.step_x, from_x, to_x),
+                                 fours_within(row.y, row.step_y, from_y, to_y), int64_t{(count - i - 4) / 4}});
+        const auto next = [&] { i += 4, row.x += 4 * row.step_x, row.y += 4 * row.step_y; };
         if (!tile) {
-          FillPixels(texels + i, run, fill.a == 0 ? Pixel{} : fill);
-          next(run);
+          // Equal texels filter to themselves.
+          const __m128i four = _mm_set1_epi32(fill.a == 0 ? 0 : std::bit_cast<int>(fill));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i), four);
+          for (; more > 0; --more, _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i), four)) next();
           continue;
         }
-        if (run < 4) {
-          if (i + 4 > count) break;
-          straddle();
-          continue;
-        }
-        const int end = i + run;
-        for (; i + 4 <= end; next(4)) {
-          const __m128i at_x = lanes(row.x, steps_x), at_y = lanes(row.y, steps_y);
+        for (__m128i at_x = x, at_y = y;; next()) {
           // Row times kTileStride, which is 16 + 1, and column.
           const __m128i tile_row = _mm_and_si128(_mm_srli_epi32(at_y, 16), last);
-          const __m128i within = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(tile_row, TiledPage::kTileShift), tile_row),
+          const __m128i within = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(tile_row, kShift), tile_row),
                                                _mm_and_si128(_mm_srli_epi32(at_x, 16), last));
           const Pixel* corner[4] = {tile + _mm_cvtsi128_si32(within),
                                     tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0x55)),
@@ -297,9 +270,10 @@ class Triangle {
                 below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileStride));
               },
               at_x, at_y, texels + i);
+          if (more-- == 0) break;
+          at_x = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.x + 4 * row.step_x)), steps_x);
+          at_y = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.y + 4 * row.step_y)), steps_y);
         }
-        // What is left of the run, with the first pixels of the next.
-        if (i < end && i + 4 <= count) straddle();
       }
     }
     for (; i < count; ++i, row.x += row.step_x, row.y += row.step_y) texels[i] = one(row.x, row.y);
