@@ -644,11 +644,11 @@ TEST(QuickFilteringTest, RectanglesCoverWhatTheirTrianglesCover) {
 // Sprites lying on the ground, seen from above at a slant, are painted as skewed triangles whose rows are filtered
 // several pixels at a time: they must cover exactly the pixels of the exact triangles, filter within a shade of
 // them, across the edges of the page's tiles, in texels wholly clear and in texels that fill a whole tile alike, and
-// turned or mirrored, so that the texels run backwards or down a row of pixels.
+// turned or mirrored, so that the texels run backwards or down a row of pixels, and enlarged.
 TEST(QuickFilteringTest, SlantedTrianglesCoverAndSampleAsExactOnes) {
   const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
     DrawList list;
-    BeginAtOnce(list, {240, 220});
+    BeginAtOnce(list, {240, 320});
     engine::Bitmap bitmap(150, 150);
     for (int y = 0; y < 150; ++y) {
       for (int x = 0; x < 150; ++x) {
@@ -685,6 +685,15 @@ TEST(QuickFilteringTest, SlantedTrianglesCoverAndSampleAsExactOnes) {
       if (turn == 2) corners = {corners[1], corners[2], corners[3], corners[0]};
       list.AddTextured(region.page, corners, region.uv, DrawList::Pack({1, 1, 1, 1}));
     }
+    // Enlarged, so that a row stays in one tile's columns or rows for long.
+    engine::Bitmap small(24, 24);
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 24; ++x)
+        small.At(x, y) = x < 12 ? Pixel{200, 40, 90, 255} : Pixel{uint8_t(x * 9), 90, 30, 160};
+    }
+    const engine::Atlas::Region enlarged = SpriteOf(list, 7, small);
+    list.AddTextured(enlarged.page, {Vec2{40, 224}, Vec2{126, 230.5f}, Vec2{120, 316}, Vec2{36, 305}}, enlarged.uv,
+                     DrawList::Pack({1, 1, 1, 1}));
     return engine::OffscreenRenderer().Render(list, filtering);
   };
   const Painted painted = PaintBothWays(paint);

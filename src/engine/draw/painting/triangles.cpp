@@ -240,9 +240,10 @@ class Triangle {
         const int64_t to_x = from_x + (int64_t{TiledPage::kTileSize} << 16);
         const int64_t to_y = from_y + (int64_t{TiledPage::kTileSize} << 16);
         // The last pixel of the k-th four after these lies at + (4k + 3) step, and these four lie in the tile.
-        const auto fours_within = [](int64_t at, int64_t step, int64_t from, int64_t to) {
-          if (step > 0) return (to - 1 - at - 3 * step) / (4 * step);
-          if (step < 0) return (at + 3 * step - from) / (-4 * step);
+        // What is left of the tile, and four steps, fit in 32 bits, whose division takes less time.
+        const auto fours_within = [](int64_t at, int64_t step, int64_t from, int64_t to) -> int64_t {
+          if (step > 0) return static_cast<uint32_t>(to - 1 - at - 3 * step) / static_cast<uint32_t>(4 * step);
+          if (step < 0) return static_cast<uint32_t>(at + 3 * step - from) / static_cast<uint32_t>(-4 * step);
           return std::numeric_limits<int64_t>::max();
         };
         int64_t more = std::min({fours_within(row.x, row.step_x, from_x, to_x),
