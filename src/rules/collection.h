@@ -5,7 +5,8 @@
 
 namespace rules {
 
-// Every other crystal stands one level above the vov crystal, which may then follow.
+// Every other crystal stands one level above the vov crystal, which may then follow, up to its own last level: the
+// others stop there, so holding the vov crystal back a level short of it would leave it there for good.
 bool CrystalsAwaitVov(const Account& account);
 // The currency that a crystal's upgrade costs; `IT_None` for no crystal.
 eItemType CrystalMaterial(eCrystalType crystal);

@@ -173,6 +173,7 @@ TEST_F(Collection, CrystalsTakeTurnsWithTheVovCrystal) {
   levels = {{PCT_VovCrystal, 0}, {PCT_BlueCrystal_1, 0}};
   EXPECT_FALSE(CanUpgradeCrystal(tables, account, PCT_VovCrystal));
   EXPECT_TRUE(CanUpgradeCrystal(tables, account, PCT_BlueCrystal_1));
+  // The blue crystal stands at its last level, and the vov crystal may follow it there.
   levels[PCT_BlueCrystal_1] = 1;
   EXPECT_TRUE(CanUpgradeCrystal(tables, account, PCT_VovCrystal));
   EXPECT_FALSE(CanUpgradeCrystal(tables, account, PCT_BlueCrystal_1));
