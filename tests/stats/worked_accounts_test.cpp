@@ -3,6 +3,7 @@
 #include "stats/comparison.h"
 #include "stats/core/fixed_point.h"
 #include "stats/opponent.h"
+#include "stats/rebuilds.h"
 #include "stats/worked_tables.h"
 
 namespace {
@@ -81,6 +82,20 @@ TEST_F(StatsTest, AdviceWeighsTheAccountAsItStandsEachTime) {
   hero_.GetStatGrowthData();
   hero_.SetPLSData();
   EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), eItemType::IT_None);  // 2600 x 2 against 2160 x 1.5 x 2
+}
+
+// A relic's level is kept under its key, but the row at that level says what it gives.
+TEST_F(StatsTest, ARelicGivesTheStatThatItsLevelRowNames) {
+  GiveTheWorkedAccount();
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Relic_DataTable.RelicLevelup.Assign(
+      {{.EffectType = ET_Accuracy, .RelicLv = 2, .AbilityValue = 5, .ConsumableItem = eItemType::IT_Relic_Normal_2}});
+  DataTables::SetInstance(tables);
+  store_.sRelicData[ET_AttackPowerAmplifyx1] = 2;
+  stats::AfterRelics(hero_);
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), 23);                // 10 + the sword's 8 + 5
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_AttackPowerAmplifyx1), 1.5f);  // 1 and the sword's 0.5 alone
+  EXPECT_EQ(hero_.PLS_CombatPower, 1954);                                // 1904 and 5 accuracy at 10 each
 }
 
 TEST_F(StatsTest, AnArenaSnapshot) {
