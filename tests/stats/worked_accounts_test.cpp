@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "account/ui_state.h"
 #include "stats/comparison.h"
 #include "stats/core/fixed_point.h"
 #include "stats/opponent.h"
@@ -96,6 +97,41 @@ TEST_F(StatsTest, ARelicGivesTheStatThatItsLevelRowNames) {
   EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), 23);                // 10 + the sword's 8 + 5
   EXPECT_EQ(hero_.Return_PLS_Attribute(ET_AttackPowerAmplifyx1), 1.5f);  // 1 and the sword's 0.5 alone
   EXPECT_EQ(hero_.PLS_CombatPower, 1954);                                // 1904 and 5 accuracy at 10 each
+}
+
+// A boost starts only with a full rebuild, and the checks between rebuilds follow it only while it applies.
+TEST_F(StatsTest, AHotTimeAppliesInsideItsWindowOnItsDaysAndEndsAtTheFirstCheckAfter) {
+  GiveTheWorkedAccount();
+  constexpr int kThursday = 1 << 4;
+  const auto schedule = [](int days) {
+    return std::make_shared<HotTimeScheduleData>(HotTimeScheduleData{.EffectType = ET_CriticalDamageIncrease,
+                                                                     .EffectValue = 0.5f,
+                                                                     .StartTime = DateTime(2026, 12, 1),
+                                                                     .EndTime = DateTime(2026, 12, 31),
+                                                                     .DayOfWeek = days,
+                                                                     .ApplyStartTime = TimeSpan::FromHours(18),
+                                                                     .ApplyEndTime = TimeSpan::FromHours(20)});
+  };
+  store_.sHotTimeScheduleData = {schedule(kThursday), schedule(1 | 1 << 6)};
+  DateTime& now = SharedUiState::instance().Online_Status_Timer;
+  const auto critical = [this] { return hero_.Return_PLS_Attribute(ET_CriticalDamageIncrease); };
+
+  now = DateTime(2026, 12, 31, 18, 0, 0);
+  hero_.All_Status_Set();
+  EXPECT_EQ(critical(), 2);
+  EXPECT_TRUE(hero_.Hottime_Over);
+  now = DateTime(2026, 12, 31, 18, 0, 1);
+  hero_.Check_Hottime();
+  EXPECT_EQ(critical(), 2) << "the window opened after a pass that applied nothing";
+  hero_.All_Status_Set();
+  EXPECT_EQ(critical(), 2.5f) << "Thursday's boost alone";
+  EXPECT_FALSE(hero_.Hottime_Over);
+
+  now = DateTime(2026, 12, 31, 20, 0, 0);
+  hero_.Check_Hottime();
+  EXPECT_EQ(critical(), 2);
+  EXPECT_TRUE(hero_.Hottime_Over);
+  EXPECT_FALSE(hero_.Hottime_Buffed);
 }
 
 TEST_F(StatsTest, AnArenaSnapshot) {
