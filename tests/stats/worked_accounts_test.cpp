@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "account/ui_state.h"
+#include "openers/hud.h"
 #include "stats/comparison.h"
 #include "stats/core/fixed_point.h"
 #include "stats/opponent.h"
@@ -132,6 +133,31 @@ TEST_F(StatsTest, AHotTimeAppliesInsideItsWindowOnItsDaysAndEndsAtTheFirstCheckA
   EXPECT_EQ(critical(), 2);
   EXPECT_TRUE(hero_.Hottime_Over);
   EXPECT_FALSE(hero_.Hottime_Buffed);
+}
+
+// A re-roll that moves both the options and their bonus shows one change, from before the re-roll to after it.
+TEST_F(StatsTest, ACostumeReRollShowsItsWholeChangeOnce) {
+  GiveTheWorkedAccount();
+  constexpr auto kPajamas = eItemType::IT_Costume_BearPajamas;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Costume_DataTable.CostumeData.Assign(
+      {{.ItemType = kPajamas, .OptionOwnedEffectType = ET_AttackPower, .OptionOwnedEffectValue = 100}});
+  DataTables::SetInstance(tables);
+  const auto costume = Own(store_.sCostumeData, kPajamas);
+  hero_.All_Status_Set();
+  ASSERT_EQ(hero_.PLS_CombatPower, 1904);
+
+  Tracked toast;
+  std::vector<std::pair<BigInteger, BigInteger>> shown;
+  openers::Hud.CombatPower_Popup_Init.Bind(
+      &toast, [&shown](const BigInteger& before, const BigInteger& after) { shown.emplace_back(before, after); });
+  costume->OptionEffect = {{.Rarity = 5, .EffectType = ET_AttackPower, .Value = 20}};
+  stats::AfterRandomOptions(hero_, {.kind = rules::OptionOwnerKind::Costume, .item = kPajamas});
+  EXPECT_TRUE(hero_.Return_OptionPossesion_Possiblity(kPajamas));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, 1904);
+  EXPECT_EQ(shown[0].second, hero_.PLS_CombatPower);
+  EXPECT_GT(hero_.PLS_CombatPower, 1904);
 }
 
 TEST_F(StatsTest, AnArenaSnapshot) {
