@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "account/ui_state.h"
+#include "openers/hud.h"
 #include "stats/comparison.h"
 #include "stats/core/fixed_point.h"
 #include "stats/opponent.h"
+#include "stats/rebuilds.h"
 #include "stats/worked_tables.h"
 
 namespace {
@@ -101,6 +104,80 @@ TEST_F(StatsTest, AdviceWeighsTheAccountAsItStandsEachTime) {
   hero_.GetStatGrowthData();
   hero_.SetPLSData();
   EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), eItemType::IT_None);  // 2600 x 2 against 2160 x 1.5 x 2
+}
+
+// A relic's level is kept under its key, but the row at that level says what it gives.
+TEST_F(StatsTest, ARelicGivesTheStatThatItsLevelRowNames) {
+  GiveTheWorkedAccount();
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Relic_DataTable.RelicLevelup.Assign(
+      {{.EffectType = ET_Accuracy, .RelicLv = 2, .AbilityValue = 5, .ConsumableItem = eItemType::IT_Relic_Normal_2}});
+  DataTables::SetInstance(tables);
+  store_.sRelicData[ET_AttackPowerAmplifyx1] = 2;
+  stats::AfterRelics(hero_);
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), 23);                // 10 + the sword's 8 + 5
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_AttackPowerAmplifyx1), 1.5f);  // 1 and the sword's 0.5 alone
+  EXPECT_EQ(hero_.PLS_CombatPower, 1954);                                // 1904 and 5 accuracy at 10 each
+}
+
+// A boost starts only with a full rebuild, and the checks between rebuilds follow it only while it applies.
+TEST_F(StatsTest, AHotTimeAppliesInsideItsWindowOnItsDaysAndEndsAtTheFirstCheckAfter) {
+  GiveTheWorkedAccount();
+  constexpr int kThursday = 1 << 4;
+  const auto schedule = [](int days) {
+    return std::make_shared<HotTimeScheduleData>(HotTimeScheduleData{.EffectType = ET_CriticalDamageIncrease,
+                                                                     .EffectValue = 0.5f,
+                                                                     .StartTime = DateTime(2026, 12, 1),
+                                                                     .EndTime = DateTime(2026, 12, 31),
+                                                                     .DayOfWeek = days,
+                                                                     .ApplyStartTime = TimeSpan::FromHours(18),
+                                                                     .ApplyEndTime = TimeSpan::FromHours(20)});
+  };
+  store_.sHotTimeScheduleData = {schedule(kThursday), schedule(1 | 1 << 6)};
+  DateTime& now = SharedUiState::instance().Online_Status_Timer;
+  const auto critical = [this] { return hero_.Return_PLS_Attribute(ET_CriticalDamageIncrease); };
+
+  now = DateTime(2026, 12, 31, 18, 0, 0);
+  hero_.All_Status_Set();
+  EXPECT_EQ(critical(), 2);
+  EXPECT_TRUE(hero_.Hottime_Over);
+  now = DateTime(2026, 12, 31, 18, 0, 1);
+  hero_.Check_Hottime();
+  EXPECT_EQ(critical(), 2) << "the window opened after a pass that applied nothing";
+  hero_.All_Status_Set();
+  EXPECT_EQ(critical(), 2.5f) << "Thursday's boost alone";
+  EXPECT_FALSE(hero_.Hottime_Over);
+
+  now = DateTime(2026, 12, 31, 20, 0, 0);
+  hero_.Check_Hottime();
+  EXPECT_EQ(critical(), 2);
+  EXPECT_TRUE(hero_.Hottime_Over);
+  EXPECT_FALSE(hero_.Hottime_Buffed);
+}
+
+// A re-roll that moves both the options and their bonus shows one change, from before the re-roll to after it.
+TEST_F(StatsTest, ACostumeReRollShowsItsWholeChangeOnce) {
+  GiveTheWorkedAccount();
+  constexpr auto kPajamas = eItemType::IT_Costume_BearPajamas;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Costume_DataTable.CostumeData.Assign(
+      {{.ItemType = kPajamas, .OptionOwnedEffectType = ET_AttackPower, .OptionOwnedEffectValue = 100}});
+  DataTables::SetInstance(tables);
+  const auto costume = Own(store_.sCostumeData, kPajamas);
+  hero_.All_Status_Set();
+  ASSERT_EQ(hero_.PLS_CombatPower, 1904);
+
+  Tracked toast;
+  std::vector<std::pair<BigInteger, BigInteger>> shown;
+  openers::Hud.CombatPower_Popup_Init.Bind(
+      &toast, [&shown](const BigInteger& before, const BigInteger& after) { shown.emplace_back(before, after); });
+  costume->OptionEffect = {{.Rarity = 5, .EffectType = ET_AttackPower, .Value = 20}};
+  stats::AfterRandomOptions(hero_, {.kind = rules::OptionOwnerKind::Costume, .item = kPajamas});
+  EXPECT_TRUE(hero_.Return_OptionPossesion_Possiblity(kPajamas));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, 1904);
+  EXPECT_EQ(shown[0].second, hero_.PLS_CombatPower);
+  EXPECT_GT(hero_.PLS_CombatPower, 1904);
 }
 
 TEST_F(StatsTest, AnArenaSnapshot) {

@@ -367,7 +367,8 @@ void SourceBuilder::FillGuild(Source source, const Sink& sink) const {
   }
 }
 
-// A relic is known by the item that levels it up.
+// A relic is known by the item that levels it up, and its level is kept under its key; the row at that level names
+// the stat that it gives.
 void SourceBuilder::FillRelics(bool antiquity, const Sink& sink) const {
   const cRelic_DataTable& tables = sink.tables.Relic_DataTable;
   const auto& levels = antiquity ? situation_.account.sAntiquityRelicData : situation_.account.sRelicData;
@@ -379,7 +380,7 @@ void SourceBuilder::FillRelics(bool antiquity, const Sink& sink) const {
     const cRelicLevelup* row = row_in(tables.RelicLevelup);
     if (!row) row = row_in(tables.AntiquityRelicLevelup);
     if (!row) Debug::LogErrorFormat("GetItemData Error : no row for {0}", item);
-    if (row && row->EffectType == key) sink.Add(key, row->AbilityValue);
+    if (row) sink.Add(row->EffectType, row->AbilityValue);
     item = EnumOffset(item, 1);
   }
 }

@@ -95,7 +95,7 @@ std::vector<Term> MakeTerms() {
       {ArenaTiers,
        {ET_CriticalDamageIncrease, ET_SuperCriticalDamageIncrease, {ET_AttackPowerAmplifyx7, ET_DefenseAmplifyx7}}},
       {TechResearch, common},
-      // A relic holds nothing but the stat that it is kept under.
+      // The relics' first tier was counted above.
       {Relics, common - first_tier},
       {AntiquityRelics, common},
       {StatPoints,
