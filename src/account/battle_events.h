@@ -46,6 +46,7 @@ class DelegateManager_Script {
   void Android_Gauge(int now, int max) const { Android_Gauge_UI(now, max); }
   void Android_Kill(int count) const { Android_Kill_Receive_UI(count); }
   void Android_Step_Change(int step) const { Android_Step_Receive_UI(step); }
+  void Powersave_Kill() const { Powersave_Kill_Receive_UI(); }
   void Powersave_Time(float time) const { Powersave_Time_Receive_UI(time); }
   void MainStage_Progress(int index, const BigInteger& now, const BigInteger& max) const {
     Progress_Delegete_UI(index, now, max);
@@ -68,6 +69,7 @@ class DelegateManager_Script {
   void VurAvuri_Gauge(float amount, float maximum, bool condition) const {
     VurAvuri_Gauge_UI_Delegate(amount, maximum, condition);
   }
+  void VovMode_On() const { Vuravuri_Gameplay(); }
   void VurAvuri_Init() const { VurAvuri_Init_UI_Delegate(); }
   void OnEquip_First_Skill() const { First_Skill_Equip_UI_Delegate(); }
   void Skill_Active_Bubble(eSkillNumberIDX skill) const { SkillSpeech_UI_Delegate(skill); }
