@@ -189,6 +189,21 @@ TEST_F(FighterCore, ADebuffInAShatteredSlotClearsTheStoneAtOnce) {
   EXPECT_EQ(shows("DeBuff_1002(Clone)"), 1);
 }
 
+// The look follows the debuff that froze the monster, not the end of whatever else it bore.
+TEST_F(FighterCore, AFrozenMonsterStaysFrozenToTheEyeWhenItsOtherDebuffEnds) {
+  SetGroups({{DT_Freezing, 0}, {DT_Burn, 2}});
+  const cDebuff frost{.DebuffType = DT_Freezing, .AccuracyRate = 1, .Duration = 5};
+  const cDebuff burn{.DebuffType = DT_Burn, .AccuracyRate = 1, .Duration = 1};
+  Dummy& monster = AddDummy(0);
+  monster->Debuff_Check_Init(&burn, 1);
+  monster->Debuff_Check_Init(&frost, 1);
+  driver.Wait(2);
+  ASSERT_FALSE(monster->Now_Debuff_Type_Check(DT_Burn));
+  EXPECT_EQ(monster->Mesh_Renderer_Color_Change_Debuff_Type(), DT_Freezing);
+  driver.Wait(4);
+  EXPECT_EQ(monster->Mesh_Renderer_Color_Change_Debuff_Type(), DT_None);
+}
+
 // The beam leaves the source's middle level, whatever the heights of the two, and spans the ground between them.
 TEST_F(FighterCore, AChainBeamIsLevelAndSpansTheGapBetweenTheFighters) {
   SetGroups({{DT_Electricshock, 2}});
