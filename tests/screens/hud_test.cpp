@@ -99,6 +99,13 @@ TEST(Hud, FollowsTheFirstStageThroughItsWavesAndBoss) {
   EXPECT_NE(game.TextOf("Gold_Set/Amount_Text"), "100");
 }
 
+// The boss's label is the game's own word in every language.
+TEST(Hud, TheBossLabelSaysBossInKoreanToo) {
+  Played game("new", DeviceLanguage::Korean);
+  game.Until("Boss_Slider", 60);
+  EXPECT_EQ(game.TextOf("Wave_Text"), "BOSS");
+}
+
 TEST(Hud, LockedEntriesSayWhatOpensThem) {
   Played game("new");
   const std::pair<const char*, const char*> cases[] = {{"Shop_Button", "Unlocks after clearing stage 1-1."},

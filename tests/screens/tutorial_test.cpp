@@ -4,6 +4,7 @@
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "foundation/save_data.h"
+#include "openers/collection.h"
 #include "openers/hud.h"
 #include "rules/account.h"
 #include "rules/quest_state.h"
@@ -362,6 +363,28 @@ TEST(Tutorial, ThePetsQuestLeadsToEquippingTheFirstPet) {
   EXPECT_EQ(game.Advice(), "") << "the deck editor covers the screen";
   game.TapAndWait("equipSlot");
   game.Finish(19);
+}
+
+// The pet screen hides its detail as it opens, which puts the pet tutorial aside; only as the one popup up does the
+// detail bring it back. Opened over another popup, the step that was on show goes.
+TEST(Tutorial, ThePetScreenOpenedOverAnotherPopupPutsThePetTutorialAside) {
+  Lessons game;
+  game.StandAt(3760,
+               [](rules::Account& account) { account.MainStageData->MaxClearId = GameConst::PET_SYSTEM_OPEN_STAGE; });
+  game.ClaimUntilATutorialStarts();
+  const auto& overlay = *game.Get("Tutorial").Get<Tutorial_Script>();
+  openers::Collection.Skills(0);
+  game.Step(2);
+  // The tutorial stands at the pet screen's equip step, where an earlier visit left it.
+  screens::hooks::tutorial::Move_Tutorial(3);
+  game.Step();
+  ASSERT_FALSE(overlay.Pause);
+
+  openers::Collection.Pets();
+  game.Step(2);
+  ASSERT_EQ(PopupUIManager::GetPopupCount(), 2);
+  EXPECT_EQ(game.Advice(), "") << "the equip step must not stay over the pet screen";
+  EXPECT_FALSE(game.Find("Tutorial/Pointer"));
 }
 
 // The upgrade dungeon's deck: the promotion tab leads to the panel's deck button, whose editor ends the tutorial.

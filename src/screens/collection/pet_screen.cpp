@@ -548,7 +548,11 @@ void PetUIManager::InitUI() {
 
 void PetUIManager::OpenUI() {
   PopupUIBase::OpenUI();
+  // The detail hides first, which puts the pet tutorial aside; showing the first pet brings it back when this is the
+  // one popup up.
+  infoUI->SetContent(false);
   deckUI->UpdateRecommand();
+  effectUI->CalcText();
   petDungeonButton->node()->SetActive(Store().NowDungeonModeType == eKlvModeType::KMT_MainMode);
   ToggleData(1);
   UpdateUI();

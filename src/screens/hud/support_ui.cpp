@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/dungeon_model.h"
-#include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "screens/hud/shorthand.h"
 #include "screens/hud/speech.h"
@@ -196,7 +195,7 @@ void Main_Support_UI_Script::MainMode_ProgressBar(int index, const BigInteger& n
   if (position + 1 == max_wave) {
     ShowWaveBars(0);
     Boss_Slider->Announce();
-    Wave_Text->SetText(UiText(ui_text::kBossText));
+    Wave_Text->SetText("BOSS");
     Boss_Alert->SetActive(main_stage);
   }
   if (main_stage) Speech->Bubble_Active(LC_WaveClear);
