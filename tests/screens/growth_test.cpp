@@ -6,6 +6,7 @@
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
+#include "rules/growth.h"
 #include "rules/lookup.h"
 #include "screens/growth/crystal_widgets.h"
 #include "screens/growth/tech_quests.h"
@@ -15,6 +16,7 @@
 #include "screens/hud/shorthand.h"
 #include "screens/widgets/effect_text.h"
 #include "server/administration.h"
+#include "ui/hooks.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -181,6 +183,58 @@ TEST(Growth, ALevelPressEndsWithItsOwnBurst) {
   EXPECT_FALSE(showing("Character_LevelUp_Effect"));
 }
 
+// While a hold is down only its own row moves: a row that the hold's gold has run short keeps its button, and the
+// other rows and the tab's badge catch up when the press ends.
+TEST(Growth, AHoldMovesOnlyItsOwnRowUntilItEnds) {
+  Growing game;
+  constexpr int kSteps = 3;
+  const auto price = [](eEffectType stat, int level, int count) {
+    return rules::GoldPrice(Tables(), stat, level, count).value();
+  };
+  const int attack = Growing::Attack();
+  // Enough for three steps of attack, and then less than any row's next step.
+  BigInteger rest = price(ET_AttackPower, attack + kSteps, 1);
+  for (const cGrowthLv& growth : Tables().GrowthStatus_DataTable.GrowthLv) {
+    if (growth.EffectType == ET_AttackPower) continue;
+    rest = std::min(rest, price(growth.EffectType, Store().sStatGrowthData.ValueOr(growth.EffectType), 1));
+  }
+  const BigInteger gold = price(ET_AttackPower, attack, kSteps) + rest - 1;
+  // Hit points at a level that the gold pays for until the first step of attack.
+  const BigInteger after_first = gold - price(ET_AttackPower, attack, 1);
+  int hit_points = Store().sStatGrowthData.ValueOr(ET_HitPoint);
+  while (price(ET_HitPoint, hit_points, 1) <= after_first) ++hit_points;
+  ASSERT_LE(price(ET_HitPoint, hit_points, 1), gold);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    account.Finance_Client[eItemType::IT_Gold] = gold.ToInt64();
+    account.sStatGrowthData[ET_HitPoint] = hit_points;
+  });
+  drive::Reenter(game);
+  game.ShowTab(0);
+  ASSERT_TRUE(game.Find("Gold_Row_2/Active_Button"));
+  ASSERT_TRUE(game.Find("Growth_Tab_0/New_Dots"));
+
+  int held_steps = 0;
+  game.before_frame.Add(&game, [&] {
+    if (Growing::Attack() != attack || game.ShownAttack() == attack) return;
+    held_steps = game.ShownAttack() - attack;
+    // The badge pass of the menu waits for the press too.
+    ui::hooks::hud::Growth_Dot_Check();
+    EXPECT_TRUE(game.Find("Gold_Row_2/Active_Button")) << "after " << held_steps << " steps";
+    EXPECT_FALSE(game.Find("Gold_Row_2/Lack_OJ")) << "after " << held_steps << " steps";
+    EXPECT_TRUE(game.Find("Growth_Tab_0/New_Dots")) << "after " << held_steps << " steps";
+  });
+  game.Hold("Gold_Row_1/Active_Button", 1.5);
+  game.before_frame.Remove(&game);
+  EXPECT_EQ(held_steps, kSteps) << "the press ended with its last step";
+
+  EXPECT_EQ(Growing::Attack(), attack + kSteps);
+  EXPECT_FALSE(game.Find("Gold_Row_2/Active_Button"));
+  EXPECT_TRUE(game.Find("Gold_Row_2/Lack_OJ"));
+  EXPECT_FALSE(game.Find("Growth_Tab_0/New_Dots"));
+  drive::AwaitReplies(game);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // Levels paid during a hold are sent when the panel closes under the finger, and dropped unsent when the game is
 // entered again, so that the server's account holds either way.
 // A stat point row at its top shows its mark in place of its cap; the rows below it keep the cap.
@@ -202,6 +256,33 @@ TEST(Growth, AStatPointRowAtItsTopShowsItsMarkInPlaceOfItsCap) {
   EXPECT_FALSE(game.Find(top + "Max_Text"));
   EXPECT_FALSE(game.Find(below + "MaxLevel_OJ"));
   EXPECT_TRUE(game.Find(below + "Max_Text"));
+}
+
+// A stat point row is priced in nothing: it shows its upgrade button while the points suffice and a greyed one
+// otherwise, also under a lock. The gold rows keep their price.
+TEST(Growth, StatPointRowsShowAGreyedButtonAndNoPrice) {
+  struct Case {
+    std::string account;
+    bool has_points;
+  };
+  for (const Case& each : {Case{"new", false}, Case{"mid", true}}) {
+    SCOPED_TRACE(each.account);
+    Growing game(each.account);
+    game.ShowTab(1);
+    EXPECT_EQ(game.Find("Stat_Row_1/Active_Button") != nullptr, each.has_points);
+    EXPECT_EQ(game.Find("Stat_Row_1/Unable_Button") != nullptr, !each.has_points);
+    EXPECT_FALSE(game.Find("Stat_Row_1/Price_Text"));
+    EXPECT_FALSE(game.Find("Stat_Row_1/Lack_OJ"));
+    if (!each.has_points) {
+      // The third row opens at a later level.
+      EXPECT_TRUE(game.Find("Stat_Row_3/Require_OJ"));
+      EXPECT_TRUE(game.Find("Stat_Row_3/Unable_Button"));
+    }
+
+    game.ShowTab(0);
+    EXPECT_FALSE(game.Find("Gold_Row_1/Unable_Button"));
+    EXPECT_FALSE(game.TextOf("Gold_Row_1/Price_Text").empty());
+  }
 }
 
 // The reset button looks the same on every open row; on a row without points it opens nothing.

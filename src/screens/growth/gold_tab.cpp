@@ -46,19 +46,20 @@ void Upgrade_Gold_UI_Script::Basic_Set() const {
   for (const cGrowthLv& growth : Upgrades()) RowAt(growth.order).ShowStat(growth.EffectType, growth.EffectIcon);
 }
 
-void Upgrade_Gold_UI_Script::Refresh() {
-  for (const cGrowthLv& growth : Upgrades()) {
-    const int level = ShownLevel(growth.EffectType);
-    const auto price = Return_Calculated_Gold(growth);
-    RowAt(growth.order)
-        .Show({.level = level,
-               .max_level = growth.MaxLv,
-               .value = ValueText(growth.EffectType, level),
-               .price = BigInteger_Script::BigInteger_Text_1(price.value_or(0)),
-               .affordable = CanPay(price),
-               .requirement = RequirementText(growth.EffectType)});
-  }
+void Upgrade_Gold_UI_Script::Redraw() {
+  for (const cGrowthLv& growth : Upgrades()) RowAt(growth.order).Show(RowValues(growth));
   badge_changed(AnyRowCanRise());
+}
+
+UPGRADE_GOLD_LIST_R_Script::Values Upgrade_Gold_UI_Script::RowValues(const cGrowthLv& growth) const {
+  const int level = ShownLevel(growth.EffectType);
+  const auto price = Return_Calculated_Gold(growth);
+  return {.level = level,
+          .max_level = growth.MaxLv,
+          .value = ValueText(growth.EffectType, level),
+          .price = BigInteger_Script::BigInteger_Text_1(price.value_or(0)),
+          .affordable = CanPay(price),
+          .requirement = RequirementText(growth.EffectType)};
 }
 
 void Upgrade_Gold_UI_Script::OnClick_Lack() const { PopupUIManager::Notice().Text(ui_text::kNoGoldText); }
@@ -78,18 +79,20 @@ std::optional<BigInteger> Upgrade_Gold_UI_Script::Return_Calculated_Gold(const c
 
 bool Upgrade_Gold_UI_Script::TakeStep(Row& row) {
   const cGrowthLv& growth = *Upgrades().Find(&cGrowthLv::EffectType, row.stat);
+  const int levels = Return_Value_Interval(growth);
   const auto price = Return_Calculated_Gold(growth);
-  if (!CanPay(price)) return false;
+  // A hold that has reached the highest level ends with its next step.
+  if (levels < 1 || !CanPay(price)) return false;
 
   // One request never costs more than a purse can hold.
   if (Gold_Interval + *price > std::numeric_limits<int64_t>::max()) CommitPending();
-  const int levels = Return_Value_Interval(growth);
   if (held_.Step({.EffectType = row.stat, .Count = levels}) != ErrorCode::Success) return false;
   Gold_Interval = pending_levels() == 0 ? *price : Gold_Interval + *price;
 
   Hud().Gold_Deduct(*price);
   PlaySound("Sound_Gold_LevelUP");
   AddPending(row, levels);
+  row.ShowStep(RowValues(growth));
   return true;
 }
 

@@ -17,10 +17,11 @@ class Upgrade_Gold_UI_Script : public StatListTab {
   void UI_Init_Base();
   // The rows' icons and names.
   void Basic_Set() const;
-  void Refresh() override;
   void OnClick_Lack() const;
 
  private:
+  void Redraw() override;
+  Row::Values RowValues(const cGrowthLv& growth) const;
   bool TakeStep(Row& row) override;
   void Commit(eEffectType stat, int levels) override;
   void Forget() override;

@@ -84,9 +84,9 @@ void Upgrade_LevelUp_UI_Script::Basic_Set() const {
   }
 }
 
-void Upgrade_LevelUp_UI_Script::Refresh() {
+void Upgrade_LevelUp_UI_Script::Redraw() {
   Check_EXP();
-  for (const cCharacterStatsEffect& effect : Effects()) ShowRow(effect);
+  for (const cCharacterStatsEffect& effect : Effects()) RowAt(effect.Order).Show(RowValues(effect));
   const bool dot = AnyRowCanRise() || Level_Dot->active() || UnspentPoints() > Value_Selected;
   badge_changed(dot);
 }
@@ -152,15 +152,13 @@ int Upgrade_LevelUp_UI_Script::UnspentPoints() const {
   return Character().StatusPoint + Level_Increase - pending_levels();
 }
 
-void Upgrade_LevelUp_UI_Script::ShowRow(const cCharacterStatsEffect& effect) const {
+UPGRADE_GOLD_LIST_R_Script::Values Upgrade_LevelUp_UI_Script::RowValues(const cCharacterStatsEffect& effect) const {
   const int points = ShownPoints(effect.EffectType);
-  RowAt(effect.Order)
-      .Show({.level = points,
-             .max_level = effect.MaxLevel,
-             .value = ValueText(effect, points),
-             .price = std::to_string(std::min(Value_Selected, effect.MaxLevel - points)),
-             .affordable = UnspentPoints() >= Value_Selected,
-             .requirement = RequirementText(effect)});
+  return {.level = points,
+          .max_level = effect.MaxLevel,
+          .value = ValueText(effect, points),
+          .affordable = UnspentPoints() >= Value_Selected,
+          .requirement = RequirementText(effect)};
 }
 
 bool Upgrade_LevelUp_UI_Script::TakeStep(Row& row) {
@@ -168,9 +166,16 @@ bool Upgrade_LevelUp_UI_Script::TakeStep(Row& row) {
   const int points = std::min(Value_Selected, effect.MaxLevel - ShownPoints(row.stat));
   if (points < 1 || UnspentPoints() < Value_Selected) return false;
   if (held_points_.Step({.EffectType = row.stat, .UsePoint = points}) != ErrorCode::Success) return false;
-  // The step that fills the row sounds only when its points arrive.
-  if (ShownPoints(row.stat) + points < effect.MaxLevel) PlaySound("Sound_Growth_LevelUp");
+  const bool fills = ShownPoints(row.stat) + points >= effect.MaxLevel;
   AddPending(row, points);
+  row.ShowStep(RowValues(effect));
+  Stat_Point_Text->SetText(UiText(ui_text::kPointsText, UnspentPoints()));
+  // The step that fills the row ends the press, and sounds only when its points arrive.
+  if (fills) {
+    HoldButton::ReleasePress();
+  } else {
+    PlaySound("Sound_Growth_LevelUp");
+  }
   return true;
 }
 

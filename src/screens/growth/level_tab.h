@@ -14,7 +14,6 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
   void UI_Init_Base();
   // The rows' icons and names.
   void Basic_Set() const;
-  void Refresh() override;
   void Effect_Off() const;
 
   // Taken in the press that is under way, and not yet in the account.
@@ -33,10 +32,11 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
   // The experience in store, in levels.
   float Return_Full_Percentage() const;
 
+  void Redraw() override;
   bool TakeStep(Row& row) override;
   void Commit(eEffectType stat, int points) override;
   void Forget() override;
-  void ShowRow(const cCharacterStatsEffect& effect) const;
+  Row::Values RowValues(const cCharacterStatsEffect& effect) const;
   int ShownPoints(eEffectType stat) const;
   int UnspentPoints() const;
   void Status_Reset(eEffectType stat);

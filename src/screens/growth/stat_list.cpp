@@ -14,27 +14,33 @@ void UPGRADE_GOLD_LIST_R_Script::ShowStat(eEffectType shown_stat, std::string_vi
   stat = shown_stat;
   Icon_Img->SetSprite(icon);
   ET_Name_Text->SetText(screens::EffectName(stat));
-  shown_ = {};
+  shown_.reset();
+}
+
+void UPGRADE_GOLD_LIST_R_Script::ShowStep(const Values& values) {
+  Level_Text->SetText(growth::LevelText(values.level));
+  Max_Text->SetText(growth::UiText(ui_text::kLastStepText, values.max_level));
+  Value_Text->SetText(values.value);
+  if (Price_Text) Price_Text->SetText(values.price);
+  shown_.reset();
 }
 
 void UPGRADE_GOLD_LIST_R_Script::Show(Values values) {
   if (values == shown_) return;
-  shown_ = std::move(values);
-  Level_Text->SetText(growth::LevelText(shown_.level));
-  Max_Text->SetText(growth::UiText(ui_text::kLastStepText, shown_.max_level));
-  Value_Text->SetText(shown_.value);
-  Price_Text->SetText(shown_.price);
-  Lack_Text->SetText(shown_.price);
-  Require_Text->SetText(shown_.requirement);
+  ShowStep(values);
+  const Values& shown = shown_.emplace(std::move(values));
+  if (Lack_Text) Lack_Text->SetText(shown.price);
+  Require_Text->SetText(shown.requirement);
 
-  const bool complete = shown_.level >= shown_.max_level;
-  const bool locked = !complete && !shown_.requirement.empty();
+  const bool complete = shown.level >= shown.max_level;
+  const bool locked = !complete && !shown.requirement.empty();
   const bool on_offer = !complete && !locked;
   MaxLevel_OJ->SetActive(complete);
   Require_OJ->SetActive(locked);
-  Lack_OJ->SetActive(on_offer && !shown_.affordable);
-  New_Dot->SetActive(on_offer && shown_.affordable);
-  Active_Button->SetActive(on_offer && shown_.affordable);
+  if (Lack_OJ) Lack_OJ->SetActive(on_offer && !shown.affordable);
+  if (Unable_Button) Unable_Button->SetActive(!on_offer || !shown.affordable);
+  New_Dot->SetActive(on_offer && shown.affordable);
+  Active_Button->SetActive(on_offer && shown.affordable);
   if (Reset) {
     // A stat point row at its top shows its mark in place of its cap.
     Max_Text->SetActive(!complete);
@@ -54,6 +60,10 @@ void StatListTab::AddRows(int count, std::string_view template_name, std::string
                              Forget();
                            }};
   }
+}
+
+void StatListTab::Refresh() {
+  if (pending_levels_ == 0) Redraw();
 }
 
 void StatListTab::OnClick_StatValue(int value) {
@@ -85,7 +95,6 @@ void StatListTab::AddPending(Row& row, int levels) {
   pending_stat_ = row.stat;
   pending_levels_ += levels;
   growth::Replay(row.Effect_OJ);
-  Refresh();
 }
 
 void StatListTab::CommitPending() {

@@ -1,6 +1,7 @@
 // What the gold tab and the level tab share: a list of stats, raised by so many levels a step.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/widgets/widgets.h"
@@ -23,6 +24,9 @@ class UPGRADE_GOLD_LIST_R_Script : public Component {
 
   void ShowStat(eEffectType stat, std::string_view icon);
   void Show(Values values);
+  // Writes the level, the value and the price a step has reached, and leaves the buttons and the badge as they
+  // are until the press ends.
+  void ShowStep(const Values& values);
   bool can_rise() const { return New_Dot->active(); }
   HoldButton& hold() const { return *Active_Button->Get<HoldButton>(); }
 
@@ -37,22 +41,26 @@ class UPGRADE_GOLD_LIST_R_Script : public Component {
   WIDGET(Text, Max_Text);
   WIDGET(Text, Value_Text);
   WIDGET(Node, Active_Button);
-  WIDGET(Text, Price_Text);
+  // A row priced in gold shows its price, and a lack button while the gold falls short; a stat point row shows a
+  // greyed button with no price in place of its upgrade button.
+  OPTIONAL_WIDGET(Text, Price_Text);
+  OPTIONAL_WIDGET(Node, Lack_OJ);
+  OPTIONAL_WIDGET(Text, Lack_Text);
+  OPTIONAL_WIDGET(Node, Unable_Button);
   WIDGET(Node, New_Dot);
-  WIDGET(Node, Lack_OJ);
-  WIDGET(Text, Lack_Text);
   WIDGET(Node, MaxLevel_OJ);
   WIDGET(Node, Require_OJ);
   WIDGET(Text, Require_Text);
 
-  Values shown_;
+  std::optional<Values> shown_;  // nothing while a press shows values of its own
 };
 
 // The steps of a press show at once, and reach the account and the server together when it ends.
 class StatListTab : public Component {
  public:
-  // Brings the rows and the badges up to date. A row whose values have not changed is left alone.
-  virtual void Refresh() = 0;
+  // Brings the rows and the badges up to date. A row whose values have not changed is left alone. While a press has
+  // steps that are not sent, only its own row moves, and the rest waits for the press to end.
+  void Refresh();
   void OnClick_StatValue(int value);
   void Effect_Off() const;
   // Scrolls the list to the stat's row, if it has one.
@@ -69,6 +77,7 @@ class StatListTab : public Component {
   Row* RowOf(eEffectType stat) const;
   bool AnyRowCanRise() const;
 
+  virtual void Redraw() = 0;
   // Tries to take one step of the row's stat, which the store shows at once.
   virtual bool TakeStep(Row& row) = 0;
   // Sends the steps of the press.
