@@ -234,6 +234,18 @@ TEST_F(FighterCore, AChainBeamIsLevelAndSpansTheGapBetweenTheFighters) {
   EXPECT_NEAR(scale.z, 4, 1e-5f);
 }
 
+TEST(FixedPointProduct, TruncatesTowardsZero) {
+  struct Case {
+    int value;
+    float factor;
+    int expected;
+  };
+  for (const auto& [value, factor, expected] :
+       {Case{7, 0.5f, 3}, Case{-7, 0.5f, -3}, Case{1000, 0.2f, 200}, Case{3, 0.3333333f, 0}, Case{-10, 0.15f, -1}}) {
+    EXPECT_EQ(battle::Multiply_Operation(BigInteger(value), factor), BigInteger(expected)) << value << " x " << factor;
+  }
+}
+
 TEST_F(FighterCore, AMapMayChangeDuringAWalk) {
   for (int i = 0; i < 4; ++i) AddDummy(0);
   FighterMap& map = hub->Enemy_Common_Script;

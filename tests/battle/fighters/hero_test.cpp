@@ -109,6 +109,15 @@ TEST_F(Hero, EverySkillDealsItsDamageAndReturnsToFighting) {
   }
 }
 
+TEST_F(Hero, RushStandsAtStrikingDistanceFromAFoeAlreadyInReach) {
+  AddDummy(3);
+  Use(ANI_TYPE::ATK_SKILL_101);
+  ASSERT_FLOAT_EQ(hero.position().z, 0);
+  driver.Wait(0.1);
+  EXPECT_EQ(hero.Action_State, ACTION_DASH_SKILL_1_TYPE);
+  EXPECT_FLOAT_EQ(hero.position().z, 3 - 3.8f);
+}
+
 TEST_F(Hero, UsesSkillsByItselfInSlotOrderUnlessSilenced) {
   const cDebuff silence{.DebuffType = eDebuffType::DT_Silence, .AccuracyRate = 1, .Duration = 2};
   const SKILL_DECK_Script& deck = *hero.Skill_Deck_Script;

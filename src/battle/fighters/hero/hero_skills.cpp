@@ -114,10 +114,13 @@ void PLAYER_Script::Dash_Skill_Move_Pos_Init() {
 void PLAYER_Script::StepRush() {
   if (Char_Finish_State != CHAR_FINISH_STATE::NONE || InClosedMode()) return;
   if (!Target_Enemy_Script_Check()) Target_Search();
-  if (!Target_Common_Script || TargetInReach()) return;
-  Vec3 place = position();
-  place.z = Lerp(place.z, Dash_Skill_Move_Pos_Z, kRushRate * Clock::Delta());
-  node()->SetPosition(place);
+  if (!Target_Common_Script) return;
+  if (!TargetInReach()) {
+    Vec3 place = position();
+    place.z = Lerp(place.z, Dash_Skill_Move_Pos_Z, kRushRate * Clock::Delta());
+    node()->SetPosition(place);
+  }
+  // A foe that is already in reach still puts the hero at its striking distance.
   if (TargetInReach()) SnapToTarget();
 }
 
