@@ -81,7 +81,6 @@ TEST(Monster, EveryFamilyStrikesUsesItsSkillAndDiesOnce) {
   EXPECT_FALSE(hits.empty());
 }
 
-// Every hit flashes the figure, lightly enough that it shows through, and the flash is gone soon after the last hit.
 // A freeze holds an attack where it stands; once the ice is gone the attack goes on, and its blow lands.
 TEST(Monster, AFrozenAttackGoesOnOnceItThaws) {
   QuietField field;
@@ -103,6 +102,7 @@ TEST(Monster, AFrozenAttackGoesOnOnceItThaws) {
   field.Until([&] { return !hits.empty(); }, 2, "the held blow");
 }
 
+// Every hit flashes the figure, lightly enough that it shows through, and the flash eases away after the last hit.
 TEST(Monster, FlashesLightlyAtEveryHit) {
   QuietField field;
   SaveData_Script::Save_Data().Effect_Display = true;
@@ -114,8 +114,22 @@ TEST(Monster, FlashesLightlyAtEveryHit) {
     EXPECT_GT(cover, 0) << "frame " << frame;
     EXPECT_LE(cover, 0.35f);
   }
-  field.Step(12);
-  EXPECT_EQ(monster.figure->shown_cover().a, 0);
+
+  // After the last hit the flash holds for a tenth of a second, then eases away, five times the frame time of what is
+  // left going at each frame.
+  monster.My_Common_Script->Damage_Operation({.Damage_Value = 1, .Base_Accuracy = 100});
+  float hold = 0.1f;
+  float expected = 80.0f / 255;
+  for (int frame = 0; frame < 30; ++frame) {
+    field.Step();
+    if (hold > 0) {
+      hold -= Clock::Delta();
+    } else {
+      expected *= 1 - std::min(1.0f, 5 * Clock::Delta());
+    }
+    EXPECT_NEAR(monster.figure->shown_cover().a, expected, 1e-5) << "frame " << frame;
+  }
+  EXPECT_GT(expected, 0.02f);
 }
 
 // The monster that leads a stage's last wave is the stage's boss: it has a figure of its own and stands out by size.

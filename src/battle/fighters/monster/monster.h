@@ -35,6 +35,8 @@ class ENEMY_Script : public Fighter {
   Vec3 Standard_Pos;
   // Seconds for which hits do not flash.
   float Mesh_Renderer_Color_Change_Wait_Time = 0;
+  // Seconds for which a hit flash holds before it eases away.
+  float Color_Change_Time = 0;
 
  private:
   enum class Tier { None, Normal, Unique, Boss };
