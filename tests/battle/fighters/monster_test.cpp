@@ -132,6 +132,32 @@ TEST(Monster, FlashesLightlyAtEveryHit) {
   EXPECT_GT(expected, 0.02f);
 }
 
+// A body thrown by the killing blow flies at once, back along the road and out to its lane's side, and is gone after
+// a second.
+TEST(Monster, AKnockedBackBodyFliesFromTheFirstFrame) {
+  QuietField field;
+  cMonsterStatBase row = QuietField::Dummy();
+  row.PrefabName = "Wolf_Green";
+  const struct {
+    ENEMY_MAKE_DIR lane;
+    float side;
+  } cases[] = {{LEFT, -1}, {C_RIGHT, 1}, {CENTER, 0}};
+  for (const auto& [lane, side] : cases) {
+    SCOPED_TRACE(static_cast<int>(lane));
+    const Ref<ENEMY_Script> monster = &field.Spawn({0, 0, 8}, row, field.Tough(), lane);
+    const Vec3 start = monster->position();
+    field.Slay(*monster->My_Common_Script);
+    field.Step();
+    ASSERT_EQ(monster->Animator_Component->state(), "KNOCK_BACK");
+    const Vec3 first = monster->position() - start;
+    const float share = std::min(1.0f, Clock::Delta());
+    EXPECT_NEAR(first.x, 15 * side * share, 1e-4);
+    EXPECT_NEAR(first.y, 5 * share, 1e-4);
+    EXPECT_NEAR(first.z, 20 * share, 1e-4);
+    field.Until([&] { return !monster; }, 1.05, "the body to go");
+  }
+}
+
 // The monster that leads a stage's last wave is the stage's boss: it has a figure of its own and stands out by size.
 TEST(Monster, EveryStagesBossHasAFigureOfItsOwn) {
   QuietField field;

@@ -89,6 +89,7 @@ class ENEMY_Script : public Fighter {
   void StartDeath();
   void Shatter(std::string_view effect, CHAR_COMMON_Script::Anchor anchor);
   void StartKnockBack();
+  void KnockBack_Step();
   void StepDeath();
 
   WIDGET(DAMAGE_NUM_Script, Damage_Num_UI_OJ);

@@ -204,12 +204,16 @@ void ENEMY_Script::StartKnockBack() {
   Shake_Time = 0;
   KnockBack_Dir = position() + kKnockBackFlight * Vec3{SideOfRoad(My_Common_Script->Enemy_Make_Dir()), 1, 1};
   Action_Start(ANI_TYPE::KNOCK_BACK);
+  // The blow throws the body at once.
+  KnockBack_Step();
 }
+
+void ENEMY_Script::KnockBack_Step() { node()->SetPosition(Lerp(position(), KnockBack_Dir, Clamp01(Clock::Delta()))); }
 
 void ENEMY_Script::StepDeath() {
   using enum ENEMY_DIE_EFFECT_STATE;
   if (Die_Effect_State == KNOCK_BACK) {
-    node()->SetPosition(Lerp(position(), KnockBack_Dir, Clock::Delta()));
+    KnockBack_Step();
     figure->tint.a = Clamp01(Die_Time / kKnockBackFade);
   } else if (Die_Effect_State == DIE_ANI || Die_Effect_State == DISSOLVE) {
     figure->cover = kAsh.WithAlpha(Clamp01(DissolveSlider_Value));
