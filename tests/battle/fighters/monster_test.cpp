@@ -81,7 +81,6 @@ TEST(Monster, EveryFamilyStrikesUsesItsSkillAndDiesOnce) {
   EXPECT_FALSE(hits.empty());
 }
 
-// Every hit flashes the figure, lightly enough that it shows through, and the flash is gone soon after the last hit.
 // A freeze holds an attack where it stands; once the ice is gone the attack goes on, and its blow lands.
 TEST(Monster, AFrozenAttackGoesOnOnceItThaws) {
   QuietField field;
@@ -103,6 +102,7 @@ TEST(Monster, AFrozenAttackGoesOnOnceItThaws) {
   field.Until([&] { return !hits.empty(); }, 2, "the held blow");
 }
 
+// Every hit flashes the figure, lightly enough that it shows through, and the flash eases away after the last hit.
 TEST(Monster, FlashesLightlyAtEveryHit) {
   QuietField field;
   SaveData_Script::Save_Data().Effect_Display = true;
@@ -114,8 +114,48 @@ TEST(Monster, FlashesLightlyAtEveryHit) {
     EXPECT_GT(cover, 0) << "frame " << frame;
     EXPECT_LE(cover, 0.35f);
   }
-  field.Step(12);
-  EXPECT_EQ(monster.figure->shown_cover().a, 0);
+
+  // After the last hit the flash holds for a tenth of a second, then eases away, five times the frame time of what is
+  // left going at each frame.
+  monster.My_Common_Script->Damage_Operation({.Damage_Value = 1, .Base_Accuracy = 100});
+  float hold = 0.1f;
+  float expected = 80.0f / 255;
+  for (int frame = 0; frame < 30; ++frame) {
+    field.Step();
+    if (hold > 0) {
+      hold -= Clock::Delta();
+    } else {
+      expected *= 1 - std::min(1.0f, 5 * Clock::Delta());
+    }
+    EXPECT_NEAR(monster.figure->shown_cover().a, expected, 1e-5) << "frame " << frame;
+  }
+  EXPECT_GT(expected, 0.02f);
+}
+
+// A body thrown by the killing blow flies at once, back along the road and out to its lane's side, and is gone after
+// a second.
+TEST(Monster, AKnockedBackBodyFliesFromTheFirstFrame) {
+  QuietField field;
+  cMonsterStatBase row = QuietField::Dummy();
+  row.PrefabName = "Wolf_Green";
+  const struct {
+    ENEMY_MAKE_DIR lane;
+    float side;
+  } cases[] = {{LEFT, -1}, {C_RIGHT, 1}, {CENTER, 0}};
+  for (const auto& [lane, side] : cases) {
+    SCOPED_TRACE(static_cast<int>(lane));
+    const Ref<ENEMY_Script> monster = &field.Spawn({0, 0, 8}, row, field.Tough(), lane);
+    const Vec3 start = monster->position();
+    field.Slay(*monster->My_Common_Script);
+    field.Step();
+    ASSERT_EQ(monster->Animator_Component->state(), "KNOCK_BACK");
+    const Vec3 first = monster->position() - start;
+    const float share = std::min(1.0f, Clock::Delta());
+    EXPECT_NEAR(first.x, 15 * side * share, 1e-4);
+    EXPECT_NEAR(first.y, 5 * share, 1e-4);
+    EXPECT_NEAR(first.z, 20 * share, 1e-4);
+    field.Until([&] { return !monster; }, 1.05, "the body to go");
+  }
 }
 
 // The monster that leads a stage's last wave is the stage's boss: it has a figure of its own and stands out by size.

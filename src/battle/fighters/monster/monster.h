@@ -35,6 +35,8 @@ class ENEMY_Script : public Fighter {
   Vec3 Standard_Pos;
   // Seconds for which hits do not flash.
   float Mesh_Renderer_Color_Change_Wait_Time = 0;
+  // Seconds for which a hit flash holds before it eases away.
+  float Color_Change_Time = 0;
 
  private:
   enum class Tier { None, Normal, Unique, Boss };
@@ -87,6 +89,7 @@ class ENEMY_Script : public Fighter {
   void StartDeath();
   void Shatter(std::string_view effect, CHAR_COMMON_Script::Anchor anchor);
   void StartKnockBack();
+  void KnockBack_Step();
   void StepDeath();
 
   WIDGET(DAMAGE_NUM_Script, Damage_Num_UI_OJ);

@@ -18,12 +18,12 @@ constexpr float kSparkHeight = 1;
 // Like the flash, the spark comes now and then under a stream of hits, so that it never hides the monster for long.
 constexpr float kQuietAfterExplosion = 1;
 
-// A hit flash is a light tint that fades at once, so that a monster under attack stays readable.
+// A hit flash is a light tint, so that a monster under attack stays readable.
 constexpr Color kHitFlash = Color::FromBytes(255, 40, 20, 80);
 constexpr float kHitFlashTime = 0.1f;
 constexpr Color kFrost = Color::FromBytes(85, 176, 255, 160);
 constexpr Color kStone = Color::FromBytes(77, 87, 101, 110);
-// The share of a tint that goes in a second once its debuff has ended.
+// The share of what is left of a flash or a tint that goes in a second once it is over.
 constexpr float kTintRecovery = 5;
 
 constexpr float kDeathTime = 2;
@@ -120,7 +120,8 @@ void ENEMY_Script::Char_Shake_Operation() {
 void ENEMY_Script::Mesh_Renderer_Color_Change() {
   if (Mesh_Renderer_Color_Change_Wait_Time > 0 || !battle::EffectsShown()) return;
   if (My_Common_Script->Mesh_Renderer_Color_Change_Debuff_Type() != eDebuffType::DT_None) return;
-  figure->Flash(kHitFlash, kHitFlashTime);
+  figure->cover = kHitFlash;
+  Color_Change_Time = kHitFlashTime;
 }
 
 void ENEMY_Script::Mesh_Renderer_Color_Operation() {
@@ -133,7 +134,11 @@ void ENEMY_Script::Mesh_Renderer_Color_Operation() {
     return;
   }
   if (Mesh_Renderer_Color_Change_Wait_Time > 0) Mesh_Renderer_Color_Change_Wait_Time -= Clock::Delta();
-  body.cover.a = StepTowards(body.cover.a, 0, kTintRecovery * Clock::Delta());
+  if (Color_Change_Time > 0) {
+    Color_Change_Time -= Clock::Delta();
+    return;
+  }
+  body.cover.a -= body.cover.a * Clamp01(kTintRecovery * Clock::Delta());
 }
 
 // A boss has its bar in the HUD.
@@ -199,12 +204,16 @@ void ENEMY_Script::StartKnockBack() {
   Shake_Time = 0;
   KnockBack_Dir = position() + kKnockBackFlight * Vec3{SideOfRoad(My_Common_Script->Enemy_Make_Dir()), 1, 1};
   Action_Start(ANI_TYPE::KNOCK_BACK);
+  // The blow throws the body at once.
+  KnockBack_Step();
 }
+
+void ENEMY_Script::KnockBack_Step() { node()->SetPosition(Lerp(position(), KnockBack_Dir, Clamp01(Clock::Delta()))); }
 
 void ENEMY_Script::StepDeath() {
   using enum ENEMY_DIE_EFFECT_STATE;
   if (Die_Effect_State == KNOCK_BACK) {
-    node()->SetPosition(Lerp(position(), KnockBack_Dir, Clock::Delta()));
+    KnockBack_Step();
     figure->tint.a = Clamp01(Die_Time / kKnockBackFade);
   } else if (Die_Effect_State == DIE_ANI || Die_Effect_State == DISSOLVE) {
     figure->cover = kAsh.WithAlpha(Clamp01(DissolveSlider_Value));
