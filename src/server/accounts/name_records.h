@@ -15,10 +15,8 @@ struct NameLook {
 };
 
 // Stored under the name in lower case, by older servers; each is kept under its look at start.
-struct Nickname {
+struct Nickname : NameLook {
   static constexpr char kKind[] = "nickname";
-  uint64_t account_id = 0;
-  FIELDS(account_id)
 };
 
 }  // namespace server
