@@ -53,6 +53,33 @@ TEST(StatBlock, CompanionAttackIsCutToAWholeNumberAndUnknownTypesAreIgnored) {
   EXPECT_EQ(block, empty);
 }
 
+// A table opponent keeps only the rates that its row has; a player's snapshot takes no advert or hot-time bonus.
+TEST(StatBlock, EachOpponentKindTakesOnlyItsOwnEffectTypes) {
+  const struct {
+    stats::Dispatch dispatch;
+    std::vector<int> taken, ignored;
+  } kinds[] = {
+      {stats::Dispatch::TableOpponent,
+       {1, 3, 13, 15, 19, 2000, 2010, 3011, 3025, 3029, 3031},
+       {2, 14, 20, 21, 36, 71, 100, 106, 1406, 3000, 3010, 3026, 3028, 3032, 3035}},
+      {stats::Dispatch::ArenaPlayer,
+       {1, 2, 14, 20, 21, 36, 71, 101, 106, 1401, 2000, 2010, 3000, 3010, 3011, 3025, 3029, 3031},
+       {0, 72, 99, 107, 1500, 2011, 3026, 3027, 3028, 3032, 3033, 3034, 3035}},
+  };
+  for (const auto& kind : kinds) {
+    for (const int type : kind.taken) {
+      StatusData_Class block;
+      block.GetEffectTypeValue(static_cast<eEffectType>(type), 0.12345f, kind.dispatch);
+      EXPECT_EQ(block[static_cast<eEffectType>(type)], 0.12345f) << type;
+    }
+    for (const int type : kind.ignored) {
+      StatusData_Class block;
+      block.GetEffectTypeValue(static_cast<eEffectType>(type), 5, kind.dispatch);
+      EXPECT_EQ(block, StatusData_Class()) << type;
+    }
+  }
+}
+
 TEST_F(StatsTest, TheHero) {
   GiveTheWorkedAccount();
   EXPECT_EQ(hero_.PLS_FinalDamage, 337);  // 180 x 1.5 x 1.25
