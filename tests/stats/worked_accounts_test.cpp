@@ -115,6 +115,21 @@ TEST_F(StatsTest, TheComparison) {
   EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), kAxe);
 }
 
+// A pet is rated in place of the whole deck: the deck's pets count with none of their options, whatever advice came
+// before.
+TEST_F(StatsTest, APetIsRatedWithoutTheDecksOptions) {
+  GiveTheWorkedAccount();
+  Own(store_.sPetData, kFox, 0, 1);
+  const BigInteger alone = Compare_Script(hero_.situation(), hero_.baseline(), hero_).Compare_Phase(kFox);
+
+  Own(store_.sPetData, kOwl, 0, 1)->OptionEffect = {{.Rarity = 5, .EffectType = ET_AttackPower, .Value = 400}};
+  constexpr eItemType kNone = eItemType::IT_None;
+  store_.sPlayerData->PetDeck = {{{kOwl, kNone, kNone, kNone, kNone}}};
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), eItemType::IT_None);
+  EXPECT_EQ(Compare_Script(hero_.situation(), hero_.baseline(), hero_).Compare_Phase(kFox), alone);
+}
+
 // Each advice weighs the account as it stands: with much more attack bought, the sword's amplifier beats the axe's
 // flat attack, though nothing of the weapons themselves has changed.
 TEST_F(StatsTest, AdviceWeighsTheAccountAsItStandsEachTime) {
