@@ -295,6 +295,9 @@ TEST(Gear, PutsOnACostumeAndShowsItsLookInBattle) {
   EXPECT_EQ(Store().Equipped(EST_Costume), eItemType::IT_Costume_BearPajamas);
   EXPECT_EQ(account::hooks::stats::CostumeType(), eItemType::IT_Costume_BearPajamas)
       << "the battle shows the look worn";
+  // The look worn keeps its equip button in sight, greyed.
+  EXPECT_TRUE(game.PointOn(game.Get("Costume_Equip_Button")));
+  EXPECT_FALSE(game.FindLit("Costume_Equip_Button"));
   game.ExpectServerAgrees();
 }
 
