@@ -4,6 +4,7 @@
 #include "drive/node_search.h"
 #include "drive/session.h"
 #include "engine/widgets/text.h"
+#include "foundation/localize.h"
 #include "openers/hud.h"
 #include "rules/amounts.h"
 #include "rules/equipment.h"
@@ -137,6 +138,22 @@ TEST(Gear, LeavingTheScreenBringsTheSkillsBadgeUpToDate) {
 }
 
 // A piece not owned has no level or amount to show, and its equip button lies under the cover that says why.
+// A change of language redraws the selected item's panel, on the screen or kept for its next opening.
+TEST(Gear, TheSelectedItemsPanelFollowsTheLanguage) {
+  Gear game;
+  Localize::SetSupportLangugaList({DeviceLanguage::English, DeviceLanguage::Korean});
+  const std::string english = game.TextOf("Equipment_Name_Text");
+  Localize::SetLanguage(DeviceLanguage::Korean);
+  PopupUIManager::Language();
+  game.Wait(0.3);
+  const std::string korean = game.TextOf("Equipment_Name_Text");
+  EXPECT_NE(korean, english);
+  Localize::SetLanguage(DeviceLanguage::English);
+  PopupUIManager::Language();
+  game.Wait(0.3);
+  EXPECT_EQ(game.TextOf("Equipment_Name_Text"), english);
+}
+
 TEST(Gear, APieceNotOwnedCoversItsEquipButton) {
   Gear game;
   eItemType missing = eItemType::IT_None;
@@ -278,6 +295,9 @@ TEST(Gear, PutsOnACostumeAndShowsItsLookInBattle) {
   EXPECT_EQ(Store().Equipped(EST_Costume), eItemType::IT_Costume_BearPajamas);
   EXPECT_EQ(account::hooks::stats::CostumeType(), eItemType::IT_Costume_BearPajamas)
       << "the battle shows the look worn";
+  // The look worn keeps its equip button in sight, greyed.
+  EXPECT_TRUE(game.PointOn(game.Get("Costume_Equip_Button")));
+  EXPECT_FALSE(game.FindLit("Costume_Equip_Button"));
   game.ExpectServerAgrees();
 }
 

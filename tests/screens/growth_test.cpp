@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "rules/growth.h"
 #include "rules/lookup.h"
+#include "rules/record_search.h"
 #include "screens/growth/crystal_widgets.h"
 #include "screens/growth/tech_quests.h"
 #include "screens/hud/hooks.h"
@@ -453,6 +454,35 @@ TEST(Growth, QuickResearchQuestClaimsPayWhatWasSent) {
   EXPECT_NE(game.TextOf("Quest_Detail[0]"), first);
   EXPECT_NE(game.TextOf("Quest_Detail[1]"), second);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Past its first step, a research quest shows only while its counter stands: a group with a step claimed and no
+// counter, or with every step claimed and no counter, has no row.
+TEST(Growth, AResearchQuestPastItsFirstStepWithoutItsCounterHasNoRow) {
+  Growing game("late");
+  const auto claim = [](rules::Account& account, int group, int step) {
+    rules::FindOrAdd(account.sQuestData->AchievementInfo, &AchievementInfo::GroupIdx, group)->Step = step;
+  };
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    claim(account, 15, 1);
+    claim(account, 16, 21);
+    std::erase_if(account.sQuestData->RecordInfo, [](const auto& record) {
+      return record->RecordType == eRecordDataType::RDT_MVovMineDungeon_MaxClearStage ||
+             record->RecordType == eRecordDataType::RDT_PetDungeon_MaxClearStage;
+    });
+  });
+  drive::Reenter(game);
+  game.ShowTab(5);
+  game.Run("tap Tech_Quest_Button\nwait 0.3");
+  std::vector<std::string> details;
+  for (int row = 0; game.Find("Quest_Detail[" + std::to_string(row) + "]"); ++row) {
+    details.push_back(game.TextOf("Quest_Detail[" + std::to_string(row) + "]"));
+  }
+  EXPECT_EQ(details.size(), 4U);
+  for (const std::string& detail : details) {
+    EXPECT_EQ(detail.find("Vov Mine"), std::string::npos) << detail;
+    EXPECT_EQ(detail.find("Pet Dungeon"), std::string::npos) << detail;
+  }
 }
 
 // The back key over the research quests closes the scene's top popup; with none, it closes the growth panel, and the

@@ -82,7 +82,6 @@ void CostumePanel::ShowHeader() const {
   const bool worn = Store().Equipped(selected.slot().slot) == selected.item;
   Costume_Equip_Button->SetInteractable(selected.owned && !worn);
   Costume_Block_Button->SetActive(!selected.owned);
-  Costume_Worn_OJ->SetActive(selected.owned && worn);
 }
 
 void CostumePanel::ShowDetails() const {

@@ -39,7 +39,6 @@ class CostumePanel : public GearPage {
   WIDGET(Text, Costume_Name_Text);
   WIDGET(Button, Costume_Equip_Button);
   WIDGET(Node, Costume_Block_Button);  // over the button of a look not owned
-  WIDGET(Node, Costume_Worn_OJ);
   WIDGET_LIST(EFFECT_LIST_Script, Costume_Effect_Text_List);
   WIDGET(Node, Default_Costume_Text_OJ);
   WIDGET_LIST(ENCHANT_LIST_Script, Costume_Enchant_Effect_List);

@@ -17,6 +17,10 @@ class EQUIPMENT_POPUP_Script : public ScenePopup {
   void On_Update() override;
   void OnExit_Check() override;
   void OnClick_Exit() override;
+  // A kept screen is drawn again when it next opens.
+  void OnLanguage() override {
+    if (node()->active()) On_Update();
+  }
 
   void OnClick_InfoType(int num);
   void OnClick_EquipGroup(int num);

@@ -4,6 +4,7 @@
 #include "openers/hud.h"
 #include "protocol/messages/quests.h"
 #include "rules/quest_state.h"
+#include "rules/record_search.h"
 #include "screens/growth/shorthand.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/hooks.h"
@@ -21,11 +22,18 @@ constexpr int kLastGroup = GameConst::RESEARCH_ACHIEVEMENTS_QUEST_LAST_GROUP_IDX
 
 std::vector<int> ClaimableGroups() { return rules::ClaimableAchievements(Tables(), Store(), kFirstGroup, kLastGroup); }
 
-// The step to reach next, or the last one once all are claimed.
+bool IsCounted(const cAchievementBase& step) {
+  return rules::FindBy(Store().sQuestData->RecordInfo, &RecordInfo::RecordType, step.RecordDataUseType) != nullptr;
+}
+
+// The step to reach next, or the last one once all are claimed. Past the first step a group shows only once its
+// counter has begun.
 const cAchievementBase* ShownStep(int group) {
   const int claimed = rules::AchievementStep(Store(), group);
   const cAchievementBase* next = rules::AchievementRow(Tables(), group, claimed + 1);
-  return next ? next : rules::AchievementRow(Tables(), group, claimed);
+  if (claimed == 0) return next;
+  const cAchievementBase* shown = next ? next : rules::AchievementRow(Tables(), group, claimed);
+  return shown && IsCounted(*shown) ? shown : nullptr;
 }
 
 Quest_list_Script::State StateOf(const cAchievementBase& step) {
