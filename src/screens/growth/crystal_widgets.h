@@ -13,6 +13,7 @@ class CrystalStone : public Component {
   WIDGET(Button, Stone_Button);
   WIDGET(Text, Current_Crystal_Level_Text);
   WIDGET(Node, Active_Effect);
+  WIDGET(Image, Active_Gauge);
   WIDGET(Node, Button_On_OJ);
   WIDGET(Node, VovDot);
 
