@@ -454,6 +454,7 @@ TEST(Growth, TheResearchTreeFollowsTheAccountOnReentry) {
   Growing game("late");
   game.Run("tap Growth_Tab_5\nwait 0.3");
   ASSERT_TRUE(game.Find("MaxLevel_Surface"));
+  EXPECT_FALSE(game.Find("Tech_Tab/Material_Text")) << "the material owned shows beside the price only";
   server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) { account.sTechResearchData.clear(); });
   drive::Reenter(game);
   game.ShowTab(5);
