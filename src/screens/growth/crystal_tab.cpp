@@ -128,7 +128,6 @@ void VURAVURI_UPGRADE_Panel_Script::Result(eCrystalType crystal, bool promoted) 
     Pristine_Up_Effect->SetActive(promoted);
     Pristine_Fail_Effect->SetActive(!promoted);
     if (!promoted) {
-      constexpr int kChancePerPercent = 100'000;
       Pristine_Fail_ADD_Effect->SetText(
           UiText(ui_text::kBonusText, GameConst::VOVCRYSTAL_UPGRADE_ADD_PROBABILITY / kChancePerPercent));
       Pristine_Fail_ADD_Effect->SetActive(true);

@@ -21,8 +21,6 @@ constexpr eCrystalType kVov = eCrystalType::PCT_VovCrystal;
 
 constexpr int kCrystalNameTexts = 9540;  // plus the crystal's number
 
-constexpr int kChancePerPercent = 100'000;
-
 int LevelOf(eCrystalType crystal) { return Store().sVurAvuriData->Crystal.ValueOr(crystal); }
 
 // The first level at which an effect of a coloured crystal has a value.
