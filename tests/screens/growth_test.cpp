@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ranges>
 #include <tuple>
 
 #include "boot/connection/network_manager.h"
@@ -398,6 +400,49 @@ TEST(Growth, ACrystalThatTheReplyDoesNotPromoteStaysAsItWas) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A coloured crystal that stands above the vov crystal fills its gauge; a success flares in its colour, and a failed
+// vov attempt shows what it adds to the next one's chance.
+TEST(Growth, CrystalUpgradesShowTheirColourAndWhatAFailureAdds) {
+  Growing game;
+  game.Run("tap Growth_Tab_3\nwait 0.3\ntap Stone_Button[3]\nwait 0.3");
+  ASSERT_EQ(game.Get("Detail_OJ").Get<CrystalDetail>()->crystal(), eCrystalType::PCT_BlueCrystal_1);
+  EXPECT_EQ(game.Get("Crystal_2/Active_Gauge").Get<Image>()->fill_amount(), 0);
+  game.Tap("Upgrade_Button");
+  drive::AwaitReplies(game);
+  std::vector<bool> shown;
+  for (const Node* node : game.Get("Crystal_Tab").Subtree()) {
+    if (node->name() == "Level_Up_Effect") shown.push_back(node->active());
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, false})) << "blue, green, purple";
+  EXPECT_EQ(game.Get("Crystal_2/Active_Gauge").Get<Image>()->fill_amount(), 1);
+  EXPECT_EQ(game.Get("Crystal_4/Active_Gauge").Get<Image>()->fill_amount(), 0);
+
+  // Every coloured crystal a level above the vov crystal, which may then rise; until an attempt fails, each success
+  // is taken back.
+  const auto await_vov = [&game] {
+    server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+      auto& levels = account.sVurAvuriData->Crystal;
+      const int vov = std::ranges::min(levels | std::views::values) - 1;
+      for (auto& [crystal, level] : levels) level = crystal == eCrystalType::PCT_VovCrystal ? vov : vov + 1;
+    });
+    drive::Reenter(game);
+    game.ShowTab(3);
+    game.Run("tap Stone_Button[0]\nwait 0.3");
+    ASSERT_EQ(game.Get("Detail_OJ").Get<CrystalDetail>()->crystal(), eCrystalType::PCT_VovCrystal);
+  };
+  await_vov();
+  for (int attempt = 0; attempt < 100 && !game.Find("Pristine_Fail_Effect"); ++attempt) {
+    if (attempt > 0) await_vov();
+    game.Tap("Upgrade_Button");
+    drive::AwaitReplies(game);
+  }
+  EXPECT_TRUE(game.Find("Pristine_Fail_Effect"));
+  EXPECT_TRUE(game.Find("Pristine_Fail_ADD_Lack_Effect"));
+  ASSERT_TRUE(game.Find("Pristine_Fail_ADD_Effect"));
+  EXPECT_EQ(game.TextOf("Pristine_Fail_ADD_Effect"), Localize::Format("UI", 786, 10));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // The tree is drawn again from the account that entering brings, whether the tab is open or still locked.
 TEST(Growth, TheResearchTreeFollowsTheAccountOnReentry) {
   {
@@ -410,6 +455,7 @@ TEST(Growth, TheResearchTreeFollowsTheAccountOnReentry) {
   Growing game("late");
   game.Run("tap Growth_Tab_5\nwait 0.3");
   ASSERT_TRUE(game.Find("MaxLevel_Surface"));
+  EXPECT_FALSE(game.Find("Tech_Tab/Material_Text")) << "the material owned shows beside the price only";
   server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) { account.sTechResearchData.clear(); });
   drive::Reenter(game);
   game.ShowTab(5);
@@ -545,6 +591,7 @@ TEST(Growth, TheInformationButtonsOpenTheirPopups) {
   const std::vector<RESOURCE_LIST_Script*> rows =
       game.Get("VurAvuri_Ability_Script").GetAllBelow<RESOURCE_LIST_Script>();
   ASSERT_EQ(rows.size(), 3u + 6 * 4);
+  EXPECT_FALSE(game.Find("VurAvuri_Ability_Script/Level_Text")) << "the list shows effects, not levels";
   for (int crystal = 2; crystal <= 7; ++crystal) {
     const auto type = static_cast<eCrystalType>(crystal);
     const cCrystalData& row = *rules::CrystalRow(Tables(), type, Store().sVurAvuriData->Crystal.ValueOr(type));

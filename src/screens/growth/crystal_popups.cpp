@@ -22,8 +22,6 @@ size_t FirstRowOf(eCrystalType crystal) {
 
 void VURAVURI_ABILITY_POPUP_Script::UI_Init() const {
   for (const auto& [crystal, level] : Store().sVurAvuriData->Crystal) {
-    const auto place = static_cast<size_t>(crystal) - 1;
-    if (place < Level_Text.size()) Level_Text[place]->SetText(LevelText(level));
     if (crystal == eCrystalType::PCT_VovCrystal) {
       ShowVov(level);
     } else if (crystal != eCrystalType::PCT_None) {

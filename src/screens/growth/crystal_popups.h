@@ -17,5 +17,4 @@ class VURAVURI_ABILITY_POPUP_Script : public ScenePopup {
 
   WIDGET_LIST(RESOURCE_LIST_Script, PristineCrystal_Effect_List);
   WIDGET_LIST(RESOURCE_LIST_Script, PureCrystal_Effect_List);
-  WIDGET_LIST(Text, Level_Text);  // by the crystal's number, from the vov crystal's
 };

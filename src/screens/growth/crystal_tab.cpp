@@ -30,6 +30,11 @@ constexpr std::array kMaterials = {eItemType::IT_VovCrystalMaterial, eItemType::
 
 bool IsVov(eCrystalType crystal) { return crystal == eCrystalType::PCT_VovCrystal; }
 
+// Blue 0, green 1, purple 2: the two crystals of a colour stand side by side in the numbering.
+size_t ColourOf(eCrystalType crystal) {
+  return (static_cast<size_t>(crystal) - static_cast<size_t>(eCrystalType::PCT_BlueCrystal_1)) / 2;
+}
+
 // What follows an accepted upgrade, whether or not the tab is still there to show it.
 void AfterUpgrade(eCrystalType crystal, bool promoted) {
   if (promoted) stats::AfterCrystal(Hero(), crystal);
@@ -67,8 +72,9 @@ void VURAVURI_UPGRADE_Panel_Script::Reconnect_Init() {
 }
 
 void VURAVURI_UPGRADE_Panel_Script::Off_Effect() const {
-  for (Node* effect :
-       {Level_Up_Effect.get(), Pristine_Try_Effect.get(), Pristine_Up_Effect.get(), Pristine_Fail_Effect.get()}) {
+  for (const Ref<Node>& effect : Level_Up_Effect) effect->SetActive(false);
+  for (Node* effect : {Pristine_Try_Effect.get(), Pristine_Up_Effect.get(), Pristine_Fail_Effect.get(),
+                       Pristine_Fail_ADD_Effect->node(), Pristine_Fail_ADD_Lack_Effect.get()}) {
     effect->SetActive(false);
   }
 }
@@ -121,10 +127,16 @@ void VURAVURI_UPGRADE_Panel_Script::Result(eCrystalType crystal, bool promoted) 
     PlaySound(promoted ? "Sound_PristineCrystal_Enhance_Success" : "Sound_PristineCrystal_Enhance_Fail");
     Pristine_Up_Effect->SetActive(promoted);
     Pristine_Fail_Effect->SetActive(!promoted);
+    if (!promoted) {
+      Pristine_Fail_ADD_Effect->SetText(
+          UiText(ui_text::kBonusText, GameConst::VOVCRYSTAL_UPGRADE_ADD_PROBABILITY / kChancePerPercent));
+      Pristine_Fail_ADD_Effect->SetActive(true);
+      Pristine_Fail_ADD_Lack_Effect->SetActive(true);
+    }
     if (promoted && Store().sVurAvuriData->Crystal.ValueOr(crystal) == 1) Hud().First_Vov();
   } else if (promoted) {
     PlaySound("Sound_PureCrystal_Enhance");
-    Level_Up_Effect->SetActive(true);
+    Level_Up_Effect.at(ColourOf(crystal))->SetActive(true);
   }
   if (Detail_OJ->node()->active()) Detail_OJ->Open(crystal);
 }

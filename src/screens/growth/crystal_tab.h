@@ -37,10 +37,14 @@ class VURAVURI_UPGRADE_Panel_Script : public Component {
   WIDGET(Node, Overview);
   WIDGET_LIST(Text, Resource_Text);
   WIDGET_LIST(CrystalStone, Stone);
-  WIDGET(Node, Level_Up_Effect);
+  // Blue, green and purple.
+  WIDGET_LIST(Node, Level_Up_Effect);
   WIDGET(Node, Pristine_Try_Effect);
   WIDGET(Node, Pristine_Up_Effect);
   WIDGET(Node, Pristine_Fail_Effect);
+  // The chance that a failure adds to the next attempt.
+  WIDGET(Text, Pristine_Fail_ADD_Effect);
+  WIDGET(Node, Pristine_Fail_ADD_Lack_Effect);
 
   bool waiting_ = false;
 };

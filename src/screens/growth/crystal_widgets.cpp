@@ -21,8 +21,6 @@ constexpr eCrystalType kVov = eCrystalType::PCT_VovCrystal;
 
 constexpr int kCrystalNameTexts = 9540;  // plus the crystal's number
 
-constexpr int kChancePerPercent = 100'000;
-
 int LevelOf(eCrystalType crystal) { return Store().sVurAvuriData->Crystal.ValueOr(crystal); }
 
 // The first level at which an effect of a coloured crystal has a value.
@@ -55,7 +53,9 @@ void CrystalStone::Configure(const Attributes& attributes) {
 
 void CrystalStone::Show(eCrystalType selected, bool enabled) const {
   Current_Crystal_Level_Text->SetText(LevelText(LevelOf(crystal_)));
-  Active_Effect->SetActive(crystal_ == kVov ? Store().Pristine_Check() : LevelOf(crystal_) > LevelOf(kVov));
+  const bool ahead = crystal_ != kVov && LevelOf(crystal_) > LevelOf(kVov);
+  Active_Effect->SetActive(crystal_ == kVov ? Store().Pristine_Check() : ahead);
+  Active_Gauge->SetFillAmount(ahead ? 1 : 0);
   VovDot->SetActive(Store().Vov_Dot_Check(crystal_));
   Button_On_OJ->SetActive(crystal_ == selected);
   Stone_Button->SetInteractable(enabled);

@@ -3,6 +3,9 @@
 
 #include "screens/widgets/effect_rows.h"
 
+// The vov crystal's chances are kept in hundred-thousandths of a percent.
+inline constexpr int kChancePerPercent = 100'000;
+
 // One crystal as a button: its level, its badge, and a glow while it is ready for the vov crystal's upgrade.
 class CrystalStone : public Component {
  public:
@@ -13,6 +16,7 @@ class CrystalStone : public Component {
   WIDGET(Button, Stone_Button);
   WIDGET(Text, Current_Crystal_Level_Text);
   WIDGET(Node, Active_Effect);
+  WIDGET(Image, Active_Gauge);
   WIDGET(Node, Button_On_OJ);
   WIDGET(Node, VovDot);
 

@@ -102,7 +102,6 @@ void Upgrade_Tech_UI_Script::Init_Techinfo() const {
   const bool locked = rules::IsTechLocked(Tables(), Store(), Current_Idx);
   const bool complete = level >= ability.MaxLv;
 
-  Material_Text->SetText(BigInteger_Script::BigInteger_Text_1(Material()));
   Selected_Img->SetSprite(research.ResearchIcon);
   Selected_Lock_OJ->SetActive(locked);
   Tech_Inform_Text->SetText(locked ? UiText(ui_text::kResearchLockedText)

@@ -34,7 +34,6 @@ class Upgrade_Tech_UI_Script : public Component {
 
   WIDGET(Node, Block_OJ);
   WIDGET(Text, Block_Text);
-  WIDGET(Text, Material_Text);
   WIDGET(Node, Quest_Dot);
   WIDGET(ScrollView, Tree);
   WIDGET(Tech_Quest_Panel_Script, Tech_Achieve);
