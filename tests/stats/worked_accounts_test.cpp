@@ -88,6 +88,18 @@ TEST_F(StatsTest, TheComparison) {
   EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), kAxe);
 }
 
+// Unlike the hero, the comparison counts the pets of every preset, once for each preset that a pet stands in.
+TEST_F(StatsTest, TheComparisonCountsThePetsOfEveryPreset) {
+  GiveTheWorkedAccount();
+  Own(store_.sPetData, kFox, 0, 1);
+  constexpr eItemType kNone = eItemType::IT_None;
+  store_.sPlayerData->PetDeck = {{{kFox, kNone, kNone, kNone, kNone}}, {{kNone, kFox, kNone, kNone, kNone}}};
+  store_.sPlayerData->PetDeckIdx = 0;
+  const Compare_Script comparison(hero_.situation(), hero_.baseline(), hero_);
+  // The fox's 100 hit points rate 50, in each of the two presets.
+  EXPECT_EQ(comparison.Compare_Phase(kSword, eItemGroupType::IGT_Weapon), 2873 + 2 * 50);
+}
+
 // Each advice weighs the account as it stands: with much more attack bought, the sword's amplifier beats the axe's
 // flat attack, though nothing of the weapons themselves has changed.
 TEST_F(StatsTest, AdviceWeighsTheAccountAsItStandsEachTime) {
