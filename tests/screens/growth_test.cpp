@@ -8,11 +8,13 @@
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
+#include "protocol/messages/all.h"
 #include "rules/growth.h"
 #include "rules/lookup.h"
 #include "rules/record_search.h"
 #include "screens/growth/crystal_widgets.h"
 #include "screens/growth/tech_quests.h"
+#include "screens/hooks.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/popups/scene_popups.h"
@@ -352,6 +354,29 @@ TEST(Growth, AHoldEndsWithThePanelOrTheSession) {
     game.Wait(2);
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
+}
+
+// A tap on another tab ends the press under way and sends its levels at once; a tap on the tab on show leaves it be.
+TEST(Growth, AnotherTabEndsAHoldWithOneRequestAndTheTabOnShowDoesNot) {
+  Growing game;
+  const int before = game.server().RequestCount(ReqGrowthStatusUp::kId);
+  const int attack = game.ShownAttack();
+  int shown_at_switch = -1;
+  game.before_frame.Add(&game, [&] {
+    if (shown_at_switch >= 0) return;
+    const int shown = game.ShownAttack();
+    if (shown >= attack + 3) screens::hooks::growth::Menu_Tap_Button_Init(0, false);
+    if (shown < attack + 6) return;
+    shown_at_switch = shown;
+    screens::hooks::growth::Menu_Tap_Button_Init(2, false);
+  });
+  game.Hold("Gold_Row_1/Active_Button", 1.5);
+  game.before_frame.Remove(&game);
+  drive::AwaitReplies(game);
+  ASSERT_GT(shown_at_switch, 0) << "the tab on show ended the press";
+  EXPECT_EQ(game.server().RequestCount(ReqGrowthStatusUp::kId) - before, 1);
+  EXPECT_EQ(Growing::Attack(), shown_at_switch) << "the press went on under the other tab";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 TEST(Growth, ALostCrystalReplyUnlocksOnReentryAndPagingStopsAtTheEnds) {

@@ -130,6 +130,31 @@ TEST_F(StatsTest, APetIsRatedWithoutTheDecksOptions) {
   EXPECT_EQ(Compare_Script(hero_.situation(), hero_.baseline(), hero_).Compare_Phase(kFox), alone);
 }
 
+// Unlike the hero, the comparison counts the pets of every preset, once for each preset that a pet stands in.
+TEST_F(StatsTest, TheComparisonCountsThePetsOfEveryPreset) {
+  GiveTheWorkedAccount();
+  Own(store_.sPetData, kFox, 0, 1);
+  constexpr eItemType kNone = eItemType::IT_None;
+  store_.sPlayerData->PetDeck = {{{kFox, kNone, kNone, kNone, kNone}}, {{kNone, kFox, kNone, kNone, kNone}}};
+  store_.sPlayerData->PetDeckIdx = 0;
+  const Compare_Script comparison(hero_.situation(), hero_.baseline(), hero_);
+  // The fox's 100 hit points rate 50, in each of the two presets.
+  EXPECT_EQ(comparison.Compare_Phase(kSword, eItemGroupType::IGT_Weapon), 2873 + 2 * 50);
+}
+
+// The comparison gives a ring its option bonus for four options of the top rarities, where the hero wants three.
+TEST_F(StatsTest, TheComparisonWantsFourTopOptionsOnARing) {
+  GiveTheWorkedAccount();
+  const auto ring = Own(store_.sRingData, kRing);
+  const OptionEffect top{.Rarity = 5, .EffectType = ET_Accuracy, .Value = 1};
+  // 200 hit points rate 100.
+  for (const auto& [options, rating] : {std::pair{3, 2873}, std::pair{4, 2973}}) {
+    ring->OptionEffect.assign(options, top);
+    const Compare_Script comparison(hero_.situation(), hero_.baseline(), hero_);
+    EXPECT_EQ(comparison.Compare_Phase(kSword, eItemGroupType::IGT_Weapon), rating) << options << " options";
+  }
+}
+
 // Each advice weighs the account as it stands: with much more attack bought, the sword's amplifier beats the axe's
 // flat attack, though nothing of the weapons themselves has changed.
 TEST_F(StatsTest, AdviceWeighsTheAccountAsItStandsEachTime) {

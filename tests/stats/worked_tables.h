@@ -102,7 +102,11 @@ class WorkedTables : public testing::Test {
     tables.Equipment_DataTable.EquipmentEnchantData.Assign(
         {{.ItemType = kSword, .BasicMountingAbilityIncrease = {{{ET_None, 0.5f}}}}, {kAxe}});
 
-    tables.Ring_DataTable.RingBase.Assign({{kRing, eItemGroupType::IGT_VovRing, eEquipmentRarity{0}},
+    tables.Ring_DataTable.RingBase.Assign({{.ItemType = kRing,
+                                            .ItemGroupType = eItemGroupType::IGT_VovRing,
+                                            .EquipmentRarity = eEquipmentRarity{0},
+                                            .Owned_OptionAbility = ET_HitPoint,
+                                            .Owned_OptionAbilityValue = 200},
                                            {kTopRing, eItemGroupType::IGT_VovRing, eEquipmentRarity{1}}});
     tables.Ring_DataTable.RingEnchant.Assign({{kRing}, {kTopRing}});
     tables.Ring_DataTable.RingSetGroup.Assign({{7, kRing}});
