@@ -440,6 +440,11 @@ TEST(Reroll, ReRollsEveryOwnerWhereItOpensAndRebuildsItsStats) {
         game.Wait(0.3);
       }
     };
+    if (owner.kind == OptionOwnerKind::Costume) {
+      ASSERT_TRUE(rules::OptionsOf(Store(), owner)->empty());
+      ASSERT_TRUE(game.Find("Own_Effect_Main_OJ"));
+      EXPECT_TRUE(game.Find("OwnEffect_Block_Img_OJ")) << "an owner without options has not earned its own effect";
+    }
     reroll();
     ASSERT_EQ(std::ssize(*rules::OptionsOf(Store(), owner)), open) << "one option a slot";
     game.Tap("Enchant_List[0]/ButtonEvents");
