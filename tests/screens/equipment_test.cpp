@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "account/hooks.h"
 #include "drive/node_search.h"
 #include "drive/session.h"
+#include "engine/audio/audio.h"
 #include "engine/widgets/text.h"
 #include "foundation/localize.h"
 #include "openers/hud.h"
@@ -586,12 +589,20 @@ TEST(Gear, ARingsMergeTabCountsAgainAfterTheMergeAll) {
             std::to_string(owned) + " owned · uses " + std::to_string(merges * GameConst::RING_MERGE_COST));
 }
 
+// The popup names each rarity in its layout's colour and adds no sound of its own to the reward's.
 TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
   Gear game("late");
   game.TapAndWait("Ring_Tap_OJ");
   const auto owned = [] { return rules::RingsByRarity(Tables(), Store()); };
   const auto before = owned();
+  const Sound* merge_sound = Audio::Get().Find("14_Sound_File/SE/Sound_Equipment_Merge");
+  const int merge_plays = Audio::Get().effect_plays(merge_sound);
   game.TapAndWait("Merge_All_Button_Ring");
+  const auto colour = [&](int row) {
+    const Color c = game.Get("Selection_List[" + std::to_string(row) + "]/Rarity_Text").Get<Text>()->color();
+    return std::array{c.r, c.g, c.b, c.a};
+  };
+  for (const int row : {1, 5}) EXPECT_EQ(colour(row), colour(0)) << row;
   game.TapAndWait("Selection_List[1]/Button_Self");  // Magic
   game.TapAndWait("Selection_List[0]/Button_Self");  // Normal
   game.TapAndWait("Selection_List[0]/Button_Self");  // and not Normal after all
@@ -606,6 +617,7 @@ TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
   ASSERT_GT(merges, 0);
   EXPECT_EQ(after.at(eEquipmentRarity::ER_Normal), before.at(eEquipmentRarity::ER_Normal)) << "not picked";
   EXPECT_EQ(total(after), total(before) - merges * (GameConst::RING_MERGE_COST - 1)) << "each merge makes one ring";
+  EXPECT_EQ(Audio::Get().effect_plays(merge_sound), merge_plays);
   PopupUIManager::CloseForcePopup();
   game.Wait(0.3);
   game.ExpectServerAgrees();

@@ -280,9 +280,11 @@ TEST(Reroll, TheInformationTabWritesChancesAndSharesWithTwoDecimals) {
   game.TapAndWait("Tab_Imgs[1]");
   EXPECT_EQ(game.TextOf("Option_Info_Probability_OJs[0]/Probability_Text"), "40.00%");
   EXPECT_EQ(game.TextOf("Option_Info_Probability_OJs[5]/Probability_Text"), "0.80%");
-  // The equipment pool's first effect is a share of attack, its fifth a flat accuracy.
-  EXPECT_EQ(game.TextOf("Option_Info_Text_List[0]/Current_Effect"), "1.00% / 2.00% / 3.50% / 5.00% / 7.50% / 10.00%");
-  EXPECT_EQ(game.TextOf("Option_Info_Text_List[4]/Current_Effect"), "4 / 8 / 14 / 20 / 30 / 40");
+  // The equipment pool's first effect is a share of attack, its fifth a flat accuracy; the values follow the name.
+  EXPECT_EQ(game.TextOf("Option_Info_Text_List[0]/Effect_Name"),
+            "Attack Boost VI  1.00% / 2.00% / 3.50% / 5.00% / 7.50% / 10.00%");
+  EXPECT_EQ(game.TextOf("Option_Info_Text_List[4]/Effect_Name"), "Accuracy  4 / 8 / 14 / 20 / 30 / 40");
+  EXPECT_EQ(game.TextOf("Option_Info_Text_List[0]/Current_Effect"), "");
 }
 
 // An effect column left empty in the pool is skipped, and the effects after it keep their own columns' values.
@@ -301,7 +303,7 @@ TEST(Reroll, TheInformationTabReadsEachEffectFromItsOwnColumn) {
   DataTables::SetInstance(tables);
   game.Reopen();
   game.TapAndWait("Tab_Imgs[1]");
-  EXPECT_EQ(game.TextOf("Option_Info_Text_List[1]/Current_Effect"), "1 / 2 / 3 / 4 / 5 / 6");
+  EXPECT_EQ(game.TextOf("Option_Info_Text_List[1]/Effect_Name"), "Accuracy  1 / 2 / 3 / 4 / 5 / 6");
 }
 
 // The companion screen's option tab opens the same screen for its companion.
@@ -438,6 +440,11 @@ TEST(Reroll, ReRollsEveryOwnerWhereItOpensAndRebuildsItsStats) {
         game.Wait(0.3);
       }
     };
+    if (owner.kind == OptionOwnerKind::Costume) {
+      ASSERT_TRUE(rules::OptionsOf(Store(), owner)->empty());
+      ASSERT_TRUE(game.Find("Own_Effect_Main_OJ"));
+      EXPECT_TRUE(game.Find("OwnEffect_Block_Img_OJ")) << "an owner without options has not earned its own effect";
+    }
     reroll();
     ASSERT_EQ(std::ssize(*rules::OptionsOf(Store(), owner)), open) << "one option a slot";
     game.Tap("Enchant_List[0]/ButtonEvents");

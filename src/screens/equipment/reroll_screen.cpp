@@ -345,9 +345,12 @@ void ENCHANT_POPUP_UI_Panel::Init_Info_Tab() const {
         value = Option_List[grade]->RandomAbility[columns[row]].Value;
       values[grade] = flat ? fmt::format("{}", value) : String_Script::Format(STRING_FORMAT::FLOAT_2, value * 100);
     }
-    line.Current_Effect->SetText(std::apply(
+    const std::string list = std::apply(
         [&](auto... each) { return UiText(flat ? ui_text::kFlatValuesText : ui_text::kPercentValuesText, each...); },
-        values));
+        values);
+    // The values follow the effect's name in the same text, two spaces apart.
+    line.Effect_Name->SetText(line.Effect_Name->text() + "  " + list);
+    line.Current_Effect->SetText({});
     line.Next_Effect->SetActive(false);
   }
 }

@@ -16,8 +16,6 @@ using namespace equipment;
 
 namespace {
 
-constexpr std::string_view kMergeSound = "Sound_Equipment_Merge";
-
 // Row i stands for rarity i + 1, from Normal to Ancient.
 eEquipmentRarity RarityOfRow(size_t row) { return static_cast<eEquipmentRarity>(row + 1); }
 
@@ -57,8 +55,6 @@ void RING_MERGE_POPUP_Script::ShowRows() const {
     const int64_t made = merges == MergeAmount.end() ? 0 : merges->second;
     line.On_Image->SetActive(false);
     line.Rarity_Text->SetText(Localize::Format("ETC", static_cast<int>(row)));
-    const auto* colour = Tables().Color_DataTable.ItemRarityColor.Find(&cItemRarityColor::EquipmentRarity, rarity);
-    if (colour) line.Rarity_Text->SetColor(UI_Manager_Script::Image_Color_Parsing(colour->ItemRarityColorCode));
     line.InHand_Text->SetText(UiText(ui_text::kCountsText, owned == Rarities.end() ? 0 : owned->second,
                                      made * GameConst::RING_MERGE_COST, made));
     line.Button_Self->SetInteractable(made > 0);
@@ -95,7 +91,6 @@ ErrorCode RING_MERGE_POPUP_Script::AskMergeAll(std::vector<eEquipmentRarity> rar
 void RING_MERGE_POPUP_Script::MergeAll_Result(bool accepted) {
   Popups().Block_UI_OFF();
   if (!accepted) return;
-  PlaySound(kMergeSound);
   // Rings of a type not owned before bring their possession effect at once, as after any other reward.
   stats::AfterRingMerge(Hero());
   UI_Init();
