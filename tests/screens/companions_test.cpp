@@ -252,6 +252,35 @@ TEST(Allies, AHoldEndsWithTheScreenOrTheSession) {
   }
 }
 
+// The step of a hold that reaches the grade's cap shows that level's numbers at once, as the tab does once the hold is
+// over.
+TEST(Allies, TheHoldsLastStepShowsTheCapsNumbers) {
+  Allies game;
+  const eCompanionType joining = DisplayAt(6).CompanionType;
+  game.Edit([&](rules::Account& account) {
+    account.MainStageData->MaxClearId = 1'000;
+    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
+  });
+  game.Open(6);
+  game.Press("Acquire_Button_OJ");
+  const int cap = rules::PromotionRow(Tables(), 1)->MaxLv;
+  const std::array<std::string, 3> rows{"Companion_Effect_Text_List[0]/Current_Effect",
+                                        "Companion_Own_Text_List[0]/Current_Effect",
+                                        "Companion_Own_Text_List[0]/Next_Effect"};
+  std::optional<std::array<std::string, 3>> held;
+  game.before_frame.Add(&game, [&] {
+    if (held || Owned(joining)->Level < cap) return;
+    held.emplace();
+    for (size_t row = 0; row < rows.size(); ++row) (*held)[row] = game.TextOf(rows[row]);
+  });
+  game.Hold("Companion_Upgrade_button", 3);
+  game.before_frame.Remove(&game);
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(held) << "the hold did not reach the cap";
+  game.Tap("Companion_Grade_Script/Close");
+  for (size_t row = 0; row < rows.size(); ++row) EXPECT_EQ((*held)[row], game.TextOf(rows[row])) << rows[row];
+}
+
 // An owned effect whose value is 0 at every level of the companion's table never counts: the level tab shows it locked
 // and names no level, while the first owned effect still shows its value.
 TEST(Allies, AnOwnedEffectThatNoLevelGivesStaysLocked) {
