@@ -281,6 +281,29 @@ TEST(Allies, TheHoldsLastStepShowsTheCapsNumbers) {
   for (size_t row = 0; row < rows.size(); ++row) EXPECT_EQ((*held)[row], game.TextOf(rows[row])) << rows[row];
 }
 
+// The grade-up and skill-up popups show the companion's picture alone, without its level or grade marks.
+TEST(Allies, TheRollPopupsShowThePictureAlone) {
+  Allies game;
+  const eCompanionType type = DisplayAt(0).CompanionType;
+  game.Edit([&](rules::Account& account) {
+    CompanionData& companion = *account.FindCompanion(type);
+    companion.Grade = 3;
+    companion.Level = rules::PromotionRow(Tables(), 3)->MaxLv;
+  });
+  game.Open(0);
+  for (const auto& [tab, opener, popup] : {std::tuple{"Right_Tab_0", "GradeUp_Button", "Companion_Grade_Script"},
+                                           std::tuple{"Right_Tab_1", "SkillUp_Button", "Companion_Skill_Script"}}) {
+    game.Tap(tab);
+    game.Tap(opener);
+    const std::string portrait = std::string(popup) + "/Companion_detail";
+    EXPECT_EQ(game.Get(portrait + "/Companion_Icon").Get<Image>()->sprite().name(), DisplayAt(0).CompanionImage);
+    EXPECT_FALSE(Showing(game, portrait + "/Block_Img_OJ")) << popup;
+    EXPECT_EQ(game.TextOf(portrait + "/Companion_Level"), "") << popup;
+    EXPECT_FALSE(Showing(game, portrait + "/Star[0]")) << popup;
+    game.Tap(std::string(popup) + "/Close");
+  }
+}
+
 // An owned effect whose value is 0 at every level of the companion's table never counts: the level tab shows it locked
 // and names no level, while the first owned effect still shows its value.
 TEST(Allies, AnOwnedEffectThatNoLevelGivesStaysLocked) {

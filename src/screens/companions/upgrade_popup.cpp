@@ -55,10 +55,10 @@ void COMPANION_UPGRADE_POPUP_Script::UI_Init() {
   Effect_Off();
   const auto companion = Store().FindCompanion(companion_);
   if (!companion) return;
-  Companion_detail->ShowPicture(companion_);
+  // The portrait alone: the level and the grade are what the popup itself is about.
+  if (const cCompanionDisplay* display = DisplayRow(companion_))
+    Companion_detail->Companion_Icon->SetSprite(display->CompanionImage);
   Companion_detail->Block_Img_OJ->SetActive(false);
-  Companion_detail->Companion_Level->SetText(LevelText(companion->Level));
-  Companion_detail->Companion_Grade->Show(companion->Grade);
   terms_ = rules::RollTermsOf(Tables(), *companion, roll_);
   Explain_Text->SetText(ExplainText());
   for (const Ref<Node>& part : Less_OJ) part->SetActive(terms_.has_value());
