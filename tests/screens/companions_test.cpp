@@ -281,8 +281,8 @@ TEST(Allies, TheHoldsLastStepShowsTheCapsNumbers) {
   for (size_t row = 0; row < rows.size(); ++row) EXPECT_EQ((*held)[row], game.TextOf(rows[row])) << rows[row];
 }
 
-// The grade-up and skill-up popups show the companion's picture alone, without its level or grade marks.
-TEST(Allies, TheRollPopupsShowThePictureAlone) {
+// The popups about one companion show its picture alone, without its level or the row's grade marks.
+TEST(Allies, ThePopupsOfOneCompanionShowThePictureAlone) {
   Allies game;
   const eCompanionType type = DisplayAt(0).CompanionType;
   game.Edit([&](rules::Account& account) {
@@ -291,8 +291,10 @@ TEST(Allies, TheRollPopupsShowThePictureAlone) {
     companion.Level = rules::PromotionRow(Tables(), 3)->MaxLv;
   });
   game.Open(0);
-  for (const auto& [tab, opener, popup] : {std::tuple{"Right_Tab_0", "GradeUp_Button", "Companion_Grade_Script"},
-                                           std::tuple{"Right_Tab_1", "SkillUp_Button", "Companion_Skill_Script"}}) {
+  for (const auto& [tab, opener, popup] :
+       {std::tuple{"Right_Tab_0", "GradeUp_Button", "Companion_Grade_Script"},
+        std::tuple{"Right_Tab_1", "SkillUp_Button", "Companion_Skill_Script"},
+        std::tuple{"Right_Tab_0", "Grade_Info_Button", "Companion_Grade_Info_Script"}}) {
     game.Tap(tab);
     game.Tap(opener);
     const std::string portrait = std::string(popup) + "/Companion_detail";
