@@ -62,6 +62,16 @@ struct Allies : drive::Driver {
     Tap("Main_List[" + std::to_string(place) + "]/Button_React");
     Wait(0.5);
   }
+  // Recruits the seventh companion, with stones for many levels, and shows it.
+  eCompanionType RecruitTheSeventh() {
+    Edit([](rules::Account& account) {
+      account.MainStageData->MaxClearId = 1'000;
+      account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
+    });
+    Open(6);
+    Press("Acquire_Button_OJ");
+    return DisplayAt(6).CompanionType;
+  }
   void Press(std::string_view button) {
     Tap(button);
     drive::AwaitReplies(*this);
@@ -226,13 +236,7 @@ TEST(Allies, TheInformationPopupsFollowTheChosenCompanion) {
 TEST(Allies, AHoldEndsWithTheScreenOrTheSession) {
   for (const bool reenter : {false, true}) {
     Allies game;
-    const eCompanionType joining = DisplayAt(6).CompanionType;
-    game.Edit([&](rules::Account& account) {
-      account.MainStageData->MaxClearId = 1'000;
-      account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
-    });
-    game.Open(6);
-    game.Press("Acquire_Button_OJ");
+    const eCompanionType joining = game.RecruitTheSeventh();
     bool done = false;
     game.before_frame.Add(&game, [&] {
       if (done || Owned(joining)->Level < 3) return;
@@ -256,13 +260,7 @@ TEST(Allies, AHoldEndsWithTheScreenOrTheSession) {
 // over.
 TEST(Allies, TheHoldsLastStepShowsTheCapsNumbers) {
   Allies game;
-  const eCompanionType joining = DisplayAt(6).CompanionType;
-  game.Edit([&](rules::Account& account) {
-    account.MainStageData->MaxClearId = 1'000;
-    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
-  });
-  game.Open(6);
-  game.Press("Acquire_Button_OJ");
+  const eCompanionType joining = game.RecruitTheSeventh();
   const int cap = rules::PromotionRow(Tables(), 1)->MaxLv;
   const std::array<std::string, 3> rows{"Companion_Effect_Text_List[0]/Current_Effect",
                                         "Companion_Own_Text_List[0]/Current_Effect",
