@@ -62,6 +62,16 @@ struct Allies : drive::Driver {
     Tap("Main_List[" + std::to_string(place) + "]/Button_React");
     Wait(0.5);
   }
+  // Recruits the seventh companion, with stones for many levels, and shows it.
+  eCompanionType RecruitTheSeventh() {
+    Edit([](rules::Account& account) {
+      account.MainStageData->MaxClearId = 1'000;
+      account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
+    });
+    Open(6);
+    Press("Acquire_Button_OJ");
+    return DisplayAt(6).CompanionType;
+  }
   void Press(std::string_view button) {
     Tap(button);
     drive::AwaitReplies(*this);
@@ -226,13 +236,7 @@ TEST(Allies, TheInformationPopupsFollowTheChosenCompanion) {
 TEST(Allies, AHoldEndsWithTheScreenOrTheSession) {
   for (const bool reenter : {false, true}) {
     Allies game;
-    const eCompanionType joining = DisplayAt(6).CompanionType;
-    game.Edit([&](rules::Account& account) {
-      account.MainStageData->MaxClearId = 1'000;
-      account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
-    });
-    game.Open(6);
-    game.Press("Acquire_Button_OJ");
+    const eCompanionType joining = game.RecruitTheSeventh();
     bool done = false;
     game.before_frame.Add(&game, [&] {
       if (done || Owned(joining)->Level < 3) return;
@@ -249,6 +253,54 @@ TEST(Allies, AHoldEndsWithTheScreenOrTheSession) {
     drive::AwaitReplies(game);
     game.Wait(2);
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>()) << (reenter ? "entered again" : "closed");
+  }
+}
+
+// The step of a hold that reaches the grade's cap shows that level's numbers at once, as the tab does once the hold is
+// over.
+TEST(Allies, TheHoldsLastStepShowsTheCapsNumbers) {
+  Allies game;
+  const eCompanionType joining = game.RecruitTheSeventh();
+  const int cap = rules::PromotionRow(Tables(), 1)->MaxLv;
+  const std::array<std::string, 3> rows{"Companion_Effect_Text_List[0]/Current_Effect",
+                                        "Companion_Own_Text_List[0]/Current_Effect",
+                                        "Companion_Own_Text_List[0]/Next_Effect"};
+  std::optional<std::array<std::string, 3>> held;
+  game.before_frame.Add(&game, [&] {
+    if (held || Owned(joining)->Level < cap) return;
+    held.emplace();
+    for (size_t row = 0; row < rows.size(); ++row) (*held)[row] = game.TextOf(rows[row]);
+  });
+  game.Hold("Companion_Upgrade_button", 3);
+  game.before_frame.Remove(&game);
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(held) << "the hold did not reach the cap";
+  game.Tap("Companion_Grade_Script/Close");
+  for (size_t row = 0; row < rows.size(); ++row) EXPECT_EQ((*held)[row], game.TextOf(rows[row])) << rows[row];
+}
+
+// The popups about one companion show its picture alone, without its level or the row's grade marks.
+TEST(Allies, ThePopupsOfOneCompanionShowThePictureAlone) {
+  Allies game;
+  const eCompanionType type = DisplayAt(0).CompanionType;
+  game.Edit([&](rules::Account& account) {
+    CompanionData& companion = *account.FindCompanion(type);
+    companion.Grade = 3;
+    companion.Level = rules::PromotionRow(Tables(), 3)->MaxLv;
+  });
+  game.Open(0);
+  for (const auto& [tab, opener, popup] :
+       {std::tuple{"Right_Tab_0", "GradeUp_Button", "Companion_Grade_Script"},
+        std::tuple{"Right_Tab_1", "SkillUp_Button", "Companion_Skill_Script"},
+        std::tuple{"Right_Tab_0", "Grade_Info_Button", "Companion_Grade_Info_Script"}}) {
+    game.Tap(tab);
+    game.Tap(opener);
+    const std::string portrait = std::string(popup) + "/Companion_detail";
+    EXPECT_EQ(game.Get(portrait + "/Companion_Icon").Get<Image>()->sprite().name(), DisplayAt(0).CompanionImage);
+    EXPECT_FALSE(Showing(game, portrait + "/Block_Img_OJ")) << popup;
+    EXPECT_EQ(game.TextOf(portrait + "/Companion_Level"), "") << popup;
+    EXPECT_FALSE(Showing(game, portrait + "/Star[0]")) << popup;
+    game.Tap(std::string(popup) + "/Close");
   }
 }
 

@@ -33,3 +33,10 @@ void Companion_List_Script::ShowPicture(eCompanionType companion) {
   Companion_Icon->SetSprite(row->CompanionImage);
   Icon_Background->SetSprite(row->CompanionIconBackGroundColor);
 }
+
+void Companion_List_Script::ShowPortrait(eCompanionType companion) const {
+  const auto* row =
+      DataTables::instance().Companion_DataTable.CompanionDisplay.Find(&cCompanionDisplay::CompanionType, companion);
+  if (row) Companion_Icon->SetSprite(row->CompanionImage);
+  Block_Img_OJ->SetActive(false);
+}

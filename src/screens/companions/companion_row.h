@@ -20,6 +20,8 @@ class Companion_List_Script : public Component {
  public:
   // Icon and background, by the companion's display row.
   void ShowPicture(eCompanionType companion);
+  // The picture alone and uncovered, as the popups about one companion show it.
+  void ShowPortrait(eCompanionType companion) const;
 
   WIDGET(Image, Companion_Icon);
   WIDGET(Image, Icon_Background);

@@ -151,10 +151,9 @@ bool COMPANION_POPUP_UI_Panel_Script::Companion_Upgrade_Check() {
   Companion_Level->SetText(LevelText(level));
   PlaySound("Sound_Companion_LevelUp");
   ReportLevel(Selected_Companion, level);
-  if (cap && level < cap->MaxLv) {
-    ShowPreview(level, true, false);
-    ShowUpgradeCost(level);
-  }
+  // The numbers follow every step, the one that reaches the cap included.
+  ShowPreview(level, true, false);
+  if (cap && level < cap->MaxLv) ShowUpgradeCost(level);
   return true;
 }
 

@@ -28,10 +28,7 @@ void COMPANION_GRADE_INFO_UI_Panel_Script::Open(const PopupRequest& request, boo
   const auto companion = Store().FindCompanion(request.companion);
   // A companion that has not joined shows its first grade.
   const int grade = companion ? companion->Grade : 1;
-  Companion_detail->ShowPicture(request.companion);
-  Companion_detail->Block_Img_OJ->SetActive(false);
-  Companion_detail->Companion_Level->SetText(companion ? LevelText(companion->Level) : std::string{});
-  Companion_detail->Companion_Grade->Show(grade);
+  Companion_detail->ShowPortrait(request.companion);
   Grade_Stars->Show(grade);
   Explain_Text->SetText(GradeTextOf(request.companion, grade));
   const cCompanionPromotion* row = rules::PromotionRow(Tables(), grade);

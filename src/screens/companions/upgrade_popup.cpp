@@ -55,10 +55,7 @@ void COMPANION_UPGRADE_POPUP_Script::UI_Init() {
   Effect_Off();
   const auto companion = Store().FindCompanion(companion_);
   if (!companion) return;
-  Companion_detail->ShowPicture(companion_);
-  Companion_detail->Block_Img_OJ->SetActive(false);
-  Companion_detail->Companion_Level->SetText(LevelText(companion->Level));
-  Companion_detail->Companion_Grade->Show(companion->Grade);
+  Companion_detail->ShowPortrait(companion_);
   terms_ = rules::RollTermsOf(Tables(), *companion, roll_);
   Explain_Text->SetText(ExplainText());
   for (const Ref<Node>& part : Less_OJ) part->SetActive(terms_.has_value());
