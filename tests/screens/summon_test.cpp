@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "account/ask.h"
@@ -10,6 +11,7 @@
 #include "rules/collection.h"
 #include "rules/companions.h"
 #include "rules/summons.h"
+#include "screens/collection/summon_rates.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
@@ -318,6 +320,41 @@ TEST(SummonRates, ARelicKindKeepsThePageThatWasLastShown) {
 
   open_rates("summonTab0");
   EXPECT_FALSE(item_page()) << "the weapon rates start on the rarities";
+}
+
+// Every rarity's chance reads as its stored value in hundred-thousandths of a percent, rounded to four decimals, and
+// a level without a reward leaves its block empty under the caption.
+TEST(SummonRates, EachRarityReadsItsStoredChanceToFourDecimals) {
+  Summoning game("mid");
+  // The stored chance written out by whole numbers: 961,575 is 9.61575 %, which reads 09.6158.
+  const auto four_decimals = [](int64_t stored) {
+    const int64_t tenths_of_thousandths = (stored + 5) / 10;
+    return fmt::format("{:02}.{:04}", tenths_of_thousandths / 10'000, tenths_of_thousandths % 10'000);
+  };
+  ASSERT_EQ(four_decimals(961'575), "09.6158");
+  int rows = 0;
+  for (const eSummonSystemType kind : {SST_Weapon, SST_Armor, SST_Stone, SST_Ring}) {
+    const auto rarities =
+        Tables().Summon_DataTable.SummonRarityRate.FindAll(&cSummonRarityRate::SummonSystemType, kind);
+    for (int level = 1; level <= rarities.back()->SummonLevel; ++level) {
+      SummonRate_Popup_UI::Open(kind, level);
+      game.Wait(0.1);
+      int i = 0;
+      for (const cSummonRarityRate* row : rarities) {
+        if (row->SummonLevel != level) continue;
+        const std::string shown = game.TextOf("slotList[" + std::to_string(i++) + "]/rateText");
+        EXPECT_EQ(shown, Localize::Format("UI", 213, four_decimals(row->SummonRarityRate)))
+            << EnumName(kind) << " level " << level;
+        ++rows;
+      }
+      if (level == 1) {
+        EXPECT_FALSE(game.Find("noRewardText")) << "nothing stands in for the reward at level 1";
+      }
+      PopupUIManager::CloseForcePopup();
+      game.Wait(0.1);
+    }
+  }
+  EXPECT_GT(rows, 0);
 }
 
 }  // namespace

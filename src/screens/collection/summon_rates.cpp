@@ -25,7 +25,9 @@ namespace {
 
 using enum eSummonSystemType;
 
-constexpr float kPercentOfStored = 0.00001f;
+// A stored chance of 10,000,000 is 100 %.
+constexpr float kStoredPerPercent = 100000;
+constexpr double kPercentOfStored = 0.00001;
 
 const cSummon_DataTable& Summons() { return DataTables::instance().Summon_DataTable; }
 
@@ -51,7 +53,7 @@ std::optional<SummonRateEntry> EntryOf(const cSummonItemGet& row) {
   const cItem* item = ItemDataModel::ItemTable(row.ItemType);
   if (!item) return std::nullopt;
   return SummonRateEntry{item->ItemImg, item->ItemBackGroundColorCode,
-                         fmt::format("{:05.2f}%", static_cast<float>(row.GetRatio) * kPercentOfStored)};
+                         fmt::format("{:05.2f}%", static_cast<float>(row.GetRatio) / kStoredPerPercent)};
 }
 
 }  // namespace
@@ -66,7 +68,8 @@ void RateSlot::Initialize(eSummonRarityType rarity, float rate) {
   const int value = static_cast<int>(rarity);
   rarityText->SetText(
       Localize::Format("ETC", rarity == eSummonRarityType::SRT_Antiquity ? etc_text::kAntiquityRarityText : value - 1));
-  rateText->SetText(Localize::Format("UI", ui_text::kRateText, fmt::format("{:07.4f}", rate * kPercentOfStored)));
+  rateText->SetText(Localize::Format("UI", ui_text::kRateText,
+                                     fmt::format("{:07.4f}", static_cast<double>(rate) * kPercentOfStored)));
 }
 
 void SummonRate_Popup_UI::Open(eSummonSystemType kind, int level) {
@@ -168,7 +171,6 @@ void SummonRate_Popup_UI::InfoInit() {
   rewardText->SetText(Localize::Format("UI", ui_text::kRewardText, curLevel));
   const bool with_reward = curLevel != 1 && reward;
   rewardPanel->SetActive(with_reward);
-  if (noRewardText) noRewardText->SetActive(!with_reward);
   if (with_reward) {
     const auto& first = reward->RewardItem[0];
     if (const cItem* item = ItemDataModel::ItemTable(first.Item)) {

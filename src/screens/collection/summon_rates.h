@@ -56,7 +56,6 @@ class SummonRate_Popup_UI : public PopupUIBase {
   WIDGET(Node, Detail_tab);
   WIDGET(Text, rewardText);
   WIDGET(Node, rewardPanel);
-  OPTIONAL_WIDGET(Node, noRewardText);  // in the reward panel's place at a level without one
   WIDGET(Image, iconImage);
   WIDGET(Image, backImage);
   WIDGET(Text, countText);
