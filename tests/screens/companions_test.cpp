@@ -390,6 +390,22 @@ TEST(AllyGallery, ChoosingACompanionClosesTheGalleryWithItsSound) {
   EXPECT_EQ(plays(ui::kOpenSound) - opens, 1);
 }
 
+// The exchange opens first; the gallery then closes with its close sound, and comes back when the exchange closes.
+TEST(AllyGallery, TheExchangeButtonClosesTheGalleryWithItsSoundAndBringsItBack) {
+  Allies game;
+  game.Edit([](rules::Account& account) { account.MainStageData->MaxClearId = GameConst::SHOP_OPEN_STAGE; });
+  game.Run("tap Companion_Button\nwait 0.5");
+  const Sound* close = Audio::Get().Find("14_Sound_File/SE/" + std::string(ui::kCloseSound));
+  const int closes = Audio::Get().effect_plays(close);
+  game.Run("tap Companion_Select_Script/Exchange_Button\nwait 0.5");
+  ASSERT_TRUE(PopupUIManager::Contains("Exchange_Popup_UI"));
+  EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+  EXPECT_EQ(Audio::Get().effect_plays(close) - closes, 1);
+  game.Run("tap Close\nwait 0.5");
+  EXPECT_FALSE(PopupUIManager::Contains("Exchange_Popup_UI"));
+  EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+}
+
 TEST(AllyGallery, TheDecksButtonLeadsToEveryDungeonsDecksAndBack) {
   Allies game;
   const int gate = Tables().Dungeon_DataTable.Dungeon.First()->StageOpenNumber;
