@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "foundation/content_archive.h"
 #include "foundation/localize.h"
+#include "openers/companions.h"
 #include "openers/hud.h"
 #include "protocol/game_network.h"
 #include "rules/companions.h"
@@ -491,6 +492,29 @@ TEST(Allies, TheDecksAndTheExchangeComeBackToTheCompanionShown) {
     ASSERT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION));
     EXPECT_EQ(game.TextOf("Companion_Name_Text"), Localize::Format("NAME", DisplayAt(1).CompanionName));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The banner of a companion that can join leaves after five seconds, or a second after a touch.
+TEST(Allies, TheUnlockBannerLeavesAfterFiveSecondsOrASecondAfterATouch) {
+  Allies game;
+  game.Wait(3);  // for the chapter's banner to go
+  openers::Companions.Companion_Open_Popup_Init(CT_Maria);
+  game.Wait(4.8);
+  EXPECT_TRUE(Showing(game, "Companion_Img_1"));
+  game.Wait(0.4);
+  EXPECT_FALSE(Showing(game, "Companion_Img_1"));
+
+  openers::Companions.Companion_Open_Popup_Init(CT_Maria);
+  game.Wait(1);
+  game.PressAt({10, 10}, 0.1);  // anywhere: the banner lets presses through
+  game.Wait(0.7);
+  EXPECT_TRUE(Showing(game, "Companion_Img_1"));
+  game.Wait(0.4);
+  EXPECT_FALSE(Showing(game, "Companion_Img_1"));
 }
 
 }  // namespace
