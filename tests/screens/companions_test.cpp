@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "foundation/content_archive.h"
 #include "foundation/localize.h"
+#include "openers/companions.h"
 #include "openers/hud.h"
 #include "protocol/game_network.h"
 #include "rules/companions.h"
@@ -442,6 +443,22 @@ TEST(AllyGallery, ChoosingACompanionClosesTheGalleryWithItsSound) {
   EXPECT_EQ(plays(ui::kOpenSound) - opens, 1);
 }
 
+// The exchange opens first; the gallery then closes with its close sound, and comes back when the exchange closes.
+TEST(AllyGallery, TheExchangeButtonClosesTheGalleryWithItsSoundAndBringsItBack) {
+  Allies game;
+  game.Edit([](rules::Account& account) { account.MainStageData->MaxClearId = GameConst::SHOP_OPEN_STAGE; });
+  game.Run("tap Companion_Button\nwait 0.5");
+  const Sound* close = Audio::Get().Find("14_Sound_File/SE/" + std::string(ui::kCloseSound));
+  const int closes = Audio::Get().effect_plays(close);
+  game.Run("tap Companion_Select_Script/Exchange_Button\nwait 0.5");
+  ASSERT_TRUE(PopupUIManager::Contains("Exchange_Popup_UI"));
+  EXPECT_FALSE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+  EXPECT_EQ(Audio::Get().effect_plays(close) - closes, 1);
+  game.Run("tap Close\nwait 0.5");
+  EXPECT_FALSE(PopupUIManager::Contains("Exchange_Popup_UI"));
+  EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION_SELECT));
+}
+
 TEST(AllyGallery, TheDecksButtonLeadsToEveryDungeonsDecksAndBack) {
   Allies game;
   const int gate = Tables().Dungeon_DataTable.Dungeon.First()->StageOpenNumber;
@@ -527,6 +544,29 @@ TEST(Allies, TheDecksAndTheExchangeComeBackToTheCompanionShown) {
     ASSERT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION));
     EXPECT_EQ(game.TextOf("Companion_Name_Text"), Localize::Format("NAME", DisplayAt(1).CompanionName));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The banner of a companion that can join leaves after five seconds, or a second after a touch.
+TEST(Allies, TheUnlockBannerLeavesAfterFiveSecondsOrASecondAfterATouch) {
+  Allies game;
+  game.Wait(3);  // for the chapter's banner to go
+  openers::Companions.Companion_Open_Popup_Init(CT_Maria);
+  game.Wait(4.8);
+  EXPECT_TRUE(Showing(game, "Companion_Img_1"));
+  game.Wait(0.4);
+  EXPECT_FALSE(Showing(game, "Companion_Img_1"));
+
+  openers::Companions.Companion_Open_Popup_Init(CT_Maria);
+  game.Wait(1);
+  game.PressAt({10, 10}, 0.1);  // anywhere: the banner lets presses through
+  game.Wait(0.7);
+  EXPECT_TRUE(Showing(game, "Companion_Img_1"));
+  game.Wait(0.4);
+  EXPECT_FALSE(Showing(game, "Companion_Img_1"));
 }
 
 }  // namespace

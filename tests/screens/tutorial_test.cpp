@@ -3,6 +3,8 @@
 #include "battle/hooks.h"
 #include "drive/modes.h"
 #include "drive/session.h"
+#include "engine/audio/audio.h"
+#include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "openers/collection.h"
 #include "openers/hud.h"
@@ -13,6 +15,7 @@
 #include "screens/tutorial/tutorial.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
 
 namespace {
 
@@ -292,6 +295,27 @@ TEST(Tutorial, TheAlliesQuestsLeadToRecruitingTheFirstCompanionAndLevellingIt) {
   drive::AwaitReplies(game);
   game.Step(2);
   game.Finish(10);
+}
+
+// The tap that the allies' tutorials ask for on the gallery's first card puts the gallery away at once, without its
+// closing sound, and opens the first companion with the opening sound.
+TEST(Tutorial, TheAlliesTutorialsTapOnTheFirstCardClosesTheGalleryWithoutItsSound) {
+  Lessons game;
+  game.StandAt(130, [](rules::Account& account) { account.sCharacterData->Level = 7; });
+  game.Follow("Companion_Button", "Open Allies to meet your companions.");
+  const auto plays = [](std::string_view name) {
+    return Audio::Get().effect_plays(Audio::Get().Find("14_Sound_File/SE/" + std::string(name)));
+  };
+  const int closes = plays(ui::kCloseSound);
+  const int opens = plays(ui::kOpenSound);
+  game.Follow("Companion_Select_Script/Main_List/Button_React", "Pick your first companion.");
+  EXPECT_EQ(plays(ui::kCloseSound), closes);
+  EXPECT_EQ(plays(ui::kOpenSound) - opens, 1);
+  EXPECT_FALSE(game.Find("Companion_Select_Script"));
+  const auto* andy = hud::Tables().Companion_DataTable.CompanionDisplay.Find(&cCompanionDisplay::CompanionType,
+                                                                             eCompanionType::CT_Andy);
+  EXPECT_EQ(game.TextOf("Companion_Name_Text"), Localize::Format("NAME", andy->CompanionName));
+  EXPECT_EQ(game.Advice(), "Recruit them to fight by your side!");
 }
 
 // The summons' quest leads to the first weapon summon, and the reveal's end closes the lesson.

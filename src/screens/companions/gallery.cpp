@@ -3,6 +3,7 @@
 #include "rules/companions.h"
 #include "screens/companions/shorthand.h"
 #include "screens/companions/skill_texts.h"
+#include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 
 REGISTER_COMPONENT(Companion_select_list_Script);
@@ -31,7 +32,11 @@ void COMPANION_SELECT_POPUP_UI_Panel_Script::Init_Companion_List() {
     entry.Background_Img->SetSprite(display.CompanionBackGroundColor);
     entry.Companion_Name->SetText(Localize::Format("NAME", display.CompanionName));
     entry.Button_React->clicked.Clear();
-    entry.Button_React->clicked.Add(this, [this, type = display.CompanionType] { Choose(type); });
+    // The first card is where the allies' tutorials point, and a tap on it there is the tutorial's own.
+    entry.Button_React->clicked.Add(this, [this, type = display.CompanionType, first = place == 1] {
+      if (first && TutorialPointsAtFirstCard()) return OnClick_Tutorial_Process();
+      Choose(type);
+    });
     entry.SetActive(true);
   }
   On_Update();
@@ -60,6 +65,18 @@ void COMPANION_SELECT_POPUP_UI_Panel_Script::ShowCondition(Companion_select_list
   if (!display || !condition) return;
   entry.Limitation_Text->SetText(UiText(display->ConditionExplainString));
   entry.Limitation_Data_Text->SetText(ConditionText("UI", display->ConditionExplain, *condition));
+}
+
+bool COMPANION_SELECT_POPUP_UI_Panel_Script::TutorialPointsAtFirstCard() {
+  const int running = screens::hooks::tutorial::Running();
+  return running == kRecruitTutorial || running == kLevelTutorial || running == kGrowthTutorial;
+}
+
+// Every scene popup goes at once, without a sound or the callbacks of their closing, for the tutorial's companion.
+void COMPANION_SELECT_POPUP_UI_Panel_Script::OnClick_Tutorial_Process() {
+  UI_POPUPMANAGER_Script& manager = *UI_POPUPMANAGER_Script::Instance();
+  manager.Close_All_Force();
+  manager.On_POPUP(POPUP_ENUM::PE_COMPANION, {.companion = eCompanionType::CT_Andy});
 }
 
 void COMPANION_SELECT_POPUP_UI_Panel_Script::Choose(eCompanionType companion) const {

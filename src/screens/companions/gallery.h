@@ -32,6 +32,8 @@ class COMPANION_SELECT_POPUP_UI_Panel_Script : public ScenePopup {
   void OnLanguage() override { Init_Companion_List(); }
   void OnClick_Exchange() const;
   void OnClick_Deck_Setting();
+  // The first companion's screen, from the tutorial's pointer.
+  static void OnClick_Tutorial_Process();
 
   // Whether a card from `left` to `right` along the list keeps its glow in a strip from `strip_left` to
   // `strip_right`: all of it inside on the right, at most a quarter cut off on the left.
@@ -44,6 +46,8 @@ class COMPANION_SELECT_POPUP_UI_Panel_Script : public ScenePopup {
   void UpdatePosition() const;
   void ShowCondition(Companion_select_list_Script& entry) const;
   void Choose(eCompanionType companion) const;
+  // Whether one of the allies' tutorials has come to its step on the first card.
+  static bool TutorialPointsAtFirstCard();
 
   WIDGET_LIST(Companion_select_list_Script, Main_List);
   WIDGET(ScrollView, Scroll);
