@@ -323,6 +323,21 @@ TEST_F(Pets, OnlyTheSetsRowLocksAMemberNotHeld) {
   EXPECT_FALSE(driver.Find("PetSetReward_Popup_UI/petSlot/lockImage"));
 }
 
+// A set not yet whole shows the effect of its lowest grade, its percent cut down to the whole number: 1.96% reads 1.
+TEST_F(Pets, ASetsRowShowsItsEffectInWholePercentsCutDown) {
+  const auto& effect = *DataTables::instance().Pet_DataTable.PetSetAbility.begin();
+  ASSERT_EQ(effect.SetItemGroup, 1);
+  ASSERT_FLOAT_EQ(effect.MT_SetAbility[0].Value, 0.0196f);
+  const eItemType member = DataTables::instance().Pet_DataTable.PetSetGroup.begin()->ItemType;
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    std::erase_if(account.sPetData, [&](const auto& pet) { return pet->ItemType == member; });
+  });
+  drive::Reenter(driver);
+  driver.Tap("Pet_Button");
+  driver.Tap("Set_Tab");
+  EXPECT_EQ(driver.TextOf("setList/percentText"), "+1%");
+}
+
 TEST_F(Pets, ASetsRewardIsClaimedOnceAndPaidEvenWhenItsPopupHasClosed) {
   driver.Tap("Set_Tab");
   driver.Tap("Rewards_Button");
