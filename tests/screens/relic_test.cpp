@@ -148,6 +148,20 @@ TEST(RelicScreen, AnAttemptsCardOutlastsATabSwitch) {
   EXPECT_TRUE(game.Find("resultList/success") || game.Find("resultList/fail"));
 }
 
+// A row's own result effect goes with the page, and does not play again when the page shows once more.
+TEST(RelicScreen, ARowsResultEffectGoesWhenItsPageIsHidden) {
+  Relics game;
+  game.Edit(10, 5);
+  game.ShowTab();
+  game.Tap("upgradeButton");
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(game.Find("ancientRows/RelicRow[0]/successedEffect") ||
+              game.Find("ancientRows/RelicRow[0]/failedEffect"));
+  game.Run("tap antiquityTab\nwait 0.1\ntap relicTab\nwait 0.1");
+  EXPECT_FALSE(game.Find("ancientRows/RelicRow[0]/successedEffect"));
+  EXPECT_FALSE(game.Find("ancientRows/RelicRow[0]/failedEffect"));
+}
+
 // At its top a relic's row still reads its value as the next one, its copies against its row's cost and its chance.
 TEST(RelicScreen, ARelicAtItsTopReadsItsLastRow) {
   Relics game;
