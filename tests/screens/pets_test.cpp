@@ -307,6 +307,20 @@ TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
   EXPECT_TRUE(driver.Find("effectUI/content/EffectRow"));
 }
 
+// A set's row draws every member of its set, the same pets whose set effect it shows and which a deck can hold.
+TEST_F(Pets, ASetsRowDrawsTheMembersOfTheSetWhoseEffectItShows) {
+  std::vector<eItemType> members;
+  for (const auto& row : DataTables::instance().Pet_DataTable.PetSetGroup) {
+    if (row.SetItemGroup == 1) members.push_back(row.ItemType);
+  }
+  ASSERT_FALSE(members.empty());
+  EXPECT_LE(members.size(), kDeckSlotCount);
+  driver.Tap("Set_Tab");
+  const std::string row = "setList/PetSetSlot[0]/petSlot";
+  EXPECT_TRUE(driver.Find(row + "[" + std::to_string(members.size() - 1) + "]"));
+  EXPECT_FALSE(driver.Find(row + "[" + std::to_string(members.size()) + "]"));
+}
+
 // A member not held is locked in its set's row; the reward popup shows the members as the row drew them, unlocked.
 TEST_F(Pets, OnlyTheSetsRowLocksAMemberNotHeld) {
   const eItemType member = DataTables::instance().Pet_DataTable.PetSetRewardGroup.begin()->ItemType;
