@@ -137,19 +137,9 @@ TEST(RelicScreen, TheNextValueReadsAsTheNextLevelsValue) {
   EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/curValue"), next);
 }
 
-// An attempt's card plays on when the other tab is shown.
-TEST(RelicScreen, AnAttemptsCardOutlastsATabSwitch) {
-  Relics game;
-  game.Edit(10, 5);
-  game.ShowTab();
-  game.Tap("upgradeButton");
-  drive::AwaitReplies(game);
-  game.Run("tap antiquityTab\nwait 0.1");
-  EXPECT_TRUE(game.Find("resultList/success") || game.Find("resultList/fail"));
-}
-
-// A row's own result effect goes with the page, and does not play again when the page shows once more.
-TEST(RelicScreen, ARowsResultEffectGoesWhenItsPageIsHidden) {
+// An attempt's card plays on when the other tab is shown, while the row's own effect goes with its page and does not
+// play again when the page shows once more.
+TEST(RelicScreen, AnAttemptsCardOutlastsATabSwitchAndTheRowsEffectGoes) {
   Relics game;
   game.Edit(10, 5);
   game.ShowTab();
@@ -157,7 +147,9 @@ TEST(RelicScreen, ARowsResultEffectGoesWhenItsPageIsHidden) {
   drive::AwaitReplies(game);
   ASSERT_TRUE(game.Find("ancientRows/RelicRow[0]/successedEffect") ||
               game.Find("ancientRows/RelicRow[0]/failedEffect"));
-  game.Run("tap antiquityTab\nwait 0.1\ntap relicTab\nwait 0.1");
+  game.Run("tap antiquityTab\nwait 0.1");
+  EXPECT_TRUE(game.Find("resultList/success") || game.Find("resultList/fail"));
+  game.Run("tap relicTab\nwait 0.1");
   EXPECT_FALSE(game.Find("ancientRows/RelicRow[0]/successedEffect"));
   EXPECT_FALSE(game.Find("ancientRows/RelicRow[0]/failedEffect"));
 }
