@@ -41,7 +41,8 @@ def add_pet(rarity, place):
     row("PetOptionConversion", ItemType=pet, Owned_OptionAbility=PETS.attack,
         Owned_OptionAbilityValue=PETS.bonus(strength(rarity, 0) / 50), **reroll("Pet"))
     row("PetSetGroup", SetItemGroup=1 + step // SET_SIZE, ItemType=pet)
-    row("PetSetRewardGroup", PetISetRewardGroupIDX=rarity + 1, ItemType=pet)
+    # A collection set is the same three pets in its rewards as in its effects, so that it fits in a deck.
+    row("PetSetRewardGroup", PetISetRewardGroupIDX=1 + step // SET_SIZE, ItemType=pet)
     # The pet dungeon has a chapter for each rarity and hands its pets out in order.
     row("PetAcquisitionInfor", ItemType=pet, Chapter=rarity + 1, ChapterStage=place + 1)
 
@@ -54,10 +55,10 @@ def add_sets(rarity):
                 value = PETS.bonus(strength(rarity, grade) * count / 40)
                 row("PetSetAbility", SetItemGroup=group, MountingCount=count, PetGrade=grade,
                     MT_SetAbility=[Effect(PETS.attack, value), Effect(PETS.hit_points, value)])
-    for step, grade in enumerate(range(0, TOP_GRADE + 1, 2), 1):
-        row("PetSetReward", PetRewardIDX=10 * (rarity + 1) + step, PetISetRewardGroupIDX=rarity + 1,
-            PetISetItemGroupStep=step, PurposePetGradeLevel=grade,
-            RewardIDX=payouts.fixed(IT_Dia=500 * step * (rarity + 1)))
+        for step, grade in enumerate(range(0, TOP_GRADE + 1, 2), 1):
+            row("PetSetReward", PetRewardIDX=10 * group + step, PetISetRewardGroupIDX=group,
+                PetISetItemGroupStep=step, PurposePetGradeLevel=grade,
+                RewardIDX=payouts.fixed(IT_Dia=250 * step * (rarity + 1)))
 
 
 def add_merges(rarity):

@@ -37,6 +37,15 @@ struct Pets : testing::Test {
     return page;
   }
 
+  // The members of the first collection set, as its effects name them.
+  static std::vector<eItemType> FirstSetsMembers() {
+    std::vector<eItemType> members;
+    for (const auto& row : DataTables::instance().Pet_DataTable.PetSetGroup) {
+      if (row.SetItemGroup == 1) members.push_back(row.ItemType);
+    }
+    return members;
+  }
+
   drive::Driver driver{{.account = "mid"}};
 };
 
@@ -286,10 +295,7 @@ TEST_F(Pets, MergeAllTotalsTheMergesOfEveryRarity) {
 }
 
 TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
-  std::vector<eItemType> members;
-  for (const auto& row : DataTables::instance().Pet_DataTable.PetSetGroup) {
-    if (row.SetItemGroup == 1) members.push_back(row.ItemType);
-  }
+  const std::vector<eItemType> members = FirstSetsMembers();
   ASSERT_FALSE(members.empty());
   ASSERT_LE(members.size(), kDeckSlotCount);
   server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
@@ -307,9 +313,24 @@ TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
   EXPECT_TRUE(driver.Find("effectUI/content/EffectRow"));
 }
 
+// A set's row draws every member of its set, the same pets whose set effect it shows and which a deck can hold.
+TEST_F(Pets, ASetsRowDrawsTheMembersOfTheSetWhoseEffectItShows) {
+  const std::vector<eItemType> members = FirstSetsMembers();
+  ASSERT_FALSE(members.empty());
+  EXPECT_LE(members.size(), kDeckSlotCount);
+  driver.Tap("Set_Tab");
+  const std::string row = "setList/PetSetSlot[0]/petSlot";
+  EXPECT_TRUE(driver.Find(row + "[" + std::to_string(members.size() - 1) + "]"));
+  EXPECT_FALSE(driver.Find(row + "[" + std::to_string(members.size()) + "]"));
+}
+
 // A member not held is locked in its set's row; the reward popup shows the members as the row drew them, unlocked.
+// The set not whole shows the effect of its first grade, its percent cut down to the whole number: 1.96% reads 1.
 TEST_F(Pets, OnlyTheSetsRowLocksAMemberNotHeld) {
-  const eItemType member = DataTables::instance().Pet_DataTable.PetSetRewardGroup.begin()->ItemType;
+  const auto& effect = *DataTables::instance().Pet_DataTable.PetSetAbility.begin();
+  ASSERT_EQ(effect.SetItemGroup, 1);
+  ASSERT_FLOAT_EQ(effect.MT_SetAbility[0].Value, 0.0196f);
+  const eItemType member = FirstSetsMembers().front();
   server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
     std::erase_if(account.sPetData, [&](const auto& pet) { return pet->ItemType == member; });
   });
@@ -317,6 +338,7 @@ TEST_F(Pets, OnlyTheSetsRowLocksAMemberNotHeld) {
   driver.Tap("Pet_Button");
   driver.Tap("Set_Tab");
   EXPECT_TRUE(driver.Find("setList/petSlot/lockImage"));
+  EXPECT_EQ(driver.TextOf("setList/percentText"), "+1%");
   driver.Tap("Rewards_Button");
   ASSERT_TRUE(driver.Find("PetSetReward_Popup_UI"));
   EXPECT_TRUE(driver.Find("PetSetReward_Popup_UI/petSlot"));

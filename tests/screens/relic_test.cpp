@@ -137,15 +137,21 @@ TEST(RelicScreen, TheNextValueReadsAsTheNextLevelsValue) {
   EXPECT_EQ(game.TextOf("ancientRows/RelicRow[0]/curValue"), next);
 }
 
-// An attempt's card plays on when the other tab is shown.
-TEST(RelicScreen, AnAttemptsCardOutlastsATabSwitch) {
+// An attempt's card plays on when the other tab is shown, while the row's own effect goes with its page and does not
+// play again when the page shows once more.
+TEST(RelicScreen, AnAttemptsCardOutlastsATabSwitchAndTheRowsEffectGoes) {
   Relics game;
   game.Edit(10, 5);
   game.ShowTab();
   game.Tap("upgradeButton");
   drive::AwaitReplies(game);
+  ASSERT_TRUE(game.Find("ancientRows/RelicRow[0]/successedEffect") ||
+              game.Find("ancientRows/RelicRow[0]/failedEffect"));
   game.Run("tap antiquityTab\nwait 0.1");
   EXPECT_TRUE(game.Find("resultList/success") || game.Find("resultList/fail"));
+  game.Run("tap relicTab\nwait 0.1");
+  EXPECT_FALSE(game.Find("ancientRows/RelicRow[0]/successedEffect"));
+  EXPECT_FALSE(game.Find("ancientRows/RelicRow[0]/failedEffect"));
 }
 
 // At its top a relic's row still reads its value as the next one, its copies against its row's cost and its chance.

@@ -59,6 +59,13 @@ void ShowMembers(const std::vector<Ref<ItemSlot>>& slots, const std::vector<eIte
   }
 }
 
+// The whole percent of an effect, the fraction dropped; a value stored as 0.53 reads 53, not the 52 that its float
+// times 100 would cut down to.
+int WholePercent(float value) {
+  const double percent = static_cast<double>(value) * 100.0;
+  return static_cast<int>(std::trunc(percent + std::copysign(1e-4, percent)));
+}
+
 }  // namespace
 
 // ---- a set's row
@@ -85,7 +92,7 @@ void PetSetSlotUI::UpdateUI() {
   if (effect) {
     const EffectValue& first = effect->MT_SetAbility[0];
     descriptText->SetText(Localize::Format("ET", UI_Manager_Script::ET_EffectNum(first.Type)));
-    percentText->SetText("+" + std::to_string(std::lround(first.Value * 100)) + "%");
+    percentText->SetText("+" + std::to_string(WholePercent(first.Value)) + "%");
   } else {
     descriptText->SetText("");
     percentText->SetText("");

@@ -147,6 +147,11 @@ void RelicSlot::UpgradeResult(bool promoted) const {
   screens::Replay(promoted ? successedEffect.get() : failedEffect.get());
 }
 
+void RelicSlot::OnDisable() {
+  successedEffect->SetActive(false);
+  failedEffect->SetActive(false);
+}
+
 void RelicSlot::OnClickSell() const {
   if (!isSell) {
     PopupUIManager::Notice().Text(ui_text::kNotEnoughResourcesText);

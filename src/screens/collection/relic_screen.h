@@ -29,6 +29,8 @@ class RelicSlot : public Component {
   bool marked() const { return marked_; }
 
  private:
+  // A hidden row drops its result effects, so that they do not play again when it shows.
+  void OnDisable() override;
   const cRelicDisplay* Display() const;
   // One step of a tap or a hold of the level-up button.
   bool Step();
