@@ -252,6 +252,42 @@ TEST(Allies, AHoldEndsWithTheScreenOrTheSession) {
   }
 }
 
+// The time that a hold gathered after its last step counts towards the first repeated step of the next hold.
+TEST(Allies, AHoldsLeftoverTimeCountsTowardsTheNextHold) {
+  Allies game;
+  const eCompanionType joining = DisplayAt(6).CompanionType;
+  game.Edit([&](rules::Account& account) {
+    account.MainStageData->MaxClearId = 1'000;
+    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
+  });
+  game.Open(6);
+  game.Press("Acquire_Button_OJ");
+  // Each hold repeats for two frames: 0.033 s, short of a step's 0.05 s, until the first hold's time adds in.
+  constexpr double kHold = 31 * drive::Driver::kFrameSeconds;
+  game.Hold("Companion_Upgrade_button", kHold);
+  EXPECT_EQ(Owned(joining)->Level, 0);
+  game.Hold("Companion_Upgrade_button", kHold);
+  EXPECT_EQ(Owned(joining)->Level, 1);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A press on the level-up button puts away the effects under way, the recruit's among them.
+TEST(Allies, APressOnTheLevelUpPutsTheRecruitsEffectAway) {
+  Allies game;
+  game.Edit([&](rules::Account& account) {
+    account.MainStageData->MaxClearId = 1'000;
+    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
+  });
+  game.Open(6);
+  game.Tap("Acquire_Button_OJ");
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(Showing(game, "RightPanel_Effect"));
+  game.Tap("Companion_Upgrade_button");
+  EXPECT_FALSE(Showing(game, "RightPanel_Effect"));
+  EXPECT_TRUE(Showing(game, "LevelUp_Effect")) << "the level's own effect plays";
+}
+
 // An owned effect whose value is 0 at every level of the companion's table never counts: the level tab shows it locked
 // and names no level, while the first owned effect still shows its value.
 TEST(Allies, AnOwnedEffectThatNoLevelGivesStaysLocked) {
