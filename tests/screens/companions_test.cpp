@@ -311,6 +311,32 @@ TEST(Allies, AnOwnedEffectThatNoLevelGivesStaysLocked) {
   DataTables::SetInstance(ContentArchive::BuiltIn().tables);
 }
 
+// The deck button is covered while its companion is neither owned nor ready to join, and while it is joining.
+TEST(Allies, TheDeckButtonIsCoveredUntilTheCompanionCanJoin) {
+  Allies game;
+  const eCompanionType joining = DisplayAt(6).CompanionType;
+  const int joins_at = Tables()
+                           .Companion_DataTable.CompanionAcquisitionConditions
+                           .Find(&cCompanionAcquisitionConditions::CompanionType, joining)
+                           ->StageNumber;
+  ASSERT_GT(joins_at, 1);
+  game.Edit([&](rules::Account& account) { account.MainStageData->MaxClearId = joins_at - 1; });
+  ASSERT_FALSE(Owned(joining));
+  game.Open(6);
+  EXPECT_TRUE(Showing(game, "Equip_Block_Img_OJ")) << "not yet open";
+  game.Tap("Close");
+  game.Wait(0.5);
+  game.Edit([&](rules::Account& account) { account.MainStageData->MaxClearId = joins_at; });
+  game.Open(6);
+  EXPECT_FALSE(Showing(game, "Equip_Block_Img_OJ")) << "ready to join";
+  game.Tap("Acquire_Button_OJ");
+  EXPECT_TRUE(Showing(game, "Equip_Block_Img_OJ")) << "joining";
+  drive::AwaitReplies(game);
+  game.Wait(0.2);
+  ASSERT_TRUE(Owned(joining));
+  EXPECT_FALSE(Showing(game, "Equip_Block_Img_OJ")) << "owned";
+}
+
 TEST(Allies, ARefusedRecruitShowsItsNoticeAndLeavesTheCompanionOut) {
   Allies game;
   const eCompanionType joining = DisplayAt(6).CompanionType;

@@ -174,6 +174,8 @@ void COMPANION_POPUP_UI_Panel_Script::ShowTabStones() const { Top_UI_Script->Com
 void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Basic_Info() {
   Grey_Block_OJ->SetActive(false);
   Acquire_Button_OJ->SetActive(false);
+  // The deck button stays covered until the companion is owned or can be recruited.
+  Equip_Block_Img_OJ->SetActive(true);
   const cCompanionDisplay* display = DisplayRow(Selected_Companion);
   if (display) Companion_Img->SetSprite(display->CompanionFullImage_Large);
   Companion_Name_Text->SetText(NameOf(Selected_Companion));
@@ -183,6 +185,7 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Basic_Info() {
     Profile_Dot->SetActive(!companion->IsGetReward);
     SkillUp_GradeNum = companion->SkillLv;
     Equip_Button->SetInteractable(true);
+    Equip_Block_Img_OJ->SetActive(false);
     Companion_Level->SetText(LevelText(companion->Level));
     Companion_Grade->Show(companion->Grade);
     TutorialAt({kLevelTutorial, kGrowthTutorial}, 3);
@@ -199,6 +202,7 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Basic_Info() {
   if (rules::IsCompanionAvailable(Tables(), Store(), Selected_Companion)) {
     Acquire_Root[1]->SetActive(true);
     Acquire_Button_OJ->SetActive(true);
+    Equip_Block_Img_OJ->SetActive(false);
     // The recruiting tutorial leads to the companion that joins at a level; one that joins by stage puts it aside.
     if (!by_level) return TutorialAt({}, 0);
     const int running = screens::hooks::tutorial::Running();
@@ -222,6 +226,7 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Acquire() {
   Effect_Off();
   if (AskAcquire(Selected_Companion, this) != ErrorCode::Success) return;
   Acquire_Button_OJ->SetActive(false);
+  Equip_Block_Img_OJ->SetActive(true);
 }
 
 // The reply speaks of the companion that was asked for, whichever is chosen by then.
