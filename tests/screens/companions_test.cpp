@@ -4,6 +4,7 @@
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "foundation/content_archive.h"
 #include "foundation/localize.h"
 #include "openers/hud.h"
@@ -268,6 +269,34 @@ TEST(Allies, AHoldsLeftoverTimeCountsTowardsTheNextHold) {
   EXPECT_EQ(Owned(joining)->Level, 0);
   game.Hold("Companion_Upgrade_button", kHold);
   EXPECT_EQ(Owned(joining)->Level, 1);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A finger that slides off the level-up button goes on levelling until it lets go; a tap that slides off still counts.
+TEST(Allies, AHoldGoesOnWhenTheFingerSlidesOffTheButton) {
+  Allies game;
+  const eCompanionType joining = DisplayAt(6).CompanionType;
+  game.Edit([&](rules::Account& account) {
+    account.MainStageData->MaxClearId = 1'000;
+    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
+  });
+  game.Open(6);
+  game.Press("Acquire_Button_OJ");
+  const auto slide_off = [&](int frames) {
+    const Vec2 on = game.Aim("Companion_Upgrade_button");
+    const Vec2 off = on + Vec2{0, -300};
+    Input::Post({.kind = InputEvent::Kind::PointerDown, .position = on});
+    game.Step();
+    Input::Post({.kind = InputEvent::Kind::PointerMove, .position = off});
+    game.Step(frames);
+    Input::Post({.kind = InputEvent::Kind::PointerUp, .position = off});
+    game.Step();
+  };
+  slide_off(5);
+  EXPECT_EQ(Owned(joining)->Level, 1) << "a tap";
+  slide_off(60);
+  EXPECT_GE(Owned(joining)->Level, 5) << "a hold";
   drive::AwaitReplies(game);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }

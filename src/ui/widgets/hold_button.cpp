@@ -18,6 +18,7 @@ void HoldButton::Configure(const Attributes& attributes) {
   tap_before_repeat_ = attributes.GetBool("tap-before-repeat", tap_before_repeat_);
   first_at_delay_ = attributes.GetBool("first-at-delay", first_at_delay_);
   carry_wait_ = attributes.GetBool("carry-wait", carry_wait_);
+  keep_on_leave_ = attributes.GetBool("keep-on-leave", keep_on_leave_);
 }
 
 void HoldButton::ReleasePress() {
@@ -43,6 +44,11 @@ void HoldButton::OnPress(Vec2) {
 }
 
 void HoldButton::OnRelease() {
+  // No click follows a release away from the button, so the short press takes its step here.
+  if (keep_on_leave_) {
+    if (phase_ == Phase::Pressed) TakeStep();
+    return Finish();
+  }
   if (phase_ == Phase::Pressed || (tap_before_repeat_ && phase_ == Phase::Repeating && !repeated_)) {
     phase_ = Phase::Tapped;
   } else {
