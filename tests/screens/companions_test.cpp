@@ -301,6 +301,34 @@ TEST(Allies, AHoldGoesOnWhenTheFingerSlidesOffTheButton) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// The hold's effect comes on as the repeat begins, before its first step; a tap shows none.
+TEST(Allies, TheHoldEffectComesOnAsTheRepeatBegins) {
+  Allies game;
+  const eCompanionType joining = DisplayAt(6).CompanionType;
+  game.Edit([&](rules::Account& account) {
+    account.MainStageData->MaxClearId = 1'000;
+    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
+  });
+  game.Open(6);
+  game.Press("Acquire_Button_OJ");
+  int frames_before_a_step = 0;
+  bool shown_at_a_tap = false;
+  game.before_frame.Add(&game, [&] {
+    const bool shown = Showing(game, "LevelUp_Progress_Effect");
+    if (shown && Owned(joining)->Level == 0) ++frames_before_a_step;
+    if (shown && Owned(joining)->Level == 1) shown_at_a_tap = true;
+  });
+  game.Hold("Companion_Upgrade_button", 31 * drive::Driver::kFrameSeconds);
+  EXPECT_GT(frames_before_a_step, 0);
+  ASSERT_EQ(Owned(joining)->Level, 0) << "no step yet";
+  EXPECT_FALSE(Showing(game, "LevelUp_Progress_Effect")) << "gone with the release";
+  game.Tap("Companion_Upgrade_button");
+  game.Wait(0.2);
+  game.before_frame.Remove(&game);
+  EXPECT_EQ(Owned(joining)->Level, 1);
+  EXPECT_FALSE(shown_at_a_tap);
+}
+
 // A press on the level-up button puts away the effects under way, the recruit's among them.
 TEST(Allies, APressOnTheLevelUpPutsTheRecruitsEffectAway) {
   Allies game;

@@ -60,6 +60,7 @@ void COMPANION_POPUP_UI_Panel_Script::UI_Init() {
   if (Hub().Selected_Companion != eCompanionType::CT_None) OnClick_Companion(Hub().Selected_Companion);
   HoldButton& hold = *Companion_Upgrade_button->node()->Get<HoldButton>();
   hold.pressed = {this, [this] { Effect_Off(); }};
+  hold.repeating = {this, [this](bool repeating) { LevelUp_Progress_Effect->SetActive(repeating); }};
   hold.step = {this, [this] { return Companion_Upgrade_Check(); }};
   hold.finished = {this, [this](int) { Companion_Upgrade_Success(); }};
   hold.dropped = {this, [this] { DropLevels(); }};

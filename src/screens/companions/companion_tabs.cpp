@@ -144,7 +144,6 @@ bool COMPANION_POPUP_UI_Panel_Script::Companion_Upgrade_Check() {
   if (held_.Step({.CompanionType = Selected_Companion, .Count = 1}) != ErrorCode::Success) return false;
   ++Value_Increase;
   const int level = companion->Level;
-  LevelUp_Progress_Effect->SetActive(true);
   for (const Ref<Companion_List_Script>& row : Main_List) {
     if (row->CompanionType == Selected_Companion) row->Companion_Level->SetText(LevelText(level));
   }

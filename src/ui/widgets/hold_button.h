@@ -34,6 +34,9 @@ class HoldButton : public Control {
 
   // A press has been taken up, before any step.
   Callback<void()> pressed;
+  // True as the hold delay ends and the press begins to repeat, before its first repeated step; false as a press that
+  // repeated ends.
+  Callback<void(bool)> repeating;
   // Takes one step; false when it cannot.
   Callback<bool()> step;
   // While it answers true, the held time stands still.
