@@ -329,6 +329,42 @@ TEST(Allies, TheHoldEffectComesOnAsTheRepeatBegins) {
   EXPECT_FALSE(shown_at_a_tap);
 }
 
+// Stones for exactly three levels: the hold takes three and sends them as one; until it ends the button stays as it
+// was and the cost follows the steps, and then the tab shows the shortage.
+TEST(Allies, AHoldThatRunsOutOfStonesSendsWhatItTook) {
+  Allies game;
+  const eCompanionType joining = DisplayAt(6).CompanionType;
+  const int64_t stones = *rules::CompanionLevelCost(Tables(), 0) + *rules::CompanionLevelCost(Tables(), 1) +
+                         *rules::CompanionLevelCost(Tables(), 2);
+  game.Edit([&](rules::Account& account) {
+    account.MainStageData->MaxClearId = 1'000;
+    account.Finance_Client[IT_Growthstone] = stones;
+  });
+  game.Open(6);
+  game.Press("Acquire_Button_OJ");
+  const int before = game.server().RequestCount(ReqCompanionLvUp::kId);
+  std::optional<bool> usable_after_the_last_step;
+  std::string cost_after_the_last_step;
+  game.before_frame.Add(&game, [&] {
+    if (usable_after_the_last_step || Owned(joining)->Level < 3) return;
+    usable_after_the_last_step = game.Get("Companion_Upgrade_button").Get<Button>()->interactable();
+    cost_after_the_last_step = game.TextOf("Companion_Upgrade_Amount_Text");
+  });
+  game.Hold("Companion_Upgrade_button", 1.5);
+  game.before_frame.Remove(&game);
+  drive::AwaitReplies(game);
+  const std::string held = BigInteger_Script::BigInteger_Text_1(BigInteger(0));
+  const std::string next = BigInteger_Script::BigInteger_Text_1(BigInteger(*rules::CompanionLevelCost(Tables(), 3)));
+  EXPECT_EQ(Owned(joining)->Level, 3);
+  EXPECT_EQ(game.server().RequestCount(ReqCompanionLvUp::kId) - before, 1);
+  EXPECT_EQ(usable_after_the_last_step, true);
+  EXPECT_EQ(cost_after_the_last_step, Localize::Format("UI", 234, held, next));
+  EXPECT_FALSE(game.Get("Companion_Upgrade_button").Get<Button>()->interactable());
+  EXPECT_TRUE(Showing(game, "Companion_Upgrade_Lack_button_OJ"));
+  EXPECT_EQ(game.TextOf("Companion_Upgrade_Amount_Text"), Localize::Format("UI", 460, held, next));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // A press on the level-up button puts away the effects under way, the recruit's among them.
 TEST(Allies, APressOnTheLevelUpPutsTheRecruitsEffectAway) {
   Allies game;

@@ -150,9 +150,12 @@ bool COMPANION_POPUP_UI_Panel_Script::Companion_Upgrade_Check() {
   Companion_Level->SetText(LevelText(level));
   PlaySound("Sound_Companion_LevelUp");
   ReportLevel(Selected_Companion, level);
-  if (cap && level < cap->MaxLv) {
-    ShowPreview(level, true, false);
-    ShowUpgradeCost(level);
+  ShowPreview(level, true, false);
+  // The button keeps its state until the hold ends; only the cost follows the steps.
+  if (const auto cost = rules::CompanionLevelCost(Tables(), level)) {
+    Companion_Upgrade_Amount_Text->SetText(UiText(ui_text::kFractionText,
+                                                  BigInteger_Script::BigInteger_Text_1(Held(eItemType::IT_Growthstone)),
+                                                  BigInteger_Script::BigInteger_Text_1(*cost)));
   }
   return true;
 }
