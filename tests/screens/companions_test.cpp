@@ -381,6 +381,23 @@ TEST(Allies, APressOnTheLevelUpPutsTheRecruitsEffectAway) {
   EXPECT_TRUE(Showing(game, "LevelUp_Effect")) << "the level's own effect plays";
 }
 
+// The list follows the display order of the table, not the order of its rows.
+TEST(Allies, TheListFollowsTheDisplayOrder) {
+  Allies game;
+  auto tables = std::make_shared<DataTables>(Tables());
+  auto& displays = const_cast<Table<cCompanionDisplay>&>(tables->Companion_DataTable.CompanionDisplay);
+  std::vector<cCompanionDisplay> rows(displays.begin(), displays.end());
+  ASSERT_GE(rows.size(), 2u);
+  std::swap(rows[0].OderId, rows[1].OderId);
+  displays.Assign(rows);
+  DataTables::SetInstance(tables);
+  game.Open(0);
+  EXPECT_EQ(game.Get("Main_List[0]").Get<Companion_List_Script>()->CompanionType, rows[1].CompanionType);
+  EXPECT_EQ(game.Get("Main_List[1]").Get<Companion_List_Script>()->CompanionType, rows[0].CompanionType);
+  EXPECT_EQ(game.Get("Main_List[2]").Get<Companion_List_Script>()->CompanionType, rows[2].CompanionType);
+  DataTables::SetInstance(ContentArchive::BuiltIn().tables);
+}
+
 // An owned effect whose value is 0 at every level of the companion's table never counts: the level tab shows it locked
 // and names no level, while the first owned effect still shows its value.
 TEST(Allies, AnOwnedEffectThatNoLevelGivesStaysLocked) {

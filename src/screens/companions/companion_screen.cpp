@@ -84,14 +84,17 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_List() {
   Right_Taps[0]->SetActive(chosen);
   Right_Taps[1]->SetActive(!chosen);
   for (const Ref<Companion_List_Script>& row : Main_List) row->SetActive(false);
+  std::vector<const cCompanionDisplay*> displays;
+  for (const cCompanionDisplay& display : Tables().Companion_DataTable.CompanionDisplay) displays.push_back(&display);
+  std::ranges::stable_sort(displays, {}, &cCompanionDisplay::OderId);
   size_t place = 0;
-  for (const cCompanionDisplay& display : Tables().Companion_DataTable.CompanionDisplay) {
+  for (const cCompanionDisplay* display : displays) {
     if (place >= Main_List.size()) break;
     Companion_List_Script& row = *Main_List[place++];
-    row.ShowPicture(display.CompanionType);
+    row.ShowPicture(display->CompanionType);
     row.SetActive(true);
     row.Companion_Button->clicked.Clear();
-    row.Companion_Button->clicked.Add(this, [this, type = display.CompanionType] { OnClick_Companion(type); });
+    row.Companion_Button->clicked.Add(this, [this, type = display->CompanionType] { OnClick_Companion(type); });
     ShowRow(row);
   }
 }
