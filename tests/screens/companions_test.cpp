@@ -68,6 +68,16 @@ struct Allies : drive::Driver {
     drive::AwaitReplies(*this);
     Wait(0.2);
   }
+  // Recruits the seventh companion, with every stage open and the growth stones given, and shows it.
+  eCompanionType RecruitTheSeventh(int64_t stones = int64_t{1} << 40) {
+    Edit([&](rules::Account& account) {
+      account.MainStageData->MaxClearId = 1'000;
+      account.Finance_Client[eItemType::IT_Growthstone] = stones;
+    });
+    Open(6);
+    Press("Acquire_Button_OJ");
+    return DisplayAt(6).CompanionType;
+  }
 };
 
 // The first companion rolls its grade and skill; the seventh joins and levels up.
@@ -256,13 +266,7 @@ TEST(Allies, AHoldEndsWithTheScreenOrTheSession) {
 // The time that a hold gathered after its last step counts towards the first repeated step of the next hold.
 TEST(Allies, AHoldsLeftoverTimeCountsTowardsTheNextHold) {
   Allies game;
-  const eCompanionType joining = DisplayAt(6).CompanionType;
-  game.Edit([&](rules::Account& account) {
-    account.MainStageData->MaxClearId = 1'000;
-    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
-  });
-  game.Open(6);
-  game.Press("Acquire_Button_OJ");
+  const eCompanionType joining = game.RecruitTheSeventh();
   // Each hold repeats for two frames: 0.033 s, short of a step's 0.05 s, until the first hold's time adds in.
   constexpr double kHold = 31 * drive::Driver::kFrameSeconds;
   game.Hold("Companion_Upgrade_button", kHold);
@@ -276,13 +280,7 @@ TEST(Allies, AHoldsLeftoverTimeCountsTowardsTheNextHold) {
 // A finger that slides off the level-up button goes on levelling until it lets go; a tap that slides off still counts.
 TEST(Allies, AHoldGoesOnWhenTheFingerSlidesOffTheButton) {
   Allies game;
-  const eCompanionType joining = DisplayAt(6).CompanionType;
-  game.Edit([&](rules::Account& account) {
-    account.MainStageData->MaxClearId = 1'000;
-    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
-  });
-  game.Open(6);
-  game.Press("Acquire_Button_OJ");
+  const eCompanionType joining = game.RecruitTheSeventh();
   const auto slide_off = [&](int frames) {
     const Vec2 on = game.Aim("Companion_Upgrade_button");
     const Vec2 off = on + Vec2{0, -300};
@@ -304,13 +302,7 @@ TEST(Allies, AHoldGoesOnWhenTheFingerSlidesOffTheButton) {
 // The hold's effect comes on as the repeat begins, before its first step; a tap shows none.
 TEST(Allies, TheHoldEffectComesOnAsTheRepeatBegins) {
   Allies game;
-  const eCompanionType joining = DisplayAt(6).CompanionType;
-  game.Edit([&](rules::Account& account) {
-    account.MainStageData->MaxClearId = 1'000;
-    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
-  });
-  game.Open(6);
-  game.Press("Acquire_Button_OJ");
+  const eCompanionType joining = game.RecruitTheSeventh();
   int frames_before_a_step = 0;
   bool shown_at_a_tap = false;
   game.before_frame.Add(&game, [&] {
@@ -333,15 +325,9 @@ TEST(Allies, TheHoldEffectComesOnAsTheRepeatBegins) {
 // was and the cost follows the steps, and then the tab shows the shortage.
 TEST(Allies, AHoldThatRunsOutOfStonesSendsWhatItTook) {
   Allies game;
-  const eCompanionType joining = DisplayAt(6).CompanionType;
   const int64_t stones = *rules::CompanionLevelCost(Tables(), 0) + *rules::CompanionLevelCost(Tables(), 1) +
                          *rules::CompanionLevelCost(Tables(), 2);
-  game.Edit([&](rules::Account& account) {
-    account.MainStageData->MaxClearId = 1'000;
-    account.Finance_Client[IT_Growthstone] = stones;
-  });
-  game.Open(6);
-  game.Press("Acquire_Button_OJ");
+  const eCompanionType joining = game.RecruitTheSeventh(stones);
   const int before = game.server().RequestCount(ReqCompanionLvUp::kId);
   std::optional<bool> usable_after_the_last_step;
   std::string cost_after_the_last_step;
@@ -368,13 +354,7 @@ TEST(Allies, AHoldThatRunsOutOfStonesSendsWhatItTook) {
 // A press on the level-up button puts away the effects under way, the recruit's among them.
 TEST(Allies, APressOnTheLevelUpPutsTheRecruitsEffectAway) {
   Allies game;
-  game.Edit([&](rules::Account& account) {
-    account.MainStageData->MaxClearId = 1'000;
-    account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
-  });
-  game.Open(6);
-  game.Tap("Acquire_Button_OJ");
-  drive::AwaitReplies(game);
+  game.RecruitTheSeventh();
   ASSERT_TRUE(Showing(game, "RightPanel_Effect"));
   game.Tap("Companion_Upgrade_button");
   EXPECT_FALSE(Showing(game, "RightPanel_Effect"));
