@@ -4,6 +4,7 @@
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "foundation/content_archive.h"
 #include "foundation/localize.h"
 #include "openers/companions.h"
@@ -63,20 +64,20 @@ struct Allies : drive::Driver {
     Tap("Main_List[" + std::to_string(place) + "]/Button_React");
     Wait(0.5);
   }
-  // Recruits the seventh companion, with stones for many levels, and shows it.
-  eCompanionType RecruitTheSeventh() {
-    Edit([](rules::Account& account) {
-      account.MainStageData->MaxClearId = 1'000;
-      account.Finance_Client[IT_Growthstone] = int64_t{1} << 40;
-    });
-    Open(6);
-    Press("Acquire_Button_OJ");
-    return DisplayAt(6).CompanionType;
-  }
   void Press(std::string_view button) {
     Tap(button);
     drive::AwaitReplies(*this);
     Wait(0.2);
+  }
+  // Recruits the seventh companion, with every stage open and the growth stones given, and shows it.
+  eCompanionType RecruitTheSeventh(int64_t stones = int64_t{1} << 40) {
+    Edit([&](rules::Account& account) {
+      account.MainStageData->MaxClearId = 1'000;
+      account.Finance_Client[eItemType::IT_Growthstone] = stones;
+    });
+    Open(6);
+    Press("Acquire_Button_OJ");
+    return DisplayAt(6).CompanionType;
   }
 };
 
@@ -305,6 +306,121 @@ TEST(Allies, ThePopupsOfOneCompanionShowThePictureAlone) {
   }
 }
 
+// The time that a hold gathered after its last step counts towards the first repeated step of the next hold.
+TEST(Allies, AHoldsLeftoverTimeCountsTowardsTheNextHold) {
+  Allies game;
+  const eCompanionType joining = game.RecruitTheSeventh();
+  // Each hold repeats for two frames: 0.033 s, short of a step's 0.05 s, until the first hold's time adds in.
+  constexpr double kHold = 31 * drive::Driver::kFrameSeconds;
+  game.Hold("Companion_Upgrade_button", kHold);
+  EXPECT_EQ(Owned(joining)->Level, 0);
+  game.Hold("Companion_Upgrade_button", kHold);
+  EXPECT_EQ(Owned(joining)->Level, 1);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A finger that slides off the level-up button goes on levelling until it lets go; a tap that slides off still counts.
+TEST(Allies, AHoldGoesOnWhenTheFingerSlidesOffTheButton) {
+  Allies game;
+  const eCompanionType joining = game.RecruitTheSeventh();
+  const auto slide_off = [&](int frames) {
+    const Vec2 on = game.Aim("Companion_Upgrade_button");
+    const Vec2 off = on + Vec2{0, -300};
+    Input::Post({.kind = InputEvent::Kind::PointerDown, .position = on});
+    game.Step();
+    Input::Post({.kind = InputEvent::Kind::PointerMove, .position = off});
+    game.Step(frames);
+    Input::Post({.kind = InputEvent::Kind::PointerUp, .position = off});
+    game.Step();
+  };
+  slide_off(5);
+  EXPECT_EQ(Owned(joining)->Level, 1) << "a tap";
+  slide_off(60);
+  EXPECT_GE(Owned(joining)->Level, 5) << "a hold";
+  drive::AwaitReplies(game);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The hold's effect comes on as the repeat begins, before its first step; a tap shows none.
+TEST(Allies, TheHoldEffectComesOnAsTheRepeatBegins) {
+  Allies game;
+  const eCompanionType joining = game.RecruitTheSeventh();
+  int frames_before_a_step = 0;
+  bool shown_at_a_tap = false;
+  game.before_frame.Add(&game, [&] {
+    const bool shown = Showing(game, "LevelUp_Progress_Effect");
+    if (shown && Owned(joining)->Level == 0) ++frames_before_a_step;
+    if (shown && Owned(joining)->Level == 1) shown_at_a_tap = true;
+  });
+  game.Hold("Companion_Upgrade_button", 31 * drive::Driver::kFrameSeconds);
+  EXPECT_GT(frames_before_a_step, 0);
+  ASSERT_EQ(Owned(joining)->Level, 0) << "no step yet";
+  EXPECT_FALSE(Showing(game, "LevelUp_Progress_Effect")) << "gone with the release";
+  game.Tap("Companion_Upgrade_button");
+  game.Wait(0.2);
+  game.before_frame.Remove(&game);
+  EXPECT_EQ(Owned(joining)->Level, 1);
+  EXPECT_FALSE(shown_at_a_tap);
+}
+
+// Stones for exactly three levels: the hold takes three and sends them as one; until it ends the button stays as it
+// was and the cost follows the steps, and then the tab shows the shortage.
+TEST(Allies, AHoldThatRunsOutOfStonesSendsWhatItTook) {
+  Allies game;
+  const int64_t stones = *rules::CompanionLevelCost(Tables(), 0) + *rules::CompanionLevelCost(Tables(), 1) +
+                         *rules::CompanionLevelCost(Tables(), 2);
+  const eCompanionType joining = game.RecruitTheSeventh(stones);
+  const int before = game.server().RequestCount(ReqCompanionLvUp::kId);
+  std::optional<bool> usable_after_the_last_step;
+  std::string cost_after_the_last_step;
+  game.before_frame.Add(&game, [&] {
+    if (usable_after_the_last_step || Owned(joining)->Level < 3) return;
+    usable_after_the_last_step = game.Get("Companion_Upgrade_button").Get<Button>()->interactable();
+    cost_after_the_last_step = game.TextOf("Companion_Upgrade_Amount_Text");
+  });
+  game.Hold("Companion_Upgrade_button", 1.5);
+  game.before_frame.Remove(&game);
+  drive::AwaitReplies(game);
+  const std::string held = BigInteger_Script::BigInteger_Text_1(BigInteger(0));
+  const std::string next = BigInteger_Script::BigInteger_Text_1(BigInteger(*rules::CompanionLevelCost(Tables(), 3)));
+  EXPECT_EQ(Owned(joining)->Level, 3);
+  EXPECT_EQ(game.server().RequestCount(ReqCompanionLvUp::kId) - before, 1);
+  EXPECT_EQ(usable_after_the_last_step, true);
+  EXPECT_EQ(cost_after_the_last_step, Localize::Format("UI", 234, held, next));
+  EXPECT_FALSE(game.Get("Companion_Upgrade_button").Get<Button>()->interactable());
+  EXPECT_TRUE(Showing(game, "Companion_Upgrade_Lack_button_OJ"));
+  EXPECT_EQ(game.TextOf("Companion_Upgrade_Amount_Text"), Localize::Format("UI", 460, held, next));
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A press on the level-up button puts away the effects under way, the recruit's among them.
+TEST(Allies, APressOnTheLevelUpPutsTheRecruitsEffectAway) {
+  Allies game;
+  game.RecruitTheSeventh();
+  ASSERT_TRUE(Showing(game, "RightPanel_Effect"));
+  game.Tap("Companion_Upgrade_button");
+  EXPECT_FALSE(Showing(game, "RightPanel_Effect"));
+  EXPECT_TRUE(Showing(game, "LevelUp_Effect")) << "the level's own effect plays";
+}
+
+// The list follows the display order of the table, not the order of its rows.
+TEST(Allies, TheListFollowsTheDisplayOrder) {
+  Allies game;
+  auto tables = std::make_shared<DataTables>(Tables());
+  auto& displays = const_cast<Table<cCompanionDisplay>&>(tables->Companion_DataTable.CompanionDisplay);
+  std::vector<cCompanionDisplay> rows(displays.begin(), displays.end());
+  ASSERT_GE(rows.size(), 2u);
+  std::swap(rows[0].OderId, rows[1].OderId);
+  displays.Assign(rows);
+  DataTables::SetInstance(tables);
+  game.Open(0);
+  EXPECT_EQ(game.Get("Main_List[0]").Get<Companion_List_Script>()->CompanionType, rows[1].CompanionType);
+  EXPECT_EQ(game.Get("Main_List[1]").Get<Companion_List_Script>()->CompanionType, rows[0].CompanionType);
+  EXPECT_EQ(game.Get("Main_List[2]").Get<Companion_List_Script>()->CompanionType, rows[2].CompanionType);
+  DataTables::SetInstance(ContentArchive::BuiltIn().tables);
+}
+
 // An owned effect whose value is 0 at every level of the companion's table never counts: the level tab shows it locked
 // and names no level, while the first owned effect still shows its value.
 TEST(Allies, AnOwnedEffectThatNoLevelGivesStaysLocked) {
@@ -326,6 +442,32 @@ TEST(Allies, AnOwnedEffectThatNoLevelGivesStaysLocked) {
   EXPECT_NE(image("Companion_Own_Text_List[0]/Effect_Img"), "icon_lock_line");
   EXPECT_NE(game.TextOf("Companion_Own_Text_List[0]/Current_Effect"), "");
   DataTables::SetInstance(ContentArchive::BuiltIn().tables);
+}
+
+// The deck button is covered while its companion is neither owned nor ready to join, and while it is joining.
+TEST(Allies, TheDeckButtonIsCoveredUntilTheCompanionCanJoin) {
+  Allies game;
+  const eCompanionType joining = DisplayAt(6).CompanionType;
+  const int joins_at = Tables()
+                           .Companion_DataTable.CompanionAcquisitionConditions
+                           .Find(&cCompanionAcquisitionConditions::CompanionType, joining)
+                           ->StageNumber;
+  ASSERT_GT(joins_at, 1);
+  game.Edit([&](rules::Account& account) { account.MainStageData->MaxClearId = joins_at - 1; });
+  ASSERT_FALSE(Owned(joining));
+  game.Open(6);
+  EXPECT_TRUE(Showing(game, "Equip_Block_Img_OJ")) << "not yet open";
+  game.Tap("Close");
+  game.Wait(0.5);
+  game.Edit([&](rules::Account& account) { account.MainStageData->MaxClearId = joins_at; });
+  game.Open(6);
+  EXPECT_FALSE(Showing(game, "Equip_Block_Img_OJ")) << "ready to join";
+  game.Tap("Acquire_Button_OJ");
+  EXPECT_TRUE(Showing(game, "Equip_Block_Img_OJ")) << "joining";
+  drive::AwaitReplies(game);
+  game.Wait(0.2);
+  ASSERT_TRUE(Owned(joining));
+  EXPECT_FALSE(Showing(game, "Equip_Block_Img_OJ")) << "owned";
 }
 
 TEST(Allies, ARefusedRecruitShowsItsNoticeAndLeavesTheCompanionOut) {

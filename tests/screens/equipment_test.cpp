@@ -7,6 +7,7 @@
 #include "drive/session.h"
 #include "engine/audio/audio.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/ui_rect.h"
 #include "foundation/localize.h"
 #include "openers/hud.h"
 #include "rules/amounts.h"
@@ -656,7 +657,12 @@ TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
   const std::string shared = "Right_Detail_List[" + std::to_string(FirstSharedStatRow()) + "]/Button_OJ";
   game.Tap(shared);
   game.Wait(0.1);
-  EXPECT_TRUE(game.Find("bubble"));
+  ASSERT_TRUE(game.Find("bubble"));
+  const std::string row = "Right_Detail_List[" + std::to_string(FirstSharedStatRow()) + "]";
+  const Vec2 bubble = UiRect::Of(*game.Find("bubble")).ScreenPoint();
+  const Vec2 at = UiRect::Of(*game.Find(row)).ScreenPoint();
+  EXPECT_NEAR(bubble.x, at.x, 0.5) << "the bubble stands at its row";
+  EXPECT_NEAR(bubble.y, at.y, 0.5);
   game.Tap("Info_Tab_0");
   EXPECT_FALSE(game.Find("bubble")) << "a touch puts the bubble away";
   game.Tap("Info_Tab_1");

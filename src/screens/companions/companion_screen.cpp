@@ -59,6 +59,8 @@ void COMPANION_POPUP_UI_Panel_Script::UI_Init() {
   Init_Companion_List();
   if (Hub().Selected_Companion != eCompanionType::CT_None) OnClick_Companion(Hub().Selected_Companion);
   HoldButton& hold = *Companion_Upgrade_button->node()->Get<HoldButton>();
+  hold.pressed = {this, [this] { Effect_Off(); }};
+  hold.repeating = {this, [this](bool repeating) { LevelUp_Progress_Effect->SetActive(repeating); }};
   hold.step = {this, [this] { return Companion_Upgrade_Check(); }};
   hold.finished = {this, [this](int) { Companion_Upgrade_Success(); }};
   hold.dropped = {this, [this] { DropLevels(); }};
@@ -82,14 +84,17 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_List() {
   Right_Taps[0]->SetActive(chosen);
   Right_Taps[1]->SetActive(!chosen);
   for (const Ref<Companion_List_Script>& row : Main_List) row->SetActive(false);
+  std::vector<const cCompanionDisplay*> displays;
+  for (const cCompanionDisplay& display : Tables().Companion_DataTable.CompanionDisplay) displays.push_back(&display);
+  std::ranges::stable_sort(displays, {}, &cCompanionDisplay::OderId);
   size_t place = 0;
-  for (const cCompanionDisplay& display : Tables().Companion_DataTable.CompanionDisplay) {
+  for (const cCompanionDisplay* display : displays) {
     if (place >= Main_List.size()) break;
     Companion_List_Script& row = *Main_List[place++];
-    row.ShowPicture(display.CompanionType);
+    row.ShowPicture(display->CompanionType);
     row.SetActive(true);
     row.Companion_Button->clicked.Clear();
-    row.Companion_Button->clicked.Add(this, [this, type = display.CompanionType] { OnClick_Companion(type); });
+    row.Companion_Button->clicked.Add(this, [this, type = display->CompanionType] { OnClick_Companion(type); });
     ShowRow(row);
   }
 }
@@ -173,6 +178,8 @@ void COMPANION_POPUP_UI_Panel_Script::ShowTabStones() const { Top_UI_Script->Com
 void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Basic_Info() {
   Grey_Block_OJ->SetActive(false);
   Acquire_Button_OJ->SetActive(false);
+  // The deck button stays covered until the companion is owned or can be recruited.
+  Equip_Block_Img_OJ->SetActive(true);
   const cCompanionDisplay* display = DisplayRow(Selected_Companion);
   if (display) Companion_Img->SetSprite(display->CompanionFullImage_Large);
   Companion_Name_Text->SetText(NameOf(Selected_Companion));
@@ -182,6 +189,7 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Basic_Info() {
     Profile_Dot->SetActive(!companion->IsGetReward);
     SkillUp_GradeNum = companion->SkillLv;
     Equip_Button->SetInteractable(true);
+    Equip_Block_Img_OJ->SetActive(false);
     Companion_Level->SetText(LevelText(companion->Level));
     Companion_Grade->Show(companion->Grade);
     TutorialAt({kLevelTutorial, kGrowthTutorial}, 3);
@@ -198,6 +206,7 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_Basic_Info() {
   if (rules::IsCompanionAvailable(Tables(), Store(), Selected_Companion)) {
     Acquire_Root[1]->SetActive(true);
     Acquire_Button_OJ->SetActive(true);
+    Equip_Block_Img_OJ->SetActive(false);
     // The recruiting tutorial leads to the companion that joins at a level; one that joins by stage puts it aside.
     if (!by_level) return TutorialAt({}, 0);
     const int running = screens::hooks::tutorial::Running();
@@ -221,6 +230,7 @@ void COMPANION_POPUP_UI_Panel_Script::OnClick_Acquire() {
   Effect_Off();
   if (AskAcquire(Selected_Companion, this) != ErrorCode::Success) return;
   Acquire_Button_OJ->SetActive(false);
+  Equip_Block_Img_OJ->SetActive(true);
 }
 
 // The reply speaks of the companion that was asked for, whichever is chosen by then.

@@ -95,6 +95,7 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   WIDGET(Text, Companion_Level);
   WIDGET(GradeStars, Companion_Grade);
   WIDGET(Button, Equip_Button);
+  WIDGET(Node, Equip_Block_Img_OJ);
   WIDGET(Node, Grey_Block_OJ);
   WIDGET(Node, Profile_Dot);
   // 0 the condition, 1 the acquire button.

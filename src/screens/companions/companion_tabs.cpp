@@ -144,16 +144,19 @@ bool COMPANION_POPUP_UI_Panel_Script::Companion_Upgrade_Check() {
   if (held_.Step({.CompanionType = Selected_Companion, .Count = 1}) != ErrorCode::Success) return false;
   ++Value_Increase;
   const int level = companion->Level;
-  LevelUp_Progress_Effect->SetActive(true);
   for (const Ref<Companion_List_Script>& row : Main_List) {
     if (row->CompanionType == Selected_Companion) row->Companion_Level->SetText(LevelText(level));
   }
   Companion_Level->SetText(LevelText(level));
   PlaySound("Sound_Companion_LevelUp");
   ReportLevel(Selected_Companion, level);
-  // The numbers follow every step, the one that reaches the cap included.
   ShowPreview(level, true, false);
-  if (cap && level < cap->MaxLv) ShowUpgradeCost(level);
+  // The button keeps its state until the hold ends; only the cost follows the steps.
+  if (const auto cost = rules::CompanionLevelCost(Tables(), level)) {
+    Companion_Upgrade_Amount_Text->SetText(UiText(ui_text::kFractionText,
+                                                  BigInteger_Script::BigInteger_Text_1(Held(eItemType::IT_Growthstone)),
+                                                  BigInteger_Script::BigInteger_Text_1(*cost)));
+  }
   return true;
 }
 

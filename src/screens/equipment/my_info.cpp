@@ -307,8 +307,7 @@ void MY_INFO_UI_Panel_Script::OnClick_Bubble(int index) {
   const RESOURCE_LIST_Script& row = *Right_Detail_List.at(static_cast<size_t>(index));
   bubble->SetActive(true);
   bubble->Init();
-  const Button& button = *row.Button_OJ;
-  UiRect::Of(*bubble->node()).SetScreenPoint(UiRect::Of(*button.node()).ScreenPoint());
+  UiRect::Of(*bubble->node()).SetScreenPoint(UiRect::Of(*row.node()).ScreenPoint());
 }
 
 // Any touch puts the bubble away.

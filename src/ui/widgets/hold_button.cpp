@@ -18,6 +18,7 @@ void HoldButton::Configure(const Attributes& attributes) {
   tap_before_repeat_ = attributes.GetBool("tap-before-repeat", tap_before_repeat_);
   first_at_delay_ = attributes.GetBool("first-at-delay", first_at_delay_);
   carry_wait_ = attributes.GetBool("carry-wait", carry_wait_);
+  keep_on_leave_ = attributes.GetBool("keep-on-leave", keep_on_leave_);
 }
 
 void HoldButton::ReleasePress() {
@@ -43,6 +44,11 @@ void HoldButton::OnPress(Vec2) {
 }
 
 void HoldButton::OnRelease() {
+  // No click follows a release away from the button, so the short press takes its step here.
+  if (keep_on_leave_) {
+    if (phase_ == Phase::Pressed) TakeStep();
+    return Finish();
+  }
   if (phase_ == Phase::Pressed || (tap_before_repeat_ && phase_ == Phase::Repeating && !repeated_)) {
     phase_ = Phase::Tapped;
   } else {
@@ -61,13 +67,15 @@ void HoldButton::OnUpdate() {
   waited_ += Clock::Delta();
   if (first_at_delay_) {
     if (waited_ < (phase_ == Phase::Pressed ? delay_ : interval_)) return;
-    phase_ = Phase::Repeating;
+    if (std::exchange(phase_, Phase::Repeating) == Phase::Pressed) repeating(true);
   } else {
     if (phase_ == Phase::Pressed) {
       if (waited_ <= delay_) return;
       // The repeat begins with this frame, whose time counts towards its first step.
       phase_ = Phase::Repeating;
       waited_ = (carry_wait_ ? carried_ : 0) + Clock::Delta();
+      repeating(true);
+      if (phase_ != Phase::Repeating) return;
     }
     if (waited_ <= interval_) return;
   }
@@ -85,7 +93,9 @@ bool HoldButton::TakeStep() {
 }
 
 void HoldButton::Finish() {
-  if (phase_ == Phase::Repeating) carried_ = waited_;
+  const bool repeated = phase_ == Phase::Repeating;
+  if (repeated) carried_ = waited_;
   phase_ = Phase::Idle;
+  if (repeated) repeating(false);
   if (const int steps = std::exchange(steps_, 0); steps > 0) finished(steps);
 }

@@ -11,7 +11,8 @@
 // `tap-before-repeat="true"`, letting go after the delay but before the first repeated step still takes one step, as a
 // tap does. With `first-at-delay="true"` the first repeated step comes when the delay is up, and each later one a
 // whole interval after the one before. With `carry-wait="true"`, the time gathered towards the next repeated step
-// outlives the press and counts towards the first repeated step of the next one.
+// outlives the press and counts towards the first repeated step of the next one. With `keep-on-leave="true"`, the
+// pointer leaving the button ends nothing: the press goes on until it lets go, and a short one still takes its step.
 class HoldButton : public Control {
  public:
   void Configure(const Attributes& attributes) override;
@@ -26,11 +27,16 @@ class HoldButton : public Control {
 
   void OnPress(Vec2) override;
   void OnRelease() override;
-  void OnExit() override { Finish(); }
+  void OnExit() override {
+    if (!keep_on_leave_) Finish();
+  }
   void OnClick() override;
 
   // A press has been taken up, before any step.
   Callback<void()> pressed;
+  // True as the hold delay ends and the press begins to repeat, before its first repeated step; false as a press that
+  // repeated ends.
+  Callback<void(bool)> repeating;
   // Takes one step; false when it cannot.
   Callback<bool()> step;
   // While it answers true, the held time stands still.
@@ -54,6 +60,7 @@ class HoldButton : public Control {
   bool tap_before_repeat_ = false;
   bool first_at_delay_ = false;
   bool carry_wait_ = false;
+  bool keep_on_leave_ = false;
   float carried_ = 0;      // the time towards a repeated step that the last press left, with `carry-wait`
   bool repeated_ = false;  // a repeated step has been taken in this press
   Phase phase_ = Phase::Idle;
