@@ -112,9 +112,9 @@ int64_t Tickets() { return ItemDataModel::GetItemAmount(eItemType::IT_ArenaEntry
 
 // From the lobby's Enter button to the offers of the three difficulties.
 void ChooseOpponents(drive::Driver& game) {
-  Server_Data_Info_Script::instance().arenaMatchData.clear();
   game.Tap("enterButton");
   game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
+  drive::AwaitReplies(game);
   game.Until([] { return !Server_Data_Info_Script::instance().arenaMatchData.empty(); }, 10, "the offers");
   game.Wait(0.5);
 }
@@ -140,29 +140,30 @@ struct AtTheOpponents {
   int points = 0;
 };
 
-// The opponents screen asks for its offers when it is first shown, though offers are held and none is stale; shown
-// again with nothing fought since, it asks for none.
-TEST(ArenaBattle, TheOpponentsAreAskedForWhenTheirScreenIsFirstShown) {
+// The offers are asked for as the lobby is first opened, so the opponents screen shown from it asks for none until
+// they are stale again.
+TEST(ArenaBattle, TheOpponentsAreAskedForAsTheLobbyOpens) {
   drive::Driver game({.account = "late"});
   drive::Enter(game);
-  TapArena(game);
-  game.Until("ARENA_POPUP_UI_Panel", 10);
-  game.Wait(1);
-  Server_Data_Info_Script::instance().arenaMatchData[eArenaDifficultyLevelType::ADLT_Hard] =
-      std::make_shared<ArenaPlayerInfoData>();
-  Server_Data_Info_Script::instance().arenaInfo->bNeedReMatching = false;
   const auto asked = [&] { return game.server().RequestCount(PacketId::GetArenaMatchingInfo); };
   const int before = asked();
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(asked(), before + 1);
+  const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
+  EXPECT_FALSE(arena.bNeedReMatching);
   game.Tap("enterButton");
   game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
   drive::AwaitReplies(game);
   EXPECT_EQ(asked(), before + 1);
   game.Back();
   game.Wait(0.5);
+  Server_Data_Info_Script::instance().arenaInfo->bNeedReMatching = true;
   game.Tap("enterButton");
   game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
   drive::AwaitReplies(game);
-  EXPECT_EQ(asked(), before + 1);
+  EXPECT_EQ(asked(), before + 2);
 }
 
 // What a fight or a settle paid, on both sides: the ticket, the points on both totals and the tier shown.

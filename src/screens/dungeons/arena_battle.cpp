@@ -245,13 +245,16 @@ void ArenaMatchVC::OnCreate() {
     slot.SetAction(std::vector<Action>{[this](eArenaDifficultyLevelType type, int idx) { EnterBattle(type, idx); },
                                        [this](eArenaDifficultyLevelType type, int idx) { ResultBattle(type, idx); }});
   }
+  // The offers are asked for as the screen is made, without their effect while it is hidden.
+  GetMatchInfo();
+  for (const auto& slot : slotArray) slot->MatchEffect(false);
 }
 
-// The offers are asked for when the screen is first shown, and again whenever a battle since has made them stale.
+// The offers are asked for again only once a battle, or an entry into the game, has made them stale.
 void ArenaMatchVC::OpenUI() {
   PopupUIBase::OpenUI();
   const auto& info = Server_Data_Info_Script::instance().arenaInfo;
-  if (!matchedSinceCreated || !info || info->bNeedReMatching || Store().arenaMatchData.empty()) return GetMatchInfo();
+  if (!info || info->bNeedReMatching) return GetMatchInfo();
   RedrawSlots();
 }
 
@@ -265,7 +268,6 @@ void ArenaMatchVC::RedrawSlots() {
 }
 
 void ArenaMatchVC::GetMatchInfo() {
-  matchedSinceCreated = true;
   for (const auto& slot : slotArray) slot->MatchEffect(true);
   serverDelay = true;
   account::AskOnly(ReqGetArenaMatchingInfo{},

@@ -178,6 +178,8 @@ void ArenaController::OnCreate() {
   InitRanking();
   Models().AddUpdateReward(&rewardUpdates);
   Models().AddArenaUI(this);
+  // The opponents screen is made now, hidden, so that its offers are asked for while the lobby is looked at.
+  PopupUIManager::ReadyUI<ArenaMatchVC>(PopupEnum::ARENA_OPPONENT_SELECTION_UI_Panel);
 }
 
 void ArenaController::OnDestroy() {
