@@ -381,6 +381,26 @@ TEST(ArenaBattle, ARefusedStartCountsNoPlay) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// A player whose points have passed the ranking's top sees himself in the hardest slot, and its Fight button still
+// fights the opponent held behind it.
+TEST(ArenaBattle, TheLeadersSlotFightsTheOpponentHeldBehindIt) {
+  AtTheOpponents start;
+  drive::Driver& game = start.game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  ASSERT_TRUE(store.arenaMatchData.ValueOr(eArenaDifficultyLevelType::ADLT_Hell));
+  ASSERT_FALSE(store.arenaRankingData.empty());
+  store.arenaInfo->AccumulateBattlePoint = store.arenaRankingData.front()->PrimePoint + 1;
+  game.Back();
+  game.Wait(0.5);
+  ChooseOpponents(game);
+  ASSERT_TRUE(game.Find("slotArray[0]/firstRankObj"));
+  const int starts = game.server().RequestCount(PacketId::ArenaBattleStart);
+  game.Tap("slotArray[0]/battleBtn/sendButton");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(game.server().RequestCount(PacketId::ArenaBattleStart), starts + 1);
+  EXPECT_EQ(Tickets(), start.tickets - 1);
+}
+
 // Without a ticket neither the lobby nor the offers start anything.
 TEST(ArenaBattle, NoTicketStartsNothing) {
   drive::Driver game({.account = "late"});

@@ -314,8 +314,8 @@ void ArenaMatchVC::EnterBattle(eArenaDifficultyLevelType type, int idx) {
   if (serverDelay || !TicketHeld()) return;
   const auto& info = Server_Data_Info_Script::instance().arenaInfo;
   if (!info) return;
-  // The leader's own slot holds nobody to fight.
-  if (!OpponentOf(type) || arena::ShowsFirstRank(type)) return;
+  // Nobody to fight is held where the leader sees himself and the server offered none.
+  if (!OpponentOf(type)) return;
   if (!dungeons::DecksReady(this, eKlvModeType::KMT_Arena, info->CompanionDeck, info->SkillDeck)) return;
   arenaIdx = idx;
   EnterArena(type);
