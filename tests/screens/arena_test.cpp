@@ -71,6 +71,21 @@ TEST(ArenaLobby, ShowsTheSeasonAndTheRankingAndOpensARankedPlayersInfo) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// The lobby's All Decks button opens the decks of every dungeon, and closing them comes back to the lobby.
+TEST(ArenaLobby, AllDecksOpensEveryDungeonsDecks) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  drive::AwaitReplies(game);
+  game.Tap("allDeckButton");
+  game.Until("DeckAll_Popup_UI", 10);
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Find("DeckAll_Popup_UI"));
+  EXPECT_TRUE(game.Find("ARENA_POPUP_UI_Panel/seasonText"));
+}
+
 const MVCData::ArenaInfo& ClientArena();
 
 // The last season's tier reward that the server refuses for a reason other than a claim before stays to be claimed.
