@@ -71,6 +71,21 @@ TEST(ArenaLobby, ShowsTheSeasonAndTheRankingAndOpensARankedPlayersInfo) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// The lobby's All Decks button opens the decks of every dungeon, and closing them comes back to the lobby.
+TEST(ArenaLobby, AllDecksOpensEveryDungeonsDecks) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  drive::AwaitReplies(game);
+  game.Tap("allDeckButton");
+  game.Until("DeckAll_Popup_UI", 10);
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Find("DeckAll_Popup_UI"));
+  EXPECT_TRUE(game.Find("ARENA_POPUP_UI_Panel/seasonText"));
+}
+
 const MVCData::ArenaInfo& ClientArena();
 
 // The last season's tier reward that the server refuses for a reason other than a claim before stays to be claimed.
@@ -112,9 +127,9 @@ int64_t Tickets() { return ItemDataModel::GetItemAmount(eItemType::IT_ArenaEntry
 
 // From the lobby's Enter button to the offers of the three difficulties.
 void ChooseOpponents(drive::Driver& game) {
-  Server_Data_Info_Script::instance().arenaMatchData.clear();
   game.Tap("enterButton");
   game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
+  drive::AwaitReplies(game);
   game.Until([] { return !Server_Data_Info_Script::instance().arenaMatchData.empty(); }, 10, "the offers");
   game.Wait(0.5);
 }
@@ -140,29 +155,30 @@ struct AtTheOpponents {
   int points = 0;
 };
 
-// The opponents screen asks for its offers when it is first shown, though offers are held and none is stale; shown
-// again with nothing fought since, it asks for none.
-TEST(ArenaBattle, TheOpponentsAreAskedForWhenTheirScreenIsFirstShown) {
+// The offers are asked for as the lobby is first opened, so the opponents screen shown from it asks for none until
+// they are stale again.
+TEST(ArenaBattle, TheOpponentsAreAskedForAsTheLobbyOpens) {
   drive::Driver game({.account = "late"});
   drive::Enter(game);
-  TapArena(game);
-  game.Until("ARENA_POPUP_UI_Panel", 10);
-  game.Wait(1);
-  Server_Data_Info_Script::instance().arenaMatchData[eArenaDifficultyLevelType::ADLT_Hard] =
-      std::make_shared<ArenaPlayerInfoData>();
-  Server_Data_Info_Script::instance().arenaInfo->bNeedReMatching = false;
   const auto asked = [&] { return game.server().RequestCount(PacketId::GetArenaMatchingInfo); };
   const int before = asked();
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(asked(), before + 1);
+  const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
+  EXPECT_FALSE(arena.bNeedReMatching);
   game.Tap("enterButton");
   game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
   drive::AwaitReplies(game);
   EXPECT_EQ(asked(), before + 1);
   game.Back();
   game.Wait(0.5);
+  Server_Data_Info_Script::instance().arenaInfo->bNeedReMatching = true;
   game.Tap("enterButton");
   game.Until("ARENA_OPPONENT_SELECTION_UI_Panel", 10);
   drive::AwaitReplies(game);
-  EXPECT_EQ(asked(), before + 1);
+  EXPECT_EQ(asked(), before + 2);
 }
 
 // What a fight or a settle paid, on both sides: the ticket, the points on both totals and the tier shown.
@@ -378,6 +394,26 @@ TEST(ArenaBattle, ARefusedStartCountsNoPlay) {
   EXPECT_FALSE(game.Find("Notice_Popup_UI"));
   EXPECT_TRUE(game.Find("ARENA_OPPONENT_SELECTION_UI_Panel"));
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
+// A player whose points have passed the ranking's top sees himself in the hardest slot, and its Fight button still
+// fights the opponent held behind it.
+TEST(ArenaBattle, TheLeadersSlotFightsTheOpponentHeldBehindIt) {
+  AtTheOpponents start;
+  drive::Driver& game = start.game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  ASSERT_TRUE(store.arenaMatchData.ValueOr(eArenaDifficultyLevelType::ADLT_Hell));
+  ASSERT_FALSE(store.arenaRankingData.empty());
+  store.arenaInfo->AccumulateBattlePoint = store.arenaRankingData.front()->PrimePoint + 1;
+  game.Back();
+  game.Wait(0.5);
+  ChooseOpponents(game);
+  ASSERT_TRUE(game.Find("slotArray[0]/firstRankObj"));
+  const int starts = game.server().RequestCount(PacketId::ArenaBattleStart);
+  game.Tap("slotArray[0]/battleBtn/sendButton");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(game.server().RequestCount(PacketId::ArenaBattleStart), starts + 1);
+  EXPECT_EQ(Tickets(), start.tickets - 1);
 }
 
 // Without a ticket neither the lobby nor the offers start anything.

@@ -245,13 +245,16 @@ void ArenaMatchVC::OnCreate() {
     slot.SetAction(std::vector<Action>{[this](eArenaDifficultyLevelType type, int idx) { EnterBattle(type, idx); },
                                        [this](eArenaDifficultyLevelType type, int idx) { ResultBattle(type, idx); }});
   }
+  // The offers are asked for as the screen is made, without their effect while it is hidden.
+  GetMatchInfo();
+  for (const auto& slot : slotArray) slot->MatchEffect(false);
 }
 
-// The offers are asked for when the screen is first shown, and again whenever a battle since has made them stale.
+// The offers are asked for again only once a battle, or an entry into the game, has made them stale.
 void ArenaMatchVC::OpenUI() {
   PopupUIBase::OpenUI();
   const auto& info = Server_Data_Info_Script::instance().arenaInfo;
-  if (!matchedSinceCreated || !info || info->bNeedReMatching || Store().arenaMatchData.empty()) return GetMatchInfo();
+  if (!info || info->bNeedReMatching) return GetMatchInfo();
   RedrawSlots();
 }
 
@@ -265,7 +268,6 @@ void ArenaMatchVC::RedrawSlots() {
 }
 
 void ArenaMatchVC::GetMatchInfo() {
-  matchedSinceCreated = true;
   for (const auto& slot : slotArray) slot->MatchEffect(true);
   serverDelay = true;
   account::AskOnly(ReqGetArenaMatchingInfo{},
@@ -312,8 +314,8 @@ void ArenaMatchVC::EnterBattle(eArenaDifficultyLevelType type, int idx) {
   if (serverDelay || !TicketHeld()) return;
   const auto& info = Server_Data_Info_Script::instance().arenaInfo;
   if (!info) return;
-  // The leader's own slot holds nobody to fight.
-  if (!OpponentOf(type) || arena::ShowsFirstRank(type)) return;
+  // Nobody to fight is held where the leader sees himself and the server offered none.
+  if (!OpponentOf(type)) return;
   if (!dungeons::DecksReady(this, eKlvModeType::KMT_Arena, info->CompanionDeck, info->SkillDeck)) return;
   arenaIdx = idx;
   EnterArena(type);

@@ -104,7 +104,6 @@ class ArenaMatchVC : public PopupUIBase {
   eArenaDifficultyLevelType arenaType{};
   int arenaIdx = 0;
   OrderedMap<eArenaDifficultyLevelType, bool> isAiEnemy;
-  bool matchedSinceCreated = false;  // the offers have been asked for since the screen was made
 };
 
 namespace arena {

@@ -39,9 +39,9 @@ REGISTER_COMPONENT(ArenaTierScroll);
 REGISTER_COMPONENT(ArenaController);
 REGISTER_COMPONENT(ArenaHelpUI);
 REGISTER_ACTIONS(&ArenaController::OnClickTab, &ArenaController::OnClickRewardTab, &ArenaController::OpenDeck,
-                 &ArenaController::OpenFinance, &ArenaController::OnClickHelp, &ArenaController::OnClickItemReward,
-                 &ArenaController::OnClickEnter, &ArenaController::OnClickInfo, &ArenaController::OnClickTierReward,
-                 &ArenaHelpUI::OnClickTab);
+                 &ArenaController::OpenAllDeck, &ArenaController::OpenFinance, &ArenaController::OnClickHelp,
+                 &ArenaController::OnClickItemReward, &ArenaController::OnClickEnter, &ArenaController::OnClickInfo,
+                 &ArenaController::OnClickTierReward, &ArenaHelpUI::OnClickTab);
 
 using enum eQuestStatusType;
 
@@ -178,6 +178,8 @@ void ArenaController::OnCreate() {
   InitRanking();
   Models().AddUpdateReward(&rewardUpdates);
   Models().AddArenaUI(this);
+  // The opponents screen is made now, hidden, so that its offers are asked for while the lobby is looked at.
+  PopupUIManager::ReadyUI<ArenaMatchVC>(PopupEnum::ARENA_OPPONENT_SELECTION_UI_Panel);
 }
 
 void ArenaController::OnDestroy() {
@@ -470,6 +472,10 @@ void ArenaController::OpenDeck(bool companion) {
   } else {
     openers::Companions.OpenSkillDeck(eKlvModeType::KMT_Arena);
   }
+}
+
+void ArenaController::OpenAllDeck() {
+  if (!serverDelay) openers::Companions.OpenAllDecks(eKlvModeType::KMT_Arena, {});
 }
 
 void ArenaController::OpenFinance() {

@@ -91,6 +91,7 @@ class ArenaController : public PopupUIBase, public IQuestable, public IArenaUI {
   void OpenUserInfo(const ArenaRankingData& data, int idx);
   void GetBattleReward(int rewardIdx, int idx);
   void OpenDeck(bool companion);
+  void OpenAllDeck();
   void OpenFinance();
   void OnClickHelp();
   void OnClickEnter();
