@@ -23,6 +23,7 @@
 #include "screens/hud/stages/stage_info.h"
 #include "screens/hud/stages/stage_list.h"
 #include "screens/widgets/item_slots.h"
+#include "screens/widgets/sort_item.h"
 #include "screens/widgets/timed_reward_popup.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
@@ -497,6 +498,22 @@ TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
   EXPECT_EQ(game.TextOf("slot/amountText"), "700");
   game.Wait(5.1);
   EXPECT_FALSE(game.Find("slot"));
+}
+
+// Past four rows the grid scrolls, and a touch that cuts the reveal short leaves its last row in view.
+TEST(RewardPopups, ASkippedRevealOfManyRowsShowsTheLastOne) {
+  Playing game("new");
+  openers::Rewards.ShowReward(ManyRewards(37));
+  game.Wait(0.3);
+  game.Tap("ani");
+  game.Step();
+  const Rect window = game.Get("ani").Find("scroll")->Get<ScrollView>()->viewport()->ScreenBounds();
+  const std::vector<Ref<ItemSlot>> slots = game.Get("ani").Find("sort")->Get<SortItem>()->GetList();
+  ASSERT_EQ(CountOf(slots), 40);
+  const Rect first = slots.front()->node()->rect()->ScreenBounds();
+  const Rect last = slots.back()->node()->rect()->ScreenBounds();
+  EXPECT_LE(last.y + last.height, window.y + window.height);
+  EXPECT_LT(first.y, window.y);
 }
 
 // Each tile is framed in its item's rarity, an advert buff's too, whose tile is drawn from its picture alone.

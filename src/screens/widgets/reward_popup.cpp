@@ -11,6 +11,9 @@
 
 namespace {
 
+// From the fifth row on, the basic popup's grid scrolls.
+constexpr int kScrollingSlots = 32;
+
 // Answers the reward popups' openers, for the whole run.
 class RewardAnnouncer : public Component {
  private:
@@ -113,6 +116,8 @@ void RewardVC::OnClickTouch() {
   const std::vector<Ref<ItemSlot>> slots = sort->GetList();
   for (ItemSlot* slot : slots) slot->node()->SetActive(true);
   FitGrid(CountOf(slots));
+  // A grid that scrolls ends at its last row, as a reveal that runs its course does.
+  if (uiType == Type::Basic && CountOf(slots) > kScrollingSlots) scroll->Reveal(*slots.back()->node()->rect());
   closeBox->SetActive(true);
 }
 
