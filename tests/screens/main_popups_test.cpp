@@ -516,6 +516,37 @@ TEST(RewardPopups, ASkippedRevealOfManyRowsShowsTheLastOne) {
   EXPECT_LT(first.y, window.y);
 }
 
+// A finger on the offline grid moves it only once its reveal is over, or cut short.
+TEST(RewardPopups, TheOfflineGridScrollsOnlyAfterItsReveal) {
+  Playing game("mid");
+  openers::Rewards.ShowOfflineReward(ManyRewards(37), 7260, 1, false);
+  game.Until("ani");
+  const auto& scroll = *game.Get("ani").Find("scroll")->Get<ScrollView>();
+  const Vec2 from = scroll.viewport()->ScreenBounds().Center();
+  const auto pull = [&game, from] {
+    Input::Post({.kind = InputEvent::Kind::PointerDown, .position = from});
+    for (int frame = 1; frame <= 3; ++frame) {
+      Input::Post({.kind = InputEvent::Kind::PointerMove, .position = from + Vec2{0, 60.f * frame}});
+      game.Step();
+    }
+  };
+  const auto release = [&game, from] {
+    Input::Post({.kind = InputEvent::Kind::PointerUp, .position = from + Vec2{0, 180}});
+    game.Step();
+  };
+  game.Wait(1.5);
+  const Vec2 following = scroll.offset();
+  pull();
+  EXPECT_EQ(scroll.offset(), following);
+  release();
+
+  game.Tap("ani");
+  const Vec2 skipped = scroll.offset();
+  pull();
+  EXPECT_NE(scroll.offset(), skipped);
+  release();
+}
+
 // Each tile is framed in its item's rarity, an advert buff's too, whose tile is drawn from its picture alone.
 TEST(RewardPopups, EveryRarityShowsItsOwnFrame) {
   Playing game("new");
