@@ -500,6 +500,29 @@ TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
   EXPECT_FALSE(game.Find("slot"));
 }
 
+// The one-item popup shows the first currency in its tile, and writes nothing of its own beside the title and the
+// countdown.
+TEST(RewardPopups, TheOneItemFormShowsTheFirstCurrencyAlone) {
+  Playing game("new");
+  REWARD_POPUP_UI_Script::ShowOne({.FinanceRewards = {{IT_Dia, 1500}}, .ItemRewards = {{IT_Gold, 9}, {IT_Dia, 7}}});
+  game.Wait(0.5);
+  const Node& popup = game.Get("ONE_REWARD_POPUP_UI_Panel");
+  EXPECT_EQ(game.TextOf("slot/amountText"), "1,500");
+  const Node* slot = game.Find("slot");
+  const auto in_slot = [slot](const Node* node) {
+    for (; node; node = node->parent()) {
+      if (node == slot) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> written;
+  for (const Text* text : popup.GetAllBelow<Text>()) {
+    if (text->running() && !text->text().empty() && !in_slot(text->node())) written.push_back(text->text());
+  }
+  EXPECT_THAT(written, testing::UnorderedElementsAre(Localize::Format("UI", 322), Localize::Format("UI", 9300),
+                                                     Localize::Format("UI", 376, 5)));
+}
+
 // Past four rows the grid scrolls, and a touch that cuts the reveal short leaves its last row in view.
 TEST(RewardPopups, ASkippedRevealOfManyRowsShowsTheLastOne) {
   Playing game("new");
