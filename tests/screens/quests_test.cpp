@@ -23,6 +23,7 @@
 #include "rules/record_search.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/widgets/quest_row.h"
+#include "screens/widgets/reward_row.h"
 #include "server/administration.h"
 
 namespace {
@@ -277,27 +278,50 @@ TEST(Mailbox, ClaimsOneThenAllWithTheAdvertMailsAlikeOnBothSides) {
     const int64_t before_all = Store().Get_Currency(eItemType::IT_Dia);
     game.Tap("acceptAllButton");
     game.Step(2);
-    EXPECT_FALSE(game.Find("acceptAllButton")->Get<Button>()->interactable()) << "locked while the claim runs";
+    EXPECT_TRUE(game.Find("acceptAllButton")->Get<Button>()->interactable()) << "it keeps its look while locked";
+    game.Tap("acceptAllButton");
     drive::AwaitReplies(game);
+    EXPECT_EQ(game.server().RequestCount(PacketId::GetMailReward), 2) << "locked while the claim runs";
     game.Wait(0.5);
     EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), before_all);
     EXPECT_TRUE(game.Find("Reward_Popup_UI")) << "one reward popup with everything";
     game.Run("tap Reward_Popup_UI\nwait 0.3\ntap Reward_Popup_UI\nwait 0.3");
     EXPECT_FALSE(game.Find("rewardBtn"));
     EXPECT_FALSE(game.Find("adBtn"));
-    for (const Text* state : game.Get("mailList").GetAllBelow<Text>()) {
-      if (state->node()->name() == "stateText" && state->node()->active_in_hierarchy()) {
-        EXPECT_EQ(state->text(), Localize::Format("UI", 51866)) << "every mail that gave something is claimed";
-      }
-    }
     game.Run("tap viewBtn\nwait 0.5");
-    EXPECT_EQ(game.TextOf("stateText"), Localize::Format("UI", 51866));
+    EXPECT_TRUE(game.Find("MAIL_INFO_UI_Panel"));
     game.Back();
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
     drive::Reenter(game);
     game.Wait(1);
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
+}
+
+// Each opening shows the top of the list, and a mail's row writes its title and its time left, nothing more.
+TEST(Mailbox, OpensAtTheTopOfItsList) {
+  Questing game("late");
+  game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
+  const auto& scroll = *game.Get("MAIL_UI_Panel").Find("scroll")->Get<ScrollView>();
+  const Node& first = *game.Get("mailList").children().front();
+  // The words of the row itself, leaving out its buttons and its item tiles.
+  const auto own = [&first](const Node* node) {
+    for (; node != &first; node = node->parent()) {
+      if (node->Get<Button>() || node->Get<REWARD_LIST_Script>()) return false;
+    }
+    return true;
+  };
+  std::vector<std::string> written;
+  for (const Text* text : first.GetAllBelow<Text>()) {
+    if (text->running() && !text->text().empty() && own(text->node())) written.push_back(text->text());
+  }
+  EXPECT_EQ(written, (std::vector<std::string>{"Welcome to Kalvoran!", Localize::Format("UI", 101)}));
+  game.Drag("MAIL_UI_Panel/scroll", {0, -400});
+  game.Wait(1);
+  ASSERT_GT(scroll.offset().y, 0.f) << "the list has scrolled";
+  game.Back();
+  game.Run("wait 0.5\ntap Mail_Button\nwait 0.8");
+  EXPECT_EQ(scroll.offset(), Vec2(0, 0));
 }
 
 // A refused advert purchase leaves its mail to be claimed again.

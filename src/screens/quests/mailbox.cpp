@@ -27,9 +27,6 @@ namespace {
 
 using MVCData::MailInfoData;
 
-constexpr Color kClaimedColor{0.55f, 0.94f, 0.48f, 1};
-constexpr Color kWaitingColor{1, 0.82f, 0.4f, 1};
-
 const cMailDisplay* DisplayOf(int idx) {
   return DataTables::instance().MailSystem_DataTable.MailDisplay.Find(&cMailDisplay::MailStringIDX, idx);
 }
@@ -41,13 +38,6 @@ std::string TitleOf(const MailInfoData& mail) {
 
 bool GivesSomething(const MailInfoData& mail) {
   return !mail.items.empty() || mail.FixRewardIdx != 0 || mail.GoodsType != eGoodsType::GT_None;
-}
-
-// What the mail is, and whether what it gives has been taken.
-std::string StateOf(const MailInfoData& mail) {
-  if (!GivesSomething(mail)) return Localize::Format("UI", ui_text::kMessageText);
-  if (mail.IsGetReward) return Localize::Format("UI", ui_text::kClaimedText);
-  return Localize::Format("UI", mail.isAdMail ? ui_text::kAdvertGiftText : ui_text::kGiftText);
 }
 
 void ShowItems(const std::vector<FinanceData>& items, const engine::WidgetList<REWARD_LIST_Script>& icons) {
@@ -84,8 +74,6 @@ void MailSlot::UpdateUI() {
                                              : Localize::Format("UI", ui_text::kMinutesText, seconds / 60);
     remainText->SetText(Localize::Format("UI", ui_text::kTimeLeftText) + " : " + left);
   }
-  stateText->SetText(StateOf(*data));
-  stateText->SetColor(data->IsGetReward ? kClaimedColor : kWaitingColor);
   const bool open = includeGoods && !data->IsGetReward;
   viewBtn->node()->SetActive(!open);
   adBtn->node()->SetActive(open && data->isAdMail);
@@ -97,7 +85,6 @@ void MailSlot::UpdateUI() {
 void MailInfoVC::Initialize(const MailInfoData& data) {
   const cMailDisplay* row = DisplayOf(data.MailStringIdx);
   mailText->SetText(TitleOf(data));
-  stateText->SetText(StateOf(data));
   contentText->SetText(row ? Localize::Format("MAILEXPLAIN", row->Content)
                            : fmt::format("Mail idx : {0}", data.MailStringIdx));
   ShowItems(data.items, itemIcon);
@@ -121,6 +108,7 @@ void MailBoxVC::OpenUI() {
   PopupUIBase::OpenUI();
   SortMail();
   Redraw();
+  scroll->SetOffset({0, 0});
 }
 
 void MailBoxVC::CloseUI() {
@@ -155,7 +143,7 @@ void MailBoxVC::Redraw() {
 
 void MailBoxVC::CheckReward() {
   const bool waits = std::ranges::any_of(mails, [](const auto& mail) { return !mail->IsGetReward; });
-  acceptAllButton->SetInteractable(waits && !serverDelay);
+  acceptAllButton->SetInteractable(waits);
   vovDot->SetActive(waits);
   VovDotManager::MailVovDot(waits);
 }

@@ -25,7 +25,6 @@ class MailSlot : public Component {
  private:
   WIDGET(Text, mailText);
   WIDGET(Text, remainText);
-  WIDGET(Text, stateText);
   WIDGET(Button, rewardBtn);
   WIDGET(Button, adBtn);
   WIDGET(Button, viewBtn);
@@ -40,7 +39,6 @@ class MailInfoVC : public PopupUIBase {
 
  private:
   WIDGET(Text, mailText);
-  WIDGET(Text, stateText);
   WIDGET(Text, contentText);
   WIDGET_LIST(REWARD_LIST_Script, itemIcon);
 };
@@ -77,6 +75,7 @@ class MailBoxVC : public PopupUIBase, public IMailData, public IBuyable {
   WIDGET(Node, vovDot);
   WIDGET(Button, acceptAllButton);
   WIDGET(Node, voidObj);
+  WIDGET(ScrollView, scroll);
   WIDGET(Node, mailList);
 
   WidgetPool<MailSlot> slots{mailList, "MailSlot"};
