@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <optional>
@@ -322,6 +322,51 @@ TEST(Mailbox, OpensAtTheTopOfItsList) {
   game.Back();
   game.Run("wait 0.5\ntap Mail_Button\nwait 0.8");
   EXPECT_EQ(scroll.offset(), Vec2(0, 0));
+}
+
+// A mail lays out all it gives on a strip of its own; opened, the strip scrolls once it holds more than six.
+TEST(Mailbox, EachMailShowsAllItGivesOnAStrip) {
+  Questing game("new");
+  const auto mail_of = [&game](int items) {
+    MailData mail{.IsPreserve = true, .MailStringIdx = 1};
+    for (const cEquipmentBaseData& row : Tables().Equipment_DataTable.EquipmentBaseData) {
+      if (CountOf(mail.ItemRewards) < items) mail.ItemRewards.push_back({row.ItemType, 1});
+    }
+    server::SendMail(game.server(), Store().AccId, mail);
+  };
+  mail_of(9);
+  mail_of(6);
+  game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
+  const auto tiles = [](const Node& strip) {
+    return std::ranges::count_if(strip.GetAllBelow<REWARD_LIST_Script>(), &Component::running);
+  };
+  std::vector<int> shown;
+  for (const Node* row : game.Get("mailList").children()) {
+    if (row->active_in_hierarchy()) shown.push_back(static_cast<int>(tiles(*row->Find("itemScroll"))));
+  }
+  EXPECT_THAT(shown, testing::IsSupersetOf({9, 6}));
+
+  game.Tap("acceptAllButton");
+  drive::AwaitReplies(game);
+  game.Run("wait 0.5\ntap Reward_Popup_UI\nwait 0.3\ntap Reward_Popup_UI\nwait 0.3");
+  for (const int items : {9, 6}) {
+    SCOPED_TRACE(items);
+    for (const Node* row : game.Get("mailList").children()) {
+      if (!row->active_in_hierarchy() || tiles(*row->Find("itemScroll")) != items) continue;
+      Node& view = *row->Find("viewBtn");
+      game.Get("MAIL_UI_Panel").Find("scroll")->Get<ScrollView>()->Reveal(*row->rect());
+      game.Step();
+      game.PressAt(*drive::Driver::PointOn(view), 0);
+      game.Wait(0.5);
+      const auto& strip = *game.Get("MAIL_INFO_UI_Panel").Find("itemScroll")->Get<ScrollView>();
+      EXPECT_EQ(tiles(*strip.node()), items);
+      game.Drag("MAIL_INFO_UI_Panel/itemScroll", {-300, 0});
+      EXPECT_EQ(strip.offset() != Vec2(0, 0), items > 6);
+      game.Back();
+      game.Wait(0.5);
+      break;
+    }
+  }
 }
 
 // A refused advert purchase leaves its mail to be claimed again.

@@ -27,6 +27,9 @@ namespace {
 
 using MVCData::MailInfoData;
 
+// The opened mail's strip holds this many items without scrolling.
+constexpr size_t kUnscrolledItems = 6;
+
 const cMailDisplay* DisplayOf(int idx) {
   return DataTables::instance().MailSystem_DataTable.MailDisplay.Find(&cMailDisplay::MailStringIDX, idx);
 }
@@ -40,11 +43,15 @@ bool GivesSomething(const MailInfoData& mail) {
   return !mail.items.empty() || mail.FixRewardIdx != 0 || mail.GoodsType != eGoodsType::GT_None;
 }
 
-void ShowItems(const std::vector<FinanceData>& items, const engine::WidgetList<REWARD_LIST_Script>& icons) {
-  for (size_t i = 0; i < icons.size(); ++i) {
-    icons[i]->node()->SetActive(i < items.size());
-    if (i < items.size()) icons[i]->Show(items[i].ItemType, BigInteger(items[i].Amount));
+// Every item of a mail, on a strip that starts at its left end.
+void ShowItems(const std::vector<FinanceData>& items, WidgetPool<REWARD_LIST_Script>& tiles, ScrollView& strip) {
+  for (int i = 0; i < CountOf(items); ++i) {
+    REWARD_LIST_Script& tile = tiles.Show(i);
+    const FinanceData& item = items[static_cast<size_t>(i)];
+    tile.Show(item.ItemType, BigInteger(item.Amount));
   }
+  tiles.HideFrom(CountOf(items));
+  strip.SetOffset({0, 0});
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ void MailSlot::Initialize(std::shared_ptr<MailInfoData> mail, Action claim, Acti
   data = std::move(mail);
   mailText->SetText(TitleOf(*data));
   includeGoods = GivesSomething(*data);
-  ShowItems(data->items, itemIcon);
+  ShowItems(data->items, items, *itemScroll);
   for (auto [button, action] : {std::pair{rewardBtn.get(), claim}, {viewBtn.get(), view}, {adBtn.get(), advert}}) {
     button->clicked.Clear();
     button->clicked.Add(this, [this, action] { action(data); });
@@ -87,7 +94,8 @@ void MailInfoVC::Initialize(const MailInfoData& data) {
   mailText->SetText(TitleOf(data));
   contentText->SetText(row ? Localize::Format("MAILEXPLAIN", row->Content)
                            : fmt::format("Mail idx : {0}", data.MailStringIdx));
-  ShowItems(data.items, itemIcon);
+  ShowItems(data.items, items, *itemScroll);
+  itemScroll->SetEnabled(data.items.size() > kUnscrolledItems);
 }
 
 // ---- The mailbox ----

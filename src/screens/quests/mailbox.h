@@ -28,7 +28,9 @@ class MailSlot : public Component {
   WIDGET(Button, rewardBtn);
   WIDGET(Button, adBtn);
   WIDGET(Button, viewBtn);
-  WIDGET_LIST(REWARD_LIST_Script, itemIcon);
+  WIDGET(ScrollView, itemScroll);
+  WIDGET(Node, itemRow);
+  WidgetPool<REWARD_LIST_Script> items{itemRow, "RewardTile"};
   std::shared_ptr<MVCData::MailInfoData> data;
   bool includeGoods = false;
 };
@@ -40,7 +42,9 @@ class MailInfoVC : public PopupUIBase {
  private:
   WIDGET(Text, mailText);
   WIDGET(Text, contentText);
-  WIDGET_LIST(REWARD_LIST_Script, itemIcon);
+  WIDGET(ScrollView, itemScroll);
+  WIDGET(Node, itemRow);
+  WidgetPool<REWARD_LIST_Script> items{itemRow, "RewardTile"};
 };
 
 class MailBoxVC : public PopupUIBase, public IMailData, public IBuyable {
