@@ -22,6 +22,7 @@
 #include "rules/quest_state.h"
 #include "rules/record_search.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/quests/quest_panel.h"
 #include "screens/widgets/quest_row.h"
 #include "screens/widgets/reward_row.h"
 #include "server/administration.h"
@@ -93,6 +94,20 @@ struct Questing : drive::Driver {
     return achieved;
   }
 };
+
+// The claim-all button keeps its look while a single claim runs.
+TEST(QuestPanel, ASingleClaimLeavesTheClaimAllButtonAsItIs) {
+  Questing game("mid");
+  game.Edit([&](rules::Account& account) {
+    ForEachDailyQuest(account, [&](auto& info, const cQuestBase&) { info.State = QST_ActiveQuestAchieve; });
+  });
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  ASSERT_TRUE(game.Get("All_Receive_Button").Get<Button>()->interactable());
+  // A ping's refresh lands while the reply is on its way.
+  game.Run("fault delay GetQuestReward 3\ntap Reward_Button\nwait 0.5");
+  game.Get("List_Transform").GetAbove<Quest_UI_Panel_Script>()->On_Update();
+  EXPECT_TRUE(game.Get("All_Receive_Button").Get<Button>()->interactable());
+}
 
 // Makes the first open daily quest with an advert reward wait for its advert, and gives its index.
 int OfferAdvertReward(Questing& game) {
