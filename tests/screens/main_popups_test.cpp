@@ -23,6 +23,7 @@
 #include "screens/hud/stages/stage_info.h"
 #include "screens/hud/stages/stage_list.h"
 #include "screens/widgets/item_slots.h"
+#include "screens/widgets/sort_item.h"
 #include "screens/widgets/timed_reward_popup.h"
 #include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
@@ -497,6 +498,76 @@ TEST(RewardPopups, ATouchSkipsTheRevealAndExperienceAloneFillsTheSingleSlot) {
   EXPECT_EQ(game.TextOf("slot/amountText"), "700");
   game.Wait(5.1);
   EXPECT_FALSE(game.Find("slot"));
+}
+
+// The one-item popup shows the first currency in its tile, and writes nothing of its own beside the title and the
+// countdown.
+TEST(RewardPopups, TheOneItemFormShowsTheFirstCurrencyAlone) {
+  Playing game("new");
+  REWARD_POPUP_UI_Script::ShowOne({.FinanceRewards = {{IT_Dia, 1500}}, .ItemRewards = {{IT_Gold, 9}, {IT_Dia, 7}}});
+  game.Wait(0.5);
+  const Node& popup = game.Get("ONE_REWARD_POPUP_UI_Panel");
+  EXPECT_EQ(game.TextOf("slot/amountText"), "1,500");
+  const Node* slot = game.Find("slot");
+  const auto in_slot = [slot](const Node* node) {
+    for (; node; node = node->parent()) {
+      if (node == slot) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> written;
+  for (const Text* text : popup.GetAllBelow<Text>()) {
+    if (text->running() && !text->text().empty() && !in_slot(text->node())) written.push_back(text->text());
+  }
+  EXPECT_THAT(written, testing::UnorderedElementsAre(Localize::Format("UI", 322), Localize::Format("UI", 9300),
+                                                     Localize::Format("UI", 376, 5)));
+}
+
+// Past four rows the grid scrolls, and a touch that cuts the reveal short leaves its last row in view.
+TEST(RewardPopups, ASkippedRevealOfManyRowsShowsTheLastOne) {
+  Playing game("new");
+  openers::Rewards.ShowReward(ManyRewards(37));
+  game.Wait(0.3);
+  game.Tap("ani");
+  game.Step();
+  const Rect window = game.Get("ani").Find("scroll")->Get<ScrollView>()->viewport()->ScreenBounds();
+  const std::vector<Ref<ItemSlot>> slots = game.Get("ani").Find("sort")->Get<SortItem>()->GetList();
+  ASSERT_EQ(CountOf(slots), 40);
+  const Rect first = slots.front()->node()->rect()->ScreenBounds();
+  const Rect last = slots.back()->node()->rect()->ScreenBounds();
+  EXPECT_LE(last.y + last.height, window.y + window.height);
+  EXPECT_LT(first.y, window.y);
+}
+
+// A finger on the offline grid moves it only once its reveal is over, or cut short.
+TEST(RewardPopups, TheOfflineGridScrollsOnlyAfterItsReveal) {
+  Playing game("mid");
+  openers::Rewards.ShowOfflineReward(ManyRewards(37), 7260, 1, false);
+  game.Until("ani");
+  const auto& scroll = *game.Get("ani").Find("scroll")->Get<ScrollView>();
+  const Vec2 from = scroll.viewport()->ScreenBounds().Center();
+  const auto pull = [&game, from] {
+    Input::Post({.kind = InputEvent::Kind::PointerDown, .position = from});
+    for (int frame = 1; frame <= 3; ++frame) {
+      Input::Post({.kind = InputEvent::Kind::PointerMove, .position = from + Vec2{0, 60.f * frame}});
+      game.Step();
+    }
+  };
+  const auto release = [&game, from] {
+    Input::Post({.kind = InputEvent::Kind::PointerUp, .position = from + Vec2{0, 180}});
+    game.Step();
+  };
+  game.Wait(1.5);
+  const Vec2 following = scroll.offset();
+  pull();
+  EXPECT_EQ(scroll.offset(), following);
+  release();
+
+  game.Tap("ani");
+  const Vec2 skipped = scroll.offset();
+  pull();
+  EXPECT_NE(scroll.offset(), skipped);
+  release();
 }
 
 // Each tile is framed in its item's rarity, an advert buff's too, whose tile is drawn from its picture alone.

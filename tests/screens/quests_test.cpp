@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <optional>
@@ -22,7 +22,9 @@
 #include "rules/quest_state.h"
 #include "rules/record_search.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/quests/quest_panel.h"
 #include "screens/widgets/quest_row.h"
+#include "screens/widgets/reward_row.h"
 #include "server/administration.h"
 
 namespace {
@@ -92,6 +94,20 @@ struct Questing : drive::Driver {
     return achieved;
   }
 };
+
+// The claim-all button keeps its look while a single claim runs.
+TEST(QuestPanel, ASingleClaimLeavesTheClaimAllButtonAsItIs) {
+  Questing game("mid");
+  game.Edit([&](rules::Account& account) {
+    ForEachDailyQuest(account, [&](auto& info, const cQuestBase&) { info.State = QST_ActiveQuestAchieve; });
+  });
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  ASSERT_TRUE(game.Get("All_Receive_Button").Get<Button>()->interactable());
+  // A ping's refresh lands while the reply is on its way.
+  game.Run("fault delay GetQuestReward 3\ntap Reward_Button\nwait 0.5");
+  game.Get("List_Transform").GetAbove<Quest_UI_Panel_Script>()->On_Update();
+  EXPECT_TRUE(game.Get("All_Receive_Button").Get<Button>()->interactable());
+}
 
 // Makes the first open daily quest with an advert reward wait for its advert, and gives its index.
 int OfferAdvertReward(Questing& game) {
@@ -277,26 +293,94 @@ TEST(Mailbox, ClaimsOneThenAllWithTheAdvertMailsAlikeOnBothSides) {
     const int64_t before_all = Store().Get_Currency(eItemType::IT_Dia);
     game.Tap("acceptAllButton");
     game.Step(2);
-    EXPECT_FALSE(game.Find("acceptAllButton")->Get<Button>()->interactable()) << "locked while the claim runs";
+    EXPECT_TRUE(game.Find("acceptAllButton")->Get<Button>()->interactable()) << "it keeps its look while locked";
+    game.Tap("acceptAllButton");
     drive::AwaitReplies(game);
+    EXPECT_EQ(game.server().RequestCount(PacketId::GetMailReward), 2) << "locked while the claim runs";
     game.Wait(0.5);
     EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), before_all);
     EXPECT_TRUE(game.Find("Reward_Popup_UI")) << "one reward popup with everything";
     game.Run("tap Reward_Popup_UI\nwait 0.3\ntap Reward_Popup_UI\nwait 0.3");
     EXPECT_FALSE(game.Find("rewardBtn"));
     EXPECT_FALSE(game.Find("adBtn"));
-    for (const Text* state : game.Get("mailList").GetAllBelow<Text>()) {
-      if (state->node()->name() == "stateText" && state->node()->active_in_hierarchy()) {
-        EXPECT_EQ(state->text(), Localize::Format("UI", 51866)) << "every mail that gave something is claimed";
-      }
-    }
     game.Run("tap viewBtn\nwait 0.5");
-    EXPECT_EQ(game.TextOf("stateText"), Localize::Format("UI", 51866));
+    EXPECT_TRUE(game.Find("MAIL_INFO_UI_Panel"));
     game.Back();
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
     drive::Reenter(game);
     game.Wait(1);
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  }
+}
+
+// Each opening shows the top of the list, and a mail's row writes its title and its time left, nothing more.
+TEST(Mailbox, OpensAtTheTopOfItsList) {
+  Questing game("late");
+  game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
+  const auto& scroll = *game.Get("MAIL_UI_Panel").Find("scroll")->Get<ScrollView>();
+  const Node& first = *game.Get("mailList").children().front();
+  // The words of the row itself, leaving out its buttons and its item tiles.
+  const auto own = [&first](const Node* node) {
+    for (; node != &first; node = node->parent()) {
+      if (node->Get<Button>() || node->Get<REWARD_LIST_Script>()) return false;
+    }
+    return true;
+  };
+  std::vector<std::string> written;
+  for (const Text* text : first.GetAllBelow<Text>()) {
+    if (text->running() && !text->text().empty() && own(text->node())) written.push_back(text->text());
+  }
+  EXPECT_EQ(written, (std::vector<std::string>{"Welcome to Kalvoran!", Localize::Format("UI", 101)}));
+  game.Drag("MAIL_UI_Panel/scroll", {0, -400});
+  game.Wait(1);
+  ASSERT_GT(scroll.offset().y, 0.f) << "the list has scrolled";
+  game.Back();
+  game.Run("wait 0.5\ntap Mail_Button\nwait 0.8");
+  EXPECT_EQ(scroll.offset(), Vec2(0, 0));
+}
+
+// A mail lays out all it gives on a strip of its own; opened, the strip scrolls once it holds more than six.
+TEST(Mailbox, EachMailShowsAllItGivesOnAStrip) {
+  Questing game("new");
+  const auto mail_of = [&game](int items) {
+    MailData mail{.IsPreserve = true, .MailStringIdx = 1};
+    for (const cEquipmentBaseData& row : Tables().Equipment_DataTable.EquipmentBaseData) {
+      if (CountOf(mail.ItemRewards) < items) mail.ItemRewards.push_back({row.ItemType, 1});
+    }
+    server::SendMail(game.server(), Store().AccId, mail);
+  };
+  mail_of(9);
+  mail_of(6);
+  game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
+  const auto tiles = [](const Node& strip) {
+    return std::ranges::count_if(strip.GetAllBelow<REWARD_LIST_Script>(), &Component::running);
+  };
+  std::vector<int> shown;
+  for (const Node* row : game.Get("mailList").children()) {
+    if (row->active_in_hierarchy()) shown.push_back(static_cast<int>(tiles(*row->Find("itemScroll"))));
+  }
+  EXPECT_THAT(shown, testing::IsSupersetOf({9, 6}));
+
+  game.Tap("acceptAllButton");
+  drive::AwaitReplies(game);
+  game.Run("wait 0.5\ntap Reward_Popup_UI\nwait 0.3\ntap Reward_Popup_UI\nwait 0.3");
+  for (const int items : {9, 6}) {
+    SCOPED_TRACE(items);
+    for (const Node* row : game.Get("mailList").children()) {
+      if (!row->active_in_hierarchy() || tiles(*row->Find("itemScroll")) != items) continue;
+      Node& view = *row->Find("viewBtn");
+      game.Get("MAIL_UI_Panel").Find("scroll")->Get<ScrollView>()->Reveal(*row->rect());
+      game.Step();
+      game.PressAt(*drive::Driver::PointOn(view), 0);
+      game.Wait(0.5);
+      const auto& strip = *game.Get("MAIL_INFO_UI_Panel").Find("itemScroll")->Get<ScrollView>();
+      EXPECT_EQ(tiles(*strip.node()), items);
+      game.Drag("MAIL_INFO_UI_Panel/itemScroll", {-300, 0});
+      EXPECT_EQ(strip.offset() != Vec2(0, 0), items > 6);
+      game.Back();
+      game.Wait(0.5);
+      break;
+    }
   }
 }
 

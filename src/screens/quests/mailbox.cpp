@@ -27,8 +27,8 @@ namespace {
 
 using MVCData::MailInfoData;
 
-constexpr Color kClaimedColor{0.55f, 0.94f, 0.48f, 1};
-constexpr Color kWaitingColor{1, 0.82f, 0.4f, 1};
+// The opened mail's strip holds this many items without scrolling.
+constexpr size_t kUnscrolledItems = 6;
 
 const cMailDisplay* DisplayOf(int idx) {
   return DataTables::instance().MailSystem_DataTable.MailDisplay.Find(&cMailDisplay::MailStringIDX, idx);
@@ -43,18 +43,15 @@ bool GivesSomething(const MailInfoData& mail) {
   return !mail.items.empty() || mail.FixRewardIdx != 0 || mail.GoodsType != eGoodsType::GT_None;
 }
 
-// What the mail is, and whether what it gives has been taken.
-std::string StateOf(const MailInfoData& mail) {
-  if (!GivesSomething(mail)) return Localize::Format("UI", ui_text::kMessageText);
-  if (mail.IsGetReward) return Localize::Format("UI", ui_text::kClaimedText);
-  return Localize::Format("UI", mail.isAdMail ? ui_text::kAdvertGiftText : ui_text::kGiftText);
-}
-
-void ShowItems(const std::vector<FinanceData>& items, const engine::WidgetList<REWARD_LIST_Script>& icons) {
-  for (size_t i = 0; i < icons.size(); ++i) {
-    icons[i]->node()->SetActive(i < items.size());
-    if (i < items.size()) icons[i]->Show(items[i].ItemType, BigInteger(items[i].Amount));
+// Every item of a mail, on a strip that starts at its left end.
+void ShowItems(const std::vector<FinanceData>& items, WidgetPool<REWARD_LIST_Script>& tiles, ScrollView& strip) {
+  for (int i = 0; i < CountOf(items); ++i) {
+    REWARD_LIST_Script& tile = tiles.Show(i);
+    const FinanceData& item = items[static_cast<size_t>(i)];
+    tile.Show(item.ItemType, BigInteger(item.Amount));
   }
+  tiles.HideFrom(CountOf(items));
+  strip.SetOffset({0, 0});
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ void MailSlot::Initialize(std::shared_ptr<MailInfoData> mail, Action claim, Acti
   data = std::move(mail);
   mailText->SetText(TitleOf(*data));
   includeGoods = GivesSomething(*data);
-  ShowItems(data->items, itemIcon);
+  ShowItems(data->items, items, *itemScroll);
   for (auto [button, action] : {std::pair{rewardBtn.get(), claim}, {viewBtn.get(), view}, {adBtn.get(), advert}}) {
     button->clicked.Clear();
     button->clicked.Add(this, [this, action] { action(data); });
@@ -84,8 +81,6 @@ void MailSlot::UpdateUI() {
                                              : Localize::Format("UI", ui_text::kMinutesText, seconds / 60);
     remainText->SetText(Localize::Format("UI", ui_text::kTimeLeftText) + " : " + left);
   }
-  stateText->SetText(StateOf(*data));
-  stateText->SetColor(data->IsGetReward ? kClaimedColor : kWaitingColor);
   const bool open = includeGoods && !data->IsGetReward;
   viewBtn->node()->SetActive(!open);
   adBtn->node()->SetActive(open && data->isAdMail);
@@ -97,10 +92,10 @@ void MailSlot::UpdateUI() {
 void MailInfoVC::Initialize(const MailInfoData& data) {
   const cMailDisplay* row = DisplayOf(data.MailStringIdx);
   mailText->SetText(TitleOf(data));
-  stateText->SetText(StateOf(data));
   contentText->SetText(row ? Localize::Format("MAILEXPLAIN", row->Content)
                            : fmt::format("Mail idx : {0}", data.MailStringIdx));
-  ShowItems(data.items, itemIcon);
+  ShowItems(data.items, items, *itemScroll);
+  itemScroll->SetEnabled(data.items.size() > kUnscrolledItems);
 }
 
 // ---- The mailbox ----
@@ -121,6 +116,7 @@ void MailBoxVC::OpenUI() {
   PopupUIBase::OpenUI();
   SortMail();
   Redraw();
+  scroll->SetOffset({0, 0});
 }
 
 void MailBoxVC::CloseUI() {
@@ -155,7 +151,7 @@ void MailBoxVC::Redraw() {
 
 void MailBoxVC::CheckReward() {
   const bool waits = std::ranges::any_of(mails, [](const auto& mail) { return !mail->IsGetReward; });
-  acceptAllButton->SetInteractable(waits && !serverDelay);
+  acceptAllButton->SetInteractable(waits);
   vovDot->SetActive(waits);
   VovDotManager::MailVovDot(waits);
 }

@@ -25,11 +25,12 @@ class MailSlot : public Component {
  private:
   WIDGET(Text, mailText);
   WIDGET(Text, remainText);
-  WIDGET(Text, stateText);
   WIDGET(Button, rewardBtn);
   WIDGET(Button, adBtn);
   WIDGET(Button, viewBtn);
-  WIDGET_LIST(REWARD_LIST_Script, itemIcon);
+  WIDGET(ScrollView, itemScroll);
+  WIDGET(Node, itemRow);
+  WidgetPool<REWARD_LIST_Script> items{itemRow, "RewardTile"};
   std::shared_ptr<MVCData::MailInfoData> data;
   bool includeGoods = false;
 };
@@ -40,9 +41,10 @@ class MailInfoVC : public PopupUIBase {
 
  private:
   WIDGET(Text, mailText);
-  WIDGET(Text, stateText);
   WIDGET(Text, contentText);
-  WIDGET_LIST(REWARD_LIST_Script, itemIcon);
+  WIDGET(ScrollView, itemScroll);
+  WIDGET(Node, itemRow);
+  WidgetPool<REWARD_LIST_Script> items{itemRow, "RewardTile"};
 };
 
 class MailBoxVC : public PopupUIBase, public IMailData, public IBuyable {
@@ -77,6 +79,7 @@ class MailBoxVC : public PopupUIBase, public IMailData, public IBuyable {
   WIDGET(Node, vovDot);
   WIDGET(Button, acceptAllButton);
   WIDGET(Node, voidObj);
+  WIDGET(ScrollView, scroll);
   WIDGET(Node, mailList);
 
   WidgetPool<MailSlot> slots{mailList, "MailSlot"};

@@ -118,7 +118,7 @@ void Quest_UI_Panel_Script::Init_List(QUEST_TYPE type) {
   if (shown == 0 && type != QUEST_TYPE::ACHIEVMENT) {
     ShowWhenQuestsCome(type == QUEST_TYPE::DAILY ? eQuestGroupType::QGT_DailyQuest : eQuestGroupType::QGT_RepeatQuest);
   }
-  All_Receive_Button->SetInteractable(!QuestIdx_List.empty() && !claiming);
+  All_Receive_Button->SetInteractable(!QuestIdx_List.empty());
   Dot_Check();
 }
 

@@ -11,6 +11,12 @@
 
 namespace {
 
+// From the fifth row on, the basic popup's grid scrolls.
+constexpr int kScrollingSlots = 32;
+// The offline grid shows two rows of eight without scrolling.
+constexpr int kOfflineRows = 2;
+constexpr int kOfflineColumns = 8;
+
 // Answers the reward popups' openers, for the whole run.
 class RewardAnnouncer : public Component {
  private:
@@ -113,6 +119,9 @@ void RewardVC::OnClickTouch() {
   const std::vector<Ref<ItemSlot>> slots = sort->GetList();
   for (ItemSlot* slot : slots) slot->node()->SetActive(true);
   FitGrid(CountOf(slots));
+  UnlockScroll(CountOf(slots));
+  // A grid that scrolls ends at its last row, as a reveal that runs its course does.
+  if (uiType == Type::Basic && CountOf(slots) > kScrollingSlots) scroll->Reveal(*slots.back()->node()->rect());
   closeBox->SetActive(true);
 }
 
@@ -130,6 +139,8 @@ void RewardVC::StopReveal() {
 Routine RewardVC::RevealOneByOne() {
   isAnim = true;
   FitGrid(1);
+  // The offline grid stays still under the finger until its reveal is over.
+  if (uiType == Type::Offline) scroll->SetEnabled(false);
   if (uiType == Type::Basic) co_await Seconds(0.2);
   const std::vector<Ref<ItemSlot>> slots = sort->GetList();
   for (int i = 0; i < CountOf(slots); ++i) {
@@ -140,6 +151,7 @@ Routine RewardVC::RevealOneByOne() {
     slots[i]->Action();
     co_await Seconds(0.04);
   }
+  UnlockScroll(CountOf(slots));
   isAnim = false;
   closeBox->SetActive(true);
 }
@@ -148,6 +160,10 @@ Routine RewardVC::FlashAll() {
   co_await RealSeconds(0.15);
   for (ItemSlot* slot : sort->GetList()) slot->Action();
   ChangeExplain(isAuto ? 1 : 0);
+}
+
+void RewardVC::UnlockScroll(int slots) {
+  if (uiType == Type::Offline && slots > kOfflineRows * kOfflineColumns) scroll->SetEnabled(true);
 }
 
 // With each further row, up to the fourth, the basic popup's cells shrink and its window grows. Then it scrolls.

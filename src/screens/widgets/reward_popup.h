@@ -40,6 +40,8 @@ class RewardVC : public PopupUIBase {
   Routine RevealOneByOne();
   Routine FlashAll();
   void FitGrid(int slots);
+  // Lets a grid of more slots than fit on the offline popup be scrolled.
+  void UnlockScroll(int slots);
 
   WIDGET(SortItem, sort);
   WIDGET(PopIn, ani);

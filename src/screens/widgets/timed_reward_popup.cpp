@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/hooks.h"
-#include "account/item_model.h"
 #include "rules/rewards.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
@@ -76,8 +75,6 @@ void REWARD_POPUP_UI_Script::ShowFirstEntry(const RewardData& reward) {
   }
   slot->node()->SetActive(true);
   slot->Initialize({.amount = first.Amount, .itemType = first.ItemType, .gradeTop = true}, 0);
-  const cItem* row = ItemDataModel::ItemTable(first.ItemType);
-  if (nameText) nameText->SetText(row ? Localize::Format("Item", row->ItemName) : "");
   After(kFlashDelay, [this] { slot->Action(); });
 }
 

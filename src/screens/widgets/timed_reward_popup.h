@@ -26,7 +26,6 @@ class REWARD_POPUP_UI_Script : public PopupUIBase {
 
   OPTIONAL_WIDGET(RewardSort, sort);
   OPTIONAL_WIDGET(ItemEffectSlot, slot);
-  OPTIONAL_WIDGET(Text, nameText);
   OPTIONAL_WIDGET(ScrollView, scrollRect);
   WIDGET(Node, effect);
   WIDGET(Text, titleText);
