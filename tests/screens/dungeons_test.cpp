@@ -269,6 +269,20 @@ TEST(DungeonLobby, EachKindIsEnteredFromTheHudWonAndLost) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// The lobby's close button carries its label, and a bottom button that cannot be pressed is shaded darker.
+TEST(DungeonLobby, TheCloseButtonIsLabelledAndAButtonThatCannotBePressedIsShaded) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  DungeonUIManager::Open(KMT_MachineDungeon);
+  game.Wait(0.3);
+  EXPECT_EQ(game.TextOf("closeButton/closeText"), Localize::Format("UI", 99));
+  const Image& enter = *game.Get("rightButotn").Get<Image>();
+  EXPECT_EQ(enter.color(), (Color{1, 1, 1, 1}));
+  game.Tap("rightArrow");
+  constexpr float kShade = 142 / 255.f;
+  EXPECT_EQ(enter.color(), (Color{kShade, kShade, kShade, 1})) << "only the next stage can be entered";
+}
+
 // A tap steps once; a held arrow runs on and stops at the last stage.
 TEST(DungeonLobby, TheArrowsStepWithinTheKindsStages) {
   drive::Driver game({.account = "mid"});

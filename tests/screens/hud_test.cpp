@@ -375,7 +375,7 @@ TEST(Hud, TheMinesBarTakesEachGolemsColour) {
   Played game("late");
   SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
   drive::StartMode(game, KMT_VovMineDungeon, 1);
-  game.Until([&] { return game.TextOf("Golem_Text") == "Golems left: 4"; }, 60, "the second golem");
+  game.Until([&] { return game.TextOf("Golem_Text") == "×4"; }, 60, "the second golem");
   EXPECT_EQ(game.Get("Boss_Gauge_Img").Get<Image>()->color(), UI_Manager_Script::Image_Color_Parsing("#0dbd3c"));
 }
 
@@ -401,7 +401,7 @@ TEST(Hud, TheRunsLabelsTakeANewLanguageAtTheNextReport) {
          const auto& pattern = Tables().MosterPattern_DataTable.VovMineDungeonPattern;
          Events().Golem_Progressbar_UI(pattern.First()->MonsterIDX, 999, 1000);
        },
-       {{"Stage_Text", "스테이지 1"}, {"Golem_Text", "남은 골렘 5"}}},
+       {{"Stage_Text", "스테이지 1"}, {"Golem_Text", "×5"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

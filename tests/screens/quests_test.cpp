@@ -10,6 +10,7 @@
 #include "boot/connection/network_manager.h"
 #include "drive/screens.h"
 #include "drive/session.h"
+#include "engine/audio/audio.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "foundation/build_settings.h"
@@ -23,6 +24,7 @@
 #include "rules/record_search.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/quests/quest_panel.h"
+#include "screens/quests/roulette.h"
 #include "screens/widgets/quest_row.h"
 #include "screens/widgets/reward_row.h"
 #include "server/administration.h"
@@ -453,6 +455,35 @@ TEST(Roulette, PastTheLastDrawOfTheTableTheButtonSaysThereIsNoneLeft) {
   EXPECT_EQ(game.TextOf("Time_Text"), Localize::Format("UI", 879));
 }
 
+// Each segment shows its count of the wheel's table as a count.
+TEST(Roulette, SegmentsShowTheirCounts) {
+  Questing game("mid");
+  game.Run("tap Roulette_Button\nwait 0.8");
+  const cRoulettePublicData& roulette = *rules::RouletteRow(Tables(), 1);
+  const cRandomFixReward& wheel =
+      *Tables().Reward_DataTable.RandomFixReward.Find(&cRandomFixReward::RewardIDX, roulette.RewardIDX);
+  EXPECT_EQ(game.TextOf("Roulette_List/Amount_Text"), "×" + std::to_string(wheel.RewardItem.at(0).Count));
+}
+
+// A countdown that has run out gives its button back on the wheel's next frame, even to a refresh that comes first.
+TEST(Roulette, ARunOutCountdownGivesTheButtonBackOnTheNextFrame) {
+  Questing game("mid");
+  game.Edit([](rules::Account& account) {
+    const auto& roulette = account.sRoulettes.at(0);
+    roulette->DrawCount = 0;
+    roulette->NextDrawTime = UpdateInfo::ServerTime().AddHours(1);
+  });
+  game.Run("tap Roulette_Button\nwait 0.8");
+  ASSERT_TRUE(game.Find("DeActive_Button_OJ"));
+  Store().sRoulettes.at(0)->NextDrawTime = UpdateInfo::ServerTime().AddSeconds(-1);
+  game.Get("Remain_Text").GetAbove<Roulette_Popup_UI_Script>()->On_Update();
+  EXPECT_TRUE(game.Find("DeActive_Button_OJ")) << "the countdown still runs";
+  EXPECT_FALSE(game.Find("Active_Button_OJ"));
+  game.Step();
+  EXPECT_FALSE(game.Find("DeActive_Button_OJ"));
+  EXPECT_TRUE(game.Find("Active_Button_OJ"));
+}
+
 // A draw whose reply a reconnection has dropped, or a spin cut short by a forced close, leaves a wheel that can be
 // left and drawn again.
 TEST(Roulette, ADrawLostOrASpinCutShortLeavesTheWheelFree) {
@@ -667,7 +698,10 @@ TEST(Roulette, AnAdvertDrawWithoutAnAdvertWaitsAMoment) {
     game.Run("tap Roulette_Button\nwait 0.8");
     const int draws = Store().sRoulettes.at(0)->DrawCount;
     const int asked = game.server().RequestCount(PacketId::GetRouletteItem);
+    Audio::Get().StopLoop(0);
     game.Tap("Active_Button_OJ");
+    const Sound* music = Audio::Get().loop(0);
+    EXPECT_EQ(music ? music->name : "", "Sound_MainStage_BGM") << "the close starts the main stage's music";
     game.Wait(0.2);
     EXPECT_EQ(game.server().RequestCount(PacketId::GetRouletteItem), asked) << "the draw waits a moment";
     EXPECT_EQ(game.Showing("NOTICE_MESSAGE_UI_Panel/contentText"), development);

@@ -143,6 +143,7 @@ inline constexpr int kWinnersText = 723;             // Winners {0}/{1}
 inline constexpr int kShareText = 724;               // {0}%
 inline constexpr int kTargetText = 736;              // Damage target {0}
 inline constexpr int kResearchSlotText = 738;        // Opens at research Lv.{0}
+inline constexpr int kCountText = 751;               // ×{0}
 inline constexpr int kAppointText = 759;             // Appoint
 inline constexpr int kFirstPackageTabText = 774;     // Package 1
 inline constexpr int kNoGoldText = 784;              // Not enough gold.

@@ -264,9 +264,13 @@ void DungeonInfoManager::OnClickButton(bool value) {
   value ? LeftAction() : RightAction();
 }
 
+// A button that cannot be pressed is shaded darker, its label as it is.
 void DungeonInfoManager::SetButtonInteract(bool left, bool right) {
-  leftButton->SetInteractable(left);
-  rightButotn->SetInteractable(right);
+  constexpr float kShade = 142 / 255.f;
+  for (const auto& [button, interact] : {std::pair{leftButton.get(), left}, std::pair{rightButotn.get(), right}}) {
+    button->SetInteractable(interact);
+    button->image()->SetColor(interact ? Color{1, 1, 1, 1} : Color{kShade, kShade, kShade, 1});
+  }
 }
 
 // The left button sweeps the kind's best stage; the android dungeon's daily reward has its own screen.

@@ -6,6 +6,7 @@
 #include "account/store.h"
 #include "engine/scene/routine.h"
 #include "foundation/build_settings.h"
+#include "foundation/debug.h"
 #include "foundation/text_keys/ui.h"
 #include "protocol/game_network.h"
 #include "ui/popups/notice_popup.h"
@@ -49,8 +50,8 @@ bool ShowAdvertFor(Component* owner, AdvertClaim claim) {
     PopupUIManager::OpenNotice().InitContent(ui_text::kNoticeTitleText, ui_text::kNoAdvertText);
     return false;
   }
-  claim.stop_music = claim.stop_music && shown;  // the music comes back only where it was stopped
-  if (claim.stop_music) SoundManager::i().Sound_BG_ALL_Stop();
+  // The music stops only for an advert that shows, but the close starts the main stage's music again either way.
+  if (claim.stop_music && shown) SoundManager::i().Sound_BG_ALL_Stop();
   // The pay-out and the close may come in either order. The pay-out puts the claim at the hub, which keeps the screen
   // locked until it goes out.
   auto watch = std::make_shared<Watch>(Watch{.claim = std::move(claim)});
@@ -58,6 +59,7 @@ bool ShowAdvertFor(Component* owner, AdvertClaim claim) {
   const AD_ReceiveDelegate heard{owner, [watch, keeper](AD_RECEIVE_RESULT result) {
                                    if (result == AD_RECEIVE_RESULT::REWORD) {
                                      if (std::exchange(watch->paid, true) || !keeper) return;
+                                     Debug::Log("보냄");
                                      UI_Manager_Script::instance().AD_Receive(watch->claim.kind,
                                                                               {keeper.get(), [watch] {
                                                                                  watch->Release();

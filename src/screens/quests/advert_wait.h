@@ -10,7 +10,7 @@ struct AdvertClaim {
   AD_RECEIVE kind{};               // where the claim waits at the UI hub
   std::function<void()> paid;      // the advert paid out and closed: send the claim
   std::function<void()> released;  // however it ended, once: take the screen's lock off
-  bool stop_music = false;         // the music stops while the advert shows, and comes back after
+  bool stop_music = false;         // the music stops while an advert shows, and the main stage's starts at the close
   double release_after = 0;        // an advert closed unpaid gives the screen back after this many seconds
 };
 

@@ -9,9 +9,11 @@
 #include "account/server_clock.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shorthand.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "engine/scene/curve.h"
 #include "engine/widgets/actions.h"
+#include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/text_keys/ui.h"
@@ -70,7 +72,7 @@ std::string MinutesAndSeconds(TimeSpan left) {
 
 void Roulette_List_Script::Init() {
   if (const cItem* item = ItemDataModel::ItemTable(Itemtype)) Item_Img->SetSprite(item->ItemImg);
-  Amount_Text->SetText(std::to_string(Amount));
+  Amount_Text->SetText(Localize::Format("UI", ui_text::kCountText, Amount));
 }
 
 void Roulette_Popup_UI_Script::OnCreate() {
@@ -150,12 +152,15 @@ void Roulette_Popup_UI_Script::Init_Current_Button_Info() {
     Active_Button_OJ[2]->SetActive(true);
     if (const cItem* item = ItemDataModel::ItemTable(draw->ItemType)) Cost_Img->SetSprite(item->ItemImg);
     Cost_Text->SetText(std::to_string(draw->Price));
-  } else if (record->NextDrawTime > ServerNow()) {
-    Timer = true;
-    DeActive_Button_OJ->SetActive(true);
-    Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - ServerNow()));
   } else {
-    Active_Button_OJ[draw->GoodsSaleType == GST_Ads ? 1 : 0]->SetActive(true);
+    if (record->NextDrawTime > ServerNow()) Timer = true;
+    if (Timer) {
+      // A countdown still running waits for the next frame's tick to give the button back.
+      DeActive_Button_OJ->SetActive(true);
+      Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - ServerNow()));
+    } else {
+      Active_Button_OJ[draw->GoodsSaleType == GST_Ads ? 1 : 0]->SetActive(true);
+    }
   }
   Tab_Dots_Check();
 }
@@ -243,6 +248,8 @@ void Roulette_Popup_UI_Script::Receive_GetRouletteItem(ErrorCode verdict, const 
 void Roulette_Popup_UI_Script::Spin(const RewardData& prize) {
   if (isSpinning) return;
   const float target = pieceAngle * static_cast<float>(reward_Idx) + spinDuration * 360 * kTurns;
+  Debug::Log(Format("SelectedIndex:{0}, Angle:{1}", reward_Idx, pieceAngle * static_cast<float>(reward_Idx)));
+  Debug::Log(Format("targetAngle:{0}", target));
   isSpinning = true;
   for (Node* effect : RouletteEffect_OJ) effect->SetActive(true);
   StartRoutine(SpinRoutine(target, prize));
