@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
@@ -79,6 +81,81 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
   EXPECT_EQ(Store().FindSkill(skill)->Grade, grade + 2) << "applied at once, one grade a tap";
   drive::AwaitReplies(driver);
   EXPECT_EQ(Store().FindSkill(skill)->Grade, grade + 2);
+  ExpectAgreement();
+}
+
+// A refused grade-up puts the whole account back before its notice opens: the panel behind the notice reads the grade
+// and the costs that it read before, and the account is the server's, its grade-up records and quests too.
+TEST_F(Skills, ARefusedGradeUpIsPutBackBehindItsNotice) {
+  const cSkillsLevelUp* cost = OpenOnSecondSkill();
+  ASSERT_TRUE(cost);
+  const int grade = Store().FindSkill(chosen)->Grade;
+  const std::string grade_text = driver.TextOf("levelText");
+  const std::vector<std::string> cost_texts = {driver.TextOf("slotList[0]/Reward_Amount"),
+                                               driver.TextOf("slotList[2]/Reward_Amount")};
+  ASSERT_NE(cost_texts[0], "");
+
+  driver.Run("fault refuse SkillGradeUp");
+  driver.Tap("upgradeButton");
+  EXPECT_NE(driver.TextOf("levelText"), grade_text) << "applied at once";
+  drive::AwaitReplies(driver);
+  ASSERT_TRUE(driver.Find("Notice_Popup_UI"));
+  EXPECT_EQ(Store().FindSkill(chosen)->Grade, grade);
+  EXPECT_EQ(driver.TextOf("levelText"), grade_text);
+  EXPECT_EQ(cost_texts, (std::vector<std::string>{driver.TextOf("slotList[0]/Reward_Amount"),
+                                                  driver.TextOf("slotList[2]/Reward_Amount")}));
+  ExpectAgreement();
+  EXPECT_TRUE(driver.Find("Notice_Popup_UI")) << "compared behind the notice, before it enters the game again";
+}
+
+// A refused learning leaves the skill unlearnt, and its learn button shown behind the notice.
+TEST_F(Skills, ARefusedLearningIsPutBackBehindItsNotice) {
+  SkillUIManager* popup = ForgetAndChooseAnOpenSkill();
+  ASSERT_TRUE(popup);
+  const eSkillNumberIDX skill = popup->curSlot->data.skillIdx;
+  driver.Run("fault refuse GetSkill");
+  driver.Tap("acquireButton");
+  EXPECT_TRUE(Store().FindSkill(skill)) << "learnt at once";
+  drive::AwaitReplies(driver);
+  ASSERT_TRUE(driver.Find("Notice_Popup_UI"));
+  EXPECT_FALSE(Store().FindSkill(skill));
+  EXPECT_TRUE(driver.Find("acquireButton"));
+  ExpectAgreement();
+  EXPECT_TRUE(driver.Find("Notice_Popup_UI"));
+}
+
+// The last grade-up leaves the grade-up area standing with no cost in it, under the mark of the highest grade, with
+// its badge off; a further grade-up does nothing.
+TEST_F(Skills, TheLastGradeUpLeavesTheAreaUnderTheHighestGradeMark) {
+  ASSERT_TRUE(OpenOnSecondSkill());
+  const cSkillsLevelUp* last = DataTables::instance().SkillLevelUp_DataTable.SkillsLevelUp.Find(
+      &cSkillsLevelUp::SkillNumberIDX, chosen, &cSkillsLevelUp::SkillLevel, rules::kTopSkillGrade - 1);
+  ASSERT_TRUE(last);
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    for (const auto& skill : account.sSkillData) {
+      if (skill->SkillIdx == chosen) skill->Grade = rules::kTopSkillGrade - 1;
+    }
+    const std::pair<eItemType, int64_t> costs[] = {{last->SkillBooklItem, last->SkillBooklItemCost},
+                                                   {last->MaterialItem1, last->MaterialItem1Cost},
+                                                   {last->MaterialItem2, last->MaterialItem2Cost}};
+    for (const auto& [item, amount] : costs) {
+      if (const auto held = rules::HeldRecord(account, item)) held->Amount = std::max<int64_t>(held->Amount, amount);
+    }
+  });
+  drive::Reenter(driver);
+  shown = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  driver.Tap("SkillSlot[1]");
+  ASSERT_EQ(shown->curSlot->data.skillIdx, chosen);
+  EXPECT_FALSE(driver.Find("maxGradeObj"));
+  driver.Tap("upgradeButton");
+  ASSERT_EQ(Store().FindSkill(chosen)->Grade, rules::kTopSkillGrade);
+  EXPECT_TRUE(driver.Find("maxGradeObj"));
+  EXPECT_TRUE(driver.Find("upgradeObj"));
+  EXPECT_FALSE(driver.Find("upgradeBlockObj"));
+  EXPECT_FALSE(driver.Find("slotList[0]")) << "no cost is left";
+  EXPECT_FALSE(driver.Find("upgradeVovDotObj"));
+  driver.Tap("upgradeButton");
+  EXPECT_EQ(Store().FindSkill(chosen)->Grade, rules::kTopSkillGrade);
   ExpectAgreement();
 }
 
