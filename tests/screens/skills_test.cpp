@@ -5,6 +5,7 @@
 #include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
+#include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
 #include "rules/skills.h"
@@ -171,6 +172,22 @@ TEST_F(Skills, ALockedSkillSaysWhatOpensIt) {
   driver.Wait(0.2);
   EXPECT_EQ(driver.TextOf("contentText"), "Reach Lv.370");
   EXPECT_FALSE(Store().FindSkill(popup->curSlot->data.skillIdx)) << "nothing is learnt";
+}
+
+// A slot's lock says what opens it in the language chosen since the popup was made.
+TEST_F(Skills, ALockSaysWhatOpensItInTheLanguageChosenSince) {
+  ASSERT_TRUE(PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI));
+  ASSERT_EQ(driver.TextOf("SkillSlot[8]/explainText"), "Reach Lv.370");
+  driver.Run("back\nwait 0.3");
+  ASSERT_FALSE(driver.Find("Skill_Popup_UI"));
+  Localize::SetSupportLangugaList({DeviceLanguage::English, DeviceLanguage::Korean});
+  SaveData_Script::Language_Init(DeviceLanguage::Korean);
+  PopupUIManager::Language();
+  ASSERT_TRUE(PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI));
+  const std::string korean = driver.TextOf("SkillSlot[8]/explainText");
+  SaveData_Script::Language_Init(DeviceLanguage::English);
+  PopupUIManager::Language();
+  EXPECT_EQ(korean, "Lv.370 달성");
 }
 
 // Short of its cards, the grade-up shows as not ready, as the other growth buttons do, and a tap says so and
