@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/shorthand.h"
-#include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
