@@ -36,8 +36,6 @@ class StoneSlotUI : public ButtonSlotUI<int> {
   WIDGET(Image, beforeFrame);
   WIDGET(Image, afterIcon);
   WIDGET(Image, afterFrame);
-  WIDGET(Text, afterAmount);
-  WIDGET(Text, beforeName);
   WIDGET(Text, amountText);
   StoneExchangeData data_;
 };
