@@ -68,14 +68,11 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
   const auto owned = Store().FindSkill(skill);
   ASSERT_TRUE(owned);
   ASSERT_TRUE(rules::CanRaiseSkill(DataTables::instance(), Store(), skill));
-  // Each cost names what it spends under its icon, the skill's cards too.
+  // A cost shows its icon, grade and amounts, and no name.
   const cSkillsLevelUp* cost = rules::NextGradeCost(DataTables::instance(), Store(), skill);
   ASSERT_TRUE(cost);
-  const auto name_of = [](eItemType item) {
-    return Localize::Format("Item", DataTables::instance().Item_DataTable.Item.Find(&cItem::ItemType, item)->ItemName);
-  };
-  EXPECT_EQ(driver.TextOf("slotList[0]/Reward_Name"), name_of(cost->MaterialItem1));
-  EXPECT_EQ(driver.TextOf("slotList[2]/Reward_Name"), name_of(cost->SkillBooklItem));
+  EXPECT_TRUE(driver.Find("slotList[0]/Reward_Amount"));
+  EXPECT_FALSE(driver.Find("slotList[0]/Reward_Name"));
   const int grade = owned->Grade;
   driver.Tap("upgradeButton");
   driver.Tap("upgradeButton");
