@@ -68,11 +68,14 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
   const auto owned = Store().FindSkill(skill);
   ASSERT_TRUE(owned);
   ASSERT_TRUE(rules::CanRaiseSkill(DataTables::instance(), Store(), skill));
-  // A cost shows its icon, grade and amounts, and no name.
+  // Each cost names what it spends under its icon, the skill's cards too.
   const cSkillsLevelUp* cost = rules::NextGradeCost(DataTables::instance(), Store(), skill);
   ASSERT_TRUE(cost);
-  EXPECT_TRUE(driver.Find("slotList[0]/Reward_Amount"));
-  EXPECT_FALSE(driver.Find("slotList[0]/Reward_Name"));
+  const auto name_of = [](eItemType item) {
+    return Localize::Format("Item", DataTables::instance().Item_DataTable.Item.Find(&cItem::ItemType, item)->ItemName);
+  };
+  EXPECT_EQ(driver.TextOf("slotList[0]/Reward_Name"), name_of(cost->MaterialItem1));
+  EXPECT_EQ(driver.TextOf("slotList[2]/Reward_Name"), name_of(cost->SkillBooklItem));
   const int grade = owned->Grade;
   driver.Tap("upgradeButton");
   driver.Tap("upgradeButton");

@@ -367,14 +367,6 @@ TEST(StoneExchange, ARowWritesTheStonesHeldInFull) {
   EXPECT_EQ(row(12'345), "12345/" + std::to_string(goods->Price));
   PopupUIManager::CloseForcePopup();
   EXPECT_EQ(row(0), "0/" + std::to_string(goods->Price));
-  // That is all a row writes: what it gives for one exchange shows on the chosen row's sides.
-  std::vector<std::string> texts;
-  const std::function<void(const Node&)> collect = [&](const Node& node) {
-    if (const Text* text = node.Get<Text>(); text && !text->text().empty()) texts.push_back(text->text());
-    for (int i = 0; i < node.child_count(); ++i) collect(*node.child(i));
-  };
-  collect(game.Get("ExchangeRow[0]"));
-  EXPECT_EQ(texts, std::vector<std::string>{"0/" + std::to_string(goods->Price)});
 }
 
 // The currencies' popup opens from the exchange, and waits while an exchange is asked.

@@ -11,6 +11,7 @@
 #include "foundation/tables/game_const.h"
 #include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
+#include "screens/widgets/cost_text.h"
 #include "screens/widgets/item_display.h"
 #include "ui/popups/notice_popup.h"
 #include "ui/popups/popup_manager.h"
@@ -53,7 +54,9 @@ void StoneSlotUI::InitUI() {
   if (!exchange) return;
   data_ = *exchange;
   DrawItem(data_.beforeItem.ItemType, *beforeIcon, *beforeFrame);
+  beforeName->SetText(screens::SpentName(data_.beforeItem.ItemType));
   DrawItem(data_.afterItem.ItemType, *afterIcon, *afterFrame);
+  afterAmount->SetText(std::to_string(data_.afterItem.Amount));
   UpdateUI();
 }
 

@@ -36,6 +36,8 @@ class StoneSlotUI : public ButtonSlotUI<int> {
   WIDGET(Image, beforeFrame);
   WIDGET(Image, afterIcon);
   WIDGET(Image, afterFrame);
+  WIDGET(Text, afterAmount);
+  WIDGET(Text, beforeName);
   WIDGET(Text, amountText);
   StoneExchangeData data_;
 };
