@@ -1,5 +1,7 @@
 #include "account/journal.h"
 
+#include <utility>
+
 #include "account/hooks.h"
 #include "account/notifications.h"
 #include "account/store.h"
@@ -28,13 +30,22 @@ void Journal::Queued(int tid) {
 }
 
 void Journal::Answered(int tid, bool readable) {
+  answered_.reset();
   std::optional<Before> before;
   while (!waiting_.empty() && waiting_.front().tid <= tid) {
     if (waiting_.front().tid == tid) before = std::move(waiting_.front().before);
     waiting_.pop_front();
   }
-  if (readable || !before) return;
+  if (!before) return;
+  if (readable) {
+    answered_ = std::move(before);
+    return;
+  }
   PutBack(std::move(*before));
+}
+
+void Journal::PutBackAnswered() {
+  if (answered_) PutBack(*std::exchange(answered_, std::nullopt));
 }
 
 void Journal::Dropped() {
@@ -45,6 +56,7 @@ void Journal::Dropped() {
 void Journal::Clear() {
   unqueued_.reset();
   waiting_.clear();
+  answered_.reset();
 }
 
 void Journal::PutBack(Before before) {

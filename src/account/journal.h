@@ -6,6 +6,8 @@
 // reply to that request forgets it. An unreadable one puts the account back, together with every later change made
 // ahead, since each of those was made on top of it; the notice of the unreadable reply then loads the server's
 // account. A new connection, which drops the requests that waited for their replies, puts back the oldest of them.
+// A reply handler may put the account back the same way when the server refuses what was applied ahead
+// (`PutBackAnswered`).
 #pragma once
 
 #include <deque>
@@ -38,8 +40,11 @@ class Journal {
 
   // The game queue took request `tid`, which has a reply to wait for.
   void Queued(int tid);
-  // The reply to `tid` came, readable or not.
+  // The reply to `tid` came, readable or not. The account as it was before `tid` stays at hand while its handler runs.
   void Answered(int tid, bool readable);
+  // For the handler of a refusal: puts the account back as it was before the request just answered, with every later
+  // change made ahead, as for an unreadable reply; the refusal's notice then loads the server's account.
+  void PutBackAnswered();
   // A new connection has dropped every request that waited for its reply.
   void Dropped();
   // Entering the game has replaced the account.
@@ -57,6 +62,7 @@ class Journal {
 
   std::optional<Before> unqueued_;
   std::deque<Entry> waiting_;
+  std::optional<Before> answered_;
 };
 
 }  // namespace account

@@ -8,16 +8,18 @@
 namespace account {
 namespace {
 
-// The asker redraws from the account as it now is, and then a refusal's notice opens over it.
+// A refusal puts the whole account back as it was before the ask, the rule's quest counts and records with the skill
+// and its costs; the asker redraws from the account as it now is, and then the refusal's notice opens over it.
 void Tell(const RspError& reply, const SkillSettled& settled) {
+  if (reply.Error != ErrorCode::Success && reply.Error != ErrorCode::ReplyUnreadable) {
+    Journal::instance().PutBackAnswered();
+  }
   if (settled) settled(reply.Error);
   protocol::ShowRefusal(reply);
 }
 
 }  // namespace
 
-// A refusal leaves the account as the rule made it until the refusal's notice enters the game again, as for every
-// other request: putting back the grade and the costs alone would leave the rule's quest counts and records behind.
 ErrorCode AskGetSkill(eSkillType type, eSkillNumberIDX skill, SkillSettled settled) {
   return Ask(ReqGetSkill{type, skill},
              {Lifetime::Forever(), [settled](const RspGetSkill& reply) { Tell(reply, settled); }});

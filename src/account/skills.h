@@ -1,5 +1,6 @@
 // Learning a skill and raising its grade, as the skill popup does. Each is applied to the store at once and sent;
-// `settled` hears the verdict before a refusal's notice opens, and the notice enters the game again.
+// a refusal puts the account back as it was before the ask, `settled` hears the verdict before the refusal's notice
+// opens, and the notice enters the game again.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
+#include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
 #include "rules/skills.h"
@@ -82,6 +85,81 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
   ExpectAgreement();
 }
 
+// A refused grade-up puts the whole account back before its notice opens: the panel behind the notice reads the grade
+// and the costs that it read before, and the account is the server's, its grade-up records and quests too.
+TEST_F(Skills, ARefusedGradeUpIsPutBackBehindItsNotice) {
+  const cSkillsLevelUp* cost = OpenOnSecondSkill();
+  ASSERT_TRUE(cost);
+  const int grade = Store().FindSkill(chosen)->Grade;
+  const std::string grade_text = driver.TextOf("levelText");
+  const std::vector<std::string> cost_texts = {driver.TextOf("slotList[0]/Reward_Amount"),
+                                               driver.TextOf("slotList[2]/Reward_Amount")};
+  ASSERT_NE(cost_texts[0], "");
+
+  driver.Run("fault refuse SkillGradeUp");
+  driver.Tap("upgradeButton");
+  EXPECT_NE(driver.TextOf("levelText"), grade_text) << "applied at once";
+  drive::AwaitReplies(driver);
+  ASSERT_TRUE(driver.Find("Notice_Popup_UI"));
+  EXPECT_EQ(Store().FindSkill(chosen)->Grade, grade);
+  EXPECT_EQ(driver.TextOf("levelText"), grade_text);
+  EXPECT_EQ(cost_texts, (std::vector<std::string>{driver.TextOf("slotList[0]/Reward_Amount"),
+                                                  driver.TextOf("slotList[2]/Reward_Amount")}));
+  ExpectAgreement();
+  EXPECT_TRUE(driver.Find("Notice_Popup_UI")) << "compared behind the notice, before it enters the game again";
+}
+
+// A refused learning leaves the skill unlearnt, and its learn button shown behind the notice.
+TEST_F(Skills, ARefusedLearningIsPutBackBehindItsNotice) {
+  SkillUIManager* popup = ForgetAndChooseAnOpenSkill();
+  ASSERT_TRUE(popup);
+  const eSkillNumberIDX skill = popup->curSlot->data.skillIdx;
+  driver.Run("fault refuse GetSkill");
+  driver.Tap("acquireButton");
+  EXPECT_TRUE(Store().FindSkill(skill)) << "learnt at once";
+  drive::AwaitReplies(driver);
+  ASSERT_TRUE(driver.Find("Notice_Popup_UI"));
+  EXPECT_FALSE(Store().FindSkill(skill));
+  EXPECT_TRUE(driver.Find("acquireButton"));
+  ExpectAgreement();
+  EXPECT_TRUE(driver.Find("Notice_Popup_UI"));
+}
+
+// The last grade-up leaves the grade-up area standing with no cost in it, under the mark of the highest grade, with
+// its badge off; a further grade-up does nothing.
+TEST_F(Skills, TheLastGradeUpLeavesTheAreaUnderTheHighestGradeMark) {
+  ASSERT_TRUE(OpenOnSecondSkill());
+  const cSkillsLevelUp* last = DataTables::instance().SkillLevelUp_DataTable.SkillsLevelUp.Find(
+      &cSkillsLevelUp::SkillNumberIDX, chosen, &cSkillsLevelUp::SkillLevel, rules::kTopSkillGrade - 1);
+  ASSERT_TRUE(last);
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    for (const auto& skill : account.sSkillData) {
+      if (skill->SkillIdx == chosen) skill->Grade = rules::kTopSkillGrade - 1;
+    }
+    const std::pair<eItemType, int64_t> costs[] = {{last->SkillBooklItem, last->SkillBooklItemCost},
+                                                   {last->MaterialItem1, last->MaterialItem1Cost},
+                                                   {last->MaterialItem2, last->MaterialItem2Cost}};
+    for (const auto& [item, amount] : costs) {
+      if (const auto held = rules::HeldRecord(account, item)) held->Amount = std::max<int64_t>(held->Amount, amount);
+    }
+  });
+  drive::Reenter(driver);
+  shown = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  driver.Tap("SkillSlot[1]");
+  ASSERT_EQ(shown->curSlot->data.skillIdx, chosen);
+  EXPECT_FALSE(driver.Find("maxGradeObj"));
+  driver.Tap("upgradeButton");
+  ASSERT_EQ(Store().FindSkill(chosen)->Grade, rules::kTopSkillGrade);
+  EXPECT_TRUE(driver.Find("maxGradeObj"));
+  EXPECT_TRUE(driver.Find("upgradeObj"));
+  EXPECT_FALSE(driver.Find("upgradeBlockObj"));
+  EXPECT_FALSE(driver.Find("slotList[0]")) << "no cost is left";
+  EXPECT_FALSE(driver.Find("upgradeVovDotObj"));
+  driver.Tap("upgradeButton");
+  EXPECT_EQ(Store().FindSkill(chosen)->Grade, rules::kTopSkillGrade);
+  ExpectAgreement();
+}
+
 // A skill that the hero's level has not yet opened says, when its locked button is tapped, which level opens it.
 TEST_F(Skills, ALockedSkillSaysWhatOpensIt) {
   auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
@@ -94,6 +172,22 @@ TEST_F(Skills, ALockedSkillSaysWhatOpensIt) {
   driver.Wait(0.2);
   EXPECT_EQ(driver.TextOf("contentText"), "Reach Lv.370");
   EXPECT_FALSE(Store().FindSkill(popup->curSlot->data.skillIdx)) << "nothing is learnt";
+}
+
+// A slot's lock says what opens it in the language chosen since the popup was made.
+TEST_F(Skills, ALockSaysWhatOpensItInTheLanguageChosenSince) {
+  ASSERT_TRUE(PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI));
+  ASSERT_EQ(driver.TextOf("SkillSlot[8]/explainText"), "Reach Lv.370");
+  driver.Run("back\nwait 0.3");
+  ASSERT_FALSE(driver.Find("Skill_Popup_UI"));
+  Localize::SetSupportLangugaList({DeviceLanguage::English, DeviceLanguage::Korean});
+  SaveData_Script::Language_Init(DeviceLanguage::Korean);
+  PopupUIManager::Language();
+  ASSERT_TRUE(PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI));
+  const std::string korean = driver.TextOf("SkillSlot[8]/explainText");
+  SaveData_Script::Language_Init(DeviceLanguage::English);
+  PopupUIManager::Language();
+  EXPECT_EQ(korean, "Lv.370 달성");
 }
 
 // Short of its cards, the grade-up shows as not ready, as the other growth buttons do, and a tap says so and

@@ -406,6 +406,25 @@ TEST(StoneExchange, ARowWritesTheStonesHeldInFull) {
   EXPECT_EQ(row(0), "0/" + std::to_string(goods->Price));
 }
 
+// The currencies' popup opens from the exchange, and waits while an exchange is asked.
+TEST(StoneExchange, TheCurrenciesOpenFromTheExchangeButWaitForAnExchange) {
+  Summoning game;
+  game.Edit([](rules::Account& account) {
+    account.MainStageData->MaxClearId = std::max(account.MainStageData->MaxClearId, GameConst::SHOP_OPEN_STAGE);
+    account.Finance_Client[IT_TierGrowthStone01] = 25;
+  });
+  game.Run("tap Menu_Button\nwait 0.5\ntap Exchange_Button\nwait 0.6\ntap Finance_Button\nwait 0.3");
+  ASSERT_TRUE(game.Find("Finances"));
+  game.Back();
+  game.Wait(0.3);
+  ASSERT_FALSE(game.Find("Finances"));
+  ASSERT_TRUE(game.Find("Exchange_Popup_UI"));
+  game.Run("fault delay BuyGoods 5\ntap exchangeButton\ntap Finance_Button\nwait 0.3");
+  EXPECT_FALSE(game.Find("Finances"));
+  drive::AwaitReplies(game);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 }  // namespace
 
 namespace {

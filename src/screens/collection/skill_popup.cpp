@@ -211,8 +211,9 @@ void SkillInfoUI::UpdateInfo(const SkillInfoData& data, eSkillType type) {
     }
     upgradeCondiText->SetText(condition);
   }
+  // At the highest grade the grade-up area stays, with no cost row left, and its button does nothing.
   const bool top = data.grade >= rules::kTopSkillGrade;
-  upgradeObj->SetActive(owned && !top);
+  upgradeObj->SetActive(owned);
   acquireObj->SetActive(!owned && !locked);
   upgradeButton->SetActive(upgradeObj->active() && affordable);
   upgradeLackButton->SetActive(upgradeObj->active() && !affordable);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "account/shorthand.h"
-#include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
@@ -57,11 +56,11 @@ void SkillSlotUI::InitUI() {
   iconImage->SetSprite(icon);
   rarityImage->SetSprite(UILoader::LoadRarityImage(rarity));
   if (data.isLevelLock) {
-    explainText->SetText(Localize::Format("SKILL", kLevelCondition, acquireLevel));
+    explainText->SetLocalize("SKILL", kLevelCondition, acquireLevel);
   } else {
     const cMainStage* stage = rules::MainStageRow(Tables(), acquireStage);
-    explainText->SetText(
-        Localize::Format("SKILL", kStageCondition, stage ? stage->ChapterIDX : 0, stage ? stage->ChapterStageIDX : 0));
+    explainText->SetLocalize("SKILL", kStageCondition, stage ? stage->ChapterIDX : 0,
+                             stage ? stage->ChapterStageIDX : 0);
   }
   UpdateSlot();
 }

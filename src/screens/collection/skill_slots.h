@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/widgets/widgets.h"
+#include "foundation/localizer.h"
 #include "foundation/tables/enums.h"
 #include "ui/slots/button_slots.h"
 
@@ -39,7 +40,7 @@ class SkillSlotUI : public ButtonSlotUI<SkillSlotData> {
   WIDGET(Node, RedstarObjList);
   WIDGET(Node, skillObj);
   WIDGET(Node, lockedObj);
-  WIDGET(Text, explainText);
+  WIDGET(Localizer, explainText);  // follows a change of language
   WIDGET(Node, checkObj);
   WIDGET(Node, equipObj);
   int acquireLevel = 0;
