@@ -138,6 +138,43 @@ TEST(GuildContent, TheBossPaysItsReachedStepsOnceAndOpensItsSweep) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// The step rewards open with the first unclaimed step's row at the top of the window.
+TEST(GuildContent, TheStepRewardsOpenOnTheFirstUnclaimedStep) {
+  GuildContentScreens game;
+  game.TapAndWait("pageTab[2]");
+  game.TapAndWait("guildPage/rewardButton");
+  game.TapAndWait("Guild_Dungeon_Reward_Popup_UI/allButton");
+  for (int tap = 0; tap < 5 && game.Showing("Reward_Popup_UI"); ++tap) game.TapAndWait("Reward_Popup_UI");
+  ASSERT_EQ(Model().bossDungeon->ReceivedRewardStep, 3);
+  game.TapAndWait("Guild_Dungeon_Reward_Popup_UI/Close");
+  game.TapAndWait("guildPage/rewardButton");
+  const Node& list = game.Get("Guild_Dungeon_Reward_Popup_UI/scroll");
+  const float window_top = list.Get<ScrollView>()->offset().y;
+  ASSERT_GT(window_top, 0) << "the list has more steps than its window holds";
+  const GuildDungeonRewardSlot* fourth = nullptr;
+  for (const GuildDungeonRewardSlot* slot : list.GetAllBelow<GuildDungeonRewardSlot>()) {
+    if (slot->node()->active_in_hierarchy() && slot->data.data == 4) fourth = slot;
+  }
+  ASSERT_TRUE(fourth);
+  EXPECT_NEAR(-fourth->node()->rect()->TopLeft().y, window_top, 0.5f);
+}
+
+// A damage row asks for that member's info even while the guild waits for a reply of its own.
+TEST(GuildContent, ADamageRowShowsItsMemberWhileTheGuildWaits) {
+  GuildContentScreens game;
+  game.TapAndWait("pageTab[2]");
+  const Node* row = nullptr;
+  for (const GuildBossRankSlot* slot : game.Get("guildPage/rankScroll").GetAllBelow<GuildBossRankSlot>()) {
+    if (slot->node()->active_in_hierarchy()) row = slot->node();
+  }
+  ASSERT_TRUE(row);
+  row->GetAbove<GuildUI>()->serverDelay = true;
+  game.Tap("guildPage/rankScroll/nickName");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Showing("USER_INFO_UI_Panel"));
+}
+
 TEST(GuildContent, TheBossIsFoughtFromItsPageWhichItsEndOpensAgain) {
   GuildContentScreens game;
   SaveData_Script::Save_Data().Show_Dungeon_Intro = false;

@@ -55,6 +55,7 @@ bool IsEmpty(const std::vector<Deck>& decks) {
 }  // namespace
 
 void GuildBossRankSlot::InitUI() {
+  key = data.accID;
   const bool medal = ShowPlaceMark(rankObj, data.rank);
   rank->SetText(medal ? "" : std::to_string(data.rank));
   portrait->Show(data.profile, data.frame);
@@ -70,7 +71,7 @@ void GuildBossRankSlot::InitUI() {
 
 void GuildDungeonPage::InitPage(IPageable* itr) {
   GuildPage::InitPage(itr);
-  rankScroll->SetAction(GuildBossRankScroll::Action([this](GuildBossRankData row, int) { OpenUserInfo(row.accID); }));
+  rankScroll->SetAction([this](uint64_t accID) { OpenUserInfo(accID); });
   if (const auto* row = DataTables::instance().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, kBoss)) {
     ticket = row->SweepTicket;
   }
@@ -130,9 +131,7 @@ void GuildDungeonPage::OnUpdate() {
                                        Format("{0:D2}", left.Minutes()), Format("{0:D2}", left.Seconds())));
 }
 
-void GuildDungeonPage::OpenUserInfo(uint64_t accID) {
-  if (!Busy()) UserDataModel::instance().GetUserInfo(accID, -1);
-}
+void GuildDungeonPage::OpenUserInfo(uint64_t accID) { UserDataModel::instance().GetUserInfo(accID, -1); }
 
 void GuildDungeonPage::OnClickHelp() {
   if (!Busy()) PopupUIManager::OpenPopup(PopupEnum::Guild_Dungeon_Notice_Popup_UI);
@@ -178,6 +177,7 @@ void GuildDungeonPage::OnClickEnter() {
 void GuildDungeonRewardSlot::InitUI() {
   const auto& held = GuildDataModel::instance().bossDungeon;
   const GuildBossDungeon boss = held ? *held : GuildBossDungeon{};
+  key = data.data;
   step->SetText(Localize::Format("UI", ui_text::kRewardStepText, data.data));
   damage->SetText(Localize::Format("UI", ui_text::kTargetText, data.damage));
   damageGauge->SetFillAmount(data.percent);
@@ -221,8 +221,7 @@ void GuildDungeonStepRewardVC::OnCreate() {
     ++i;
     rows.push_back(std::move(entry));
   }
-  scroll->SetAction(
-      GuildDungeonRewardScroll::Action([this](GuildDungeonRewardData row, int) { DungeonReward(row.data); }));
+  scroll->SetAction([this](int step) { DungeonReward(step); });
   scroll->InitData(std::move(rows));
 }
 

@@ -25,7 +25,7 @@ struct GuildBossRankData {
   bool operator==(const GuildBossRankData&) const = default;
 };
 
-class GuildBossRankSlot : public ScrollButtonSlot<GuildBossRankData> {
+class GuildBossRankSlot : public KeyScrollSlot<GuildBossRankData, uint64_t> {
  private:
   void InitUI() override;
 
@@ -39,7 +39,7 @@ class GuildBossRankSlot : public ScrollButtonSlot<GuildBossRankData> {
   WIDGET(Text, totalDamage);
 };
 
-class GuildBossRankScroll : public mirel::InfiniteScroll<GuildBossRankData> {};
+class GuildBossRankScroll : public mirel::KeyedVerticalScroll<GuildBossRankData, GuildBossRankSlot> {};
 
 class GuildDungeonPage : public GuildPage {
  public:
@@ -81,7 +81,7 @@ struct GuildDungeonRewardData {
   std::vector<RewardSlot::ItemData> rewardData;
 };
 
-class GuildDungeonRewardSlot : public ScrollButtonSlot<GuildDungeonRewardData> {
+class GuildDungeonRewardSlot : public KeyScrollSlot<GuildDungeonRewardData, int> {
  private:
   void InitUI() override;
 
@@ -94,7 +94,7 @@ class GuildDungeonRewardSlot : public ScrollButtonSlot<GuildDungeonRewardData> {
   WIDGET(Node, progressObj);
 };
 
-class GuildDungeonRewardScroll : public mirel::InfiniteScroll<GuildDungeonRewardData> {};
+class GuildDungeonRewardScroll : public mirel::KeyedVerticalScroll<GuildDungeonRewardData, GuildDungeonRewardSlot> {};
 
 // "Guild_Dungeon_Reward_Popup_UI".
 class GuildDungeonStepRewardVC : public PopupUIBase {

@@ -113,6 +113,17 @@ class InfiniteVerticalScroll : public EntryList<T, ScrollSlot<T>> {
   }
 };
 
+// The same column of `Slot`s, whose buttons report the key of their slot to one callback.
+template <class T, class Slot>
+class KeyedVerticalScroll : public InfiniteVerticalScroll<T> {
+ public:
+  using Action = typename Slot::Action;
+
+  void SetAction(Action action) {
+    this->template WireSlots<Slot>([action](Slot& slot) { slot.SetAction(action); });
+  }
+};
+
 // Rows of `columns` slots.
 template <class T>
 class InfiniteGridScroll : public InfiniteVerticalScroll<T> {
