@@ -84,6 +84,7 @@ void Main_Support_UI_Script::Mode_Layout(eKlvModeType mode) {
   Boss_Slider->Set(1);
   if (!mine) Boss_Slider->SetTint(UI_Manager_Script::Image_Color_Parsing("#FF0000"));
   Stagegauge_Points->SetActive(boss_only);
+  Golem_Icon->SetActive(mine);
   Golem_Text->SetActive(mine);
   shown_golem_ = 0;
   Android_Slider->SetActive(android);

@@ -81,6 +81,7 @@ class Main_Support_UI_Script : public Component {
   WIDGET(BossBar, Boss_Slider);
   WIDGET(Node, Stagegauge_Points);
   WIDGET(Node, Boss_Alert);
+  WIDGET(Node, Golem_Icon);
   WIDGET(Text, Golem_Text);
   WIDGET(Node, Android_Slider);
   WIDGET(Image, Android_Gauge_Img);
