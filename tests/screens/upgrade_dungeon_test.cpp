@@ -164,8 +164,8 @@ TEST(UpgradeDungeon, TheOptionBonusPageOpensOnlyWithEveryOptionHigh) {
   EXPECT_FALSE(game.Find("ownPanel"));
 }
 
-// While a rank is being worn the ranks can still be looked through, and its options opened: the reply wears the rank
-// that was asked for, and the panel stays on the one now shown.
+// While a rank is being worn the ranks can still be looked through, its options and the next duel's deck opened: the
+// reply wears the rank that was asked for, and the panel stays on the one now shown.
 TEST(UpgradeDungeon, RanksCanBeLookedThroughWhileOneIsBeingWorn) {
   drive::Driver game({.account = "late"});
   drive::Enter(game);
@@ -185,7 +185,7 @@ TEST(UpgradeDungeon, RanksCanBeLookedThroughWhileOneIsBeingWorn) {
 
   tap(ask);
   ASSERT_EQ(game.TextOf("bodyObj/nameText"), name(ask));
-  game.Run("fault delay UpgradeDungeonItemMount 3\ntap equipButton\nwait 0.2");
+  game.Run("fault delay UpgradeDungeonItemMount\ntap equipButton\nwait 0.2");
   // Its options can be opened meanwhile too.
   game.Tap("changeButton");
   game.Wait(0.3);
@@ -194,6 +194,16 @@ TEST(UpgradeDungeon, RanksCanBeLookedThroughWhileOneIsBeingWorn) {
   game.Wait(0.3);
   tap(look);
   EXPECT_EQ(game.TextOf("bodyObj/nameText"), name(look));
+  // And the deck of the next duel.
+  tap(Cleared());
+  ASSERT_TRUE(game.Find("deckSettingButton"));
+  game.Tap("deckSettingButton");
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Find("DeckMini_Popup_UI"));
+  EXPECT_NE(Worn(), Rank(ask + 1)) << "the rank is still being worn";
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.3);
+  tap(look);
 
   drive::AwaitReplies(game);
   game.Wait(0.3);
