@@ -11,7 +11,6 @@ ErrorCode AskAttempt(const Request& request, RelicSettled settled) {
                       [settled](ErrorCode verdict, const rules::Paid& paid, const typename Request::Reply& reply) {
                         if (verdict == ErrorCode::Success && paid.guild_medals > 0)
                           GuildDataModel::instance().AddMedal(paid.guild_medals);
-                        if (verdict == ErrorCode::Success) GuildDataModel::instance().AddDiaSpent(paid.guild_diamonds);
                         if (settled) settled(verdict, verdict == ErrorCode::Success && reply.IsPromoted);
                       });
 }

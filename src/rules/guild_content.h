@@ -28,8 +28,8 @@ int DrawPrize(float share, int pool);
 
 // Diamonds that a member spends raise its score in the guild's diamond ranking.
 void SpendGuildDiamonds(int& score, int64_t diamonds);
-// The guild's payback pool: a tenth of the diamonds that its members have spent. Each side keeps the members'
-// scores in rows of its own, so it passes them with the field that holds the score.
+// The guild's payback pool: a tenth of the diamonds that its members have spent, from their rows and the field that
+// holds each one's score.
 template <class Rows, class Score>
 int GuildPaybackPool(const Rows& rows, Score score) {
   int64_t spent = 0;

@@ -433,7 +433,9 @@ TEST(GuildContent, ResearchShowsARowForEverySlotOfItsTable) {
   EXPECT_TRUE(game.Get("guildPage/optionScroll").Get<ScrollView>()->vertical) << "more than seven rows scroll";
 }
 
-TEST(GuildContent, DiamondsSpentFillThePaybackOnBothSides) {
+// The server's pool fills as the members spend; the guild here shows it from the next read of the guild, and until
+// then keeps the scores and the pool that it last read.
+TEST(GuildContent, DiamondsSpentFillTheServersPaybackAndTheNextReadShowsIt) {
   GuildContentScreens game;
   server::EditAccount(game.server(), Store().AccId,
                       [](rules::Account& account) { rules::AddCurrency(account, eItemType::IT_Dia, 1'000'000); });
@@ -455,12 +457,18 @@ TEST(GuildContent, DiamondsSpentFillThePaybackOnBothSides) {
     if (spent >= 500) break;
   }
   ASSERT_GE(spent, 500) << "goods are sold for diamonds";
-  EXPECT_EQ(Model().myDiaRank->PrimePoint, score + spent);
-  EXPECT_GT(Model().detail->DiaPayback, pool);
   const auto* stored = game.server().store.Read<server::StoredGuild>(1);
-  EXPECT_EQ(Model().detail->DiaPayback, stored->detail.DiaPayback) << "the server's pool is the same";
-  EXPECT_EQ(game.TextOf("guildPage/diaAmount"), String_Script::Grouped(stored->detail.DiaPayback));
+  EXPECT_GT(stored->detail.DiaPayback, pool);
+  EXPECT_EQ(Model().myDiaRank->PrimePoint, score);
+  EXPECT_EQ(Model().detail->DiaPayback, pool);
+  EXPECT_EQ(game.TextOf("guildPage/diaAmount"), String_Script::Grouped(pool));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+  Model().SendMyGuildData(false);
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  EXPECT_EQ(Model().myDiaRank->PrimePoint, score + spent);
+  EXPECT_EQ(Model().detail->DiaPayback, stored->detail.DiaPayback);
+  EXPECT_EQ(game.TextOf("guildPage/diaAmount"), String_Script::Grouped(stored->detail.DiaPayback));
 
   // The ranking tab by a tap lists the members by their scores, the first on top; the winners tab comes back.
   const auto first_listed = [&game] {

@@ -164,4 +164,52 @@ TEST(UpgradeDungeon, TheOptionBonusPageOpensOnlyWithEveryOptionHigh) {
   EXPECT_FALSE(game.Find("ownPanel"));
 }
 
+// While a rank is being worn the ranks can still be looked through, its options and the next duel's deck opened: the
+// reply wears the rank that was asked for, and the panel stays on the one now shown.
+TEST(UpgradeDungeon, RanksCanBeLookedThroughWhileOneIsBeingWorn) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  game.Run("tap Open_button_OJ\nwait 0.6\ntap Growth_Tab_2\nwait 0.5");
+  const auto& ranks = Tables().UpgradeDungeonItem_DataTable.UpgradeDungeonItem;
+  int ask = 0;
+  while (ask < std::ssize(ranks) && (!Owns(Rank(ask + 1)) || Worn() == Rank(ask + 1))) ++ask;
+  ASSERT_LT(ask, std::ssize(ranks)) << "the account owns a rank that it does not wear";
+  const int look = ask == 0 ? 1 : 0;
+  const auto tap = [&](int slot) {
+    game.Tap("slotParent/UpgradeDungeonSlot[" + std::to_string(slot) + "]/sendButton");
+    game.Wait(0.2);
+  };
+  const auto name = [](int slot) {
+    return Localize::Format("ITEM", rules::ItemRow(Tables(), Rank(slot + 1))->ItemName);
+  };
+
+  tap(ask);
+  ASSERT_EQ(game.TextOf("bodyObj/nameText"), name(ask));
+  game.Run("fault delay UpgradeDungeonItemMount\ntap equipButton\nwait 0.2");
+  // Its options can be opened meanwhile too.
+  game.Tap("changeButton");
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Find("Reroll_Close"));
+  if (game.Find("Reroll_Close")) game.Tap("Reroll_Close");
+  game.Wait(0.3);
+  tap(look);
+  EXPECT_EQ(game.TextOf("bodyObj/nameText"), name(look));
+  // And the deck of the next duel.
+  tap(Cleared());
+  ASSERT_TRUE(game.Find("deckSettingButton"));
+  game.Tap("deckSettingButton");
+  game.Wait(0.3);
+  EXPECT_TRUE(game.Find("DeckMini_Popup_UI"));
+  EXPECT_NE(Worn(), Rank(ask + 1)) << "the rank is still being worn";
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.3);
+  tap(look);
+
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  EXPECT_EQ(Worn(), Rank(ask + 1));
+  EXPECT_EQ(game.TextOf("bodyObj/nameText"), name(look));
+  EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
+}
+
 }  // namespace

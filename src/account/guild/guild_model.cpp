@@ -6,7 +6,6 @@
 #include "rules/amounts.h"
 #include "rules/calendar.h"
 #include "rules/guild.h"
-#include "rules/guild_content.h"
 #include "rules/record_search.h"
 #include "rules/shop.h"
 
@@ -115,18 +114,6 @@ void GuildDataModel::AddMedal(int64_t medal) {
 
 void GuildDataModel::AddDiaMedal(int64_t dia) {
   if (dia >= GameConst::DIA_MEDAL_POINT_CONVERSION_VALUE) AddMedal(dia / GameConst::DIA_MEDAL_POINT_CONVERSION_VALUE);
-  AddDiaSpent(dia);
-}
-
-void GuildDataModel::AddDiaSpent(int64_t dia) {
-  if (!Store().isGuild || dia <= 0) return;
-  const auto mine = rules::FindBy(diaRank, &GuildMemberDiaRankData::AccId, Store().AccId);
-  if (mine) rules::SpendGuildDiamonds(mine->PrimePoint, dia);
-  if (myDiaRank && myDiaRank != mine) rules::SpendGuildDiamonds(myDiaRank->PrimePoint, dia);
-  // The pool is known only with every member's score.
-  if (mine && detail) detail->DiaPayback = rules::GuildPaybackPool(diaRank, &GuildMemberDiaRankData::PrimePoint);
-  CalcMemberRank();
-  UpdateUI();
 }
 
 void GuildDataModel::ChangeProfile(eItemType item) {

@@ -73,9 +73,8 @@ class GuildDataModel : public Tracked {
 
   // These do nothing outside a guild.
   void AddMedal(int64_t medal);
-  // Diamonds spent: their medals, and the player's diamond score with the payback that it fills.
+  // Diamonds spent: their medals. The diamond scores and the payback that they fill come with the next read.
   void AddDiaMedal(int64_t dia);
-  void AddDiaSpent(int64_t dia);
   void ChangeProfile(eItemType item);
   void ChangeFrame(eItemType item);
 

@@ -399,7 +399,6 @@ void SummonBoxVC::RecvSummon(ErrorCode verdict, const rules::Paid& paid, ErrorCo
   }
   Store().Show_Paid(paid, false);
   if (!rules::IsRelicSummon(kind)) GuildDataModel::instance().AddMedal(paid.guild_medals);
-  GuildDataModel::instance().AddDiaSpent(paid.guild_diamonds);
   const auto first = DataModelManager::GetSummonBase(kind, 1);
   if (summonIdx < std::ssize(first))
     SDKEventManager::SummonItem(kind, first[static_cast<size_t>(summonIdx)]->SummonAmount);

@@ -141,9 +141,7 @@ void UpgradeDungeonUIManager::Initialize() {
     slot.node()->SetActive(i < maxAmount);
     if (i >= maxAmount) continue;
     slot.Initialize(items.At(i)->UpgradeDungeonItemType, i);
-    slot.SetAction([this](eItemType type, int num) {
-      if (!serverDelay) SelectItem(type, num);
-    });
+    slot.SetAction([this](eItemType type, int num) { SelectItem(type, num); });
   }
   for (Node* hidden : {lockPanel.get(), challengePanel.get(), buttonPanel.get(), equipObj.get(), ownInfo.get()})
     hidden->SetActive(false);
@@ -283,7 +281,6 @@ void UpgradeDungeonUIManager::EnterDungeon() {
 }
 
 void UpgradeDungeonUIManager::OpenDeckSetting() {
-  if (serverDelay) return;
   openers::Companions.OpenCompanionDeck(KMT_UpgradeDungeon);
   if (TutorialRunning(kDeckTutorial)) screens::hooks::tutorial::Exit_Tutorial();
 }
@@ -321,7 +318,7 @@ void UpgradeDungeonUIManager::Equipped(eItemType item, ErrorCode verdict) {
 }
 
 void UpgradeDungeonUIManager::ChangeOption() {
-  if (serverDelay || !Owned(curItem)) return;
+  if (!Owned(curItem)) return;
   UI_Manager_Script& hub = Hub();
   hub.OptionChange_Type = OPTION_CHANGE_TYPE::PROMOTION;
   hub.Selected_Promotiontype = curItem;
