@@ -22,8 +22,10 @@
 #include "rules/quest_state.h"
 #include "rules/record_search.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/quests/quest_panel.h"
 #include "screens/widgets/quest_row.h"
 #include "server/administration.h"
+#include "ui/hub/ui_manager.h"
 
 namespace {
 
@@ -214,6 +216,36 @@ TEST(QuestPanel, OneClaimCountsDownAndClaimAllShowsTheRewardPopup) {
   EXPECT_FALSE(game.Find("clockImage"));
   for (const int quest : listed) EXPECT_NE(Store().FindQuest(quest)->State, QST_ActiveQuestAchieve) << quest;
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A claim holds the screen under the blocker, with the claim-all button greyed out, from its press to its reply.
+TEST(QuestPanel, AClaimHoldsTheScreenUntilItsReply) {
+  Questing game("mid");
+  game.Edit([](rules::Account& account) {
+    ForEachDailyQuest(account, [](auto& info, const cQuestBase&) { info.State = QST_ActiveQuestAchieve; });
+  });
+  ASSERT_GE(Questing::Achieved(), 3);
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  const auto claim_all = [&] { return game.Get("All_Receive_Button").Get<Button>()->interactable(); };
+  ASSERT_TRUE(claim_all());
+  auto& panel = *game.Get("All_Receive_Button").GetAbove<Quest_UI_Panel_Script>();
+  // Each press falls into one frame, before its reply.
+  const std::function<void()> presses[] = {[&] { game.Get("Reward_Button").Get<Button>()->clicked(); },
+                                           [&] { panel.OnClick_AllReward(); }};
+  for (const auto& press : presses) {
+    ASSERT_FALSE(game.Find("UI_Block"));
+    press();
+    EXPECT_TRUE(game.Find("UI_Block"));
+    EXPECT_FALSE(claim_all());
+    drive::AwaitReplies(game);
+    EXPECT_FALSE(game.Find("UI_Block"));
+    game.Wait(0.1);
+    for (int i = 0; i < 2 && game.Find("Reward_Popup_UI"); ++i) {
+      game.Tap("Reward_Popup_UI");
+      game.Wait(0.3);
+    }
+  }
+  EXPECT_EQ(Questing::Achieved(), 0);
 }
 
 // A daily quest waiting to be claimed before its stage has opened it is not listed, so its tab bears no badge until
@@ -503,6 +535,33 @@ TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
   }
 }
 
+// An advert closed before it pays out holds the screen and the advert buttons only a moment; while the game is being
+// entered again, longer.
+TEST(QuestPanel, AnAdvertClosedUnpaidGivesTheScreenBackAfterAMoment) {
+  for (const bool entered : {true, false}) {
+    SCOPED_TRACE(entered ? "entered" : "entering");
+    Questing game("mid");
+    const int quest = OfferAdvertReward(game);
+    ASSERT_NE(quest, 0);
+    game.game().services.adverts.outcome = platform::AdvertOutcome::ClosedEarly;
+    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    const auto advert_button = [&] { return game.Get("ADReward_Button").Get<Button>()->interactable(); };
+    ASSERT_TRUE(advert_button());
+    game.Tap("ADReward_Button");
+    EXPECT_TRUE(game.Find("UI_Block"));
+    EXPECT_FALSE(advert_button());
+    UI_Manager_Script::instance().Entered = entered;
+    game.Wait(1);
+    EXPECT_EQ(!game.Find("UI_Block"), entered);
+    EXPECT_EQ(advert_button(), entered);
+    game.Wait(2.5);
+    EXPECT_FALSE(game.Find("UI_Block"));
+    EXPECT_TRUE(advert_button());
+    UI_Manager_Script::instance().Entered = true;
+    EXPECT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve) << "nothing was paid";
+  }
+}
+
 // A claim that a watched advert has paid for is not lost with the panel that asked, nor with the connection: it waits
 // at the hub and goes out with the answer to a later ping.
 TEST(QuestPanel, AnAdvertsClaimOutlivesThePanelAndTheConnection) {
@@ -515,7 +574,8 @@ TEST(QuestPanel, AnAdvertsClaimOutlivesThePanelAndTheConnection) {
     game.Tap("ADReward_Button");
     if (cut) game.Run("fault cut");  // while the advert shows
     game.Wait(0.1);
-    if (!cut) game.Back();
+    // The blocker holds the back key, so the panel goes as on entering the game again.
+    if (!cut) UI_POPUPMANAGER_Script::Instance()->Reconnect();
     game.Wait(1);
     EXPECT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve) << "nothing has gone out yet";
     game.Wait(60);  // the connection is back, and a ping has been answered

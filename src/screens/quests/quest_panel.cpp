@@ -34,7 +34,9 @@ using enum eQuestStatusType;
 using State = Quest_list_Script::State;
 
 constexpr int kFirstAchievementGroup = 1;
-constexpr double kAdvertRelease = 3;
+// An advert closed unpaid gives the screen back after a moment, or, while the game is being entered again, later.
+constexpr double kAdvertRelease = 0.5;
+constexpr double kAdvertReleaseUnentered = 3;
 
 bool IsOpen(const cQuestBase& row) { return Store().MainStageData->MaxClearId >= row.OpenStageNumber; }
 // An account that skips adverts takes the advert reward of a daily quest without one.
@@ -186,9 +188,39 @@ int Quest_UI_Panel_Script::FillAchievements() {
     view.Move_Button->clicked.Clear();
     view.Move_Button->clicked.Add(this, [this, target = step->NaviPositionType] { OnClick_Move(target); });
     view.Reward_Button->clicked.Clear();
-    view.Reward_Button->clicked.Add(this, [this, group] { ClaimAchievements({group}); });
+    view.Reward_Button->clicked.Add(this, [this, group] { ClaimAchievements({group}, false); });
   }
   return shown;
+}
+
+void Quest_UI_Panel_Script::OnEvent() {
+  claiming = false;
+  ReportAdvertReward();
+  Init_List(QuestType_Now);
+  EnableAdvertButtons(true);
+}
+
+void Quest_UI_Panel_Script::OnLock(bool locked) {
+  claiming = locked;
+  Block(locked);
+  if (!locked) Init_List(QuestType_Now);
+}
+
+// The scene's input blocker covers the screen from a claim's press until its reply has been handled.
+void Quest_UI_Panel_Script::Block(bool on) {
+  UI_POPUPMANAGER_Script* popups = UI_POPUPMANAGER_Script::Instance();
+  if (on) {
+    if (popups) popups->Block_UI_ON();
+    All_Receive_Button->SetInteractable(false);
+  } else if (popups) {
+    popups->Block_UI_OFF();
+  }
+}
+
+void Quest_UI_Panel_Script::EnableAdvertButtons(bool on) {
+  for (int i = 0; i < Quest_List.size(); ++i) {
+    if (Button* button = Quest_List[i].ADReward_Button.get()) button->SetInteractable(on);
+  }
 }
 
 // A quest's own reward, or its advert reward without an advert; one quest shows in the popup that counts down.
@@ -207,31 +239,44 @@ void Quest_UI_Panel_Script::OnClick_ADReward(int quest) {
   if (claiming) return;
   claiming = true;
   advertQuest = quest;
-  All_Receive_Button->SetInteractable(false);
+  EnableAdvertButtons(false);
+  Block(true);
   ShowAdvertFor(this,
                 {.kind = AD_RECEIVE::QUEST,
                  .paid = [this, quest] { DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One); },
-                 .released = [this] { OnEvent(); },
-                 .release_after = kAdvertRelease});
+                 .released =
+                     [this] {
+                       Block(false);
+                       OnEvent();
+                     },
+                 .release_after = kAdvertRelease,
+                 .release_unentered = kAdvertReleaseUnentered});
 }
 
 // The list as it stands is what is sent, and what the reply pays.
 void Quest_UI_Panel_Script::OnClick_AllReward() {
   if (claiming || QuestIdx_List.empty()) return;
-  if (QuestType_Now == QUEST_TYPE::ACHIEVMENT) return ClaimAchievements(QuestIdx_List);
+  if (QuestType_Now == QUEST_TYPE::ACHIEVMENT) {
+    Block(true);
+    return ClaimAchievements(QuestIdx_List, true);
+  }
   DataModelManager::Instance().SendQuestReward(std::vector<int>(QuestIdx_List), this);
 }
 
-// Each claim carries its own groups, so that a second one in flight pays what it asked for.
-void Quest_UI_Panel_Script::ClaimAchievements(std::vector<int> groups) {
+// Each claim carries its own groups, so that a second one in flight pays what it asked for. Claiming all holds the
+// screen under the blocker until the reply.
+void Quest_UI_Panel_Script::ClaimAchievements(std::vector<int> groups, bool all) {
   if (claiming) return;
   claiming = true;
-  if (AskAchievements(std::move(groups), this) != ErrorCode::Success) claiming = false;
+  if (AskAchievements(std::move(groups), this, all) != ErrorCode::Success) {
+    claiming = false;
+    if (all) Block(false);
+  }
 }
 
-ErrorCode Quest_UI_Panel_Script::AskAchievements(std::vector<int> groups, Ref<Quest_UI_Panel_Script> panel) {
+ErrorCode Quest_UI_Panel_Script::AskAchievements(std::vector<int> groups, Ref<Quest_UI_Panel_Script> panel, bool all) {
   return account::AskThenApply(ReqGetAchievementReward{.GroupIdx = std::move(groups)},
-                               [panel](ErrorCode result, const rules::Paid& paid) {
+                               [panel, all](ErrorCode result, const rules::Paid& paid) {
                                  if (result == ErrorCode::Success) {
                                    Store().Show_Paid(paid, true);
                                    Store().Achievement_Clear_Check();
@@ -239,6 +284,7 @@ ErrorCode Quest_UI_Panel_Script::AskAchievements(std::vector<int> groups, Ref<Qu
                                  if (!panel) return;
                                  panel->claiming = false;
                                  panel->Init_List(panel->QuestType_Now);
+                                 if (all) panel->Block(false);
                                });
 }
 
