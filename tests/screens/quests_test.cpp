@@ -14,6 +14,7 @@
 #include "engine/widgets/text.h"
 #include "foundation/build_settings.h"
 #include "foundation/localize.h"
+#include "foundation/text_keys/ui.h"
 #include "platform/adverts.h"
 #include "protocol/messages/ids.h"
 #include "rules/amounts.h"
@@ -22,6 +23,7 @@
 #include "rules/quest_state.h"
 #include "rules/record_search.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/quests/guide_board.h"
 #include "screens/quests/quest_panel.h"
 #include "screens/widgets/quest_row.h"
 #include "server/administration.h"
@@ -272,6 +274,50 @@ TEST(QuestPanel, ATabBadgeMarksOnlyQuestsThatItLists) {
   EXPECT_TRUE(game.Find("Quest_Tab_0/Menu_Dot_OJ"));
 }
 
+// One achievement's claim leaves the screen free: another group's claim goes out before the first reply, a second
+// press of the same group does not, and claiming all holds the screen until its reply.
+TEST(QuestPanel, AnAchievementClaimLeavesTheOtherGroupsFree) {
+  Questing game("mid");
+  const std::vector<int> groups{1, 2, 3};
+  game.Edit([&](rules::Account& account) {
+    for (const int group : groups) {
+      for (int step = rules::AchievementStep(account, group) + 1; step <= rules::AchievementStep(account, group) + 2;
+           ++step) {
+        const cAchievementBase* row = rules::AchievementRow(Tables(), group, step);
+        ASSERT_TRUE(row);
+        rules::UpdateRecord(account, row->RecordDataUseType, row->PurposeCount);
+      }
+    }
+  });
+  std::vector<int> before;
+  for (const int group : groups) before.push_back(rules::AchievementStep(Store(), group));
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_2\nwait 0.2");
+  auto& panel = *game.Get("All_Receive_Button").GetAbove<Quest_UI_Panel_Script>();
+  // The presses fall into one frame.
+  game.Get("Reward_Button[0]").Get<Button>()->clicked();
+  EXPECT_FALSE(game.Find("UI_Block"));
+  game.Get("Reward_Button[0]").Get<Button>()->clicked();
+  game.Get("Reward_Button[1]").Get<Button>()->clicked();
+  drive::AwaitReplies(game);
+  game.Wait(0.1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(rules::AchievementStep(Store(), groups[i]), before[i] + 1) << "group " << groups[i];
+  }
+  EXPECT_EQ(rules::AchievementStep(Store(), groups[2]), before[2]);
+  for (int i = 0; i < 4 && game.Find("Reward_Popup_UI"); ++i) {
+    game.Tap("Reward_Popup_UI");
+    game.Wait(0.3);
+  }
+  panel.OnClick_AllReward();
+  EXPECT_TRUE(game.Find("UI_Block"));
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(game.Find("UI_Block"));
+  for (size_t i = 0; i < groups.size(); ++i) {
+    EXPECT_EQ(rules::AchievementStep(Store(), groups[i]), before[i] + (i < 2 ? 2 : 1)) << "group " << groups[i];
+  }
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // A ladder whose every step is claimed shows its last step done, under the cover, with no button.
 TEST(QuestPanel, AFinishedAchievementLiesUnderTheCover) {
   Questing game("mid");
@@ -496,6 +542,42 @@ TEST(GuideBoard, ClaimsTheDayAndThenItsStepAlikeOnBothSides) {
     }
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
+}
+
+// A reward waiting glows on its row and on the step panel; a claim holds the board under the blocker until its reply,
+// and claiming all leaves the step panel on the step it showed.
+TEST(GuideBoard, ClaimingAllLeavesTheStepShownAndWaitingRewardsGlow) {
+  Questing game("mid");
+  constexpr int kAttendance = 3;
+  game.Edit([](rules::Account& account) {
+    account.sAttendanceCount = kAttendance;
+    for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+      const cQuestBase* row = rules::QuestRow(Tables(), guide.QuestIDX);
+      rules::OpenQuest(account, guide.QuestIDX);
+      const auto quest = account.FindQuest(guide.QuestIDX);
+      const bool counts_guides = row->UserActionType == eUserActionType::UAT_GuideQuestCompleteCount;
+      *quest = {guide.QuestIDX, 0,
+                counts_guides || guide.GuideQuestDays > 1 ? QST_ActiveQuest : QST_ActiveQuestAchieve};
+    }
+  });
+  game.Run("tap GuideQuest_OJ\nwait 0.8");
+  const std::string step_shown = Localize::Format("UI", ui_text::kStepText, kAttendance);
+  ASSERT_EQ(game.TextOf("Total_Now_Text"), step_shown) << "no step waits yet";
+  EXPECT_FALSE(game.Find("Total_Effect"));
+  EXPECT_TRUE(game.Find("Effect_OJ"));
+  auto& board = *game.Get("Total_Now_Text").GetAbove<GUIDEQUEST_UI_Panel_Script>();
+  board.OnClick_AllReward();
+  EXPECT_TRUE(game.Find("UI_Block"));
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(game.Find("UI_Block"));
+  EXPECT_FALSE(game.Find("Effect_OJ"));
+  EXPECT_EQ(game.TextOf("Total_Now_Text"), step_shown);
+  EXPECT_FALSE(game.Find("Total_Effect"));
+  board.OnClick_Decrease_Total_Receive_Count();
+  board.OnClick_Decrease_Total_Receive_Count();
+  EXPECT_EQ(game.TextOf("Total_Now_Text"), Localize::Format("UI", ui_text::kStepText, 1));
+  EXPECT_TRUE(game.Find("Total_Effect")) << "the first step waits";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 }  // namespace

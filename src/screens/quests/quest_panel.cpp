@@ -208,13 +208,8 @@ void Quest_UI_Panel_Script::OnLock(bool locked) {
 
 // The scene's input blocker covers the screen from a claim's press until its reply has been handled.
 void Quest_UI_Panel_Script::Block(bool on) {
-  UI_POPUPMANAGER_Script* popups = UI_POPUPMANAGER_Script::Instance();
-  if (on) {
-    if (popups) popups->Block_UI_ON();
-    All_Receive_Button->SetInteractable(false);
-  } else if (popups) {
-    popups->Block_UI_OFF();
-  }
+  UI_POPUPMANAGER_Script::Block_UI(on);
+  if (on) All_Receive_Button->SetInteractable(false);
 }
 
 void Quest_UI_Panel_Script::EnableAdvertButtons(bool on) {
@@ -253,38 +248,50 @@ void Quest_UI_Panel_Script::OnClick_ADReward(int quest) {
                  .release_unentered = kAdvertReleaseUnentered});
 }
 
-// The list as it stands is what is sent, and what the reply pays.
+// The list as it stands is what is sent, and what the reply pays. An achievement's claim still out would be asked for
+// twice, so claiming all waits for it.
 void Quest_UI_Panel_Script::OnClick_AllReward() {
   if (claiming || QuestIdx_List.empty()) return;
   if (QuestType_Now == QUEST_TYPE::ACHIEVMENT) {
-    Block(true);
-    return ClaimAchievements(QuestIdx_List, true);
+    if (askedGroups.empty()) ClaimAchievements(QuestIdx_List, true);
+    return;
   }
   DataModelManager::Instance().SendQuestReward(std::vector<int>(QuestIdx_List), this);
 }
 
-// Each claim carries its own groups, so that a second one in flight pays what it asked for. Claiming all holds the
-// screen under the blocker until the reply.
+// Each claim carries its own groups, so that a second one in flight pays what it asked for. One group's claim leaves
+// the screen free for the claims of other groups; claiming all holds it under the blocker until the reply.
 void Quest_UI_Panel_Script::ClaimAchievements(std::vector<int> groups, bool all) {
-  if (claiming) return;
-  claiming = true;
-  if (AskAchievements(std::move(groups), this, all) != ErrorCode::Success) {
+  if (claiming || (!all && std::ranges::count(askedGroups, groups.front()) > 0)) return;
+  if (all) {
+    claiming = true;
+    Block(true);
+  } else {
+    askedGroups.push_back(groups.front());
+  }
+  if (AskAchievements(groups, this, all) != ErrorCode::Success) Settled(groups, all);
+}
+
+void Quest_UI_Panel_Script::Settled(const std::vector<int>& groups, bool all) {
+  if (all) {
     claiming = false;
-    if (all) Block(false);
+    Block(false);
+  } else {
+    std::erase(askedGroups, groups.front());
   }
 }
 
 ErrorCode Quest_UI_Panel_Script::AskAchievements(std::vector<int> groups, Ref<Quest_UI_Panel_Script> panel, bool all) {
-  return account::AskThenApply(ReqGetAchievementReward{.GroupIdx = std::move(groups)},
-                               [panel, all](ErrorCode result, const rules::Paid& paid) {
+  ReqGetAchievementReward request{.GroupIdx = std::move(groups)};
+  return account::AskThenApply(request,
+                               [panel, all, groups = request.GroupIdx](ErrorCode result, const rules::Paid& paid) {
                                  if (result == ErrorCode::Success) {
                                    Store().Show_Paid(paid, true);
                                    Store().Achievement_Clear_Check();
                                  }
                                  if (!panel) return;
-                                 panel->claiming = false;
+                                 panel->Settled(groups, all);
                                  panel->Init_List(panel->QuestType_Now);
-                                 if (all) panel->Block(false);
                                });
 }
 

@@ -40,6 +40,7 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   void Dot_Check();
   void OnClick_Move(eNaviPositionType naviType);
   void ClaimAchievements(std::vector<int> groups, bool all);
+  void Settled(const std::vector<int>& groups, bool all);
   void ReportAdvertReward();
   void Block(bool on);
   void EnableAdvertButtons(bool on);
@@ -55,5 +56,6 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   QUEST_TYPE QuestType_Now = QUEST_TYPE::DAILY;
   std::vector<int> QuestIdx_List;  // what the claim-all button of the tab shown would claim
   bool claiming = false;
-  int advertQuest = 0;  // the quest whose advert reward is being claimed
+  std::vector<int> askedGroups;  // the achievement groups whose own claim is out
+  int advertQuest = 0;           // the quest whose advert reward is being claimed
 };
