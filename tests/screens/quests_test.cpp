@@ -625,13 +625,24 @@ TEST(QuestPanel, AnAdvertClosedUnpaidGivesTheScreenBackAfterAMoment) {
     Questing game("mid");
     const int quest = OfferAdvertReward(game);
     ASSERT_NE(quest, 0);
+    // Another quest's own reward waits, for the claim-all button, which the advert leaves as it is.
+    game.Edit([&](rules::Account& account) {
+      ForEachDailyQuest(account, [&](auto& info, const cQuestBase& row) {
+        if (info.QuestIdx != quest && row.OpenStageNumber <= account.MainStageData->MaxClearId) {
+          info.State = QST_ActiveQuestAchieve;
+        }
+      });
+    });
     game.game().services.adverts.outcome = platform::AdvertOutcome::ClosedEarly;
     game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
     const auto advert_button = [&] { return game.Get("ADReward_Button").Get<Button>()->interactable(); };
+    const auto claim_all = [&] { return game.Get("All_Receive_Button").Get<Button>()->interactable(); };
     ASSERT_TRUE(advert_button());
+    ASSERT_TRUE(claim_all());
     game.Tap("ADReward_Button");
     EXPECT_TRUE(game.Find("UI_Block"));
     EXPECT_FALSE(advert_button());
+    EXPECT_TRUE(claim_all());
     UI_Manager_Script::instance().Entered = entered;
     game.Wait(1);
     EXPECT_EQ(!game.Find("UI_Block"), entered);

@@ -206,10 +206,12 @@ void Quest_UI_Panel_Script::OnLock(bool locked) {
   if (!locked) Init_List(QuestType_Now);
 }
 
-// The scene's input blocker covers the screen from a claim's press until its reply has been handled.
-void Quest_UI_Panel_Script::Block(bool on) {
-  UI_POPUPMANAGER_Script::Block_UI(on);
-  if (on) All_Receive_Button->SetInteractable(false);
+// The scene's input blocker covers the screen from a claim's press until its reply has been handled. A claim of the
+// quests' own rewards also greys the claim-all button out until the list is built again.
+void Quest_UI_Panel_Script::Block(bool on) { UI_POPUPMANAGER_Script::Block_UI(on); }
+
+void Quest_UI_Panel_Script::HoldClaimAll() {
+  if (claiming) All_Receive_Button->SetInteractable(false);
 }
 
 void Quest_UI_Panel_Script::EnableAdvertButtons(bool on) {
@@ -220,13 +222,15 @@ void Quest_UI_Panel_Script::EnableAdvertButtons(bool on) {
 
 // A quest's own reward, or its advert reward without an advert; one quest shows in the popup that counts down.
 void Quest_UI_Panel_Script::OnClick_ReceiveReward(int quest) {
-  if (!claiming) DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One);
+  if (claiming) return;
+  DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One);
+  HoldClaimAll();
 }
 
 void Quest_UI_Panel_Script::OnClick_Receive_Free_Reward(int quest) {
   if (claiming) return;
   advertQuest = quest;
-  OnClick_ReceiveReward(quest);
+  DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One);
 }
 
 // The claim carries its own quest, so that nothing that happens meanwhile changes what is paid.
@@ -257,6 +261,7 @@ void Quest_UI_Panel_Script::OnClick_AllReward() {
     return;
   }
   DataModelManager::Instance().SendQuestReward(std::vector<int>(QuestIdx_List), this);
+  HoldClaimAll();
 }
 
 // Each claim carries its own groups, so that a second one in flight pays what it asked for. One group's claim leaves
@@ -266,6 +271,7 @@ void Quest_UI_Panel_Script::ClaimAchievements(std::vector<int> groups, bool all)
   if (all) {
     claiming = true;
     Block(true);
+    HoldClaimAll();
   } else {
     askedGroups.push_back(groups.front());
   }

@@ -43,6 +43,7 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   void Settled(const std::vector<int>& groups, bool all);
   void ReportAdvertReward();
   void Block(bool on);
+  void HoldClaimAll();
   void EnableAdvertButtons(bool on);
 
   WIDGET_LIST(Node, Menu_Tap_Select_Img_OJ);
