@@ -126,7 +126,7 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
                            {{"late", 63}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"late", 62}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
                            {{"late", 86}, "guild\nhottime 7\ntrial 30\nnotices 8", 2000},
-                           {{"mid", 302}, "quest 1100", 1800},
+                           {{"mid", 303}, "quest 1100", 1800},
                            {{"new", 408}, "quest 250", 1000}};
   // The walks are seeded, and a change of any screen's controls moves where they lead; what the fixed walks miss is
   // looked for by a few more, each with a seed of its own, so that the test asks only that taps reach every screen.

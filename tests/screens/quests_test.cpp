@@ -15,6 +15,7 @@
 #include "engine/widgets/text.h"
 #include "foundation/build_settings.h"
 #include "foundation/localize.h"
+#include "foundation/text_keys/ui.h"
 #include "platform/adverts.h"
 #include "protocol/messages/ids.h"
 #include "rules/amounts.h"
@@ -23,11 +24,13 @@
 #include "rules/quest_state.h"
 #include "rules/record_search.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/quests/guide_board.h"
 #include "screens/quests/quest_panel.h"
 #include "screens/quests/roulette.h"
 #include "screens/widgets/quest_row.h"
 #include "screens/widgets/reward_row.h"
 #include "server/administration.h"
+#include "ui/hub/ui_manager.h"
 
 namespace {
 
@@ -234,6 +237,36 @@ TEST(QuestPanel, OneClaimCountsDownAndClaimAllShowsTheRewardPopup) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A claim holds the screen under the blocker, with the claim-all button greyed out, from its press to its reply.
+TEST(QuestPanel, AClaimHoldsTheScreenUntilItsReply) {
+  Questing game("mid");
+  game.Edit([](rules::Account& account) {
+    ForEachDailyQuest(account, [](auto& info, const cQuestBase&) { info.State = QST_ActiveQuestAchieve; });
+  });
+  ASSERT_GE(Questing::Achieved(), 3);
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  const auto claim_all = [&] { return game.Get("All_Receive_Button").Get<Button>()->interactable(); };
+  ASSERT_TRUE(claim_all());
+  auto& panel = *game.Get("All_Receive_Button").GetAbove<Quest_UI_Panel_Script>();
+  // Each press falls into one frame, before its reply.
+  const std::function<void()> presses[] = {[&] { game.Get("Reward_Button").Get<Button>()->clicked(); },
+                                           [&] { panel.OnClick_AllReward(); }};
+  for (const auto& press : presses) {
+    ASSERT_FALSE(game.Find("UI_Block"));
+    press();
+    EXPECT_TRUE(game.Find("UI_Block"));
+    EXPECT_FALSE(claim_all());
+    drive::AwaitReplies(game);
+    EXPECT_FALSE(game.Find("UI_Block"));
+    game.Wait(0.1);
+    for (int i = 0; i < 2 && game.Find("Reward_Popup_UI"); ++i) {
+      game.Tap("Reward_Popup_UI");
+      game.Wait(0.3);
+    }
+  }
+  EXPECT_EQ(Questing::Achieved(), 0);
+}
+
 // A daily quest waiting to be claimed before its stage has opened it is not listed, so its tab bears no badge until
 // the stage is cleared.
 TEST(QuestPanel, ATabBadgeMarksOnlyQuestsThatItLists) {
@@ -256,6 +289,50 @@ TEST(QuestPanel, ATabBadgeMarksOnlyQuestsThatItLists) {
   game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
   EXPECT_TRUE(game.Find("Reward_Button"));
   EXPECT_TRUE(game.Find("Quest_Tab_0/Menu_Dot_OJ"));
+}
+
+// One achievement's claim leaves the screen free: another group's claim goes out before the first reply, a second
+// press of the same group does not, and claiming all holds the screen until its reply.
+TEST(QuestPanel, AnAchievementClaimLeavesTheOtherGroupsFree) {
+  Questing game("mid");
+  const std::vector<int> groups{1, 2, 3};
+  game.Edit([&](rules::Account& account) {
+    for (const int group : groups) {
+      for (int step = rules::AchievementStep(account, group) + 1; step <= rules::AchievementStep(account, group) + 2;
+           ++step) {
+        const cAchievementBase* row = rules::AchievementRow(Tables(), group, step);
+        ASSERT_TRUE(row);
+        rules::UpdateRecord(account, row->RecordDataUseType, row->PurposeCount);
+      }
+    }
+  });
+  std::vector<int> before;
+  for (const int group : groups) before.push_back(rules::AchievementStep(Store(), group));
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_2\nwait 0.2");
+  auto& panel = *game.Get("All_Receive_Button").GetAbove<Quest_UI_Panel_Script>();
+  // The presses fall into one frame.
+  game.Get("Reward_Button[0]").Get<Button>()->clicked();
+  EXPECT_FALSE(game.Find("UI_Block"));
+  game.Get("Reward_Button[0]").Get<Button>()->clicked();
+  game.Get("Reward_Button[1]").Get<Button>()->clicked();
+  drive::AwaitReplies(game);
+  game.Wait(0.1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(rules::AchievementStep(Store(), groups[i]), before[i] + 1) << "group " << groups[i];
+  }
+  EXPECT_EQ(rules::AchievementStep(Store(), groups[2]), before[2]);
+  for (int i = 0; i < 4 && game.Find("Reward_Popup_UI"); ++i) {
+    game.Tap("Reward_Popup_UI");
+    game.Wait(0.3);
+  }
+  panel.OnClick_AllReward();
+  EXPECT_TRUE(game.Find("UI_Block"));
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(game.Find("UI_Block"));
+  for (size_t i = 0; i < groups.size(); ++i) {
+    EXPECT_EQ(rules::AchievementStep(Store(), groups[i]), before[i] + (i < 2 ? 2 : 1)) << "group " << groups[i];
+  }
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 // A ladder whose every step is claimed shows its last step done, under the cover, with no button.
@@ -581,6 +658,42 @@ TEST(GuideBoard, ClaimsTheDayAndThenItsStepAlikeOnBothSides) {
   }
 }
 
+// A reward waiting glows on its row and on the step panel; a claim holds the board under the blocker until its reply,
+// and claiming all leaves the step panel on the step it showed.
+TEST(GuideBoard, ClaimingAllLeavesTheStepShownAndWaitingRewardsGlow) {
+  Questing game("mid");
+  constexpr int kAttendance = 3;
+  game.Edit([](rules::Account& account) {
+    account.sAttendanceCount = kAttendance;
+    for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+      const cQuestBase* row = rules::QuestRow(Tables(), guide.QuestIDX);
+      rules::OpenQuest(account, guide.QuestIDX);
+      const auto quest = account.FindQuest(guide.QuestIDX);
+      const bool counts_guides = row->UserActionType == eUserActionType::UAT_GuideQuestCompleteCount;
+      *quest = {guide.QuestIDX, 0,
+                counts_guides || guide.GuideQuestDays > 1 ? QST_ActiveQuest : QST_ActiveQuestAchieve};
+    }
+  });
+  game.Run("tap GuideQuest_OJ\nwait 0.8");
+  const std::string step_shown = Localize::Format("UI", ui_text::kStepText, kAttendance);
+  ASSERT_EQ(game.TextOf("Total_Now_Text"), step_shown) << "no step waits yet";
+  EXPECT_FALSE(game.Find("Total_Effect"));
+  EXPECT_TRUE(game.Find("Effect_OJ"));
+  auto& board = *game.Get("Total_Now_Text").GetAbove<GUIDEQUEST_UI_Panel_Script>();
+  board.OnClick_AllReward();
+  EXPECT_TRUE(game.Find("UI_Block"));
+  drive::AwaitReplies(game);
+  EXPECT_FALSE(game.Find("UI_Block"));
+  EXPECT_FALSE(game.Find("Effect_OJ"));
+  EXPECT_EQ(game.TextOf("Total_Now_Text"), step_shown);
+  EXPECT_FALSE(game.Find("Total_Effect"));
+  board.OnClick_Decrease_Total_Receive_Count();
+  board.OnClick_Decrease_Total_Receive_Count();
+  EXPECT_EQ(game.TextOf("Total_Now_Text"), Localize::Format("UI", ui_text::kStepText, 1));
+  EXPECT_TRUE(game.Find("Total_Effect")) << "the first step waits";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 }  // namespace
 
 namespace {
@@ -618,6 +731,44 @@ TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
   }
 }
 
+// An advert closed before it pays out holds the screen and the advert buttons only a moment; while the game is being
+// entered again, longer.
+TEST(QuestPanel, AnAdvertClosedUnpaidGivesTheScreenBackAfterAMoment) {
+  for (const bool entered : {true, false}) {
+    SCOPED_TRACE(entered ? "entered" : "entering");
+    Questing game("mid");
+    const int quest = OfferAdvertReward(game);
+    ASSERT_NE(quest, 0);
+    // Another quest's own reward waits, for the claim-all button, which the advert leaves as it is.
+    game.Edit([&](rules::Account& account) {
+      ForEachDailyQuest(account, [&](auto& info, const cQuestBase& row) {
+        if (info.QuestIdx != quest && row.OpenStageNumber <= account.MainStageData->MaxClearId) {
+          info.State = QST_ActiveQuestAchieve;
+        }
+      });
+    });
+    game.game().services.adverts.outcome = platform::AdvertOutcome::ClosedEarly;
+    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    const auto advert_button = [&] { return game.Get("ADReward_Button").Get<Button>()->interactable(); };
+    const auto claim_all = [&] { return game.Get("All_Receive_Button").Get<Button>()->interactable(); };
+    ASSERT_TRUE(advert_button());
+    ASSERT_TRUE(claim_all());
+    game.Tap("ADReward_Button");
+    EXPECT_TRUE(game.Find("UI_Block"));
+    EXPECT_FALSE(advert_button());
+    EXPECT_TRUE(claim_all());
+    UI_Manager_Script::instance().Entered = entered;
+    game.Wait(1);
+    EXPECT_EQ(!game.Find("UI_Block"), entered);
+    EXPECT_EQ(advert_button(), entered);
+    game.Wait(2.5);
+    EXPECT_FALSE(game.Find("UI_Block"));
+    EXPECT_TRUE(advert_button());
+    UI_Manager_Script::instance().Entered = true;
+    EXPECT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve) << "nothing was paid";
+  }
+}
+
 // A claim that a watched advert has paid for is not lost with the panel that asked, nor with the connection: it waits
 // at the hub and goes out with the answer to a later ping.
 TEST(QuestPanel, AnAdvertsClaimOutlivesThePanelAndTheConnection) {
@@ -630,7 +781,8 @@ TEST(QuestPanel, AnAdvertsClaimOutlivesThePanelAndTheConnection) {
     game.Tap("ADReward_Button");
     if (cut) game.Run("fault cut");  // while the advert shows
     game.Wait(0.1);
-    if (!cut) game.Back();
+    // The blocker holds the back key, so the panel goes as on entering the game again.
+    if (!cut) UI_POPUPMANAGER_Script::Instance()->Reconnect();
     game.Wait(1);
     EXPECT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve) << "nothing has gone out yet";
     game.Wait(60);  // the connection is back, and a ping has been answered

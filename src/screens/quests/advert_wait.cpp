@@ -4,6 +4,7 @@
 
 #include "account/shop/advert_gateway.h"
 #include "account/store.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/routine.h"
 #include "foundation/build_settings.h"
 #include "foundation/debug.h"
@@ -34,6 +35,18 @@ Routine SendOnceEntered() {
   co_await Seconds(kSendDelay);
   co_await Until([] { return UI_Manager_Script::instance().Entered; });
   if (NEW_GAME_NETWORK_Script::Instance().IsConnect()) UI_Manager_Script::instance().AD_Result_Check();
+}
+
+// An advert closed unpaid gives the screen back once the game has been entered and the short wait is over, or after
+// the longer wait while it is not entered.
+Routine ReleaseOnceEntered(std::shared_ptr<Watch> watch) {
+  const double closed = Clock::Now(), entered_after = watch->claim.release_after,
+               otherwise_after = watch->claim.release_unentered;
+  co_await Until([closed, entered_after, otherwise_after] {
+    const double waited = Clock::Now() - closed;
+    return waited > otherwise_after || (waited > entered_after && UI_Manager_Script::instance().Entered);
+  });
+  watch->Release();
 }
 
 }  // namespace
@@ -76,6 +89,8 @@ bool ShowAdvertFor(Component* owner, AdvertClaim claim) {
                                    if (!keeper) return;
                                    if (watch->paid) {
                                      keeper->StartRoutine(SendOnceEntered());
+                                   } else if (watch->claim.release_unentered > watch->claim.release_after) {
+                                     keeper->StartRoutine(ReleaseOnceEntered(watch));
                                    } else {
                                      keeper->After(watch->claim.release_after, [watch] { watch->Release(); });
                                    }

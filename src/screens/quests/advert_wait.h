@@ -12,6 +12,7 @@ struct AdvertClaim {
   std::function<void()> released;  // however it ended, once: take the screen's lock off
   bool stop_music = false;         // the music stops while an advert shows, and the main stage's starts at the close
   double release_after = 0;        // an advert closed unpaid gives the screen back after this many seconds
+  double release_unentered = 0;    // or, when longer, after this many while the game is not entered
 };
 
 // Shows the advert, or, for an account that skips adverts and in a development build without the advert test, plays a

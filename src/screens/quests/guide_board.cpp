@@ -11,6 +11,7 @@
 #include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/lookup.h"
+#include "screens/hud/popups/scene_popups.h"
 #include "ui/back_key.h"
 
 REGISTER_COMPONENT(GUIDEQUEST_UI_Panel_Script);
@@ -116,6 +117,7 @@ void GUIDEQUEST_UI_Panel_Script::Init_List(int day) {
     view.ShowGoal(row->QuestExplain, figure, info.Count, row->RepeatCount);
     view.ShowRewards(row->RewardIDX, false);
     view.ShowState(locked ? State::Locked : StateOf(info.State));
+    if (view.Effect_OJ) view.Effect_OJ->SetActive(!locked && info.State == QST_ActiveQuestAchieve);
     view.Move_Button->clicked.Clear();
     view.Reward_Button->clicked.Clear();
     if (locked) continue;
@@ -140,6 +142,7 @@ void GUIDEQUEST_UI_Panel_Script::Init_Total_Reward() {
   if (reward) Total_Reward->Show(reward->RewardItem[0].Item, reward->RewardItem[0].Count);
   const bool claimable = Store().Return_Total_Guide_Clear_Check_By_Step(step.QuestIDX);
   Total_Dot->SetActive(claimable);
+  Total_Effect->SetActive(claimable);
   Total_Button->SetInteractable(claimable && !claiming);
 }
 
@@ -181,13 +184,19 @@ void GUIDEQUEST_UI_Panel_Script::OnClick_AllReward() {
   DataModelManager::Instance().SendQuestReward(std::vector<int>(QuestIdx_List), this);
 }
 
-// The last step ends the board, from the day after.
+void GUIDEQUEST_UI_Panel_Script::OnLock(bool locked) {
+  claiming = locked;
+  UI_POPUPMANAGER_Script::Block_UI(locked);
+}
+
+// The last step ends the board, from the day after. A single claim moves the step panel on to the first step that
+// waits; claiming all leaves it where it is.
 void GUIDEQUEST_UI_Panel_Script::OnEvent() {
   if (claimedQuest != 0 && TotalDayList.size() >= kDays && claimedQuest == TotalDayList[kDays - 1]->QuestIDX) {
     SaveData_Script::End_GuideQuest(Store().sAttendanceCount);
   }
+  if (claimedQuest != 0 && OpenDays() >= 1) TotalDay_Now = FirstClaimableStep();
   claimedQuest = 0;
-  if (OpenDays() >= 1) TotalDay_Now = FirstClaimableStep();
   Init_List(QuestDay_Now);
 }
 

@@ -26,7 +26,8 @@ class GUIDEQUEST_UI_Panel_Script : public ScenePopup, public IQuestable {
 
   // A claim has been answered, or its lock is to be raised or lowered.
   void OnEvent() override;
-  void OnLock(bool locked) override { claiming = locked; }
+  // A claim holds the screen under the blocker until its reply has been handled.
+  void OnLock(bool locked) override;
 
  private:
   void OnCreate() override;
@@ -50,6 +51,7 @@ class GUIDEQUEST_UI_Panel_Script : public ScenePopup, public IQuestable {
   WIDGET(Text, Total_Now_Text);
   WIDGET(Image, Total_Slider);
   WIDGET(Node, Total_Dot);
+  WIDGET(Node, Total_Effect);
   WIDGET(Button, Total_Button);
   WidgetPool<Quest_list_Script> Quest_List{List_Transform, "QuestRow"};
 

@@ -34,7 +34,9 @@ using enum eQuestStatusType;
 using State = Quest_list_Script::State;
 
 constexpr int kFirstAchievementGroup = 1;
-constexpr double kAdvertRelease = 3;
+// An advert closed unpaid gives the screen back after a moment, or, while the game is being entered again, later.
+constexpr double kAdvertRelease = 0.5;
+constexpr double kAdvertReleaseUnentered = 3;
 
 bool IsOpen(const cQuestBase& row) { return Store().MainStageData->MaxClearId >= row.OpenStageNumber; }
 // An account that skips adverts takes the advert reward of a daily quest without one.
@@ -186,20 +188,49 @@ int Quest_UI_Panel_Script::FillAchievements() {
     view.Move_Button->clicked.Clear();
     view.Move_Button->clicked.Add(this, [this, target = step->NaviPositionType] { OnClick_Move(target); });
     view.Reward_Button->clicked.Clear();
-    view.Reward_Button->clicked.Add(this, [this, group] { ClaimAchievements({group}); });
+    view.Reward_Button->clicked.Add(this, [this, group] { ClaimAchievements({group}, false); });
   }
   return shown;
 }
 
+void Quest_UI_Panel_Script::OnEvent() {
+  claiming = false;
+  ReportAdvertReward();
+  Init_List(QuestType_Now);
+  EnableAdvertButtons(true);
+}
+
+void Quest_UI_Panel_Script::OnLock(bool locked) {
+  claiming = locked;
+  Block(locked);
+  if (!locked) Init_List(QuestType_Now);
+}
+
+// The scene's input blocker covers the screen from a claim's press until its reply has been handled. A claim of the
+// quests' own rewards also greys the claim-all button out until the list is built again.
+void Quest_UI_Panel_Script::Block(bool on) { UI_POPUPMANAGER_Script::Block_UI(on); }
+
+void Quest_UI_Panel_Script::HoldClaimAll() {
+  if (claiming) All_Receive_Button->SetInteractable(false);
+}
+
+void Quest_UI_Panel_Script::EnableAdvertButtons(bool on) {
+  for (int i = 0; i < Quest_List.size(); ++i) {
+    if (Button* button = Quest_List[i].ADReward_Button.get()) button->SetInteractable(on);
+  }
+}
+
 // A quest's own reward, or its advert reward without an advert; one quest shows in the popup that counts down.
 void Quest_UI_Panel_Script::OnClick_ReceiveReward(int quest) {
-  if (!claiming) DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One);
+  if (claiming) return;
+  DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One);
+  HoldClaimAll();
 }
 
 void Quest_UI_Panel_Script::OnClick_Receive_Free_Reward(int quest) {
   if (claiming) return;
   advertQuest = quest;
-  OnClick_ReceiveReward(quest);
+  DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One);
 }
 
 // The claim carries its own quest, so that nothing that happens meanwhile changes what is paid.
@@ -207,37 +238,65 @@ void Quest_UI_Panel_Script::OnClick_ADReward(int quest) {
   if (claiming) return;
   claiming = true;
   advertQuest = quest;
-  All_Receive_Button->SetInteractable(false);
+  EnableAdvertButtons(false);
+  Block(true);
   ShowAdvertFor(this,
                 {.kind = AD_RECEIVE::QUEST,
                  .paid = [this, quest] { DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One); },
-                 .released = [this] { OnEvent(); },
-                 .release_after = kAdvertRelease});
+                 .released =
+                     [this] {
+                       Block(false);
+                       OnEvent();
+                     },
+                 .release_after = kAdvertRelease,
+                 .release_unentered = kAdvertReleaseUnentered});
 }
 
-// The list as it stands is what is sent, and what the reply pays.
+// The list as it stands is what is sent, and what the reply pays. An achievement's claim still out would be asked for
+// twice, so claiming all waits for it.
 void Quest_UI_Panel_Script::OnClick_AllReward() {
   if (claiming || QuestIdx_List.empty()) return;
-  if (QuestType_Now == QUEST_TYPE::ACHIEVMENT) return ClaimAchievements(QuestIdx_List);
+  if (QuestType_Now == QUEST_TYPE::ACHIEVMENT) {
+    if (askedGroups.empty()) ClaimAchievements(QuestIdx_List, true);
+    return;
+  }
   DataModelManager::Instance().SendQuestReward(std::vector<int>(QuestIdx_List), this);
+  HoldClaimAll();
 }
 
-// Each claim carries its own groups, so that a second one in flight pays what it asked for.
-void Quest_UI_Panel_Script::ClaimAchievements(std::vector<int> groups) {
-  if (claiming) return;
-  claiming = true;
-  if (AskAchievements(std::move(groups), this) != ErrorCode::Success) claiming = false;
+// Each claim carries its own groups, so that a second one in flight pays what it asked for. One group's claim leaves
+// the screen free for the claims of other groups; claiming all holds it under the blocker until the reply.
+void Quest_UI_Panel_Script::ClaimAchievements(std::vector<int> groups, bool all) {
+  if (claiming || (!all && std::ranges::count(askedGroups, groups.front()) > 0)) return;
+  if (all) {
+    claiming = true;
+    Block(true);
+    HoldClaimAll();
+  } else {
+    askedGroups.push_back(groups.front());
+  }
+  if (AskAchievements(groups, this, all) != ErrorCode::Success) Settled(groups, all);
 }
 
-ErrorCode Quest_UI_Panel_Script::AskAchievements(std::vector<int> groups, Ref<Quest_UI_Panel_Script> panel) {
-  return account::AskThenApply(ReqGetAchievementReward{.GroupIdx = std::move(groups)},
-                               [panel](ErrorCode result, const rules::Paid& paid) {
+void Quest_UI_Panel_Script::Settled(const std::vector<int>& groups, bool all) {
+  if (all) {
+    claiming = false;
+    Block(false);
+  } else {
+    std::erase(askedGroups, groups.front());
+  }
+}
+
+ErrorCode Quest_UI_Panel_Script::AskAchievements(std::vector<int> groups, Ref<Quest_UI_Panel_Script> panel, bool all) {
+  ReqGetAchievementReward request{.GroupIdx = std::move(groups)};
+  return account::AskThenApply(request,
+                               [panel, all, groups = request.GroupIdx](ErrorCode result, const rules::Paid& paid) {
                                  if (result == ErrorCode::Success) {
                                    Store().Show_Paid(paid, true);
                                    Store().Achievement_Clear_Check();
                                  }
                                  if (!panel) return;
-                                 panel->claiming = false;
+                                 panel->Settled(groups, all);
                                  panel->Init_List(panel->QuestType_Now);
                                });
 }

@@ -20,18 +20,15 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   void OnClick_ADReward(int quest);
   void OnClick_Receive_Free_Reward(int quest);
 
-  // A claim has been answered, or its lock is to be raised or lowered.
-  void OnEvent() override {
-    claiming = false;
-    ReportAdvertReward();
-    Init_List(QuestType_Now);
-  }
-  void OnLock(bool locked) override { claiming = locked; }
+  // A claim has been paid, or an advert has given the screen back.
+  void OnEvent() override;
+  // A claim has been sent, or answered however it went.
+  void OnLock(bool locked) override;
 
   QUEST_TYPE shown() const { return QuestType_Now; }
 
   // Asks the rewards of the groups' next steps, which the reply pays; `panel` hears of it while it is there.
-  static ErrorCode AskAchievements(std::vector<int> groups, Ref<Quest_UI_Panel_Script> panel);
+  static ErrorCode AskAchievements(std::vector<int> groups, Ref<Quest_UI_Panel_Script> panel, bool all = false);
 
  private:
   void OnCreate() override;
@@ -42,8 +39,12 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   void Init_Img_OJ(int num);
   void Dot_Check();
   void OnClick_Move(eNaviPositionType naviType);
-  void ClaimAchievements(std::vector<int> groups);
+  void ClaimAchievements(std::vector<int> groups, bool all);
+  void Settled(const std::vector<int>& groups, bool all);
   void ReportAdvertReward();
+  void Block(bool on);
+  void HoldClaimAll();
+  void EnableAdvertButtons(bool on);
 
   WIDGET_LIST(Node, Menu_Tap_Select_Img_OJ);
   WIDGET_LIST(Node, Menu_Dot_OJ);
@@ -56,5 +57,6 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   QUEST_TYPE QuestType_Now = QUEST_TYPE::DAILY;
   std::vector<int> QuestIdx_List;  // what the claim-all button of the tab shown would claim
   bool claiming = false;
-  int advertQuest = 0;  // the quest whose advert reward is being claimed
+  std::vector<int> askedGroups;  // the achievement groups whose own claim is out
+  int advertQuest = 0;           // the quest whose advert reward is being claimed
 };

@@ -22,6 +22,7 @@ class Quest_list_Script : public Component {
   WIDGET(Button, Reward_Button);
   OPTIONAL_WIDGET(Button, ADReward_Button);
   OPTIONAL_WIDGET(Button, Free_Reward_Button);
+  OPTIONAL_WIDGET(Node, Effect_OJ);  // the glow of a reward waiting, which only the guide board lights
   int QuestIdx = 0;
 
  private:

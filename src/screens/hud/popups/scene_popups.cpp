@@ -189,6 +189,10 @@ void UI_POPUPMANAGER_Script::Block_UI_ON() const {
   UI_Block->MoveToLast();
 }
 
+void UI_POPUPMANAGER_Script::Block_UI(bool on) {
+  if (UI_POPUPMANAGER_Script* popups = Instance()) on ? popups->Block_UI_ON() : popups->Block_UI_OFF();
+}
+
 std::vector<ScenePopup*> UI_POPUPMANAGER_Script::ShowingPopups() const {
   std::vector<ScenePopup*> showing;
   for (const auto& [kind, popup] : UI_POPUPS) {

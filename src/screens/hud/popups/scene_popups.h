@@ -45,6 +45,8 @@ class UI_POPUPMANAGER_Script : public Component {
   // Shields the popups while one of them waits for the server.
   void Block_UI_ON() const;
   void Block_UI_OFF() const { UI_Block->SetActive(false); }
+  // Raises or lowers the blocker of the scene's popups, if there are any.
+  static void Block_UI(bool on);
 
   // Tells the showing popups, and the hub's, after a reward, a ping or a spell of power saving.
   void Update_by_Stage() const;
