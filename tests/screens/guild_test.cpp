@@ -21,6 +21,7 @@
 #include "rules/rewards.h"
 #include "screens/guild/guild_dungeon_page.h"
 #include "screens/guild/guild_info_popup.h"
+#include "screens/guild/guild_member_popups.h"
 #include "server/administration.h"
 #include "server/guild/season.h"
 #include "server/play/guilds.h"
@@ -244,16 +245,21 @@ TEST(Guild, AMembersRowShowsItsPortrait) {
   EXPECT_EQ(boss_row.Get<Image>()->sprite().name(), portrait->ItemImg);
 }
 
-// A guild that the last season did not rank reads as unranked there, not as ranked 0.
-TEST(Guild, AGuildWithoutARankingReadsUnranked) {
+// A guild that the last season did not rank reads as ranked 0 there, and a member whom it did not list as placed 0.
+TEST(Guild, AGuildWithoutARankingReadsRankZero) {
   GuildScreens game;
   game.Found("Lanterns");
   game.CloseReward();
+  game.Tap("guildPage/Member_Rank_Button");
+  game.Step();
+  ASSERT_EQ(Model().prevMyRank, 0);
+  EXPECT_EQ(game.TextOf("GuildMemberRank_Popup_UI/myRank"), Localize::Format("UI", 862, 0));
+  game.Press(InputKey::Back);
   game.Tap("pageTab[6]");  // the rankings
   game.Tap("Previous_Tab");
   drive::AwaitReplies(game);
   ASSERT_FALSE(Model().prevGuildRank);
-  EXPECT_EQ(game.TextOf("guildPage/prevRank"), Localize::Format("UI", 52997));
+  EXPECT_EQ(game.TextOf("guildPage/prevRank"), Localize::Format("UI", 685, 0));
 }
 
 // An answer that the server could not take, for a reason other than the request being gone, leaves it to answer.
@@ -345,6 +351,31 @@ void FoundWithMembers(GuildScreens& game) {
   drive::Reenter(game);
   game.OpenGuild();
   ASSERT_EQ(Model().memberList.size(), 3u);
+}
+
+// The guild's member list marks its first three rows with their medals and numbers the others.
+TEST(Guild, TheMemberListMarksItsFirstThree) {
+  GuildScreens game;
+  FoundWithMembers(game);
+  server::EditGuild(game.server(), Model().info->GuildId, [](server::StoredGuild& stored) {
+    server::AddMember(stored, {.AccId = server::kMadeUpPlayers + 902, .MemberGrade = eGuildMemberRankType::GMRT_R3});
+  });
+  drive::Reenter(game);
+  game.OpenGuild();
+  game.Step();
+  std::map<int, int> marked;  // the row's number, and which of its marks shows
+  for (const GuildRankMemberSlot* slot : game.Get("guildPage/scroll").GetAllBelow<GuildRankMemberSlot>()) {
+    if (!slot->node()->active_in_hierarchy()) continue;
+    const Node& number = *slot->node()->Find("rankText");
+    const auto& marks = number.parent()->parent()->children();
+    std::vector<int> shown;
+    for (size_t i = 0; i < marks.size(); ++i) {
+      if (marks[i]->active()) shown.push_back(static_cast<int>(i));
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    marked[std::stoi(number.Get<Text>()->text())] = shown[0];
+  }
+  EXPECT_EQ(marked, (std::map<int, int>{{1, 0}, {2, 1}, {3, 2}, {4, 3}}));
 }
 
 eGuildMemberRankType GradeOf(size_t member) { return Model().memberList.at(member)->MemberGrade; }
