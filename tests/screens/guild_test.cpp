@@ -8,6 +8,7 @@
 #include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "drive/session.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text_input.h"
 #include "foundation/localize.h"
@@ -21,6 +22,7 @@
 #include "rules/rewards.h"
 #include "screens/guild/guild_dungeon_page.h"
 #include "screens/guild/guild_info_popup.h"
+#include "screens/guild/guild_level_popups.h"
 #include "screens/guild/guild_member_popups.h"
 #include "server/administration.h"
 #include "server/guild/season.h"
@@ -499,6 +501,41 @@ TEST(Guild, LevelsUpOnItsExperience) {
   EXPECT_EQ(Model().info->Level, 2);
   EXPECT_EQ(Model().detail->Exp, 7);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The level effects open on the guild's level, their arrows stop at the first and the highest level, and a guild
+// above the table's top reads as the top.
+TEST(Guild, ItsLevelEffectsBrowseFromTheFirstLevelToTheTop) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  const int top = DataTables::instance().GuildSystemTable.Guild_LevelEffect.Last()->GuildLevel;
+  ASSERT_GT(top, 2);
+  const auto arrows = [&] {
+    return std::pair(game.Get("GuildLevelEffect_Popup_UI/leftBtn").Get<Button>()->interactable(),
+                     game.Get("GuildLevelEffect_Popup_UI/rightBtn").Get<Button>()->interactable());
+  };
+  game.Tap("guildPage/Level_Effect_Button");
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/levelText"), "Lv.1");
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  game.Tap("GuildLevelEffect_Popup_UI/rightBtn");
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/levelText"), "Lv.2");
+  EXPECT_EQ(arrows(), std::pair(true, true));
+  game.Press(InputKey::Back);
+
+  Model().info->Level = top + 3;  // as a guild of a later table would read
+  game.Tap("guildPage/Level_Effect_Button");
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/levelText"), "Lv." + std::to_string(top));
+  EXPECT_EQ(arrows(), std::pair(true, false));
+
+  // A share reads as a percentage, a flat amount as the number.
+  GuildLevelEffectSlot& row = *game.Get("GuildLevelEffect_Popup_UI").GetBelow<GuildLevelEffectSlot>();
+  row.Init(eEffectType::ET_GoldDropIncrease);
+  row.SetValue(0.125f);
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/valueText"), "12.50%");
+  row.Init(eEffectType::ET_Accuracy);
+  row.SetValue(3);
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/valueText"), "3.00");
 }
 
 // While the guild's own request waits, the entries that only show something still open; leaving does not.
