@@ -8,6 +8,7 @@
 #include "account/shorthand.h"
 #include "account/user/user_model.h"
 #include "drive/session.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text_input.h"
 #include "foundation/localize.h"
@@ -21,6 +22,8 @@
 #include "rules/rewards.h"
 #include "screens/guild/guild_dungeon_page.h"
 #include "screens/guild/guild_info_popup.h"
+#include "screens/guild/guild_level_popups.h"
+#include "screens/guild/guild_member_popups.h"
 #include "server/administration.h"
 #include "server/guild/season.h"
 #include "server/play/guilds.h"
@@ -244,16 +247,21 @@ TEST(Guild, AMembersRowShowsItsPortrait) {
   EXPECT_EQ(boss_row.Get<Image>()->sprite().name(), portrait->ItemImg);
 }
 
-// A guild that the last season did not rank reads as unranked there, not as ranked 0.
-TEST(Guild, AGuildWithoutARankingReadsUnranked) {
+// A guild that the last season did not rank reads as ranked 0 there, and a member whom it did not list as placed 0.
+TEST(Guild, AGuildWithoutARankingReadsRankZero) {
   GuildScreens game;
   game.Found("Lanterns");
   game.CloseReward();
+  game.Tap("guildPage/Member_Rank_Button");
+  game.Step();
+  ASSERT_EQ(Model().prevMyRank, 0);
+  EXPECT_EQ(game.TextOf("GuildMemberRank_Popup_UI/myRank"), Localize::Format("UI", 862, 0));
+  game.Press(InputKey::Back);
   game.Tap("pageTab[6]");  // the rankings
   game.Tap("Previous_Tab");
   drive::AwaitReplies(game);
   ASSERT_FALSE(Model().prevGuildRank);
-  EXPECT_EQ(game.TextOf("guildPage/prevRank"), Localize::Format("UI", 52997));
+  EXPECT_EQ(game.TextOf("guildPage/prevRank"), Localize::Format("UI", 685, 0));
 }
 
 // An answer that the server could not take, for a reason other than the request being gone, leaves it to answer.
@@ -345,6 +353,31 @@ void FoundWithMembers(GuildScreens& game) {
   drive::Reenter(game);
   game.OpenGuild();
   ASSERT_EQ(Model().memberList.size(), 3u);
+}
+
+// The guild's member list marks its first three rows with their medals and numbers the others.
+TEST(Guild, TheMemberListMarksItsFirstThree) {
+  GuildScreens game;
+  FoundWithMembers(game);
+  server::EditGuild(game.server(), Model().info->GuildId, [](server::StoredGuild& stored) {
+    server::AddMember(stored, {.AccId = server::kMadeUpPlayers + 902, .MemberGrade = eGuildMemberRankType::GMRT_R3});
+  });
+  drive::Reenter(game);
+  game.OpenGuild();
+  game.Step();
+  std::map<int, int> marked;  // the row's number, and which of its marks shows
+  for (const GuildRankMemberSlot* slot : game.Get("guildPage/scroll").GetAllBelow<GuildRankMemberSlot>()) {
+    if (!slot->node()->active_in_hierarchy()) continue;
+    const Node& number = *slot->node()->Find("rankText");
+    const auto& marks = number.parent()->parent()->children();
+    std::vector<int> shown;
+    for (size_t i = 0; i < marks.size(); ++i) {
+      if (marks[i]->active()) shown.push_back(static_cast<int>(i));
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    marked[std::stoi(number.Get<Text>()->text())] = shown[0];
+  }
+  EXPECT_EQ(marked, (std::map<int, int>{{1, 0}, {2, 1}, {3, 2}, {4, 3}}));
 }
 
 eGuildMemberRankType GradeOf(size_t member) { return Model().memberList.at(member)->MemberGrade; }
@@ -468,6 +501,41 @@ TEST(Guild, LevelsUpOnItsExperience) {
   EXPECT_EQ(Model().info->Level, 2);
   EXPECT_EQ(Model().detail->Exp, 7);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// The level effects open on the guild's level, their arrows stop at the first and the highest level, and a guild
+// above the table's top reads as the top.
+TEST(Guild, ItsLevelEffectsBrowseFromTheFirstLevelToTheTop) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  const int top = DataTables::instance().GuildSystemTable.Guild_LevelEffect.Last()->GuildLevel;
+  ASSERT_GT(top, 2);
+  const auto arrows = [&] {
+    return std::pair(game.Get("GuildLevelEffect_Popup_UI/leftBtn").Get<Button>()->interactable(),
+                     game.Get("GuildLevelEffect_Popup_UI/rightBtn").Get<Button>()->interactable());
+  };
+  game.Tap("guildPage/Level_Effect_Button");
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/levelText"), "Lv.1");
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  game.Tap("GuildLevelEffect_Popup_UI/rightBtn");
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/levelText"), "Lv.2");
+  EXPECT_EQ(arrows(), std::pair(true, true));
+  game.Press(InputKey::Back);
+
+  Model().info->Level = top + 3;  // as a guild of a later table would read
+  game.Tap("guildPage/Level_Effect_Button");
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/levelText"), "Lv." + std::to_string(top));
+  EXPECT_EQ(arrows(), std::pair(true, false));
+
+  // A share reads as a percentage, a flat amount as the number.
+  GuildLevelEffectSlot& row = *game.Get("GuildLevelEffect_Popup_UI").GetBelow<GuildLevelEffectSlot>();
+  row.Init(eEffectType::ET_GoldDropIncrease);
+  row.SetValue(0.125f);
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/valueText"), "12.50%");
+  row.Init(eEffectType::ET_Accuracy);
+  row.SetValue(3);
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/valueText"), "3.00");
 }
 
 // While the guild's own request waits, the entries that only show something still open; leaving does not.

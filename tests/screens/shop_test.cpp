@@ -220,6 +220,25 @@ TEST(Shop, APackageIsConfirmedAndAnOnceOnlyPackageGoesLast) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// A package bought down the list re-sorts the list where the player is, without a jump back to its top.
+TEST(Shop, APackageBoughtDownTheListLeavesItWhereItWas) {
+  Shopping game;
+  ShopVC& shop = game.Open(ST_PackageShop);
+  game.Drag("packageScroll", {0, -600});
+  game.Wait(0.5);
+  const ScrollView& view = *game.Get("packageScroll").Get<ScrollView>();
+  const Vec2 scrolled = view.offset();
+  ASSERT_GT(std::abs(scrolled.y), 100);
+
+  const cShopGoods& set = *rules::GoodsRow(DataTables::instance(), eGoodsType::GT_DragonHunter_Costume);
+  shop.SelectPackage({{set.GoodsIDX, eGoodsSaleType::GST_Item}, false, false, true});
+  game.Wait(0.4);
+  game.Tap("Buy_Button");
+  game.Settle();
+  ASSERT_EQ(Shopping::Bought(set), 1);
+  EXPECT_EQ(view.offset().y, scrolled.y);
+}
+
 // The yes or no of a purchase that the shop model refuses before sending must not stay locked.
 TEST(Shop, AConfirmationThatTheModelRefusesAtOnceCanBeClosed) {
   Shopping game;

@@ -45,6 +45,13 @@ void Dialog(const char* table, int key) { PopupUIManager::OpenNotice().InitConte
 
 }  // namespace
 
+void ShowRowPlace(const std::vector<Ref<Node>>& marks, Text& number, int position) {
+  constexpr int kTopRows = 3;
+  const size_t shown = position < kTopRows ? static_cast<size_t>(position) : marks.size() - 1;
+  for (size_t i = 0; i < marks.size(); ++i) marks[i]->SetActive(i == shown);
+  number.SetText(std::to_string(position + 1));
+}
+
 void GuildMemberSlot::InitUI() {
   GuildInfoMemberSlot::InitUI();
   if (data && medal) medal->SetText(String_Script::Format(STRING_FORMAT::INTEGER_1, data->Medal));
@@ -57,7 +64,7 @@ void GuildRankMemberSlot::OnCreate() {
 void GuildRankMemberSlot::InitUI() {
   GuildMemberSlot::InitUI();
   if (!data) return;
-  rankText->SetText(std::to_string(idx + 1));
+  ShowRowPlace(rankObj, *rankText, idx);
   const bool own = data->AccId == Server_Data_Info_Script::instance().AccId;
   const std::string words = CensorMessage(rules::PlayerText(data->MemberComment));
   toolButton->SetActive(own);

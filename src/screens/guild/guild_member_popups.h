@@ -14,6 +14,9 @@ class GuildMemberSlot : public GuildInfoMemberSlot {
   OPTIONAL_WIDGET(Text, medal);
 };
 
+// Shows only the mark of a top-three row, or the last mark with the row's number for any other; `position` from 0.
+void ShowRowPlace(const std::vector<Ref<Node>>& marks, Text& number, int position);
+
 // A member on the guild's own member list: place, medals and comment, which the player edits on the own row, and
 // the officers' button that banishes.
 class GuildRankMemberSlot : public GuildMemberSlot {
@@ -25,6 +28,7 @@ class GuildRankMemberSlot : public GuildMemberSlot {
   void OnCreate() override;
   void InitUI() override;
 
+  WIDGET_LIST(Node, rankObj);  // the first three, then the others
   WIDGET(Text, rankText);
   WIDGET(Node, commentRow);  // the second line, left out for another member who has written nothing
   WIDGET(Text, comment);

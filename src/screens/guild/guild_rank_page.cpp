@@ -52,9 +52,9 @@ std::string Band(int first, int last) {
 }  // namespace
 
 std::string GuildRankText(const GuildMedalRankingData* row) {
-  if (!row || row->Rank < 0) return Localize::Format("UI", ui_text::kUnrankedText);
-  return Localize::Format("UI", ui_text::kGuildRankText,
-                          row->Rank == 0 ? std::string("+1000") : std::to_string(row->Rank));
+  const int rank = row ? row->Rank : -1;
+  if (rank == 0) return Localize::Format("UI", ui_text::kGuildRankText, "+1000");
+  return Localize::Format("UI", ui_text::kGuildRankText, std::max(rank, 0));
 }
 
 void GuildRankSlot::InitUI() {
@@ -188,8 +188,7 @@ void GuildRankRewardVC::OpenUI() {
 
 void GuildMedalRankSlot::InitUI() {
   GuildMemberSlot::InitUI();
-  ShowPlace(rankObj, idx + 1);
-  rankText->SetText(std::to_string(idx + 1));
+  ShowRowPlace(rankObj, *rankText, idx);
 }
 
 void GuildMemberRankRewardSlot::InitUI() {
@@ -227,9 +226,7 @@ void GuildMemberRankRewardVC::OpenUI() {
   const cGuild_MenberRankingGroup* group = rules::GuildMemberRewardGroup(DataTables::instance(), memberCount);
   curIdx = group ? group->RewardGroupIDX - 1 : 0;
   ShowGroup();
-  const int place = Model().prevMyRank;
-  myRank->SetText(Localize::Format("UI", ui_text::kMyPlaceText,
-                                   place > 0 ? std::to_string(place) : Localize::Format("UI", ui_text::kUnrankedText)));
+  myRank->SetText(Localize::Format("UI", ui_text::kMyPlaceText, Model().prevMyRank));
   ClaimState();
 }
 

@@ -10,7 +10,7 @@
 
 using GuildRankEntry = std::shared_ptr<GuildMedalRankingData>;
 
-// "UI" 685 of a guild's rank: "+1000" outside the ranked range, and a text of its own for a guild without a rank.
+// "UI" 685 of a guild's rank: "+1000" outside the ranked range, and 0 for a guild without a rank.
 std::string GuildRankText(const GuildMedalRankingData* row);
 
 // One guild of a ranking.

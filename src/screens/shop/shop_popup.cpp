@@ -295,7 +295,7 @@ void ShopVC::SortPackage(eShopType shop, bool update) {
   });
   SortBy(done, &ShopPackageData::sortId);
   std::ranges::move(done, std::back_inserter(list));
-  if (update && shop == curShop && isPackage) packageScroll->AddData(list);
+  if (update) Relay(shop);
 }
 
 // One condition of the three is enough.
@@ -315,7 +315,7 @@ void ShopVC::CalcHidePackage() {
     return true;
   });
   for (const eShopType shop : grown) SortBy(packageDic[shop], &ShopPackageData::data);
-  if (!grown.empty() && isPackage && packageDic.contains(curShop)) packageScroll->AddData(packageDic[curShop]);
+  if (!grown.empty()) Relay(curShop);
   packageScroll->UpdateScroll();
 }
 
@@ -326,8 +326,13 @@ bool ShopVC::RemovePackage(eShopType shop, eGoodsType type) {
   const auto record = std::ranges::find(list, type, &ShopPackageData::goodsType);
   if (record == list.end()) return false;
   list.erase(record);
-  if (shop == curShop && isPackage) packageScroll->AddData(list);
+  Relay(shop);
   return true;
+}
+
+void ShopVC::Relay(eShopType shop) {
+  const auto found = packageDic.find(shop);
+  if (found != packageDic.end() && shop == curShop && isPackage) packageScroll->InitData(found->second);
 }
 
 void ShopVC::OnLock(bool value) {

@@ -98,6 +98,8 @@ class ShopVC : public PopupUIBase, public IBuyable, public IEvent, public mirel:
   void BuildPackages(eShopType shop, bool removal_owned);
   // Takes the first record of that goods type out of a package tab.
   bool RemovePackage(eShopType shop, eGoodsType type);
+  // Redraws the package grid from the tab's records where it stands, when it shows that tab.
+  void Relay(eShopType shop);
   void RefreshCounters() const;
 
   WIDGET(ShopScroll, shopScroll);
