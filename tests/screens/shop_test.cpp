@@ -741,16 +741,21 @@ TEST(NoticeTicker, AMaintenanceWarningCountsDownInWholeHoursAndPutsItselfAwayAft
   EXPECT_FALSE(ticker->isShow) << "an unreadable start shows nothing";
 }
 
-// A running notice keeps itself above a popup that opens after it.
-TEST(NoticeTicker, ARunningNoticeStaysAboveAPopupOpenedAfterIt) {
-  Shopping game;
+// A maintenance warning an hour ahead, on its first of five runs.
+GameNoticeUIView* StartMaintenanceRuns(Shopping& game) {
   account::hooks::popups::GameNotice(
       {.NotiType = eSystemAlarmType::SAT_Inspect,
        .StringKey = 9930,
        .RepeatCnt = 5,
        .Param1 = UpdateInfo::ServerTime().AddSeconds(3600).ToString("yyyy-MM-ddTHH:mm:ss")});
   game.Wait(0.5);
-  GameNoticeUIView* ticker = PopupUIManager::Instance().GameNotice<GameNoticeUIView>();
+  return PopupUIManager::Instance().GameNotice<GameNoticeUIView>();
+}
+
+// A running notice keeps itself above a popup that opens after it.
+TEST(NoticeTicker, ARunningNoticeStaysAboveAPopupOpenedAfterIt) {
+  Shopping game;
+  GameNoticeUIView* ticker = StartMaintenanceRuns(game);
   ASSERT_TRUE(ticker && ticker->isAnim);
   PopupUIManager::OpenNotice().InitContent(ui_text::kNoticeTitleText, ui_text::kNoAdvertText);
   game.Wait(0.3);
@@ -762,13 +767,7 @@ TEST(NoticeTicker, ARunningNoticeStaysAboveAPopupOpenedAfterIt) {
 // The run goes by game time: while the game stands still, so does the text.
 TEST(NoticeTicker, TheRunStandsWhileTheGameIsPaused) {
   Shopping game;
-  account::hooks::popups::GameNotice(
-      {.NotiType = eSystemAlarmType::SAT_Inspect,
-       .StringKey = 9930,
-       .RepeatCnt = 5,
-       .Param1 = UpdateInfo::ServerTime().AddSeconds(3600).ToString("yyyy-MM-ddTHH:mm:ss")});
-  game.Wait(0.5);
-  GameNoticeUIView* ticker = PopupUIManager::Instance().GameNotice<GameNoticeUIView>();
+  GameNoticeUIView* ticker = StartMaintenanceRuns(game);
   ASSERT_TRUE(ticker && ticker->isAnim);
   const auto place = [&] { return game.Get("noticeText").rect()->anchored_position().x; };
   Clock::SetScale(0);
