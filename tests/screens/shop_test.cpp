@@ -11,6 +11,7 @@
 #include "account/store.h"
 #include "drive/modes.h"
 #include "drive/session.h"
+#include "engine/scene/clock.h"
 #include "foundation/build_settings.h"
 #include "foundation/content_archive.h"
 #include "foundation/localize.h"
@@ -536,7 +537,9 @@ TEST(GamePass, FreeRewardsAreClaimedAtOnceAndPassRewardsOnceThePassIsBought) {
   game.Back();  // the pass's mileage
   game.Wait(0.3);
   EXPECT_EQ(Shopping::Bought(*rules::GoodsRow(DataTables::instance(), first.GoodsIDX)), 1);
-  EXPECT_TRUE(game.Find("boughtObj"));
+  // Bought up to its limit, the pass keeps its purchase button, disabled.
+  EXPECT_TRUE(game.Find("purchaseButton"));
+  EXPECT_FALSE(game.Get("purchaseButton").Get<Button>()->interactable());
   EXPECT_TRUE(std::ranges::any_of(pass.clearList, [&](int quest) {
     return rules::QuestRow(DataTables::instance(), quest)->QuestGroupType == first.PaidQuestGroupType;
   })) << "the pass opens its rewards";
@@ -653,6 +656,9 @@ TEST(Events, TheExchangeShopTradesTheEventsItemAndThePackageShopSellsItsPackages
   game.Tap("eventShopImage");
   game.Wait(0.5);
   const cShopGoods& package = Shopping::Goods(ST_EventPackageShop);
+  // A row shows the package's currency pile, and its background only where the goods names one.
+  EXPECT_EQ(game.Find("scroll/financeImage") != nullptr, !package.FinancePileImg.empty());
+  EXPECT_EQ(game.Find("scroll/backImage") != nullptr, !package.GoodsBackGroundImg.empty());
   game.Tap("scroll/buyButton[0]");
   game.Wait(0.4);
   game.Tap("Buy_Button");
@@ -754,22 +760,43 @@ TEST(NoticeTicker, AMaintenanceWarningCountsDownInWholeHoursAndPutsItselfAwayAft
   EXPECT_FALSE(ticker->isShow) << "an unreadable start shows nothing";
 }
 
-// A running notice keeps itself above a popup that opens after it.
-TEST(NoticeTicker, ARunningNoticeStaysAboveAPopupOpenedAfterIt) {
-  Shopping game;
+// A maintenance warning an hour ahead, on its first of five runs.
+GameNoticeUIView* StartMaintenanceRuns(Shopping& game) {
   account::hooks::popups::GameNotice(
       {.NotiType = eSystemAlarmType::SAT_Inspect,
        .StringKey = 9930,
        .RepeatCnt = 5,
        .Param1 = UpdateInfo::ServerTime().AddSeconds(3600).ToString("yyyy-MM-ddTHH:mm:ss")});
   game.Wait(0.5);
-  GameNoticeUIView* ticker = PopupUIManager::Instance().GameNotice<GameNoticeUIView>();
+  return PopupUIManager::Instance().GameNotice<GameNoticeUIView>();
+}
+
+// A running notice keeps itself above a popup that opens after it.
+TEST(NoticeTicker, ARunningNoticeStaysAboveAPopupOpenedAfterIt) {
+  Shopping game;
+  GameNoticeUIView* ticker = StartMaintenanceRuns(game);
   ASSERT_TRUE(ticker && ticker->isAnim);
   PopupUIManager::OpenNotice().InitContent(ui_text::kNoticeTitleText, ui_text::kNoAdvertText);
   game.Wait(0.3);
   const Node& view = *ticker->node();
   ASSERT_EQ(view.parent(), game.Get("Notice_Popup_UI").parent());
   EXPECT_EQ(view.sibling_index(), view.parent()->child_count() - 1);
+}
+
+// The run goes by game time: while the game stands still, so does the text.
+TEST(NoticeTicker, TheRunStandsWhileTheGameIsPaused) {
+  Shopping game;
+  GameNoticeUIView* ticker = StartMaintenanceRuns(game);
+  ASSERT_TRUE(ticker && ticker->isAnim);
+  const auto place = [&] { return game.Get("noticeText").rect()->anchored_position().x; };
+  Clock::SetScale(0);
+  const float paused = place();
+  game.Wait(1);
+  const float after_pause = place();
+  Clock::SetScale(1);
+  EXPECT_EQ(after_pause, paused);
+  game.Wait(1);
+  EXPECT_LT(place(), paused) << "it runs on once the game goes on";
 }
 
 }  // namespace

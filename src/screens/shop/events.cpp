@@ -206,6 +206,10 @@ void EventVC::OnUpdate() {
 void EventPackageSlotUI::InitUI() {
   key = data.data;
   packageImage->SetSprite(data.icon);
+  backImage->node()->SetActive(!data.packageBackImg.empty());
+  if (!data.packageBackImg.empty()) backImage->SetSprite(data.packageBackImg);
+  financeImage->node()->SetActive(!data.financeImg.empty());
+  if (!data.financeImg.empty()) financeImage->SetSprite(data.financeImg);
   packageName->SetText(Localize::Format("GOODS", data.name));
   explainText->SetText(Localize::Has("GOODSEXPLAIN", data.explain) ? Localize::Format("GOODSEXPLAIN", data.explain)
                                                                    : std::string());

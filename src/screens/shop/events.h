@@ -110,6 +110,8 @@ class EventPackageSlotUI : public KeyScrollSlot<ShopPackageData, int> {
   void InitUI() override;
 
   WIDGET(Image, packageImage);
+  WIDGET(Image, backImage);
+  WIDGET(Image, financeImage);
   WIDGET(Text, packageName);
   WIDGET(Text, explainText);
   WIDGET(Text, limitText);

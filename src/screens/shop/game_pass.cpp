@@ -58,7 +58,10 @@ std::pair<int, int> StageNumbers(int stage) {
 std::string PurposeText(const cQuestBase& quest) {
   if (quest.UserActionType == eUserActionType::UAT_StageClear) {
     auto [chapter, stage] = StageNumbers(quest.PurposeCount);
-    if (chapter == 0) std::tie(chapter, stage) = std::pair{1, 1};
+    if (chapter == 0) {
+      Debug::LogWarning(Format("테이블 오류 메인 스테이지 : {0}", quest.PurposeCount));
+      std::tie(chapter, stage) = std::pair{1, 1};
+    }
     return Localize::Format("QUEST", quest.QuestExplain, chapter, stage);
   }
   return Localize::Format("QUEST", quest.QuestExplain, quest.PurposeCount);
@@ -208,7 +211,12 @@ void GamePassController::SelectPassTab(ePassSystemType type, int idx) {
   curPackage = data->packageIdx;
   curGroupType = data->paidType;
   curPassSlot = idx;
-  if (const cPassSystemAttribute* row = PassRow(type)) InputPass(*row);
+  if (const cPassSystemAttribute* row = PassRow(type)) {
+    InputPass(*row);
+  } else {
+    Debug::LogWarning(Format("테이블 에러 : {0}", static_cast<int>(type)));
+    purchaseButton->SetInteractable(false);
+  }
   std::vector<PassStep> steps;
   for (size_t i = 0; i < data->freeList.size() && i < data->paidList.size(); ++i) {
     steps.push_back({data->freeList[i], data->paidList[i], data->packageIdx});
@@ -238,6 +246,8 @@ void GamePassController::InputPass(const cPassSystemAttribute& pass) {
   packageNameText->SetText(Localize::Format("GOODS", goods->GoodsName));
   passImage->node()->SetActive(!goods->GoodsImg.empty());
   if (!goods->GoodsImg.empty()) passImage->SetSprite(goods->GoodsImg);
+  financeImage->node()->SetActive(!goods->FinancePileImg.empty());
+  if (!goods->FinancePileImg.empty()) financeImage->SetSprite(goods->FinancePileImg);
   mileageAmount->SetText(std::to_string(record.mileageAmount));
   int64_t diamonds = 0;
   for (const cGoodsItemMapping* row :
@@ -260,8 +270,7 @@ void GamePassController::InputPass(const cPassSystemAttribute& pass) {
   costImage->SetSprite(ItemDataModel::ItemTable(goods->ItemType) ? ItemDataModel::ItemTable(goods->ItemType)->ItemImg
                                                                  : std::string());
   costText->SetText(shop::PriceText(goods->GoodsSaleType, goods->Price, false));
-  purchaseButton->node()->SetActive(bought < goods->BuyLimitCount);
-  boughtObj->SetActive(bought >= goods->BuyLimitCount);
+  purchaseButton->SetInteractable(bought < goods->BuyLimitCount);
 }
 
 void GamePassController::CalcQuest() {

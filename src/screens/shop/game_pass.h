@@ -118,9 +118,9 @@ class GamePassController : public PopupUIBase, public IQuestable, public IBuyabl
   WIDGET(Text, costText);
   WIDGET(Image, costImage);
   WIDGET(Image, passImage);
+  WIDGET(Image, financeImage);
   WIDGET_LIST(ItemSlot, rewardSlot);
   WIDGET(Button, purchaseButton);
-  WIDGET(Node, boughtObj);
   WIDGET_LIST(Node, effectList);
 
   std::vector<Data> dataList;

@@ -105,7 +105,7 @@ void GameNoticeUIView::ShowCountdown() {
 }
 
 void GameNoticeUIView::OnUpdate() {
-  const float delta = Clock::RealDelta();
+  const float delta = Clock::Delta();  // the run and its countdown go by game time, and stand while the game is paused
   if (runDelay >= 0 && (runDelay -= delta) < 0) StartRun();
   if (eventLeft > 0 && (eventLeft -= delta) <= 0) EndNotice();
   if (isAnim) {
