@@ -136,7 +136,7 @@ void ChatScroll::SetSlot(bool value) {
 void ChatingView::Channel(bool shown) { channelObj->SetActive(shown); }
 
 void ChatingView::SetInputFieldSize(bool small) {
-  UiRect::Of(*inputField->node()).SetWidth(small ? SMALL_INPUTFIELD : LARGE_INPUTFIELD);
+  UiRect::Of(*inputField->node()).SetSize({small ? SMALL_INPUTFIELD : LARGE_INPUTFIELD, INPUTFIELD_HEIGHT});
 }
 
 void ChatingView::ChannelCount(int max) {

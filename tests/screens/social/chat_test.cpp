@@ -225,11 +225,13 @@ TEST_F(Chat, OnlyTheLeadingBlanksOfALineAreDropped) {
 
 TEST_F(Chat, TheSelectorAndTheInputsWidthFollowWhetherChannelsAreOffered) {
   EXPECT_EQ(UiRect::Of(game.Get("inputField")).width(), 611);
+  EXPECT_EQ(UiRect::Of(game.Get("inputField")).height(), 46);
   EXPECT_FALSE(game.Find("channelObj"));
 
   popup->ChannelSetUp(0);
   game.Step();
   EXPECT_EQ(UiRect::Of(game.Get("inputField")).width(), 468);
+  EXPECT_EQ(UiRect::Of(game.Get("inputField")).height(), 46);
   game.Tap("channelObj");
   game.Step();
   const Node& list = game.Get("channelPanel");
