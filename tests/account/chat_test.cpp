@@ -153,4 +153,25 @@ TEST_F(Chat, MalformedLinesAreDroppedAndAbuseIsStarredOut) {
   EXPECT_EQ(ChatData::ConvertData(Line(1, "bad 바보 bad")).value().Message.message, "*** ** ***");
 }
 
+// The game login can come before the chat's connection is up: the chat then logs in once it is.
+class ChatBeforeItsConnection : public ScriptedGame {
+ protected:
+  ScriptedPeer chat_peer;
+  NEW_CHAT_NETWORK_Script& link = NEW_CHAT_NETWORK_Script::Instance();
+  ChatServer& chat = ChatServer::Instance();
+};
+
+TEST_F(ChatBeforeItsConnection, LogsInOnceTheConnectionIsUp) {
+  LogIn();
+  chat.Init();
+  chat.SendChatLogin();
+  network.Chat_Server_IP = "localhost";
+  network.Chat_Server_Port = chat_peer.port();
+  link.Server_Connect();
+  chat_peer.Accept();
+  WaitUntil([this] { return !link.isConnecting(); });
+  EXPECT_EQ(AnswerOn<ReqChatLogin>(chat_peer, *network.Chat_Session_Sript(), {}).AccId, 7u);
+  EXPECT_TRUE(chat.CheckServer(false));
+}
+
 }  // namespace

@@ -819,6 +819,20 @@ TEST(MonthlyShop, ARefusedPurchaseAddsNoDays) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// A package shows its pile of the finance, and its mileage even when it brings none.
+TEST(MonthlyShop, ASlotShowsItsFinancePileAndItsMileage) {
+  Shopping game;
+  game.Run("tap Menu_Button\nwait 0.6\ntap Monthly_Button\nwait 0.6");
+  const cShopGoods& goods = Shopping::Goods(ST_MonthlyPackageShop);
+  ASSERT_FALSE(goods.FinancePileImg.empty());
+  ASSERT_TRUE(goods.GoodsBackGroundImg.empty());
+  ASSERT_TRUE(game.Find("scroll/financeImage[0]"));
+  EXPECT_EQ(game.Get("scroll/financeImage[0]").Get<Image>()->sprite().name(), goods.FinancePileImg);
+  EXPECT_FALSE(game.Find("scroll/backImage[0]"));
+  ASSERT_TRUE(game.Find("scroll/mileageText[0]"));
+  EXPECT_EQ(game.TextOf("scroll/mileageText[0]"), "0");
+}
+
 TEST(MonthlyShop, AMailPackageBoughtStartsItsMonthFromTomorrowAndShowsTheDaysLeft) {
   EXPECT_EQ(shop::TimeLeftText(30), Localize::Format("UI", 896, 1));
   EXPECT_EQ(shop::TimeLeftText(59 * 60), Localize::Format("UI", 57, 59));

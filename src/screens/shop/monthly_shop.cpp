@@ -73,13 +73,16 @@ void MonthlyPackageSlot::InitUI() {
     }
   }
   packageImage->SetSprite(data.icon);
+  backImage->node()->SetActive(!data.packageBackImg.empty());
+  backImage->SetSprite(data.packageBackImg);
+  financeImage->node()->SetActive(!data.financeImg.empty());
+  financeImage->SetSprite(data.financeImg);
   packageName->SetText(Localize::Format("GOODS", data.name));
   explainText->SetText(
       Localize::Has("GOODSEXPLAIN", data.explain)
           ? Localize::Format("GOODSEXPLAIN", data.explain, data.diaAmount, data.chapterIdx, data.stageIdx, data.amount)
           : std::string());
   mileageText->SetText(String_Script::Format(STRING_FORMAT::INTEGER_1, data.mileageAmount));
-  mileagePanel->SetActive(data.mileageAmount != 0);
   panel->SetActive(!data.packageItem.empty());
   scroll->InitData(data.packageItem, false);
   lockText->SetText(Localize::Format("UI", 514, data.chapterIdx, data.stageIdx));

@@ -24,6 +24,8 @@ class MonthlyPackageSlot : public KeyScrollSlot<ShopPackageData, int> {
   void InitUI() override;
 
   WIDGET(Image, packageImage);
+  WIDGET(Image, backImage);
+  WIDGET(Image, financeImage);
   WIDGET(Text, packageName);
   WIDGET(Text, explainText);
   WIDGET(Text, buffText);
@@ -37,7 +39,6 @@ class MonthlyPackageSlot : public KeyScrollSlot<ShopPackageData, int> {
   WIDGET(Node, delayPanel);
   WIDGET(Node, buffPanel);
   WIDGET(Node, panel);
-  WIDGET(Node, mileagePanel);
   WIDGET(ImageItemScroll, scroll);
   WIDGET(Button, buyButton);
 };

@@ -56,7 +56,8 @@ void ShowMedal(const std::vector<Ref<Node>>& medals, int ranking) {
 
 void ChatSlotUI::InitUI() {
   const ChatPlayerData& line = data.Message;
-  if (line.message.empty() || line.nickName.empty()) return node()->SetActive(false);
+  // A line without a sender's name is no line; one with an empty message still shows who spoke.
+  if (line.nickName.empty()) return node()->SetActive(false);
   node()->SetActive(true);
   const UserDataModel& user = UserDataModel::instance();
   profileImage->SetSprite(SenderSprite(line.profileIdx, user.BASIC_PROFILE));
@@ -81,7 +82,7 @@ void ChatSlotUI::InitUI() {
 }
 
 void ChatSlotUI::UpdateUI() {
-  if (data.Message.message.empty()) return;
+  if (data.Message.nickName.empty()) return;
   rankText->SetText(Localize::Format("UI", ui_text::kRankText, rank));
   titleText->SetText(data.Message.title ? Localize::Format("ITEM", data.Message.title) : "");
   const TimeSpan age = account::ServerNow() - data.chatTime;
@@ -135,7 +136,7 @@ void ChatScroll::SetSlot(bool value) {
 void ChatingView::Channel(bool shown) { channelObj->SetActive(shown); }
 
 void ChatingView::SetInputFieldSize(bool small) {
-  UiRect::Of(*inputField->node()).SetWidth(small ? SMALL_INPUTFIELD : LARGE_INPUTFIELD);
+  UiRect::Of(*inputField->node()).SetSize({small ? SMALL_INPUTFIELD : LARGE_INPUTFIELD, INPUTFIELD_HEIGHT});
 }
 
 void ChatingView::ChannelCount(int max) {

@@ -59,6 +59,7 @@ class ChatingView : public Component {
  public:
   static constexpr float SMALL_INPUTFIELD = 468;
   static constexpr float LARGE_INPUTFIELD = 611;
+  static constexpr float INPUTFIELD_HEIGHT = 46;
 
   void Channel(bool shown);
   void SetInputFieldSize(bool small);

@@ -116,6 +116,19 @@ TEST_F(Chat, BlockingASenderTakesHisLinesAwayAndUnblockingBringsThemBack) {
   EXPECT_TRUE(SaveData_Script::Send_Data().Chating_Block.empty());
 }
 
+// A line whose message is empty still shows its sender; one without a sender's name shows nothing.
+TEST_F(Chat, ALineWithAnEmptyMessageShowsItsSender) {
+  popup->OnMessage(LineOf(1, kOther, "", "Rowan"));
+  popup->OnMessage(LineOf(2, kOther, "nobody said this", ""));
+  game.Step(2);
+  std::vector<std::string> senders;
+  for (Node* node : game.Get("scroll").Subtree()) {
+    if (node->name() == "nickNameText" && node->active_in_hierarchy()) senders.push_back(node->Get<Text>()->text());
+  }
+  EXPECT_EQ(senders, std::vector<std::string>{"Rowan"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{""});
+}
+
 TEST_F(Chat, TheListKeepsTheNewestFortyAndSkipsRepeats) {
   for (uint64_t id = 1; id <= 41; ++id) popup->OnMessage(LineOf(id, kOther, "line " + std::to_string(id)));
   popup->OnMessage(LineOf(41, kOther, "again"));
@@ -212,11 +225,13 @@ TEST_F(Chat, OnlyTheLeadingBlanksOfALineAreDropped) {
 
 TEST_F(Chat, TheSelectorAndTheInputsWidthFollowWhetherChannelsAreOffered) {
   EXPECT_EQ(UiRect::Of(game.Get("inputField")).width(), 611);
+  EXPECT_EQ(UiRect::Of(game.Get("inputField")).height(), 46);
   EXPECT_FALSE(game.Find("channelObj"));
 
   popup->ChannelSetUp(0);
   game.Step();
   EXPECT_EQ(UiRect::Of(game.Get("inputField")).width(), 468);
+  EXPECT_EQ(UiRect::Of(game.Get("inputField")).height(), 46);
   game.Tap("channelObj");
   game.Step();
   const Node& list = game.Get("channelPanel");
