@@ -136,9 +136,9 @@ void BoxConsumeVC::OnClickOpenBox() {
 void BoxConsumeVC::OnReward(const RewardData* data) {
   isRespon = true;
   if (!data) {
-    // A refused opening: the error notice tells why, and a repeat stops rather than asking again.
+    // A refused opening: the error notice tells why, and a repeat stops rather than asking again. The reward popup
+    // stays, empty, for the player to dismiss.
     StopAuto();
-    if (rewardUI) rewardUI->CloseUI();
     return UpdateItem(false);
   }
   if (rewardUI) {

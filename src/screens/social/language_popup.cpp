@@ -69,6 +69,7 @@ void LanguageUIManager::OnCreate() {
 void LanguageUIManager::OpenUI() {
   language = Localize::curLanguage();
   popup->SetActive(false);
+  // A pick cancelled before the popup last closed does not keep its mark.
   isSetting = false;
   PopupUIBase::OpenUI();
   UpdateUI();
@@ -95,10 +96,8 @@ void LanguageUIManager::OpenChangePopup() {
   popup->SetActive(true);
 }
 
-void LanguageUIManager::CloseChangePopup() {
-  popup->SetActive(false);
-  isSetting = false;
-}
+// The pick stays pending: until it is accepted, or the popup opens again, the current language's line keeps its word.
+void LanguageUIManager::CloseChangePopup() { popup->SetActive(false); }
 
 void LanguageUIManager::ChangeLanguage() {
   SaveData_Script::Language_Init(language);

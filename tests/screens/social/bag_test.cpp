@@ -98,6 +98,16 @@ TEST_F(Bag, ARefusedOpeningStopsTheRepeatAndKeepsTheStock) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// A single refused opening leaves its reward popup open, empty, behind the error notice.
+TEST_F(Bag, ARefusedOpeningLeavesItsRewardPopupOpen) {
+  OpenBoxes(5);
+  game.Run("fault refuse UseConsumeItem\ntap openButton\nwait 2");
+  EXPECT_EQ(ItemDataModel::GetItemAmount(IT_1c15sRepeatBox), 5);
+  EXPECT_TRUE(game.Find("Notice_Popup_UI(Clone)"));
+  EXPECT_TRUE(game.Find("BoxReward_Popup_UI(Clone)"));
+  EXPECT_TRUE(game.Find("BOX_USE_UI_Panel(Clone)"));
+}
+
 // Sliding the count down to one during a repeat ends the repeat after the opening under way.
 TEST_F(Bag, ACountOfOneEndsARepeat) {
   OpenBoxes(100);

@@ -16,6 +16,7 @@
 #include "screens/social/language_popup.h"
 #include "server/administration.h"
 #include "ui/hub/ui_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace {
 
@@ -164,6 +165,23 @@ TEST(Language, APickIsKeptOnlyOnceConfirmedAndSwitchesTheOpenScreens) {
   EXPECT_EQ(game.TextOf("curLanguage"), Localize::Format("UI", 121, Localize::Format("NAME", 9002)));
   game.Run("tap Change_Button");
   EXPECT_FALSE(game.Find("Accept_Button")) << "the saved language needs no confirmation";
+}
+
+// A cancelled pick is no language in use: the popup's line keeps the saved one while other popups come and go.
+TEST(Language, ACancelledPickLeavesTheCurrentLanguageLine) {
+  drive::Driver game({.account = "mid"});
+  EnterAtSettings(game);
+  game.Run("tap Tab_Account\ntap Language_Button\nwait 0.3\ntap Language_Korean\ntap Change_Button\ntap Cancel_Button");
+  const auto& languages = DataTables::instance().GameOption_DataTable.UsableLanguageList;
+  const auto* english = languages.Find(&cUsableLanguageList::UsableLanguage, DeviceLanguage::English);
+  ASSERT_TRUE(english);
+  const std::string in_use = Localize::Format("UI", 121, Localize::Format("NAME", english->LanguageName));
+  EXPECT_EQ(game.TextOf("curLanguageText"), in_use);
+  PopupUIManager::OpenPopup(PopupEnum::Delay_UI);
+  PopupUIManager::ClosePopup("Delay_UI");
+  game.Step();
+  EXPECT_EQ(game.TextOf("curLanguageText"), in_use);
+  EXPECT_TRUE(game.Find("Language_Korean/activeObj")) << "the mark keeps the last pick";
 }
 
 // Whether the text holds a Hangul syllable.
