@@ -81,6 +81,7 @@ TEST(Shop, TheAmountPickerBuysSeveralUnitsAndShowsWhatTheLimitLeaves) {
   EXPECT_EQ(game.TextOf("amountText"), "1/5");
   game.Run("tap plusButton\ntap plusButton\ntap minusButton");
   EXPECT_EQ(game.TextOf("amountText"), "2/5");
+  EXPECT_FALSE(game.Find("confirmButton/priceText")) << "the picker shows the amount and what it gives";
   game.Tap("confirmButton");
   game.Settle();
 
@@ -210,12 +211,13 @@ TEST(Shop, APackageIsConfirmedAndAnOnceOnlyPackageGoesLast) {
 
   game.Tap("packageScroll/buyButton[1]");
   game.Wait(0.4);
-  EXPECT_EQ(game.TextOf("goodsNameText"), name);
+  ASSERT_TRUE(game.Find("Buy_Button"));
+  EXPECT_FALSE(game.Find("goodsNameText")) << "a plain yes or no";
   game.Tap("Buy_Button");
   game.Settle();
 
   EXPECT_EQ(Shopping::Bought(start), 1);
-  EXPECT_FALSE(game.Find("goodsNameText"));
+  EXPECT_FALSE(game.Find("Buy_Button"));
   EXPECT_NE(game.TextOf("packageScroll/nameText[1]"), name) << "bought out, it moves behind those on sale";
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
@@ -230,7 +232,7 @@ TEST(Shop, AConfirmationThatTheModelRefusesAtOnceCanBeClosed) {
   EXPECT_FALSE(box->serverDelay);
   box->CloseUI();
   game.Wait(0.3);
-  EXPECT_FALSE(game.Find("goodsNameText"));
+  EXPECT_FALSE(game.Find("Buy_Button"));
 }
 
 // A tag stays readable over the cover of a cell that cannot be bought, and goes back over the cell once it can.
@@ -312,9 +314,10 @@ TEST(Shop, ACostumeSetShowsWhatItsCostumesBringAndIsBoughtForDiamonds) {
 
   game.Tap("effectButton");
   game.Wait(0.4);
-  EXPECT_EQ(game.TextOf("layers[0]/nameText"), Localize::Format("ITEM", static_cast<int>(IT_Costume_DragonHunter) + 1));
-  EXPECT_EQ(game.TextOf("layers[1]/nameText"),
-            Localize::Format("ITEM", static_cast<int>(IT_WeaponCostume_DragonHuntAx) + 1));
+  // Each costume's owned effects with their values as they are, without padding decimals.
+  EXPECT_EQ(game.TextOf("layers[0]/effectText"), "HP Boost IX 9.58%\nEXP Gain 2%\nOption slots: 2");
+  EXPECT_EQ(game.TextOf("layers[1]/effectText"), "Attack Boost IX 9.58%\nGold Gain 2%\nOption slots: 2");
+  EXPECT_FALSE(game.Find("layers[0]/nameText")) << "a row shows the costume's icon and effects";
   game.Back();
   game.Wait(0.4);
 
