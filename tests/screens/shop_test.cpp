@@ -7,6 +7,7 @@
 #include "account/item_model.h"
 #include "account/server_clock.h"
 #include "account/shop/advert_gateway.h"
+#include "account/shop/shop_badges.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "drive/modes.h"
@@ -1037,6 +1038,42 @@ TEST(Offers, ADiscountThatBeganWhileTheGameWasClosedRunsFromItsStart) {
   drive::AwaitReplies(game);
   EXPECT_EQ(record.disAdPState, PackageState::Active);
   EXPECT_TRUE(game.Find("adDiscountIcon")) << "a day from its start, so 23 hours are left";
+}
+
+}  // namespace
+
+namespace {
+
+// A goods whose dot went out as it was bought gets no wake-up of its own: the dot comes back with the next look at
+// every goods, which a wake-up set by a look at one goods brings.
+TEST(ShopBadges, AWakeUpOfOneGoodsBringsBackTheDotsOfGoodsThatHaveWaitedOutTheirTime) {
+  Shopping game;
+  const DataTables& tables = DataTables::instance();
+  const cShopGoods& bought = *rules::GoodsRow(tables, eGoodsType::GT_Ad_Dia);
+  const cShopGoods& waiting = *rules::GoodsRow(tables, eGoodsType::GT_Ad_FreeCoin);
+  const auto advert_goods = tables.Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, ST_AdsShop);
+  const DateTime now = UpdateInfo::ServerTime();
+  server::EditAccount(game.server(), Server_Data_Info_Script::instance().AccId, [&](rules::Account& account) {
+    const auto record = [&](const cShopGoods& goods) {
+      return rules::FindOrAdd(account.sBuyGoodsHistory, &BuyGoodsHistory::GoodsIdx, goods.GoodsIDX);
+    };
+    for (const cShopGoods* each : advert_goods) record(*each)->BuyCount = std::max(each->BuyLimitCount, 1);
+    record(bought)->BuyCount = 1;
+    record(bought)->RepurchaseTime = now.AddSeconds(100);
+    record(waiting)->RepurchaseTime = now.AddSeconds(200);  // sold out for the day, and waiting
+  });
+  drive::Reenter(game);
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.5);
+
+  ShopVovDotManager& dots = ShopVovDotManager::instance();
+  for (const cShopGoods* each : advert_goods) dots.GoodsCaculate(each->GoodsIDX);  // their dots go out
+  dots.GoodsCaculate(waiting.GoodsIDX);                                            // and this one sets its wake-up
+  EXPECT_FALSE(dots.ShopTypeVovDot(ST_AdsShop));
+  game.Wait(150);
+  EXPECT_FALSE(dots.ShopTypeVovDot(ST_AdsShop)) << "nothing looks again at the goods that was bought";
+  game.Wait(100);
+  EXPECT_TRUE(dots.ShopTypeVovDot(ST_AdsShop)) << "the wake-up looks at every goods";
 }
 
 }  // namespace
