@@ -12,6 +12,7 @@
 #include "account/store.h"
 #include "drive/modes.h"
 #include "drive/session.h"
+#include "engine/audio/audio.h"
 #include "foundation/build_settings.h"
 #include "foundation/content_archive.h"
 #include "foundation/localize.h"
@@ -36,6 +37,7 @@
 #include "screens/widgets/shop_goods.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
 
 namespace {
 
@@ -369,6 +371,36 @@ TEST(AdvertBuffs, ARefusedBuffIsToldByTheErrorNoticeAlone) {
 }
 
 // The spinner beside a running buff's time turns half a turn a second.
+// The music makes way for the advert and comes back as it closes, though the purchase may not be answered yet.
+TEST(AdvertBuffs, TheMusicComesBackAsTheAdvertClosesBeforeItsPurchaseIsAnswered) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  game.Tap("AD_List[0]/Button_OJ");  // the first one is free
+  game.Settle();
+  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+    store.GetBuffItem(IT_AdBuff01_EXP)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+    account = store.Clone();
+  });
+  game.Wait(1.5);
+  const Sound* music = SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::BG, "Sound_MainStage_BGM");
+  ASSERT_TRUE(music);
+
+  bool& shows_adverts = ClientBuildSetting::Instance().isAdTest;
+  shows_adverts = true;
+  game.Until([] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); }, 30, "an advert to be ready");
+  game.Run("fault delay BuyGoods 5");
+  SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_Title_BGM");
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Wait(1);
+  shows_adverts = false;
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 1) << "not answered yet";
+  EXPECT_EQ(Audio::Get().loop(0), music);
+  game.Settle();
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
+}
+
 TEST(AdvertBuffs, ARunningBuffsSpinnerTurnsHalfATurnASecond) {
   Shopping game;
   game.Tap("Buff_Button");

@@ -208,10 +208,14 @@ void AD_BUFF_UI_Script::OnLock(bool value) {
   serverDelay = value;
   EnableButtons(!value);
   if (value) return;
+  ResumeMusic();
+  AD_List_Init();
+}
+
+void AD_BUFF_UI_Script::ResumeMusic() {
   if (std::exchange(music_stopped, false) && Define_Script::Instance().OS != DEFINE_OS::iOS) {
     SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_MainStage_BGM");
   }
-  AD_List_Init();
 }
 
 void AD_BUFF_UI_Script::EnableButtons(bool value) {
