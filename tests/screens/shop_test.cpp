@@ -401,6 +401,39 @@ TEST(AdvertBuffs, TheMusicComesBackAsTheAdvertClosesBeforeItsPurchaseIsAnswered)
   EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
 }
 
+// An advert closed before its reward buys nothing and leaves the panel free for the next one.
+TEST(AdvertBuffs, AnAdvertClosedEarlyBuysNothingAndTheNextOneBuysTheBuff) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  game.Tap("AD_List[0]/Button_OJ");  // the first one is free
+  game.Settle();
+  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+    store.GetBuffItem(IT_AdBuff01_EXP)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+    account = store.Clone();
+  });
+  game.Wait(1.5);
+
+  bool& shows_adverts = ClientBuildSetting::Instance().isAdTest;
+  shows_adverts = true;
+  platform::AdvertOutcome& outcome = game.game().services.adverts.outcome;
+  const auto advert_ready = [] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); };
+  outcome = platform::AdvertOutcome::ClosedEarly;
+  game.Until(advert_ready, 30, "an advert to be ready");
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Settle();
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 1);
+  EXPECT_TRUE(game.Get("AD_List[0]/Button_OJ").Get<Button>()->interactable());
+
+  outcome = platform::AdvertOutcome::Watched;
+  game.Until(advert_ready, 30, "an advert to be ready");
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Settle();
+  shows_adverts = false;
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
+}
+
 TEST(AdvertBuffs, ARunningBuffsSpinnerTurnsHalfATurnASecond) {
   Shopping game;
   game.Tap("Buff_Button");

@@ -191,8 +191,9 @@ void AD_BUFF_UI_Script::OnClick_FirstAD(int row) {
   SaveData_Script::End_AD_Tutorial();
 }
 
+// Only a purchase that the shop model holds stands in the way; an advert closed early leaves nothing behind.
 void AD_BUFF_UI_Script::Buy(int row, bool first) {
-  if (Current_Type != IT_None) return;
+  if (serverDelay) return;
   const eItemType item = AD_List[row]->Itemtype;
   const cShopGoods* goods = GoodsOf(item);
   if (!goods) return;
