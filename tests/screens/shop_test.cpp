@@ -371,19 +371,25 @@ TEST(AdvertBuffs, ARefusedBuffIsToldByTheErrorNoticeAlone) {
 }
 
 // The spinner beside a running buff's time turns half a turn a second.
-// The music makes way for the advert and comes back as it closes, though the purchase may not be answered yet.
-TEST(AdvertBuffs, TheMusicComesBackAsTheAdvertClosesBeforeItsPurchaseIsAnswered) {
-  Shopping game;
+// Opens the panel, takes the experience buff for free, and lets it run out on both sides.
+void TakeTheExperienceBuffUntilItRunsOut(Shopping& game) {
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
   game.Tap("Buff_Button");
   game.Wait(0.5);
-  game.Tap("AD_List[0]/Button_OJ");  // the first one is free
+  game.Tap("AD_List[0]/Button_OJ");
   game.Settle();
   server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
     store.GetBuffItem(IT_AdBuff01_EXP)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
     account = store.Clone();
   });
   game.Wait(1.5);
+}
+
+// The music makes way for the advert and comes back as it closes, though the purchase may not be answered yet.
+TEST(AdvertBuffs, TheMusicComesBackAsTheAdvertClosesBeforeItsPurchaseIsAnswered) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  TakeTheExperienceBuffUntilItRunsOut(game);
   const Sound* music = SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::BG, "Sound_MainStage_BGM");
   ASSERT_TRUE(music);
 
@@ -405,15 +411,7 @@ TEST(AdvertBuffs, TheMusicComesBackAsTheAdvertClosesBeforeItsPurchaseIsAnswered)
 TEST(AdvertBuffs, AnAdvertClosedEarlyBuysNothingAndTheNextOneBuysTheBuff) {
   Shopping game;
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  game.Tap("Buff_Button");
-  game.Wait(0.5);
-  game.Tap("AD_List[0]/Button_OJ");  // the first one is free
-  game.Settle();
-  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
-    store.GetBuffItem(IT_AdBuff01_EXP)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
-    account = store.Clone();
-  });
-  game.Wait(1.5);
+  TakeTheExperienceBuffUntilItRunsOut(game);
 
   bool& shows_adverts = ClientBuildSetting::Instance().isAdTest;
   shows_adverts = true;
