@@ -7,10 +7,12 @@
 #include "account/item_model.h"
 #include "account/server_clock.h"
 #include "account/shop/advert_gateway.h"
+#include "account/shop/shop_badges.h"
 #include "account/shop/shop_model.h"
 #include "account/store.h"
 #include "drive/modes.h"
 #include "drive/session.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/clock.h"
 #include "foundation/build_settings.h"
 #include "foundation/content_archive.h"
@@ -36,6 +38,7 @@
 #include "screens/widgets/shop_goods.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
 
 namespace {
 
@@ -82,6 +85,7 @@ TEST(Shop, TheAmountPickerBuysSeveralUnitsAndShowsWhatTheLimitLeaves) {
   EXPECT_EQ(game.TextOf("amountText"), "1/5");
   game.Run("tap plusButton\ntap plusButton\ntap minusButton");
   EXPECT_EQ(game.TextOf("amountText"), "2/5");
+  EXPECT_FALSE(game.Find("confirmButton/priceText")) << "the picker shows the amount and what it gives";
   game.Tap("confirmButton");
   game.Settle();
 
@@ -211,12 +215,13 @@ TEST(Shop, APackageIsConfirmedAndAnOnceOnlyPackageGoesLast) {
 
   game.Tap("packageScroll/buyButton[1]");
   game.Wait(0.4);
-  EXPECT_EQ(game.TextOf("goodsNameText"), name);
+  ASSERT_TRUE(game.Find("Buy_Button"));
+  EXPECT_FALSE(game.Find("goodsNameText")) << "a plain yes or no";
   game.Tap("Buy_Button");
   game.Settle();
 
   EXPECT_EQ(Shopping::Bought(start), 1);
-  EXPECT_FALSE(game.Find("goodsNameText"));
+  EXPECT_FALSE(game.Find("Buy_Button"));
   EXPECT_NE(game.TextOf("packageScroll/nameText[1]"), name) << "bought out, it moves behind those on sale";
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
@@ -250,7 +255,7 @@ TEST(Shop, AConfirmationThatTheModelRefusesAtOnceCanBeClosed) {
   EXPECT_FALSE(box->serverDelay);
   box->CloseUI();
   game.Wait(0.3);
-  EXPECT_FALSE(game.Find("goodsNameText"));
+  EXPECT_FALSE(game.Find("Buy_Button"));
 }
 
 // A tag stays readable over the cover of a cell that cannot be bought, and goes back over the cell once it can.
@@ -332,9 +337,10 @@ TEST(Shop, ACostumeSetShowsWhatItsCostumesBringAndIsBoughtForDiamonds) {
 
   game.Tap("effectButton");
   game.Wait(0.4);
-  EXPECT_EQ(game.TextOf("layers[0]/nameText"), Localize::Format("ITEM", static_cast<int>(IT_Costume_DragonHunter) + 1));
-  EXPECT_EQ(game.TextOf("layers[1]/nameText"),
-            Localize::Format("ITEM", static_cast<int>(IT_WeaponCostume_DragonHuntAx) + 1));
+  // Each costume's owned effects with their values as they are, without padding decimals.
+  EXPECT_EQ(game.TextOf("layers[0]/effectText"), "HP Boost IX 9.58%\nEXP Gain 2%\nOption slots: 2");
+  EXPECT_EQ(game.TextOf("layers[1]/effectText"), "Attack Boost IX 9.58%\nGold Gain 2%\nOption slots: 2");
+  EXPECT_FALSE(game.Find("layers[0]/nameText")) << "a row shows the costume's icon and effects";
   game.Back();
   game.Wait(0.4);
 
@@ -385,6 +391,67 @@ TEST(AdvertBuffs, ARefusedBuffIsToldByTheErrorNoticeAlone) {
 }
 
 // The spinner beside a running buff's time turns half a turn a second.
+// Opens the panel, takes the experience buff for free, and lets it run out on both sides.
+void TakeTheExperienceBuffUntilItRunsOut(Shopping& game) {
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Settle();
+  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
+    store.GetBuffItem(IT_AdBuff01_EXP)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+    account = store.Clone();
+  });
+  game.Wait(1.5);
+}
+
+// The music makes way for the advert and comes back as it closes, though the purchase may not be answered yet.
+TEST(AdvertBuffs, TheMusicComesBackAsTheAdvertClosesBeforeItsPurchaseIsAnswered) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  TakeTheExperienceBuffUntilItRunsOut(game);
+  const Sound* music = SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::BG, "Sound_MainStage_BGM");
+  ASSERT_TRUE(music);
+
+  bool& shows_adverts = ClientBuildSetting::Instance().isAdTest;
+  shows_adverts = true;
+  game.Until([] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); }, 30, "an advert to be ready");
+  game.Run("fault delay BuyGoods 5");
+  SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_Title_BGM");
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Wait(1);
+  shows_adverts = false;
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 1) << "not answered yet";
+  EXPECT_EQ(Audio::Get().loop(0), music);
+  game.Settle();
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
+}
+
+// An advert closed before its reward buys nothing and leaves the panel free for the next one.
+TEST(AdvertBuffs, AnAdvertClosedEarlyBuysNothingAndTheNextOneBuysTheBuff) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  TakeTheExperienceBuffUntilItRunsOut(game);
+
+  bool& shows_adverts = ClientBuildSetting::Instance().isAdTest;
+  shows_adverts = true;
+  platform::AdvertOutcome& outcome = game.game().services.adverts.outcome;
+  const auto advert_ready = [] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); };
+  outcome = platform::AdvertOutcome::ClosedEarly;
+  game.Until(advert_ready, 30, "an advert to be ready");
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Settle();
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 1);
+  EXPECT_TRUE(game.Get("AD_List[0]/Button_OJ").Get<Button>()->interactable());
+
+  outcome = platform::AdvertOutcome::Watched;
+  game.Until(advert_ready, 30, "an advert to be ready");
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Settle();
+  shows_adverts = false;
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
+}
+
 TEST(AdvertBuffs, ARunningBuffsSpinnerTurnsHalfATurnASecond) {
   Shopping game;
   game.Tap("Buff_Button");
@@ -1094,6 +1161,42 @@ TEST(Offers, ADiscountThatBeganWhileTheGameWasClosedRunsFromItsStart) {
   drive::AwaitReplies(game);
   EXPECT_EQ(record.disAdPState, PackageState::Active);
   EXPECT_TRUE(game.Find("adDiscountIcon")) << "a day from its start, so 23 hours are left";
+}
+
+}  // namespace
+
+namespace {
+
+// A goods whose dot went out as it was bought gets no wake-up of its own: the dot comes back with the next look at
+// every goods, which a wake-up set by a look at one goods brings.
+TEST(ShopBadges, AWakeUpOfOneGoodsBringsBackTheDotsOfGoodsThatHaveWaitedOutTheirTime) {
+  Shopping game;
+  const DataTables& tables = DataTables::instance();
+  const cShopGoods& bought = *rules::GoodsRow(tables, eGoodsType::GT_Ad_Dia);
+  const cShopGoods& waiting = *rules::GoodsRow(tables, eGoodsType::GT_Ad_FreeCoin);
+  const auto advert_goods = tables.Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, ST_AdsShop);
+  const DateTime now = UpdateInfo::ServerTime();
+  server::EditAccount(game.server(), Server_Data_Info_Script::instance().AccId, [&](rules::Account& account) {
+    const auto record = [&](const cShopGoods& goods) {
+      return rules::FindOrAdd(account.sBuyGoodsHistory, &BuyGoodsHistory::GoodsIdx, goods.GoodsIDX);
+    };
+    for (const cShopGoods* each : advert_goods) record(*each)->BuyCount = std::max(each->BuyLimitCount, 1);
+    record(bought)->BuyCount = 1;
+    record(bought)->RepurchaseTime = now.AddSeconds(100);
+    record(waiting)->RepurchaseTime = now.AddSeconds(200);  // sold out for the day, and waiting
+  });
+  drive::Reenter(game);
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.5);
+
+  ShopVovDotManager& dots = ShopVovDotManager::instance();
+  for (const cShopGoods* each : advert_goods) dots.GoodsCaculate(each->GoodsIDX);  // their dots go out
+  dots.GoodsCaculate(waiting.GoodsIDX);                                            // and this one sets its wake-up
+  EXPECT_FALSE(dots.ShopTypeVovDot(ST_AdsShop));
+  game.Wait(150);
+  EXPECT_FALSE(dots.ShopTypeVovDot(ST_AdsShop)) << "nothing looks again at the goods that was bought";
+  game.Wait(100);
+  EXPECT_TRUE(dots.ShopTypeVovDot(ST_AdsShop)) << "the wake-up looks at every goods";
 }
 
 }  // namespace

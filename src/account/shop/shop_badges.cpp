@@ -59,7 +59,7 @@ void ShopVovDotManager::OpenReached(std::vector<Data>& waiting, int reached, boo
     if (!is_reached(entry)) continue;
     if (entry.type == Type::Free) {
       freeList.push_back(entry.goods);
-      Recheck(*entry.goods);
+      Recheck(*entry.goods, true);
       continue;
     }
     newDoneList.push_back(entry.goods);
@@ -75,23 +75,28 @@ void ShopVovDotManager::OpenReached(std::vector<Data>& waiting, int reached, boo
 
 void ShopVovDotManager::GoodsCaculate(int goodsIdx) {
   const auto found = std::ranges::find(freeList, goodsIdx, &cShopGoods::GoodsIDX);
-  if (found != freeList.end()) Recheck(**found);
+  if (found != freeList.end()) Recheck(**found, true);
 }
 
 void ShopVovDotManager::GoodsCaculate() {
-  for (const cShopGoods* goods : freeList) Recheck(*goods);
+  for (const cShopGoods* goods : freeList) Recheck(*goods, false);
   if (shopUI) shopUI->OnEvent();
 }
 
-void ShopVovDotManager::Recheck(const cShopGoods& goods) {
+// A goods looked at alone comes back with a look at all of them, which also brings back the dots of goods that were
+// bought and have waited out their time since; one looked at with all the others comes back alone.
+void ShopVovDotManager::Recheck(const cShopGoods& goods, bool recheck_all) {
   const bool had_dot = std::erase(freeDoneList, &goods) > 0;
   if (OnSale(goods.GoodsIDX)) return freeDoneList.push_back(&goods);
 
   const DateTime again = rules::PurchasesOf(Store(), goods.GoodsIDX).RepurchaseTime;
   if (had_dot || goods.RepurchaseDelaySec <= 0 || again <= ServerNow()) return;
-  UpdateInfo::AddTimeEvent(again, this, [this, idx = goods.GoodsIDX] {
-    GoodsCaculate(idx);
-    if (shopUI) shopUI->OnEvent();
+  UpdateInfo::AddTimeEvent(again, this, [this, idx = goods.GoodsIDX, recheck_all] {
+    if (recheck_all) {
+      GoodsCaculate();
+    } else {
+      GoodsCaculate(idx);
+    }
     ShopVovDot();
   });
 }

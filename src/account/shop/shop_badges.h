@@ -56,7 +56,7 @@ class ShopVovDotManager : public Tracked {
 
   void Enlist(const cShopGoods& goods);
   void OpenReached(std::vector<Data>& waiting, int reached, bool offer_trial);
-  void Recheck(const cShopGoods& goods);
+  void Recheck(const cShopGoods& goods, bool recheck_all);
 
   std::vector<Data> levelList;
   std::vector<Data> stageList;

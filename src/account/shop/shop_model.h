@@ -17,6 +17,8 @@ class IBuyable {
   virtual void OnRespon(bool bought, bool rep) = 0;
   // A buyer that leaves the server's refusal to the error notice alone, without the shop's toast.
   virtual bool LeavesRefusalToNotice() const { return false; }
+  // The advert that the purchase waits for has closed, watched or not; the purchase may still be on its way.
+  virtual void OnAdvertEnd() {}
 };
 
 namespace mirel {

@@ -191,8 +191,9 @@ void AD_BUFF_UI_Script::OnClick_FirstAD(int row) {
   SaveData_Script::End_AD_Tutorial();
 }
 
+// Only a purchase that the shop model holds stands in the way; an advert closed early leaves nothing behind.
 void AD_BUFF_UI_Script::Buy(int row, bool first) {
-  if (Current_Type != IT_None) return;
+  if (serverDelay) return;
   const eItemType item = AD_List[row]->Itemtype;
   const cShopGoods* goods = GoodsOf(item);
   if (!goods) return;
@@ -208,10 +209,14 @@ void AD_BUFF_UI_Script::OnLock(bool value) {
   serverDelay = value;
   EnableButtons(!value);
   if (value) return;
+  ResumeMusic();
+  AD_List_Init();
+}
+
+void AD_BUFF_UI_Script::ResumeMusic() {
   if (std::exchange(music_stopped, false) && Define_Script::Instance().OS != DEFINE_OS::iOS) {
     SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_MainStage_BGM");
   }
-  AD_List_Init();
 }
 
 void AD_BUFF_UI_Script::EnableButtons(bool value) {

@@ -49,6 +49,7 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   void OnClose() override {}
   void OnRespon(bool bought, bool rep) override;
   bool LeavesRefusalToNotice() const override { return true; }
+  void OnAdvertEnd() override { ResumeMusic(); }
 
  private:
   void OnUpdate() override;
@@ -60,6 +61,8 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   // False, with the notice, when no advert can be shown now.
   bool AdvertReady();
   void EnableButtons(bool value);
+  // The music comes back once the advert has closed, or once a purchase that showed none is settled.
+  void ResumeMusic();
 
   WIDGET_LIST(AD_List_Script, AD_List);
   WIDGET(Node, AD_Package_Button);

@@ -12,6 +12,7 @@
 #include "rules/shop.h"
 #include "screens/widgets/effect_text.h"
 #include "screens/widgets/shop_goods.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(ConsumeBoxVC);
@@ -27,19 +28,17 @@ constexpr int kUnlimited = 9999;
 
 int64_t Owned(eItemType item) { return ItemDataModel::GetItemAmount(item); }
 
-std::string ItemIcon(eItemType item) {
-  const cItem* row = ItemDataModel::ItemTable(item);
-  return row ? row->ItemImg : std::string();
-}
-
 bool IsCostume(eItemType item) {
   const cItem* row = ItemDataModel::ItemTable(item);
   return row &&
          (row->ItemGroupType == eItemGroupType::IGT_Costume || row->ItemGroupType == eItemGroupType::IGT_WeaponCostume);
 }
 
+// A flat value as it is, a ratio as a percentage, both without padding decimals.
 std::string EffectLine(const EffectValue& effect) {
-  return screens::EffectName(effect.Type) + " " + screens::EffectValueText(effect.Type, effect.Value);
+  const std::string value = UI_Manager_Script::Effect_EnumChecker(effect.Type) ? Format("{0}", effect.Value)
+                                                                               : Format("{0}%", effect.Value * 100);
+  return screens::EffectName(effect.Type) + " " + value;
 }
 
 }  // namespace
@@ -64,7 +63,6 @@ void ConsumeBoxVC::OpenShop(int goods, bool costume, Ref<IBuyable> itr) {
   price = row->Price;
   goodsIdx = goods;
   limit = row->RepurchaseDelaySec > 0 ? -1 : row->BuyLimitCount;
-  priceImage->SetSprite(ItemIcon(consumeItem));
   ResetAmount(ShopDataModel::GetGoods(goods).BuyCount);
 }
 
@@ -99,7 +97,6 @@ void ConsumeBoxVC::SetButtons() {
   }
   confirmButton->SetInteractable(Owned(consumeItem) >= int64_t{curAmount} * price);
   itemNameText->SetText(std::to_string(curAmount * goodsAmount));
-  priceText->SetText(shop::PriceText(eGoodsSaleType::GST_Item, curAmount * price, false));
 }
 
 void ConsumeBoxVC::ShowAmount() const { amountText->SetText(Format("{0}/{1}", curAmount, maxAmount)); }
@@ -139,10 +136,6 @@ CostumeBoxVC* CostumeBoxVC::Open(int goods, Ref<IBuyable> itr) {
 void CostumeBoxVC::Init(int idx, Ref<IBuyable> itr) {
   goods = idx;
   shop = std::move(itr);
-  const cShopGoods* row = rules::GoodsRow(Tables(), idx);
-  goodsNameText->SetText(row ? Localize::Format("GOODS", row->GoodsName) : std::string());
-  priceImage->SetSprite(row ? ItemIcon(row->ItemType) : std::string());
-  priceText->SetText(row ? shop::PriceText(eGoodsSaleType::GST_Item, row->Price, false) : std::string());
 }
 
 // The lock holds only while the shop model has the purchase; one that it refuses at once leaves the popup free.
@@ -189,7 +182,6 @@ void CostumeEffectVC::Initialize(const std::vector<eItemType>& costumes) {
     layer.node()->SetActive(true);
     layer.iconImage->SetSprite(row->ItemImg);
     layer.rarityImage->SetSprite(row->ItemBackGroundColorCode);
-    layer.nameText->SetText(Localize::Format("ITEM", static_cast<int>(item) + 1));
     std::vector<std::string> lines;
     for (const EffectValue& effect : costume->OwnedEffect) {
       if (effect.Type != eEffectType{}) lines.push_back(EffectLine(effect));

@@ -39,8 +39,6 @@ class ConsumeBoxVC : public PopupUIBase, public IBuyable {
   WIDGET(Image, goodsBigImage);
   WIDGET(Text, itemNameText);
   WIDGET(Text, amountText);
-  WIDGET(Image, priceImage);
-  WIDGET(Text, priceText);
   WIDGET(Button, minButton);
   WIDGET(Button, maxButton);
   WIDGET(Button, minusButton);
@@ -69,10 +67,6 @@ class CostumeBoxVC : public PopupUIBase, public IBuyable {
   void OnRespon(bool bought, bool rep) override;
 
  private:
-  WIDGET(Text, goodsNameText);
-  WIDGET(Image, priceImage);
-  WIDGET(Text, priceText);
-
   int goods = 0;
   Ref<IBuyable> shop;
   bool accepted = false;  // the shop model took the purchase on
@@ -83,7 +77,6 @@ class CostumeEffectRow : public Component {
  public:
   WIDGET(Image, iconImage);
   WIDGET(Image, rarityImage);
-  WIDGET(Text, nameText);
   WIDGET(Text, effectText);
 };
 
