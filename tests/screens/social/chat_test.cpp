@@ -209,6 +209,30 @@ TEST_F(Chat, ALineTellsItsAgeByTheWholeUnitThatFits) {
   }
 }
 
+// The rankings' colours come from the first row that holds them; a ranking that no row holds, an unranked 0 among
+// them, takes the last row's.
+TEST_F(Chat, ARankingIsColouredByTheRowThatHoldsItOrElseByTheLast) {
+  struct Case {
+    int ranking;
+    Color colour;
+  };
+  const Case cases[] = {{1, Color::FromBytes(0xFF, 0x5D, 0x5D)},
+                        {3, Color::FromBytes(0xFF, 0xC4, 0x3D)},
+                        {4, Color::FromBytes(0xC7, 0x7D, 0xFF)},
+                        {100, Color::FromBytes(0x5F, 0xD9, 0x7A)},
+                        {0, Color::FromBytes(0xC8, 0xC8, 0xC8)}};
+  for (const Case& test : cases) {
+    popup->OnReset();
+    ChatData line = LineOf(1, kOther, "what colour am I");
+    line.Message.mainRanking = test.ranking;
+    line.Message.pvpRanking = test.ranking;
+    popup->OnMessage(line);
+    game.Step();
+    EXPECT_EQ(game.Get("scroll/rankText").Get<Text>()->color(), test.colour) << test.ranking;
+    EXPECT_EQ(game.Get("scroll/nickNameText").Get<Text>()->color(), test.colour) << test.ranking;
+  }
+}
+
 TEST_F(Chat, OnlyTheLeadingBlanksOfALineAreDropped) {
   TextInput& field = *game.Get("inputField").Get<TextInput>();
   // A text of blanks is never sent, and stays in the field.
