@@ -239,15 +239,14 @@ class Triangle {
         const int64_t from_x = (least_left & ~int64_t{kLast}) << 16, from_y = (least_top & ~int64_t{kLast}) << 16;
         const int64_t to_x = from_x + (int64_t{TiledPage::kTileSize} << 16);
         const int64_t to_y = from_y + (int64_t{TiledPage::kTileSize} << 16);
-        // The last pixel of the k-th four after these lies at + (4k + 3) step, and these four lie in the tile.
-        // What is left of the tile, and four steps, fit in 32 bits, whose division takes less time.
-        const auto fours_within = [](int64_t at, int64_t step, int64_t from, int64_t to) -> int64_t {
-          if (step > 0) return static_cast<uint32_t>(to - 1 - at - 3 * step) / static_cast<uint32_t>(4 * step);
-          if (step < 0) return static_cast<uint32_t>(at + 3 * step - from) / static_cast<uint32_t>(-4 * step);
-          return std::numeric_limits<int64_t>::max();
-        };
-        int64_t more = std::min({fours_within(row.x, row.step_x, from_x, to_x),
-                                 fours_within(row.y, row.step_y, from_y, to_y), int64_t{(count - i - 4) / 4}});
+        // The k-th four after these lies in the tile where its last pixel, at + (4k + 3) steps, does, since the
+        // first of these does and the positions lie on a line. A run in a tile is a few fours long, which are
+        // counted sooner than worked out by division.
+        int64_t more = 0;
+        for (int64_t last_x = row.x + 7 * row.step_x, last_y = row.y + 7 * row.step_y, most = (count - i - 4) / 4;
+             more < most && last_x >= from_x && last_x < to_x && last_y >= from_y && last_y < to_y;
+             ++more, last_x += 4 * row.step_x, last_y += 4 * row.step_y) {
+        }
         const auto next = [&] { i += 4, row.x += 4 * row.step_x, row.y += 4 * row.step_y; };
         if (!tile) {
           // Equal texels filter to themselves.
@@ -455,12 +454,16 @@ class SideLine {
   // pixel to spare at either end, for the exact test.
   void Narrow(int64_t centre_y, int& first, int& last) const {
     if (rise_ == 0) return;
+    // Shifted by kOffset, the crossing is positive, where cutting off its fraction takes it down. Rounding in the
+    // sum can only take it to the whole number above, which widens the span, as the spare pixel does.
+    constexpr double kOffset = 1 << 21;
+    static_assert(kOffset > kFarthest);
     const double crossing =
         std::clamp(slope_ * static_cast<double>(centre_y) + intercept_, -double{kFarthest}, double{kFarthest});
     if (rise_ > 0) {
-      last = std::min(last, static_cast<int>(std::floor(crossing)) + 2);
+      last = std::min(last, static_cast<int>(crossing + kOffset) - static_cast<int>(kOffset) + 2);
     } else {
-      first = std::max(first, static_cast<int>(std::ceil(crossing)) - 1);
+      first = std::max(first, static_cast<int>(kOffset) - static_cast<int>(kOffset - crossing) - 1);
     }
   }
 
