@@ -220,6 +220,39 @@ TEST(TiledPageTest, KeepsEveryTexelAndLittleOfTheClearRoomAround) {
   }
 }
 
+TEST(TiledPageTest, EveryTileReadsItsTexelsAfterItsTexelsChange) {
+  constexpr int kTile = engine::TiledPage::kTileSize;
+  engine::TiledPage page;
+  // Detailed tiles, then some of them painted over in one colour, which leaves them keeping only that one, then
+  // cleared again.
+  engine::Bitmap detailed(5 * kTile, 3 * kTile);
+  for (int y = 0; y < detailed.height; ++y) {
+    for (int x = 0; x < detailed.width; ++x)
+      detailed.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 200};
+  }
+  const engine::Bitmap plain(3 * kTile + 1, 2 * kTile + 1, {10, 20, 30, 255});
+  const engine::Bitmap clear(kTile + 1, kTile + 1, {0, 0, 0, 0});
+  const auto read_alike = [&](const char* after) {
+    for (int y = 0; y < 4 * kTile; ++y) {
+      for (int x = 0; x < 6 * kTile; ++x) {
+        const Pixel* tile = page.tile_texels()[(y / kTile) * engine::TiledPage::kTilesAcross + x / kTile];
+        ASSERT_EQ(tile[engine::TiledPage::Within(x, y)], page.At(x, y)) << after << ": " << x << ", " << y;
+        ASSERT_EQ(tile[engine::TiledPage::Within(x, y) + 1], page.At(x + 1, y)) << after << ": " << x << ", " << y;
+        ASSERT_EQ(tile[engine::TiledPage::Within(x, y) + engine::TiledPage::kTileStride], page.At(x, y + 1))
+            << after << ": " << x << ", " << y;
+      }
+    }
+  };
+  read_alike("nothing written");
+  page.Write(0, 0, detailed);
+  read_alike("detailed");
+  page.Write(kTile, 0, plain);
+  EXPECT_EQ(page.At(2 * kTile, kTile), (Pixel{10, 20, 30, 255}));
+  read_alike("painted over");
+  page.Write(2 * kTile, kTile, clear);
+  read_alike("cleared");
+}
+
 TEST_F(DrawTest, TheAtlasReusesPagesInsteadOfGrowing) {
   int steady_rasterised = 0;
   for (uint32_t frame = 0; frame < 60; ++frame) {

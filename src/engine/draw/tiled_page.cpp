@@ -1,6 +1,7 @@
 #include "engine/draw/tiled_page.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/draw/compose.h"
 
@@ -31,6 +32,16 @@ int64_t TiledPage::held_texels() const {
   return std::ranges::count_if(tiles_, [](const Tile& tile) { return tile.texels != nullptr; }) * kTileTexels;
 }
 
+const Pixel* TiledPage::AllOf(Pixel texel) {
+  if (texel == Pixel{}) return kClear;
+  std::unique_ptr<Pixel[]>& texels = all_of_[std::bit_cast<uint32_t>(texel)];
+  if (!texels) {
+    texels = std::make_unique_for_overwrite<Pixel[]>(kTileTexels);
+    std::fill_n(texels.get(), kTileTexels, texel);
+  }
+  return texels.get();
+}
+
 void TiledPage::Write(int left, int top, const Bitmap& bitmap) {
   height_ = std::max(height_, top + bitmap.height);
   const int right = left + bitmap.width, bottom = top + bitmap.height;
@@ -58,6 +69,7 @@ void TiledPage::Write(int left, int top, const Bitmap& bitmap) {
         tile.fill = texels[0];
         tile.texels.reset();
       }
+      tile_texels_[tile_y * kTilesAcross + tile_x] = tile.texels ? tile.texels.get() : AllOf(tile.fill);
     }
   }
 }

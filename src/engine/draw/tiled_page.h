@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/atlas.h"
@@ -29,13 +30,6 @@ class TiledPage {
     const Pixel* corner = &tile.texels[Within(x, y)];
     texels[0] = corner, texels[1] = corner + 1, texels[2] = corner + kTileStride, texels[3] = corner + kTileStride + 1;
   }
-  // The texels of the tile that holds (x, y), kTileStride a row, kTileSize + 1 rows of them, or null where all of
-  // them are `fill`.
-  const Pixel* TileAt(int x, int y, Pixel& fill) const {
-    const Tile& tile = TileOf(x, y);
-    fill = tile.fill;
-    return tile.texels.get();
-  }
   // Small, so that the clear room between and around the sprites of a page holds no texels: on pages filled by a
   // battle it is a third of what was written, which tiles four times as wide keep almost whole.
   static constexpr int kTileShift = 4;
@@ -44,6 +38,10 @@ class TiledPage {
   static constexpr int kTileStride = kTileSize + 1;
   // Where (x, y) lies among the texels of its tile.
   static constexpr int Within(int x, int y) { return (y & (kTileSize - 1)) * kTileStride + (x & (kTileSize - 1)); }
+  static constexpr int kTilesAcross = Atlas::kPageWidth / kTileSize;
+  // The texels of every tile, kTilesAcross a row of tiles, laid out as a tile's own: a tile that keeps one texel has
+  // them all the same in a tile shared by every tile of that texel. Read without asking which tiles keep one.
+  const Pixel* const* tile_texels() const { return tile_texels_.data(); }
 
   // Copies `count` texels of row y from x on.
   void CopyRow(int x, int y, int count, Pixel* to) const;
@@ -63,7 +61,6 @@ class TiledPage {
   void Write(int left, int top, const Bitmap& bitmap);
 
  private:
-  static constexpr int kTilesAcross = Atlas::kPageWidth / kTileSize;
   static constexpr int kTilesDown = Atlas::kPageHeight / kTileSize;
   static constexpr int kTileTexels = kTileStride * (kTileSize + 1);
   static_assert(Atlas::kPageWidth % kTileSize == 0 && Atlas::kPageHeight % kTileSize == 0);
@@ -74,7 +71,13 @@ class TiledPage {
   };
   const Tile& TileOf(int x, int y) const { return tiles_[(y >> kTileShift) * kTilesAcross + (x >> kTileShift)]; }
 
+  // All of one texel, the same for every tile that keeps only that one.
+  const Pixel* AllOf(Pixel texel);
+
   std::vector<Tile> tiles_ = std::vector<Tile>(kTilesAcross * kTilesDown);
+  static constexpr Pixel kClear[kTileTexels]{};
+  std::vector<const Pixel*> tile_texels_ = std::vector<const Pixel*>(kTilesAcross * kTilesDown, kClear);
+  std::unordered_map<uint32_t, std::unique_ptr<Pixel[]>> all_of_;
   int height_ = 0;
 };
 

@@ -188,93 +188,36 @@ class Triangle {
     int i = 0;
     if constexpr (!kClamped) {
       constexpr int kShift = TiledPage::kTileShift, kLast = TiledPage::kTileSize - 1;
+      static_assert(std::has_single_bit(unsigned{TiledPage::kTilesAcross}));
+      constexpr int kAcrossShift = std::countr_zero(unsigned{TiledPage::kTilesAcross});
       // Inside the page the positions of four pixels fit side by side in 32-bit lanes.
       const auto steps = [](int64_t step) {
         return _mm_setr_epi32(0, static_cast<int>(step), static_cast<int>(2 * step), static_cast<int>(3 * step));
       };
       const __m128i steps_x = steps(row.step_x), steps_y = steps(row.step_y), last = _mm_set1_epi32(kLast);
+      const Pixel* const* tile_texels = page_.tile_texels();
+      // Each pixel's square lies in the tile of its first texel, whether it keeps one texel or many, so that four
+      // pixels are read alike wherever they lie.
+      alignas(16) int tile_of[4], within[4];
       for (; i + 4 <= count; i += 4, row.x += 4 * row.step_x, row.y += 4 * row.step_y) {
         const __m128i x = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.x)), steps_x);
         const __m128i y = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.y)), steps_y);
-        // The positions lie on a line, so the first and last of the four bound them.
-        const auto [least_left, most_left] = std::minmax({row.x >> 16, (row.x + 3 * row.step_x) >> 16});
-        const auto [least_top, most_top] = std::minmax({row.y >> 16, (row.y + 3 * row.step_y) >> 16});
-        if (least_left >> kShift != most_left >> kShift || least_top >> kShift != most_top >> kShift) {
-          // The pixels' squares begin in different tiles, each of which holds the whole of its own.
-          const Pixel* tiles[4];
-          Pixel fills[4];
-          int within[4];
-          bool alike = true;
-          for (int k = 0; k < 4; ++k) {
-            const int left = static_cast<int>((row.x + k * row.step_x) >> 16);
-            const int top = static_cast<int>((row.y + k * row.step_y) >> 16);
-            tiles[k] = page_.TileAt(left, top, fills[k]);
-            within[k] = TiledPage::Within(left, top);
-            alike = alike && !tiles[k] && fills[k] == fills[0];
-          }
-          // Tiles that all keep one texel, the same, filter to it: the clear room around a sprite, or the middle of
-          // a shape of one colour.
-          if (alike) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i),
-                             _mm_set1_epi32(fills[0].a == 0 ? 0 : std::bit_cast<int>(fills[0])));
-            continue;
-          }
-          FilterFour(
-              [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
-                if (!tiles[k]) {
-                  above = below = _mm_set1_epi32(std::bit_cast<int>(fills[k]));
-                  return;
-                }
-                const Pixel* corner = tiles[k] + within[k];
-                above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner));
-                below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner + TiledPage::kTileStride));
-              },
-              x, y, texels + i);
-          continue;
-        }
-        Pixel fill;
-        const Pixel* tile = page_.TileAt(static_cast<int>(least_left), static_cast<int>(least_top), fill);
-        // The pixels that follow find their squares in the same tile for as long as their left and top texels stay
-        // in it.
-        const int64_t from_x = (least_left & ~int64_t{kLast}) << 16, from_y = (least_top & ~int64_t{kLast}) << 16;
-        const int64_t to_x = from_x + (int64_t{TiledPage::kTileSize} << 16);
-        const int64_t to_y = from_y + (int64_t{TiledPage::kTileSize} << 16);
-        // The last pixel of the k-th four after these lies at + (4k + 3) step, and these four lie in the tile.
-        // What is left of the tile, and four steps, fit in 32 bits, whose division takes less time.
-        const auto fours_within = [](int64_t at, int64_t step, int64_t from, int64_t to) -> int64_t {
-          if (step > 0) return static_cast<uint32_t>(to - 1 - at - 3 * step) / static_cast<uint32_t>(4 * step);
-          if (step < 0) return static_cast<uint32_t>(at + 3 * step - from) / static_cast<uint32_t>(-4 * step);
-          return std::numeric_limits<int64_t>::max();
-        };
-        int64_t more = std::min({fours_within(row.x, row.step_x, from_x, to_x),
-                                 fours_within(row.y, row.step_y, from_y, to_y), int64_t{(count - i - 4) / 4}});
-        const auto next = [&] { i += 4, row.x += 4 * row.step_x, row.y += 4 * row.step_y; };
-        if (!tile) {
-          // Equal texels filter to themselves.
-          const __m128i four = _mm_set1_epi32(fill.a == 0 ? 0 : std::bit_cast<int>(fill));
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i), four);
-          for (; more > 0; --more, _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i), four)) next();
-          continue;
-        }
-        for (__m128i at_x = x, at_y = y;; next()) {
-          // Row times kTileStride, which is 16 + 1, and column.
-          const __m128i tile_row = _mm_and_si128(_mm_srli_epi32(at_y, 16), last);
-          const __m128i within = _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(tile_row, kShift), tile_row),
-                                               _mm_and_si128(_mm_srli_epi32(at_x, 16), last));
-          const Pixel* corner[4] = {tile + _mm_cvtsi128_si32(within),
-                                    tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0x55)),
-                                    tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xaa)),
-                                    tile + _mm_cvtsi128_si32(_mm_shuffle_epi32(within, 0xff))};
-          FilterFour(
-              [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
-                above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k]));
-                below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + TiledPage::kTileStride));
-              },
-              at_x, at_y, texels + i);
-          if (more-- == 0) break;
-          at_x = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.x + 4 * row.step_x)), steps_x);
-          at_y = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(row.y + 4 * row.step_y)), steps_y);
-        }
+        const __m128i left = _mm_srli_epi32(x, 16), top = _mm_srli_epi32(y, 16);
+        _mm_store_si128(
+            reinterpret_cast<__m128i*>(tile_of),
+            _mm_add_epi32(_mm_slli_epi32(_mm_srli_epi32(top, kShift), kAcrossShift), _mm_srli_epi32(left, kShift)));
+        // Row times kTileStride, which is 16 + 1, and column.
+        const __m128i tile_row = _mm_and_si128(top, last);
+        _mm_store_si128(
+            reinterpret_cast<__m128i*>(within),
+            _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(tile_row, kShift), tile_row), _mm_and_si128(left, last)));
+        FilterFour(
+            [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
+              const Pixel* corner = tile_texels[tile_of[k]] + within[k];
+              above = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner));
+              below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner + TiledPage::kTileStride));
+            },
+            x, y, texels + i);
       }
     }
     for (; i < count; ++i, row.x += row.step_x, row.y += row.step_y) texels[i] = one(row.x, row.y);
@@ -455,12 +398,16 @@ class SideLine {
   // pixel to spare at either end, for the exact test.
   void Narrow(int64_t centre_y, int& first, int& last) const {
     if (rise_ == 0) return;
+    // Shifted by kOffset, the crossing is positive, where cutting off its fraction takes it down. Rounding in the
+    // sum can only take it to the whole number above, which widens the span, as the spare pixel does.
+    constexpr double kOffset = 1 << 21;
+    static_assert(kOffset > kFarthest);
     const double crossing =
         std::clamp(slope_ * static_cast<double>(centre_y) + intercept_, -double{kFarthest}, double{kFarthest});
     if (rise_ > 0) {
-      last = std::min(last, static_cast<int>(std::floor(crossing)) + 2);
+      last = std::min(last, static_cast<int>(crossing + kOffset) - static_cast<int>(kOffset) + 2);
     } else {
-      first = std::max(first, static_cast<int>(std::ceil(crossing)) - 1);
+      first = std::max(first, static_cast<int>(kOffset) - static_cast<int>(kOffset - crossing) - 1);
     }
   }
 
