@@ -417,6 +417,21 @@ TEST_F(Players, ALostReplyDoesNotBlockLaterRequestsAndReportsWaitTheirTurn) {
   EXPECT_THAT(toast, testing::ContainsRegex("29|30"));
 }
 
+// A refused report opens the shared error notice for its code and starts no cooldown.
+TEST_F(Players, ARefusedReportOpensTheErrorNoticeForItsCode) {
+  UserDataModel& user = UserDataModel::instance();
+  std::vector<std::string> toasts;
+  hooks::popups::Notice.Bind(this, [&](const std::string& text) { toasts.push_back(text); });
+  Connect();
+  Enter();
+  user.ReportCheatUser(8);
+  Refuse<ReqCheatReport>(ErrorCode::IsMaintenance);
+  EXPECT_THAT(refusals, testing::ElementsAre(ErrorCode::IsMaintenance));
+  EXPECT_THAT(toasts, testing::IsEmpty());
+  user.ReportCheatUser(8);
+  EXPECT_EQ(Answer<ReqCheatReport>().AccId, 8u);
+}
+
 TEST_F(Guild, IsReadWithItsPopupLockedAndLeftWhenTheServerKnowsNone) {
   EnterWithGuildResearch();
   GuildDataModel& guild = GuildDataModel::instance();
