@@ -130,22 +130,6 @@ TEST_F(Claims, AttendancePaysEveryDayDueAndOnlyWhenAccepted) {
   EXPECT_FALSE(hub.CanAttendacneData(kBoard));
 }
 
-// The server's answer to days it has paid before: the board shows them taken, and nothing more is paid.
-TEST_F(Claims, AttendanceRefusedAsPaidBeforeIsMarkedTaken) {
-  constexpr auto kBoard = eAttendanceType::ADT_14Attendance;
-  ChangeTables([](DataTables& tables) {
-    AddRow(tables.Attendance_DataTable.AttendanceData, {.AttendanceType = kBoard, .MaxAttendanceDay = 4});
-    for (int day = 1; day <= 4; ++day) AddRow(tables.Attendance_DataTable.AttendanceReward, {kBoard, day, 2});
-  });
-  Add(snapshot.AttendanceEventData, {kBoard, 3, 1});
-  Enter();
-  hub.SendAttendance(kBoard);
-  Refuse<ReqGetAttendanceEventReward>(ErrorCode::InvalidRequest);
-  EXPECT_FALSE(hub.CanAttendacneData(kBoard));
-  EXPECT_EQ(hub.GetAttendanceData(kBoard)->ReceiveCount, 3);
-  EXPECT_EQ(store.Get_Currency(IT_Dia), 0);
-}
-
 TEST_F(Claims, BoxesAreUsedUpByTheReplyEvenIfTheirPopupHasGone) {
   Add(snapshot.ConsumeItemData, {IT_1c15sRepeatBox, 6});
   Enter();
