@@ -205,6 +205,20 @@ TEST_F(ServerClock, TheDayTurnsAtTheAccountsBoundaryAndOnlyWhenAccepted) {
   EXPECT_EQ(checked_days(), 2);
 }
 
+// Goods whose period has ended are sold again once the day is due, whether or not the server took the day change.
+TEST_F(ServerClock, ARefusedDayStillRenewsTheGoodsWhosePeriodEnded) {
+  ChangeTables([](DataTables& tables) {
+    tables.Shop_DataTable.ShopGoods.Assign({{.GoodsIDX = 5, .GoodsResetType = eGoodsResetType::GRT_Day}});
+  });
+  Add(snapshot.BuyGoodsHistories, {.GoodsIdx = 5, .BuyCount = 1, .ResetTime = DateTime(2030, 5, 16)});
+  LogIn();
+  Enter();
+  UpdateInfo::SetServerTime(DateTime(2030, 5, 16, 0, 2, 57));
+  Run(4);
+  Refuse<ReqUpdateDailyInfo>();
+  EXPECT_EQ(store.FindPurchase(5)->BuyCount, 0);
+}
+
 // What the game asks for by itself is asked again later; its refusal is no news to the player.
 TEST_F(OwnRequests, ARefusalOpensNoNotice) {
   Enter();

@@ -122,7 +122,7 @@ TEST_F(Claims, AttendancePaysEveryDayDueAndOnlyWhenAccepted) {
   Enter();
   hub.SendAttendance(kBoard);
   hub.SendAttendance(kBoard);
-  Refuse<ReqGetAttendanceEventReward>();
+  Refuse<ReqGetAttendanceEventReward>(ErrorCode::TableError);
   EXPECT_TRUE(IsIdle());
   hub.SendAttendance(kBoard);
   Answer<ReqGetAttendanceEventReward>();

@@ -102,10 +102,9 @@ void DataModelManager::BindNotifications() {
 
 void DataModelManager::TurnDay(bool accepted) {
   GuildDataModel& guild = GuildDataModel::instance();
-  if (accepted) {
-    ShopDataModel::InitGoodsHistory();
-    UpdateAttendance();
-  }
+  ShopDataModel::InitGoodsHistory();
+  // The boards count a day only once the server has counted it.
+  if (accepted) UpdateAttendance();
   guild.InitLottoData();
   if (Server_Data_Info_Script::instance().isGuild) guild.SendMyGuildData(false);
   SendJoinEvent();

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "account/data_model_manager.h"
@@ -68,11 +69,26 @@ TEST_F(Attendance, AClaimPaysEveryReadyDayInOneRequestAndMarksThemClaimed) {
 
 TEST_F(Attendance, ARefusedClaimLeavesTheDaysReadyToClaimAgain) {
   const int64_t diamonds = Diamonds();
-  game.Run("fault refuse GetAttendanceEventReward\ntap Claim_Button\nwait 1");
+  game.Run("fault refuse GetAttendanceEventReward TableError\ntap Claim_Button\nwait 1");
   drive::AwaitReplies(game);
   EXPECT_EQ(States(), (std::vector{Receive, Active, Active, Active, InActive, InActive}));
   EXPECT_EQ(Diamonds(), diamonds);
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// Claimed on another device: the server answers that it paid those days before, and the board shows them claimed.
+TEST_F(Attendance, DaysThatTheServerPaidBeforeShowAsClaimed) {
+  const int64_t diamonds = Diamonds();
+  server::EditAccount(game.server(), Server_Data_Info_Script::instance().AccId, [](rules::Account& account) {
+    for (const auto& board : account.sAttendanceData) {
+      if (board->AttendanceType == eAttendanceType::ADT_14Attendance) board->ReceiveCount = board->CheckCount;
+    }
+  });
+  game.Run("tap Claim_Button\nwait 1");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(States(), (std::vector{Receive, Receive, Receive, Receive, InActive, InActive}));
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_THAT(drive::AccountDifferences(game), testing::IsEmpty());
 }
 
 TEST_F(Attendance, ANewDayShowsAsReadyOnTheOpenBoard) {
