@@ -5,6 +5,7 @@
 #include "account/server_clock.h"
 #include "account/store.h"
 #include "account/user/user_model.h"
+#include "foundation/localize.h"
 #include "openers/rewards.h"
 #include "openers/social.h"
 #include "rules/arena.h"
@@ -417,8 +418,8 @@ TEST_F(Players, ALostReplyDoesNotBlockLaterRequestsAndReportsWaitTheirTurn) {
   EXPECT_THAT(toast, testing::ContainsRegex("29|30"));
 }
 
-// A refused report opens the shared error notice for its code and starts no cooldown.
-TEST_F(Players, ARefusedReportOpensTheErrorNoticeForItsCode) {
+// A refused report says only that the request failed, in a toast, and starts no cooldown.
+TEST_F(Players, ARefusedReportToastsThatTheRequestFailed) {
   UserDataModel& user = UserDataModel::instance();
   std::vector<std::string> toasts;
   hooks::popups::Notice.Bind(this, [&](const std::string& text) { toasts.push_back(text); });
@@ -426,8 +427,8 @@ TEST_F(Players, ARefusedReportOpensTheErrorNoticeForItsCode) {
   Enter();
   user.ReportCheatUser(8);
   Refuse<ReqCheatReport>(ErrorCode::IsMaintenance);
-  EXPECT_THAT(refusals, testing::ElementsAre(ErrorCode::IsMaintenance));
-  EXPECT_THAT(toasts, testing::IsEmpty());
+  EXPECT_THAT(refusals, testing::IsEmpty());
+  EXPECT_THAT(toasts, testing::ElementsAre(Localize::Format("ERROR", 3)));
   user.ReportCheatUser(8);
   EXPECT_EQ(Answer<ReqCheatReport>().AccId, 8u);
 }

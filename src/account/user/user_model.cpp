@@ -145,7 +145,7 @@ void UserDataModel::ReportCheatUser(uint64_t accID) {
   isDelay = true;
   AskOnly(ReqCheatReport{accID}, {this, [this](const RspCheatReport& reply) {
                                     isDelay = false;
-                                    if (!Succeeded(reply)) return protocol::ShowRefusal(reply);
+                                    if (!Succeeded(reply)) return ShowToast(kRequestFailed);
                                     StartReportWait();
                                   }});
 }
