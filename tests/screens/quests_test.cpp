@@ -335,6 +335,29 @@ TEST(QuestPanel, AnAchievementClaimLeavesTheOtherGroupsFree) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// Every claim's reply brings the skills badge up to date, since a reward may bring skill books: a daily quest's,
+// all of a tab's at once, and an achievement's.
+TEST(QuestPanel, EachClaimsReplyBringsTheSkillsBadgeUpToDate) {
+  Questing game("mid");
+  game.Edit([&](rules::Account& account) {
+    ForEachDailyQuest(account, [&](auto& info, const cQuestBase&) { info.State = QST_ActiveQuestAchieve; });
+    const cAchievementBase* next = rules::AchievementRow(Tables(), 1, rules::AchievementStep(account, 1) + 1);
+    ASSERT_TRUE(next);
+    rules::UpdateRecord(account, next->RecordDataUseType, next->PurposeCount);
+  });
+  Node& badge = game.Get("skillVovDotImage");
+  ASSERT_TRUE(badge.active()) << "the account has a skill to raise";
+  for (const auto& [tab, button] : {std::pair{0, "Reward_Button"}, {0, "All_Receive_Button"}, {2, "Reward_Button"}}) {
+    SCOPED_TRACE(Format("tab {0}, {1}", tab, button));
+    game.Run(Format("tap Quest_Button\nwait 0.6\ntap Quest_Tab_{0}\nwait 0.2", tab));
+    badge.SetActive(false);
+    game.Claim(button);
+    EXPECT_TRUE(badge.active());
+    game.Back();
+    game.Wait(0.3);
+  }
+}
+
 // A ladder whose every step is claimed shows its last step done, under the cover, with no button.
 TEST(QuestPanel, AFinishedAchievementLiesUnderTheCover) {
   Questing game("mid");

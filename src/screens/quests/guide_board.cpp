@@ -11,6 +11,7 @@
 #include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
 #include "rules/lookup.h"
+#include "screens/hud/badges.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "ui/back_key.h"
 
@@ -184,9 +185,11 @@ void GUIDEQUEST_UI_Panel_Script::OnClick_AllReward() {
   DataModelManager::Instance().SendQuestReward(std::vector<int>(QuestIdx_List), this);
 }
 
+// Unlocked once a claim's reply has come, whatever its code: a reward may have brought skill books.
 void GUIDEQUEST_UI_Panel_Script::OnLock(bool locked) {
   claiming = locked;
   UI_POPUPMANAGER_Script::Block_UI(locked);
+  if (!locked) VovDotManager::SkillVovDot();
 }
 
 // The last step ends the board, from the day after. A single claim moves the step panel on to the first step that

@@ -200,10 +200,13 @@ void Quest_UI_Panel_Script::OnEvent() {
   EnableAdvertButtons(true);
 }
 
+// Unlocked once a claim's reply has come, whatever its code: a reward may have brought skill books.
 void Quest_UI_Panel_Script::OnLock(bool locked) {
   claiming = locked;
   Block(locked);
-  if (!locked) Init_List(QuestType_Now);
+  if (locked) return;
+  Init_List(QuestType_Now);
+  VovDotManager::SkillVovDot();
 }
 
 // The scene's input blocker covers the screen from a claim's press until its reply has been handled. A claim of the
@@ -295,6 +298,7 @@ ErrorCode Quest_UI_Panel_Script::AskAchievements(std::vector<int> groups, Ref<Qu
                                    Store().Show_Paid(paid, true);
                                    Store().Achievement_Clear_Check();
                                  }
+                                 VovDotManager::SkillVovDot();
                                  if (!panel) return;
                                  panel->Settled(groups, all);
                                  panel->Init_List(panel->QuestType_Now);
