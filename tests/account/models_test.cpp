@@ -383,6 +383,49 @@ TEST_F(Arena, AnOpponentAnsweredAfterThePopupClosedCanBeAskedForAgain) {
   EXPECT_THAT(shown, testing::ElementsAre(12u));
 }
 
+// The top ranking is asked for once in its cycle and kept in rank order.
+TEST_F(Arena, TheRankingIsAskedForOnceACycleAndKeptInRankOrder) {
+  Enter();
+  RspGetArenaRanking ranking;
+  for (const int rank : {3, 1, 2}) Add(ranking.RankingData, {.Rank = rank, .AccId = static_cast<uint64_t>(rank) + 20});
+  hub.UpdateArenaRank(200);
+  hub.UpdateArenaRank(200);
+  const ReqGetArenaRanking asked = Answer<ReqGetArenaRanking>(ranking);
+  EXPECT_EQ(asked.Top, 1);
+  EXPECT_EQ(asked.Bottom, 200);
+  EXPECT_TRUE(IsIdle());
+  std::vector<uint64_t> order;
+  for (const auto& row : store.arenaRankingData) order.push_back(row->AccId);
+  EXPECT_THAT(order, testing::ElementsAre(21u, 22u, 23u));
+}
+
+// One level's reward is claimed at a time; a refusal opens its notice, and the summon screen hears of either answer.
+TEST_F(Pets, ASummonLevelRewardIsClaimedOneLevelAtATime) {
+  using enum eSummonSystemType;
+  struct SummonView : IEvent, Tracked {
+    void OnEvent() override { ++events; }
+    int events = 0;
+  } view;
+  ChangeTables([](DataTables& tables) {
+    for (const int level : {1, 2, 3}) AddRow(tables.Summon_DataTable.SummonLevel, {SST_Weapon, level, 10});
+  });
+  Add(snapshot.SummonSystemData, {.SummonType = SST_Weapon, .Level = 3, .LevelRewarded = 1});
+  Enter();
+
+  hub.SummonReward(SST_Weapon, &view);
+  hub.SummonReward(SST_Weapon, &view);
+  EXPECT_EQ(Answer<ReqGetSummonLvReward>().SummonType, SST_Weapon);
+  EXPECT_TRUE(IsIdle());
+  EXPECT_EQ(hub.GetSummonData(SST_Weapon)->LevelRewarded, 2);
+  EXPECT_EQ(view.events, 1);
+
+  hub.SummonReward(SST_Weapon, &view);
+  Refuse<ReqGetSummonLvReward>(ErrorCode::InvalidRequest);
+  EXPECT_THAT(refusals, testing::ElementsAre(ErrorCode::InvalidRequest));
+  EXPECT_EQ(hub.GetSummonData(SST_Weapon)->LevelRewarded, 2);
+  EXPECT_EQ(view.events, 2);
+}
+
 TEST_F(Players, NamesLoseTheirSuffixMark) {
   const std::pair<const char*, const char*> names[] = {
       {"ab_c1#x#y", "ab1#y"}, {"_abc", "_abc"}, {"abc#1", "abc#1"}, {"abc_", "abc"}, {"가_나다", "가다"}};
