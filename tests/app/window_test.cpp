@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "base/paths.h"
 #include "engine/draw/offscreen_renderer.h"
+#include "engine/draw/scale_up.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/window.h"
 #include "engine/resources.h"
@@ -160,8 +161,8 @@ TEST_P(WindowPicture, ShowsWhatTheSoftwareRendererPaints) {
 
   // Each renderer takes the atlas's uploads, so each gets a list of its own. A first page full of something else puts
   // the gallery on the second.
-  DrawList shown_list, painted_list;
-  for (DrawList* list : {&shown_list, &painted_list}) {
+  DrawList shown_list, painted_list, quick_list;
+  for (DrawList* list : {&shown_list, &painted_list, &quick_list}) {
     list->Begin(Screen::Get().size);
     for (uint32_t id = 0; id < 2; ++id) {
       list->atlas().Get({engine::Atlas::Kind::Sprite, 1u << 31 | id, 0, 0}, [] {
@@ -197,6 +198,22 @@ TEST_P(WindowPicture, ShowsWhatTheSoftwareRendererPaints) {
   }
   // Filtering and edges differ a little between the two.
   EXPECT_LT(differing, std::ssize(painted.pixels) / 50);
+  if (share == 1) return;
+
+  // Scaled up band by band as the threads paint them, the window shows just what the whole picture scaled up at once
+  // does, the rows between two bands included.
+  const engine::Bitmap quick =
+      engine::OffscreenRenderer().Render(quick_list, engine::OffscreenRenderer::Filtering::Quick);
+  engine::ScaleUp scale;
+  scale.Prepare(quick.width, quick.height, shown.width, shown.height);
+  std::vector<uint32_t> scaled(shown.pixels.size());
+  scale.Rows(quick, 0, shown.height, reinterpret_cast<uint8_t*>(scaled.data()), shown.width * 4);
+  int unlike = 0;
+  for (size_t i = 0; i < scaled.size(); ++i) {
+    const engine::Pixel pixel = shown.pixels[i];
+    unlike += (scaled[i] & 0xffffff) != (uint32_t{pixel.b} | uint32_t{pixel.g} << 8 | uint32_t{pixel.r} << 16);
+  }
+  EXPECT_EQ(unlike, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheWindowsResolutionAndAtHalf, WindowPicture, testing::Values(1.f, 0.5f));

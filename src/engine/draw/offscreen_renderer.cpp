@@ -102,12 +102,8 @@ void OffscreenRenderer::Paint(const PixelRows& target, bool clear, DrawList& lis
       const int bottom = std::min(top + Rows::kBandRows, target.height);
       if (painted) {
         painted(target, layered ? &over_ : nullptr, top, bottom);
-        continue;
-      }
-      for (int y = top; y < bottom; ++y) {
-        repainted_.RowRuns(y, target.width, [&](int left, int right, bool clear) {
-          if (!clear) LayOver(&target.At(left, y), &over_.At(left, y), right - left, &target.At(left, y));
-        });
+      } else {
+        LayOverRows(target, top, bottom);
       }
     }
   };
@@ -118,6 +114,14 @@ void OffscreenRenderer::Paint(const PixelRows& target, bool clear, DrawList& lis
     work_nanoseconds += ThreadNanoseconds() - before;
   });
   if (quick) ChooseThreads(static_cast<float>(work_nanoseconds.load()) * 1e-6f, most_threads);
+}
+
+void OffscreenRenderer::LayOverRows(const PixelRows& picture, int top, int bottom) const {
+  for (int y = top; y < bottom; ++y) {
+    repainted_.RowRuns(y, picture.width, [&](int left, int right, bool clear) {
+      if (!clear) LayOver(&picture.At(left, y), &over_.At(left, y), right - left, &picture.At(left, y));
+    });
+  }
 }
 
 void OffscreenRenderer::RunOnThreads(int rows, const std::function<void(int top, int bottom)>& job) {

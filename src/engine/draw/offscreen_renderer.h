@@ -33,6 +33,9 @@ class OffscreenRenderer {
   // kept from frame to frame.
   void RenderOnto(const PixelRows& picture, DrawList& list, const RowsPainted& painted);
 
+  // Lays what lies over the world in the last frame of the quick mode over rows [top, bottom) of its picture.
+  void LayOverRows(const PixelRows& picture, int top, int bottom) const;
+
   // Runs job(top, bottom) on the threads of the quick mode for rows [0, rows), each with a run of its own, for work
   // that follows a frame's painting, such as scaling it up to a window.
   void RunOnThreads(int rows, const std::function<void(int top, int bottom)>& job);

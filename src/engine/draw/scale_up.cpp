@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/draw/compose.h"
 
@@ -157,6 +158,15 @@ void ScaleUp::Across(const Bitmap& from, int row, Pixel* out) const {
   }
 #endif
   SwapRedAndBlue(out, width_, reinterpret_cast<uint32_t*>(out));
+}
+
+std::array<int, 2> ScaleUp::Within(int top, int bottom) const {
+  const auto first_at = [&](int row) {
+    return static_cast<int>(
+        std::ranges::lower_bound(rows_, row, std::less<>(), [](const Tap& tap) { return tap.first; }) - rows_.begin());
+  };
+  const int first = first_at(top);
+  return {first, std::max(first, first_at(bottom - 1))};
 }
 
 void ScaleUp::Rows(const Bitmap& from, int top, int bottom, uint8_t* to, ptrdiff_t pitch) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,9 @@ class ScaleUp {
   // several threads at once, each with rows of its own. Nothing is written for a picture of another size than
   // prepared, or one less than two pixels either way.
   void Rows(const Bitmap& from, int top, int bottom, uint8_t* to, ptrdiff_t pitch) const;
+  // The rows [first, last) of the scaled picture made from rows of the smaller one in [top, bottom) alone, so that
+  // they can be made as soon as those are painted; each row of the scaled picture is made from two neighbours.
+  std::array<int, 2> Within(int top, int bottom) const;
 
  private:
   // Where a pixel of the larger picture falls between two neighbours of the smaller one: the first, and the weight of

@@ -267,14 +267,30 @@ void Window::DrawOnSurface(DrawList& list) {
   const Uint32 format = window->format->format;
   if ((format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && width <= window->w &&
       height <= window->h) {
-    // Scaled up straight into the window's own pixels by the threads that painted the picture.
+    // Scaled up straight into the window's own pixels by the thread that painted each band, as soon as it is done.
+    // The rows of the window between the last row of one band and the first of the next are made by whichever of
+    // the two threads finishes second.
     reduced_surface_.reset();
-    software_.RenderInto(painted_, list, OffscreenRenderer::Filtering::Quick);
     scale_up_.Prepare(width, height, window->w, window->h);
     auto* const pixels = static_cast<uint8_t*>(window->pixels);
-    software_.RunOnThreads(window->h, [&](int top, int bottom) {
-      scale_up_.Rows(painted_, top, bottom, pixels + static_cast<ptrdiff_t>(top) * window->pitch, window->pitch);
-    });
+    const auto scale = [&](std::array<int, 2> rows) {
+      scale_up_.Rows(painted_, rows[0], rows[1], pixels + static_cast<ptrdiff_t>(rows[0]) * window->pitch,
+                     window->pitch);
+    };
+    if (std::ssize(bands_met_) != height + 1) bands_met_ = std::vector<std::atomic<uint8_t>>(height + 1);
+    for (std::atomic<uint8_t>& met : bands_met_) met.store(0, std::memory_order_relaxed);
+    const auto met = [&](int row) {
+      if (row > 0 && row < height && bands_met_[row].fetch_add(1, std::memory_order_acq_rel) == 1) {
+        scale(scale_up_.Within(row - 1, row + 1));
+      }
+    };
+    software_.RenderInto(painted_, list, OffscreenRenderer::Filtering::Quick,
+                         [&](const PixelRows& picture, const Bitmap* over, int top, int bottom) {
+                           if (over) software_.LayOverRows(picture, top, bottom);
+                           scale(scale_up_.Within(top, bottom));
+                           met(top);
+                           met(bottom);
+                         });
     return;
   }
   SDL_Surface* reduced = ReducedSurface(list.size(), *window);

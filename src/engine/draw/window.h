@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,6 +75,8 @@ class Window {
   // The world's picture where the window's own pixels cannot hold it, from which it is copied or scaled up to them.
   Bitmap painted_;
   ScaleUp scale_up_;
+  // For each row of the picture to be scaled up, how many of the two bands of rows that meet there are done.
+  std::vector<std::atomic<uint8_t>> bands_met_;
   Vec2 pointer_{0, 0};
   bool close_requested_ = false;
   // From when the last picture counts as shown (in SDL's milliseconds), the scene in it, and that of the picture
