@@ -225,6 +225,8 @@ void Settle(QuestInfo& quest, const cQuestBase& row, End end, int gain = 0) {
 
   const bool unclamped = end == End::AtRepeatCount || end == End::AtPurposeCount || (end == End::OnGain && gain > 0);
   const bool repeats = row.QuestGroupType == eQuestGroupType::QGT_RepeatQuest;
+  // Without a gain a repeat quest is left as it stands.
+  if (end == End::OnGain && !unclamped && repeats) return;
   if (unclamped) {
     quest.State = QST_ActiveQuestAchieve;
   } else if (repeats && end != End::Clamped) {

@@ -113,6 +113,23 @@ TEST_F(Quests, EachActionCountsInItsOwnWay) {
   }
 }
 
+TEST_F(Quests, ACompanionDeckWithoutTheCompanionLeavesARepeatQuestAsItStands) {
+  const auto repeat = Quest({.QuestGroupType = QGT_RepeatQuest,
+                             .UserActionType = UAT_CompanionEquip,
+                             .RepeatCount = 3,
+                             .CompanionType = eCompanionType::CT_Andy},
+                            3);
+  const auto other = Quest({.QuestGroupType = QGT_DailyQuest,
+                            .UserActionType = UAT_CompanionEquip,
+                            .RepeatCount = 3,
+                            .CompanionType = eCompanionType::CT_Andy},
+                           4);
+  repeat->State = QST_InactiveQuest;
+  CountAction(tables, account, Action::CompanionEquip, {});
+  EXPECT_THAT(repeat, Stands(3, QST_InactiveQuest));
+  EXPECT_THAT(other, Stands(3, QST_ActiveQuestAchieve));
+}
+
 TEST_F(Quests, GuideQuestsWaitForTheirDayExceptForSomeActions) {
   const auto gated = Quest({.QuestGroupType = QGT_GuideQuest, .UserActionType = UAT_ArenaPlay, .RepeatCount = 9});
   const auto free = Quest({.QuestGroupType = QGT_GuideQuest, .UserActionType = UAT_ViewAdsCount, .RepeatCount = 9});
