@@ -2,7 +2,10 @@
 
 #include "base/log.h"
 #include "engine/audio/audio.h"
+#include "engine/draw/screen.h"
+#include "engine/widgets/canvas.h"
 #include "foundation/debug.h"
+#include "ui/dev/test_panels.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/press_buttons.h"
 #include "ui/widgets/timed_objects.h"
@@ -110,6 +113,24 @@ TEST_F(UiTest, AnObjectHiddenEarlyCountsOnWhenShownAgainAndAnImageCountsOnlyWhil
   EXPECT_TRUE(image.enabled());
   driver.game().Step(0.25);
   EXPECT_FALSE(image.enabled());
+}
+
+TEST_F(UiTest, TheResolutionTestDrawsALargeDeviceLowerAndRestoresIt) {
+  const struct {
+    Vec2 device;
+    Vec2 drawn;
+    const char* text;
+  } cases[] = {{{1600, 900}, {1120, 630}, "630,900"}, {{1280, 720}, {1280, 720}, "720,720"}};
+  for (const auto& each : cases) {
+    engine::ResizeScreen(each.device);
+    driver.Run("scene Development_Scene");
+    driver.game().Step(0.1);
+    EXPECT_EQ(Screen::Get().size, each.drawn);
+    Node& panel = *driver.Get("fps_Text").parent();
+    EXPECT_EQ(panel.Find<Text>("Test_Text")->text(), each.text);
+    panel.Get<Test_UI_Script>()->Screen_Resolution_Original();
+    EXPECT_EQ(Screen::Get().size, each.device);
+  }
 }
 
 }  // namespace

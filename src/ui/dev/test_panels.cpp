@@ -7,6 +7,8 @@
 #include "base/strings.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/engine.h"
+#include "engine/widgets/canvas.h"
+#include "platform/services.h"
 #include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(TestScene);
@@ -18,7 +20,8 @@ REGISTER_COMPONENT(Test_UI_Script);
 REGISTER_COMPONENT(ChatTest);
 REGISTER_COMPONENT(DISTANCE_TEST_Script);
 REGISTER_ACTIONS(&TestScript::AllCanvasOff, &TestScript::CavasOff, &TestScript::OpenGuild, &TestScript::SpeedCheat,
-                 &TestUpgradeUI::OnClickTab, &TestUpgradeUI::Open, &ChatTest::TestBasic);
+                 &TestUpgradeUI::OnClickTab, &TestUpgradeUI::Open, &ChatTest::TestBasic,
+                 &Test_UI_Script::Screen_Resolution_Original);
 
 namespace {
 
@@ -94,14 +97,29 @@ Routine Test_Panel_Script::ShowSpeed(std::chrono::steady_clock::time_point start
   Test_Text->SetText(Format("Speed = {0:N0}", elapsed.count()));
 }
 
+// Draws the scene at a lower resolution on a large device, keeping the screen's shape.
 void Test_UI_Script::OnStart() {
   constexpr int kLowHeight = 720;
-  const int height = SaturateCast<int>(Screen::Get().size.y);
-  const int reduced = height <= kLowHeight ? height : SaturateCast<int>(Screen::Get().size.y * 0.7f);
-  Test_Text->SetText(Format("{0},{1}", reduced, height));
+  constexpr float kShare = 0.7f;
+  const Screen& screen = Screen::Get();
+  DEVICE_Original_Width = SaturateCast<int>(screen.display.x);
+  DEVICE_Original_Height = SaturateCast<int>(screen.display.y);
+  Screen_Resolution_Height = DEVICE_Original_Height <= kLowHeight
+                                 ? DEVICE_Original_Height
+                                 : SaturateCast<int>(static_cast<float>(DEVICE_Original_Height) * kShare);
+  if (platform::Services::Current().device.model.find("SM-G920S") != std::string::npos) {
+    Screen_Resolution_Height = kLowHeight;
+  }
+  const float height = static_cast<float>(Screen_Resolution_Height);
+  engine::SetResolution({height / screen.size.y * screen.size.x, height});
+}
+
+void Test_UI_Script::Screen_Resolution_Original() const {
+  engine::SetResolution({static_cast<float>(DEVICE_Original_Width), static_cast<float>(DEVICE_Original_Height)});
 }
 
 void Test_UI_Script::OnUpdate() {
+  Test_Text->SetText(Format("{0},{1}", Screen_Resolution_Height, DEVICE_Original_Height));
   ++fps_Count;
   fps_Time += Clock::Delta();
   if (fps_Time < 1) return;

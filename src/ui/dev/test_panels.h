@@ -69,6 +69,8 @@ class Test_Panel_Script : public Component, public ButtonPanel {
 class Test_UI_Script : public Component, public ButtonPanel {
  public:
   void Button_Up_Event(const std::string& name) override;
+  // Draws at the device's own resolution again.
+  void Screen_Resolution_Original() const;
 
  private:
   void OnStart() override;
@@ -80,6 +82,9 @@ class Test_UI_Script : public Component, public ButtonPanel {
   WIDGET(Text, fps_Text);
   int fps_Count = 0;
   float fps_Time = 0;
+  int DEVICE_Original_Width = 0;
+  int DEVICE_Original_Height = 0;
+  int Screen_Resolution_Height = 0;
 };
 
 // Shows how long a chat line gets on the wire.
