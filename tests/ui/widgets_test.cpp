@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas.h"
 #include "foundation/debug.h"
 #include "ui/dev/test_panels.h"
+#include "ui/slots/priv_slot_ui.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/press_buttons.h"
 #include "ui/widgets/timed_objects.h"
@@ -134,3 +135,20 @@ TEST_F(UiTest, TheResolutionTestDrawsALargeDeviceLowerAndRestoresIt) {
 }
 
 }  // namespace
+
+// The buttons of a slot report what the slot holds at the moment of the tap, to the callbacks set last.
+TEST(PrivSlots, AClickReportsThePresentBindingToTheLatestCallbacks) {
+  PrivSlotUI<int> slot;
+  std::vector<std::pair<char, int>> calls;
+  const auto record = [&](char who) {
+    return [&calls, who](int value, int num) { calls.push_back({who, value * 100 + num}); };
+  };
+  slot.OnClickMainAction();  // unbound
+  slot.Initialize(7, 2);
+  slot.SetAction(record('a'), record('b'));
+  slot.SetAction(record('m'));
+  slot.OnClickSubAction();  // no sub callback any more
+  slot.Initialize(9, 4);
+  slot.OnClickMainAction();
+  EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'m', 904}}));
+}
