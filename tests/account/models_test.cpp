@@ -123,7 +123,7 @@ TEST_F(Claims, AttendancePaysEveryDayDueAndOnlyWhenAccepted) {
   Enter();
   hub.SendAttendance(kBoard);
   hub.SendAttendance(kBoard);
-  Refuse<ReqGetAttendanceEventReward>(ErrorCode::TableError);
+  Refuse<ReqGetAttendanceEventReward>();
   EXPECT_TRUE(IsIdle());
   hub.SendAttendance(kBoard);
   Answer<ReqGetAttendanceEventReward>();

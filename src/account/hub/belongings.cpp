@@ -66,15 +66,8 @@ void DataModelManager::SendAttendance(eAttendanceType type, Ref<IEnable> itr) {
   }
 }
 
-// `InvalidRequest` means that the server has paid those days before: they are marked taken, with nothing paid. Any
-// other refusal leaves them to be claimed again.
 void DataModelManager::RecvAttendacne(eAttendanceType type, ErrorCode verdict, const rules::Paid& paid) {
   reqAttendance.erase(type);
-  if (verdict == ErrorCode::InvalidRequest) {
-    if (const auto board = rules::FindBy(Store().sAttendanceData, &AttendanceEventData::AttendanceType, type)) {
-      board->ReceiveCount = board->CheckCount;
-    }
-  }
   const bool paid_out = verdict == ErrorCode::Success;
   if (paid_out && IsBoardComplete(type)) hooks::analytics::Attendance(type);
   if (type == ADT_14Attendance && attendUI) attendUI->OnEnabled(true);

@@ -76,21 +76,6 @@ TEST_F(Attendance, ARefusedClaimLeavesTheDaysReadyToClaimAgain) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
-// Claimed on another device: the server answers that it paid those days before, and the board shows them claimed.
-TEST_F(Attendance, DaysThatTheServerPaidBeforeShowAsClaimed) {
-  const int64_t diamonds = Diamonds();
-  server::EditAccount(game.server(), Server_Data_Info_Script::instance().AccId, [](rules::Account& account) {
-    for (const auto& board : account.sAttendanceData) {
-      if (board->AttendanceType == eAttendanceType::ADT_14Attendance) board->ReceiveCount = board->CheckCount;
-    }
-  });
-  game.Run("tap Claim_Button\nwait 1");
-  drive::AwaitReplies(game);
-  EXPECT_EQ(States(), (std::vector{Receive, Receive, Receive, Receive, InActive, InActive}));
-  EXPECT_EQ(Diamonds(), diamonds);
-  EXPECT_THAT(drive::AccountDifferences(game), testing::IsEmpty());
-}
-
 TEST_F(Attendance, ANewDayShowsAsReadyOnTheOpenBoard) {
   DataModelManager::Instance().UpdateAttendance();
   game.Step();
