@@ -76,6 +76,17 @@ struct Questing : drive::Driver {
       Wait(0.1);
     }
   }
+  // Gives the first wheel its draws so far and the time of its next free draw, with diamonds to pay for one, on the
+  // server; enters again and opens the wheel.
+  void OpenTheWheel(int draws, double hours_to_next_draw, int64_t diamonds = 0) {
+    Edit([&](rules::Account& account) {
+      const auto& roulette = account.sRoulettes.at(0);
+      roulette->DrawCount = draws;
+      roulette->NextDrawTime = UpdateInfo::ServerTime().AddHours(hours_to_next_draw);
+      if (diamonds > 0) rules::AddCurrency(account, eItemType::IT_Dia, diamonds);
+    });
+    Run("tap Roulette_Button\nwait 0.8");
+  }
   bool Showing(std::string_view path) const {
     const Node* node = Find(path);
     return node && node->active_in_hierarchy();
@@ -522,13 +533,7 @@ TEST(Roulette, SpinsToItsPrizeAndWaitsOutTheCoolDown) {
 // A draw paid in diamonds is offered during the cool-down of the draw before it, while the tab's badge waits it out.
 TEST(Roulette, APaidDrawDoesNotWaitOutTheCoolDown) {
   Questing game("mid");
-  game.Edit([](rules::Account& account) {
-    const auto& roulette = account.sRoulettes.at(0);
-    roulette->DrawCount = 3;
-    roulette->NextDrawTime = UpdateInfo::ServerTime().AddHours(1);
-    rules::AddCurrency(account, eItemType::IT_Dia, 1000);
-  });
-  game.Run("tap Roulette_Button\nwait 0.8");
+  game.OpenTheWheel(3, 1, 1000);
   EXPECT_TRUE(game.Find("Cost_Text")) << "the paid draw is offered";
   EXPECT_FALSE(game.Find("DeActive_Button_OJ"));
   EXPECT_FALSE(game.Find("Tab_Dots")) << "the badge waits for the cool-down";
@@ -544,12 +549,7 @@ TEST(Roulette, PastTheLastDrawOfTheTableTheButtonSaysThereIsNoneLeft) {
   Questing game("mid");
   const auto draws = Tables().Roulette_DataTable.RouletteDrawData.FindAll(&cRouletteDrawData::RouletteIDX, 1);
   ASSERT_FALSE(draws.empty());
-  game.Edit([&](rules::Account& account) {
-    const auto& roulette = account.sRoulettes.at(0);
-    roulette->DrawCount = static_cast<int>(draws.size());
-    roulette->NextDrawTime = UpdateInfo::ServerTime().AddHours(-1);
-  });
-  game.Run("tap Roulette_Button\nwait 0.8");
+  game.OpenTheWheel(static_cast<int>(draws.size()), -1);
   EXPECT_TRUE(game.Find("DeActive_Button_OJ"));
   EXPECT_FALSE(game.Find("Active_Button_OJ"));
   EXPECT_EQ(game.TextOf("Time_Text"), Localize::Format("UI", 879));
@@ -568,12 +568,7 @@ TEST(Roulette, SegmentsShowTheirCounts) {
 // A countdown that has run out gives its button back on the wheel's next frame, even to a refresh that comes first.
 TEST(Roulette, ARunOutCountdownGivesTheButtonBackOnTheNextFrame) {
   Questing game("mid");
-  game.Edit([](rules::Account& account) {
-    const auto& roulette = account.sRoulettes.at(0);
-    roulette->DrawCount = 0;
-    roulette->NextDrawTime = UpdateInfo::ServerTime().AddHours(1);
-  });
-  game.Run("tap Roulette_Button\nwait 0.8");
+  game.OpenTheWheel(0, 1);
   ASSERT_TRUE(game.Find("DeActive_Button_OJ"));
   Store().sRoulettes.at(0)->NextDrawTime = UpdateInfo::ServerTime().AddSeconds(-1);
   game.Get("Remain_Text").GetAbove<Roulette_Popup_UI_Script>()->On_Update();

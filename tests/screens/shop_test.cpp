@@ -390,16 +390,15 @@ TEST(AdvertBuffs, ARefusedBuffIsToldByTheErrorNoticeAlone) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
-// The spinner beside a running buff's time turns half a turn a second.
-// Opens the panel, takes the experience buff for free, and lets it run out on both sides.
-void TakeTheExperienceBuffUntilItRunsOut(Shopping& game) {
+// Opens the panel, takes the buff of the given row for free, and lets it run out on both sides.
+void TakeABuffUntilItRunsOut(Shopping& game, int row, eItemType buff) {
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
   game.Tap("Buff_Button");
   game.Wait(0.5);
-  game.Tap("AD_List[0]/Button_OJ");
+  game.Tap("AD_List[" + std::to_string(row) + "]/Button_OJ");
   game.Settle();
   server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
-    store.GetBuffItem(IT_AdBuff01_EXP)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+    store.GetBuffItem(buff)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
     account = store.Clone();
   });
   game.Wait(1.5);
@@ -409,7 +408,7 @@ void TakeTheExperienceBuffUntilItRunsOut(Shopping& game) {
 TEST(AdvertBuffs, TheMusicComesBackAsTheAdvertClosesBeforeItsPurchaseIsAnswered) {
   Shopping game;
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  TakeTheExperienceBuffUntilItRunsOut(game);
+  TakeABuffUntilItRunsOut(game, 0, IT_AdBuff01_EXP);
   const Sound* music = SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::BG, "Sound_MainStage_BGM");
   ASSERT_TRUE(music);
 
@@ -431,7 +430,7 @@ TEST(AdvertBuffs, TheMusicComesBackAsTheAdvertClosesBeforeItsPurchaseIsAnswered)
 TEST(AdvertBuffs, AnAdvertClosedEarlyBuysNothingAndTheNextOneBuysTheBuff) {
   Shopping game;
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  TakeTheExperienceBuffUntilItRunsOut(game);
+  TakeABuffUntilItRunsOut(game, 0, IT_AdBuff01_EXP);
 
   bool& shows_adverts = ClientBuildSetting::Instance().isAdTest;
   shows_adverts = true;
@@ -452,6 +451,7 @@ TEST(AdvertBuffs, AnAdvertClosedEarlyBuysNothingAndTheNextOneBuysTheBuff) {
   EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
 }
 
+// The spinner beside a running buff's time turns half a turn a second.
 TEST(AdvertBuffs, ARunningBuffsSpinnerTurnsHalfATurnASecond) {
   Shopping game;
   game.Tap("Buff_Button");
@@ -520,15 +520,7 @@ TEST(AdvertBuffs, EachBuffIsTakenThenWatchedForAgainAndEveryPurchaseIsReported) 
 TEST(AdvertBuffs, WithNoAdvertToShowThePanelSaysSoAndBuysNothing) {
   Shopping game;
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  game.Tap("Buff_Button");
-  game.Wait(0.5);
-  game.Tap("AD_List[1]/Button_OJ");
-  game.Settle();
-  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
-    store.GetBuffItem(IT_AdBuff02_Gold)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
-    account = store.Clone();
-  });
-  game.Wait(1.5);
+  TakeABuffUntilItRunsOut(game, 1, IT_AdBuff02_Gold);
   ASSERT_FALSE(game.Find("AD_List[1]/Buff_Duration_OJ"));
 
   bool& shows_adverts = ClientBuildSetting::Instance().isAdTest;
