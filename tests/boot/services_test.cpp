@@ -3,7 +3,9 @@
 #include "account/shop/shop_model.h"
 #include "boot/boot_game.h"
 #include "boot/popups/nickname_checker.h"
+#include "boot/services/push_manager.h"
 #include "boot/services/sdk_events.h"
+#include "foundation/build_settings.h"
 #include "foundation/save_data.h"
 #include "rules/shop.h"
 #include "server/administration.h"
@@ -106,6 +108,37 @@ TEST(Analytics, StagesAndDungeonsAreSampled) {
   EXPECT_THAT(dungeon(eKlvModeType::KMT_PetDungeon, 60), IsEmpty());
 }
 
+// A first-play event goes out once for an installation, and only from a release build: one reported offline waits
+// for a later report, and one that a development build reports is neither sent nor remembered.
+TEST(Analytics, AFirstPlayEventIsSentOnceAndOnlyByARelease) {
+  const ClientBuildSetting kept = ClientBuildSetting::Instance();
+  BootGame game;
+  game.Until("Guest_Login");
+  const auto touches = [&] {
+    return std::ranges::count_if(game.services().analytics.events(),
+                                 [](const auto& event) { return event.name == "Klv_Title_Touch_Screen"; });
+  };
+  platform::Preferences& preferences = game.services().preferences;
+  for (const BuildType type : {BuildType::Develop, BuildType::Inseption}) {
+    ClientBuildSetting::Instance().buildType = type;
+    SDKEventManager::Init();
+    SDKEventManager::TouchScreen();
+    EXPECT_EQ(touches(), 0) << EnumName(type);
+    EXPECT_FALSE(preferences.Contains("Screen")) << EnumName(type);
+  }
+  ClientBuildSetting::Instance().buildType = BuildType::Release;
+  SDKEventManager::Init();
+  game.device().reachable = false;
+  SDKEventManager::TouchScreen();
+  EXPECT_FALSE(preferences.Contains("Screen"));
+  game.device().reachable = true;
+  SDKEventManager::TouchScreen();
+  SDKEventManager::TouchScreen();
+  EXPECT_EQ(touches(), 1);
+  EXPECT_EQ(preferences.GetInt("Screen"), 1);
+  ClientBuildSetting::Instance() = kept;
+}
+
 // The advert-removal package, once bought, is told to the attribution service by its own token.
 TEST(Analytics, TheAdvertRemovalPackageBoughtIsAttributed) {
   BootGame game({.account = "mid"});
@@ -150,6 +183,22 @@ TEST(Notifications, TheyAreScheduledOnLeavingEvenAfterARestartOfTheBoot) {
   EXPECT_THAT(times_on_leaving(true), ElementsAre("13 00", "13 12", "13 12", "12 19"));
   EXPECT_THAT(times_on_leaving(false), ElementsAre("13 12", "13 12", "12 19"));
   EXPECT_THAT(game.services().notifications.scheduled(), IsEmpty());
+}
+
+// Night runs from 21:00 to 08:59 by the fire time's clock; a player who keeps the nights quiet gets only the day's.
+TEST(Notifications, TheNightEndsAtNineAndBeginsAtTwentyOne) {
+  BootGame game;
+  game.Until("Guest_Login");
+  SaveData_Script::Save_Data().Push_Popup = true;
+  SaveData_Script::Save_Data().Night_Push_Popup = false;
+  const DateTime day = DateTime::Parse("2026-03-12 00:00:00").value();
+  for (const char* time : {"08:59", "09:00", "20:59", "21:00"}) {
+    const auto [hours, minutes] = std::pair(std::stoi(time), std::stoi(time + 3));
+    PushManager::SetNotify(time, "", day.AddHours(hours).AddMinutes(minutes), 0);
+  }
+  std::vector<std::string> scheduled;
+  for (const auto& entry : game.services().notifications.scheduled()) scheduled.push_back(entry.title);
+  EXPECT_THAT(scheduled, ElementsAre("09:00", "20:59"));
 }
 
 // Below level 33 the system shows an app's notifications without asking; from it on, only a yes, given now or
