@@ -88,6 +88,23 @@ TEST_F(Supervisor, ALongOutageWaitsForThePlayer) {
   ExpectBackInPlay();
 }
 
+// The wait of a phase is counted on every step, the steps that ask again included: a login refused over and over
+// puts the choice to the player after the same ten seconds as any other wait.
+TEST_F(Supervisor, RefusedLoginsAreGivenUpOnAfterTheUsualWait) {
+  for (int refusal = 0; refusal < 20; ++refusal) game.server().faults.Refuse(server::MessageId(PacketId::Login));
+  game.Run("fault cut");
+  const auto in = [](State state) { return [state] { return NetworkManager::Instance().state() == state; }; };
+  game.Until(in(State::Login), 15, "the login");
+  int frames = 0;
+  while (!in(State::LoadingStop)()) {
+    ASSERT_LT(frames, 20 * 60) << "the player was never asked";
+    game.Step();
+    ++frames;
+  }
+  EXPECT_EQ(game.server().RequestCount(PacketId::Login), 1 + 7) << "the first entry's, then one at once and six more";
+  EXPECT_NEAR(frames * drive::Driver::kFrameSeconds, 10, 0.05);
+}
+
 TEST_F(Supervisor, MaintenanceFreezesTheGameAndOnlyThatFreezeIsUndone) {
   Clock::SetScale(2);
   ReturnFromBackground();

@@ -146,7 +146,7 @@ class RequestState : public BaseState {
 
   void Update() override {
     if (!isTry) time += RealStep();
-    if (time > kRetrySeconds) return Try();
+    if (time > kRetrySeconds) Try();
     main.LoadingUpdate();
   }
 
