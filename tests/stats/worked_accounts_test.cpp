@@ -187,6 +187,20 @@ TEST_F(StatsTest, ARelicGivesTheStatThatItsLevelRowNames) {
   EXPECT_EQ(hero_.PLS_CombatPower, 1954);                                // 1904 and 5 accuracy at 10 each
 }
 
+// The antiquity relics' level rows are a sheet of their own.
+TEST_F(StatsTest, AnAntiquityRelicGivesTheStatOfItsOwnLevelRows) {
+  GiveTheWorkedAccount();
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Relic_DataTable.AntiquityRelicLevelup.Assign({{.EffectType = ET_Accuracy,
+                                                         .RelicLv = 3,
+                                                         .AbilityValue = 7,
+                                                         .ConsumableItem = eItemType::IT_Antiquity_Relic_Normal_2}});
+  DataTables::SetInstance(tables);
+  store_.sAntiquityRelicData[ET_AttackPowerAmplifyx9] = 3;
+  stats::AfterAntiquityRelics(hero_);
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), 25);  // 10 + the sword's 8 + 7
+}
+
 // A boost starts only with a full rebuild, and the checks between rebuilds follow it only while it applies.
 TEST_F(StatsTest, AHotTimeAppliesInsideItsWindowOnItsDaysAndEndsAtTheFirstCheckAfter) {
   GiveTheWorkedAccount();
@@ -359,6 +373,31 @@ TEST_F(StatsTest, ARebuildSkipsWhatIsBrokenAndKeepsNothingOfTheLastAccount) {
   hero_.All_Status_Set();
   EXPECT_EQ(hero_.PLS_FinalDamage, 100);
   EXPECT_EQ(hero_.PLS_FinalDefense, 40);
+}
+
+// A gold upgrade's level is a place in its table, not the level written in the row; and after the tables have been
+// loaded again for the next entry into the game, that entry's rebuild reads the new rows, not those of the last one.
+TEST_F(StatsTest, GoldGrowthReadsTheRowAtItsPlaceInTheTablesOfThisEntry) {
+  GiveTheWorkedAccount();
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_AttackPower), 180);  // 100 + 20 bought + 60 from the sword
+
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->GrowthStatus_DataTable.AttackLv.Assign({{1, ET_AttackPower, 30}, {2, ET_AttackPower, 50}});
+  DataTables::SetInstance(tables);
+  hero_.Ready = false;
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_AttackPower), 210);  // level 1 is the second row
+}
+
+// Where the account holds two records of one slot, the item mounted last is the one worn, after any rebuild.
+TEST_F(StatsTest, AMountIntoASlotWithTwoRecordsStaysAfterARebuild) {
+  GiveTheWorkedAccount();
+  store_.sEquipSlotData.push_back(std::make_shared<EquipSlotData>(EquipSlotData{EST_Weapon, kSword}));
+  Own(store_.sEquipmentData, kAxe);
+  hero_.Set_Current_EquipSlotData(EST_Weapon, kAxe);
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.Equipped(EST_Weapon), kAxe);
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_AttackPower), 620);  // 100 + 20 bought + 500 from the axe
 }
 
 TEST_F(StatsTest, AnAccountWithoutCostumesKeepsNoneOfTheLastAccountsCostumes) {
