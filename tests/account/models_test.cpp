@@ -143,6 +143,40 @@ TEST_F(Claims, BoxesAreUsedUpByTheReplyEvenIfTheirPopupHasGone) {
   EXPECT_EQ(store.Get_Currency(IT_Gold), 8);
 }
 
+// A costume that arrives from any attendance board or box gives its possession effect at once; one owned already
+// does not ask for the stats again.
+TEST_F(Claims, ACostumeFromAnAttendanceBoardOrABoxCountsAtOnce) {
+  constexpr auto kBoard = eAttendanceType::ADT_14Attendance;
+  ChangeTables([](DataTables& tables) {
+    AddRow(tables.Item_DataTable.Item,
+           {.ItemType = IT_WeaponCostume_HoneyDipper, .ItemGroupType = eItemGroupType::IGT_WeaponCostume});
+    AddRow(tables.Attendance_DataTable.AttendanceData, {.AttendanceType = kBoard, .MaxAttendanceDay = 2});
+    AddRow(tables.Attendance_DataTable.AttendanceReward, {kBoard, 1, 3});
+    AddRow(tables.Reward_DataTable.FixReward, {.RewardIDX = 3, .RewardItem = {{{IT_Costume_BearPajamas, 1}}}});
+  });
+  std::string asked;
+  hooks::stats::Get_CostumePossession.Bind(this, [&asked] { asked += 'c'; });
+  hooks::stats::SetPLSData.Bind(this, [&asked] { asked += 's'; });
+  Add(snapshot.AttendanceEventData, {kBoard, 1, 0});
+  Add(snapshot.ConsumeItemData, {IT_1c15sRepeatBox, 3});
+  Enter();
+  asked.clear();
+
+  hub.SendAttendance(kBoard);
+  Answer<ReqGetAttendanceEventReward>();
+  EXPECT_EQ(asked, "cs");
+
+  for (const auto& [costume, after] :
+       {std::pair{IT_WeaponCostume_HoneyDipper, "cscs"}, std::pair{IT_WeaponCostume_HoneyDipper, "cscs"},
+        std::pair{IT_Costume_BearPajamas, "cscs"}}) {
+    RspUseConsumeItem reply;
+    reply.Rewards.ItemRewards = {{costume, 1}};
+    hub.ConsumeBox(IT_1c15sRepeatBox, 1, nullptr);
+    Answer<ReqUseConsumeItem>(reply);
+    EXPECT_EQ(asked, after) << ToInt(costume);
+  }
+}
+
 TEST_F(Claims, TheMailboxShowsLiveMailOnceAndAdvertMailFromItsStage) {
   ChangeTables([](DataTables& tables) {
     tables.Shop_DataTable.ShopGoods.Assign({{.GoodsType = eGoodsType::GT_Mail_Dia01, .StageOpenNumber = 21}});

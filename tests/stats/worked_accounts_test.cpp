@@ -261,6 +261,23 @@ TEST_F(StatsTest, ACostumeReRollShowsItsWholeChangeOnce) {
   EXPECT_GT(hero_.PLS_CombatPower, 1904);
 }
 
+// An account that owns no costume, such as the next one entered after a log-out, keeps nothing of the costumes of
+// the last.
+TEST_F(StatsTest, ARebuildWithoutCostumesKeepsNoCostumeEffect) {
+  GiveTheWorkedAccount();
+  constexpr auto kPajamas = eItemType::IT_Costume_BearPajamas;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Costume_DataTable.CostumeData.Assign({{.ItemType = kPajamas, .OwnedEffect = {{{ET_Accuracy, 5}}}}});
+  DataTables::SetInstance(tables);
+  Own(store_.sCostumeData, kPajamas);
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), 23);  // 10, the sword's 8 and the costume's 5
+
+  store_.sCostumeData.clear();
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), 18);
+}
+
 TEST_F(StatsTest, AnArenaSnapshot) {
   GiveTheWorkedAccount();
   ArenaPlayerInfoData player;

@@ -20,6 +20,11 @@ bool IsBoardComplete(eAttendanceType type) {
   return row && DataModelManager::GetAttendanceData(type)->ReceiveCount == row->MaxAttendanceDay;
 }
 
+// A costume owned for the first time adds its possession effect; one owned already adds nothing.
+bool BroughtACostume(const rules::Paid& paid) {
+  return !paid.credited.new_costumes.empty() || !paid.credited.new_weapon_costumes.empty();
+}
+
 std::shared_ptr<ResearchData> HeldResearch(eResearchSystemType type) {
   return rules::FindBy(Store().sResearchData, &ResearchData::ResearchType, type);
 }
@@ -74,7 +79,7 @@ void DataModelManager::RecvAttendacne(eAttendanceType type, ErrorCode verdict, c
   if (type == ADT_NewUserAttendance && newAttendUI) newAttendUI->OnEnabled(true);
 
   if (paid_out && !rules::IsEmpty(paid.reward)) Store().Show_Paid(paid, true);
-  if (paid_out && type == ADT_NewUserAttendance) RefreshCostumeStats();
+  if (paid_out && (type == ADT_NewUserAttendance || BroughtACostume(paid))) RefreshCostumeStats();
   hooks::badges::AttendanceVovDot(type, CanAttendacneData(type));
 }
 
@@ -93,6 +98,7 @@ void DataModelManager::ConsumeBox(eItemType item, int amount, Ref<IRewardable> i
     if (const auto left = rules::FindItem(Store().sCounsumeItemData, item)) UseBagItem(*left);
     if (itr) itr->OnReward(&reply.Rewards);
     Store().Show_Paid(paid, false);
+    if (BroughtACostume(paid)) RefreshCostumeStats();
     hooks::badges::SkillVovDot();
   };
   if (AskThenApply(ReqUseConsumeItem{item, amount}, settled) != ErrorCode::Success && itr) itr->OnReward(nullptr);
