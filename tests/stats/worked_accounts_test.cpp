@@ -438,6 +438,105 @@ TEST_F(StatsTest, ATotalThatOverflowsSaturates) {
   EXPECT_EQ(hero_.PLS_FinalDamage, BigInteger(std::numeric_limits<double>::max()));
 }
 
+// The speeds follow one logarithmic curve up to their caps; the hero's increase is what its attack-speed list sums to,
+// and a companion's takes in the side's companion attack speed.
+TEST_F(StatsTest, SpeedsFollowTheirCurveUpToTheirCaps) {
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  cBaseStateType base = tables->BaseStatType_DataTable.BaseStateType[0];
+  base.BST_AttackSpeedIncrease = 0.25f;
+  base.BST_LeaderCompanionAttackSppedIncrease = 0.75f;
+  tables->BaseStatType_DataTable.BaseStateType.Assign({base});
+  std::vector<cEffectType> effects(tables->BaseStatType_DataTable.EffectType.begin(),
+                                   tables->BaseStatType_DataTable.EffectType.end());
+  effects.push_back({ET_AttackSpeedIncrease, eEffectApplyTarget::EAT_Leader});
+  effects.push_back({ET_LeaderCompanionAttackSppedIncrease, eEffectApplyTarget::EAT_LeaderCompanion});
+  tables->BaseStatType_DataTable.EffectType.Assign(effects);
+  DataTables::SetInstance(tables);
+  GiveTheWorkedAccount();
+
+  // Every base speed is 1: 1.4852 is ln 2 x 0.7 + 1, 2.0529 and 2.4980 the hero's and a companion's caps of 3.5 and
+  // 7.5, and the move speed's correction is 0.4.
+  const struct {
+    const char* query;
+    float speed, expected;
+  } cases[] = {
+      {"hero, 0.25 + 0.75 of its own", hero_.Return_AttackSpeed(0), 1.4852f},
+      {"hero, 1 + 3 over the cap", hero_.Return_AttackSpeed(3), 2.0529f},
+      {"Andy, 0.75 of the side and 0.25 more", hero_.Return_Companion_AttackSpeed(kAndy, 0.25f), 1.4852f},
+      {"Andy, over the cap", hero_.Return_Companion_AttackSpeed(kAndy, 10), 2.4980f},
+      {"no companion", hero_.Return_Companion_AttackSpeed(eCompanionType::CT_None, 1), 0},
+      {"move, 1", hero_.Return_MoveSpeed(1), 1.2773f},
+      {"move, over the cap", hero_.Return_MoveSpeed(9), 1.6016f},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.speed, c.expected, 1e-4) << c.query;
+}
+
+// In the arena the first band whose base unit reaches the hero's damage scales both hit points and defence; elsewhere
+// both stay as they are and the band chosen last is kept.
+TEST_F(StatsTest, TheArenaBandThatTheDamageReachesScalesHitPointsAndDefence) {
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Arena_DataTable.PVP_correction.Assign({{1, "336", "7", "7"}, {2, "337", "10", "5"}, {3, "1000", "3", "2"}});
+  DataTables::SetInstance(tables);
+  GiveTheWorkedAccount();  // damage 337, hit points 1000, defence 40
+  hero_.CorrectionIDX = 3;
+  EXPECT_EQ(hero_.Return_Final_HP(), 1000);
+  EXPECT_EQ(hero_.Return_Final_DEF(), 40);
+  EXPECT_EQ(hero_.CorrectionIDX, 3);
+
+  store_.NowDungeonModeType = eKlvModeType::KMT_Arena;
+  EXPECT_EQ(hero_.Return_Final_HP(), 10000);
+  EXPECT_EQ(hero_.CorrectionIDX, 2);
+  EXPECT_EQ(hero_.Return_Final_DEF(), 200);
+}
+
+// The equipment badges: a better piece is one of a higher number, a better ring one of a higher rarity; a tab's merge
+// stops at the last Legend number, while the menu's stops at the Legend rarity.
+TEST_F(StatsTest, GearBadges) {
+  using enum eItemGroupType;
+  using enum eEquipmentRarity;
+  const auto item = [](int type) { return static_cast<eItemType>(type); };
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  const auto weapon = [&](int type, eEquipmentRarity rarity) {
+    return cEquipmentBaseData{
+        .ItemType = item(type), .ItemGroupType = IGT_Weapon, .EquipmentRarity = rarity, .CostNum = 2};
+  };
+  tables->Equipment_DataTable.EquipmentBaseData.Assign({weapon(1001, ER_Normal), weapon(1002, ER_Normal),
+                                                        weapon(1032, ER_Hero), weapon(1033, ER_Legend),
+                                                        weapon(1034, ER_Ancient)});
+  // The second ring has the higher number and the lower rarity.
+  tables->Ring_DataTable.RingBase.Assign({{item(1501), IGT_VovRing, ER_Hero}, {item(1502), IGT_VovRing, ER_Rare}});
+  DataTables::SetInstance(tables);
+
+  EXPECT_FALSE(hero_.Equipment_Dot_Check());
+  Own(store_.sEquipmentData, item(1001));
+  EXPECT_TRUE(hero_.Return_InhandItemCheck(IGT_Weapon));  // nothing worn
+  EXPECT_FALSE(hero_.Return_InhandItemCheck(IGT_Vest));
+  hero_.Set_Current_EquipSlotData(EST_Weapon, item(1002));
+  EXPECT_FALSE(hero_.Return_InhandItemCheck(IGT_Weapon));
+
+  Own(store_.sRingData, item(1502));
+  hero_.Set_Current_EquipSlotData(EST_VovRing, item(1501));
+  EXPECT_FALSE(hero_.Return_InhandItemCheck(IGT_VovRing));
+  Own(store_.sRingData, item(1501));
+  hero_.Set_Current_EquipSlotData(EST_VovRing, item(1502));
+  EXPECT_TRUE(hero_.Return_InhandItemCheck(IGT_VovRing));
+  hero_.Set_Current_EquipSlotData(EST_VovRing, item(1501));
+
+  // Five copies of 1033 merge by rarity but not by number.
+  store_.sEquipmentData.clear();
+  hero_.Set_Current_EquipSlotData(EST_Weapon, item(1034));
+  Own(store_.sEquipmentData, item(1033))->Amount = 5;
+  EXPECT_FALSE(hero_.Return_Merge_Available(IGT_Weapon));
+  EXPECT_TRUE(hero_.Return_Merge_Available());
+  EXPECT_TRUE(hero_.Equipment_Dot_Check());
+  store_.sEquipmentData.clear();
+  Own(store_.sEquipmentData, item(1032));
+  EXPECT_FALSE(hero_.Return_Merge_Available(IGT_Weapon));  // one copy of the two that a merge takes
+  EXPECT_FALSE(hero_.Equipment_Dot_Check());
+  Own(store_.sEquipmentData, item(1032))->Amount = 2;
+  EXPECT_TRUE(hero_.Return_Merge_Available(IGT_Weapon));
+}
+
 TEST_F(StatsTest, AdviceSurvivesAPetInTwoSlotsAndATopRing) {
   GiveTheWorkedAccount();
   Own(store_.sPetData, kFox, 0, 1);
