@@ -341,6 +341,28 @@ TEST_F(StatsTest, TheArenaAddsTheWornRingsOwnedInItsOwnOrder) {
   EXPECT_EQ(hero_.Return_RingPossesion_Attribute(ET_AttackPower), 16777220);  // red, blue, brown, purple, green
 }
 
+// Outside the arena a companion whose base row is missing counts for nothing; the others still count. The arena
+// reads only the level rows of its deck.
+TEST_F(StatsTest, ACompanionWithoutItsBaseRowAddsNoLevelStatsOutsideTheArena) {
+  constexpr auto kMaria = eCompanionType::CT_Maria;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->CompanionStatus_DataTable.Maria.Assign({{1, {{{ET_Maria_AttackPower, 7}}}}});
+  DataTables::SetInstance(tables);
+  GiveTheWorkedAccount();
+  store_.sCompanionData.push_back(std::make_shared<CompanionData>(CompanionData{.Type = kMaria, .Level = 1}));
+
+  const stats::SourceRules rules;
+  const auto levels = [&](eKlvModeType mode) {
+    stats::Situation situation{*tables, store_, {}, mode};
+    situation.arena_companions.Slot = {kAndy, kMaria};
+    return stats::SourceBuilder(situation, rules).Build(stats::Source::CompanionLevels);
+  };
+  const StatusData_Class main = levels(eKlvModeType::KMT_MainMode);
+  EXPECT_EQ(main.AttackPowerOf(kAndy), 30);
+  EXPECT_EQ(main.AttackPowerOf(kMaria), 0);
+  EXPECT_EQ(levels(eKlvModeType::KMT_Arena).AttackPowerOf(kMaria), 7);
+}
+
 TEST_F(StatsTest, ARebuildSkipsWhatIsBrokenAndKeepsNothingOfTheLastAccount) {
   GiveTheWorkedAccount();
   Own(store_.sRingData, kRing, 0, 3);

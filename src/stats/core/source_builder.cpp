@@ -310,7 +310,10 @@ void SourceBuilder::FillGear(Source source, const Sink& sink) const {
 void SourceBuilder::FillCompanions(Source source, const Sink& sink) const {
   const bool of_deck = source == Source::CompanionPromotions || source == Source::CompanionOptions;
   for (const CompanionData* companion : of_deck ? DeckCompanions() : PossessedCompanions()) {
-    if (source == Source::CompanionLevels && companion->Level >= 1) AddCompanionLevel(sink, *companion);
+    // Outside the arena a companion counts only with both its rows: without its base row it adds nothing at all.
+    const bool counted = InArena() || situation_.tables.Companion_DataTable.CompanionBaseStat.Find(
+                                          &cCompanionBaseStat::CompanionType, companion->Type);
+    if (source == Source::CompanionLevels && companion->Level >= 1 && counted) AddCompanionLevel(sink, *companion);
     if (source == Source::CompanionPossession && !InArena()) AddOwnedCompanion(sink, *companion);
     if (source == Source::CompanionPromotions) AddCompanionPromotion(sink, *companion);
     if (source == Source::CompanionOptions) sink.Add(companion->OptionEffect);
