@@ -363,6 +363,20 @@ TEST_F(StatsTest, ACompanionWithoutItsBaseRowAddsNoLevelStatsOutsideTheArena) {
   EXPECT_EQ(levels(eKlvModeType::KMT_Arena).AttackPowerOf(kMaria), 7);
 }
 
+// A deck pet whose grade has no row counts for nothing, neither its set nor its options; the pets after it count.
+TEST_F(StatsTest, APetWithoutTheRowOfItsGradeJoinsNoSetAndAddsNoOptions) {
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Pet_DataTable.PetBase.Assign({{.ItemType = kOwl, .PetGradeLevel = 4}});
+  tables->Pet_DataTable.PetSetGroup.Assign({{7, kFox}, {7, kOwl}});
+  tables->Pet_DataTable.PetSetAbility.Assign({{7, 1, 4, {{{ET_Defense, 10}}}}, {7, 2, 4, {{{ET_Defense, 100}}}}});
+  DataTables::SetInstance(tables);
+  Own(store_.sPetData, kFox, 0, 4)->OptionEffect = {{.EffectType = ET_Defense, .Value = 1000}};
+  Own(store_.sPetData, kOwl, 0, 4)->OptionEffect = {{.EffectType = ET_Defense, .Value = 2}};
+  store_.sPlayerData->PetDeck = {{{kFox, kOwl}}};
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDefense, 52);  // 40, the owl's set alone 10, its option 2
+}
+
 TEST_F(StatsTest, ARebuildSkipsWhatIsBrokenAndKeepsNothingOfTheLastAccount) {
   GiveTheWorkedAccount();
   Own(store_.sRingData, kRing, 0, 3);

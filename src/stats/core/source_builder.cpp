@@ -321,7 +321,12 @@ void SourceBuilder::FillCompanions(Source source, const Sink& sink) const {
 }
 
 void SourceBuilder::FillPets(Source source, const Sink& sink) const {
-  const Items pets = DeckPets();
+  Items pets = DeckPets();
+  // A pet without the row of its grade counts for nothing: it joins no set and its options do not count. The pets
+  // after it in the deck still count.
+  if (source != Source::Pets) {
+    std::erase_if(pets, [this](const EquipItemData* pet) { return !PetGradeRow(situation_.tables, *pet); });
+  }
   if (source == Source::PetSets) return AddPetSets(sink, pets, rules_.sets_per_pet, rules_.pet_set_abilities);
   for (const EquipItemData* pet : pets) {
     if (source == Source::Pets) AddDeckPet(sink, *pet);
