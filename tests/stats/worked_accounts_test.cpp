@@ -377,6 +377,22 @@ TEST_F(StatsTest, APetWithoutTheRowOfItsGradeJoinsNoSetAndAddsNoOptions) {
   EXPECT_EQ(hero_.PLS_FinalDefense, 52);  // 40, the owl's set alone 10, its option 2
 }
 
+// The options of a mounted upgrade-dungeon item count only when the item has its row.
+TEST_F(StatsTest, AnUpgradeItemWithoutItsRowAddsNoOptions) {
+  constexpr auto kGem = static_cast<eItemType>(4001);
+  GiveTheWorkedAccount();
+  Own(store_.sUpgradeDungeonItemData, kGem)->OptionEffect = {{.EffectType = ET_Defense, .Value = 1000}};
+  hero_.Set_Current_EquipSlotData(EST_UpgradeDungeonItem, kGem);
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDefense, 40);
+
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->UpgradeDungeonItem_DataTable.UpgradeDungeonItem.Assign({{.UpgradeDungeonItemType = kGem}});
+  DataTables::SetInstance(tables);
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDefense, 1040);
+}
+
 TEST_F(StatsTest, ARebuildSkipsWhatIsBrokenAndKeepsNothingOfTheLastAccount) {
   GiveTheWorkedAccount();
   Own(store_.sRingData, kRing, 0, 3);

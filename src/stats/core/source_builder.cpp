@@ -247,8 +247,14 @@ StatusData_Class SourceBuilder::BuildSlot(eEquipmentSlotType slot, eItemType typ
 
 // Those of the mounted items and of every owned costume.
 void SourceBuilder::FillItemOptions(const Sink& sink) const {
-  for (const Items& items : {Mounted(kEquipmentSlots), Mounted(kRingSlots), PointersTo(situation_.account.sCostumeData),
-                             Mounted(kUpgradeItemSlot)}) {
+  // An upgrade-dungeon item without its row counts for nothing, its options included.
+  Items upgrade_items = Mounted(kUpgradeItemSlot);
+  std::erase_if(upgrade_items, [this](const EquipItemData* item) {
+    return !situation_.tables.UpgradeDungeonItem_DataTable.UpgradeDungeonItem.Find(
+        &cUpgradeDungeonItem::UpgradeDungeonItemType, item->ItemType);
+  });
+  for (const Items& items :
+       {Mounted(kEquipmentSlots), Mounted(kRingSlots), PointersTo(situation_.account.sCostumeData), upgrade_items}) {
     for (const EquipItemData* item : items) sink.Add(item->OptionEffect);
   }
 }
