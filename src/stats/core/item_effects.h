@@ -38,9 +38,9 @@ void AddMountedRing(const Sink& sink, const EquipItemData& ring);
 void AddOwnedRing(const Sink& sink, const EquipItemData& ring);
 void AddOwnedCostume(const Sink& sink, const EquipItemData& costume);
 void AddMountedUpgradeItem(const Sink& sink, const EquipItemData& item, size_t ability_count);
-// False when the pet has no row for its grade.
 // The row of a pet's kind and grade, or null.
 const cPetBase* PetGradeRow(const DataTables& tables, const EquipItemData& pet);
+// False when the pet has no row for its grade.
 bool AddDeckPet(const Sink& sink, const EquipItemData& pet);
 
 // With `fall_back`, a set that has no row for its size takes the last row for fewer rings.

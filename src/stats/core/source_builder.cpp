@@ -315,11 +315,14 @@ void SourceBuilder::FillGear(Source source, const Sink& sink) const {
 
 void SourceBuilder::FillCompanions(Source source, const Sink& sink) const {
   const bool of_deck = source == Source::CompanionPromotions || source == Source::CompanionOptions;
+  // Outside the arena a companion counts only with both its rows: without its base row it adds nothing at all.
+  const auto counted = [this](const CompanionData& companion) {
+    return InArena() || situation_.tables.Companion_DataTable.CompanionBaseStat.Find(&cCompanionBaseStat::CompanionType,
+                                                                                     companion.Type);
+  };
   for (const CompanionData* companion : of_deck ? DeckCompanions() : PossessedCompanions()) {
-    // Outside the arena a companion counts only with both its rows: without its base row it adds nothing at all.
-    const bool counted = InArena() || situation_.tables.Companion_DataTable.CompanionBaseStat.Find(
-                                          &cCompanionBaseStat::CompanionType, companion->Type);
-    if (source == Source::CompanionLevels && companion->Level >= 1 && counted) AddCompanionLevel(sink, *companion);
+    if (source == Source::CompanionLevels && companion->Level >= 1 && counted(*companion))
+      AddCompanionLevel(sink, *companion);
     if (source == Source::CompanionPossession && !InArena()) AddOwnedCompanion(sink, *companion);
     if (source == Source::CompanionPromotions) AddCompanionPromotion(sink, *companion);
     if (source == Source::CompanionOptions) sink.Add(companion->OptionEffect);
