@@ -372,6 +372,58 @@ TEST_F(StatsTest, TheArenaAddsTheWornRingsOwnedInItsOwnOrder) {
   EXPECT_EQ(hero_.Return_RingPossesion_Attribute(ET_AttackPower), 16777220);  // red, blue, brown, purple, green
 }
 
+// Outside the arena a companion whose base row is missing counts for nothing; the others still count. The arena
+// reads only the level rows of its deck.
+TEST_F(StatsTest, ACompanionWithoutItsBaseRowAddsNoLevelStatsOutsideTheArena) {
+  constexpr auto kMaria = eCompanionType::CT_Maria;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->CompanionStatus_DataTable.Maria.Assign({{1, {{{ET_Maria_AttackPower, 7}}}}});
+  DataTables::SetInstance(tables);
+  GiveTheWorkedAccount();
+  store_.sCompanionData.push_back(std::make_shared<CompanionData>(CompanionData{.Type = kMaria, .Level = 1}));
+
+  const stats::SourceRules rules;
+  const auto levels = [&](eKlvModeType mode) {
+    stats::Situation situation{*tables, store_, {}, mode};
+    situation.arena_companions.Slot = {kAndy, kMaria};
+    return stats::SourceBuilder(situation, rules).Build(stats::Source::CompanionLevels);
+  };
+  const StatusData_Class main = levels(eKlvModeType::KMT_MainMode);
+  EXPECT_EQ(main.AttackPowerOf(kAndy), 30);
+  EXPECT_EQ(main.AttackPowerOf(kMaria), 0);
+  EXPECT_EQ(levels(eKlvModeType::KMT_Arena).AttackPowerOf(kMaria), 7);
+}
+
+// A deck pet whose grade has no row counts for nothing, neither its set nor its options; the pets after it count.
+TEST_F(StatsTest, APetWithoutTheRowOfItsGradeJoinsNoSetAndAddsNoOptions) {
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Pet_DataTable.PetBase.Assign({{.ItemType = kOwl, .PetGradeLevel = 4}});
+  tables->Pet_DataTable.PetSetGroup.Assign({{7, kFox}, {7, kOwl}});
+  tables->Pet_DataTable.PetSetAbility.Assign({{7, 1, 4, {{{ET_Defense, 10}}}}, {7, 2, 4, {{{ET_Defense, 100}}}}});
+  DataTables::SetInstance(tables);
+  Own(store_.sPetData, kFox, 0, 4)->OptionEffect = {{.EffectType = ET_Defense, .Value = 1000}};
+  Own(store_.sPetData, kOwl, 0, 4)->OptionEffect = {{.EffectType = ET_Defense, .Value = 2}};
+  store_.sPlayerData->PetDeck = {{{kFox, kOwl}}};
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDefense, 52);  // 40, the owl's set alone 10, its option 2
+}
+
+// The options of a mounted upgrade-dungeon item count only when the item has its row.
+TEST_F(StatsTest, AnUpgradeItemWithoutItsRowAddsNoOptions) {
+  constexpr auto kGem = static_cast<eItemType>(4001);
+  GiveTheWorkedAccount();
+  Own(store_.sUpgradeDungeonItemData, kGem)->OptionEffect = {{.EffectType = ET_Defense, .Value = 1000}};
+  hero_.Set_Current_EquipSlotData(EST_UpgradeDungeonItem, kGem);
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDefense, 40);
+
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->UpgradeDungeonItem_DataTable.UpgradeDungeonItem.Assign({{.UpgradeDungeonItemType = kGem}});
+  DataTables::SetInstance(tables);
+  hero_.All_Status_Set();
+  EXPECT_EQ(hero_.PLS_FinalDefense, 1040);
+}
+
 TEST_F(StatsTest, ARebuildSkipsWhatIsBrokenAndKeepsNothingOfTheLastAccount) {
   GiveTheWorkedAccount();
   Own(store_.sRingData, kRing, 0, 3);

@@ -170,9 +170,12 @@ void AddMountedUpgradeItem(const Sink& sink, const EquipItemData& item, size_t a
     sink.Add(std::span(row->MT_BasicAbility).first(ability_count));
 }
 
+const cPetBase* PetGradeRow(const DataTables& tables, const EquipItemData& pet) {
+  return tables.Pet_DataTable.PetBase.Find(&cPetBase::ItemType, pet.ItemType, &cPetBase::PetGradeLevel, pet.Grade);
+}
+
 bool AddDeckPet(const Sink& sink, const EquipItemData& pet) {
-  const auto& table = sink.tables.Pet_DataTable.PetBase;
-  const cPetBase* row = table.Find(&cPetBase::ItemType, pet.ItemType, &cPetBase::PetGradeLevel, pet.Grade);
+  const cPetBase* row = PetGradeRow(sink.tables, pet);
   if (Expected(row, "GetPetDeckData Error :no row for {0}", pet.ItemType)) sink.Add(row->MT_GradeAbility);
   return row != nullptr;
 }

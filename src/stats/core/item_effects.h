@@ -38,6 +38,8 @@ void AddMountedRing(const Sink& sink, const EquipItemData& ring);
 void AddOwnedRing(const Sink& sink, const EquipItemData& ring);
 void AddOwnedCostume(const Sink& sink, const EquipItemData& costume);
 void AddMountedUpgradeItem(const Sink& sink, const EquipItemData& item, size_t ability_count);
+// The row of a pet's kind and grade, or null.
+const cPetBase* PetGradeRow(const DataTables& tables, const EquipItemData& pet);
 // False when the pet has no row for its grade.
 bool AddDeckPet(const Sink& sink, const EquipItemData& pet);
 

@@ -247,8 +247,14 @@ StatusData_Class SourceBuilder::BuildSlot(eEquipmentSlotType slot, eItemType typ
 
 // Those of the mounted items and of every owned costume.
 void SourceBuilder::FillItemOptions(const Sink& sink) const {
-  for (const Items& items : {Mounted(kEquipmentSlots), Mounted(kRingSlots), PointersTo(situation_.account.sCostumeData),
-                             Mounted(kUpgradeItemSlot)}) {
+  // An upgrade-dungeon item without its row counts for nothing, its options included.
+  Items upgrade_items = Mounted(kUpgradeItemSlot);
+  std::erase_if(upgrade_items, [this](const EquipItemData* item) {
+    return !situation_.tables.UpgradeDungeonItem_DataTable.UpgradeDungeonItem.Find(
+        &cUpgradeDungeonItem::UpgradeDungeonItemType, item->ItemType);
+  });
+  for (const Items& items :
+       {Mounted(kEquipmentSlots), Mounted(kRingSlots), PointersTo(situation_.account.sCostumeData), upgrade_items}) {
     for (const EquipItemData* item : items) sink.Add(item->OptionEffect);
   }
 }
@@ -309,8 +315,14 @@ void SourceBuilder::FillGear(Source source, const Sink& sink) const {
 
 void SourceBuilder::FillCompanions(Source source, const Sink& sink) const {
   const bool of_deck = source == Source::CompanionPromotions || source == Source::CompanionOptions;
+  // Outside the arena a companion counts only with both its rows: without its base row it adds nothing at all.
+  const auto counted = [this](const CompanionData& companion) {
+    return InArena() || situation_.tables.Companion_DataTable.CompanionBaseStat.Find(&cCompanionBaseStat::CompanionType,
+                                                                                     companion.Type);
+  };
   for (const CompanionData* companion : of_deck ? DeckCompanions() : PossessedCompanions()) {
-    if (source == Source::CompanionLevels && companion->Level >= 1) AddCompanionLevel(sink, *companion);
+    if (source == Source::CompanionLevels && companion->Level >= 1 && counted(*companion))
+      AddCompanionLevel(sink, *companion);
     if (source == Source::CompanionPossession && !InArena()) AddOwnedCompanion(sink, *companion);
     if (source == Source::CompanionPromotions) AddCompanionPromotion(sink, *companion);
     if (source == Source::CompanionOptions) sink.Add(companion->OptionEffect);
@@ -318,7 +330,12 @@ void SourceBuilder::FillCompanions(Source source, const Sink& sink) const {
 }
 
 void SourceBuilder::FillPets(Source source, const Sink& sink) const {
-  const Items pets = DeckPets();
+  Items pets = DeckPets();
+  // A pet without the row of its grade counts for nothing: it joins no set and its options do not count. The pets
+  // after it in the deck still count.
+  if (source != Source::Pets) {
+    std::erase_if(pets, [this](const EquipItemData* pet) { return !PetGradeRow(situation_.tables, *pet); });
+  }
   if (source == Source::PetSets) return AddPetSets(sink, pets, rules_.sets_per_pet, rules_.pet_set_abilities);
   for (const EquipItemData* pet : pets) {
     if (source == Source::Pets) AddDeckPet(sink, *pet);
