@@ -26,6 +26,7 @@
 #include "screens/widgets/option_rows.h"
 #include "server/administration.h"
 #include "server/play/guild_content.h"
+#include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -300,6 +301,31 @@ TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
   game.Reenter();
   EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 2) << "re-entering changes nothing";
   EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->DeckIdx, 2);
+}
+
+// The research page rebuilds only what its reply changed: a guild level that a later read of the guild raised counts
+// from the next full rebuild, not from a research level-up or a deck switch.
+TEST(GuildContent, ResearchRebuildsOnlyItsOwnStats) {
+  GuildContentScreens game;
+  server::EditAccount(game.server(), Store().AccId,
+                      [](rules::Account& account) { rules::AddCurrency(account, eItemType::IT_GuildCoin, 100'000); });
+  game.Reenter();
+  game.OpenGuild();
+  game.TapAndWait("pageTab[3]");
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  hero.All_Status_Set();
+  const float before = hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease];
+  Model().info->Level += 10;
+
+  game.TapAndWait("guildPage/levelButotn");
+  ASSERT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 2);
+  EXPECT_EQ(hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease], before);
+  game.TapAndWait("guildPage/deckButton[2]");
+  ASSERT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->DeckIdx, 2);
+  EXPECT_EQ(hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease], before);
+
+  hero.All_Status_Set();
+  EXPECT_GT(hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease], before) << "the raised level counts from here";
 }
 
 // A research level-up that the server refuses leaves the level where it was, without a notice.
