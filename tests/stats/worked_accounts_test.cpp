@@ -187,6 +187,41 @@ TEST_F(StatsTest, ARelicGivesTheStatThatItsLevelRowNames) {
   EXPECT_EQ(hero_.PLS_CombatPower, 1954);                                // 1904 and 5 accuracy at 10 each
 }
 
+// A timed buff counts up to and at its end; while advert removal runs, the advert buffs count at their top level,
+// once, whether they are owned or not.
+TEST_F(StatsTest, ABuffCountsToItsEndAndAdvertRemovalTopsTheAdvertBuffs) {
+  GiveTheWorkedAccount();
+  constexpr auto kBuff = eItemType::IT_AdBuff04_ATKPower;
+  constexpr auto kRemoval = eItemType::IT_ADRemovalBuff;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Buff_DataTable.Buff.Assign({{.ItemType = kBuff, .EffectType = ET_Accuracy}});
+  tables->Buff_DataTable.BuffInfo.Assign(
+      {{.EffectType = ET_Accuracy, .Level = 3, .Incress = 3}, {.EffectType = ET_Accuracy, .Level = 10, .Incress = 10}});
+  DataTables::SetInstance(tables);
+  const DateTime now(2026, 12, 31, 12, 0, 0);
+  SharedUiState::instance().Online_Status_Timer = now;
+  const auto buff = [](eItemType item, DateTime end, bool unlimited = false) {
+    return std::make_shared<BuffData>(BuffData{.ItemType = item, .Level = 3, .IsUnlimit = unlimited, .EndTime = end});
+  };
+  const DateTime past = now.AddSeconds(-1);
+  const DateTime later = now.AddSeconds(3600);
+  const struct {
+    Records<BuffData> buffs;
+    float accuracy;  // the worked account's 18 and the buff's
+  } cases[] = {
+      {{buff(kBuff, now)}, 21},        {{buff(kBuff, past)}, 18},
+      {{buff(kBuff, past, true)}, 21}, {{buff(kRemoval, later), buff(kBuff, later)}, 28},
+      {{buff(kRemoval, later)}, 28},   {{buff(kRemoval, past), buff(kBuff, later)}, 21},
+      {{buff(kRemoval, past)}, 18},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    store_.sBuffData = cases[i].buffs;
+    hero_.GetBuffData();
+    hero_.SetPLSData();
+    EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), cases[i].accuracy) << "case " << i;
+  }
+}
+
 // A boost starts only with a full rebuild, and the checks between rebuilds follow it only while it applies.
 TEST_F(StatsTest, AHotTimeAppliesInsideItsWindowOnItsDaysAndEndsAtTheFirstCheckAfter) {
   GiveTheWorkedAccount();
