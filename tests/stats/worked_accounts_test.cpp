@@ -222,6 +222,40 @@ TEST_F(StatsTest, ABuffCountsToItsEndAndAdvertRemovalTopsTheAdvertBuffs) {
   }
 }
 
+// A ring earns its option bonus with exactly three options, all of rarity 5 or more. One with another number of
+// options is passed over and keeps its flag until the next full rebuild; in the arena only a worn ring is judged.
+TEST_F(StatsTest, ARingEarnsItsOptionBonusWithThreeTopOptions) {
+  GiveTheWorkedAccount();
+  const auto ring = Own(store_.sRingData, kRing);
+  const auto give = [this, &ring](std::vector<int> rarities) {
+    ring->OptionEffect.clear();
+    for (const int rarity : rarities) ring->OptionEffect.push_back({.Rarity = rarity});
+    stats::AfterRandomOptions(hero_, {.kind = rules::OptionOwnerKind::Ring, .item = kRing});
+  };
+  const auto earned = [this] { return hero_.Return_OptionPossesion_Possiblity(kRing); };
+  const auto hit_points = [this] { return hero_.Return_PLS_Attribute(ET_HitPoint); };
+  give({5, 4, 7});
+  EXPECT_FALSE(earned());
+  const float without = hit_points();
+
+  give({5, 6, 7});
+  EXPECT_TRUE(earned());
+  EXPECT_EQ(hit_points(), without + 200);
+  give({7, 7, 7, 7});
+  EXPECT_TRUE(earned()) << "passed over";
+  EXPECT_EQ(hit_points(), without);
+  hero_.All_Status_Set();
+  EXPECT_FALSE(earned());
+
+  give({5, 5, 5});
+  store_.NowDungeonModeType = eKlvModeType::KMT_Arena;
+  hero_.All_Status_Set();
+  EXPECT_FALSE(earned()) << "not worn";
+  hero_.Set_Current_EquipSlotData(EST_VovRing, kRing);
+  hero_.All_Status_Set();
+  EXPECT_TRUE(earned());
+}
+
 // A boost starts only with a full rebuild, and the checks between rebuilds follow it only while it applies.
 TEST_F(StatsTest, AHotTimeAppliesInsideItsWindowOnItsDaysAndEndsAtTheFirstCheckAfter) {
   GiveTheWorkedAccount();
