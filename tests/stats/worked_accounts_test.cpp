@@ -256,6 +256,35 @@ TEST_F(StatsTest, ARingEarnsItsOptionBonusWithThreeTopOptions) {
   EXPECT_TRUE(earned());
 }
 
+// The first rating after entering shows nothing, and a change that could not be shown is measured later from the
+// last value shown.
+TEST_F(StatsTest, TheCombatPowerToastComparesWithTheLastValueShown) {
+  Tracked toast;
+  std::vector<std::pair<BigInteger, BigInteger>> shown;
+  const auto bind = [&] {
+    openers::Hud.CombatPower_Popup_Init.Bind(
+        &toast, [&shown](const BigInteger& before, const BigInteger& after) { shown.emplace_back(before, after); });
+  };
+  bind();
+  GiveTheWorkedAccount();
+  ASSERT_EQ(hero_.PLS_CombatPower, 1904);
+  EXPECT_TRUE(shown.empty());
+
+  openers::Hud.CombatPower_Popup_Init.Unbind();
+  store_.sStatGrowthData[ET_AttackPower] = 0;
+  stats::AfterGoldGrowth(hero_);
+  ASSERT_NE(hero_.PLS_CombatPower, 1904);
+  bind();
+  store_.sStatGrowthData[ET_AttackPower] = 1;
+  stats::AfterGoldGrowth(hero_);
+  EXPECT_TRUE(shown.empty()) << "back to the value last shown";
+  store_.sStatGrowthData[ET_AttackPower] = 0;
+  stats::AfterGoldGrowth(hero_);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, 1904);
+  EXPECT_EQ(shown[0].second, hero_.PLS_CombatPower);
+}
+
 // A boost starts only with a full rebuild, and the checks between rebuilds follow it only while it applies.
 TEST_F(StatsTest, AHotTimeAppliesInsideItsWindowOnItsDaysAndEndsAtTheFirstCheckAfter) {
   GiveTheWorkedAccount();
