@@ -71,6 +71,15 @@ struct GuildContentScreens : drive::Driver {
       Tap("Reward_Popup_UI");
     }
   }
+  // Gives the account these amounts, and opens the guild on its research page.
+  void OpenResearchWith(std::initializer_list<std::pair<eItemType, int64_t>> currencies) {
+    server::EditAccount(server(), Store().AccId, [currencies](rules::Account& account) {
+      for (const auto& [item, amount] : currencies) rules::AddCurrency(account, item, amount);
+    });
+    Reenter();
+    OpenGuild();
+    TapAndWait("pageTab[3]");
+  }
   void TapAndWait(std::string_view path) {
     Tap(path);
     drive::AwaitReplies(*this);
@@ -278,13 +287,7 @@ TEST(GuildContent, EveryWayOutOfTheBossSaysItsDamageIsLostAndLandsOnItsPage) {
 
 TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
   GuildContentScreens game;
-  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
-    rules::AddCurrency(account, eItemType::IT_GuildCoin, 100'000);
-    rules::AddCurrency(account, eItemType::IT_ResearchBook, 1'000);
-  });
-  game.Reenter();
-  game.OpenGuild();
-  game.TapAndWait("pageTab[3]");
+  game.OpenResearchWith({{eItemType::IT_GuildCoin, 100'000}, {eItemType::IT_ResearchBook, 1'000}});
   ASSERT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 1);
   game.TapAndWait("guildPage/levelButotn");
   EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 2);
@@ -307,11 +310,7 @@ TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
 // from the next full rebuild, not from a research level-up or a deck switch.
 TEST(GuildContent, ResearchRebuildsOnlyItsOwnStats) {
   GuildContentScreens game;
-  server::EditAccount(game.server(), Store().AccId,
-                      [](rules::Account& account) { rules::AddCurrency(account, eItemType::IT_GuildCoin, 100'000); });
-  game.Reenter();
-  game.OpenGuild();
-  game.TapAndWait("pageTab[3]");
+  game.OpenResearchWith({{eItemType::IT_GuildCoin, 100'000}});
   New_Attribute_Script& hero = New_Attribute_Script::instance();
   hero.All_Status_Set();
   const float before = hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease];
@@ -331,11 +330,7 @@ TEST(GuildContent, ResearchRebuildsOnlyItsOwnStats) {
 // A research level-up that the server refuses leaves the level where it was, without a notice.
 TEST(GuildContent, ARefusedResearchLevelUpSaysNothing) {
   GuildContentScreens game;
-  server::EditAccount(game.server(), Store().AccId,
-                      [](rules::Account& account) { rules::AddCurrency(account, eItemType::IT_ResearchBook, 1'000); });
-  game.Reenter();
-  game.OpenGuild();
-  game.TapAndWait("pageTab[3]");
+  game.OpenResearchWith({{eItemType::IT_ResearchBook, 1'000}});
   const int level = Server_Data_Info_Script::instance().GetResearch(kResearch)->Level;
   game.Run("fault refuse ResearchLvUp");
   game.TapAndWait("guildPage/levelButotn");
