@@ -32,9 +32,8 @@ void AfterPetDeck(Hero& hero) { Rebuild(hero, {&Hero::GetPetDeckSetting, &Hero::
 void AfterCostumes(Hero& hero) { Rebuild(hero, {&Hero::Get_CostumePossession}); }
 void AfterUpgradeItem(Hero& hero) { Rebuild(hero, {&Hero::Get_UpgradeItemData, &Hero::Get_OptionPossesionData}); }
 
-void AfterGuild(Hero& hero) {
-  Rebuild(hero, {&Hero::Get_GuildEffectData, &Hero::Get_GuildResearchData, &Hero::Get_GuildReaserchOptionSlotData});
-}
+void AfterGuildResearch(Hero& hero) { Rebuild(hero, {&Hero::Get_GuildResearchData}); }
+void AfterGuildResearchDeck(Hero& hero) { Rebuild(hero, {&Hero::Get_GuildReaserchOptionSlotData}); }
 
 void AfterCrystal(Hero& hero, eCrystalType crystal) {
   hero.Get_Crystal_Data(crystal);

@@ -33,7 +33,9 @@ void AfterUpgradeItem(New_Attribute_Script& hero);
 void AfterSkills(New_Attribute_Script& hero);
 void AfterCompanions(New_Attribute_Script& hero);
 void AfterPetDeck(New_Attribute_Script& hero);
-void AfterGuild(New_Attribute_Script& hero);
+// The guild research's level rose, or another of its option decks was chosen.
+void AfterGuildResearch(New_Attribute_Script& hero);
+void AfterGuildResearchDeck(New_Attribute_Script& hero);
 void AfterCostumes(New_Attribute_Script& hero);
 // The random options of an owner re-rolled, with the effect that they may earn it.
 void AfterRandomOptions(New_Attribute_Script& hero, const rules::OptionOwner& owner);

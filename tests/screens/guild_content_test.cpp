@@ -26,6 +26,7 @@
 #include "screens/widgets/option_rows.h"
 #include "server/administration.h"
 #include "server/play/guild_content.h"
+#include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -69,6 +70,15 @@ struct GuildContentScreens : drive::Driver {
       Wait(0.5);
       Tap("Reward_Popup_UI");
     }
+  }
+  // Gives the account these amounts, and opens the guild on its research page.
+  void OpenResearchWith(std::initializer_list<std::pair<eItemType, int64_t>> currencies) {
+    server::EditAccount(server(), Store().AccId, [currencies](rules::Account& account) {
+      for (const auto& [item, amount] : currencies) rules::AddCurrency(account, item, amount);
+    });
+    Reenter();
+    OpenGuild();
+    TapAndWait("pageTab[3]");
   }
   void TapAndWait(std::string_view path) {
     Tap(path);
@@ -277,13 +287,7 @@ TEST(GuildContent, EveryWayOutOfTheBossSaysItsDamageIsLostAndLandsOnItsPage) {
 
 TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
   GuildContentScreens game;
-  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
-    rules::AddCurrency(account, eItemType::IT_GuildCoin, 100'000);
-    rules::AddCurrency(account, eItemType::IT_ResearchBook, 1'000);
-  });
-  game.Reenter();
-  game.OpenGuild();
-  game.TapAndWait("pageTab[3]");
+  game.OpenResearchWith({{eItemType::IT_GuildCoin, 100'000}, {eItemType::IT_ResearchBook, 1'000}});
   ASSERT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 1);
   game.TapAndWait("guildPage/levelButotn");
   EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 2);
@@ -302,14 +306,31 @@ TEST(GuildContent, ResearchLevelsSwitchesDecksAndRerollsItsOptions) {
   EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->DeckIdx, 2);
 }
 
+// The research page rebuilds only what its reply changed: a guild level that a later read of the guild raised counts
+// from the next full rebuild, not from a research level-up or a deck switch.
+TEST(GuildContent, ResearchRebuildsOnlyItsOwnStats) {
+  GuildContentScreens game;
+  game.OpenResearchWith({{eItemType::IT_GuildCoin, 100'000}});
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  hero.All_Status_Set();
+  const float before = hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease];
+  Model().info->Level += 10;
+
+  game.TapAndWait("guildPage/levelButotn");
+  ASSERT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->Level, 2);
+  EXPECT_EQ(hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease], before);
+  game.TapAndWait("guildPage/deckButton[2]");
+  ASSERT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->DeckIdx, 2);
+  EXPECT_EQ(hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease], before);
+
+  hero.All_Status_Set();
+  EXPECT_GT(hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease], before) << "the raised level counts from here";
+}
+
 // A research level-up that the server refuses leaves the level where it was, without a notice.
 TEST(GuildContent, ARefusedResearchLevelUpSaysNothing) {
   GuildContentScreens game;
-  server::EditAccount(game.server(), Store().AccId,
-                      [](rules::Account& account) { rules::AddCurrency(account, eItemType::IT_ResearchBook, 1'000); });
-  game.Reenter();
-  game.OpenGuild();
-  game.TapAndWait("pageTab[3]");
+  game.OpenResearchWith({{eItemType::IT_ResearchBook, 1'000}});
   const int level = Server_Data_Info_Script::instance().GetResearch(kResearch)->Level;
   game.Run("fault refuse ResearchLvUp");
   game.TapAndWait("guildPage/levelButotn");

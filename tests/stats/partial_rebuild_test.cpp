@@ -7,6 +7,7 @@
 #include "foundation/tables/data_tables.h"
 #include "rules/decks.h"
 #include "rules/lookup.h"
+#include "rules/record_search.h"
 #include "server/accounts/profiles.h"
 #include "server/administration.h"
 #include "server/test_server.h"
@@ -85,6 +86,10 @@ void AfterGrowth(const rules::Account& account, New_Attribute_Script& hero, eIte
   stats::AfterEquipmentGrowth(hero, piece, account.Equipped(slot) == piece ? std::optional(slot) : std::nullopt);
 }
 
+std::shared_ptr<ResearchData> GuildResearchOf(const rules::Account& account) {
+  return rules::FindBy(account.sResearchData, &ResearchData::ResearchType, eResearchSystemType::RST_GuildResearch);
+}
+
 // One kind of change to the account, followed by the rebuild that the screens run for it.
 const Change kChanges[] = {
     [](auto& account, auto& hero, auto& random) {
@@ -151,7 +156,20 @@ const Change kChanges[] = {
       GuildDataModel& guild = GuildDataModel::instance();
       Server_Data_Info_Script::instance().isGuild = !Server_Data_Info_Script::instance().isGuild;
       guild.info = std::make_shared<GuildInfoData>(GuildInfoData{.Level = random.Range(1, 5)});
-      stats::AfterGuild(hero);
+      // As joining or leaving a guild rebuilds it.
+      hero.Get_GuildResearchData();
+      hero.Get_GuildReaserchOptionSlotData();
+      hero.Get_GuildEffectData();
+      hero.SetPLSData();
+    },
+    [](auto& account, auto& hero, auto& random) {
+      if (const auto research = GuildResearchOf(account)) research->Level = random.Range(0, research->Level + 1);
+      stats::AfterGuildResearch(hero);
+    },
+    [](auto& account, auto& hero, auto& random) {
+      const auto research = GuildResearchOf(account);
+      if (research && !research->OptionDeck.empty()) research->DeckIdx = random.Range(0, CountOf(research->OptionDeck));
+      stats::AfterGuildResearchDeck(hero);
     },
 };
 

@@ -201,6 +201,104 @@ TEST_F(StatsTest, AnAntiquityRelicGivesTheStatOfItsOwnLevelRows) {
   EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), 25);  // 10 + the sword's 8 + 7
 }
 
+// A timed buff counts up to and at its end; while advert removal runs, the advert buffs count at their top level,
+// once, whether they are owned or not.
+TEST_F(StatsTest, ABuffCountsToItsEndAndAdvertRemovalTopsTheAdvertBuffs) {
+  GiveTheWorkedAccount();
+  constexpr auto kBuff = eItemType::IT_AdBuff04_ATKPower;
+  constexpr auto kRemoval = eItemType::IT_ADRemovalBuff;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Buff_DataTable.Buff.Assign({{.ItemType = kBuff, .EffectType = ET_Accuracy}});
+  tables->Buff_DataTable.BuffInfo.Assign(
+      {{.EffectType = ET_Accuracy, .Level = 3, .Incress = 3}, {.EffectType = ET_Accuracy, .Level = 10, .Incress = 10}});
+  DataTables::SetInstance(tables);
+  const DateTime now(2026, 12, 31, 12, 0, 0);
+  SharedUiState::instance().Online_Status_Timer = now;
+  const auto buff = [](eItemType item, DateTime end, bool unlimited = false) {
+    return std::make_shared<BuffData>(BuffData{.ItemType = item, .Level = 3, .IsUnlimit = unlimited, .EndTime = end});
+  };
+  const DateTime past = now.AddSeconds(-1);
+  const DateTime later = now.AddSeconds(3600);
+  const struct {
+    Records<BuffData> buffs;
+    float accuracy;  // the worked account's 18 and the buff's
+  } cases[] = {
+      {{buff(kBuff, now)}, 21},        {{buff(kBuff, past)}, 18},
+      {{buff(kBuff, past, true)}, 21}, {{buff(kRemoval, later), buff(kBuff, later)}, 28},
+      {{buff(kRemoval, later)}, 28},   {{buff(kRemoval, past), buff(kBuff, later)}, 21},
+      {{buff(kRemoval, past)}, 18},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    store_.sBuffData = cases[i].buffs;
+    hero_.GetBuffData();
+    hero_.SetPLSData();
+    EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), cases[i].accuracy) << "case " << i;
+  }
+}
+
+// A ring earns its option bonus with exactly three options, all of rarity 5 or more. One with another number of
+// options is passed over and keeps its flag until the next full rebuild; in the arena only a worn ring is judged.
+TEST_F(StatsTest, ARingEarnsItsOptionBonusWithThreeTopOptions) {
+  GiveTheWorkedAccount();
+  const auto ring = Own(store_.sRingData, kRing);
+  const auto give = [this, &ring](std::vector<int> rarities) {
+    ring->OptionEffect.clear();
+    for (const int rarity : rarities) ring->OptionEffect.push_back({.Rarity = rarity});
+    stats::AfterRandomOptions(hero_, {.kind = rules::OptionOwnerKind::Ring, .item = kRing});
+  };
+  const auto earned = [this] { return hero_.Return_OptionPossesion_Possiblity(kRing); };
+  const auto hit_points = [this] { return hero_.Return_PLS_Attribute(ET_HitPoint); };
+  give({5, 4, 7});
+  EXPECT_FALSE(earned());
+  const float without = hit_points();
+
+  give({5, 6, 7});
+  EXPECT_TRUE(earned());
+  EXPECT_EQ(hit_points(), without + 200);
+  give({7, 7, 7, 7});
+  EXPECT_TRUE(earned()) << "passed over";
+  EXPECT_EQ(hit_points(), without);
+  hero_.All_Status_Set();
+  EXPECT_FALSE(earned());
+
+  give({5, 5, 5});
+  store_.NowDungeonModeType = eKlvModeType::KMT_Arena;
+  hero_.All_Status_Set();
+  EXPECT_FALSE(earned()) << "not worn";
+  hero_.Set_Current_EquipSlotData(EST_VovRing, kRing);
+  hero_.All_Status_Set();
+  EXPECT_TRUE(earned());
+}
+
+// The first rating after entering shows nothing, and a change that could not be shown is measured later from the
+// last value shown.
+TEST_F(StatsTest, TheCombatPowerToastComparesWithTheLastValueShown) {
+  Tracked toast;
+  std::vector<std::pair<BigInteger, BigInteger>> shown;
+  const auto bind = [&] {
+    openers::Hud.CombatPower_Popup_Init.Bind(
+        &toast, [&shown](const BigInteger& before, const BigInteger& after) { shown.emplace_back(before, after); });
+  };
+  bind();
+  GiveTheWorkedAccount();
+  ASSERT_EQ(hero_.PLS_CombatPower, 1904);
+  EXPECT_TRUE(shown.empty());
+
+  openers::Hud.CombatPower_Popup_Init.Unbind();
+  store_.sStatGrowthData[ET_AttackPower] = 0;
+  stats::AfterGoldGrowth(hero_);
+  ASSERT_NE(hero_.PLS_CombatPower, 1904);
+  bind();
+  store_.sStatGrowthData[ET_AttackPower] = 1;
+  stats::AfterGoldGrowth(hero_);
+  EXPECT_TRUE(shown.empty()) << "back to the value last shown";
+  store_.sStatGrowthData[ET_AttackPower] = 0;
+  stats::AfterGoldGrowth(hero_);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, 1904);
+  EXPECT_EQ(shown[0].second, hero_.PLS_CombatPower);
+}
+
 // A boost starts only with a full rebuild, and the checks between rebuilds follow it only while it applies.
 TEST_F(StatsTest, AHotTimeAppliesInsideItsWindowOnItsDaysAndEndsAtTheFirstCheckAfter) {
   GiveTheWorkedAccount();

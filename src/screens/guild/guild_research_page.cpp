@@ -119,7 +119,7 @@ void GuildResearchPage::OnClickTab(int idx) {
 
 ErrorCode GuildResearchPage::AskDeck(int idx) {
   const ErrorCode verdict = account::Ask(ReqSwitchResearchOptionDeck{kResearch, idx});
-  if (verdict == ErrorCode::Success) stats::AfterGuild(New_Attribute_Script::instance());
+  if (verdict == ErrorCode::Success) stats::AfterGuildResearchDeck(New_Attribute_Script::instance());
   return verdict;
 }
 
@@ -159,7 +159,7 @@ void GuildResearchPage::OnClickLevelUP() {
 ErrorCode GuildResearchPage::AskLevelUp(Ref<GuildResearchPage> page) {
   const auto settled = [page](ErrorCode verdict, const rules::Paid&) {
     if (verdict != ErrorCode::Success) return;
-    stats::AfterGuild(New_Attribute_Script::instance());
+    stats::AfterGuildResearch(New_Attribute_Script::instance());
     if (!page) return;
     page->effectObj->SetActive(false);
     page->effectObj->SetActive(true);
