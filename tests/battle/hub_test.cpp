@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/dungeon_model.h"
 #include "battle/battle_game.h"
 #include "battle/fighters/companion/companion.h"
 #include "battle/fighters/pet.h"
@@ -109,6 +110,34 @@ TEST(DungeonIntro, PlaysOnceADayAndStartsItsDungeonWhenSkipped) {
   EXPECT_EQ(game.hub().GamePlay_State, GAMEPLAY_STATE::MACHINE_MODE);
 }
 
+// With intros off a dungeon starts at once, the HUD never hides, and its intro still counts as seen for the day.
+// Giving the run up fades the screen out half a second later, and only once; a fade-in cancels a pending fade-out.
+TEST(DungeonStart, WithoutAnIntroAndLeftFadesOutHalfASecondLater) {
+  BattleGame game(Progress::Late);
+  int hud_hidden = 0;
+  int fade_outs = 0;
+  game.events().ModeCinematic_UI.Bind(&game, [&](bool shown) { hud_hidden += shown ? 0 : 1; });
+  game.events().Dungeon_Fade_Out_Delegate_UI.Bind(&game, [&] { ++fade_outs; });
+  game.StartMode(KMT_MachineDungeon, 1);
+  EXPECT_EQ(game.hub().GamePlay_State, GAMEPLAY_STATE::MACHINE_MODE);
+  EXPECT_EQ(hud_hidden, 0);
+  EXPECT_TRUE(DungeonDataModel::instance().GetDungeonIntro(KMT_MachineDungeon));
+
+  game.UntilState(RUN_STATE::GAME_PLAY);
+  game.events().OnExit_Dungeon();
+  game.Wait(0.4);
+  EXPECT_EQ(fade_outs, 0);
+  game.Wait(0.2);
+  EXPECT_EQ(fade_outs, 1);
+  game.events().OnExit_Dungeon();
+  game.Wait(1);
+  EXPECT_EQ(fade_outs, 1);
+
+  game.hub().Dungeon_FadeOut_Start(1);
+  game.hub().Dungeon_FadeIn_Start();
+  game.Wait(2);
+  EXPECT_EQ(fade_outs, 1);
+}
 // Each sound of an intro moves one step a frame: it is first heard on the intro's second frame.
 TEST(DungeonIntro, HearsItsFirstSoundOnItsSecondFrame) {
   BattleGame game(Progress::Late);

@@ -202,4 +202,58 @@ TEST(Monster, EveryStagesBossHasAFigureOfItsOwn) {
   EXPECT_GE(looks.size(), 10u);
 }
 
+// Bigger aerial monsters hang below their spawn point, and a boss carries the boss marker, except in the mine, whose
+// golems are all bosses.
+TEST(Monster, TakesItsPlaceByTierAndCarriesTheBossMarkerOutsideTheMine) {
+  QuietField field;
+  const struct {
+    eMonsterDefinitionsType type;
+    bool aerial;
+    GAMEPLAY_STATE state;
+    float below;
+    bool marks;
+  } cases[] = {{MDT_NormalRanged, true, GAMEPLAY_STATE::MAINSTAGE_MODE, 0, false},
+               {MDT_UniqueRanged, true, GAMEPLAY_STATE::MAINSTAGE_MODE, 1.2f, false},
+               {MDT_BossMelee, true, GAMEPLAY_STATE::MAINSTAGE_MODE, 1.5f, true},
+               {MDT_BossRanged, false, GAMEPLAY_STATE::MAINSTAGE_MODE, 0, true},
+               {MDT_BossRanged, false, GAMEPLAY_STATE::VOVMINE_MODE, 0, false}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(static_cast<int>(expected.type));
+    cMonsterStatBase row = field.Dummy();
+    row.MonsterDefinitionsType = expected.type;
+    row.AerialMonster = expected.aerial;
+    field.hub().GamePlay_State = expected.state;
+    Node& marker = *field.hub().Boss_Pos_OJ;
+    marker.SetPosition({0, -100, 0});
+    const Vec3 spawn = field.hero().position() + Vec3{3, 0, 20};
+    const ENEMY_Script& monster = field.Spawn({3, 0, 20}, row);
+    EXPECT_NEAR(monster.position().y, spawn.y - expected.below, 1e-4);
+    field.Step();
+    EXPECT_EQ(marker.position().y > -100, expected.marks);
+    field.hub().Enemy_Script_Clear();
+  }
+}
+
+// A monster's key is its creation number, which no other takes until the monsters are cleared.
+TEST(Monster, KeepsItsKeyUntilTheNextClear) {
+  QuietField field;
+  cMonsterStatBase row = field.Dummy();
+  row.PrefabName = "Wolf_Green";
+  std::vector<Ref<ENEMY_Script>> made;
+  for (int i = 0; i < 3; ++i) made.emplace_back(&field.Spawn({0, 0, 8.f + 2 * i}, row));
+  field.Slay(*made[1]->My_Common_Script);
+  field.Until([&] { return !made[1]; }, 3, "the second to die");
+
+  std::vector<int> keys;
+  for (const ENEMY_Script* enemy : field.hub().Enemy_Script) keys.push_back(enemy->Enemy_Make_ID);
+  EXPECT_EQ(keys, (std::vector{0, 2}));
+  EXPECT_EQ(field.hub().Enemy_Common_Script.size(), 2u);
+  EXPECT_EQ(field.hub().Enemy_Common_Script.Find(2), made[2]->My_Common_Script);
+  EXPECT_EQ(field.Spawn({0, 0, 20}, row).Enemy_Make_ID, 3);
+
+  field.hub().Enemy_Script_Clear();
+  EXPECT_TRUE(field.hub().Enemy_Common_Script.empty());
+  EXPECT_EQ(field.Spawn({0, 0, 20}, row).Enemy_Make_ID, 0);
+}
+
 }  // namespace
