@@ -286,6 +286,79 @@ TEST(DamageNumbers, PushEachOtherUpAndAreCappedOldestFirst) {
   EXPECT_TRUE(budgets.debuff_texts().empty());
 }
 
+// Past fifty, a new number turns off the oldest one still shown. A number that ended in this frame still counts until
+// its end; a slot that starts again counts, but is never the one turned off.
+TEST(DamageNumbers, TheFiftyFirstTurnsOffTheOldestStillShown) {
+  const auto show = [](BattleGame& game, DAMAGE_NUM_Script* panel = nullptr) {
+    if (!panel) {
+      panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+      panel->Damage_Num_Init(&game.hub(), panel->node());
+    }
+    panel->Damage_Hit_View(7, DAMAGE_NUM_KIND::Normal, DAMAGE_DEBUFF_ADD_Kind::None, DAMAGE_PLAYER_TYPE::ENEMY);
+    return panel;
+  };
+  const auto numbers = [](const BattleGame& game) {
+    const auto& entries = game.hub().Optimize_Play_Script->hit_numbers();
+    return std::vector<DAMAGE_TEXT_Script*>(entries.begin(), entries.end());
+  };
+  {
+    BattleGame game;
+    for (int foe = 0; foe < 50; ++foe) show(game);
+    game.Step();
+    const auto before = numbers(game);
+    ASSERT_EQ(before.size(), 50u);
+    before[10]->DamageText_Off();
+    show(game);
+    EXPECT_FALSE(before[0]->shown()) << "fifty-one counted, the one turned off in this frame among them";
+    EXPECT_TRUE(before[1]->shown());
+  }
+  {
+    // One foe's four numbers first, then 46 others'; a fifth hit on that foe takes the slot of its first number again.
+    BattleGame game;
+    DAMAGE_NUM_Script* crowded = show(game);
+    for (int hit = 0; hit < 3; ++hit) show(game, crowded);
+    for (int foe = 0; foe < 46; ++foe) show(game);
+    const auto before = numbers(game);
+    show(game, crowded);
+    EXPECT_TRUE(before[0]->shown()) << "the newest number";
+    EXPECT_FALSE(before[1]->shown()) << "the oldest still shown";
+    EXPECT_TRUE(before[2]->shown());
+  }
+}
+
+// A debuff tick jumps up at full size, away from the middle of the screen: to the left over a monster, to the right
+// over the hero. It slows, falls back and is gone where it started.
+TEST(DamageNumbers, DebuffTicksHopSidewaysAndEndWhereTheyStarted) {
+  BattleGame game;
+  const auto& ticks = game.hub().Optimize_Play_Script->debuff_texts();
+  for (const auto& [type, side] : {std::pair{DAMAGE_PLAYER_TYPE::ENEMY, -1.f}, {DAMAGE_PLAYER_TYPE::PLAYER, 1.f}}) {
+    auto* panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+    panel->Damage_Num_Init(&game.hub(), panel->node());
+    panel->Damage_Hit_View(30, DAMAGE_NUM_KIND::Poison, DAMAGE_DEBUFF_ADD_Kind::None, type);
+    const DAMAGE_TEXT_Script& tick = *ticks.back();
+    const float first_step = type == DAMAGE_PLAYER_TYPE::ENEMY ? 6 : 4;
+    game.Step();
+    EXPECT_EQ(tick.offset, (Vec2{side * first_step, 7}));
+    EXPECT_EQ(tick.scale, 2);
+    game.Step();
+    const float frame = Clock::Delta();
+    EXPECT_FLOAT_EQ(tick.offset.x, side * (first_step + first_step - 3 * frame));
+    EXPECT_FLOAT_EQ(tick.offset.y, 7 + 7 - 25 * frame);
+    EXPECT_FLOAT_EQ(tick.scale, 2 - 2 * frame);
+
+    float seconds = 2 * frame;
+    float last_height = tick.offset.y;
+    while (tick.shown()) {
+      last_height = tick.offset.y;
+      game.Step();
+      seconds += frame;
+    }
+    EXPECT_GT(last_height, 0);
+    EXPECT_LE(tick.offset.y, 0) << "it ends on falling back to where it started";
+    EXPECT_LT(seconds, 1);
+  }
+}
+
 // Every miss shows, each in its own slot, as any other number does.
 TEST(DamageNumbers, EachMissTakesASlot) {
   BattleGame game;

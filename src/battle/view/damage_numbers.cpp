@@ -71,6 +71,7 @@ void DAMAGE_TEXT_Script::Pass_Waypoint() {
 void DAMAGE_TEXT_Script::Damage_Debuff_Text_Input() {
   offset = {};
   scale = 2;
+  hop_scale_ = 2;
   alpha = 1;
   hop_step_ = {content.type == DAMAGE_PLAYER_TYPE::PLAYER ? 4.f : 6.f, 7};
   hop_time_ = 0;
@@ -82,8 +83,9 @@ void DAMAGE_TEXT_Script::Damage_Debuff_Text_Input() {
 void DAMAGE_TEXT_Script::Hop(float seconds) {
   offset.x += content.type == DAMAGE_PLAYER_TYPE::PLAYER ? hop_step_.x : -hop_step_.x;
   offset.y += hop_step_.y;
+  scale = hop_scale_;
   hop_step_ = {std::max(hop_step_.x - 3 * seconds, 1.f), hop_step_.y - 25 * seconds};
-  scale = std::max(scale - 2 * seconds, 1.f);
+  hop_scale_ = std::max(hop_scale_ - 2 * seconds, 1.f);
   hop_time_ += seconds;
   if (offset.y <= 0 || hop_time_ >= kLongestHop) DamageText_Off();
 }

@@ -61,5 +61,7 @@ class DAMAGE_TEXT_Script : public Tracked {
   float Wait_Time = 0;
   float shrink_rate_ = 0;
   Vec2 hop_step_;
+  // The scale of the next step.
+  float hop_scale_ = 1;
   float hop_time_ = 0;
 };

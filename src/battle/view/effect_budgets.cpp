@@ -36,11 +36,16 @@ bool Ended(const Ref<DAMAGE_TEXT_Script>& text) { return !text || !text->shown()
 
 }  // namespace
 
+// Texts that ended in this frame still count until its end. A slot that starts again leaves its old entry empty: it
+// counts, but the text turned off is always the oldest one still shown, never the one that has just started.
 void OPTIMIZE_PLAY_Script::Register(Texts& texts, DAMAGE_TEXT_Script* text) {
-  // A slot that starts again counts once, as the newest.
-  std::erase_if(texts, [text](const auto& older) { return older == text || Ended(older); });
+  for (Ref<DAMAGE_TEXT_Script>& older : texts) {
+    if (older == text) older = nullptr;
+  }
   texts.emplace_back(text);
-  if (texts.size() > kTextsShown) texts.front()->DamageText_Off();
+  if (texts.size() <= kTextsShown) return;
+  const auto oldest = std::ranges::find_if_not(texts, Ended);
+  if (oldest != texts.end()) (*oldest)->DamageText_Off();
 }
 
 void OPTIMIZE_PLAY_Script::Damage_Num_Total_Dic_Clear() {

@@ -30,7 +30,7 @@ class OPTIMIZE_PLAY_Script : public Component {
   void Damage_Num_Total_Dic_Plus_1(DAMAGE_TEXT_Script* text) { Register(Damage_Num_Total_Dic_1, text); }
   void Damage_Num_Total_Dic_Plus_2(DAMAGE_TEXT_Script* text) { Register(Damage_Num_Total_Dic_2, text); }
   void Damage_Num_Total_Dic_Clear();
-  // The oldest first. Some may have ended in this frame.
+  // The oldest first. Some may have ended in this frame, or be left empty by a slot that started again.
   const Texts& hit_numbers() const { return Damage_Num_Total_Dic_1; }
   const Texts& debuff_texts() const { return Damage_Num_Total_Dic_2; }
 
