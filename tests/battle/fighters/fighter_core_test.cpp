@@ -1,4 +1,6 @@
 #include "battle/fighters/field.h"
+#include "engine/audio/audio.h"
+#include "ui/sound_manager.h"
 
 namespace {
 
@@ -125,6 +127,24 @@ TEST_F(FighterCore, AKillingTickEndsBothDebuffsAndIsTheLastReport) {
   EXPECT_FALSE(dummy->Now_Debuff_Type_Check(DT_Poison));
   EXPECT_EQ(Count(dummy, DAMAGE_NUM_KIND::Burn), 2);
   EXPECT_EQ(dummy.reports.size(), 3u);
+}
+
+// The sounds follow both slots' steps: a debuff that the other slot's killing tick ended makes no sound.
+TEST_F(FighterCore, ADebuffEndedByTheOtherSlotsKillingTickStaysSilent) {
+  SetGroups({{DT_Burn, 2}, {DT_Poison, 2}});
+  const cDebuff burn{.DebuffType = DT_Burn, .AccuracyRate = 1, .Duration = 9};
+  const cDebuff poison{.DebuffType = DT_Poison, .AccuracyRate = 1, .Duration = 9, .CycleDmg = 1, .HItCycle = 0.001f};
+  const auto plays = [](std::string_view name) {
+    return Audio::Get().effect_plays(SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::SE, name));
+  };
+  Dummy& dummy = AddDummy(0, {.HP_MAX = 5});
+  dummy->Debuff_Check_Init(&burn, 10);
+  dummy->Debuff_Check_Init(&poison, 10);
+  const int burns = plays("Sound_Burn");
+  driver.Step(1);
+
+  ASSERT_FALSE(dummy->alive());
+  EXPECT_EQ(plays("Sound_Burn"), burns);
 }
 
 TEST_F(FighterCore, FrostBurstsAndStoneShattersWithWhatTheyGathered) {

@@ -48,6 +48,9 @@ void CHAR_COMMON_Script::OnUpdate() {
   if (!Operation_Check) return;
   for (DebuffSlot& slot : debuffs_) {
     if (slot.Now_Debuff_Data && !No_Damage_Check) Debuff_Operation(slot);
+  }
+  // After both slots have run, so that a slot that the other ended this frame stays silent.
+  for (DebuffSlot& slot : debuffs_) {
     if (slot.Now_Debuff_Data) DeBuff_Sound_Operation(slot);
   }
 }
