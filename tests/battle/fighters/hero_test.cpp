@@ -163,6 +163,20 @@ TEST_F(Hero, TimeStopIsReleasedHoweverItEnds) {
   }
 }
 
+TEST_F(Hero, TimeStopLeavesTheBarOfAHitTakenJustBefore) {
+  const CHAR_HP_UI_Script& bar = *hero.node()->GetBelow<CHAR_HP_UI_Script>();
+  AddDummy(3);
+  Await(ACTION_ATK_NORMAL_1);
+  hero.My_Common_Script->Damage_Operation(SureHit(1));
+  driver.Wait(0.3);
+  ASSERT_TRUE(bar.node()->active());
+  Use(ANI_TYPE::ATK_SKILL_401);
+  driver.Wait(0.3);
+  EXPECT_TRUE(bar.node()->active());
+  driver.Wait(0.5);
+  EXPECT_FALSE(bar.node()->active());
+}
+
 TEST_F(Hero, RelaunchedMissilesKeepTheirOwnDamage) {
   MakeHitsExact();
   Dummy& dummy = AddDummy(3.8f);

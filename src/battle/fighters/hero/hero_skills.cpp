@@ -83,7 +83,8 @@ void PLAYER_Script::EnterSkillState(ANI_TYPE type) {
       Animator_Component->ResetTrigger("Skill_202_End");
       break;
     case ANI_TYPE::ATK_SKILL_401:
-      HP_UI_View_Time = 0;
+      // A bar still counting down from a hit taken just before shows again.
+      HP_UI_Script->HP_UI_View(false);
       My_Common_Script->No_Damage_Check = true;
       Enemy_Pause(true);
       break;
