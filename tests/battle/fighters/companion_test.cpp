@@ -69,6 +69,21 @@ TEST(Companion, KeepsFacingTheOriginAsItWithdraws) {
   EXPECT_NEAR(facing.z, -here.z / length, 0.15f);
 }
 
+// A skill under way when its companion is sent away still lands. The side's pause between skills keeps the
+// newcomer's own back.
+TEST(Companion, ASkillUnderWayLandsAsItsCompanionLeaves) {
+  QuietField field;
+  const auto& hits = field.Watch(field.Spawn({0, 0, 5}));
+  const Ref<FRIEND_Script> leaving = &field.Bring({CT_Andy});
+  field.Until([&] { return leaving->Skill_Pending(); }, 2, "the skill");
+  ASSERT_EQ(std::ranges::count(hits, true, &DAMAGE_AFTER_DATA::Skill_Damage_Check), 0);
+  field.Bring({CT_Maria});
+  field.hub().Friend_Global_Skill_Time_Start(SKILL_CHAR_TYPE::FRIEND);
+  ASSERT_EQ(leaving->Action_State, CHANGE_BACK);
+  field.Until([&] { return std::ranges::count(hits, true, &DAMAGE_AFTER_DATA::Skill_Damage_Check) > 0; }, 0.9,
+              "the skill's hit");
+}
+
 TEST(Companion, SpreadsItsFireAndSharesTheLastFoe) {
   QuietField field;
   const ENEMY_Script& far = field.Spawn({0, 0, 7});

@@ -159,6 +159,28 @@ TEST(Monster, AKnockedBackBodyFliesFromTheFirstFrame) {
 }
 
 // The monster that leads a stage's last wave is the stage's boss: it has a figure of its own and stands out by size.
+// The killing blow's flash eases away during the flight as after any hit, and the body stays whole until it goes.
+TEST(Monster, AKnockedBackBodyLosesItsFlashInFlight) {
+  QuietField field;
+  SaveData_Script::Save_Data().Effect_Display = true;
+  cMonsterStatBase row = QuietField::Dummy();
+  row.PrefabName = "Wolf_Green";
+  const Ref<ENEMY_Script> monster = &field.Spawn({0, 0, 8}, row);
+  field.Slay(*monster->My_Common_Script);
+  const float flash = monster->figure->shown_cover().a;
+  ASSERT_GT(flash, 0.2f);
+  field.Wait(0.6);
+  ASSERT_TRUE(monster);
+  EXPECT_LT(monster->figure->shown_cover().a, flash * 0.2f);
+  field.Until(
+      [&] {
+        if (!monster) return true;
+        EXPECT_EQ(monster->figure->tint.a, 1);
+        return false;
+      },
+      1.05, "the body to go");
+}
+
 TEST(Monster, EveryStagesBossHasAFigureOfItsOwn) {
   QuietField field;
   const DataTables& tables = DataTables::instance();

@@ -103,8 +103,8 @@ void FRIEND_Script::Reset_Init() {
   Action_State = IDLE;
 }
 
+// An attack under way still lands as it leaves; only the effects it leaves behind go with it.
 void FRIEND_Script::Withdraw() {
-  Particle_Set_Script->Ani_Play_Time_End_Init();
   Particle_Set_Script->Particle_Make_Check_Clear();
   ReleaseSkillHolds();
   Action_State = CHANGE_BACK;
@@ -218,6 +218,7 @@ void FRIEND_Script::StepAttackSelect() {
 }
 
 void FRIEND_Script::StepWithdraw() {
+  Particle_Set_Script->Particle_Make_Check_Clear();
   LookAt_Script::LookAt(node(), Vec3{});
   const Vec3 here = position();
   node()->SetPosition({here.x, here.y, StepTowards(here.z, 0, kWithdrawSpeed * Clock::Delta())});

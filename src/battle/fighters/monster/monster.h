@@ -57,6 +57,10 @@ class ENEMY_Script : public Fighter {
   void Animator_All_Speed_Start(bool Ani_Start_Check);
   void Char_Common_Operation(CHAR_COMMON_KIND kind) override;
   bool dying() const { return Action_State >= ENEMY_ACTION_STATE::DIE_INIT; }
+  bool dissolving() const {
+    using enum ENEMY_DIE_EFFECT_STATE;
+    return Action_State == ENEMY_ACTION_STATE::DIE && (Die_Effect_State == DIE_ANI || Die_Effect_State == DISSOLVE);
+  }
   bool TargetInReach() const { return Target_Common_Script && Target_Distance() <= AttackDistance; }
   void StepWait();
   void StartMove();

@@ -28,8 +28,6 @@ constexpr float kTintRecovery = 5;
 
 constexpr float kDeathTime = 2;
 constexpr float kKnockBackTime = 1;
-// A flying body fades during the end of its flight.
-constexpr float kKnockBackFade = 0.4f;
 constexpr Vec3 kKnockBackFlight{15, 5, 20};
 constexpr float kDissolveRate = 0.8f;
 constexpr Color kAsh = Color::FromBytes(70, 20, 40);
@@ -125,7 +123,8 @@ void ENEMY_Script::Mesh_Renderer_Color_Change() {
 }
 
 void ENEMY_Script::Mesh_Renderer_Color_Operation() {
-  if (Action_State == ENEMY_ACTION_STATE::DIE) return;
+  // Once a body dissolves, its ash is all its colour; a body that flies or shatters still loses its flash.
+  if (dissolving()) return;
   Figure& body = *figure;
   const eDebuffType debuff = My_Common_Script->Mesh_Renderer_Color_Change_Debuff_Type();
   body.grey = debuff == eDebuffType::DT_Petrification;
@@ -214,8 +213,7 @@ void ENEMY_Script::StepDeath() {
   using enum ENEMY_DIE_EFFECT_STATE;
   if (Die_Effect_State == KNOCK_BACK) {
     KnockBack_Step();
-    figure->tint.a = Clamp01(Die_Time / kKnockBackFade);
-  } else if (Die_Effect_State == DIE_ANI || Die_Effect_State == DISSOLVE) {
+  } else if (dissolving()) {
     figure->cover = kAsh.WithAlpha(Clamp01(DissolveSlider_Value));
     figure->tint.a = Clamp01(1 - DissolveSlider_Value * DissolveSlider_Value);
     DissolveSlider_Value += kDissolveRate * Clock::Delta();
