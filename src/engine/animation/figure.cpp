@@ -60,9 +60,10 @@ Affine Posed(const Pose& pose, Vec2 pivot) {
          Affine::Scaled({pose.width, pose.height}) * Affine::Moved(-pivot);
 }
 
-Affine ToRoot(const Skin::Part& part, const Animator& animator) {
-  const Affine to_parent = Posed(animator.PoseOf(part.name), part.pivot);
-  return part.parent ? ToRoot(*part.parent, animator) * to_parent : to_parent;
+template <class Poses>
+Affine ToRoot(const Skin::Part& part, const Poses& pose_of) {
+  const Affine to_parent = Posed(pose_of(part.name), part.pivot);
+  return part.parent ? ToRoot(*part.parent, pose_of) * to_parent : to_parent;
 }
 
 }  // namespace
@@ -96,6 +97,21 @@ void Figure::SetWeapon(std::string_view name) {
   weapon_ = LoadSkin(name);
 }
 
+void Figure::SetPartTurn(std::string_view part, float degrees) {
+  part_turns_.insert_or_assign(std::string(part), degrees);
+}
+
+Pose Figure::PoseOf(std::string_view part, const Animator& animator) const {
+  Pose pose = animator.PoseOf(part);
+  if (const auto held = part_turns_.find(part); held != part_turns_.end()) pose.turn = held->second;
+  return pose;
+}
+
+Pose Figure::PoseOf(std::string_view part) const {
+  const Animator* animator = node()->Get<Animator>();
+  return animator ? PoseOf(part, *animator) : Pose{};
+}
+
 bool Figure::HasSkin(std::string_view name) {
   return Resources::Find(Format("{0}/{1}.xml", Skin::kFolder, name)).has_value();
 }
@@ -121,13 +137,13 @@ void Figure::Paint(Painter& painter, const Placement& placement) const {
 
   const float facing = view.Across(placement.rotation * kForward).x < 0 ? -1 : 1;
   const Vec2 scale = Vec2{placement.scale.x * facing, placement.scale.y} * skin_->scale;
-  const Affine to_screen =
-      view.Billboard(placement.position) * Affine::Scaled(scale) * Posed(animator->PoseOf(kRootPart), {});
+  const auto pose_of = [&](std::string_view part) { return PoseOf(part, *animator); };
+  const Affine to_screen = view.Billboard(placement.position) * Affine::Scaled(scale) * Posed(pose_of(kRootPart), {});
   const float depth = view.Depth(placement.position);
   const SpritePaint paint{.tint = tint, .flash = shown_cover(), .grey = grey};
   for (const Skin::Part& part : skin_->parts) {
     const Skin::Part* held = weapon_ && part.name == kWeaponPart ? weapon_->Find(kWeaponPart) : nullptr;
-    painter.AddUpright(depth, held ? held->picture : part.picture, to_screen * ToRoot(part, *animator), paint);
+    painter.AddUpright(depth, held ? held->picture : part.picture, to_screen * ToRoot(part, pose_of), paint);
   }
 }
 

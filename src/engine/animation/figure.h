@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ class Figure : public Visual {
   void SetWeapon(std::string_view name);
   const std::string& weapon() const { return weapon_name_; }
   static bool HasSkin(std::string_view name);
+  // Holds a part at this turn, in degrees, in place of the one its clips give it.
+  void SetPartTurn(std::string_view part, float degrees);
+  // The part as it is drawn now.
+  Pose PoseOf(std::string_view part) const;
 
   Animator& animator() { return *node()->GetOrAdd<Animator>(); }
   // From the feet to the top, in units of the node.
@@ -44,6 +49,9 @@ class Figure : public Visual {
   void Paint(Painter& painter, const Placement& placement) const override;
   void PaintShadow(Painter& painter, const Placement& placement) const;
 
+  Pose PoseOf(std::string_view part, const Animator& animator) const;
+
+  std::map<std::string, float, std::less<>> part_turns_;
   std::string skin_name_;
   std::string weapon_name_;
   const engine::Skin* skin_ = nullptr;

@@ -278,4 +278,26 @@ TEST(Monster, KeepsItsKeyUntilTheNextClear) {
   EXPECT_EQ(field.Spawn({0, 0, 20}, row).Enemy_Make_ID, 0);
 }
 
+// A turret's barrel turns toward a hero who stands across the road, by the angle between the road and the line from
+// the hero to it, and follows him as he comes nearer.
+TEST(Monster, ATurretTurnsItsCannonTowardTheHero) {
+  QuietField field;
+  cMonsterStatBase row = QuietField::Dummy();
+  row.PrefabName = "Turret_Green";
+  row.AttackDistance = 1;
+  ENEMY_Script& right = field.Spawn({3, 0, 4}, row);
+  ENEMY_Script& left = field.Spawn({-3, 0, 4}, row);
+  ENEMY_Script& ahead = field.Spawn({0, 0, 6}, row);
+  field.Step();
+  const auto turn = [](const ENEMY_Script& monster) { return monster.figure->PoseOf("cannon").turn; };
+  // atan(3 / 4), with opposite signs on the two sides of the road.
+  EXPECT_NEAR(turn(right), -36.87f, 0.01f);
+  EXPECT_NEAR(turn(left), 36.87f, 0.01f);
+  EXPECT_NEAR(turn(ahead), 0, 0.01f);
+
+  right.node()->SetPosition(right.position() - Vec3{0, 0, 1});
+  field.Step();
+  EXPECT_NEAR(turn(right), -45, 0.01f);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@ constexpr float kOuterLaneReach = 0.8f;
 // How far the bigger aerial monsters hang below their spawn point.
 constexpr float kUniqueSag = 1.2f;
 constexpr float kBossSag = 1.5f;
+constexpr std::string_view kCannonPart = "cannon";
 
 // The columns of a stage's increases that apply to one tier.
 struct TierColumns {
@@ -62,7 +63,7 @@ REGISTER_COMPONENT(ENEMY_Script);
 void ENEMY_Script::Configure(const Attributes& attributes) {
   Die_Effect_State = attributes.GetEnum<ENEMY_DIE_EFFECT_STATE>("death");
   Skill_Effect_Type = attributes.GetEnum<ENEMY_SKILL_EFFECT_TYPE>("skill");
-  shoots_ = attributes.GetBool("cannon");
+  Cannon_OJ = attributes.GetBool("cannon");
 }
 
 std::vector<ANI_TYPE> ENEMY_Script::PlayableAttacks() const { return {kMonsterAttacks.begin(), kMonsterAttacks.end()}; }
@@ -88,7 +89,7 @@ void ENEMY_Script::Init(const ENEMY_INIT_DATA& data) {
   GamePlay_Script = data.GamePlay_Script;
   MonsterStatBase = data.MonsterStatBase;
   tier_ = TierOf(MonsterStatBase->MonsterDefinitionsType);
-  shoots_ = shoots_ || IsRanged(MonsterStatBase->MonsterDefinitionsType);
+  shoots_ = Cannon_OJ || IsRanged(MonsterStatBase->MonsterDefinitionsType);
 
   CHAR_COMMON_INIT_DATA core{.GamePlay_Script = GamePlay_Script,
                              .Char_Common_Type = CHAR_COMMON_TYPE::ENEMY,
@@ -174,4 +175,15 @@ void ENEMY_Script::OnUpdate() {
   HP_UI_Operation();
   if (Explosion_Damage_Check_Time > 0) Explosion_Damage_Check_Time -= Clock::Delta();
   if (Boss_Enemy_Pos_Check) GamePlay_Script->Boss_Pos_OJ->SetPosition(position());
+}
+
+// The angle between the road and the line from the hero, signed by the side of the road: on screen a positive turn
+// dips the barrel, toward a hero who stands further across.
+void ENEMY_Script::OnLateUpdate() {
+  if (!Cannon_OJ || !Target_Common_Script) return;
+  const Vec3 from_hero = position() - Target_Common_Script->position();
+  const float length = from_hero.Length();
+  float angle = length > 0 ? Degrees(std::acos(std::clamp(from_hero.z / length, -1.f, 1.f))) : 0;
+  if (position().x > Target_Common_Script->position().x) angle = -angle;
+  figure->SetPartTurn(kCannonPart, angle);
 }

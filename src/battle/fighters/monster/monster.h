@@ -42,6 +42,8 @@ class ENEMY_Script : public Fighter {
   enum class Tier { None, Normal, Unique, Boss };
 
   void OnUpdate() override;
+  // After every fighter has moved: the cannon follows the hero.
+  void OnLateUpdate() override;
 
   // Set-up.
   void Monster_Stat_Base_Init(const ENEMY_INIT_DATA& data, CHAR_COMMON_INIT_DATA& core);
@@ -101,6 +103,8 @@ class ENEMY_Script : public Fighter {
   WIDGET(Particles, Hit_Effect_OJ);
   ENEMY_DIE_EFFECT_STATE Die_Effect_State{};
   ENEMY_SKILL_EFFECT_TYPE Skill_Effect_Type{};
+  // A turret's barrel: it makes the monster shoot, and turns toward the hero.
+  bool Cannon_OJ = false;
   bool shoots_ = false;
 
   Tier tier_{};
