@@ -350,13 +350,13 @@ TEST(Hud, LaysItselfOutForEveryMode) {
   }
 }
 
-TEST(Hud, TheGuildBossShowsNoDamagePerSecondBeforeItsFirstSecond) {
+TEST(Hud, TheGuildBossShowsADamagePerSecondOfNoneUntilItsFirstSecond) {
   Played game("late");
   SaveData_Script::Save_Data().Show_Dungeon_Intro = false;
   drive::StartMode(game, KMT_GuildBossDungeon, 1);
   game.Until("GuildDungeon_DPS_Text");
-  EXPECT_EQ(game.TextOf("GuildDungeon_DPS_Text"), "");
-  game.Until([&] { return !game.TextOf("GuildDungeon_DPS_Text").empty(); }, 3, "the first figure");
+  EXPECT_EQ(game.TextOf("GuildDungeon_DPS_Text"), "DPS 0");
+  game.Until([&] { return game.TextOf("GuildDungeon_DPS_Text") != "DPS 0"; }, 3, "the first figure");
   EXPECT_TRUE(game.TextOf("GuildDungeon_DPS_Text").starts_with("DPS ")) << game.TextOf("GuildDungeon_DPS_Text");
 }
 

@@ -97,9 +97,8 @@ void Main_Support_UI_Script::Mode_Layout(eKlvModeType mode) {
   if (mode == KMT_UpgradeDungeon) Stage_Text->SetText(UiText(375, Store().NowDungeonID));
   if (guild_boss) {
     GuildDungeon_TotalDamage(0);
-    // Nothing until the first whole second gives a figure.
     shown_dps_.reset();
-    GuildDungeon_DPS_Text->SetText("");
+    GuildDungeon_DPS(0);
   }
 }
 
