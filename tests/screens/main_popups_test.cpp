@@ -18,6 +18,7 @@
 #include "openers/rewards.h"
 #include "platform/services.h"
 #include "screens/hooks.h"
+#include "screens/hud/popups/power_save.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/results/stage_clear_reward.h"
 #include "screens/hud/stages/stage_info.h"
@@ -435,6 +436,20 @@ TEST(PowerSave, TheChargingMarkGoesWhileTheBatteryRunsDown) {
   device.battery_discharging = true;
   game.Step(2);
   EXPECT_FALSE(game.Find("Battery_Status_Img"));
+}
+
+// The stage line is drawn with the rewards: a stage lost and fallen back from shows only when the next clear pays.
+TEST(PowerSave, TheStageLineFollowsTheRewardsNotTheFrames) {
+  Playing game("mid");
+  openers::Hud.PowerSave_Popup_Init({});
+  game.Step(2);
+  const std::string shown = game.TextOf("Stage_Text");
+  ASSERT_FALSE(shown.empty());
+  Store().NowDungeonID -= 1;
+  game.Step(4);
+  EXPECT_EQ(game.TextOf("Stage_Text"), shown);
+  InstanceOf<POWERSAVE_MODE_POPUP_Script>()->Show_RewardList();
+  EXPECT_NE(game.TextOf("Stage_Text"), shown);
 }
 
 TEST(PowerSave, TheBackKeyLeavesItAsAFullSlideDoes) {
