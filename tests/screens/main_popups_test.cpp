@@ -18,6 +18,7 @@
 #include "openers/rewards.h"
 #include "platform/services.h"
 #include "screens/hooks.h"
+#include "screens/hud/hud_widgets.h"
 #include "screens/hud/popups/power_save.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/results/stage_clear_reward.h"
@@ -79,6 +80,29 @@ TEST(ScenePopups, OnePressOfTheBackKeyClosesOneThing) {
   openers::Hud.ItemExplanation_Popup_Init(IT_AdBuff01_EXP);
   EXPECT_FALSE(game.Find("Item_Description"));
   EXPECT_FALSE(Hub::instance().Disturb_Progress);
+}
+
+// A resource row is the item's icon and what is held of it, written out for the few plain-numbered currencies and
+// the tickets, and in big-number text for the rest.
+TEST(ResourceCheck, EachRowShowsOnlyTheAmountHeld) {
+  Playing game("mid");
+  openers::Hud.Resource_Popup_Init({});
+  game.Settle();
+  std::map<eItemType, std::vector<std::string>> shown;
+  for (const char* group : {"Finances", "Tickets", "Materials"}) {
+    for (const Finance_Assist_Script* row : game.Get(group).GetAllBelow<Finance_Assist_Script>()) {
+      if (!row->running()) continue;
+      for (const Text* text : row->node()->GetAllBelow<Text>()) {
+        if (!text->text().empty()) shown[row->Type].push_back(text->text());
+      }
+    }
+  }
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(shown[IT_Dia], Texts{"30,000"});
+  EXPECT_EQ(shown[IT_Mileage], Texts{"30,000"});
+  EXPECT_EQ(shown[IT_ArenaEntryTicket], Texts{"20"});
+  EXPECT_EQ(shown[IT_GuildCoin], Texts{"30.0A"});
+  EXPECT_EQ(shown[IT_Growthstone], Texts{"30.0A"});
 }
 
 TEST(ScenePopups, TheBlockerHoldsThemUntilTheGameIsEnteredAgain) {
