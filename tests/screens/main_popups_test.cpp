@@ -18,6 +18,8 @@
 #include "openers/rewards.h"
 #include "platform/services.h"
 #include "screens/hooks.h"
+#include "screens/hud/hud_widgets.h"
+#include "screens/hud/popups/power_save.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/results/stage_clear_reward.h"
 #include "screens/hud/stages/stage_info.h"
@@ -78,6 +80,29 @@ TEST(ScenePopups, OnePressOfTheBackKeyClosesOneThing) {
   openers::Hud.ItemExplanation_Popup_Init(IT_AdBuff01_EXP);
   EXPECT_FALSE(game.Find("Item_Description"));
   EXPECT_FALSE(Hub::instance().Disturb_Progress);
+}
+
+// A resource row is the item's icon and what is held of it, written out for the few plain-numbered currencies and
+// the tickets, and in big-number text for the rest.
+TEST(ResourceCheck, EachRowShowsOnlyTheAmountHeld) {
+  Playing game("mid");
+  openers::Hud.Resource_Popup_Init({});
+  game.Settle();
+  std::map<eItemType, std::vector<std::string>> shown;
+  for (const char* group : {"Finances", "Tickets", "Materials"}) {
+    for (const Finance_Assist_Script* row : game.Get(group).GetAllBelow<Finance_Assist_Script>()) {
+      if (!row->running()) continue;
+      for (const Text* text : row->node()->GetAllBelow<Text>()) {
+        if (!text->text().empty()) shown[row->Type].push_back(text->text());
+      }
+    }
+  }
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(shown[IT_Dia], Texts{"30,000"});
+  EXPECT_EQ(shown[IT_Mileage], Texts{"30,000"});
+  EXPECT_EQ(shown[IT_ArenaEntryTicket], Texts{"20"});
+  EXPECT_EQ(shown[IT_GuildCoin], Texts{"30.0A"});
+  EXPECT_EQ(shown[IT_Growthstone], Texts{"30.0A"});
 }
 
 TEST(ScenePopups, TheBlockerHoldsThemUntilTheGameIsEnteredAgain) {
@@ -435,6 +460,20 @@ TEST(PowerSave, TheChargingMarkGoesWhileTheBatteryRunsDown) {
   device.battery_discharging = true;
   game.Step(2);
   EXPECT_FALSE(game.Find("Battery_Status_Img"));
+}
+
+// The stage line is drawn with the rewards: a stage lost and fallen back from shows only when the next clear pays.
+TEST(PowerSave, TheStageLineFollowsTheRewardsNotTheFrames) {
+  Playing game("mid");
+  openers::Hud.PowerSave_Popup_Init({});
+  game.Step(2);
+  const std::string shown = game.TextOf("Stage_Text");
+  ASSERT_FALSE(shown.empty());
+  Store().NowDungeonID -= 1;
+  game.Step(4);
+  EXPECT_EQ(game.TextOf("Stage_Text"), shown);
+  InstanceOf<POWERSAVE_MODE_POPUP_Script>()->Show_RewardList();
+  EXPECT_NE(game.TextOf("Stage_Text"), shown);
 }
 
 TEST(PowerSave, TheBackKeyLeavesItAsAFullSlideDoes) {

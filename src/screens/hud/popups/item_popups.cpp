@@ -35,7 +35,6 @@ void FillGroup(WidgetPool<Finance_Assist_Script>& rows, GoodsCategory category) 
     row.Type = item->ItemType;
     row.Resource_Img->SetSprite(item->ItemImg);
     row.Resource_Amount->SetText(HeldText(*item, category));
-    row.node()->Find<Text>("Resource_Name")->SetText(Localize::Format("Item", item->ItemName));
   }
   rows.HideFrom(CountOf(listed));
 }

@@ -61,6 +61,13 @@ void POWERSAVE_MODE_POPUP_Script::Leave() {
 void POWERSAVE_MODE_POPUP_Script::Show_RewardList() {
   const auto& tally = UI_Manager_Script::instance().Powersave_Rewards;
   screens::ShowTally(tally, Reward_List);
+  // The stage is the one being played when the last reward came; outside the main stages, the last main stage.
+  const auto& store = account::Store();
+  const bool in_main_stage = store.NowDungeonModeType == eKlvModeType::KMT_MainMode;
+  const int stage = in_main_stage ? store.NowDungeonID : store.MainStageData->LastPlayId;
+  if (const cMainStage* row = rules::MainStageRow(account::Tables(), stage)) {
+    Stage_Text->SetText(Localize::Format("UI", 208, row->ChapterIDX, row->ChapterStageIDX));
+  }
   Gold_Text->SetText(BigInteger_Script::BigInteger_Text_1(tally.ValueOr(eItemType::IT_Gold)));
   EXP_Text->SetText(BigInteger_Script::BigInteger_Text_1(tally.ValueOr(eItemType::IT_Exp)));
   Growth_Stone_Text->SetText(BigInteger_Script::BigInteger_Text_1(tally.ValueOr(eItemType::IT_Growthstone)));
@@ -92,11 +99,4 @@ void POWERSAVE_MODE_POPUP_Script::ShowStatus() {
                             running.Seconds()));
   const std::string average = String_Script::Format(STRING_FORMAT::FLOAT_2, UI_Manager_Script::instance().ClearTime);
   Clear_Time_Text->SetText(Localize::Format("UI", 46, average));
-
-  const auto& store = account::Store();
-  const bool in_main_stage = store.NowDungeonModeType == eKlvModeType::KMT_MainMode;
-  const int stage = in_main_stage ? store.NowDungeonID : store.MainStageData->LastPlayId;
-  if (const cMainStage* row = rules::MainStageRow(account::Tables(), stage)) {
-    Stage_Text->SetText(Localize::Format("UI", 208, row->ChapterIDX, row->ChapterStageIDX));
-  }
 }
