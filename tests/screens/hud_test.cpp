@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/battle_events.h"
+#include "account/hooks.h"
 #include "account/server_clock.h"
 #include "battle/hooks.h"
 #include "battle/hub/gameplay.h"
@@ -531,6 +532,45 @@ TEST(Hud, TheBuffsOpenSilentlyFromTheirHint) {
     game.Back();
     game.Wait(0.3);
   }
+}
+
+// The hot-time banner gives the longest time left of the boosts that run now, whatever their order; a check that
+// finds none running leaves it as it was, and only the stats' word that no boost applies takes it away.
+TEST(Hud, TheHotTimeBannerShowsTheLongestBoostLeft) {
+  Played game("mid");
+  auto& hero = New_Attribute_Script::instance();
+  // Minutes left and days of the week of each boost. The stats look at them again unless told not to.
+  const auto schedules = [&](std::vector<std::pair<double, int>> minutes_and_days, bool rebuild = true) {
+    const DateTime now = UI_Manager_Script::instance().Online_Status_Timer;
+    ASSERT_GT(now.TimeOfDay(), TimeSpan::FromMinutes(10));
+    ASSERT_LT(now.TimeOfDay(), TimeSpan::FromHours(22));
+    auto& list = Store().sHotTimeScheduleData;
+    list.clear();
+    for (const auto& [minutes, days] : minutes_and_days) {
+      list.push_back(std::make_shared<HotTimeScheduleData>(HotTimeScheduleData{
+          eEffectType::ET_HotGoldDropIncrease, 0.3f, 0, now.AddDays(-1), now.AddDays(1), days,
+          now.TimeOfDay() - TimeSpan::FromMinutes(10), now.TimeOfDay() + TimeSpan::FromMinutes(minutes)}));
+    }
+    if (rebuild) hero.GetHotTimeBuffData();
+    account::hooks::hud::HotTimeCheck();
+  };
+  constexpr int kEveryDay = 127;
+  for (const auto& order : {std::vector<std::pair<double, int>>{{30, kEveryDay}, {90, kEveryDay}},
+                            std::vector<std::pair<double, int>>{{90, kEveryDay}, {30, kEveryDay}}}) {
+    schedules(order);
+    EXPECT_TRUE(game.Shows("HotTimeRoot"));
+    EXPECT_EQ(game.TextOf("HotTimeTimer"), Localize::Format("UI", 57, "90"));
+  }
+  // Running, but not on today's day of the week: the banner keeps its last time.
+  const int today = ToInt(UI_Manager_Script::instance().Online_Status_Timer.DayOfWeek());
+  schedules({{30, kEveryDay & ~(1 << today)}, {45, kEveryDay}});
+  EXPECT_EQ(game.TextOf("HotTimeTimer"), Localize::Format("UI", 57, "45"));
+  // None running: the banner stays until the stats find that no boost applies.
+  schedules({{200, kEveryDay & ~(1 << today)}}, false);
+  EXPECT_TRUE(game.Shows("HotTimeRoot"));
+  EXPECT_EQ(game.TextOf("HotTimeTimer"), Localize::Format("UI", 57, "45"));
+  schedules({{200, kEveryDay & ~(1 << today)}});
+  EXPECT_FALSE(game.Shows("HotTimeRoot"));
 }
 
 // A fighter without a portrait or a frame, as an opponent from a snapshot without profile slots, shows the default
