@@ -733,6 +733,38 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
   EXPECT_EQ(lines_by_speaker[1], 2);
 }
 
+// With nobody in the deck an idle turn that is not the hero's still goes to a slot, whose line nobody carries, and
+// counts among that slot's turns: a companion placed there before the next run says nothing idle.
+TEST(Speech, AnEmptyDecksSlotsSpendTheirTurnsOnLinesThatNobodyCarries) {
+  Played game("mid");
+  std::map<int, int> lines_by_speaker;
+  Events().SpeechBubble_Event.Bind(&game, [&](int slot, int, float, auto) { ++lines_by_speaker[slot]; });
+  SpeechDirector speech;
+  const auto chatter = [&] {
+    for (int i = 0; i < 100; ++i) {
+      speech.Bubble_Active(elinesConditions::LC_None);
+      speech.ConditionBubble_Operation(10);
+    }
+  };
+  auto& main = *Store().MainStageData;
+  auto& slots = main.CompanionDeck.at(main.CompanionDeckIdx).Slot;
+  const std::vector<eCompanionType> placed = slots;
+  ASSERT_NE(placed.front(), eCompanionType::CT_None);
+  std::ranges::fill(slots, eCompanionType::CT_None);
+  chatter();
+  EXPECT_GT(lines_by_speaker[0], 2);
+  for (int slot = 1; slot <= std::ssize(slots); ++slot) EXPECT_EQ(lines_by_speaker[slot], 2) << slot;
+
+  slots = placed;
+  lines_by_speaker.clear();
+  chatter();
+  EXPECT_GT(lines_by_speaker[0], 2);
+  EXPECT_EQ(lines_by_speaker[1], 0);
+  speech.Init_SpeechCount();
+  chatter();
+  EXPECT_EQ(lines_by_speaker[1], 2) << "a new run gives the slot its turns back";
+}
+
 // A waiting line gives way to a condition of its own priority, and never to a lesser one.
 TEST(Speech, AWaitingLineGivesWayToItsEqualsOnly) {
   using enum elinesConditions;
