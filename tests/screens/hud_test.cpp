@@ -711,24 +711,34 @@ TEST(QuestBar, AClaimWhoseReplyWasLostDoesNotLockTheBar) {
   game.ExpectServerAgrees();
 }
 
-TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
-  Played game("mid");
-  std::map<int, int> lines_by_speaker;
-  Events().SpeechBubble_Event.Bind(&game, [&](int slot, int, float, auto) { ++lines_by_speaker[slot]; });
-  SpeechDirector speech;
-  const auto chatter = [&] {
+// Speech cycles run out one after the other, and the lines that the battle is asked to show, by speaker.
+struct Chatter {
+  explicit Chatter(Played& game) {
+    Events().SpeechBubble_Event.Bind(&game, [this](int slot, int, float, auto) { ++lines_by_speaker[slot]; });
+  }
+  // A hundred cycles, every other one of which also asks for `between`.
+  void Run(elinesConditions between = elinesConditions::LC_None) {
     for (int i = 0; i < 100; ++i) {
-      speech.Bubble_Active(i % 2 ? elinesConditions::LC_WaveClear : elinesConditions::LC_None);
+      speech.Bubble_Active(i % 2 ? between : elinesConditions::LC_None);
       speech.ConditionBubble_Operation(10);
     }
-  };
+  }
+
+  SpeechDirector speech;
+  std::map<int, int> lines_by_speaker;
+};
+
+TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
+  Played game("mid");
+  Chatter chatter(game);
+  auto& lines_by_speaker = chatter.lines_by_speaker;
 
   SaveData_Script::Save_Data().speechBubble = false;
-  chatter();
+  chatter.Run(elinesConditions::LC_WaveClear);
   EXPECT_TRUE(lines_by_speaker.empty());
 
   SaveData_Script::Save_Data().speechBubble = true;
-  chatter();
+  chatter.Run(elinesConditions::LC_WaveClear);
   EXPECT_GT(lines_by_speaker[0], 2);
   EXPECT_EQ(lines_by_speaker[1], 2);
 }
@@ -737,31 +747,24 @@ TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
 // counts among that slot's turns: a companion placed there before the next run says nothing idle.
 TEST(Speech, AnEmptyDecksSlotsSpendTheirTurnsOnLinesThatNobodyCarries) {
   Played game("mid");
-  std::map<int, int> lines_by_speaker;
-  Events().SpeechBubble_Event.Bind(&game, [&](int slot, int, float, auto) { ++lines_by_speaker[slot]; });
-  SpeechDirector speech;
-  const auto chatter = [&] {
-    for (int i = 0; i < 100; ++i) {
-      speech.Bubble_Active(elinesConditions::LC_None);
-      speech.ConditionBubble_Operation(10);
-    }
-  };
+  Chatter chatter(game);
+  auto& lines_by_speaker = chatter.lines_by_speaker;
   auto& main = *Store().MainStageData;
   auto& slots = main.CompanionDeck.at(main.CompanionDeckIdx).Slot;
   const std::vector<eCompanionType> placed = slots;
   ASSERT_NE(placed.front(), eCompanionType::CT_None);
   std::ranges::fill(slots, eCompanionType::CT_None);
-  chatter();
+  chatter.Run();
   EXPECT_GT(lines_by_speaker[0], 2);
   for (int slot = 1; slot <= std::ssize(slots); ++slot) EXPECT_EQ(lines_by_speaker[slot], 2) << slot;
 
   slots = placed;
   lines_by_speaker.clear();
-  chatter();
+  chatter.Run();
   EXPECT_GT(lines_by_speaker[0], 2);
   EXPECT_EQ(lines_by_speaker[1], 0);
-  speech.Init_SpeechCount();
-  chatter();
+  chatter.speech.Init_SpeechCount();
+  chatter.Run();
   EXPECT_EQ(lines_by_speaker[1], 2) << "a new run gives the slot its turns back";
 }
 
