@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "account/battle_events.h"
+#include "account/hooks.h"
 #include "account/server_clock.h"
 #include "battle/hooks.h"
 #include "battle/hub/gameplay.h"
@@ -533,6 +534,45 @@ TEST(Hud, TheBuffsOpenSilentlyFromTheirHint) {
   }
 }
 
+// The hot-time banner gives the longest time left of the boosts that run now, whatever their order; a check that
+// finds none running leaves it as it was, and only the stats' word that no boost applies takes it away.
+TEST(Hud, TheHotTimeBannerShowsTheLongestBoostLeft) {
+  Played game("mid");
+  auto& hero = New_Attribute_Script::instance();
+  // Minutes left and days of the week of each boost. The stats look at them again unless told not to.
+  const auto schedules = [&](std::vector<std::pair<double, int>> minutes_and_days, bool rebuild = true) {
+    const DateTime now = UI_Manager_Script::instance().Online_Status_Timer;
+    ASSERT_GT(now.TimeOfDay(), TimeSpan::FromMinutes(10));
+    ASSERT_LT(now.TimeOfDay(), TimeSpan::FromHours(22));
+    auto& list = Store().sHotTimeScheduleData;
+    list.clear();
+    for (const auto& [minutes, days] : minutes_and_days) {
+      list.push_back(std::make_shared<HotTimeScheduleData>(HotTimeScheduleData{
+          eEffectType::ET_HotGoldDropIncrease, 0.3f, 0, now.AddDays(-1), now.AddDays(1), days,
+          now.TimeOfDay() - TimeSpan::FromMinutes(10), now.TimeOfDay() + TimeSpan::FromMinutes(minutes)}));
+    }
+    if (rebuild) hero.GetHotTimeBuffData();
+    account::hooks::hud::HotTimeCheck();
+  };
+  constexpr int kEveryDay = 127;
+  for (const auto& order : {std::vector<std::pair<double, int>>{{30, kEveryDay}, {90, kEveryDay}},
+                            std::vector<std::pair<double, int>>{{90, kEveryDay}, {30, kEveryDay}}}) {
+    schedules(order);
+    EXPECT_TRUE(game.Shows("HotTimeRoot"));
+    EXPECT_EQ(game.TextOf("HotTimeTimer"), Localize::Format("UI", 57, "90"));
+  }
+  // Running, but not on today's day of the week: the banner keeps its last time.
+  const int today = ToInt(UI_Manager_Script::instance().Online_Status_Timer.DayOfWeek());
+  schedules({{30, kEveryDay & ~(1 << today)}, {45, kEveryDay}});
+  EXPECT_EQ(game.TextOf("HotTimeTimer"), Localize::Format("UI", 57, "45"));
+  // None running: the banner stays until the stats find that no boost applies.
+  schedules({{200, kEveryDay & ~(1 << today)}}, false);
+  EXPECT_TRUE(game.Shows("HotTimeRoot"));
+  EXPECT_EQ(game.TextOf("HotTimeTimer"), Localize::Format("UI", 57, "45"));
+  schedules({{200, kEveryDay & ~(1 << today)}});
+  EXPECT_FALSE(game.Shows("HotTimeRoot"));
+}
+
 // A fighter without a portrait or a frame, as an opponent from a snapshot without profile slots, shows the default
 // ones.
 TEST(Hud, AFighterWithoutProfileItemsShowsTheDefaultOnes) {
@@ -671,26 +711,61 @@ TEST(QuestBar, AClaimWhoseReplyWasLostDoesNotLockTheBar) {
   game.ExpectServerAgrees();
 }
 
-TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
-  Played game("mid");
-  std::map<int, int> lines_by_speaker;
-  Events().SpeechBubble_Event.Bind(&game, [&](int slot, int, float, auto) { ++lines_by_speaker[slot]; });
-  SpeechDirector speech;
-  const auto chatter = [&] {
+// Speech cycles run out one after the other, and the lines that the battle is asked to show, by speaker.
+struct Chatter {
+  explicit Chatter(Played& game) {
+    Events().SpeechBubble_Event.Bind(&game, [this](int slot, int, float, auto) { ++lines_by_speaker[slot]; });
+  }
+  // A hundred cycles, every other one of which also asks for `between`.
+  void Run(elinesConditions between = elinesConditions::LC_None) {
     for (int i = 0; i < 100; ++i) {
-      speech.Bubble_Active(i % 2 ? elinesConditions::LC_WaveClear : elinesConditions::LC_None);
+      speech.Bubble_Active(i % 2 ? between : elinesConditions::LC_None);
       speech.ConditionBubble_Operation(10);
     }
-  };
+  }
+
+  SpeechDirector speech;
+  std::map<int, int> lines_by_speaker;
+};
+
+TEST(Speech, CompanionsSpeakTwiceARunAndTheSettingSilencesAll) {
+  Played game("mid");
+  Chatter chatter(game);
+  auto& lines_by_speaker = chatter.lines_by_speaker;
 
   SaveData_Script::Save_Data().speechBubble = false;
-  chatter();
+  chatter.Run(elinesConditions::LC_WaveClear);
   EXPECT_TRUE(lines_by_speaker.empty());
 
   SaveData_Script::Save_Data().speechBubble = true;
-  chatter();
+  chatter.Run(elinesConditions::LC_WaveClear);
   EXPECT_GT(lines_by_speaker[0], 2);
   EXPECT_EQ(lines_by_speaker[1], 2);
+}
+
+// With nobody in the deck an idle turn that is not the hero's still goes to a slot, whose line nobody carries, and
+// counts among that slot's turns: a companion placed there before the next run says nothing idle.
+TEST(Speech, AnEmptyDecksSlotsSpendTheirTurnsOnLinesThatNobodyCarries) {
+  Played game("mid");
+  Chatter chatter(game);
+  auto& lines_by_speaker = chatter.lines_by_speaker;
+  auto& main = *Store().MainStageData;
+  auto& slots = main.CompanionDeck.at(main.CompanionDeckIdx).Slot;
+  const std::vector<eCompanionType> placed = slots;
+  ASSERT_NE(placed.front(), eCompanionType::CT_None);
+  std::ranges::fill(slots, eCompanionType::CT_None);
+  chatter.Run();
+  EXPECT_GT(lines_by_speaker[0], 2);
+  for (int slot = 1; slot <= std::ssize(slots); ++slot) EXPECT_EQ(lines_by_speaker[slot], 2) << slot;
+
+  slots = placed;
+  lines_by_speaker.clear();
+  chatter.Run();
+  EXPECT_GT(lines_by_speaker[0], 2);
+  EXPECT_EQ(lines_by_speaker[1], 0);
+  chatter.speech.Init_SpeechCount();
+  chatter.Run();
+  EXPECT_EQ(lines_by_speaker[1], 2) << "a new run gives the slot its turns back";
 }
 
 // A waiting line gives way to a condition of its own priority, and never to a lesser one.

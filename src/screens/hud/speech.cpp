@@ -112,12 +112,16 @@ void SpeechDirector::Bubble_Active(elinesConditions lc) {
 void SpeechDirector::ChooseIdleLine() {
   if (Bubble_Progress) return;
   const CompanionSet deck = Store().ReturnCurrentModeCompanionSet();
-  const bool heros_turn = GameRandom().Range(0, static_cast<int>(deck.size()) + 1) == 0;
-  const std::optional<Speaker> speaker = heros_turn ? Speaker{} : AnyCompanion(deck);
-  if (speaker) {
-    const auto lines = Lines().CycleLinesData.FindAll(&cCycleLinesData::CompanionType, speaker->type);
-    if (!lines.empty()) Schedule({speaker->slot, GameRandom().Pick(lines)->linesString}, 0);
+  const int slots = static_cast<int>(deck.size());
+  Speaker speaker;
+  if (GameRandom().Range(0, slots + 1) != 0) {
+    // A deck with nobody in it still gives the turn to a slot, which spends it on one of the hero's lines that no one
+    // is there to say.
+    const std::optional<Speaker> companion = AnyCompanion(deck);
+    speaker = companion ? *companion : Speaker{GameRandom().Range(1, slots + 1)};
   }
+  const auto lines = Lines().CycleLinesData.FindAll(&cCycleLinesData::CompanionType, speaker.type);
+  if (!lines.empty()) Schedule({speaker.slot, GameRandom().Pick(lines)->linesString}, 0);
   // An idle line comes at the end of its cycle, which runs out even when nobody has anything to say.
   Bubble_Progress = true;
   Last_Condition = LC_None;
