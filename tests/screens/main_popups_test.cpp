@@ -17,6 +17,7 @@
 #include "openers/hud.h"
 #include "openers/rewards.h"
 #include "platform/services.h"
+#include "rules/lookup.h"
 #include "screens/hooks.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/results/stage_clear_reward.h"
@@ -156,6 +157,45 @@ TEST(StageList, NumbersItsStagesWithinTheChapter) {
   game.Tap("StageEntry[2]");
   EXPECT_EQ(game.TextOf("StageEntry[2]/Stage_Number_Text"), "Stage 3");
   EXPECT_EQ(game.TextOf("Chapter_Idx"), "Stage 3");
+}
+
+// An entry shows its stage's number and kind, whether cleared, next or beyond; the selected stage's details say the
+// rest.
+TEST(StageList, AnEntryShowsItsKindAndNumberAlone) {
+  // What a player sees of an entry, apart from the selection and the hero's mark.
+  const auto look = [](Node& entry) {
+    std::vector<std::string> shown;
+    for (const Node* part : entry.children()) {
+      if (part->active() && part->name() != "Select_OJ" && part->name() != "Progress_OJ") shown.push_back(part->name());
+    }
+    std::vector<bool> grey;
+    for (const Image* icon : entry.GetAllBelow<Image>()) grey.push_back(icon->grey());
+    const PanelStyle& card = entry.Get<Image>()->panel();
+    return std::tuple(shown, grey, card.top, card.border_top, entry.GetAllBelow<Text>().front()->color());
+  };
+
+  Playing game("mid");
+  // The first three stages of a chapter: one cleared, the next and one beyond.
+  MainStageData& progress = *Store().MainStageData;
+  const int first = progress.MaxClearId + 1;
+  ASSERT_EQ(rules::MainStageRow(account::Tables(), first)->ChapterStageIDX, 1);
+  progress.MaxClearId = first;
+  progress.LastPlayId = first;
+  progress.IsBreakThrough = false;
+  openers::Hud.Stage_UI_Panel_Init();
+  game.Settle();
+  const auto next_look = look(game.Get("StageEntry[1]"));
+  EXPECT_EQ(look(game.Get("StageEntry[0]")), next_look) << "cleared";
+  EXPECT_EQ(look(game.Get("StageEntry[2]")), next_look) << "locked";
+}
+
+TEST(StageList, TheRepeatRowOfAnAccountWithoutRepeatStagesHoldsOnlyItsHeading) {
+  Playing game("new");
+  openers::Hud.Stage_UI_Panel_Init();
+  game.Settle();
+  const Node& repeat_row = *game.Get("Repeat_Help").parent();
+  const auto words = [](const Node* part) { return part->active() && part->Get<Text>(); };
+  EXPECT_EQ(std::ranges::count_if(repeat_row.children(), words), 1) << "the heading";
 }
 
 // Opening or turning a chapter brings the selected stage to the strip's left edge; one of the chapter's last six stands
