@@ -290,6 +290,35 @@ TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {
 
 // After a lost main stage the ways to grow stronger wait 3 s, and the panel goes by itself at 7 s; its close button
 // lets the battle go on at once. Elsewhere it only says so for 3 s.
+// The info popup writes the estimate as a whole percentage, at most 100, and nothing more; a hero who only meets a
+// value has its arrow point down.
+TEST(StageInfo, ShowsTheEstimateAsAPercentageAlone) {
+  Playing game("new");
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  const cMainStageRecommendedPower& asked = screens::RecommendedFor(1);
+  const auto open_with = [&](int times) {
+    hero.PLS_FinalDamage = asked.RecommendedFinalDamage_BigInteger() * times;
+    hero.PLS_FinalHitPoint = asked.RecommendedFinalHitPoint_BigInteger() * times;
+    hero.PLS_FinalDefense = asked.RecommendedFinalDefense_BigInteger() * times;
+    hero.PLS_StatusData.Set(eEffectType::ET_Accuracy,
+                            static_cast<float>(asked.RecommendedAccuracy_BigInteger().ToDouble() * times));
+    hero.PLS_StatusData.Set(eEffectType::ET_ArmorPiercing,
+                            static_cast<float>(asked.RecommendedArmorPiercing_BigInteger().ToDouble() * times));
+    openers::Hud.Stage_Info_Popup_Init(1);
+    game.Settle();
+  };
+
+  open_with(5);
+  EXPECT_THAT(game.TextOf("Clear_Probability"), testing::HasSubstr("100%"));
+  const Node& estimate = *game.Get("Clear_Probability").parent();
+  EXPECT_EQ(std::ranges::count_if(estimate.children(), &Node::active), 1);
+  game.Back();
+
+  open_with(1);
+  EXPECT_THAT(game.TextOf("Clear_Probability"), testing::HasSubstr("64%"));
+  EXPECT_EQ(game.Get("FinalAttack_Text/Arrow").Get<Image>()->sprite(), Sprite::Load("arrow_down"));
+}
+
 TEST(StageFailed, OffersItsShortcutsFrom3sAndClosesBy7sOrAtOnceByItsButton) {
   Playing game("mid");
   int battle_told = 0;
