@@ -150,19 +150,16 @@ class Pupil : public drive::Driver {
       faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
                        " gives its advice over the growth panel");
     }
-    // The free buff's hint and the first quest's mark may stand beside the step, but never under its advice.
+    // The free buff's hint, the first quest's mark and the growth menu's pointer may stand beside the step, but never
+    // under its advice.
     for (const auto& [hint, name] :
-         {std::pair{"Buff_Tutorial_OJ", "the free buff's hint"}, std::pair{"Main_Process", "the first quest's mark"}}) {
+         {std::pair{"Buff_Tutorial_OJ", "the free buff's hint"}, std::pair{"Main_Process", "the first quest's mark"},
+          std::pair{"Upgrade_Finger_OJ", "the growth menu's pointer"}}) {
       const Node* shown = Find(hint);
       if (shown && bubble && Overlap(shown->rect()->ScreenBounds(), bubble->rect()->ScreenBounds())) {
         faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
                          " gives its advice over " + name);
       }
-    }
-    // The growth menu's pointer gives way to the step.
-    if (Find("Upgrade_Finger_OJ")) {
-      faults.push_back("tutorial " + std::to_string(tutorial) + " step " + std::to_string(step) +
-                       " shows beside Upgrade_Finger_OJ");
     }
     // With KALVORAN_SHOTS naming a folder, each step leaves a picture there the first time that it points.
     if (const char* shots = std::getenv("KALVORAN_SHOTS"); shots && !seen[tutorial].contains(step)) {

@@ -17,6 +17,7 @@
 #include "openers/hud.h"
 #include "openers/rewards.h"
 #include "platform/services.h"
+#include "rules/lookup.h"
 #include "screens/hooks.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/popups/power_save.h"
@@ -183,6 +184,45 @@ TEST(StageList, NumbersItsStagesWithinTheChapter) {
   EXPECT_EQ(game.TextOf("Chapter_Idx"), "Stage 3");
 }
 
+// An entry shows its stage's number and kind, whether cleared, next or beyond; the selected stage's details say the
+// rest.
+TEST(StageList, AnEntryShowsItsKindAndNumberAlone) {
+  // What a player sees of an entry, apart from the selection and the hero's mark.
+  const auto look = [](Node& entry) {
+    std::vector<std::string> shown;
+    for (const Node* part : entry.children()) {
+      if (part->active() && part->name() != "Select_OJ" && part->name() != "Progress_OJ") shown.push_back(part->name());
+    }
+    std::vector<bool> grey;
+    for (const Image* icon : entry.GetAllBelow<Image>()) grey.push_back(icon->grey());
+    const PanelStyle& card = entry.Get<Image>()->panel();
+    return std::tuple(shown, grey, card.top, card.border_top, entry.GetAllBelow<Text>().front()->color());
+  };
+
+  Playing game("mid");
+  // The first three stages of a chapter: one cleared, the next and one beyond.
+  MainStageData& progress = *Store().MainStageData;
+  const int first = progress.MaxClearId + 1;
+  ASSERT_EQ(rules::MainStageRow(account::Tables(), first)->ChapterStageIDX, 1);
+  progress.MaxClearId = first;
+  progress.LastPlayId = first;
+  progress.IsBreakThrough = false;
+  openers::Hud.Stage_UI_Panel_Init();
+  game.Settle();
+  const auto next_look = look(game.Get("StageEntry[1]"));
+  EXPECT_EQ(look(game.Get("StageEntry[0]")), next_look) << "cleared";
+  EXPECT_EQ(look(game.Get("StageEntry[2]")), next_look) << "locked";
+}
+
+TEST(StageList, TheRepeatRowOfAnAccountWithoutRepeatStagesHoldsOnlyItsHeading) {
+  Playing game("new");
+  openers::Hud.Stage_UI_Panel_Init();
+  game.Settle();
+  const Node& repeat_row = *game.Get("Repeat_Help").parent();
+  const auto words = [](const Node* part) { return part->active() && part->Get<Text>(); };
+  EXPECT_EQ(std::ranges::count_if(repeat_row.children(), words), 1) << "the heading";
+}
+
 // Opening or turning a chapter brings the selected stage to the strip's left edge; one of the chapter's last six stands
 // four and a half entries and 20 units in, and the strip goes no further than the chapter's end.
 TEST(StageList, ScrollsToTheSelectedStage) {
@@ -275,6 +315,35 @@ TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {
 
 // After a lost main stage the ways to grow stronger wait 3 s, and the panel goes by itself at 7 s; its close button
 // lets the battle go on at once. Elsewhere it only says so for 3 s.
+// The info popup writes the estimate as a whole percentage, at most 100, and nothing more; a hero who only meets a
+// value has its arrow point down.
+TEST(StageInfo, ShowsTheEstimateAsAPercentageAlone) {
+  Playing game("new");
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  const cMainStageRecommendedPower& asked = screens::RecommendedFor(1);
+  const auto open_with = [&](int times) {
+    hero.PLS_FinalDamage = asked.RecommendedFinalDamage_BigInteger() * times;
+    hero.PLS_FinalHitPoint = asked.RecommendedFinalHitPoint_BigInteger() * times;
+    hero.PLS_FinalDefense = asked.RecommendedFinalDefense_BigInteger() * times;
+    hero.PLS_StatusData.Set(eEffectType::ET_Accuracy,
+                            static_cast<float>(asked.RecommendedAccuracy_BigInteger().ToDouble() * times));
+    hero.PLS_StatusData.Set(eEffectType::ET_ArmorPiercing,
+                            static_cast<float>(asked.RecommendedArmorPiercing_BigInteger().ToDouble() * times));
+    openers::Hud.Stage_Info_Popup_Init(1);
+    game.Settle();
+  };
+
+  open_with(5);
+  EXPECT_THAT(game.TextOf("Clear_Probability"), testing::HasSubstr("100%"));
+  const Node& estimate = *game.Get("Clear_Probability").parent();
+  EXPECT_EQ(std::ranges::count_if(estimate.children(), &Node::active), 1);
+  game.Back();
+
+  open_with(1);
+  EXPECT_THAT(game.TextOf("Clear_Probability"), testing::HasSubstr("64%"));
+  EXPECT_EQ(game.Get("FinalAttack_Text/Arrow").Get<Image>()->sprite(), Sprite::Load("arrow_down"));
+}
+
 TEST(StageFailed, OffersItsShortcutsFrom3sAndClosesBy7sOrAtOnceByItsButton) {
   Playing game("mid");
   int battle_told = 0;

@@ -11,6 +11,8 @@
 #include "rules/account.h"
 #include "rules/quest_state.h"
 #include "screens/hooks.h"
+#include "screens/hud/main_ui.h"
+#include "screens/hud/popups/main_screen.h"
 #include "screens/hud/shorthand.h"
 #include "screens/tutorial/tutorial.h"
 #include "server/administration.h"
@@ -79,6 +81,15 @@ TEST(Tutorial, TheMainScreensHintsStandBesideItsStep) {
   game.Tap("Quest_Bar");
   game.Step();
   EXPECT_TRUE(game.Find("Main_Process")) << "the quest has been tapped, and is still the one to do";
+}
+
+// The growth menu's pointer after the first promotion is the growth panel's own: a step that shows leaves it up.
+TEST(Tutorial, TheGrowthMenusPointerStandsBesideTheStep) {
+  NewPlayer game;
+  screens::Hud()->Upgrade_Finger_OJ->SetActive(true);
+  game.TapAndWait("Open_button_OJ");
+  EXPECT_EQ(game.Advice(), "Tap to upgrade Attack, or hold to keep going!");
+  EXPECT_TRUE(game.Find("Upgrade_Finger_OJ"));
 }
 
 TEST(Tutorial, HidesUnderTheMenuAndOnAnotherTabAndNeverStartsAgainOnceDone) {

@@ -2,7 +2,6 @@
 
 #include "account/model_support.h"
 #include "account/store.h"
-#include "screens/hooks.h"
 #include "screens/hud/main_ui.h"
 #include "screens/hud/popups/main_screen.h"
 #include "ui/hooks.h"
@@ -48,12 +47,7 @@ bool MainScreen::MainStageIsBare() const {
 bool MainScreen::Return_MenuStatus() const { return Hud() && Hud()->MenuManager->Return_MenuStatus(); }
 
 void MainScreen::ShowHints() const {
-  const MAIN_R_UI_Script* hud = Hud();
-  if (!hud) return;
-  hud->Quest_Bar->ShowStartHint();
-  if (screens::hooks::tutorial::Running() != 0) {
-    hud->Upgrade_Finger_OJ->SetActive(false);  // the pointer after the first promotion
-  }
+  if (const MAIN_R_UI_Script* hud = Hud()) hud->Quest_Bar->ShowStartHint();
 }
 
 void MainScreen::CloseMenu() const {

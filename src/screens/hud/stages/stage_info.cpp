@@ -81,5 +81,4 @@ void StageInfo_Popup_UI_Script::UI_Init(int stage) {
   const double chance = std::min(screens::ClearEstimate(row), 1.0);
   Clear_Probability->SetText(
       Localize::Format("UI", 355, String_Script::Format(STRING_FORMAT::INTEGER_1, chance * 100)));
-  Clear_Gauge->SetFillAmount(static_cast<float>(chance));
 }

@@ -37,7 +37,6 @@ class StageInfo_Popup_UI_Script : public ScenePopup {
 
  private:
   WIDGET(Text, Clear_Probability);
-  WIDGET(Image, Clear_Gauge);
   WIDGET(StatComparison, Power_Text);
   WIDGET(StatComparison, FinalAttack_Text);
   WIDGET(StatComparison, FinalHit_Text);

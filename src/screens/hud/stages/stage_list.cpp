@@ -83,7 +83,6 @@ int DifficultyOf(const cMainStageRecommendedPower& stage) {
 
 }  // namespace
 
-// A cleared stage carries a check, the next one to clear is framed in gold, and those beyond it are greyed and locked.
 void Stage_List_Script::Show(const cMainStage& stage) {
   const eMainStageType type = stage.MainStageType;
   Current_Stage = stage.StageNumber;
@@ -91,15 +90,6 @@ void Stage_List_Script::Show(const cMainStage& stage) {
   Bonus_OJ->SetActive(type == MST_DiaBouns || type == MST_GoldBouns || type == MST_GrowthStone);
   Repeat_OJ->SetActive(type == MST_NomalRepeatStage);
   Normal_OJ->SetActive(!Bonus_OJ->node()->active() && !Repeat_OJ->node()->active());
-
-  const bool cleared = stage.StageNumber <= BestMainStage();
-  const bool locked = stage.StageNumber > BestMainStage() + 1;
-  Cleared_OJ->SetActive(cleared);
-  Locked_OJ->SetActive(locked);
-  Stage_Button->node()->Get<Image>()->SetStyle(cleared || locked ? "card" : "card-gold");
-  for (Image* icon : {Normal_OJ.get(), Bonus_OJ.get(), Repeat_OJ.get()}) icon->SetGrey(locked);
-  constexpr Color kLockedWords = Color::FromBytes(163, 169, 207);
-  Stage_Number_Text->SetColor(locked ? kLockedWords : colors::kWhite);
 }
 
 void Stage_UI_Panel_Script::UI_Init() {
@@ -116,7 +106,6 @@ void Stage_UI_Panel_Script::On_Update() {
   // The stage that the confirmation names is no longer the next one.
   if (advanced && std::exchange(asks_breakthrough_, false)) PopupUIManager::ClosePopup(PopupEnum::Notice_Popup_UI);
   Init_Shortcuts();
-  Init_StageList();
   OnClick_StageList(CurrentStage);
 }
 
@@ -132,7 +121,6 @@ void Stage_UI_Panel_Script::Init_Shortcuts() {
       Repeat_list.push_back(stage.StageNumber);
     }
   }
-  No_Repeat_Text->SetActive(Repeat_list.empty());
   int candidate = std::max(CountOf(Repeat_list) - CountOf(repeat_Button), 0);
   for (Button* button : repeat_Button) {
     button->SetActive(candidate < CountOf(Repeat_list));

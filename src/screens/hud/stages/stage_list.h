@@ -23,8 +23,6 @@ class Stage_List_Script : public Component {
   WIDGET(Image, Normal_OJ);
   WIDGET(Image, Bonus_OJ);
   WIDGET(Image, Repeat_OJ);
-  WIDGET(Node, Cleared_OJ);
-  WIDGET(Node, Locked_OJ);
 };
 
 // The main stages, a chapter at a time: what each asks and gives, and the move to one of them. A move either breaks
@@ -73,7 +71,6 @@ class Stage_UI_Panel_Script : public ScenePopup {
   WIDGET(Text, RecommendPower_Text);
   WIDGET(Button, breakthrough_Button);
   WIDGET_LIST(Button, repeat_Button);
-  WIDGET(Node, No_Repeat_Text);
   WIDGET_LIST(Node, Difficulty_InfoButton);  // easy, normal, hard
   WidgetPool<Stage_List_Script> Stage_List{Stages, "StageEntry"};
   WidgetPool<REWARD_LIST_Script> Reward_List{Rewards, "RewardTile"};
