@@ -408,6 +408,24 @@ TEST_F(StatsTest, AnArenaSnapshot) {
   EXPECT_EQ(opponent.Return_WeaponCostume(), kSword);  // the plain weapon costume shows the weapon
 }
 
+// A snapshot whose deck names a companion twice gives it the side's bonuses once, not once for each entry.
+TEST_F(StatsTest, AnArenaDeckThatNamesACompanionTwiceTakesTheSideBonusesOnce) {
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  cBaseStateType base = tables->BaseStatType_DataTable.BaseStateType[0];
+  base.BST_CompanionCriticalDamageIncrease = 0.5f;
+  base.BST_CompanionAttackSppedIncrease = 0.25f;
+  tables->BaseStatType_DataTable.BaseStateType.Assign({base});
+  DataTables::SetInstance(tables);
+
+  ArenaPlayerInfoData player;
+  const auto andy = std::make_shared<CompanionData>(CompanionData{.Type = kAndy});
+  player.CompanionDeck = {andy, andy};
+  AI_Attribute_Script& opponent = AI_Attribute_Script::instance();
+  opponent.Get_PVP_AI(player);
+  EXPECT_EQ(opponent.Companion(kAndy).CriPower, 2.5f);  // Andy's own 2 and the side's 0.5
+  EXPECT_EQ(opponent.Companion(kAndy).AttackSpeedIncrease, 0.25f);
+}
+
 TEST_F(StatsTest, TableOpponents) {
   AI_Attribute_Script& opponent = AI_Attribute_Script::instance();
   opponent.Get_AI_IDX(false, 5);
