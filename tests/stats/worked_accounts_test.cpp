@@ -14,6 +14,16 @@ using stats::Critical;
 using stats::Form;
 using StatsTest = WorkedTables;
 
+// A copy of the tables whose base-state row `change` has altered.
+template <class Change>
+std::shared_ptr<DataTables> WithBaseState(Change change) {
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  cBaseStateType base = tables->BaseStatType_DataTable.BaseStateType[0];
+  change(base);
+  tables->BaseStatType_DataTable.BaseStateType.Assign({base});
+  return tables;
+}
+
 TEST(FixedPoint, CutsFactorsInSinglePrecision) {
   EXPECT_EQ(stats::Multiply_Solution(100000, 1.3f), 129999);
   EXPECT_EQ(stats::Multiply_Solution(-999, 0.5f), -499);
@@ -410,12 +420,10 @@ TEST_F(StatsTest, AnArenaSnapshot) {
 
 // A snapshot whose deck names a companion twice gives it the side's bonuses once, not once for each entry.
 TEST_F(StatsTest, AnArenaDeckThatNamesACompanionTwiceTakesTheSideBonusesOnce) {
-  auto tables = std::make_shared<DataTables>(DataTables::instance());
-  cBaseStateType base = tables->BaseStatType_DataTable.BaseStateType[0];
-  base.BST_CompanionCriticalDamageIncrease = 0.5f;
-  base.BST_CompanionAttackSppedIncrease = 0.25f;
-  tables->BaseStatType_DataTable.BaseStateType.Assign({base});
-  DataTables::SetInstance(tables);
+  DataTables::SetInstance(WithBaseState([](cBaseStateType& base) {
+    base.BST_CompanionCriticalDamageIncrease = 0.5f;
+    base.BST_CompanionAttackSppedIncrease = 0.25f;
+  }));
 
   ArenaPlayerInfoData player;
   const auto andy = std::make_shared<CompanionData>(CompanionData{.Type = kAndy});
@@ -609,11 +617,10 @@ TEST_F(StatsTest, ATotalThatOverflowsSaturates) {
 // The speeds follow one logarithmic curve up to their caps; the hero's increase is what its attack-speed list sums to,
 // and a companion's takes in the side's companion attack speed.
 TEST_F(StatsTest, SpeedsFollowTheirCurveUpToTheirCaps) {
-  auto tables = std::make_shared<DataTables>(DataTables::instance());
-  cBaseStateType base = tables->BaseStatType_DataTable.BaseStateType[0];
-  base.BST_AttackSpeedIncrease = 0.25f;
-  base.BST_LeaderCompanionAttackSppedIncrease = 0.75f;
-  tables->BaseStatType_DataTable.BaseStateType.Assign({base});
+  auto tables = WithBaseState([](cBaseStateType& base) {
+    base.BST_AttackSpeedIncrease = 0.25f;
+    base.BST_LeaderCompanionAttackSppedIncrease = 0.75f;
+  });
   std::vector<cEffectType> effects(tables->BaseStatType_DataTable.EffectType.begin(),
                                    tables->BaseStatType_DataTable.EffectType.end());
   effects.push_back({ET_AttackSpeedIncrease, eEffectApplyTarget::EAT_Leader});
