@@ -14,6 +14,16 @@ using stats::Critical;
 using stats::Form;
 using StatsTest = WorkedTables;
 
+// A copy of the tables whose base-state row `change` has altered.
+template <class Change>
+std::shared_ptr<DataTables> WithBaseState(Change change) {
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  cBaseStateType base = tables->BaseStatType_DataTable.BaseStateType[0];
+  change(base);
+  tables->BaseStatType_DataTable.BaseStateType.Assign({base});
+  return tables;
+}
+
 TEST(FixedPoint, CutsFactorsInSinglePrecision) {
   EXPECT_EQ(stats::Multiply_Solution(100000, 1.3f), 129999);
   EXPECT_EQ(stats::Multiply_Solution(-999, 0.5f), -499);
@@ -408,6 +418,22 @@ TEST_F(StatsTest, AnArenaSnapshot) {
   EXPECT_EQ(opponent.Return_WeaponCostume(), kSword);  // the plain weapon costume shows the weapon
 }
 
+// A snapshot whose deck names a companion twice gives it the side's bonuses once, not once for each entry.
+TEST_F(StatsTest, AnArenaDeckThatNamesACompanionTwiceTakesTheSideBonusesOnce) {
+  DataTables::SetInstance(WithBaseState([](cBaseStateType& base) {
+    base.BST_CompanionCriticalDamageIncrease = 0.5f;
+    base.BST_CompanionAttackSppedIncrease = 0.25f;
+  }));
+
+  ArenaPlayerInfoData player;
+  const auto andy = std::make_shared<CompanionData>(CompanionData{.Type = kAndy});
+  player.CompanionDeck = {andy, andy};
+  AI_Attribute_Script& opponent = AI_Attribute_Script::instance();
+  opponent.Get_PVP_AI(player);
+  EXPECT_EQ(opponent.Companion(kAndy).CriPower, 2.5f);  // Andy's own 2 and the side's 0.5
+  EXPECT_EQ(opponent.Companion(kAndy).AttackSpeedIncrease, 0.25f);
+}
+
 TEST_F(StatsTest, TableOpponents) {
   AI_Attribute_Script& opponent = AI_Attribute_Script::instance();
   opponent.Get_AI_IDX(false, 5);
@@ -591,11 +617,10 @@ TEST_F(StatsTest, ATotalThatOverflowsSaturates) {
 // The speeds follow one logarithmic curve up to their caps; the hero's increase is what its attack-speed list sums to,
 // and a companion's takes in the side's companion attack speed.
 TEST_F(StatsTest, SpeedsFollowTheirCurveUpToTheirCaps) {
-  auto tables = std::make_shared<DataTables>(DataTables::instance());
-  cBaseStateType base = tables->BaseStatType_DataTable.BaseStateType[0];
-  base.BST_AttackSpeedIncrease = 0.25f;
-  base.BST_LeaderCompanionAttackSppedIncrease = 0.75f;
-  tables->BaseStatType_DataTable.BaseStateType.Assign({base});
+  auto tables = WithBaseState([](cBaseStateType& base) {
+    base.BST_AttackSpeedIncrease = 0.25f;
+    base.BST_LeaderCompanionAttackSppedIncrease = 0.75f;
+  });
   std::vector<cEffectType> effects(tables->BaseStatType_DataTable.EffectType.begin(),
                                    tables->BaseStatType_DataTable.EffectType.end());
   effects.push_back({ET_AttackSpeedIncrease, eEffectApplyTarget::EAT_Leader});
