@@ -38,13 +38,17 @@ const cCompanionBaseStat* CompanionRow(const DataTables& tables, eCompanionType 
   return Expected(table.Find(&cCompanionBaseStat::CompanionType, type), kCompanionError, type);
 }
 
-const CompanionLevelRow* LevelRow(const DataTables& tables, const CompanionData& companion) {
+const CompanionLevelRow* FindLevelRow(const DataTables& tables, const CompanionData& companion) {
   const Table<CompanionLevelRow>& table = tables.CompanionStatus_DataTable.Of(companion.Type);
   const auto is_level = [&](const CompanionLevelRow& row) { return row.Lv == static_cast<float>(companion.Level); };
   // The levels run without gaps, so the search is only a fallback.
   const CompanionLevelRow* row =
       table.empty() ? nullptr : table.At(companion.Level - SaturateCast<int64_t>(table[0].Lv));
-  return Expected(row && is_level(*row) ? row : table.FindIf(is_level), kCompanionError, companion.Type);
+  return row && is_level(*row) ? row : table.FindIf(is_level);
+}
+
+const CompanionLevelRow* LevelRow(const DataTables& tables, const CompanionData& companion) {
+  return Expected(FindLevelRow(tables, companion), kCompanionError, companion.Type);
 }
 
 template <class Row>
@@ -248,7 +252,8 @@ void AddOwnedCompanion(const Sink& sink, const CompanionData& companion) {
   const cCompanionBaseStat* base = CompanionRow(sink.tables, companion.Type);
   if (!base) return;
   if (companion.Level < 1) return sink.Add(base->PossessionEffect);
-  const CompanionLevelRow* row = LevelRow(sink.tables, companion);
+  // The level stats have already reported a missing level row.
+  const CompanionLevelRow* row = FindLevelRow(sink.tables, companion);
   for (size_t i = 0; row && i < row->OwnedEffect.size(); ++i) {
     sink.Add(row->OwnedEffect[i].Type, base->PossessionEffect[i].Value + row->OwnedEffect[i].Value);
   }
