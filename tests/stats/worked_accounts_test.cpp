@@ -519,6 +519,28 @@ TEST_F(StatsTest, TheComparisonReportsACompanionLevelWithoutItsRowOnce) {
   EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("CT_Maria")));
 }
 
+// An owned item or ring without its rows counts for nothing and is reported once.
+TEST_F(StatsTest, TheComparisonReportsAnOwnedItemWithoutItsRowsOnce) {
+  GiveTheWorkedAccount();
+  Own(store_.sEquipmentData, eItemType::IT_Weapon_Magic_7);
+  Own(store_.sRingData, eItemType::IT_VovRing_Rare_3);
+
+  std::vector<std::string> errors;
+  Debug::bShowDebug = true;
+  {
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) {
+      if (line.find("Weapon_Magic_7") != std::string_view::npos ||
+          line.find("VovRing_Rare_3") != std::string_view::npos)
+        errors.emplace_back(line);
+    });
+    const Compare_Script comparison(hero_.situation(), hero_.baseline(), hero_);
+    EXPECT_EQ(comparison.Compare_Phase(kSword, eItemGroupType::IGT_Weapon), 2873);
+  }
+  Debug::bShowDebug = false;
+  EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("GetItemData Error : "),
+                                           testing::StartsWith("GetItemData Error : ")));
+}
+
 // A deck pet whose grade has no row counts for nothing, neither its set nor its options; the pets after it count.
 TEST_F(StatsTest, APetWithoutTheRowOfItsGradeJoinsNoSetAndAddsNoOptions) {
   auto tables = std::make_shared<DataTables>(DataTables::instance());
