@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "account/ui_state.h"
+#include "base/log.h"
+#include "foundation/debug.h"
 #include "openers/hud.h"
 #include "stats/comparison.h"
 #include "stats/core/fixed_point.h"
@@ -516,6 +518,53 @@ TEST_F(StatsTest, ACompanionWithoutItsBaseRowAddsNoLevelStatsOutsideTheArena) {
   EXPECT_EQ(main.AttackPowerOf(kAndy), 30);
   EXPECT_EQ(main.AttackPowerOf(kMaria), 0);
   EXPECT_EQ(levels(eKlvModeType::KMT_Arena).AttackPowerOf(kMaria), 7);
+}
+
+// A companion whose level has no row counts for nothing and is reported once; the others still count.
+TEST_F(StatsTest, TheComparisonReportsACompanionLevelWithoutItsRowOnce) {
+  constexpr auto kMaria = eCompanionType::CT_Maria;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  tables->Companion_DataTable.CompanionBaseStat.Assign(
+      {{.CompanionType = kAndy, .SkillNumberIDX = kShot},
+       {.CompanionType = kMaria,
+        .PossessionEffect = {{{ET_HitPoint, 1000}, {ET_HitPoint, 1000}, {ET_HitPoint, 1000}}}}});
+  DataTables::SetInstance(tables);
+  GiveTheWorkedAccount();
+  store_.sCompanionData.push_back(std::make_shared<CompanionData>(CompanionData{.Type = kMaria, .Level = 3}));
+
+  std::vector<std::string> errors;
+  Debug::bShowDebug = true;
+  {
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) {
+      if (line.find("GetCompanion Error :") != std::string_view::npos) errors.emplace_back(line);
+    });
+    const Compare_Script comparison(hero_.situation(), hero_.baseline(), hero_);
+    EXPECT_EQ(comparison.Compare_Phase(kSword, eItemGroupType::IGT_Weapon), 2873);
+  }
+  Debug::bShowDebug = false;
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("CT_Maria")));
+}
+
+// An owned item or ring without its rows counts for nothing and is reported once.
+TEST_F(StatsTest, TheComparisonReportsAnOwnedItemWithoutItsRowsOnce) {
+  GiveTheWorkedAccount();
+  Own(store_.sEquipmentData, eItemType::IT_Weapon_Magic_7);
+  Own(store_.sRingData, eItemType::IT_VovRing_Rare_3);
+
+  std::vector<std::string> errors;
+  Debug::bShowDebug = true;
+  {
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) {
+      if (line.find("Weapon_Magic_7") != std::string_view::npos ||
+          line.find("VovRing_Rare_3") != std::string_view::npos)
+        errors.emplace_back(line);
+    });
+    const Compare_Script comparison(hero_.situation(), hero_.baseline(), hero_);
+    EXPECT_EQ(comparison.Compare_Phase(kSword, eItemGroupType::IGT_Weapon), 2873);
+  }
+  Debug::bShowDebug = false;
+  EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("GetItemData Error : "),
+                                           testing::StartsWith("GetItemData Error : ")));
 }
 
 // A deck pet whose grade has no row counts for nothing, neither its set nor its options; the pets after it count.

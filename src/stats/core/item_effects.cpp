@@ -28,6 +28,19 @@ const Row* RowOfItem(const Table<Row>& table, eItemType item) {
   return Expected(table.Find(&Row::ItemType, item), kItemError, item);
 }
 
+// The base and enchant rows of an item, both or neither; a missing one is reported once.
+template <class Base, class Enchant>
+std::optional<std::pair<const Base&, const Enchant&>> RowsOfItem(const Table<Base>& bases,
+                                                                 const Table<Enchant>& enchants, eItemType item) {
+  const Base* base = bases.Find(&Base::ItemType, item);
+  const Enchant* enchant = enchants.Find(&Enchant::ItemType, item);
+  if (!base || !enchant) {
+    Debug::LogErrorFormat(kItemError, item);
+    return std::nullopt;
+  }
+  return std::pair<const Base&, const Enchant&>(*base, *enchant);
+}
+
 const cUpgradeDungeonItem* UpgradeItemRow(const DataTables& tables, eItemType item) {
   const auto& table = tables.UpgradeDungeonItem_DataTable.UpgradeDungeonItem;
   return Expected(table.Find(&cUpgradeDungeonItem::UpgradeDungeonItemType, item), kItemError, item);
@@ -38,13 +51,17 @@ const cCompanionBaseStat* CompanionRow(const DataTables& tables, eCompanionType 
   return Expected(table.Find(&cCompanionBaseStat::CompanionType, type), kCompanionError, type);
 }
 
-const CompanionLevelRow* LevelRow(const DataTables& tables, const CompanionData& companion) {
+const CompanionLevelRow* FindLevelRow(const DataTables& tables, const CompanionData& companion) {
   const Table<CompanionLevelRow>& table = tables.CompanionStatus_DataTable.Of(companion.Type);
   const auto is_level = [&](const CompanionLevelRow& row) { return row.Lv == static_cast<float>(companion.Level); };
   // The levels run without gaps, so the search is only a fallback.
   const CompanionLevelRow* row =
       table.empty() ? nullptr : table.At(companion.Level - SaturateCast<int64_t>(table[0].Lv));
-  return Expected(row && is_level(*row) ? row : table.FindIf(is_level), kCompanionError, companion.Type);
+  return row && is_level(*row) ? row : table.FindIf(is_level);
+}
+
+const CompanionLevelRow* LevelRow(const DataTables& tables, const CompanionData& companion) {
+  return Expected(FindLevelRow(tables, companion), kCompanionError, companion.Type);
 }
 
 template <class Row>
@@ -125,39 +142,42 @@ float TechResearchValue(const cTechResearchAbilityData& row, int level) {
 }
 
 void AddMountedEquipment(const Sink& sink, const EquipItemData& item, size_t ability_count) {
-  const auto* base = RowOfItem(sink.tables.Equipment_DataTable.EquipmentBaseData, item.ItemType);
-  const auto* enchant = RowOfItem(sink.tables.Equipment_DataTable.EquipmentEnchantData, item.ItemType);
-  if (!base || !enchant) return;
+  const auto& tables = sink.tables.Equipment_DataTable;
+  const auto rows = RowsOfItem(tables.EquipmentBaseData, tables.EquipmentEnchantData, item.ItemType);
+  if (!rows) return;
+  const auto& [base, enchant] = *rows;
   for (size_t i = 0; i < ability_count; ++i) {
-    const EffectValue& ability = base->BasicMountingAbility[i];
-    sink.Add(ability.Type, LevelledValue(ability.Value, enchant->BasicMountingAbilityIncrease[i].Value, item.Level));
+    const EffectValue& ability = base.BasicMountingAbility[i];
+    sink.Add(ability.Type, LevelledValue(ability.Value, enchant.BasicMountingAbilityIncrease[i].Value, item.Level));
   }
 }
 
 void AddOwnedEquipment(const Sink& sink, const EquipItemData& item) {
-  const auto* base = RowOfItem(sink.tables.Equipment_DataTable.EquipmentBaseData, item.ItemType);
-  const auto* enchant = RowOfItem(sink.tables.Equipment_DataTable.EquipmentEnchantData, item.ItemType);
-  if (!base || !enchant) return;
-  sink.Add(base->BasicPossessionAbility,
-           LevelledValue(base->BasicPossessionAbilityValue, enchant->BasicPossessionAbilityIncreaseValue, item.Level));
+  const auto& tables = sink.tables.Equipment_DataTable;
+  const auto rows = RowsOfItem(tables.EquipmentBaseData, tables.EquipmentEnchantData, item.ItemType);
+  if (!rows) return;
+  const auto& [base, enchant] = *rows;
+  sink.Add(base.BasicPossessionAbility,
+           LevelledValue(base.BasicPossessionAbilityValue, enchant.BasicPossessionAbilityIncreaseValue, item.Level));
 }
 
 void AddMountedRing(const Sink& sink, const EquipItemData& ring) {
-  const auto* base = RowOfItem(sink.tables.Ring_DataTable.RingBase, ring.ItemType);
-  const auto* enchant = RowOfItem(sink.tables.Ring_DataTable.RingEnchant, ring.ItemType);
-  if (!base || !enchant) return;
-  const float from_grade =
-      base->MT_GradeAbilityValue1 * enchant->MT_GradeIncreaseValue1 * static_cast<float>(ring.Grade);
-  sink.Add(base->MT_BasicAbility1,
-           LevelledValue(base->MT_BasicAbilityValue1, enchant->MT_BasicIncreaseValue1, ring.Level) + from_grade);
+  const auto rows =
+      RowsOfItem(sink.tables.Ring_DataTable.RingBase, sink.tables.Ring_DataTable.RingEnchant, ring.ItemType);
+  if (!rows) return;
+  const auto& [base, enchant] = *rows;
+  const float from_grade = base.MT_GradeAbilityValue1 * enchant.MT_GradeIncreaseValue1 * static_cast<float>(ring.Grade);
+  sink.Add(base.MT_BasicAbility1,
+           LevelledValue(base.MT_BasicAbilityValue1, enchant.MT_BasicIncreaseValue1, ring.Level) + from_grade);
 }
 
 void AddOwnedRing(const Sink& sink, const EquipItemData& ring) {
-  const auto* base = RowOfItem(sink.tables.Ring_DataTable.RingBase, ring.ItemType);
-  const auto* enchant = RowOfItem(sink.tables.Ring_DataTable.RingEnchant, ring.ItemType);
-  if (!base || !enchant) return;
-  sink.Add(base->Owned_BasicAbility1,
-           LevelledValue(base->Owned_BasicAbilityValue1, enchant->Owned_IncreaseValue1, ring.Level));
+  const auto rows =
+      RowsOfItem(sink.tables.Ring_DataTable.RingBase, sink.tables.Ring_DataTable.RingEnchant, ring.ItemType);
+  if (!rows) return;
+  const auto& [base, enchant] = *rows;
+  sink.Add(base.Owned_BasicAbility1,
+           LevelledValue(base.Owned_BasicAbilityValue1, enchant.Owned_IncreaseValue1, ring.Level));
 }
 
 void AddOwnedCostume(const Sink& sink, const EquipItemData& costume) {
@@ -248,7 +268,8 @@ void AddOwnedCompanion(const Sink& sink, const CompanionData& companion) {
   const cCompanionBaseStat* base = CompanionRow(sink.tables, companion.Type);
   if (!base) return;
   if (companion.Level < 1) return sink.Add(base->PossessionEffect);
-  const CompanionLevelRow* row = LevelRow(sink.tables, companion);
+  // The level stats have already reported a missing level row.
+  const CompanionLevelRow* row = FindLevelRow(sink.tables, companion);
   for (size_t i = 0; row && i < row->OwnedEffect.size(); ++i) {
     sink.Add(row->OwnedEffect[i].Type, base->PossessionEffect[i].Value + row->OwnedEffect[i].Value);
   }
