@@ -294,9 +294,12 @@ TEST(Gear, PutsOnACostumeAndShowsItsLookInBattle) {
   drive::Reenter(game);
   game.Open();
   game.TapAndWait("Costume_Tab");
+  EXPECT_EQ(game.TextOf("Costume_List[1]/Weapon_Amount"), "") << "the drawn grid shows no amount of a look";
   game.TapAndWait("Costume_List[1]");
   game.TapAndWait("Costume_Equip_Button");
   EXPECT_EQ(Store().Equipped(EST_Costume), eItemType::IT_Costume_BearPajamas);
+  // Putting it on refreshes the grid in place, which writes each owned look's amount.
+  EXPECT_EQ(game.TextOf("Costume_List[1]/Weapon_Amount"), Localize::Format("UI", 239, 1));
   EXPECT_EQ(account::hooks::stats::CostumeType(), eItemType::IT_Costume_BearPajamas)
       << "the battle shows the look worn";
   // The look worn keeps its equip button in sight, greyed.
