@@ -254,6 +254,37 @@ TEST(Gear, AHoldGoesOnFromTheTimeTheLastHoldLeft) {
   game.ExpectServerAgrees();
 }
 
+// While a press steps, the cost of the next level is written plainly even when the stones left fall short of it; the
+// shortage shows once the press has ended and the page is drawn again.
+TEST(Gear, AHeldStepWritesTheNextCostPlainlyAndThePageMarksTheShortageAfterThePress) {
+  Gear game;
+  const eItemType worn = Store().Equipped(EST_Weapon);
+  const int level = Gear::LevelOf(worn);
+  const int64_t first = rules::EnchantCost(Tables(), GearKind::Equipment, worn, level);
+  const int64_t second = rules::EnchantCost(Tables(), GearKind::Equipment, worn, level + 1);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    account.Finance_Client[eItemType::IT_EnchantStone] = first + second - 1;
+  });
+  drive::Reenter(game);
+  game.Open();
+  HoldButton& button = *game.Get("Equip_Level_Page/Upgrade_Button").Get<HoldButton>();
+  const auto text = [&] { return game.TextOf("Equip_Level_Page/Material_Text"); };
+  const auto cost = [](int key, int64_t owned, int64_t needed) {
+    return Localize::Format("UI", key, BigInteger_Script::BigInteger_Text_1(owned),
+                            BigInteger_Script::BigInteger_Text_1(needed));
+  };
+  button.OnPress({});
+  for (int frame = 0; frame < 40 && Gear::LevelOf(worn) == level; ++frame) game.game().Step(1.0 / 32);
+  ASSERT_EQ(Gear::LevelOf(worn), level + 1);
+  EXPECT_EQ(text(), cost(234, second - 1, second));
+  for (int frame = 0; frame < 8; ++frame) game.game().Step(1.0 / 32);
+  button.OnRelease();
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Gear::LevelOf(worn), level + 1);
+  EXPECT_EQ(text(), cost(460, second - 1, second));
+  game.ExpectServerAgrees();
+}
+
 TEST(Gear, AHeldLevelUpIsSentBeforeTheGroupChanges) {
   Gear game;
   const eItemType worn = Store().Equipped(EST_Weapon);
@@ -294,9 +325,12 @@ TEST(Gear, PutsOnACostumeAndShowsItsLookInBattle) {
   drive::Reenter(game);
   game.Open();
   game.TapAndWait("Costume_Tab");
+  EXPECT_EQ(game.TextOf("Costume_List[1]/Weapon_Amount"), "") << "the drawn grid shows no amount of a look";
   game.TapAndWait("Costume_List[1]");
   game.TapAndWait("Costume_Equip_Button");
   EXPECT_EQ(Store().Equipped(EST_Costume), eItemType::IT_Costume_BearPajamas);
+  // Putting it on refreshes the grid in place, which writes each owned look's amount.
+  EXPECT_EQ(game.TextOf("Costume_List[1]/Weapon_Amount"), Localize::Format("UI", 239, 1));
   EXPECT_EQ(account::hooks::stats::CostumeType(), eItemType::IT_Costume_BearPajamas)
       << "the battle shows the look worn";
   // The look worn keeps its equip button in sight, greyed.

@@ -146,7 +146,8 @@ bool GearLevelPage::TakeLevelStep() {
   stepped(level);
   // The page stays as it is until the press ends, since hiding the button would end the press.
   ShowStepLevels(*selected.owned);
-  Material_Text->SetText(screens::CostText(Stones(), rules::EnchantCost(Tables(), Kind(), item, level)));
+  // A step writes the next cost plainly; the page marks a shortage once it is drawn again after the press.
+  Material_Text->SetText(screens::UnmarkedCostText(Stones(), rules::EnchantCost(Tables(), Kind(), item, level)));
   return true;
 }
 

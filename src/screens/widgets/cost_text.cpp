@@ -21,6 +21,11 @@ std::string CostText(int64_t owned, int64_t cost) {
   return Localize::Format("UI", CostKey(owned, cost), BigInteger_Text_1(owned), BigInteger_Text_1(cost));
 }
 
+std::string UnmarkedCostText(int64_t owned, int64_t cost) {
+  using BigInteger_Script::BigInteger_Text_1;
+  return Localize::Format("UI", ui_text::kFractionText, BigInteger_Text_1(owned), BigInteger_Text_1(cost));
+}
+
 std::string PlainCostText(int64_t owned, int64_t cost) {
   return Localize::Format("UI", CostKey(owned, cost), BigInteger_Script::BigInteger_Text_1(owned), cost);
 }
