@@ -462,6 +462,7 @@ TEST(Growth, CrystalUpgradesShowTheirColourAndWhatAFailureAdds) {
     drive::AwaitReplies(game);
   }
   EXPECT_TRUE(game.Find("Pristine_Fail_Effect"));
+  EXPECT_TRUE(game.Find("Pristine_Try_Effect")) << "the attempt plays out beside its outcome";
   EXPECT_TRUE(game.Find("Pristine_Fail_ADD_Lack_Effect"));
   ASSERT_TRUE(game.Find("Pristine_Fail_ADD_Effect"));
   EXPECT_EQ(game.TextOf("Pristine_Fail_ADD_Effect"), Localize::Format("UI", 786, 10));

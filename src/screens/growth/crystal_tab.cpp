@@ -115,7 +115,6 @@ ErrorCode VURAVURI_UPGRADE_Panel_Script::AskUpgrade(eCrystalType crystal, Ref<VU
     if (accepted) AfterUpgrade(crystal, promoted);
     if (!tab) return;
     tab->waiting_ = false;
-    tab->Off_Effect();
     if (accepted) tab->Result(crystal, promoted);
     tab->On_Update();
   };
