@@ -425,8 +425,8 @@ TEST(Growth, ACrystalThatTheReplyDoesNotPromoteStaysAsItWas) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
-// A coloured crystal that stands above the vov crystal fills its gauge; a success flares in its colour, and a failed
-// vov attempt shows what it adds to the next one's chance.
+// A coloured crystal that stands above the vov crystal fills its gauge and glows; a success flares in its colour, and
+// a failed vov attempt shows what it adds to the next one's chance.
 TEST(Growth, CrystalUpgradesShowTheirColourAndWhatAFailureAdds) {
   Growing game;
   game.Run("tap Growth_Tab_3\nwait 0.3\ntap Stone_Button[3]\nwait 0.3");
@@ -441,6 +441,14 @@ TEST(Growth, CrystalUpgradesShowTheirColourAndWhatAFailureAdds) {
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false})) << "blue, green, purple";
   EXPECT_EQ(game.Get("Crystal_2/Active_Gauge").Get<Image>()->fill_amount(), 1);
   EXPECT_EQ(game.Get("Crystal_4/Active_Gauge").Get<Image>()->fill_amount(), 0);
+  // Its glow plays again after the upgrade, stops while another crystal's detail is open, and plays once it closes.
+  const auto glowing = [&game] { return game.Get("Crystal_2").parent()->Find("Active_Effect")->active(); };
+  EXPECT_TRUE(glowing());
+  game.Run("tap Stone_Button[2]\nwait 0.3");
+  ASSERT_EQ(game.Get("Detail_OJ").Get<CrystalDetail>()->crystal(), eCrystalType::PCT_GreenCrystal_2);
+  EXPECT_FALSE(glowing());
+  game.Run("tap Crystal_Back_Button\nwait 0.3");
+  EXPECT_TRUE(glowing());
 
   // Every coloured crystal a level above the vov crystal, which may then rise; until an attempt fails, each success
   // is taken back.
