@@ -477,6 +477,29 @@ TEST(Growth, CrystalUpgradesShowTheirColourAndWhatAFailureAdds) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A crystal or a research at its last level shows that it is complete in place of an offer: no price is left on show
+// from what was shown before it.
+TEST(Growth, WhatIsCompleteShowsItsMarkInPlaceOfThePrice) {
+  Growing game("late");
+  game.ShowTab(5);
+  const TechResearchData& last = *Store().sTechResearchData.back();
+  ASSERT_EQ(last.Level, rules::TechRow(Tables(), last.Idx)->MaxLv) << "the research begun last is complete";
+  EXPECT_TRUE(game.Find("Tech_Tab/Finish_OJ"));
+  EXPECT_FALSE(game.Find("Tech_Upgrade_Button"));
+
+  const eCrystalType green = eCrystalType::PCT_GreenCrystal_2;
+  server::EditAccount(game.server(), Store().AccId, [green](rules::Account& account) {
+    account.sVurAvuriData->Crystal[green] = CrystalDetail::TopLevel(green);
+  });
+  drive::Reenter(game);
+  game.ShowTab(3);
+  game.Run("tap Stone_Button[3]\nwait 0.3\ntap Stone_Button[2]\nwait 0.3");
+  ASSERT_EQ(game.Get("Detail_OJ").Get<CrystalDetail>()->crystal(), green);
+  EXPECT_TRUE(game.Find("Detail_OJ/Complete_OJ"));
+  EXPECT_FALSE(game.Find("Material_Cost_Text"));
+  EXPECT_FALSE(game.Find("Upgrade_Button"));
+}
+
 // The tree is drawn again from the account that entering brings, whether the tab is open or still locked.
 TEST(Growth, TheResearchTreeFollowsTheAccountOnReentry) {
   {
