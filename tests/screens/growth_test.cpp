@@ -425,8 +425,8 @@ TEST(Growth, ACrystalThatTheReplyDoesNotPromoteStaysAsItWas) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
-// A coloured crystal that stands above the vov crystal fills its gauge; a success flares in its colour, and a failed
-// vov attempt shows what it adds to the next one's chance.
+// A coloured crystal that stands above the vov crystal fills its gauge and glows; a success flares in its colour, and
+// a failed vov attempt shows what it adds to the next one's chance.
 TEST(Growth, CrystalUpgradesShowTheirColourAndWhatAFailureAdds) {
   Growing game;
   game.Run("tap Growth_Tab_3\nwait 0.3\ntap Stone_Button[3]\nwait 0.3");
@@ -441,6 +441,14 @@ TEST(Growth, CrystalUpgradesShowTheirColourAndWhatAFailureAdds) {
   EXPECT_EQ(shown, (std::vector<bool>{true, false, false})) << "blue, green, purple";
   EXPECT_EQ(game.Get("Crystal_2/Active_Gauge").Get<Image>()->fill_amount(), 1);
   EXPECT_EQ(game.Get("Crystal_4/Active_Gauge").Get<Image>()->fill_amount(), 0);
+  // Its glow plays again after the upgrade, stops while another crystal's detail is open, and plays once it closes.
+  const auto glowing = [&game] { return game.Get("Crystal_2").parent()->Find("Active_Effect")->active(); };
+  EXPECT_TRUE(glowing());
+  game.Run("tap Stone_Button[2]\nwait 0.3");
+  ASSERT_EQ(game.Get("Detail_OJ").Get<CrystalDetail>()->crystal(), eCrystalType::PCT_GreenCrystal_2);
+  EXPECT_FALSE(glowing());
+  game.Run("tap Crystal_Back_Button\nwait 0.3");
+  EXPECT_TRUE(glowing());
 
   // Every coloured crystal a level above the vov crystal, which may then rise; until an attempt fails, each success
   // is taken back.
@@ -462,10 +470,34 @@ TEST(Growth, CrystalUpgradesShowTheirColourAndWhatAFailureAdds) {
     drive::AwaitReplies(game);
   }
   EXPECT_TRUE(game.Find("Pristine_Fail_Effect"));
+  EXPECT_TRUE(game.Find("Pristine_Try_Effect")) << "the attempt plays out beside its outcome";
   EXPECT_TRUE(game.Find("Pristine_Fail_ADD_Lack_Effect"));
   ASSERT_TRUE(game.Find("Pristine_Fail_ADD_Effect"));
   EXPECT_EQ(game.TextOf("Pristine_Fail_ADD_Effect"), Localize::Format("UI", 786, 10));
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A crystal or a research at its last level shows that it is complete in place of an offer: no price is left on show
+// from what was shown before it.
+TEST(Growth, WhatIsCompleteShowsItsMarkInPlaceOfThePrice) {
+  Growing game("late");
+  game.ShowTab(5);
+  const TechResearchData& last = *Store().sTechResearchData.back();
+  ASSERT_EQ(last.Level, rules::TechRow(Tables(), last.Idx)->MaxLv) << "the research begun last is complete";
+  EXPECT_TRUE(game.Find("Tech_Tab/Finish_OJ"));
+  EXPECT_FALSE(game.Find("Tech_Upgrade_Button"));
+
+  const eCrystalType green = eCrystalType::PCT_GreenCrystal_2;
+  server::EditAccount(game.server(), Store().AccId, [green](rules::Account& account) {
+    account.sVurAvuriData->Crystal[green] = CrystalDetail::TopLevel(green);
+  });
+  drive::Reenter(game);
+  game.ShowTab(3);
+  game.Run("tap Stone_Button[3]\nwait 0.3\ntap Stone_Button[2]\nwait 0.3");
+  ASSERT_EQ(game.Get("Detail_OJ").Get<CrystalDetail>()->crystal(), green);
+  EXPECT_TRUE(game.Find("Detail_OJ/Complete_OJ"));
+  EXPECT_FALSE(game.Find("Material_Cost_Text"));
+  EXPECT_FALSE(game.Find("Upgrade_Button"));
 }
 
 // The tree is drawn again from the account that entering brings, whether the tab is open or still locked.

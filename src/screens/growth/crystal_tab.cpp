@@ -59,7 +59,7 @@ void VURAVURI_UPGRADE_Panel_Script::On_Update() const {
     Resource_Text[index]->SetText(BigInteger_Script::BigInteger_Text_1(Store().Get_Currency(kMaterials[index])));
   }
   const eCrystalType selected = in_detail ? Detail_OJ->crystal() : eCrystalType::PCT_None;
-  for (const Ref<CrystalStone>& stone : Stone) stone->Show(selected, !waiting_);
+  for (const Ref<CrystalStone>& stone : Stone) stone->Show(selected, !waiting_, glows_playing_);
   Detail_OJ->SetButtonsEnabled(!waiting_);
   if (in_detail) Detail_OJ->Refresh();
   badge_changed(!locked && Hero().Vov_Upgrade_available());
@@ -79,8 +79,9 @@ void VURAVURI_UPGRADE_Panel_Script::Off_Effect() const {
   }
 }
 
-void VURAVURI_UPGRADE_Panel_Script::OnClick_Material(int num) const {
+void VURAVURI_UPGRADE_Panel_Script::OnClick_Material(int num) {
   Off_Effect();
+  glows_playing_ = false;
   Detail_OJ->Open(static_cast<eCrystalType>(num));
   On_Update();
   if (tutorial::Running() != kCrystalTutorial) return;
@@ -90,7 +91,8 @@ void VURAVURI_UPGRADE_Panel_Script::OnClick_Material(int num) const {
   tutorial::SetFreezing(true);
 }
 
-void VURAVURI_UPGRADE_Panel_Script::OnClick_Close() const {
+void VURAVURI_UPGRADE_Panel_Script::OnClick_Close() {
+  glows_playing_ = true;
   Detail_OJ->SetActive(false);
   On_Update();
   if (tutorial::Running() == kCrystalTutorial) {
@@ -115,14 +117,14 @@ ErrorCode VURAVURI_UPGRADE_Panel_Script::AskUpgrade(eCrystalType crystal, Ref<VU
     if (accepted) AfterUpgrade(crystal, promoted);
     if (!tab) return;
     tab->waiting_ = false;
-    tab->Off_Effect();
     if (accepted) tab->Result(crystal, promoted);
     tab->On_Update();
   };
   return account::AskThenApply(ReqVurAvuriCrystalLvUp{.CrystalType = crystal}, settled);
 }
 
-void VURAVURI_UPGRADE_Panel_Script::Result(eCrystalType crystal, bool promoted) const {
+void VURAVURI_UPGRADE_Panel_Script::Result(eCrystalType crystal, bool promoted) {
+  glows_playing_ = true;
   if (IsVov(crystal)) {
     PlaySound(promoted ? "Sound_PristineCrystal_Enhance_Success" : "Sound_PristineCrystal_Enhance_Fail");
     Pristine_Up_Effect->SetActive(promoted);

@@ -16,8 +16,8 @@ class VURAVURI_UPGRADE_Panel_Script : public Component {
   Callback<void(bool)> badge_changed;
 
   // `num` is the crystal's number.
-  void OnClick_Material(int num) const;
-  void OnClick_Close() const;
+  void OnClick_Material(int num);
+  void OnClick_Close();
   void OnClick_Upgrade();
   // Asks the next level of a crystal, whose outcome the server draws; `tab` shows it while it is there.
   static ErrorCode AskUpgrade(eCrystalType crystal, Ref<VURAVURI_UPGRADE_Panel_Script> tab);
@@ -31,7 +31,7 @@ class VURAVURI_UPGRADE_Panel_Script : public Component {
 
  private:
   void OnCreate() override;
-  void Result(eCrystalType crystal, bool promoted) const;
+  void Result(eCrystalType crystal, bool promoted);
 
   WIDGET(Text, Block_Text);
   WIDGET(Node, Overview);
@@ -47,4 +47,7 @@ class VURAVURI_UPGRADE_Panel_Script : public Component {
   WIDGET(Node, Pristine_Fail_ADD_Lack_Effect);
 
   bool waiting_ = false;
+  // The stones' glows stop while a crystal's detail is open, and play again when the stones are drawn anew: on
+  // closing it, and after each upgrade.
+  bool glows_playing_ = true;
 };

@@ -51,10 +51,14 @@ void CrystalStone::Configure(const Attributes& attributes) {
   crystal_ = static_cast<eCrystalType>(attributes.GetInt("crystal", 0));
 }
 
-void CrystalStone::Show(eCrystalType selected, bool enabled) const {
+void CrystalStone::Show(eCrystalType selected, bool enabled, bool playing) const {
   Current_Crystal_Level_Text->SetText(LevelText(LevelOf(crystal_)));
   const bool ahead = crystal_ != kVov && LevelOf(crystal_) > LevelOf(kVov);
-  Active_Effect->SetActive(crystal_ == kVov ? Store().Pristine_Check() : ahead);
+  if (crystal_ == kVov) {
+    Active_Effect->SetActive((playing || selected == kVov) && Store().Pristine_Check());
+  } else {
+    Active_Effect->SetActive(playing && ahead);
+  }
   Active_Gauge->SetFillAmount(ahead ? 1 : 0);
   VovDot->SetActive(Store().Vov_Dot_Check(crystal_));
   Button_On_OJ->SetActive(crystal_ == selected);

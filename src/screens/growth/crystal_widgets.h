@@ -10,7 +10,8 @@ inline constexpr int kChancePerPercent = 100'000;
 class CrystalStone : public Component {
  public:
   void Configure(const Attributes& attributes) override;
-  void Show(eCrystalType selected, bool enabled) const;
+  // `playing`: the glows play; the vov crystal's own plays while its detail is open, whatever that says.
+  void Show(eCrystalType selected, bool enabled, bool playing) const;
 
  private:
   WIDGET(Button, Stone_Button);
