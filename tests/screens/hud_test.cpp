@@ -271,6 +271,29 @@ TEST(Hud, TheDeckBarFollowsTheAccountBackWhenASwitchsReplyIsSpoiled) {
 
 // The bar at the bottom shows the share of the level in hand, full while a level can be taken; the Level tab counts
 // all the experience in store, in levels. Below one level they read the same.
+// While a held level-up button takes levels, the main screen's bar reads its share in whole percents; the press's end
+// brings back the two decimals.
+TEST(Hud, AHeldLevelUpWritesTheBarInWholePercents) {
+  Played game("mid");
+  game.Edit([](rules::Account& account) {
+    const int level = account.sCharacterData->Level;
+    account.sCharacterData->Exp = *rules::LevelPrice(DataTables::instance(), level, 40);
+  });
+  game.Tap("Open_button_OJ");
+  game.Wait(1);
+  game.Tap("Growth_Tab_1");
+  game.Until("EXP_Percentage");
+  std::string during;
+  game.before_frame.Add(&game, [&] {
+    if (during.empty() && hooks::growth::Pending_Levels() >= 3) during = game.TextOf("Current_Exp");
+  });
+  game.Hold("Level_Up_button", 0.4);
+  game.before_frame.Remove(&game);
+  EXPECT_EQ(during, "100%");
+  game.Step();
+  EXPECT_EQ(game.TextOf("Current_Exp"), "100.00%");
+}
+
 TEST(Hud, TheExperienceBarShowsTheLevelInHandAndTheLevelTabAllThatIsStored) {
   Played game("mid");
   const auto store = [&](int levels) {

@@ -119,7 +119,7 @@ void Upgrade_LevelUp_UI_Script::Check_EXP() const {
   Stat_Point_Text->SetText(UiText(ui_text::kPointsText, UnspentPoints()));
   Level_Up_button->SetInteractable(CanLevelUp());
   Level_Dot->SetActive(Level_Up_button->interactable());
-  Hud().Show_Level(ShownLevel(), filled);
+  Hud().Show_Level(ShownLevel(), filled, Level_Increase > 0);
 }
 
 bool Upgrade_LevelUp_UI_Script::Level_Up_Check() {
