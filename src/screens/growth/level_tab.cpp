@@ -70,6 +70,7 @@ void Upgrade_LevelUp_UI_Script::UI_Init_Base() {
     RowAt(effect.Order).Reset->clicked.Add(this, [this, stat = effect.EffectType] { Status_Reset(stat); });
   }
   HoldButton& hold = *Level_Up_button->node()->Get<HoldButton>();
+  hold.pressed = {this, [this] { Effect_Off(); }};
   hold.step = {this, [this] { return Level_Up_Check(); }};
   hold.finished = {this, [this](int) { Level_Up_Success(); }};
   hold.dropped = {this, [this] {
