@@ -271,8 +271,8 @@ TEST(Hud, TheDeckBarFollowsTheAccountBackWhenASwitchsReplyIsSpoiled) {
 
 // The bar at the bottom shows the share of the level in hand, full while a level can be taken; the Level tab counts
 // all the experience in store, in levels. Below one level they read the same.
-// While a held level-up button takes levels, the main screen's bar reads its share in whole percents; the press's end
-// brings back the two decimals.
+// While a held level-up button takes levels, the main screen's bar reads its share in whole percents, and goes on so
+// after the press until the experience moves again.
 TEST(Hud, AHeldLevelUpWritesTheBarInWholePercents) {
   Played game("mid");
   game.Edit([](rules::Account& account) {
@@ -291,7 +291,9 @@ TEST(Hud, AHeldLevelUpWritesTheBarInWholePercents) {
   game.before_frame.Remove(&game);
   EXPECT_EQ(during, "100%");
   game.Step();
-  EXPECT_EQ(game.TextOf("Current_Exp"), "100.00%");
+  EXPECT_EQ(game.TextOf("Current_Exp"), "100%") << "after the press";
+  game.Edit([](rules::Account& account) { account.sCharacterData->Exp = 0; });
+  EXPECT_EQ(game.TextOf("Current_Exp"), "0.00%");
 }
 
 TEST(Hud, TheExperienceBarShowsTheLevelInHandAndTheLevelTabAllThatIsStored) {
@@ -318,7 +320,7 @@ TEST(Hud, TheExperienceBarShowsTheLevelInHandAndTheLevelTabAllThatIsStored) {
   game.Tap("Level_Up_button");
   game.Step();
   EXPECT_EQ(game.TextOf("EXP_Percentage"), "1025.00%");
-  EXPECT_EQ(game.TextOf("Current_Exp"), "100.00%") << "levels are still to be taken";
+  EXPECT_EQ(game.TextOf("Current_Exp"), "100%") << "levels are still to be taken, and the tap's whole percents stay";
 
   store(0);
   EXPECT_EQ(game.TextOf("Current_Exp"), "25.00%");

@@ -139,6 +139,8 @@ void Upgrade_LevelUp_UI_Script::Level_Up_Success() {
   Level_Increase = 0;
   held_levels_.Send(&Receive_ReqCharLvUp);
   Refresh();
+  // The main screen's bar keeps the whole percents of the press until its own next redraw.
+  Hud().Show_Level(ShownLevel(), rules::LevelFilled(Tables(), Character().Level, ShownLevel(), Character().Exp), true);
   Character_LevelUp_Effect->SetActive(false);
   Replay(Character_LevelUp_Finish_Effect);
   Hud().Lock_Check();

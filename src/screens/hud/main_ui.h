@@ -106,7 +106,7 @@ class MAIN_R_UI_Script : public Component {
   // Draws the level and experience whenever they have changed, whatever changed them.
   void FollowExperience();
   // The level and the experience as the bar last showed them.
-  std::pair<int, int64_t> shown_experience_{-1, -1};
+  mutable std::pair<int, int64_t> shown_experience_{-1, -1};
 
   void BindHooks();
   void DelegateManagerInit();
