@@ -8,6 +8,7 @@
 #include "boot/connection/network_manager.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "protocol/messages/all.h"
 #include "rules/growth.h"
 #include "rules/lookup.h"
@@ -167,6 +168,84 @@ TEST(Growth, AnUpgradeSoundsAtItsStepAndAgainWhenItArrives) {
   EXPECT_EQ(plays("Sound_Growth_LevelUp") - points, 3);
   EXPECT_EQ(Store().sCharacterData->Status.ValueOr(first.EffectType), first.MaxLevel);
   drive::AwaitReplies(game);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A press that is taken up clears the effects of the steps before it, on its own tab's other rows and buttons too.
+TEST(Growth, APressClearsTheEffectsOfThePressesBefore) {
+  Growing game;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    account.Finance_Client[eItemType::IT_Gold] = int64_t{1} << 50;
+    account.sCharacterData->Exp = int64_t{1} << 50;
+    account.sCharacterData->StatusPoint = 10'000;
+  });
+  drive::Reenter(game);
+  const auto showing = [&](std::string_view path) {
+    const Node* node = game.Find(path);
+    return node && node->active_in_hierarchy();
+  };
+  const struct {
+    int tab;
+    std::string first, effect, then;
+  } presses[] = {
+      {0, "Gold_Row_1/Active_Button", "Gold_Row_1/Effect_OJ", "Gold_Row_2/Active_Button"},
+      {1, "Level_Up_button", "Character_LevelUp_Finish_Effect", "Stat_Row_1/Active_Button"},
+      {1, "Stat_Row_1/Active_Button", "Stat_Row_1/Effect_OJ", "Level_Up_button"},
+  };
+  for (const auto& each : presses) {
+    game.ShowTab(each.tab);
+    game.Tap(each.first);
+    game.Step();
+    ASSERT_TRUE(showing(each.effect)) << each.first;
+    const Vec2 then = game.Aim(each.then);
+    Input::Post({.kind = InputEvent::Kind::PointerDown, .position = then});
+    game.Step();
+    EXPECT_FALSE(showing(each.effect)) << each.then << " after " << each.first;
+    Input::Post({.kind = InputEvent::Kind::PointerUp, .position = then});
+    game.Step();
+    drive::AwaitReplies(game);
+  }
+}
+
+// The growth buttons hold their press while the finger slides off them, down the list too, and a short press that
+// slides off still takes its step.
+TEST(Growth, APressGoesOnWhenTheFingerSlidesOffItsButton) {
+  Growing game;
+  const eEffectType first =
+      Tables().CharacterEffect_DataTable.CharacterStatsEffect.Find(&cCharacterStatsEffect::Order, 1)->EffectType;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    account.Finance_Client[eItemType::IT_Gold] = int64_t{1} << 50;
+    account.sCharacterData->Exp = int64_t{1} << 50;
+    account.sCharacterData->StatusPoint = 10'000;
+  });
+  drive::Reenter(game);
+  const CharacterData& character = *Store().sCharacterData;
+  const struct {
+    int tab;
+    std::string button;
+    std::function<int()> reached;
+  } buttons[] = {
+      {0, "Gold_Row_1/Active_Button", [] { return Growing::Attack(); }},
+      {1, "Level_Up_button", [&] { return character.Level; }},
+      {1, "Stat_Row_1/Active_Button", [&] { return character.Status.ValueOr(first); }},
+  };
+  for (const auto& each : buttons) {
+    game.ShowTab(each.tab);
+    const auto slide_off = [&](int frames) {
+      const int before = each.reached();
+      const Vec2 on = game.Aim(each.button);
+      Input::Post({.kind = InputEvent::Kind::PointerDown, .position = on});
+      game.Step();
+      Input::Post({.kind = InputEvent::Kind::PointerMove, .position = on + Vec2{0, 300}});
+      game.Step(frames);
+      Input::Post({.kind = InputEvent::Kind::PointerUp, .position = on + Vec2{0, 300}});
+      game.Step();
+      drive::AwaitReplies(game);
+      return each.reached() - before;
+    };
+    EXPECT_EQ(slide_off(5), 1) << each.button << ": a tap";
+    EXPECT_GE(slide_off(60), 5) << each.button << ": a hold";
+  }
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 

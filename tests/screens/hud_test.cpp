@@ -272,6 +272,31 @@ TEST(Hud, TheDeckBarFollowsTheAccountBackWhenASwitchsReplyIsSpoiled) {
 
 // The bar at the bottom shows the share of the level in hand, full while a level can be taken; the Level tab counts
 // all the experience in store, in levels. Below one level they read the same.
+// While a held level-up button takes levels, the main screen's bar reads its share in whole percents, and goes on so
+// after the press until the experience moves again.
+TEST(Hud, AHeldLevelUpWritesTheBarInWholePercents) {
+  Played game("mid");
+  game.Edit([](rules::Account& account) {
+    const int level = account.sCharacterData->Level;
+    account.sCharacterData->Exp = *rules::LevelPrice(DataTables::instance(), level, 40);
+  });
+  game.Tap("Open_button_OJ");
+  game.Wait(1);
+  game.Tap("Growth_Tab_1");
+  game.Until("EXP_Percentage");
+  std::string during;
+  game.before_frame.Add(&game, [&] {
+    if (during.empty() && hooks::growth::Pending_Levels() >= 3) during = game.TextOf("Current_Exp");
+  });
+  game.Hold("Level_Up_button", 0.4);
+  game.before_frame.Remove(&game);
+  EXPECT_EQ(during, "100%");
+  game.Step();
+  EXPECT_EQ(game.TextOf("Current_Exp"), "100%") << "after the press";
+  game.Edit([](rules::Account& account) { account.sCharacterData->Exp = 0; });
+  EXPECT_EQ(game.TextOf("Current_Exp"), "0.00%");
+}
+
 TEST(Hud, TheExperienceBarShowsTheLevelInHandAndTheLevelTabAllThatIsStored) {
   Played game("mid");
   const auto store = [&](int levels) {
@@ -296,7 +321,7 @@ TEST(Hud, TheExperienceBarShowsTheLevelInHandAndTheLevelTabAllThatIsStored) {
   game.Tap("Level_Up_button");
   game.Step();
   EXPECT_EQ(game.TextOf("EXP_Percentage"), "1025.00%");
-  EXPECT_EQ(game.TextOf("Current_Exp"), "100.00%") << "levels are still to be taken";
+  EXPECT_EQ(game.TextOf("Current_Exp"), "100%") << "levels are still to be taken, and the tap's whole percents stay";
 
   store(0);
   EXPECT_EQ(game.TextOf("Current_Exp"), "25.00%");

@@ -70,6 +70,7 @@ void Upgrade_LevelUp_UI_Script::UI_Init_Base() {
     RowAt(effect.Order).Reset->clicked.Add(this, [this, stat = effect.EffectType] { Status_Reset(stat); });
   }
   HoldButton& hold = *Level_Up_button->node()->Get<HoldButton>();
+  hold.pressed = {this, [this] { Effect_Off(); }};
   hold.step = {this, [this] { return Level_Up_Check(); }};
   hold.finished = {this, [this](int) { Level_Up_Success(); }};
   hold.dropped = {this, [this] {
@@ -119,7 +120,7 @@ void Upgrade_LevelUp_UI_Script::Check_EXP() const {
   Stat_Point_Text->SetText(UiText(ui_text::kPointsText, UnspentPoints()));
   Level_Up_button->SetInteractable(CanLevelUp());
   Level_Dot->SetActive(Level_Up_button->interactable());
-  Hud().Show_Level(ShownLevel(), filled);
+  Hud().Show_Level(ShownLevel(), filled, Level_Increase > 0);
 }
 
 bool Upgrade_LevelUp_UI_Script::Level_Up_Check() {
@@ -138,6 +139,8 @@ void Upgrade_LevelUp_UI_Script::Level_Up_Success() {
   Level_Increase = 0;
   held_levels_.Send(&Receive_ReqCharLvUp);
   Refresh();
+  // The main screen's bar keeps the whole percents of the press until its own next redraw.
+  Hud().Show_Level(ShownLevel(), rules::LevelFilled(Tables(), Character().Level, ShownLevel(), Character().Exp), true);
   Character_LevelUp_Effect->SetActive(false);
   Replay(Character_LevelUp_Finish_Effect);
   Hud().Lock_Check();

@@ -14,7 +14,7 @@ class Upgrade_LevelUp_UI_Script : public StatListTab {
   void UI_Init_Base();
   // The rows' icons and names.
   void Basic_Set() const;
-  void Effect_Off() const;
+  void Effect_Off() const override;
 
   // Taken in the press that is under way, and not yet in the account.
   int Pending_Levels() const { return Level_Increase; }

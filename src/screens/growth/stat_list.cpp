@@ -53,6 +53,7 @@ void StatListTab::AddRows(int count, std::string_view template_name, std::string
     Node* node = Instantiate(template_name, Rows);
     node->SetName(std::string(name) + std::to_string(order));
     Row* row = rows_.emplace_back(node->Get<Row>());
+    row->hold().pressed = {this, [this] { Effect_Off(); }};
     row->hold().step = {this, [this, row] { return TakeStep(*row); }};
     row->hold().finished = {this, [this](int) { CommitPending(); }};
     row->hold().dropped = {this, [this] {

@@ -62,7 +62,8 @@ class StatListTab : public Component {
   // steps that are not sent, only its own row moves, and the rest waits for the press to end.
   void Refresh();
   void OnClick_StatValue(int value);
-  void Effect_Off() const;
+  // Hides the effects of the steps taken before; a press that is taken up starts with it.
+  virtual void Effect_Off() const;
   // Scrolls the list to the stat's row, if it has one.
   void Reveal(eEffectType stat) const;
   // Told whether the tab's badge shows, whenever it is brought up to date.

@@ -19,8 +19,8 @@ void MainScreen::Lock_Check() const {
   if (const MAIN_R_UI_Script* hud = Hud()) hud->Lock_Check();
 }
 
-void MainScreen::Show_Level(int level, float filled) const {
-  if (const MAIN_R_UI_Script* hud = Hud()) hud->Show_Level(level, filled);
+void MainScreen::Show_Level(int level, float filled, bool pressing) const {
+  if (const MAIN_R_UI_Script* hud = Hud()) hud->Show_Level(level, filled, pressing);
 }
 
 void MainScreen::First_Vov() const {

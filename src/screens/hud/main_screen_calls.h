@@ -12,8 +12,8 @@ class MainScreen {
   void New_Dot_Check() const;
   void Lock_Check() const;
   // The hero's level and experience bar, for a level that the account does not hold yet. `levels` is the
-  // experience in store, counted in levels.
-  void Show_Level(int level, float filled) const;
+  // experience in store, counted in levels. A level press under way writes its share in whole percents.
+  void Show_Level(int level, float filled, bool pressing = false) const;
   // After a crystal upgrade, which may have been the first.
   void First_Vov() const;
   // Gold that the growth panel has just spent rises from the currency bar.

@@ -4,6 +4,8 @@
 #include "account/battle_events.h"
 #include "battle/hub/gameplay.h"
 #include "engine/scene/clock.h"
+#include "foundation/number_text.h"
+#include "foundation/text_keys/ui.h"
 #include "openers/companions.h"
 #include "openers/equipment.h"
 #include "openers/quests.h"
@@ -111,13 +113,19 @@ void MAIN_R_UI_Script::Init_EXP_Info() const {
 }
 
 void MAIN_R_UI_Script::FollowExperience() {
-  const std::pair shown{Level() + hooks::growth::Pending_Levels(), Store().sCharacterData->Exp};
-  if (std::exchange(shown_experience_, shown) != shown) Init_EXP_Info();
+  // The level tab writes the bar itself while a press takes levels, and what it wrote stays until the experience
+  // moves again.
+  const int pending = hooks::growth::Pending_Levels();
+  const std::pair shown{Level() + pending, Store().sCharacterData->Exp};
+  if (std::exchange(shown_experience_, shown) != shown && pending == 0) Init_EXP_Info();
 }
 
-void MAIN_R_UI_Script::Show_Level(int level, float filled) const {
+void MAIN_R_UI_Script::Show_Level(int level, float filled, bool pressing) const {
+  shown_experience_ = {level, Store().sCharacterData->Exp};
   Support_UI->Player_Card->SetLevel(level);
-  Support_UI->Current_Exp->SetText(screens::ExperienceText(filled));
+  Support_UI->Current_Exp->SetText(
+      pressing ? UiText(ui_text::kExperienceText, String_Script::Format(STRING_FORMAT::INTEGER_1, filled * 100))
+               : screens::ExperienceText(filled));
   Support_UI->Exp_Gauge->SetFillAmount(filled);
 }
 

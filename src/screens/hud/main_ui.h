@@ -25,8 +25,8 @@ class MAIN_R_UI_Script : public Component {
   void Init_Character_Info() const;
   void Init_EXP_Info() const;
   // `levels` is the experience in store, in levels: a level and a half is 150 %. The level may be one that the
-  // account does not hold yet.
-  void Show_Level(int level, float filled) const;
+  // account does not hold yet. A level press under way writes its share in whole percents.
+  void Show_Level(int level, float filled, bool pressing = false) const;
   void Init_Portrait() const { Support_UI->Player_Card->SetOwnPortrait(); }
   void Init_Vuravuri() const;
   // After a crystal upgrade, which may have been the first.
@@ -106,7 +106,7 @@ class MAIN_R_UI_Script : public Component {
   // Draws the level and experience whenever they have changed, whatever changed them.
   void FollowExperience();
   // The level and the experience as the bar last showed them.
-  std::pair<int, int64_t> shown_experience_{-1, -1};
+  mutable std::pair<int, int64_t> shown_experience_{-1, -1};
 
   void BindHooks();
   void DelegateManagerInit();

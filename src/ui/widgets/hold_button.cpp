@@ -1,5 +1,6 @@
 #include "ui/widgets/hold_button.h"
 
+#include "engine/input/input.h"
 #include "engine/templates/attributes.h"
 #include "engine/widgets/button.h"
 
@@ -44,8 +45,10 @@ void HoldButton::OnPress(Vec2) {
 }
 
 void HoldButton::OnRelease() {
-  // No click follows a release away from the button, so the short press takes its step here.
+  // No click follows a release away from the button, so the short press takes its step here. While the pointer is
+  // still down the release only hands the press over to the drag that this button keeps, which lets go in its place.
   if (keep_on_leave_) {
+    if (Input::PointerHeld()) return;
     if (phase_ == Phase::Pressed) TakeStep();
     return Finish();
   }
@@ -54,6 +57,11 @@ void HoldButton::OnRelease() {
   } else {
     Finish();
   }
+}
+
+void HoldButton::OnDragEnd() {
+  if (phase_ == Phase::Pressed) TakeStep();
+  Finish();
 }
 
 void HoldButton::OnClick() {

@@ -13,6 +13,7 @@
 // whole interval after the one before. With `carry-wait="true"`, the time gathered towards the next repeated step
 // outlives the press and counts towards the first repeated step of the next one. With `keep-on-leave="true"`, the
 // pointer leaving the button ends nothing: the press goes on until it lets go, and a short one still takes its step.
+// Such a button keeps the drags that start on it, so a list around it does not scroll from it.
 class HoldButton : public Control {
  public:
   void Configure(const Attributes& attributes) override;
@@ -31,6 +32,8 @@ class HoldButton : public Control {
     if (!keep_on_leave_) Finish();
   }
   void OnClick() override;
+  bool TakesDrag(Vec2) const override { return keep_on_leave_ && phase_ != Phase::Idle; }
+  void OnDragEnd() override;
 
   // A press has been taken up, before any step.
   Callback<void()> pressed;
