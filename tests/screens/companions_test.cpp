@@ -444,6 +444,26 @@ TEST(Allies, AnOwnedEffectThatNoLevelGivesStaysLocked) {
   DataTables::SetInstance(ContentArchive::BuiltIn().tables);
 }
 
+// At the highest skill level the skill tab keeps its skill-up button beside the highest-level text, and the button
+// opens the popup on its last-level view.
+TEST(Allies, AtTheHighestSkillLevelTheSkillUpLeadsToTheLastLevelView) {
+  Allies game;
+  const eCompanionType first = DisplayAt(0).CompanionType;
+  const int top = rules::HighestCompanionSkillLevel(Tables());
+  game.Edit([first, top](rules::Account& account) { account.FindCompanion(first)->SkillLv = top; });
+  game.Open(0);
+  game.Tap("Right_Tab_1");
+  EXPECT_TRUE(Showing(game, "SkillUp_Button"));
+  EXPECT_TRUE(Showing(game, "SkillUp_Max_Text"));
+  EXPECT_FALSE(Showing(game, "SkillUp_Dot"));
+  EXPECT_EQ(game.TextOf("SkillUp_Amount_Text"), "") << "no cost is left from another step";
+  game.Tap("SkillUp_Button");
+  ASSERT_TRUE(Showing(game, "Companion_Skill_Script"));
+  EXPECT_TRUE(Showing(game, "Companion_Skill_Script/Confirm_Button"));
+  EXPECT_FALSE(Showing(game, "Companion_Skill_Script/GradeUp_Button"));
+  EXPECT_EQ(game.TextOf("Companion_Skill_Script/Maxlevel_Text"), "Max Lv." + std::to_string(top));
+}
+
 // The deck button is covered while its companion is neither owned nor ready to join, and while it is joining.
 TEST(Allies, TheDeckButtonIsCoveredUntilTheCompanionCanJoin) {
   Allies game;

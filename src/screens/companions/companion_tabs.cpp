@@ -218,9 +218,13 @@ void COMPANION_POPUP_UI_Panel_Script::Init_Companion_SkillUp_Button_Info() {
   }
   const cCompanionSkillLvUp* step = rules::SkillUpRow(Tables(), companion->SkillLv);
   if (companion->SkillLv >= rules::HighestCompanionSkillLevel(Tables()) || !step) {
+    // The button stays, and opens the popup on its last-level view; no stone or cost of another step stays beside it.
     Top_UI_Script->Companion_Support(eItemType::IT_None, true);
-    Companion_SkillUp_Types[1]->SetActive(true);
+    for (const Ref<Node>& view : Companion_SkillUp_Types) view->SetActive(true);
     SkillUp_Max_Text->SetActive(true);
+    SkillStone_Img->SetSprite(Sprite{});
+    SkillUp_Stone_Name->SetText({});
+    SkillUp_Amount_Text->SetText({});
     return;
   }
   Companion_SkillUp_Types[0]->SetActive(true);
