@@ -14,6 +14,7 @@
 #include "rules/decks.h"
 #include "screens/companions/deck_editor.h"
 #include "screens/companions/gallery.h"
+#include "screens/hud/currency_bar.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/screen_links.h"
 #include "screens/hud/shorthand.h"
@@ -488,6 +489,64 @@ TEST(Allies, TheDeckButtonIsCoveredUntilTheCompanionCanJoin) {
   game.Wait(0.2);
   ASSERT_TRUE(Owned(joining));
   EXPECT_FALSE(Showing(game, "Equip_Block_Img_OJ")) << "owned";
+}
+
+// A refresh of the open screen, as rewards and the server's pings bring, keeps the skill level that the player is
+// browsing; a new selection goes back to the companion's own.
+TEST(Allies, ARefreshKeepsTheBrowsedSkillLevel) {
+  Allies game;
+  const eCompanionType shown = DisplayAt(0).CompanionType;
+  game.Edit([&](rules::Account& account) { account.FindCompanion(shown)->SkillLv = 0; });
+  game.Open(0);
+  game.Tap("Right_Tab_1");
+  game.Tap("Skill_Up_Button");
+  game.Tap("Skill_Up_Button");
+  ASSERT_EQ(game.TextOf("CompanionSkillUp_Num_Text"), "Lv.2");
+  UI_POPUPMANAGER_Script::Instance()->Update_by_Stage();
+  game.Step();
+  EXPECT_EQ(game.TextOf("CompanionSkillUp_Num_Text"), "Lv.2");
+  game.Tap("Main_List[1]/Companion_Button");
+  game.Tap("Main_List[0]/Companion_Button");
+  game.Tap("Right_Tab_1");
+  EXPECT_EQ(game.TextOf("CompanionSkillUp_Num_Text"), "Lv.0");
+}
+
+// A grade won in the grade-up popup rebuilds the screen beneath it, so that its currency bar counts the stone that
+// the next grade asks for.
+TEST(Allies, AWonGradeShowsTheNextGradesStoneInTheBar) {
+  Allies game;
+  const eCompanionType shown = DisplayAt(0).CompanionType;
+  const auto& grades = Tables().Companion_DataTable.CompanionPromotion;
+  const auto changes = [&](const cCompanionPromotion& row) {
+    const cCompanionPromotion* next = rules::PromotionRow(Tables(), row.CompanionGrade + 1);
+    return next && rules::PromotionRow(Tables(), row.CompanionGrade + 2) && next->PromotionStone != row.PromotionStone;
+  };
+  const cCompanionPromotion* from = grades.FindIf(changes);
+  ASSERT_TRUE(from) << "every grade asks for the same stone";
+  const eItemType next_stone = rules::PromotionRow(Tables(), from->CompanionGrade + 1)->PromotionStone;
+  game.Edit([&](rules::Account& account) {
+    CompanionData& companion = *account.FindCompanion(shown);
+    companion.Grade = from->CompanionGrade;
+    companion.Level = from->MaxLv;
+    for (int stone = 0; stone < 6; ++stone) {
+      account.Finance_Client[static_cast<eItemType>(static_cast<int>(IT_TierGrowthStone01) + stone)] = 1'000'000;
+    }
+  });
+  game.Open(0);
+  const auto bar_stone = [&] {
+    const Node& counter = game.Get("Top_UI_Script/CompanionStone_Set");
+    return counter.active() ? counter.Get<CurrencyCounter>()->item() : IT_None;
+  };
+  ASSERT_EQ(bar_stone(), from->PromotionStone);
+  game.Tap("GradeUp_Button");
+  for (int roll = 0; roll < 60 && Owned(shown)->Grade == from->CompanionGrade; ++roll) {
+    game.Press("Companion_Grade_Script/GradeUp_Button");
+  }
+  ASSERT_GT(Owned(shown)->Grade, from->CompanionGrade);
+  EXPECT_EQ(bar_stone(), next_stone) << "after the result";
+  game.Tap("Companion_Grade_Script/Close");
+  EXPECT_EQ(bar_stone(), next_stone) << "once the popup is closed";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 TEST(Allies, ARefusedRecruitShowsItsNoticeAndLeavesTheCompanionOut) {

@@ -67,16 +67,19 @@ void COMPANION_POPUP_UI_Panel_Script::UI_Init() {
   Dot_Operation();
 }
 
+// A refresh leaves the detail and the skill level being browsed as they are; a selection redraws them.
 void COMPANION_POPUP_UI_Panel_Script::On_Update() {
   Reset_Companion_List();
   if (Selected_Companion != eCompanionType::CT_None) {
-    Init_Companion_Basic_Info();
     Init_Companion_Upgrade_Tap();
-    Init_Companion_SkillUp_Info_Tap();
     Init_Companion_SkillUp_Button_Info();
-    Init_Companion_Enchant_Tap();
   }
   Dot_Operation();
+}
+
+void COMPANION_POPUP_UI_Panel_Script::OnLanguage() {
+  On_Update();
+  if (Selected_Companion != eCompanionType::CT_None) Init_Companion_Info();
 }
 
 void COMPANION_POPUP_UI_Panel_Script::Init_Companion_List() {
@@ -253,14 +256,14 @@ ErrorCode COMPANION_POPUP_UI_Panel_Script::AskAcquire(eCompanionType asked,
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_GradeUp() {
   Effect_Off();
-  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE, {.close = {this, [this] { On_Update(); }},
+  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE, {.close = {this, [this] { UI_Init(); }},
                                                      .companion = Selected_Companion,
                                                      .popup = {this, [this] { Popup_restart(); }}});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_SkillUp() {
   Effect_Off();
-  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL, {.close = {this, [this] { On_Update(); }},
+  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL, {.close = {this, [this] { UI_Init(); }},
                                                      .companion = Selected_Companion,
                                                      .popup = {this, [this] { Popup_restart(); }}});
 }

@@ -19,7 +19,7 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
 
   void Open(const PopupRequest& request, bool first) override;
   void On_Update() override;
-  void OnLanguage() override { On_Update(); }
+  void OnLanguage() override;
   void OnExit_Check() override;
   void OnUpdate() override;
   void OnClick_Exit() override;

@@ -168,6 +168,7 @@ void COMPANION_POPUP_UI_Panel_Script::Companion_Upgrade_Success() {
              std::to_string(Value_Increase));
   Value_Increase = 0;
   held_.Send();
+  OnClick_Companion(Selected_Companion);
   stats::AfterCompanions(Hero());
   screens::hooks::tutorial::End_Tutorial_Check();
   On_Update();

@@ -141,8 +141,8 @@ void COMPANION_UPGRADE_POPUP_Script::Settle(int before) {
   }
   const int correction_before = terms_ ? terms_->correction : 0;
   UI_Init();
-  // The companion screen below shows the new grade, skill level and stones at once.
-  if (ScenePopup* screen = UI_POPUPMANAGER_Script::Instance()->Find(POPUP_ENUM::PE_COMPANION)) screen->On_Update();
+  // The companion screen below is built anew, with the new grade, skill level and stones.
+  request_.close();
   Effect = true;
   Effect_Timer = 0;
   Success_Effect->SetActive(promoted);
