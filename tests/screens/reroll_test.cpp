@@ -117,6 +117,12 @@ TEST(Reroll, ThePriceIsTheIconWithTheAmountHeldAndTheCost) {
   const std::string price = BigInteger_Script::BigInteger_Text_1(Store().Get_Currency(kStone)) + "/" +
                             BigInteger_Script::BigInteger_Text_1(cost.change);
   EXPECT_EQ(ShownTexts(*game.Get("Require_Text").parent()), std::vector<std::string>{price});
+  // The settings of the automatic run show the same icon beside the amount held and the cost as a whole number.
+  game.Tap("Auto_Button");
+  game.Wait(0.3);
+  const std::string plain =
+      BigInteger_Script::BigInteger_Text_1(Store().Get_Currency(kStone)) + "/" + std::to_string(cost.change);
+  EXPECT_EQ(ShownTexts(*game.Get("AutoScript/Cost").parent()), std::vector<std::string>{plain});
 }
 
 // With every option locked nothing can be re-rolled: the control looks as ever, and a tap sends nothing.

@@ -230,7 +230,6 @@ void ENCHANT_POPUP_UI_Panel::UI_Init(Delegate_Void del_void) {
   for (Image* icon : Require_Img) {
     if (currency) icon->SetSprite(currency->ItemImg);
   }
-  for (Text* name : Require_Name) name->SetText(screens::SpentName(Price.currency));
   AutoScript->node()->SetActive(false);
   Hub().Enchant_Progress = true;
   UI_Manager_Script::DisturbEffect_OFF();
