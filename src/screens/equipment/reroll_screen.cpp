@@ -10,6 +10,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/text_keys/ui.h"
+#include "rules/companions.h"
 #include "rules/lookup.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hooks.h"
@@ -125,10 +126,12 @@ std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Ac
       const auto& promotions = tables.Companion_DataTable.CompanionPromotion;
       int most = 0;
       for (const cCompanionPromotion& row : promotions) most = std::max(most, row.OptionSlotCount);
+      // A companion shows one star fewer than its grade, so a slot names the stars that it opens at, as the
+      // companion's own option tab does.
+      const std::vector<int> grades = rules::OptionSlotGrades(tables);
       for (int slot = 0; slot < most; ++slot) {
-        rows.push_back({ui_text::kSlotGradeText,
-                        OpeningLevel(promotions, &cCompanionPromotion::CompanionGrade,
-                                     &cCompanionPromotion::OptionSlotCount, slot, [](const auto&) { return true; })});
+        rows.push_back(
+            {ui_text::kSlotGradeText, slot < std::ssize(grades) ? grades[static_cast<size_t>(slot)] - 1 : 0});
       }
       break;
     }
