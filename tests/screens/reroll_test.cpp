@@ -117,6 +117,12 @@ TEST(Reroll, ThePriceIsTheIconWithTheAmountHeldAndTheCost) {
   const std::string price = BigInteger_Script::BigInteger_Text_1(Store().Get_Currency(kStone)) + "/" +
                             BigInteger_Script::BigInteger_Text_1(cost.change);
   EXPECT_EQ(ShownTexts(*game.Get("Require_Text").parent()), std::vector<std::string>{price});
+  // The settings of the automatic run show the same icon beside the amount held and the cost as a whole number.
+  game.Tap("Auto_Button");
+  game.Wait(0.3);
+  const std::string plain =
+      BigInteger_Script::BigInteger_Text_1(Store().Get_Currency(kStone)) + "/" + std::to_string(cost.change);
+  EXPECT_EQ(ShownTexts(*game.Get("AutoScript/Cost").parent()), std::vector<std::string>{plain});
 }
 
 // With every option locked nothing can be re-rolled: the control looks as ever, and a tap sends nothing.
@@ -405,6 +411,29 @@ const OwnerCase kOwners[] = {
 
 // Each owner is re-rolled and locked from where it opens; the hero's stats follow as a full rebuild would have them,
 // the back key closes the screen, and both sides agree before and after re-entering.
+// A companion's closed slot names the same stars on the re-roll screen as on the companion's own option tab.
+TEST(Reroll, ACompanionsClosedSlotNamesTheStarsOfItsOptionTab) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  const eCompanionType companion = Tables().Companion_DataTable.CompanionDisplay[0].CompanionType;
+  const std::vector<int> grades = rules::OptionSlotGrades(Tables());
+  ASSERT_GE(grades.size(), 2u);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    const auto record = account.FindCompanion(companion);
+    ASSERT_NE(record, nullptr);
+    record->Grade = grades[0];
+    record->OptionEffect.clear();
+  });
+  drive::Reenter(game);
+  PopupUIManager::CloseForcePopup();
+  game.Run(
+      "wait 0.3\ntap Companion_Button\nwait 0.5\ntap Main_List[0]/Button_React\nwait 0.5\ntap Right_Tab_2\nwait 0.3");
+  const std::string on_tab = game.TextOf("Enchant_Effect_List[1]/Unable_Text");
+  EXPECT_EQ(on_tab, Localize::Format("UI", 235, grades[1] - 1)) << "a companion of grade g shows g - 1 stars";
+  game.Run("tap Conversion_Button\nwait 0.3");
+  EXPECT_EQ(game.TextOf("Enchant_List[1]/Unable_Text"), on_tab);
+}
+
 TEST(Reroll, ReRollsEveryOwnerWhereItOpensAndRebuildsItsStats) {
   for (const OwnerCase& each : kOwners) {
     SCOPED_TRACE(each.name);

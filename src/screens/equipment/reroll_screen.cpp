@@ -10,7 +10,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/text_keys/ui.h"
-#include "rules/equipment.h"
+#include "rules/companions.h"
 #include "rules/lookup.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hooks.h"
@@ -103,10 +103,8 @@ std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Ac
   };
   switch (owner.kind) {
     case OptionOwnerKind::Equipment: {
-      const auto piece = rules::FindGear(account, rules::GearKind::Equipment, owner.item);
-      const int level = piece ? piece->Level : 0;
       for (const cAncientEnchantConditionData& row : tables.Equipment_DataTable.AncientEnchantConditionData) {
-        if (row.ItemType == owner.item) rows.push_back({ClosedSlotText(level, row), row.SlotGetLv});
+        if (row.ItemType == owner.item) rows.push_back({ui_text::kLevelLockText, row.SlotGetLv});
       }
       break;
     }
@@ -128,10 +126,12 @@ std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Ac
       const auto& promotions = tables.Companion_DataTable.CompanionPromotion;
       int most = 0;
       for (const cCompanionPromotion& row : promotions) most = std::max(most, row.OptionSlotCount);
+      // A companion shows one star fewer than its grade, so a slot names the stars that it opens at, as the
+      // companion's own option tab does.
+      const std::vector<int> grades = rules::OptionSlotGrades(tables);
       for (int slot = 0; slot < most; ++slot) {
-        rows.push_back({ui_text::kSlotGradeText,
-                        OpeningLevel(promotions, &cCompanionPromotion::CompanionGrade,
-                                     &cCompanionPromotion::OptionSlotCount, slot, [](const auto&) { return true; })});
+        rows.push_back(
+            {ui_text::kSlotGradeText, slot < std::ssize(grades) ? grades[static_cast<size_t>(slot)] - 1 : 0});
       }
       break;
     }
@@ -230,7 +230,6 @@ void ENCHANT_POPUP_UI_Panel::UI_Init(Delegate_Void del_void) {
   for (Image* icon : Require_Img) {
     if (currency) icon->SetSprite(currency->ItemImg);
   }
-  for (Text* name : Require_Name) name->SetText(screens::SpentName(Price.currency));
   AutoScript->node()->SetActive(false);
   Hub().Enchant_Progress = true;
   UI_Manager_Script::DisturbEffect_OFF();

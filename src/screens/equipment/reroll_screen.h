@@ -93,7 +93,6 @@ class ENCHANT_POPUP_UI_Panel : public Component {
   WIDGET_LIST(Enchant_Option_Rank_Info_List, Option_Info_Probability_OJs);
   WIDGET_LIST(EFFECT_LIST_Script, Option_Info_Text_List);
   WIDGET_LIST(Image, Require_Img);
-  WIDGET_LIST(Text, Require_Name);
   WIDGET(Node, Own_Effect_Main_OJ);
   WIDGET(Node, Additional_Open_Info_OJ);
   WIDGET(ENCHANT_LIST_Script, Own_Effect);
