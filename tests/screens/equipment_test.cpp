@@ -492,8 +492,8 @@ TEST(Gear, APieceWithAnOpenedSlotNotYetRolledIsMarkedInItsGrid) {
   EXPECT_TRUE(game.Find(badge)) << "the server's account has the slot open and unrolled as well";
 }
 
-// A closed slot names the level at which it is opened; on the options page a piece that stands at that level is sent
-// to open it, and once opened the slot is open on the options page and in the re-roll.
+// A closed slot names the level at which it is opened; a piece that stands at that level is sent to open it, and
+// once opened the slot is open on the options page and in the re-roll.
 TEST(Gear, AClosedOptionSlotSaysWhatOpensIt) {
   Gear game("late");
   const auto set_level = [&](int level) {
@@ -521,7 +521,7 @@ TEST(Gear, AClosedOptionSlotSaysWhatOpensIt) {
   game.TapAndWait("Option_Tab");
   EXPECT_EQ(game.TextOf(last_slot), "Lv.160 reached: open it under Level Up");
   game.TapAndWait("Option_Page/Conversion_Button");
-  EXPECT_EQ(game.TextOf("Enchant_List[3]/Unable_Text"), "Opens at Lv.160") << "the re-roll names the level alone";
+  EXPECT_EQ(game.TextOf("Enchant_List[3]/Unable_Text"), "Lv.160 reached: open it under Level Up");
   game.TapAndWait("Reroll_Close");
   game.TapAndWait("Level_Tab");
   game.TapAndWait("Equip_Level_Page/Material_Button");

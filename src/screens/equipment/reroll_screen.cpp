@@ -11,6 +11,7 @@
 #include "engine/widgets/actions.h"
 #include "foundation/text_keys/ui.h"
 #include "rules/companions.h"
+#include "rules/equipment.h"
 #include "rules/lookup.h"
 #include "screens/equipment/shorthand.h"
 #include "screens/hooks.h"
@@ -103,8 +104,10 @@ std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Ac
   };
   switch (owner.kind) {
     case OptionOwnerKind::Equipment: {
+      const auto piece = rules::FindGear(account, rules::GearKind::Equipment, owner.item);
+      const int level = piece ? piece->Level : 0;
       for (const cAncientEnchantConditionData& row : tables.Equipment_DataTable.AncientEnchantConditionData) {
-        if (row.ItemType == owner.item) rows.push_back({ui_text::kLevelLockText, row.SlotGetLv});
+        if (row.ItemType == owner.item) rows.push_back({ClosedSlotText(level, row), row.SlotGetLv});
       }
       break;
     }
