@@ -291,3 +291,31 @@ TEST_F(Decks, APresetWithoutSlotsShowsEmptySlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// A refused change that is put back while an item waits for its slot leaves the arrows over every open slot, the
+// emptied ones included.
+TEST_F(Decks, ARedrawWhileAnItemWaitsKeepsTheArrowsOverTheOpenSlots) {
+  const Slots before = MainSkills();
+  ASSERT_NE(before[1], SN_None);
+  ASSERT_NE(before[2], SN_None);
+  auto* editor = DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Skill);
+  ASSERT_TRUE(editor);
+  editor->SendSkillDeck(before[1], 0, eKlvModeType::KMT_MainMode, false);
+  drive::AwaitReplies(driver);
+  driver.Run("fault refuse SetSkillDeck");
+  editor->SendSkillDeck(before[2], 0, eKlvModeType::KMT_MainMode, false);
+  editor->OpenDeck(eKlvModeType::KMT_MainMode, DeckType::Skill, before[2]);
+  driver.Step();
+  ASSERT_TRUE(driver.Find("equipSlot[1]/arrowObj"));
+  drive::AwaitReplies(driver);
+  driver.Step();
+  EXPECT_EQ(MainSkills()[2], before[2]) << "put back";
+  EXPECT_TRUE(driver.Find("selectPanel"));
+  for (const char* arrow : {"equipSlot[0]/arrowObj", "equipSlot[1]/arrowObj", "equipSlot[2]/arrowObj"}) {
+    EXPECT_TRUE(driver.Find(arrow)) << arrow;
+  }
+}
+
+}  // namespace

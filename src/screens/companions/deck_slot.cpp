@@ -103,7 +103,6 @@ void DeckSlot::SetVoid(bool on) {
   if (lockText) lockText->node()->SetActive(false);
   if (nameText && !isDeck) nameText->SetText("");
   ShowStars(0, 0, 0);
-  SetArrow(false);
 }
 
 void DeckSlot::ShowStars(int grade, int first_offset, int vov_offset) const {
