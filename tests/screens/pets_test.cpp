@@ -222,6 +222,12 @@ TEST_F(Pets, TheRecommendedPetsFillTheActivePresetAndTheEditorOpensOnThePets) {
   drive::AwaitReplies(driver);
   EXPECT_FALSE(driver.Find("autoDeckVovDot")) << "the preset is the recommended one";
   ExpectAgreement();
+  // The button asks again even when the preset already is the recommended one.
+  const int asked = driver.server().RequestCount(PacketId::SetPetDeck);
+  driver.Tap("AutoEquip");
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(driver.server().RequestCount(PacketId::SetPetDeck), asked + 1);
+  ExpectAgreement();
 
   driver.Tap("equipButton");
   driver.Wait(0.3);

@@ -178,14 +178,13 @@ void PetDeckUI::UpdateVovDot() const {
 }
 
 // The recommended pets take their places in the active preset; an empty place of the recommendation leaves the
-// preset's pet where it is. A refusal opens the error notice, whose closing brings the server's decks back.
+// preset's pet where it is. The preset is sent even when it is the recommended one already. A refusal opens the error
+// notice, whose closing brings the server's decks back.
 void PetDeckUI::RecommandDeck() {
   if (!recommandDeck) {
     if (ui) ui->AutoVovDot(false);
     return;
   }
-  const auto& active = ActivePreset();
-  if (*recommandDeck == active) return;
   std::vector<PetDeck> presets = Store().sPlayerData->PetDeck;
   const int idx = Store().sPlayerData->PetDeckIdx;
   if (idx < 0 || idx >= std::ssize(presets)) return;
