@@ -2,6 +2,7 @@
 
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "engine/widgets/group.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
@@ -250,6 +251,30 @@ TEST_F(Pets, PiecesMergeIntoDrawnPiecesOnceTheServerAgrees) {
   EXPECT_GE(rules::ItemAmount(Store(), piece), pieces - 4) << "four pieces went, and one may have come back";
   EXPECT_LE(rules::ItemAmount(Store(), piece), pieces - 3);
   ExpectAgreement();
+}
+
+// The merge's flare plays when the server agrees, and not again each time the merge page is shown.
+TEST_F(Pets, TheMergeFlarePlaysOnceForEachMerge) {
+  const auto [screen, piece, pieces] = OpenOnItsPieces();
+  ASSERT_TRUE(screen);
+  ASSERT_GE(pieces, 8);
+  driver.Tap("Merge_Tab");
+  driver.Tap("mergeButton");
+  drive::AwaitReplies(driver);
+  const auto flare = [&] {
+    const Node* effect = driver.Find("infoUI/mergeEffect");
+    const Group* group = effect ? effect->Get<Group>() : nullptr;
+    return group ? group->alpha() : 0.f;
+  };
+  EXPECT_GT(flare(), 0.5f) << "the merge has just been agreed";
+  driver.Wait(1);
+  EXPECT_EQ(flare(), 0.f);
+  driver.Tap("Reward_Popup_UI(Clone)");  // what the merge drew
+  driver.Wait(0.5);
+  driver.Tap("Upgrade_Tab");
+  driver.Tap("Merge_Tab");
+  driver.Step();
+  EXPECT_EQ(flare(), 0.f) << "showing the page again plays nothing";
 }
 
 TEST_F(Pets, MergeAllDrainsTheChosenRaritiesOnly) {

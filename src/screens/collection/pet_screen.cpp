@@ -229,6 +229,8 @@ void PetInfoUI::ToggleData(int page) {
   curPage = page;
   upgrade->SetActive(page == 0);
   upgradeButton->node()->SetActive(page == 0);
+  // A merge's flare is spent once the page is left, so that showing the page again does not play it.
+  if (page != 1) mergeEffect->SetActive(false);
   merge->SetActive(page == 1);
   option->SetActive(page == 2);
   for (int i = 0; i < std::ssize(enableImage); ++i) enableImage[static_cast<size_t>(i)]->SetActive(i == page);
@@ -346,7 +348,8 @@ void PetInfoUI::Result_PetMerge(bool success) {
   if (!mergeQueue.empty()) mergeQueue.pop_front();
   if (success) {
     if (ui && ui->curPet == mergePet) {
-      Replay(*mergeEffect);
+      // Off its page the flare would wait to play until the page is shown.
+      if (merge->active()) Replay(*mergeEffect);
       SoundManager::i().Sound_SE_Play("Sound_Pet_Merge");
     }
     consume = 0;
