@@ -179,8 +179,9 @@ TEST_F(Pets, ThePetTabOpensOnTheFirstPetEveryTime) {
             DataTables::instance().Pet_DataTable.PetBase.begin()->ItemType);
 }
 
-// A pet not owned may be taken to the deck editor too, which then says that it is not owned.
-TEST_F(Pets, APetNotOwnedStillOpensTheDeckEditor) {
+// A pet not owned says where it is found, and may be taken to the deck editor too, which then says that it is not
+// owned.
+TEST_F(Pets, APetNotOwnedSaysWhereItIsFoundAndStillOpensTheDeckEditor) {
   int slot = 0;
   for (const cPetBase& row : DataTables::instance().Pet_DataTable.PetBase) {
     if (row.PetGradeLevel != 0) continue;
@@ -191,6 +192,13 @@ TEST_F(Pets, APetNotOwnedStillOpensTheDeckEditor) {
   driver.Tap("petGrid/PetSlot[" + std::to_string(slot) + "]");
   driver.Wait(0.3);
   ASSERT_TRUE(driver.Get("infoUI/lockObj").active()) << "a pet not owned is shown";
+  EXPECT_NE(driver.TextOf("infoUI/lockText"), "") << "where it is found";
+  driver.Tap("petGrid/PetSlot[0]");
+  driver.Wait(0.3);
+  EXPECT_EQ(driver.TextOf("infoUI/lockText"), "") << "an owned pet says nothing of where it is found";
+  driver.Tap("petGrid/PetSlot[" + std::to_string(slot) + "]");
+  driver.Wait(0.3);
+
   driver.Tap("equipButton");
   driver.Wait(0.3);
   EXPECT_TRUE(PopupUIManager::Contains("DeckMain_PopupUI"));

@@ -381,6 +381,9 @@ void PetInfoUI::InitData() {
   ShowPetStars(*starList, *redstarList, record->Grade);
   const bool owned = record->Amount >= 1;
   lockObj->SetActive(!owned);
+  // Where a pet is found is said of a pet not owned only; the line stands beside the header, so an owned pet's is
+  // left empty.
+  lockText->SetText("");
   if (!owned) {
     const auto* where = Tables().Pet_DataTable.PetAcquisitionInfor.Find(&cPetAcquisitionInfor::ItemType, pet);
     lockText->SetText(
