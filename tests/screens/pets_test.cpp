@@ -2,6 +2,7 @@
 
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "engine/widgets/group.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
 #include "rules/amounts.h"
@@ -178,8 +179,9 @@ TEST_F(Pets, ThePetTabOpensOnTheFirstPetEveryTime) {
             DataTables::instance().Pet_DataTable.PetBase.begin()->ItemType);
 }
 
-// A pet not owned may be taken to the deck editor too, which then says that it is not owned.
-TEST_F(Pets, APetNotOwnedStillOpensTheDeckEditor) {
+// A pet not owned says where it is found, and may be taken to the deck editor too, which then says that it is not
+// owned.
+TEST_F(Pets, APetNotOwnedSaysWhereItIsFoundAndStillOpensTheDeckEditor) {
   int slot = 0;
   for (const cPetBase& row : DataTables::instance().Pet_DataTable.PetBase) {
     if (row.PetGradeLevel != 0) continue;
@@ -190,6 +192,13 @@ TEST_F(Pets, APetNotOwnedStillOpensTheDeckEditor) {
   driver.Tap("petGrid/PetSlot[" + std::to_string(slot) + "]");
   driver.Wait(0.3);
   ASSERT_TRUE(driver.Get("infoUI/lockObj").active()) << "a pet not owned is shown";
+  EXPECT_NE(driver.TextOf("infoUI/lockText"), "") << "where it is found";
+  driver.Tap("petGrid/PetSlot[0]");
+  driver.Wait(0.3);
+  EXPECT_EQ(driver.TextOf("infoUI/lockText"), "") << "an owned pet says nothing of where it is found";
+  driver.Tap("petGrid/PetSlot[" + std::to_string(slot) + "]");
+  driver.Wait(0.3);
+
   driver.Tap("equipButton");
   driver.Wait(0.3);
   EXPECT_TRUE(PopupUIManager::Contains("DeckMain_PopupUI"));
@@ -222,6 +231,12 @@ TEST_F(Pets, TheRecommendedPetsFillTheActivePresetAndTheEditorOpensOnThePets) {
   drive::AwaitReplies(driver);
   EXPECT_FALSE(driver.Find("autoDeckVovDot")) << "the preset is the recommended one";
   ExpectAgreement();
+  // The button asks again even when the preset already is the recommended one.
+  const int asked = driver.server().RequestCount(PacketId::SetPetDeck);
+  driver.Tap("AutoEquip");
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(driver.server().RequestCount(PacketId::SetPetDeck), asked + 1);
+  ExpectAgreement();
 
   driver.Tap("equipButton");
   driver.Wait(0.3);
@@ -244,6 +259,30 @@ TEST_F(Pets, PiecesMergeIntoDrawnPiecesOnceTheServerAgrees) {
   EXPECT_GE(rules::ItemAmount(Store(), piece), pieces - 4) << "four pieces went, and one may have come back";
   EXPECT_LE(rules::ItemAmount(Store(), piece), pieces - 3);
   ExpectAgreement();
+}
+
+// The merge's flare plays when the server agrees, and not again each time the merge page is shown.
+TEST_F(Pets, TheMergeFlarePlaysOnceForEachMerge) {
+  const auto [screen, piece, pieces] = OpenOnItsPieces();
+  ASSERT_TRUE(screen);
+  ASSERT_GE(pieces, 8);
+  driver.Tap("Merge_Tab");
+  driver.Tap("mergeButton");
+  drive::AwaitReplies(driver);
+  const auto flare = [&] {
+    const Node* effect = driver.Find("infoUI/mergeEffect");
+    const Group* group = effect ? effect->Get<Group>() : nullptr;
+    return group ? group->alpha() : 0.f;
+  };
+  EXPECT_GT(flare(), 0.5f) << "the merge has just been agreed";
+  driver.Wait(1);
+  EXPECT_EQ(flare(), 0.f);
+  driver.Tap("Reward_Popup_UI(Clone)");  // what the merge drew
+  driver.Wait(0.5);
+  driver.Tap("Upgrade_Tab");
+  driver.Tap("Merge_Tab");
+  driver.Step();
+  EXPECT_EQ(flare(), 0.f) << "showing the page again plays nothing";
 }
 
 TEST_F(Pets, MergeAllDrainsTheChosenRaritiesOnly) {

@@ -178,14 +178,13 @@ void PetDeckUI::UpdateVovDot() const {
 }
 
 // The recommended pets take their places in the active preset; an empty place of the recommendation leaves the
-// preset's pet where it is. A refusal opens the error notice, whose closing brings the server's decks back.
+// preset's pet where it is. The preset is sent even when it is the recommended one already. A refusal opens the error
+// notice, whose closing brings the server's decks back.
 void PetDeckUI::RecommandDeck() {
   if (!recommandDeck) {
     if (ui) ui->AutoVovDot(false);
     return;
   }
-  const auto& active = ActivePreset();
-  if (*recommandDeck == active) return;
   std::vector<PetDeck> presets = Store().sPlayerData->PetDeck;
   const int idx = Store().sPlayerData->PetDeckIdx;
   if (idx < 0 || idx >= std::ssize(presets)) return;
@@ -230,6 +229,8 @@ void PetInfoUI::ToggleData(int page) {
   curPage = page;
   upgrade->SetActive(page == 0);
   upgradeButton->node()->SetActive(page == 0);
+  // A merge's flare is spent once the page is left, so that showing the page again does not play it.
+  if (page != 1) mergeEffect->SetActive(false);
   merge->SetActive(page == 1);
   option->SetActive(page == 2);
   for (int i = 0; i < std::ssize(enableImage); ++i) enableImage[static_cast<size_t>(i)]->SetActive(i == page);
@@ -347,7 +348,8 @@ void PetInfoUI::Result_PetMerge(bool success) {
   if (!mergeQueue.empty()) mergeQueue.pop_front();
   if (success) {
     if (ui && ui->curPet == mergePet) {
-      Replay(*mergeEffect);
+      // Off its page the flare would wait to play until the page is shown.
+      if (merge->active()) Replay(*mergeEffect);
       SoundManager::i().Sound_SE_Play("Sound_Pet_Merge");
     }
     consume = 0;
@@ -379,6 +381,9 @@ void PetInfoUI::InitData() {
   ShowPetStars(*starList, *redstarList, record->Grade);
   const bool owned = record->Amount >= 1;
   lockObj->SetActive(!owned);
+  // Where a pet is found is said of a pet not owned only; the line stands beside the header, so an owned pet's is
+  // left empty.
+  lockText->SetText("");
   if (!owned) {
     const auto* where = Tables().Pet_DataTable.PetAcquisitionInfor.Find(&cPetAcquisitionInfor::ItemType, pet);
     lockText->SetText(
