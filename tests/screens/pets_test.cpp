@@ -352,6 +352,28 @@ TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
   EXPECT_TRUE(driver.Find("effectUI/content/EffectRow"));
 }
 
+// An active preset index past the end of the list reads the first preset's pets.
+TEST_F(Pets, AnActivePresetPastTheListCountsTheFirstPresetsSets) {
+  const std::vector<eItemType> members = FirstSetsMembers();
+  ASSERT_FALSE(members.empty());
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    auto& presets = account.sPlayerData->PetDeck;
+    ASSERT_FALSE(presets.empty());
+    std::ranges::fill(presets[0].Slot, eItemType::IT_None);
+    for (size_t i = 0; i < members.size(); ++i) {
+      presets[0].Slot[i] = members[i];
+      if (auto pet = account.FindPet(members[i])) pet->Grade = 3;
+    }
+    account.sPlayerData->PetDeckIdx = static_cast<int>(presets.size());
+  });
+  drive::Reenter(driver);
+  ASSERT_EQ(Store().sPlayerData->PetDeckIdx, std::ssize(Store().sPlayerData->PetDeck));
+  driver.Tap("Pet_Button");
+  driver.Tap("Set_Tab");
+  EXPECT_FALSE(driver.Find("voidObj"));
+  EXPECT_TRUE(driver.Find("effectUI/content/EffectRow"));
+}
+
 // A set's row draws every member of its set, the same pets whose set effect it shows and which a deck can hold.
 TEST_F(Pets, ASetsRowDrawsTheMembersOfTheSetWhoseEffectItShows) {
   const std::vector<eItemType> members = FirstSetsMembers();
@@ -395,6 +417,22 @@ TEST_F(Pets, ASetsRewardIsClaimedOnceAndPaidEvenWhenItsPopupHasClosed) {
   drive::AwaitReplies(driver);
   EXPECT_GT(Store().sPetRewardData.size(), claimed);
   EXPECT_GT(Store().Get_Currency(eItemType::IT_Dia), diamonds);
+  ExpectAgreement();
+}
+
+// While a claim is asked the claim-all button keeps its look; a second press sends nothing.
+TEST_F(Pets, WhileASetsClaimIsAskedTheClaimAllButtonKeepsItsLook) {
+  driver.Tap("Set_Tab");
+  driver.Tap("Rewards_Button");
+  ASSERT_TRUE(driver.Find("PetSetReward_Popup_UI"));
+  const size_t claimed = Store().sPetRewardData.size();
+  driver.Run("fault delay GetPetReward 5");
+  driver.Tap("allButton");
+  EXPECT_TRUE(driver.Get("allButton").Get<Button>()->interactable());
+  driver.Tap("allButton");
+  drive::AwaitReplies(driver);
+  EXPECT_GT(Store().sPetRewardData.size(), claimed);
+  EXPECT_FALSE(driver.Get("allButton").Get<Button>()->interactable());
   ExpectAgreement();
 }
 

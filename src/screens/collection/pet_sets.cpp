@@ -177,7 +177,7 @@ void PetSetRewardUI::Draw() {
       slot->Panel(false, true, false);
     }
   }
-  allButton->SetInteractable(!cache.empty() && !serverDelay);
+  allButton->SetInteractable(!cache.empty());
 }
 
 void PetSetRewardUI::GetReward(PetRewardStep step, int) {
@@ -191,9 +191,8 @@ void PetSetRewardUI::GetAllReward() {
 }
 
 void PetSetRewardUI::Claim(std::vector<int> ids) {
-  if (AskRewards(std::move(ids), this) != ErrorCode::Success) return;
-  serverDelay = true;
-  allButton->SetInteractable(false);
+  // The buttons keep their look while the claim is asked; a second press waits for the reply.
+  if (AskRewards(std::move(ids), this) == ErrorCode::Success) serverDelay = true;
 }
 
 // The reward is credited and shown once the server agrees, whether or not the popup still shows.
@@ -236,8 +235,9 @@ void PetSetEffectCalc::OnCreate() {
 
 void PetSetEffectCalc::CalcText() {
   const auto& player = *Store().sPlayerData;
-  const int idx = player.PetDeckIdx;
-  if (idx < 0 || idx >= std::ssize(player.PetDeck)) return InputText(nullptr);
+  if (player.PetDeck.empty()) return InputText(nullptr);
+  // An active preset that the list no longer holds reads as the first one.
+  const int idx = player.PetDeckIdx >= 0 && player.PetDeckIdx < std::ssize(player.PetDeck) ? player.PetDeckIdx : 0;
   std::vector<eItemType> qualifying;
   for (const eItemType pet : player.PetDeck[static_cast<size_t>(idx)].Slot) {
     const auto owned = pet == eItemType::IT_None ? nullptr : Store().FindPet(pet);
