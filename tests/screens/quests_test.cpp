@@ -302,6 +302,35 @@ TEST(QuestPanel, ATabBadgeMarksOnlyQuestsThatItLists) {
   EXPECT_TRUE(game.Find("Quest_Tab_0/Menu_Dot_OJ"));
 }
 
+// A repeat quest that its counting has marked achieved is still claimed by its count: below its target, after a
+// claim has taken what it had, the row sends the player on rather than offering a claim the server refuses.
+TEST(QuestPanel, ARepeatQuestMarkedAchievedOffersItsClaimOnlyAtItsTarget) {
+  Questing game("mid");
+  int quest = 0;
+  int target = 0;
+  for (const auto& info : Store().sQuestData->QuestInfo) {
+    const cQuestBase* row = rules::QuestRow(Tables(), info->QuestIdx);
+    if (row && row->QuestGroupType == eQuestGroupType::QGT_RepeatQuest && row->RepeatCount > 1 &&
+        row->OpenStageNumber <= Store().MainStageData->MaxClearId) {
+      quest = info->QuestIdx;
+      target = row->RepeatCount;
+      break;
+    }
+  }
+  ASSERT_NE(quest, 0);
+  for (const int count : {target - 1, target}) {
+    game.Edit([&](rules::Account& account) {
+      const auto info = account.FindQuest(quest);
+      info->State = QST_ActiveQuestAchieve;
+      info->Count = count;
+    });
+    const Node* row = game.RowOnTab(1, quest);
+    ASSERT_TRUE(row) << count;
+    EXPECT_EQ(row->Find("Reward_Button")->active(), count >= target) << count;
+    EXPECT_EQ(row->Find("Move_Button")->active(), count < target) << count;
+  }
+}
+
 // One achievement's claim leaves the screen free: another group's claim goes out before the first reply, a second
 // press of the same group does not, and claiming all holds the screen until its reply.
 TEST(QuestPanel, AnAchievementClaimLeavesTheOtherGroupsFree) {

@@ -43,12 +43,15 @@ bool IsOpen(const cQuestBase& row) { return Store().MainStageData->MaxClearId >=
 bool SkipsAdverts() { return Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff); }
 
 // What a quest's row offers; the advert reward is claimable here only for an account that skips adverts.
+// A repeat quest is claimed by its count, and some counting marks it achieved without its leaving that mark on a claim.
 State StateOf(const QuestInfo& info, const cQuestBase& row) {
+  const bool repeats = row.QuestGroupType == eQuestGroupType::QGT_RepeatQuest;
+  if (repeats && (info.State == QST_ActiveQuest || info.State == QST_ActiveQuestAchieve)) {
+    return info.Count >= row.RepeatCount ? State::Claimable : State::InProgress;
+  }
   switch (info.State) {
     case QST_ActiveQuest:
-      return row.QuestGroupType == eQuestGroupType::QGT_RepeatQuest && info.Count >= row.RepeatCount
-                 ? State::Claimable
-                 : State::InProgress;
+      return State::InProgress;
     case QST_InactiveQuest:
       return State::Inactive;
     case QST_ActiveQuestAchieve:
