@@ -787,6 +787,24 @@ TEST(QuestPanel, AnAdvertClosedUnpaidGivesTheScreenBackAfterAMoment) {
   }
 }
 
+// A pay-out that the advert service reports well after the close goes out in the next frames, as the moment after the
+// close is over.
+TEST(QuestPanel, APayOutAfterTheCloseGoesOutAtOnce) {
+  Questing game("mid");
+  const int quest = OfferAdvertReward(game);
+  ASSERT_NE(quest, 0);
+  game.game().services.adverts.outcome = platform::AdvertOutcome::ClosedEarly;
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  game.Tap("ADReward_Button");
+  game.Wait(2);
+  ASSERT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve);
+  game.game().services.adverts.events.rewarded();
+  game.Wait(0.1);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // A claim that a watched advert has paid for is not lost with the panel that asked, nor with the connection: it waits
 // at the hub and goes out with the answer to a later ping.
 TEST(QuestPanel, AnAdvertsClaimOutlivesThePanelAndTheConnection) {
