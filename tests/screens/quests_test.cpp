@@ -12,6 +12,7 @@
 #include "drive/session.h"
 #include "engine/audio/audio.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "foundation/build_settings.h"
 #include "foundation/localize.h"
@@ -666,6 +667,20 @@ TEST(GuideBoard, AGoalOfALevelNamesItsLevel) {
   EXPECT_GE(named, 2) << "the first day asks for a level and an upgrade";
 }
 
+// A day is built from the top of its list, while a refresh leaves the list where the player has scrolled it.
+TEST(GuideBoard, ADayStartsAtTheTopOfItsList) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  game.Run("tap GuideQuest_OJ\nwait 0.8\ntap Guide_Day_1\nwait 0.2\ndrag List_Transform 0 -300\nwait 1");
+  const auto scrolled = [&] { return game.Get("List_ScrollRect").Get<ScrollView>()->offset().y; };
+  ASSERT_GT(scrolled(), 0) << "the day's rows reach below the window";
+  game.Get("List_Transform").GetAbove<GUIDEQUEST_UI_Panel_Script>()->On_Update();
+  game.Wait(0.1);
+  EXPECT_GT(scrolled(), 0);
+  game.Run("tap Guide_Day_2\nwait 0.2");
+  EXPECT_EQ(scrolled(), 0);
+}
+
 // A day's quests claimed singly and all at once fill the steps, whose reward is claimed in turn; both sides agree.
 TEST(GuideBoard, ClaimsTheDayAndThenItsStepAlikeOnBothSides) {
   for (const char* account_kind : {"new", "mid"}) {
@@ -814,6 +829,24 @@ TEST(QuestPanel, AnAdvertClosedUnpaidGivesTheScreenBackAfterAMoment) {
     UI_Manager_Script::instance().Entered = true;
     EXPECT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve) << "nothing was paid";
   }
+}
+
+// A pay-out that the advert service reports well after the close goes out in the next frames, as the moment after the
+// close is over.
+TEST(QuestPanel, APayOutAfterTheCloseGoesOutAtOnce) {
+  Questing game("mid");
+  const int quest = OfferAdvertReward(game);
+  ASSERT_NE(quest, 0);
+  game.game().services.adverts.outcome = platform::AdvertOutcome::ClosedEarly;
+  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  game.Tap("ADReward_Button");
+  game.Wait(2);
+  ASSERT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve);
+  game.game().services.adverts.events.rewarded();
+  game.Wait(0.1);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Store().FindQuest(quest)->State, QST_Questcomplete);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 // A claim that a watched advert has paid for is not lost with the panel that asked, nor with the connection: it waits

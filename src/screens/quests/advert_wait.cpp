@@ -23,6 +23,7 @@ struct Watch {
   AdvertClaim claim;
   bool paid = false;
   bool closed = false;
+  double closed_at = 0;  // game time of the close
 
   void Release() {
     if (auto release = std::exchange(claim.released, {})) release();
@@ -30,10 +31,11 @@ struct Watch {
 };
 
 // A moment after the close, once the game has been entered, the claim goes out if the connection is up; otherwise it
-// waits at the hub for the next answer to a ping. The wait ends with the screen that started it.
-Routine SendOnceEntered() {
-  co_await Seconds(kSendDelay);
-  co_await Until([] { return UI_Manager_Script::instance().Entered; });
+// waits at the hub for the next answer to a ping. A pay-out that comes later than that moment goes out at once. The
+// wait ends with the screen that started it.
+Routine SendOnceEntered(double closed_at) {
+  co_await Until(
+      [closed_at] { return Clock::Now() - closed_at > kSendDelay && UI_Manager_Script::instance().Entered; });
   if (NEW_GAME_NETWORK_Script::Instance().IsConnect()) UI_Manager_Script::instance().AD_Result_Check();
 }
 
@@ -78,17 +80,18 @@ bool ShowAdvertFor(Component* owner, AdvertClaim claim) {
                                                                                  watch->Release();
                                                                                  watch->claim.paid();
                                                                                }});
-                                     if (watch->closed) keeper->StartRoutine(SendOnceEntered());
+                                     if (watch->closed) keeper->StartRoutine(SendOnceEntered(watch->closed_at));
                                      return;
                                    }
                                    // A later failed load repeats the close.
                                    if (std::exchange(watch->closed, true)) return;
+                                   watch->closed_at = Clock::Now();
                                    if (watch->claim.stop_music) {
                                      SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_MainStage_BGM");
                                    }
                                    if (!keeper) return;
                                    if (watch->paid) {
-                                     keeper->StartRoutine(SendOnceEntered());
+                                     keeper->StartRoutine(SendOnceEntered(watch->closed_at));
                                    } else if (watch->claim.release_unentered > watch->claim.release_after) {
                                      keeper->StartRoutine(ReleaseOnceEntered(watch));
                                    } else {

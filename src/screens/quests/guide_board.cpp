@@ -98,6 +98,12 @@ void GUIDEQUEST_UI_Panel_Script::OnClick_QuestDay(int num) {
 
 // A locked day shows its quests without progress; the server opens a day's quests when the day comes.
 void GUIDEQUEST_UI_Panel_Script::Init_List(int day) {
+  List_ScrollRect->StopMovement();
+  List_ScrollRect->SetOffset({List_ScrollRect->offset().x, 0});
+  Fill(day);
+}
+
+void GUIDEQUEST_UI_Panel_Script::Fill(int day) {
   QuestDay_Now = day;
   QuestIdx_List.clear();
   const bool locked = Store().sAttendanceCount < day;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "account/listeners.h"
+#include "engine/widgets/scroll_view.h"
 #include "screens/hud/popups/scene_popup.h"
 #include "screens/widgets/quest_row.h"
 #include "screens/widgets/reward_row.h"
@@ -14,7 +15,7 @@ struct cQuestBase;
 class GUIDEQUEST_UI_Panel_Script : public ScenePopup, public IQuestable {
  public:
   void Open(const PopupRequest& request, bool first) override;
-  void On_Update() override { Init_List(QuestDay_Now); }
+  void On_Update() override { Fill(QuestDay_Now); }
   void InitUI() override { Open({}, false); }
   void OnLanguage() override { Open({}, false); }
 
@@ -31,7 +32,9 @@ class GUIDEQUEST_UI_Panel_Script : public ScenePopup, public IQuestable {
 
  private:
   void OnCreate() override;
+  // Builds a day from the top of its list; a refresh keeps the list where it is.
   void Init_List(int day);
+  void Fill(int day);
   void Init_Total_Reward();
   void Dot_Check();
   int OpenDays() const;
@@ -43,6 +46,7 @@ class GUIDEQUEST_UI_Panel_Script : public ScenePopup, public IQuestable {
   WIDGET_LIST(Node, Menu_Dot_OJ);
   WIDGET_LIST(Text, Days_Shade);
   WIDGET_LIST(Text, Days_Selected);
+  WIDGET(ScrollView, List_ScrollRect);
   WIDGET(Node, List_Transform);
   WIDGET(Button, All_Receive_Button);
   WIDGET(Node, Accept_Dot);
