@@ -36,6 +36,18 @@ std::vector<std::pair<eItemType, int64_t>> Shown(const Node& sort) {
   return shown;
 }
 
+// The items that a row of reward icons shows, in the order it lays them out; none of them may flash.
+std::vector<eItemType> LaidOut(const Node& sort) {
+  std::vector<eItemType> shown;
+  for (const Node* child : sort.children()) {
+    const auto* slot = child->Get<RewardSlotUI>();
+    if (!child->active() || !slot) continue;
+    shown.push_back(slot->data);
+    EXPECT_FALSE(slot->isShowEffect) << "a preview's icon flashes";
+  }
+  return shown;
+}
+
 struct AndroidFactory : drive::Driver {
   // The factory cleared to step `best` with `kills` as the record, its daily reward due since `due_hours` ago.
   AndroidFactory(int best, int kills, int due_hours) : Driver({.account = "mid"}) {
@@ -260,6 +272,21 @@ TEST(AndroidDungeon, EveryRunEndsOnItsResult) {
     Localize::SetLanguage(DeviceLanguage::English);
     PopupUIManager::Language();
   }
+}
+
+// Both previews of the daily reward put the gold first and the experience next, then the daily row's items.
+TEST(AndroidDungeon, TheDailyPreviewsLayOutGoldThenExperienceWithoutFlashing) {
+  AndroidFactory game(3, 0, 1);
+  game.Tap("leftArrow");
+  ASSERT_EQ(game.Get("infoUI").Get<DungeonInfoManager>()->curStage, 3);
+  const auto lobby = LaidOut(game.Get("rewardObj/sort"));
+  game.Tap("leftButton");
+  game.Wait(1.2);
+  const auto popup = LaidOut(game.Get("DungeonDailyReward_Popup_UI/sort"));
+  ASSERT_GE(popup.size(), 2u);
+  EXPECT_EQ(popup[0], eItemType::IT_Gold);
+  EXPECT_EQ(popup[1], eItemType::IT_Exp);
+  EXPECT_EQ(lobby, popup);
 }
 
 }  // namespace

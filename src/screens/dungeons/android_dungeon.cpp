@@ -123,7 +123,12 @@ void DungeonDailyRewardUI::Initialize(eKlvModeType type) {
   curStageText->SetText(stage ? UiText(ui_text::kRewardStageText, stage->ChapterIDX, stage->ChapterStageIDX)
                               : std::string());
   // What the claim will pay, as the rule reckons it now.
-  sort->SortReward(rules::AndroidDailyPrize(account::Asking(), Store()), true);
+  sort->SortInit();
+  const cAndroidDungeon* step = rules::AndroidRewardStep(Tables(), Store());
+  if (stage && step) {
+    sort->SortAndroid(*stage, *step, true);
+    sort->SortReward(step->DailyRewardIDX, RewardType::Fix, false);
+  }
   rewardButton->SetInteractable(Due());
 }
 

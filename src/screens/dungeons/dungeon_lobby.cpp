@@ -20,7 +20,6 @@
 #include "openers/dungeons.h"
 #include "openers/hud.h"
 #include "rules/dungeons.h"
-#include "rules/rewards.h"
 #include "screens/hooks.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/shorthand.h"
@@ -210,11 +209,8 @@ void DungeonInfoManager::ShowPower(eKlvModeType type, int stage) {
     const cAndroidDungeon* step = rules::AndroidRow(Tables(), stage);
     rewardObj->SetActive(main && step);
     if (!main || !step) return;
-    const rules::Asking asking = account::Asking();
-    RewardData daily = rules::AndroidDailyReward(*main, *step, asking.HeroTotal(eEffectType::ET_GoldDropIncrease),
-                                                 asking.HeroTotal(eEffectType::ET_ExpDropIncrease));
-    rules::AppendFixReward(Tables(), daily, step->DailyRewardIDX);
-    sort->SortReward(daily, true);
+    sort->SortAndroid(*main, *step, true);
+    sort->SortReward(step->DailyRewardIDX, RewardType::Fix, false);
     return;
   }
   clearText->SetText(Localize::Format("UI", ui_text::kFirstClearRewardText));

@@ -1,10 +1,12 @@
 #include "screens/widgets/reward_sort.h"
 
+#include "account/ask.h"
 #include "account/guild/guild_model.h"
 #include "account/item_model.h"
 #include "foundation/number_text.h"
 #include "openers/hud.h"
 #include "rules/lookup.h"
+#include "rules/rewards.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/ui_loader.h"
 
@@ -90,6 +92,18 @@ void RewardSort::SortReward(const RewardData& reward, bool init) {
   if (init) curSlot = 0;
   for (const auto& [item, amount] : entries) Fill(item, amount, item != IT_Exp && curSlot < MAX_EFFECT);
   slotList.HideFrom(curSlot);
+}
+
+void RewardSort::SortAndroid(const cMainStage& main, const cAndroidDungeon& android, bool init) {
+  if (init) curSlot = 0;
+  const rules::Asking asking = account::Asking();
+  const RewardData daily = rules::AndroidDailyReward(main, android, asking.HeroTotal(eEffectType::ET_GoldDropIncrease),
+                                                     asking.HeroTotal(eEffectType::ET_ExpDropIncrease));
+  // The gold comes first, then the growth stones when there are any.
+  std::vector<FinanceData> entries = daily.FinanceRewards;
+  entries.insert(entries.begin() + std::min<ptrdiff_t>(1, CountOf(entries)), {IT_Exp, daily.ExpReward});
+  std::erase_if(entries, [](const FinanceData& entry) { return entry.Amount == 0; });
+  Append(entries);
 }
 
 void RewardSort::SortResearchSweap(const std::vector<int>& amounts, bool init) {

@@ -39,6 +39,9 @@ class RewardSort : public Component {
   void SortReward(int idx, RewardType type, bool init);
   void SortReward(const std::vector<int>& idx, RewardType type, bool init);
   void SortReward(const RewardData& reward, bool init);
+  // The android dungeon's daily gold, experience and growth stones, as its claim reckons them; none of them flashes,
+  // and an amount of 0 takes no slot.
+  void SortAndroid(const cMainStage& main, const cAndroidDungeon& android, bool init);
   // The amounts of the green, blue, purple and vov materials.
   void SortResearchSweap(const std::vector<int>& amounts, bool init);
 
