@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/data_model_manager.h"
 #include "account/shorthand.h"
 #include "drive/session.h"
 #include "foundation/localize.h"
@@ -226,6 +227,28 @@ TEST_F(Skills, AnOpenSkillIsLearntOnce) {
   EXPECT_EQ(Store().sSkillData.size(), before + 1) << "an owned skill is not learnt again";
   drive::AwaitReplies(driver);
   ExpectAgreement();
+}
+
+// A stage clear that opens a passive skill while the popup stands on its active page lights the passive tab's badge
+// at once, as the slot it heads already shows.
+TEST_F(Skills, AStageClearThatOpensAPassiveSkillLightsItsTabBadge) {
+  int first = 0;
+  for (const cAcquireSkills& row : DataTables::instance().SkillLevelUp_DataTable.AcquireSkills) {
+    if (static_cast<int>(row.SkillNumberIDX) <= rules::kLastActiveSkill || rules::IsLevelCondition(row)) continue;
+    if (first == 0 || row.SkillAcquisitionStage < first) first = row.SkillAcquisitionStage;
+  }
+  ASSERT_GT(first, 1);
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    std::erase_if(account.sSkillData,
+                  [](const auto& skill) { return static_cast<int>(skill->SkillIdx) > rules::kLastActiveSkill; });
+    account.MainStageData->MaxClearId = first - 1;
+  });
+  drive::Reenter(driver);
+  ASSERT_TRUE(PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI));
+  EXPECT_FALSE(driver.Find("passiveVovDot"));
+  Store().MainStageData->MaxClearId = first;
+  DataModelManager::Instance().StageClear();
+  EXPECT_TRUE(driver.Find("passiveVovDot"));
 }
 
 }  // namespace
