@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "account/data_model_manager.h"
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "engine/audio/audio.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
@@ -12,6 +14,7 @@
 #include "screens/collection/skill_popup.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound_manager.h"
 
 namespace {
 
@@ -225,6 +228,65 @@ TEST_F(Skills, AnOpenSkillIsLearntOnce) {
   popup->SkillAcquire();
   EXPECT_EQ(Store().sSkillData.size(), before + 1) << "an owned skill is not learnt again";
   drive::AwaitReplies(driver);
+  ExpectAgreement();
+}
+
+// A stage clear that opens a passive skill while the popup stands on its active page lights the passive tab's badge
+// at once, as the slot it heads already shows.
+TEST_F(Skills, AStageClearThatOpensAPassiveSkillLightsItsTabBadge) {
+  int first = 0;
+  for (const cAcquireSkills& row : DataTables::instance().SkillLevelUp_DataTable.AcquireSkills) {
+    if (static_cast<int>(row.SkillNumberIDX) <= rules::kLastActiveSkill || rules::IsLevelCondition(row)) continue;
+    if (first == 0 || row.SkillAcquisitionStage < first) first = row.SkillAcquisitionStage;
+  }
+  ASSERT_GT(first, 1);
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    std::erase_if(account.sSkillData,
+                  [](const auto& skill) { return static_cast<int>(skill->SkillIdx) > rules::kLastActiveSkill; });
+    account.MainStageData->MaxClearId = first - 1;
+  });
+  drive::Reenter(driver);
+  ASSERT_TRUE(PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI));
+  EXPECT_FALSE(driver.Find("passiveVovDot"));
+  Store().MainStageData->MaxClearId = first;
+  DataModelManager::Instance().StageClear();
+  EXPECT_TRUE(driver.Find("passiveVovDot"));
+}
+
+// Two skills learnt before either reply: the learning flare and its sound go with the reply of the skill shown, once,
+// and not with the other skill's reply.
+TEST_F(Skills, TheLearningSoundFollowsTheReplyOfTheSkillShown) {
+  std::vector<eSkillNumberIDX> open;
+  for (const auto& skill : Store().sSkillData) {
+    if (static_cast<int>(skill->SkillIdx) > rules::kLastActiveSkill) open.push_back(skill->SkillIdx);
+  }
+  ASSERT_GE(open.size(), 2U);
+  open.erase(open.begin(), open.end() - 2);
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    std::erase_if(account.sSkillData,
+                  [&](const auto& skill) { return std::ranges::find(open, skill->SkillIdx) != open.end(); });
+  });
+  drive::Reenter(driver);
+  auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  ASSERT_TRUE(popup);
+  popup->ChangePanel(1);
+  std::vector<const cPassiveSkillDisplay*> rows;
+  for (const auto& row : DataTables::instance().PassiveSkill_DataTable.PassiveSkillDisplay) rows.push_back(&row);
+  std::ranges::stable_sort(rows, {}, [](const auto* row) { return row->OderId; });
+  const auto learn = [&](eSkillNumberIDX skill) {
+    const auto at = std::ranges::find(rows, skill, &cPassiveSkillDisplay::SkillNumberIDX) - rows.begin();
+    popup->ClickInfoUI({.skillIdx = skill, .type = eSkillType::ST_Passive, .slotType = SkillSlotData::SlotType::Slot},
+                       static_cast<int>(at));
+    ASSERT_FALSE(popup->curSlot->data.isLocked);
+    popup->SkillAcquire();
+  };
+  const Sound* sound = SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::SE, "Sound_Skill_Get");
+  const int before = Audio::Get().effect_plays(sound);
+  learn(open[0]);
+  learn(open[1]);
+  drive::AwaitReplies(driver);
+  ASSERT_TRUE(Store().FindSkill(open[0]) && Store().FindSkill(open[1]));
+  EXPECT_EQ(Audio::Get().effect_plays(sound), before + 1);
   ExpectAgreement();
 }
 
