@@ -790,4 +790,17 @@ TEST(Allies, TheUnlockBannerLeavesAfterFiveSecondsOrASecondAfterATouch) {
   EXPECT_FALSE(Showing(game, "Companion_Img_1"));
 }
 
+// A key, any key, cuts the banner short as a touch does.
+TEST(Allies, AKeyCutsTheUnlockBannerShort) {
+  Allies game;
+  game.Wait(3);  // for the chapter's banner to go
+  openers::Companions.Companion_Open_Popup_Init(CT_Maria);
+  game.Wait(1);
+  Input::Post({.kind = InputEvent::Kind::Key, .key = InputKey::Other});
+  game.Wait(0.8);
+  EXPECT_TRUE(Showing(game, "Companion_Img_1"));
+  game.Wait(0.4);
+  EXPECT_FALSE(Showing(game, "Companion_Img_1"));
+}
+
 }  // namespace

@@ -54,7 +54,7 @@ InputKey KeyOf(const SDL_KeyboardEvent& event) {
     // A held Escape must not close one popup after another.
     return binding.key == InputKey::Back && event.repeat ? InputKey::None : binding.key;
   }
-  return InputKey::None;
+  return InputKey::Other;
 }
 
 }  // namespace

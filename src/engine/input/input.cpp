@@ -14,6 +14,7 @@ namespace {
 
 struct Edges {
   bool back = false;
+  bool key = false;
   bool pressed = false;
   bool released = false;
 };
@@ -50,6 +51,8 @@ void Dispatch(const InputEvent& event) {
     case InputEvent::Kind::Wheel:
       return state.pointer.Wheel(event.position, event.wheel);
     case InputEvent::Kind::Key:
+      state.Raise(&Edges::key);
+      [[fallthrough]];
     case InputEvent::Kind::Text:
     case InputEvent::Kind::Composition:
       if (TextInput* input = TextInput::Focused()) return input->Handle(event);
@@ -77,6 +80,7 @@ InputState::InputState() : drag_threshold(HalfACentimetre(Screen::Get().dpi)) {
 }  // namespace
 
 bool Input::BackPressed() { return State().Current().back; }
+bool Input::KeyPressed() { return State().Current().key; }
 bool Input::PointerPressed() { return State().Current().pressed; }
 bool Input::PointerReleased() { return State().Current().released; }
 bool Input::PointerHeld() { return State().pointer.held(); }

@@ -8,6 +8,8 @@ class Input {
  public:
   // Escape, unless it ended the editing of a text.
   static bool BackPressed();
+  // Any key, also one that a text field took; a held key repeats.
+  static bool KeyPressed();
   static bool PointerPressed();
   static bool PointerReleased();
   static bool PointerHeld();

@@ -4,8 +4,8 @@
 
 #include "engine/math.h"
 
-// The keys that mean something to the game; letters arrive as text.
-enum class InputKey { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Copy, Cut, Paste };
+// The keys that mean something to the game; letters arrive as text, and every other key as `Other`.
+enum class InputKey { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Copy, Cut, Paste, Other };
 
 // Something the player did, from the window or from the driver.
 struct InputEvent {

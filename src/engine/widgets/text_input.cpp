@@ -131,6 +131,7 @@ void TextInput::HandleKey(InputKey key) {
     case InputKey::Paste:
       return Insert(engine::ClipboardText());
     case InputKey::None:
+    case InputKey::Other:
       return;
   }
 }

@@ -53,8 +53,8 @@ std::vector<CompanionDeck>& CompanionPresets(eKlvModeType mode);
 std::vector<PetDeck>& PetPresets();
 
 // Replaces the presets of the kind in the store and sends them. When the server refuses, the presets go back to what
-// it last accepted, unless a later request of the same presets is still on its way (it carries them all), and the
-// error notice opens; `redraw` hears of both outcomes, the hub's deck events only of a success.
+// it last accepted, without a notice, unless a later request of the same presets is still on its way (it carries them
+// all); `redraw` hears of both outcomes, the hub's deck events only of a success.
 void SendSkillPresets(eKlvModeType mode, int idx, std::vector<SkillDeck> presets, Redraw redraw);
 void SendCompanionPresets(eKlvModeType mode, int idx, std::vector<CompanionDeck> presets, Redraw redraw);
 void SendPetPresets(int idx, std::vector<PetDeck> presets, Redraw redraw);

@@ -31,7 +31,8 @@ void COMPANION_OPEN_UI_Panel_Script::UI_Init(eCompanionType type) {
 void COMPANION_OPEN_UI_Panel_Script::OnUpdate() {
   if (pop) timer += Clock::Delta();
   if (timer >= kShownSeconds) return OnClick_Exit();
-  if (Input::PointerHeld() && timer < kShownSeconds - kAfterTouch) timer = kShownSeconds - kAfterTouch;
+  const bool touched = Input::PointerHeld() || Input::KeyPressed();
+  if (touched && timer < kShownSeconds - kAfterTouch) timer = kShownSeconds - kAfterTouch;
 }
 
 void COMPANION_OPEN_UI_Panel_Script::OnClick_Exit() {

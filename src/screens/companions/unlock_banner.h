@@ -1,4 +1,5 @@
-// Announces a companion that can join now, over the main screen, for a few seconds or until a touch cuts it short.
+// Announces a companion that can join now, over the main screen, for a few seconds or until a touch or a key cuts it
+// short.
 #pragma once
 
 #include "engine/widgets/widgets.h"
