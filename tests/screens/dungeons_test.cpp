@@ -86,6 +86,26 @@ TEST(DungeonSweep, ClosingAfterASweepRecomputesThePetBadge) {
   EXPECT_TRUE(badge.active());
 }
 
+// A sweep that the client already knows to be refused, other than for want of tickets, is told by the error notice
+// and leaves the tickets and the closed buttons as they are.
+TEST(DungeonSweep, ARefusalOtherThanTicketsIsToldByTheErrorNotice) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  auto& store = Server_Data_Info_Script::instance();
+  openers::Dungeons.Sweep(KMT_VovMineDungeon, rules::SweepStage(store, KMT_VovMineDungeon));
+  game.Step();
+  const int64_t held = Tickets(KMT_VovMineDungeon);
+  ASSERT_GT(held, 0);
+  // The stage the popup was opened on has been taken back since.
+  rules::FindOrAdd(store.sDungeonData, &DungeonData::ModeType, KMT_VovMineDungeon)->MaxClearId = 0;
+  game.Tap("leftButton");
+  game.Step();
+  EXPECT_TRUE(game.Find("Notice_Popup_UI"));
+  EXPECT_FALSE(game.Find("NOTICE_MESSAGE_UI_Panel")) << "not the toast of too few tickets";
+  EXPECT_EQ(Tickets(KMT_VovMineDungeon), held);
+  EXPECT_FALSE(game.Get("DungeonSweap_Popup_UI/leftButton").Get<Button>()->interactable());
+}
+
 int Best(eKlvModeType mode) { return DungeonDataModel::GetDungeonData(mode)->MaxClearId; }
 
 DungeonUIManager* Lobby() { return dynamic_cast<DungeonUIManager*>(PopupUIManager::FindOpen("Dungeon_Popup_UI")); }

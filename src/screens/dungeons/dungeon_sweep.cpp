@@ -196,11 +196,14 @@ void DungeonSweapUI::OnClickSweap(bool combo) {
   const int runs = combo ? count : 1;
   if (runs < 1 || Tickets(curType) < runs) return account::ShowToast({"UI", ui_text::kNotEnoughResourcesText});
   consume = runs;
-  if (AskSweep(curType, runs, this) != ErrorCode::Success)
-    return account::ShowToast({"UI", ui_text::kNotEnoughResourcesText});
   serverDelay = true;
   leftButton->SetInteractable(false);
   comboButton->SetInteractable(false);
+  const ErrorCode verdict = AskSweep(curType, runs, this);
+  if (verdict == ErrorCode::Success) return;
+  // A refusal the client can tell before asking is told as the server's would be, and leaves the buttons off.
+  ResultSweap(false);
+  PopupUIManager::ErrorNotice(verdict);
 }
 
 ErrorCode DungeonSweapUI::AskSweep(eKlvModeType mode, int runs, Ref<DungeonSweapUI> view) {
