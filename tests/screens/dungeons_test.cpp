@@ -20,9 +20,11 @@
 #include "screens/dungeons/dungeon_info.h"
 #include "screens/dungeons/dungeon_lobby.h"
 #include "screens/fights.h"
+#include "screens/hooks.h"
 #include "screens/hud/stages/stage_info.h"
 #include "screens/widgets/reward_sort.h"
 #include "server/administration.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace {
@@ -473,6 +475,34 @@ TEST(DungeonLobby, AnEmptyDeckIsOfferedInsteadOfTheRun) {
   game.Wait(0.3);
   EXPECT_TRUE(game.Find("Notice_Popup_UI"));
   EXPECT_EQ(Server_Data_Info_Script::instance().NowDungeonModeType, KMT_MainMode);
+}
+
+// An entry made while a stage's result is on its way waits at the hub with the lobby open, and leaves the entry
+// tutorial running; the hub starts it once the result is in.
+TEST(DungeonLobby, AnEntryKeptForAPendingStageResultLeavesTheTutorialRunning) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  struct Spy : Tracked {
+    int pauses = 0;
+  } spy;
+  namespace tutorial = screens::hooks::tutorial;
+  tutorial::Running.Bind(&spy, [] { return 16; });
+  tutorial::Pause_Tutorial.Bind(&spy, [&] { ++spy.pauses; });
+  UI_Manager_Script& hub = UI_Manager_Script::instance();
+  hub.Tutorial_Progress = true;
+  DungeonUIManager::Open(KMT_MachineDungeon);
+  game.Wait(0.3);
+  hub.Delay_Stage = true;
+  game.Tap("rightButotn");
+  game.Wait(0.3);
+  EXPECT_EQ(spy.pauses, 0);
+  EXPECT_TRUE(game.Find("Dungeon_Popup_UI"));
+  EXPECT_EQ(Server_Data_Info_Script::instance().NowDungeonModeType, KMT_MainMode);
+  hub.Delay_Stage = false;
+  game.Tap("rightButotn");
+  game.Wait(0.3);
+  EXPECT_EQ(Server_Data_Info_Script::instance().NowDungeonModeType, KMT_MachineDungeon) << "the kept entry starts";
+  hub.Tutorial_Progress = false;
 }
 
 TEST(DungeonClearChance, GradesFallAtTheirThresholds) {

@@ -543,7 +543,8 @@ TEST(Mailbox, ARefusedAdvertPurchaseLeavesItsMailUnclaimed) {
 
 namespace {
 
-// A spin stops on the prize's segment, counts the draw, waits out its cool-down, and agrees with the server.
+// A spin stops on the prize's segment, counts the draw, shows its cool-down once the wheel stops, and agrees with the
+// server.
 TEST(Roulette, SpinsToItsPrizeAndWaitsOutTheCoolDown) {
   for (const char* account_kind : {"new", "mid"}) {
     SCOPED_TRACE(account_kind);
@@ -552,7 +553,11 @@ TEST(Roulette, SpinsToItsPrizeAndWaitsOutTheCoolDown) {
     const int draws = Store().sRoulettes.at(0)->DrawCount;
     game.Tap("Active_Button_OJ");
     drive::AwaitReplies(game);
-    game.Wait(5);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Find("Active_Button_OJ")) << "the buttons are drawn again when the wheel stops";
+    EXPECT_FALSE(game.Find("DeActive_Button_OJ"));
+    game.Wait(3);
+    EXPECT_TRUE(game.Find("ONE_REWARD_POPUP_UI_Panel")) << "the prize is shown as the wheel stops";
     EXPECT_EQ(Store().sRoulettes.at(0)->DrawCount, draws + 1);
     EXPECT_TRUE(game.Find("DeActive_Button_OJ")) << "the cool-down follows the draw";
     EXPECT_FALSE(game.Find("Active_Button_OJ"));

@@ -283,8 +283,11 @@ void DungeonInfoManager::LeftAction() {
 void DungeonInfoManager::RightAction() {
   if (!dungeons::DecksReady(this, curType)) return;
   UI_Manager_Script& hub = Hub();
-  if (!hub.Delay_Stage) uiManager->serverDelay = true;
+  // While a stage's result is still on its way the hub only keeps the entry, and starts it once the result is in.
+  const bool staged = hub.Delay_Stage;
+  if (!staged) uiManager->serverDelay = true;
   hub.EnterDungeon(curType, curStage);
+  if (staged) return;
   if (TutorialRunning(kTutorialEntry)) screens::hooks::tutorial::Pause_Tutorial();
   if (uiManager) VovDotManager::DungeonVovDot();
 }

@@ -220,10 +220,12 @@ ErrorCode Roulette_Popup_UI_Script::AskDraw(int roulette, Ref<Roulette_Popup_UI_
                                });
 }
 
-// The wheel is free again before the prize is told, so that the screens told of it show the draw's cool-down.
+// The draw buttons keep their look through the spin, and show the draw's cool-down once the wheel stops.
 void Roulette_Popup_UI_Script::Receive_GetRouletteItem(ErrorCode verdict, const rules::Paid& paid) {
-  Network = false;
-  if (verdict != ErrorCode::Success) return;
+  if (verdict != ErrorCode::Success) {
+    Network = false;
+    return;
+  }
   Store().Show_Paid(paid, false);
   const RewardData& rewards = paid.reward;
   const auto same = [](eItemType type, int64_t amount) {
@@ -243,6 +245,7 @@ void Roulette_Popup_UI_Script::Receive_GetRouletteItem(ErrorCode verdict, const 
     reward_Idx = find(rewards.ItemRewards[0].ItemType, rewards.ItemRewards[0].Amount);
   }
   Spin(rewards);
+  Network = false;
 }
 
 void Roulette_Popup_UI_Script::Spin(const RewardData& prize) {

@@ -71,8 +71,8 @@ class Roulette_Popup_UI_Script : public ScenePopup {
   WIDGET(Image, Cost_Img);
   WIDGET(Text, Cost_Text);
 
-  float spinDuration = 3;
-  float TotalDuration = 3;
+  float spinDuration = 3;   // seconds of the curve
+  float TotalDuration = 1;  // how far along the curve the spin ends; the prize is shown at once as the wheel stops
   int Current_List_Num = 1;
   float pieceAngle = 45;
   bool Timer = false;
