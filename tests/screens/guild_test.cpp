@@ -252,6 +252,10 @@ TEST(Guild, AGuildWithoutARankingReadsRankZero) {
   GuildScreens game;
   game.Found("Lanterns");
   game.CloseReward();
+  Model().info->Rank = 0;  // as the server sends a guild that the rankings do not hold
+  Model().UpdateUI();
+  game.Step();
+  EXPECT_EQ(game.TextOf("guildPage/guildRank"), Localize::Format("UI", 693, 0));
   game.Tap("guildPage/Member_Rank_Button");
   game.Step();
   ASSERT_EQ(Model().prevMyRank, 0);

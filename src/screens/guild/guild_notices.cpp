@@ -34,10 +34,7 @@ void ShowWait(const char* table, int key, TimeSpan wait) {
   PopupUIManager::OpenNotice().InitContent(Localize::Format(table, key, minutes / 60, minutes % 60));
 }
 
-std::string GuildRankOf(int rank) {
-  return rank > 0 ? Localize::Format("UI", ui_text::kNoticeRankText, rank)
-                  : Localize::Format("UI", ui_text::kUnrankedText);
-}
+std::string GuildRankOf(int rank) { return Localize::Format("UI", ui_text::kNoticeRankText, rank); }
 
 void ShowDiamondIcon(Image& icon) {
   if (const cItem* diamond = ItemDataModel::ItemTable(eItemType::IT_Dia)) icon.SetSprite(diamond->ItemImg);

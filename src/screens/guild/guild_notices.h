@@ -13,7 +13,7 @@ bool GuildStageReached();
 void ShowRejoinWait(TimeSpan wait);
 // The same for any text that takes the hours and the minutes, a part of a minute counting as one.
 void ShowWait(const char* table, int key, TimeSpan wait);
-// "Rank {0}" of a guild's rank, and a word of its own for a guild that has none.
+// "Rank {0}" of a guild's rank; a guild that has none reads as rank 0.
 std::string GuildRankOf(int rank);
 // Gives a price's icon the diamond's own picture.
 void ShowDiamondIcon(Image& icon);
