@@ -324,8 +324,6 @@ void ArenaController::ShowItemInfo(eItemType item, int idx) {
 
 void ArenaController::ScrollToItem(int idx) {
   const float offset = idx < kSlotsPerRow ? 0 : static_cast<float>(idx / kSlotsPerRow) * kRowHeight + kRowGap;
-  // A row that lies a whole window down shows the list's end instead.
-  if (itemScroll->viewport()->height() <= offset) return itemScroll->SetNormalizedPosition({0, 0});
   itemScroll->SetOffset({0, offset});
 }
 
