@@ -117,6 +117,32 @@ TEST(ArenaLobby, ARefusedTierRewardStaysToBeClaimed) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// The tier items' page comes back with the chosen item's row at the window's top, whole, even where that row lies a
+// whole window down.
+TEST(ArenaLobby, TheTierItemsComeBackAtTheChosenItem) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  TapArena(game);
+  game.Until("ARENA_POPUP_UI_Panel", 10);
+  game.Wait(1);
+  game.Tap("tierItemsTab");
+  game.Wait(0.3);
+  auto* scroll = game.Get("itemScroll").Get<ScrollView>();
+  ASSERT_TRUE(scroll);
+  const float end = scroll->content()->size().y - scroll->viewport()->size().y;
+  ASSERT_GT(end, 4 * 122 + 8) << "the fifth row lies short of the end";
+  ASSERT_LE(scroll->viewport()->size().y, 4 * 122 + 8) << "the fifth row lies a window down";
+  for (const auto& [item, offset] : std::vector<std::pair<int, float>>{{3, 0}, {7, 130}, {22, 4 * 122 + 8}}) {
+    scroll->SetOffset({0, std::min(end, std::max(0.f, static_cast<float>(item / 5) * 122 - 100))});
+    game.Wait(0.2);
+    game.Tap("itemContent/ArenaTierSlot[" + std::to_string(item) + "]/sendButton");
+    game.Tap("rankingTab");
+    game.Tap("tierItemsTab");
+    game.Wait(0.2);
+    EXPECT_EQ(scroll->offset().y, offset) << "item " << item;
+  }
+}
+
 const MVCData::ArenaInfo& ClientArena() { return *Server_Data_Info_Script::instance().arenaInfo; }
 
 const RspGetArenaInfo& ServerArena(drive::Driver& game) {
