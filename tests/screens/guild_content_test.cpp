@@ -210,6 +210,38 @@ TEST(GuildContent, AStepRewardListsEveryPairOfItsRow) {
   EXPECT_EQ(first->data.rewardData.back().icon, GuildDataModel::GUILD_MEDAL_IMAGE) << "the medals come last";
 }
 
+// A mission's reward shows its medals, then the pairs of its reward row in the row's order.
+TEST(GuildContent, AMissionRewardKeepsTheOrderOfItsRow) {
+  GuildContentScreens game;
+  constexpr auto kBox = eItemType::IT_FixedRewardBox;
+  const cQuestBase* mission =
+      Tables().Quest_DataTable.QuestBase.Find(&cQuestBase::QuestGroupType, eQuestGroupType::QGT_GuildQuest);
+  ASSERT_TRUE(mission);
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  std::vector<cFixReward> rows(tables->Reward_DataTable.FixReward.begin(), tables->Reward_DataTable.FixReward.end());
+  for (cFixReward& row : rows) {
+    if (row.RewardIDX != mission->RewardIDX) continue;
+    row.RewardItem = {};
+    row.RewardItem[0] = {kBox, 1};
+    row.RewardItem[1] = {eItemType::IT_GuildCoin, 30};
+  }
+  tables->Reward_DataTable.FixReward.Assign(std::move(rows));
+  DataTables::SetInstance(tables);
+  // The page lists its missions when the guild is first built.
+  GuildMissionPage* page = game.Get("Guild_Popup_UI").GetAllBelow<GuildMissionPage>().front();
+  page->InitPage(page->node()->GetAbove<GuildUI>());
+
+  game.TapAndWait("pageTab[4]");
+  const GuildMissionSlot* first = nullptr;
+  for (const GuildMissionSlot* slot : game.Get("guildPage/scroll").GetAllBelow<GuildMissionSlot>()) {
+    if (slot->node()->active_in_hierarchy() && slot->data.data == mission->QuestIDX) first = slot;
+  }
+  ASSERT_TRUE(first);
+  std::vector<eItemType> shown;
+  for (const RewardSlot::ItemData& entry : first->data.reward) shown.push_back(entry.item);
+  EXPECT_EQ(shown, (std::vector{eItemType::IT_None, kBox, eItemType::IT_GuildCoin})) << "medals, box, coins";
+}
+
 // A damage row asks for that member's info even while the guild waits for a reply of its own.
 TEST(GuildContent, ADamageRowShowsItsMemberWhileTheGuildWaits) {
   GuildContentScreens game;
