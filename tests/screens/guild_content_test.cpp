@@ -169,6 +169,79 @@ TEST(GuildContent, TheStepRewardsOpenOnTheFirstUnclaimedStep) {
   EXPECT_NEAR(-fourth->node()->rect()->TopLeft().y, window_top, 0.5f);
 }
 
+// A step's reward lists every pair of its reward row, an item that is no currency among them, in the row's order.
+TEST(GuildContent, AStepRewardListsEveryPairOfItsRow) {
+  GuildContentScreens game;
+  constexpr auto kBox = eItemType::IT_FixedRewardBox;
+  const cItem* box = Tables().Item_DataTable.Item.Find(&cItem::ItemType, kBox);
+  ASSERT_TRUE(box && box->ItemGroupType != eItemGroupType::IGT_Finance);
+  const int first_step = Tables().KlvDungeon_DataTable.GuildBossDungeon[0].StepReward;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  std::vector<cFixReward> rows(tables->Reward_DataTable.FixReward.begin(), tables->Reward_DataTable.FixReward.end());
+  std::vector<eItemType> listed;
+  for (cFixReward& row : rows) {
+    if (row.RewardIDX != first_step) continue;
+    ASSERT_NE(row.RewardItem[0].Item, eItemType::IT_None);
+    row.RewardItem[2] = row.RewardItem[1];
+    row.RewardItem[1] = row.RewardItem[0];
+    row.RewardItem[0] = {kBox, 2};
+    for (const ItemCount& pair : row.RewardItem) {
+      if (pair.Item == eItemType::IT_None) break;
+      listed.push_back(pair.Item);
+    }
+  }
+  ASSERT_FALSE(listed.empty());
+  tables->Reward_DataTable.FixReward.Assign(std::move(rows));
+  DataTables::SetInstance(tables);
+
+  game.TapAndWait("pageTab[2]");
+  game.TapAndWait("guildPage/rewardButton");
+  const GuildDungeonRewardSlot* first = nullptr;
+  for (const GuildDungeonRewardSlot* slot :
+       game.Get("Guild_Dungeon_Reward_Popup_UI/scroll").GetAllBelow<GuildDungeonRewardSlot>()) {
+    if (slot->node()->active_in_hierarchy() && slot->data.data == 1) first = slot;
+  }
+  ASSERT_TRUE(first);
+  std::vector<eItemType> shown;
+  for (const RewardSlot::ItemData& entry : first->data.rewardData) {
+    if (entry.item != eItemType::IT_None) shown.push_back(entry.item);
+  }
+  EXPECT_EQ(shown, listed);
+  EXPECT_EQ(first->data.rewardData.back().icon, GuildDataModel::GUILD_MEDAL_IMAGE) << "the medals come last";
+}
+
+// A mission's reward shows its medals, then the pairs of its reward row in the row's order.
+TEST(GuildContent, AMissionRewardKeepsTheOrderOfItsRow) {
+  GuildContentScreens game;
+  constexpr auto kBox = eItemType::IT_FixedRewardBox;
+  const cQuestBase* mission =
+      Tables().Quest_DataTable.QuestBase.Find(&cQuestBase::QuestGroupType, eQuestGroupType::QGT_GuildQuest);
+  ASSERT_TRUE(mission);
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  std::vector<cFixReward> rows(tables->Reward_DataTable.FixReward.begin(), tables->Reward_DataTable.FixReward.end());
+  for (cFixReward& row : rows) {
+    if (row.RewardIDX != mission->RewardIDX) continue;
+    row.RewardItem = {};
+    row.RewardItem[0] = {kBox, 1};
+    row.RewardItem[1] = {eItemType::IT_GuildCoin, 30};
+  }
+  tables->Reward_DataTable.FixReward.Assign(std::move(rows));
+  DataTables::SetInstance(tables);
+  // The page lists its missions when the guild is first built.
+  GuildMissionPage* page = game.Get("Guild_Popup_UI").GetAllBelow<GuildMissionPage>().front();
+  page->InitPage(page->node()->GetAbove<GuildUI>());
+
+  game.TapAndWait("pageTab[4]");
+  const GuildMissionSlot* first = nullptr;
+  for (const GuildMissionSlot* slot : game.Get("guildPage/scroll").GetAllBelow<GuildMissionSlot>()) {
+    if (slot->node()->active_in_hierarchy() && slot->data.data == mission->QuestIDX) first = slot;
+  }
+  ASSERT_TRUE(first);
+  std::vector<eItemType> shown;
+  for (const RewardSlot::ItemData& entry : first->data.reward) shown.push_back(entry.item);
+  EXPECT_EQ(shown, (std::vector{eItemType::IT_None, kBox, eItemType::IT_GuildCoin})) << "medals, box, coins";
+}
+
 // A damage row asks for that member's info even while the guild waits for a reply of its own.
 TEST(GuildContent, ADamageRowShowsItsMemberWhileTheGuildWaits) {
   GuildContentScreens game;

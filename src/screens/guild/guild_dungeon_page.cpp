@@ -202,7 +202,7 @@ void GuildDungeonStepRewardVC::OnCreate() {
   size_t i = 0;
   for (const cGuildBossDungeon& row : tables.KlvDungeon_DataTable.GuildBossDungeon) {
     GuildDungeonRewardData entry{.data = row.StepNumber};
-    for (const FinanceData& reward : rules::FixReward(tables, row.StepReward).FinanceRewards) {
+    for (const FinanceData& reward : ItemDataModel::GetFixReward(row.StepReward)) {
       if (const cItem* item = ItemDataModel::ItemTable(reward.ItemType)) {
         entry.rewardData.push_back({item->ItemImg, item->ItemBackGroundColorCode,
                                     ItemDataModel::GetItemAmountStr(reward.ItemType, reward.Amount), reward.ItemType});

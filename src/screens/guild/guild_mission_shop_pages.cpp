@@ -10,7 +10,6 @@
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/text_keys/ui.h"
-#include "rules/rewards.h"
 #include "screens/guild/shorthand.h"
 #include "screens/widgets/purchase_popups.h"
 #include "ui/hub/ui_manager.h"
@@ -81,8 +80,7 @@ void GuildMissionPage::InitPage(IPageable* itr) {
       row.reward.push_back({GuildDataModel::GUILD_MEDAL_IMAGE, ItemDataModel::NORMAL_RARITY(),
                             String_Script::Grouped(quest.GuildMedalPointReward)});
     }
-    const RewardData reward = rules::FixReward(Tables(), quest.RewardIDX);
-    for (const FinanceData& entry : reward.FinanceRewards) {
+    for (const FinanceData& entry : ItemDataModel::GetFixReward(quest.RewardIDX)) {
       const cItem* item = ItemDataModel::ItemTable(entry.ItemType);
       if (!item) continue;
       const bool plain = entry.ItemType == eItemType::IT_Dia || entry.ItemType == eItemType::IT_FreeCoin;
@@ -90,12 +88,6 @@ void GuildMissionPage::InitPage(IPageable* itr) {
           {item->ItemImg, item->ItemBackGroundColorCode,
            plain ? String_Script::Grouped(entry.Amount) : BigInteger_Script::BigInteger_Text_1(entry.Amount),
            entry.ItemType});
-    }
-    for (const CommonItemData& entry : reward.ItemRewards) {
-      if (const cItem* item = ItemDataModel::ItemTable(entry.ItemType)) {
-        row.reward.push_back({item->ItemImg, item->ItemBackGroundColorCode,
-                              BigInteger_Script::BigInteger_Text_1(entry.Amount), entry.ItemType});
-      }
     }
     rows.push_back(std::move(row));
   }
