@@ -451,6 +451,23 @@ TEST(AdvertBuffs, AnAdvertClosedEarlyBuysNothingAndTheNextOneBuysTheBuff) {
   EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
 }
 
+// A running buff's time left is drawn again on every frame.
+TEST(AdvertBuffs, ARunningBuffsTimeLeftIsDrawnEveryFrame) {
+  Shopping game;
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  game.Tap("AD_List[1]/Button_OJ");
+  game.Settle();
+  DateTime& end = Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff02_Gold)->EndTime;
+  const std::pair<int, std::string> cases[] = {
+      {26 * 3600 + 5 * 60 + 30, "26.1h 5m"}, {59, "59s"}, {10 * 60 + 1, "10m 1s"}};
+  for (const auto& [seconds, shown] : cases) {
+    end = UpdateInfo::ServerTime().AddSeconds(seconds + 0.5);
+    game.Step();
+    EXPECT_EQ(game.TextOf("AD_List[1]/Buff_Duration"), shown) << seconds;
+  }
+}
+
 // The spinner beside a running buff's time turns half a turn a second.
 TEST(AdvertBuffs, ARunningBuffsSpinnerTurnsHalfATurnASecond) {
   Shopping game;
@@ -557,10 +574,14 @@ TEST(AdvertBuffs, TheTrialShowsEveryBuffAtItsTopLevel) {
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
-TEST(AdvertBuffs, ATimeLeftShowsItsTwoLargestUnitsInWholeNumbers) {
+// From a day on, the hours are all of them, with their fraction; below, each unit is a whole number.
+TEST(AdvertBuffs, ATimeLeftShowsItsTwoLargestUnits) {
   drive::Driver game({.bare = true});
-  const std::pair<int64_t, const char*> cases[] = {
-      {26 * 3600 + 5 * 60 + 7, "26h 5m"}, {3600, "1h 0m"}, {61, "1m 1s"}, {59, "59s"}};
+  const std::pair<int64_t, const char*> cases[] = {{26 * 3600 + 5 * 60 + 7, "26.1h 5m"},
+                                                   {23 * 3600 + 59 * 60, "23h 59m"},
+                                                   {3600, "1h 0m"},
+                                                   {61, "1m 1s"},
+                                                   {59, "59s"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(shop::RemainingText(seconds), text);
 }
 

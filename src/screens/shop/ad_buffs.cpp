@@ -5,7 +5,6 @@
 #include "account/server_clock.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shorthand.h"
-#include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/build_settings.h"
 #include "foundation/hooks.h"
@@ -85,6 +84,8 @@ namespace shop {
 std::string RemainingText(int64_t seconds) {
   const int64_t hours = seconds / 3600;
   const int64_t minutes = seconds / 60 % 60;
+  // A day or more reads as the hours in all, with their fraction, beside the minutes of the last hour.
+  if (hours >= 24) return Localize::Format("UI", 104, seconds / 3600.0) + " " + UiText(57, minutes);
   if (hours > 0) return UiText(104, hours) + " " + UiText(57, minutes);
   if (minutes > 0) return UiText(57, minutes) + " " + UiText(46, seconds % 60);
   return UiText(46, seconds);
@@ -237,12 +238,7 @@ void AD_BUFF_UI_Script::OnRespon(bool bought, bool) {
 
 void AD_BUFF_UI_Script::OnClick_Package() { openers::Hud.Navigation_Move(eNaviPositionType::QGT_Shop); }
 
-void AD_BUFF_UI_Script::OnUpdate() {
-  timer += Clock::RealDelta();
-  if (timer < 1) return;
-  timer = 0;
-  Bufftime_Operation();
-}
+void AD_BUFF_UI_Script::OnUpdate() { Bufftime_Operation(); }
 
 void AD_BUFF_UI_Script::Bufftime_Operation() {
   const bool trial = TrialRuns();

@@ -30,7 +30,8 @@ class AD_List_Script : public Component {
 };
 
 namespace shop {
-// A time left in its two largest units: whole hours and minutes, minutes and seconds, or seconds.
+// A time left in its two largest units: hours and minutes, minutes and seconds, or seconds. From a day on the hours
+// are all of them, with their fraction.
 std::string RemainingText(int64_t seconds);
 }  // namespace shop
 
@@ -74,5 +75,4 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   bool serverDelay = false;    // a purchase waits for its reply
   bool was_new = false;        // the buff being bought had no record
   bool music_stopped = false;  // for the advert, until its purchase is settled
-  float timer = 0;             // since the countdowns were last drawn
 };
