@@ -131,6 +131,26 @@ TEST_F(Chat, ShowsEveryRecentLineTheServerSends) {
   EXPECT_EQ(chat.normalChat.chatData.back().Message.message, "new");
 }
 
+TEST_F(Chat, ALineStillShownCanBeReportedAfterLinesThatDoNotUnpack) {
+  AnswerChat<ReqChatLogin>();
+  AnswerChat<ReqGetRecentChat>();
+  RspChatRecv reported = Line(1, "first");
+  reported.ChatId = 1;
+  protocol::hooks::chat::Recv_Chat(reported);
+  RspChatRecv garbled = Line(1, "");
+  garbled.ChatId = 2;
+  garbled.Message = "not a line";
+  protocol::hooks::chat::Recv_Chat(garbled);
+  for (uint64_t id = 3; id < ChatServer::MAX_DATA + 2; ++id) {
+    RspChatRecv line = Line(1, "more");
+    line.ChatId = id;
+    protocol::hooks::chat::Recv_Chat(line);
+  }
+  ASSERT_EQ(chat.normalChat.chatData.front().chatID, 1u);
+  chat.ReportChating(1);
+  EXPECT_EQ(AnswerChat<ReqChatReport>().ChatData.ChatId, 1u);
+}
+
 TEST_F(Chat, RepeatingALineBlocksSendingAndLongLinesStayUnsent) {
   AnswerChat<ReqChatLogin>();
   AnswerChat<ReqGetRecentChat>();

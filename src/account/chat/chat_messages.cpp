@@ -82,12 +82,13 @@ void ChatServer::AgeAbuseRecord() {
 void ChatServer::Recv_Chat(const RspChatRecv& chat) {
   if (chat.Message.empty() || IsBlocked(chat.AccId)) return;
   Data& record = Record(chat.Server == eChatServerType::CST_Guild);
-  // Only the lines that can be shown can be reported.
-  record.chatList.push_back(chat);
-  if (record.chatList.size() > MAX_DATA) record.chatList.erase(record.chatList.begin());
   const auto line = ChatData::ConvertData(chat);
   if (!line) return Debug::Log("[ Chat ] Convert Data Error");
 
+  // Only the lines that can be shown can be reported: a line that does not unpack is not kept, so that a run of them
+  // cannot push a line still shown out of reach of its report.
+  record.chatList.push_back(chat);
+  if (record.chatList.size() > MAX_DATA) record.chatList.erase(record.chatList.begin());
   record.chatData.push_back(*line);
   if (record.chatData.size() > MAX_DATA) record.chatData.erase(record.chatData.begin());
   if (curServer == chat.Server) chating.Notify([&line](IChating& view) { view.OnMessage(*line); });
