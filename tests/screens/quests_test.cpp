@@ -57,6 +57,8 @@ struct Questing : drive::Driver {
     }
   }
 
+  // The quest panel, open on its daily tab.
+  void OpenDailies() { Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2"); }
   void Edit(const std::function<void(rules::Account&)>& edit) {
     server::EditAccount(server(), Store().AccId, edit);
     drive::Reenter(*this);
@@ -118,7 +120,7 @@ TEST(QuestPanel, ASingleClaimLeavesTheClaimAllButtonAsItIs) {
   game.Edit([&](rules::Account& account) {
     ForEachDailyQuest(account, [&](auto& info, const cQuestBase&) { info.State = QST_ActiveQuestAchieve; });
   });
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  game.OpenDailies();
   ASSERT_TRUE(game.Get("All_Receive_Button").Get<Button>()->interactable());
   // A ping's refresh lands while the reply is on its way.
   game.Run("fault delay GetQuestReward 3\ntap Reward_Button\nwait 0.5");
@@ -166,7 +168,7 @@ TEST(QuestPanel, ClaimsSinglyAndAllAtOnceAlikeOnBothSides) {
       const cAchievementBase* next = rules::AchievementRow(Tables(), 1, rules::AchievementStep(account, 1) + 1);
       if (next) rules::UpdateRecord(account, next->RecordDataUseType, next->PurposeCount);
     });
-    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    game.OpenDailies();
     const int achieved = Questing::Achieved();
     ASSERT_GE(achieved, 2);
     game.Claim("Reward_Button");
@@ -256,7 +258,7 @@ TEST(QuestPanel, AClaimHoldsTheScreenUntilItsReply) {
     ForEachDailyQuest(account, [](auto& info, const cQuestBase&) { info.State = QST_ActiveQuestAchieve; });
   });
   ASSERT_GE(Questing::Achieved(), 3);
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  game.OpenDailies();
   const auto claim_all = [&] { return game.Get("All_Receive_Button").Get<Button>()->interactable(); };
   ASSERT_TRUE(claim_all());
   auto& panel = *game.Get("All_Receive_Button").GetAbove<Quest_UI_Panel_Script>();
@@ -293,12 +295,12 @@ TEST(QuestPanel, ATabBadgeMarksOnlyQuestsThatItLists) {
     account.MainStageData->MaxClearId = opened_at - 1;
   });
   ASSERT_GT(opened_at, 0);
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  game.OpenDailies();
   const bool listed = game.Find("Reward_Button") != nullptr;
   EXPECT_EQ(game.Find("Quest_Tab_0/Menu_Dot_OJ") != nullptr, listed);
 
   game.Edit([&](rules::Account& account) { account.MainStageData->MaxClearId = opened_at; });
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  game.OpenDailies();
   EXPECT_TRUE(game.Find("Reward_Button"));
   EXPECT_TRUE(game.Find("Quest_Tab_0/Menu_Dot_OJ"));
 }
@@ -784,7 +786,7 @@ TEST(QuestPanel, AnAdvertPaysTheAdvertRewardOfADailyQuest) {
     ASSERT_FALSE(Store().Return_AD_Package() || Store().Return_CurrentBuff(eItemType::IT_ADRemovalBuff))
         << "an account that skips adverts claims without one";
     ASSERT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve);
-    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    game.OpenDailies();
     game.Tap("ADReward_Button");
     game.Wait(2);
     drive::AwaitReplies(game);
@@ -815,7 +817,7 @@ TEST(QuestPanel, AnAdvertClosedUnpaidGivesTheScreenBackAfterAMoment) {
       });
     });
     game.game().services.adverts.outcome = platform::AdvertOutcome::ClosedEarly;
-    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    game.OpenDailies();
     const auto advert_button = [&] { return game.Get("ADReward_Button").Get<Button>()->interactable(); };
     const auto claim_all = [&] { return game.Get("All_Receive_Button").Get<Button>()->interactable(); };
     ASSERT_TRUE(advert_button());
@@ -843,7 +845,7 @@ TEST(QuestPanel, APayOutAfterTheCloseGoesOutAtOnce) {
   const int quest = OfferAdvertReward(game);
   ASSERT_NE(quest, 0);
   game.game().services.adverts.outcome = platform::AdvertOutcome::ClosedEarly;
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  game.OpenDailies();
   game.Tap("ADReward_Button");
   game.Wait(2);
   ASSERT_EQ(Store().FindQuest(quest)->State, QST_AdsActiveQuestAchieve);
@@ -862,7 +864,7 @@ TEST(QuestPanel, AnAdvertsClaimOutlivesThePanelAndTheConnection) {
     Questing game("mid");
     const int quest = OfferAdvertReward(game);
     ASSERT_NE(quest, 0);
-    game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+    game.OpenDailies();
     game.Tap("ADReward_Button");
     if (cut) game.Run("fault cut");  // while the advert shows
     game.Wait(0.1);
@@ -902,7 +904,7 @@ TEST(QuestPanel, ADevelopmentBuildPlaysTheAdvertOutAtOnce) {
   // The advert service would fail to show one: only the development path can pay.
   game.game().services.adverts.outcome = platform::AdvertOutcome::DisplayFails;
   const DevelopmentBuild build;
-  game.Run("tap Quest_Button\nwait 0.6\ntap Quest_Tab_0\nwait 0.2");
+  game.OpenDailies();
   game.Tap("ADReward_Button");
   game.Wait(0.1);
   ASSERT_TRUE(game.Showing("NOTICE_MESSAGE_UI_Panel/contentText"));
