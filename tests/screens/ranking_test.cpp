@@ -12,8 +12,11 @@
 #include "engine/animation/figure.h"
 #include "engine/widgets/text.h"
 #include "foundation/localize.h"
+#include "protocol/messages/players.h"
+#include "screens/social/ranking.h"
 #include "server/accounts/profiles.h"
 #include "server/administration.h"
+#include "server/context.h"
 #include "server/server.h"
 #include "stats/core/combat_power.h"
 #include "stats/hero.h"
@@ -30,6 +33,73 @@ void OpenRanking(drive::Driver& game) {
   game.Tap("Rank_Button");
   game.Until([] { return !Server_Data_Info_Script::instance().sMainRankData.empty(); }, 10, "the ranking");
   game.Wait(0.5);
+}
+
+// The server's ranking cut to its first `kShown` players; the hero's own line is as the server has it.
+template <size_t kShown>
+RspGetMainStageRanking FirstRanked(server::Context& context, const ReqGetMainStageRanking&) {
+  RspGetMainStageRanking reply;
+  const std::vector<const server::Profile*> ranking = server::StageRanking(context.store);
+  for (size_t i = 0; i < kShown; ++i) {
+    reply.RankingData.push_back(std::make_shared<RankingData>(ranking.at(i)->StageRow(static_cast<int>(i) + 1)));
+  }
+  const uint64_t own = context.session.account_id;
+  reply.MyRankingData = std::make_shared<RankingData>(
+      server::FindProfile(context.store, own)->StageRow(server::StageRankOf(context.store, own)));
+  return reply;
+}
+
+// The podium's cards in the order of their places.
+std::vector<const Node*> Cards(const drive::Driver& game) {
+  std::vector<const Node*> cards;
+  for (const RankerModelUI* card : game.Get("firstObj").GetAllBelow<RankerModelUI>()) cards.push_back(card->node());
+  return cards;
+}
+
+// Which podium cards show, by place; each badge shows with its card.
+std::vector<bool> CardsShown(const drive::Driver& game) {
+  std::vector<bool> shown;
+  for (const Node* card : Cards(game)) {
+    EXPECT_EQ(card->Find("rankImage")->active(), card->active());
+    shown.push_back(card->active_in_hierarchy());
+  }
+  return shown;
+}
+
+// A ranking of fewer than three fills only the places that it holds: no empty card, no badge of its own, and nobody
+// in the list below.
+TEST(Ranking, APodiumShowsOnlyThePlacesThatTheRankingHolds) {
+  struct Case {
+    RspGetMainStageRanking (*handler)(server::Context&, const ReqGetMainStageRanking&);
+    std::vector<bool> shown;
+  };
+  for (const Case& ranked_by :
+       {Case{FirstRanked<1>, {true, false, false}}, Case{FirstRanked<2>, {true, true, false}}}) {
+    drive::Driver game({.account = "mid"});
+    game.server().router.Add<ReqGetMainStageRanking>(ranked_by.handler);
+    OpenRanking(game);
+    const auto& ranked = Server_Data_Info_Script::instance().sMainRankData;
+    ASSERT_EQ(ranked.size(), std::ranges::count(ranked_by.shown, true));
+    EXPECT_EQ(CardsShown(game), ranked_by.shown);
+    for (size_t place = 0; place < ranked.size(); ++place) {
+      EXPECT_EQ(Cards(game).at(place)->Find<Text>("nameText")->text(),
+                UserDataModel::ConvertName(ranked[place]->NickName));
+    }
+    EXPECT_FALSE(game.Find("rankScroll/rankText"));
+    EXPECT_FALSE(game.Find("voidRank"));
+  }
+}
+
+// When a longer ranking gives way to a shorter one, the places that it no longer holds go.
+TEST(Ranking, AShorterRankingTakesAwayThePlacesThatItNoLongerHolds) {
+  drive::Driver game({.account = "mid"});
+  OpenRanking(game);
+  EXPECT_EQ(CardsShown(game), (std::vector{true, true, true}));
+  auto& ranked = Server_Data_Info_Script::instance().sMainRankData;
+  ranked.resize(1);
+  game.Get("RANK_UI_Panel").Get<RankerUIManager>()->OnRankUpdate();
+  game.Step();
+  EXPECT_EQ(CardsShown(game), (std::vector{true, false, false}));
 }
 
 // The menu's ranking lists the server's players, and a tap on one of them shows that player's info.

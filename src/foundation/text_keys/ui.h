@@ -194,6 +194,7 @@ inline constexpr int kUnrankedText = 52997;            // Unranked
 inline constexpr int kEffectText = 53200;              // {0} {1}%
 inline constexpr int kTimesText = 57040;               // ×{0}
 inline constexpr int kEveryMemberStarsText = 57041;    // Every member at ★{0}
+inline constexpr int kAttendanceDayText = 58100;       // Day {0}
 inline constexpr int kMinutesLongText = 58150;         // {0} min
 inline constexpr int kChannelText = 58182;             // Channel {0}
 inline constexpr int kLogOutOfGuildBossText = 58184;   // Log out now? The damage of this guild boss run w...

@@ -12,12 +12,14 @@
 #include "engine/widgets/ui_rect.h"
 #include "foundation/number_text.h"
 #include "foundation/tables/data_tables.h"
+#include "foundation/text_keys/ui.h"
 #include "screens/widgets/item_display.h"
 #include "ui/popups/popup_manager.h"
 
 REGISTER_COMPONENT(AttendanceRewardSlot);
 REGISTER_COMPONENT(AttendanceSlot);
 REGISTER_COMPONENT(AttendanceVC);
+REGISTER_COMPONENT(AttendanceModel);
 REGISTER_ACTIONS(&AttendanceVC::RecvReward);
 
 using State = AttendanceData::State;
@@ -55,7 +57,7 @@ void AttendanceRewardSlot::Set(bool received) {
 void AttendanceSlot::Configure(const Attributes& attributes) { width = attributes.GetFloat("unit-width", width); }
 
 void AttendanceSlot::InitUI() {
-  dayLocal->SetLocalize("UI", 58100, data.days);
+  dayLocal->SetLocalize("UI", ui_text::kAttendanceDayText, data.days);
   const int used = UsedRewards();
   for (int i = 0; i < used; ++i) {
     const CommonItemData& item = data.reward[i];
@@ -87,6 +89,45 @@ void AttendanceSlot::SetSlotWidth(int len) {
 
 void AttendanceSlot::AddSlotWidth(int n) { UiRect::Of(*node()).SetWidth(width * static_cast<float>(slotLen + n)); }
 
+void AttendanceModel::OnCreate() {
+  if (!ClaimInstance(this)) return;
+  obj = node()->child(0);
+  obj->SetActive(false);
+  Dress();
+}
+
+void AttendanceModel::Enable(bool value) { obj->SetActive(value); }
+
+void AttendanceModel::OnLanguage() {
+  modelDay->OnChangeLanguage();
+  modelName->OnChangeLanguage();
+}
+
+// The last costume of the welcome board, on the day that gives it. Without one the hero stands as the template has him,
+// with no caption.
+void AttendanceModel::Dress() {
+  const cItem* prize = nullptr;
+  int day = 0;
+  for (const cAttendanceReward& row : Tables().Attendance_DataTable.AttendanceReward) {
+    if (row.AttendanceType != eAttendanceType::ADT_NewUserAttendance) continue;
+    const cFixReward* reward = Tables().Reward_DataTable.FixReward.Find(&cFixReward::RewardIDX, row.RewardIDX);
+    if (!reward) continue;
+    for (const ItemCount& pair : reward->RewardItem) {
+      const cItem* item = ItemDataModel::ItemTable(pair.Item);
+      if (!item || item->ItemGroupType != eItemGroupType::IGT_Costume || !Figure::HasSkin(EnumName(pair.Item)))
+        continue;
+      prize = item;
+      day = row.AttendanceDay;
+    }
+  }
+  modelDay->node()->SetActive(prize != nullptr);
+  modelName->node()->SetActive(prize != nullptr);
+  if (!prize) return;
+  modelFigure->SetSkin(EnumName(prize->ItemType));
+  modelDay->SetLocalize("UI", ui_text::kAttendanceDayText, day);
+  modelName->SetLocalize("ITEM", prize->ItemName);
+}
+
 AttendanceVC* AttendanceVC::Open(eAttendanceType type) {
   const PopupEnum board = type == eAttendanceType::ADT_NewUserAttendance ? PopupEnum::NEW_USER_ATTENDANCE_UI_Panel
                                                                          : PopupEnum::ATTENDANCE_UI_Panel;
@@ -108,7 +149,18 @@ void AttendanceVC::OnDestroy() { DataModelManager::Instance().SetAttendance(atte
 
 void AttendanceVC::OpenUI() {
   PopupUIBase::OpenUI();
+  ShowModel(true);
   OnEnabled(true);
+}
+
+void AttendanceVC::CloseUI() {
+  PopupUIBase::CloseUI();
+  ShowModel(false);
+}
+
+void AttendanceVC::ShowModel(bool value) const {
+  AttendanceModel* model = AttendanceModel::Instance();
+  if (model && welcome()) model->Enable(value);
 }
 
 // The account was replaced under the board.
@@ -118,6 +170,7 @@ void AttendanceVC::OnLanguage() {
   nameLocal->OnChangeLanguage();
   descriptionLocal->OnChangeLanguage();
   for (const auto& slot : slots) slot->OnLanguage();
+  if (AttendanceModel* model = AttendanceModel::Instance(); model && welcome()) model->OnLanguage();
 }
 
 std::vector<CommonItemData> AttendanceVC::GetReward(int idx) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "account/listeners.h"
+#include "engine/animation/figure.h"
 #include "engine/widgets/widgets.h"
 #include "protocol/messages/records/items.h"
 #include "screens/widgets/item_slots.h"
@@ -57,6 +58,25 @@ class AttendanceSlot : public ImageSlotUI<AttendanceData> {
   int slotLen = 0;
 };
 
+// The hero beside the welcome board, wearing the costume that the board gives last, with the day that gives it. Its
+// first child is what it shows, and that shows only while the welcome board is open. The first one made is kept.
+class AttendanceModel : public Component {
+ public:
+  static AttendanceModel* Instance() { return InstanceOf<AttendanceModel>(); }
+
+  void Enable(bool value);
+  void OnLanguage();
+
+ private:
+  void OnCreate() override;
+  void Dress();
+
+  Ref<Node> obj;
+  WIDGET(Figure, modelFigure);
+  WIDGET(Localizer, modelDay);
+  WIDGET(Localizer, modelName);
+};
+
 // "ATTENDANCE_UI_Panel" and "NEW_USER_ATTENDANCE_UI_Panel": a board of the days of one attendance type. The claim
 // button claims every day that is ready in one request.
 class AttendanceVC : public PopupUIBase, public IEnable {
@@ -68,6 +88,7 @@ class AttendanceVC : public PopupUIBase, public IEnable {
 
   void Configure(const Attributes& attributes) override;
   void OpenUI() override;
+  void CloseUI() override;
   void InitUI() override;
   void OnLanguage() override;
   void OnEnabled(bool value) override;
@@ -83,6 +104,8 @@ class AttendanceVC : public PopupUIBase, public IEnable {
   void OnDestroy() override;
   void Initialize();
   void LayOut(int shown);
+  void ShowModel(bool value) const;
+  bool welcome() const { return attendanceType == eAttendanceType::ADT_NewUserAttendance; }
 
   WIDGET(Localizer, nameLocal);
   WIDGET(Localizer, descriptionLocal);

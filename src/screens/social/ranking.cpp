@@ -164,9 +164,12 @@ void RankerUIManager::InitRankData() {
   const auto& ranked = Store().sMainRankData;
   const size_t podium = std::min({ranked.size(), rankUI.size(), size_t{3}});
   firstObj->SetActive(!ranked.empty());
-  for (size_t i = 0; i < podium; ++i) {
-    rankUI[i]->Initialize(*ranked[i], static_cast<int>(i));
-    rankUI[i]->node()->SetActive(true);
+  // A place that the list does not reach shows no card, not even one left from a longer list before.
+  for (size_t i = 0; i < rankUI.size(); ++i) {
+    const bool held = i < podium;
+    if (held) rankUI[i]->Initialize(*ranked[i], static_cast<int>(i));
+    rankUI[i]->node()->SetActive(held);
+    if (i < rankImage.size()) rankImage[i]->SetActive(held);
   }
   std::vector<RankingData> rest;
   for (size_t i = podium; i < ranked.size(); ++i) rest.push_back(*ranked[i]);

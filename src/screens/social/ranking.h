@@ -99,6 +99,7 @@ class RankerUIManager : public PopupUIBase, public IEvent, public IRankUI {
   WIDGET(Text, stageText);
   WIDGET(Text, levelText);
   WIDGET_LIST(RankerModelUI, rankUI);
+  WIDGET_LIST(Node, rankImage);
   WIDGET(Node, firstObj);
   WIDGET(RankScroll, rankScroll);
   WIDGET(StageRewardScroll, stageScroll);

@@ -4,6 +4,7 @@
 #include "account/data_model_manager.h"
 #include "account/store.h"
 #include "drive/session.h"
+#include "engine/animation/figure.h"
 #include "engine/widgets/button.h"
 #include "protocol/messages/ids.h"
 #include "screens/social/attendance_board.h"
@@ -80,6 +81,32 @@ TEST_F(Attendance, ANewDayShowsAsReadyOnTheOpenBoard) {
   DataModelManager::Instance().UpdateAttendance();
   game.Step();
   EXPECT_EQ(States()[4], Active);
+}
+
+// The hero beside the welcome board wears the week's last prize, and stands there only while that board is open: not
+// once it closes, and not with the daily board.
+TEST(AttendanceModelDisplay, ShowsTheWeeksPrizeOnlyWhileTheWelcomeBoardIsOpen) {
+  drive::Driver game{{.account = "new"}};
+  drive::Enter(game);
+  game.Run("tap Menu_Button\nwait 0.5\ntap attendanceUI\nwait 0.5");
+  EXPECT_FALSE(game.Find("modelFigure")) << "the daily board has no hero beside it";
+  game.Run("tap ATTENDANCE_UI_Panel/Close\nwait 0.5\ntap newAttendanceUI\nwait 0.5");
+
+  const AttendanceModel* model = AttendanceModel::Instance();
+  ASSERT_TRUE(model);
+  const Node& shown = *model->node()->child(0);
+  EXPECT_TRUE(shown.active_in_hierarchy());
+  EXPECT_EQ(game.Get("modelFigure").Get<Figure>()->skin(), "IT_Costume_BearPajamas");
+  EXPECT_EQ(game.TextOf("modelDay"), "Day 7");
+  EXPECT_EQ(game.TextOf("modelName"), "Bear Pajamas");
+
+  game.Run("tap NEW_USER_ATTENDANCE_UI_Panel/Close\nwait 0.5");
+  EXPECT_FALSE(shown.active());
+  game.Run("tap newAttendanceUI\nwait 0.5");
+  EXPECT_TRUE(shown.active_in_hierarchy());
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_FALSE(shown.active());
 }
 
 }  // namespace
