@@ -169,6 +169,14 @@ void OpenOpponents(drive::Driver& game) {
   ChooseOpponents(game);
 }
 
+// On `mid`, once the server has its main stage past the arena's gate, from entering the game to the offers.
+void OpenOpponentsOnMid(drive::Driver& game) {
+  drive::Enter(game);
+  RaiseTo(game, std::max(Server_Data_Info_Script::instance().MainStageData->MaxClearId,
+                         GameConst::ARENA_MODE_OPEN_STAGE_NUMBER));
+  OpenOpponents(game);
+}
+
 // The grown hero at the arena's opponents, with the tickets and points it had before any fight.
 struct AtTheOpponents {
   AtTheOpponents() {
@@ -330,10 +338,7 @@ void Settle(drive::Driver& game) {
 // point reward are claimed, and a ranked player's info opened; the two sides agree, and entering again changes nothing.
 TEST(ArenaBattle, AWonAndALostFightFromTheMenuAndTheirRewards) {
   drive::Driver game({.account = "mid"});
-  drive::Enter(game);
-  RaiseTo(game, std::max(Server_Data_Info_Script::instance().MainStageData->MaxClearId,
-                         GameConst::ARENA_MODE_OPEN_STAGE_NUMBER));
-  OpenOpponents(game);
+  OpenOpponentsOnMid(game);
   Settle(game);
   ChooseOpponents(game);
   Fight(game, false);
@@ -447,10 +452,7 @@ TEST(ArenaBattle, TheLeadersSlotFightsTheOpponentHeldBehindIt) {
 // opponent, though the slot last showed another: here the weaker one of the hero's power step before he grew.
 TEST(ArenaBattle, TheLeadersSlotFightsTheComputerHeldBehindItNow) {
   drive::Driver game({.account = "mid"});
-  drive::Enter(game);
-  RaiseTo(game, std::max(Server_Data_Info_Script::instance().MainStageData->MaxClearId,
-                         GameConst::ARENA_MODE_OPEN_STAGE_NUMBER));
-  OpenOpponents(game);
+  OpenOpponentsOnMid(game);
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
   const auto& computers = DataTables::instance().AIPlayer_DataTable.AIPlayer;
   const auto computer_of = [&](const std::shared_ptr<ArenaPlayerInfoData>& offer) {
