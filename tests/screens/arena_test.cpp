@@ -18,6 +18,7 @@
 #include "server/administration.h"
 #include "server/server.h"
 #include "stats/hero.h"
+#include "stats/opponent.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -166,6 +167,14 @@ void OpenOpponents(drive::Driver& game) {
   game.Until("ARENA_POPUP_UI_Panel", 10);
   game.Wait(1);
   ChooseOpponents(game);
+}
+
+// On `mid`, once the server has its main stage past the arena's gate, from entering the game to the offers.
+void OpenOpponentsOnMid(drive::Driver& game) {
+  drive::Enter(game);
+  RaiseTo(game, std::max(Server_Data_Info_Script::instance().MainStageData->MaxClearId,
+                         GameConst::ARENA_MODE_OPEN_STAGE_NUMBER));
+  OpenOpponents(game);
 }
 
 // The grown hero at the arena's opponents, with the tickets and points it had before any fight.
@@ -329,10 +338,7 @@ void Settle(drive::Driver& game) {
 // point reward are claimed, and a ranked player's info opened; the two sides agree, and entering again changes nothing.
 TEST(ArenaBattle, AWonAndALostFightFromTheMenuAndTheirRewards) {
   drive::Driver game({.account = "mid"});
-  drive::Enter(game);
-  RaiseTo(game, std::max(Server_Data_Info_Script::instance().MainStageData->MaxClearId,
-                         GameConst::ARENA_MODE_OPEN_STAGE_NUMBER));
-  OpenOpponents(game);
+  OpenOpponentsOnMid(game);
   Settle(game);
   ChooseOpponents(game);
   Fight(game, false);
@@ -440,6 +446,43 @@ TEST(ArenaBattle, TheLeadersSlotFightsTheOpponentHeldBehindIt) {
   drive::AwaitReplies(game);
   EXPECT_EQ(game.server().RequestCount(PacketId::ArenaBattleStart), starts + 1);
   EXPECT_EQ(Tickets(), start.tickets - 1);
+}
+
+// Where the slot shows the leader in place of the computer opponent held behind him, its Fight button fights that
+// opponent, though the slot last showed another: here the weaker one of the hero's power step before he grew.
+TEST(ArenaBattle, TheLeadersSlotFightsTheComputerHeldBehindItNow) {
+  drive::Driver game({.account = "mid"});
+  OpenOpponentsOnMid(game);
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  const auto& computers = DataTables::instance().AIPlayer_DataTable.AIPlayer;
+  const auto computer_of = [&](const std::shared_ptr<ArenaPlayerInfoData>& offer) {
+    return offer ? computers.Find(&cAIPlayer::AIPlayerIDX, static_cast<int>(offer->AccId)) : nullptr;
+  };
+  const cAIPlayer* before = computer_of(store.arenaMatchData.ValueOr(eArenaDifficultyLevelType::ADLT_Hell));
+  ASSERT_TRUE(before);
+  ASSERT_FALSE(game.Find("slotArray[0]/firstRankObj"));
+  ASSERT_NE(store.playerArenaRankData->Rank, 1);
+
+  // The hero has grown to the last hard opponent's power, and his points past the top of the ranking he was shown.
+  const cAIPlayer* strongest = nullptr;
+  for (const cAIPlayer& row : computers) {
+    if (row.ArenaDifficultyLevelType == eArenaDifficultyLevelType::ADLT_Hard) strongest = &row;
+  }
+  ASSERT_TRUE(strongest);
+  New_Attribute_Script::instance().PLS_CombatPower = BigNumberOf(strongest->BST_Power);
+  store.arenaInfo->AccumulateBattlePoint =
+      (store.arenaRankingData.empty() ? 0 : store.arenaRankingData.front()->PrimePoint) + 1;
+  store.arenaInfo->bNeedReMatching = true;
+  game.Back();
+  game.Wait(0.5);
+  ChooseOpponents(game);
+  const cAIPlayer* held = computer_of(store.arenaMatchData.ValueOr(eArenaDifficultyLevelType::ADLT_Hell));
+  ASSERT_TRUE(held);
+  ASSERT_NE(held->AIPlayerIDX, before->AIPlayerIDX);
+  ASSERT_TRUE(game.Find("slotArray[0]/firstRankObj"));
+  game.Tap("slotArray[0]/battleBtn/sendButton");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(AI_Attribute_Script::instance().Current_Idx, held->AIPlayerIDX);
 }
 
 // Without a ticket neither the lobby nor the offers start anything.

@@ -141,6 +141,8 @@ void ArenaMatchSlot::UpdateUI() {
   firstRankObj->SetActive(first_rank);
   emptyObj->SetActive(!first_rank && !opponent);
   panel->SetActive(first_rank || opponent);
+  // The buttons hand over the key of the opponent held, the leader's view too, which may hide a computer opponent.
+  if (opponent) idx = static_cast<int>(static_cast<uint32_t>(opponent->AccId));
   if (first_rank) {
     ShowFirstRank();
   } else if (opponent) {
@@ -191,7 +193,6 @@ void ArenaMatchSlot::ShowOpponent(const ArenaPlayerInfoData& opponent) {
       UserDataModel::ConvertName(computer ? Localize::Format("NAME", computer->NickName) : opponent.NickName));
   levelText->SetText(Localize::Format("UI", ui_text::kLevelText, opponent.CharacterLevel));
   battlePointText->SetText(std::to_string(opponent.PrimePoint));
-  idx = static_cast<int>(static_cast<uint32_t>(opponent.AccId));
 }
 
 void ArenaMatchSlot::ShowPoints() {
