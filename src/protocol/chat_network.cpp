@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPushedLineNumber = 0;
 constexpr std::chrono::microseconds kFrameShare{2000};
 
 }  // namespace
@@ -30,7 +29,7 @@ void NEW_CHAT_NETWORK_Script::Receive_Queue_Operation() {
 }
 
 void NEW_CHAT_NETWORK_Script::Receive_Packet(const RecvPacket& packet) {
-  if (packet.Header.tid == kPushedLineNumber) {
+  if (protocol::IsChatPush(packet)) {
     // A pushed line that cannot be read or trusted is left out.
     const auto line = protocol::ReadReply<RspChatRecv>(packet);
     if (line.Error != ErrorCode::ReplyUnreadable) protocol::hooks::chat::Recv_Chat(line);

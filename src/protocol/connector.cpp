@@ -8,6 +8,14 @@
 #include "foundation/debug.h"
 #include "platform/services.h"
 #include "protocol/hooks.h"
+#include "protocol/messages/ids.h"
+
+namespace protocol {
+
+bool IsGamePush(const RecvPacket& packet) { return PacketId{packet.Header.pid} == PacketId::NoticeMessage; }
+bool IsChatPush(const RecvPacket& packet) { return packet.Header.tid == 0; }
+
+}  // namespace protocol
 
 namespace {
 

@@ -8,6 +8,13 @@
 
 NAMED_ENUM(SERVER_KIND, GAME = 0, CHAT = 1)
 
+namespace protocol {
+// What each server sends unasked: the game server's notices, whatever request number they carry, and the chat
+// server's lines, which carry number 0. The game server numbers its replies from 0.
+bool IsGamePush(const RecvPacket& packet);
+bool IsChatPush(const RecvPacket& packet);
+}  // namespace protocol
+
 // Knows where the two servers are and opens connections to them. It never retries.
 class NEW_NETWORK_Script {
  public:
@@ -35,6 +42,6 @@ class NEW_NETWORK_Script {
   int Chat_Server_Port = 0;
 
  private:
-  const std::shared_ptr<protocol::ServerLink> game_ = std::make_shared<protocol::ServerLink>();
-  const std::shared_ptr<protocol::ServerLink> chat_ = std::make_shared<protocol::ServerLink>();
+  const std::shared_ptr<protocol::ServerLink> game_ = std::make_shared<protocol::ServerLink>(&protocol::IsGamePush);
+  const std::shared_ptr<protocol::ServerLink> chat_ = std::make_shared<protocol::ServerLink>(&protocol::IsChatPush);
 };

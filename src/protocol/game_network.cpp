@@ -14,8 +14,6 @@ void RecvGameNotce(const RspGameNoti& reply) {
   if (reply.Error == ErrorCode::Success) protocol::hooks::data_model::Notice(reply.GameNotiData);
 }
 
-bool IsPush(const RecvPacket& packet) { return PacketId{packet.Header.pid} == PacketId::NoticeMessage; }
-
 }  // namespace
 
 NEW_GAME_NETWORK_Script& NEW_GAME_NETWORK_Script::Instance() {
@@ -38,8 +36,8 @@ void NEW_GAME_NETWORK_Script::Init() {
 void NEW_GAME_NETWORK_Script::Receive_Queue_Operation() {
   const auto oldest = Link().TakeOldest();
   if (!oldest) return;
-  if (!IsPush(*oldest)) return Guarded("a frame of the game server", [&] { Receive_Packet(*oldest); });
-  std::vector<RecvPacket> pushes = Link().TakeWhile(IsPush);
+  if (!protocol::IsGamePush(*oldest)) return Guarded("a frame of the game server", [&] { Receive_Packet(*oldest); });
+  std::vector<RecvPacket> pushes = Link().TakeWhile(protocol::IsGamePush);
   pushes.insert(pushes.begin(), *oldest);
   ReceivePushes(pushes);
 }

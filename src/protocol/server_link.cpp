@@ -11,8 +11,6 @@ namespace {
 // What a waiting frame costs, with its bookkeeping.
 size_t Footprint(const RecvPacket& packet) { return sizeof(RecvPacket) + packet.Body.capacity(); }
 
-bool IsPush(const RecvPacket& packet) { return packet.Header.tid == 0; }
-
 }  // namespace
 
 void ServerLink::Open(std::shared_ptr<platform::TcpSocket> socket, int first_request_number) {
@@ -38,7 +36,7 @@ std::shared_ptr<NEW_SESSION_Script> ServerLink::Session() const {
 void ServerLink::OnRecvPacket(RecvPacket packet) {
   const std::lock_guard lock(mutex_);
   const size_t footprint = Footprint(packet);
-  const bool push = IsPush(packet);
+  const bool push = is_push_(packet);
   if (push) {
     // The player wants the latest lines, so the oldest pushes give way, and never a reply.
     while (!Receive_Queue.pushes.empty() &&

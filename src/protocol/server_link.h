@@ -24,6 +24,9 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
  public:
   static constexpr size_t kMostWaitingBytes = size_t{1} << 20;
 
+  // `is_push` tells the frames that the server sends unasked from its replies.
+  explicit ServerLink(bool (*is_push)(const RecvPacket&)) : is_push_(is_push) {}
+
   // Builds a session on a connected socket, and makes it the current one once it is complete.
   void Open(std::shared_ptr<platform::TcpSocket> socket, int first_request_number);
 
@@ -60,6 +63,7 @@ class ServerLink : public std::enable_shared_from_this<ServerLink> {
   RecvPacket PopFront(std::deque<Waiting>& queue);
   void CountDrop();
 
+  bool (*const is_push_)(const RecvPacket&);
   std::atomic<bool> lost_ = false;
   mutable std::mutex mutex_;
   std::shared_ptr<NEW_SESSION_Script> session_;

@@ -190,6 +190,26 @@ TEST_F(Connection, AFloodOfPushesIsHeldToTheLinksBound) {
   EXPECT_EQ(events, latest);
 }
 
+// The first request of a game connection carries number 0, as the chat server's pushed lines do; a flood of game
+// pushes behind its reply still leaves the reply to be handled.
+TEST_F(Connection, TheReplyToTheFirstGameRequestOutlastsAFloodOfPushes) {
+  Connect(game);
+  GameNetworkForTests::Send(ReqCharLvUp{10}, this, Note("reply 0"));
+  Step(3);
+  const RecvPacket first = peer.ReadFrame();
+  ASSERT_EQ(first.Header.tid, 0);
+
+  constexpr int kPushes = 3000;
+  Bytes flood = Answer(first);
+  for (int push = 0; push < kPushes; ++push) flood = Joined(flood, Push(NotiType::NewMail, std::string(500, 'x')));
+  auto& link = network.Link(SERVER_KIND::GAME);
+  Deliver(flood, kPushes + 1);
+  EXPECT_GT(link.DroppedFrames(), 0) << "the pushes pass the link's bound";
+  for (int frame = 0; frame < 100 && link.WaitingBytes() > 0; ++frame) Step();
+  EXPECT_THAT(events, testing::Contains("reply 0"));
+  EXPECT_FALSE(pending);
+}
+
 TEST_F(Connection, AnImpossibleSizeDisconnectsOnceAfterTheEarlierFrames) {
   for (const int size : {65536, 11, 0, -1}) {
     Connect(game);

@@ -7,6 +7,7 @@
 #include "account/server_clock.h"
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "engine/widgets/scroll_view.h"
 #include "foundation/localize.h"
 #include "rules/lookup.h"
 #include "rules/record_search.h"
@@ -211,6 +212,20 @@ TEST(AndroidDungeon, TheKillRewardsOpenAtTheFirstQuestNotDone) {
   EXPECT_NEAR(row.ScreenBounds().y, window.ScreenBounds().y, 12);
 }
 
+// With no kill quest done the list opens at its very top, however far it was scrolled before.
+TEST(AndroidDungeon, TheKillRewardsOpenAtTheTopWhileNoQuestIsDone) {
+  AndroidFactory game(3, 1, -5);
+  game.Tap("killRewardButton");
+  game.Wait(0.5);
+  ScrollView& scroll = *game.Get("DungeonKillReward_Popup_UI/scroll").Get<ScrollView>();
+  EXPECT_EQ(scroll.offset().y, 0);
+  scroll.SetOffset({0, 300});
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.5);
+  game.Run("tap Dungeon_Button\nwait 0.3\ntap slotUIList[0]/sendButton\nwait 0.3\ntap killRewardButton\nwait 0.5");
+  EXPECT_EQ(game.Get("DungeonKillReward_Popup_UI/scroll").Get<ScrollView>()->offset().y, 0);
+}
+
 // However a run ends, and whatever is open or late meanwhile, its result shows, where a tap reaches it, before the
 // player is back on the main stage.
 TEST(AndroidDungeon, EveryRunEndsOnItsResult) {
@@ -253,7 +268,7 @@ TEST(AndroidDungeon, EveryRunEndsOnItsResult) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AndroidFactory game(3, 0, -5);
+    AndroidFactory game(3, 1, -5);
     c.before(game);
     game.Tap("rightButotn");
     game.Until([] { return fights::Playing(KMT_AndroidDungeon); }, 60, "the run");

@@ -40,11 +40,12 @@ constexpr float kBubbleSeconds = 2;
 constexpr std::string_view kRowTemplate = "KillRewardSlot";
 constexpr std::string_view kFallbackIcon = "icon_dia";
 
-// Puts the top of `row` at the top of the window, as far as the list reaches.
-void ScrollToFirst(ScrollView& scroll, const UiRect& row) {
+// Puts the top of `row` at the top of the window, as far as the list reaches; the first row opens the list at its top,
+// padding included.
+void ScrollToFirst(ScrollView& scroll, const UiRect& row, bool first) {
   const Rect box = (scroll.viewport()->ToScreen().Inverse() * row.ToScreen()).Bounds({0, 0, row.width(), row.height()});
   scroll.StopMovement();
-  scroll.SetOffset(scroll.offset() + Vec2{0, box.y});
+  scroll.SetOffset(first ? Vec2{0, 0} : scroll.offset() + Vec2{0, box.y});
 }
 
 std::shared_ptr<const DungeonData> Android() { return DungeonDataModel::GetDungeonData(KMT_AndroidDungeon); }
@@ -220,7 +221,8 @@ void DungeonKillReward_Popup_UI::OpenUI() {
   PopupUIBase::OpenUI();
   CalcQuest();
   for (const auto& slot : slots_) slot->UpdateUI();
-  if (curQuest >= 0 && curQuest < std::ssize(slots_)) ScrollToFirst(*scroll, *slots_[curQuest]->node()->rect());
+  if (curQuest >= 0 && curQuest < std::ssize(slots_))
+    ScrollToFirst(*scroll, *slots_[curQuest]->node()->rect(), curQuest == 0);
 }
 
 void DungeonKillReward_Popup_UI::CalcQuest() {
