@@ -475,6 +475,60 @@ TEST(Gear, OpensAnAncientPiecesOptionSlotAndRaisesItsLevelAndTheStatsFollowBoth)
   game.ExpectServerAgrees();
 }
 
+// A hold that stops at a grade's cap or at a slot waiting to be opened, with the stones also short of the next
+// level, leaves the cost it wrote plainly for no longer than the press: the page that follows replaces the level page.
+TEST(Gear, AHoldThatStopsAtACapOrASlotLeavesNoPlainCostBehind) {
+  Gear game("late");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  const int ring_cap = rules::RingGradeRow(Tables(), rules::RingRow(Tables(), ring)->EquipmentRarity, 0)->MaxLevel;
+  const struct {
+    std::string page;
+    GearKind kind;
+    eItemType item;
+    int stop;
+    std::string tab;
+    std::string cell;
+  } holds[] = {
+      {"Ring_Level_Page", GearKind::Ring, ring, ring_cap, "Ring_Tap_OJ", ""},
+      {"Equip_Level_Page", GearKind::Equipment, kAncient, 40, "Equip_Tab", Gear::WeaponCell(kAncient)},
+  };
+  for (const auto& each : holds) {
+    const int from = each.stop - 2;
+    const int64_t stones = rules::EnchantCost(Tables(), each.kind, each.item, from) +
+                           rules::EnchantCost(Tables(), each.kind, each.item, from + 1);
+    ASSERT_GT(rules::EnchantCost(Tables(), each.kind, each.item, each.stop), 0) << each.page;
+    server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+      const auto record = each.kind == GearKind::Ring ? rules::FindOrAddItem(account.sRingData, each.item)
+                                                      : rules::FindOrAddItem(account.sEquipmentData, each.item);
+      record->Amount = std::max(record->Amount, 1);
+      record->Level = from;
+      record->Grade = 0;
+      if (each.kind == GearKind::Equipment) record->OptionEffect.clear();
+      account.Finance_Client[eItemType::IT_EnchantStone] = stones;
+    });
+    drive::Reenter(game);
+    game.Open();
+    game.TapAndWait(each.tab);
+    if (!each.cell.empty()) game.TapAndWait(each.cell);
+    std::string during;
+    game.before_frame.Add(&game, [&] {
+      if (during.empty() && rules::FindGear(Store(), each.kind, each.item)->Level == each.stop)
+        during = game.TextOf(each.page + "/Material_Text");
+    });
+    game.Hold(each.page + "/Upgrade_Button", 1.5);
+    game.before_frame.Remove(&game);
+    drive::AwaitReplies(game);
+    EXPECT_EQ(rules::FindGear(Store(), each.kind, each.item)->Level, each.stop) << each.page;
+    EXPECT_EQ(during, Localize::Format("UI", 234, BigInteger_Script::BigInteger_Text_1(0),
+                                       BigInteger_Script::BigInteger_Text_1(
+                                           rules::EnchantCost(Tables(), each.kind, each.item, each.stop))))
+        << each.page;
+    EXPECT_FALSE(game.Find(each.page + "/LevelUp_Page")) << each.page;
+    EXPECT_TRUE(game.Find(each.page + "/Material_Page")) << each.page;
+  }
+  game.ExpectServerAgrees();
+}
+
 // A slot just opened has nothing rolled in it yet, and the piece's cell says so even when it is the piece worn.
 TEST(Gear, APieceWithAnOpenedSlotNotYetRolledIsMarkedInItsGrid) {
   Gear game("late");

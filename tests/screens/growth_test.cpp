@@ -209,7 +209,9 @@ TEST(Growth, APressClearsTheEffectsOfThePressesBefore) {
 
 // The growth buttons hold their press while the finger slides off them, down the list too, and a short press that
 // slides off still takes its step.
-TEST(Growth, APressGoesOnWhenTheFingerSlidesOffItsButton) {
+// A press goes on when the finger slides off its button, until it lifts. On a row of a list, a finger that slides
+// before the press has bought anything scrolls the list and buys nothing; once the hold has bought, the list stays.
+TEST(Growth, APressGoesOnWhenTheFingerSlidesOffItsButtonAndAScrollBuysNothing) {
   Growing game;
   const eEffectType first =
       Tables().CharacterEffect_DataTable.CharacterStatsEffect.Find(&cCharacterStatsEffect::Order, 1)->EffectType;
@@ -224,27 +226,44 @@ TEST(Growth, APressGoesOnWhenTheFingerSlidesOffItsButton) {
     int tab;
     std::string button;
     std::function<int()> reached;
+    bool in_list;
   } buttons[] = {
-      {0, "Gold_Row_1/Active_Button", [] { return Growing::Attack(); }},
-      {1, "Level_Up_button", [&] { return character.Level; }},
-      {1, "Stat_Row_1/Active_Button", [&] { return character.Status.ValueOr(first); }},
+      {0, "Gold_Row_1/Active_Button", [] { return Growing::Attack(); }, true},
+      {1, "Level_Up_button", [&] { return character.Level; }, false},
+      {1, "Stat_Row_1/Active_Button", [&] { return character.Status.ValueOr(first); }, true},
   };
   for (const auto& each : buttons) {
     game.ShowTab(each.tab);
-    const auto slide_off = [&](int frames) {
+    const ScrollView* list = game.Get(each.button).GetAbove<ScrollView>();
+    ASSERT_EQ(list != nullptr, each.in_list) << each.button;
+    const int64_t gold = Store().Get_Currency(eItemType::IT_Gold);
+    // Holds for `still` frames, slides half a screen's height, holds `frames` more and lifts.
+    const auto slide_off = [&](int still, int frames, Vec2 by) {
       const int before = each.reached();
+      const Vec2 shown = list ? list->offset() : Vec2{};
       const Vec2 on = game.Aim(each.button);
       Input::Post({.kind = InputEvent::Kind::PointerDown, .position = on});
-      game.Step();
-      Input::Post({.kind = InputEvent::Kind::PointerMove, .position = on + Vec2{0, 300}});
+      game.Step(still + 1);
+      Input::Post({.kind = InputEvent::Kind::PointerMove, .position = on + by});
       game.Step(frames);
-      Input::Post({.kind = InputEvent::Kind::PointerUp, .position = on + Vec2{0, 300}});
+      Input::Post({.kind = InputEvent::Kind::PointerUp, .position = on + by});
       game.Step();
       drive::AwaitReplies(game);
-      return each.reached() - before;
+      game.Wait(1);
+      return std::pair{each.reached() - before, list && list->offset() != shown};
     };
-    EXPECT_EQ(slide_off(5), 1) << each.button << ": a tap";
-    EXPECT_GE(slide_off(60), 5) << each.button << ": a hold";
+    if (each.in_list) {
+      EXPECT_EQ(slide_off(0, 5, {0, -300}), std::pair(0, true)) << each.button << ": a scroll";
+      EXPECT_EQ(slide_off(0, 5, {0, 300}), std::pair(0, true)) << each.button << ": a scroll back";
+      if (each.tab == 0) {
+        EXPECT_EQ(Store().Get_Currency(eItemType::IT_Gold), gold) << "no gold for a scroll";
+      }
+    } else {
+      EXPECT_EQ(slide_off(0, 5, {0, 300}).first, 1) << each.button << ": a tap";
+    }
+    const auto [held, scrolled] = slide_off(40, 30, {0, -300});
+    EXPECT_GE(held, 5) << each.button << ": a hold";
+    EXPECT_FALSE(scrolled) << each.button << ": the list under a hold";
   }
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }

@@ -46,9 +46,13 @@ void HoldButton::OnPress(Vec2) {
 
 void HoldButton::OnRelease() {
   // No click follows a release away from the button, so the short press takes its step here. While the pointer is
-  // still down the release only hands the press over to the drag that this button keeps, which lets go in its place.
+  // still down a drag has begun: one that this button keeps lets go in its place, and one that went to a list around
+  // it ends the press before it has bought anything.
   if (keep_on_leave_) {
-    if (Input::PointerHeld()) return;
+    if (Input::PointerHeld()) {
+      if (steps_ == 0) Finish();
+      return;
+    }
     if (phase_ == Phase::Pressed) TakeStep();
     return Finish();
   }
@@ -57,11 +61,6 @@ void HoldButton::OnRelease() {
   } else {
     Finish();
   }
-}
-
-void HoldButton::OnDragEnd() {
-  if (phase_ == Phase::Pressed) TakeStep();
-  Finish();
 }
 
 void HoldButton::OnClick() {

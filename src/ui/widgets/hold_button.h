@@ -13,7 +13,8 @@
 // whole interval after the one before. With `carry-wait="true"`, the time gathered towards the next repeated step
 // outlives the press and counts towards the first repeated step of the next one. With `keep-on-leave="true"`, the
 // pointer leaving the button ends nothing: the press goes on until it lets go, and a short one still takes its step.
-// Such a button keeps the drags that start on it, so a list around it does not scroll from it.
+// A drag that a list around such a button takes before the press has taken a step is a scroll, not a purchase: the
+// press ends with nothing taken. Once it has taken a step, the button keeps the drag and the list stays where it is.
 class HoldButton : public Control {
  public:
   void Configure(const Attributes& attributes) override;
@@ -32,8 +33,8 @@ class HoldButton : public Control {
     if (!keep_on_leave_) Finish();
   }
   void OnClick() override;
-  bool TakesDrag(Vec2) const override { return keep_on_leave_ && phase_ != Phase::Idle; }
-  void OnDragEnd() override;
+  bool TakesDrag(Vec2) const override { return keep_on_leave_ && phase_ != Phase::Idle && steps_ > 0; }
+  void OnDragEnd() override { Finish(); }
 
   // A press has been taken up, before any step.
   Callback<void()> pressed;
