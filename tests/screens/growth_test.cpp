@@ -20,6 +20,7 @@
 #include "screens/hud/main_ui.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/cost_text.h"
 #include "screens/widgets/effect_text.h"
 #include "server/administration.h"
 #include "ui/hooks.h"
@@ -501,6 +502,30 @@ TEST(Growth, ALostCrystalReplyUnlocksOnReentryAndPagingStopsAtTheEnds) {
   EXPECT_EQ(game.TextOf("Detail_OJ/Level_Text"), "Lv." + std::to_string(std::stoi(level.substr(3)) + 1));
   EXPECT_TRUE(game.Get("Less_Level_Button_OJ").Get<Button>()->interactable());
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A coloured crystal that waits for the vov crystal and lacks its material shows one cover, the one that says it
+// may not rise, and its cost reads short; a tap tells what to raise first.
+TEST(Growth, ACrystalDueBothCoversTellsItMustWaitAndReadsItsCostShort) {
+  Growing game;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    auto& levels = account.sVurAvuriData->Crystal;
+    levels[eCrystalType::PCT_BlueCrystal_1] = levels.ValueOr(eCrystalType::PCT_VovCrystal) + 1;
+    account.Finance_Client[eItemType::IT_BlueMaterial] = 0;
+  });
+  drive::Reenter(game);
+  game.ShowTab(3);
+  game.Run("tap Stone_Button[3]\nwait 0.3");
+  ASSERT_EQ(game.Get("Detail_OJ").Get<CrystalDetail>()->crystal(), eCrystalType::PCT_BlueCrystal_1);
+  EXPECT_FALSE(game.Find("Upgrade_Button"));
+  EXPECT_FALSE(game.Find("Less_Cost_Button_OJ"));
+  const int vov = Store().sVurAvuriData->Crystal.ValueOr(eCrystalType::PCT_VovCrystal);
+  const int64_t cost = rules::CrystalRow(Tables(), eCrystalType::PCT_BlueCrystal_1, vov + 1)->Enchant_Cost;
+  EXPECT_EQ(game.TextOf("Material_Cost_Text"), screens::CostText(0, cost));
+  EXPECT_NE(screens::CostText(0, cost), screens::UnmarkedCostText(0, cost)) << "the shortage shows in the cost";
+  game.Tap("Less_Level_Button_OJ");
+  game.Wait(0.3);
+  EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("UI", 489, vov + 1));
 }
 
 // A coloured crystal rises only when the reply says so: one that holds its code alone leaves the level and the

@@ -11,6 +11,7 @@
 #include "screens/collection/pet_screen.h"
 #include "screens/widgets/effect_text.h"
 #include "server/administration.h"
+#include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -352,26 +353,35 @@ TEST_F(Pets, ASetWholeInTheDeckAtGradeThreeGivesItsEffects) {
   EXPECT_TRUE(driver.Find("effectUI/content/EffectRow"));
 }
 
-// An active preset index past the end of the list reads the first preset's pets.
-TEST_F(Pets, AnActivePresetPastTheListCountsTheFirstPresetsSets) {
+// An active preset index past the end of the list is an empty preset to the set panel as to the hero's stats: the
+// first preset's whole set counts for neither until the index names it.
+TEST_F(Pets, AnActivePresetPastTheListCountsNoSetForThePanelNorTheHero) {
   const std::vector<eItemType> members = FirstSetsMembers();
   ASSERT_FALSE(members.empty());
-  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
-    auto& presets = account.sPlayerData->PetDeck;
-    ASSERT_FALSE(presets.empty());
-    std::ranges::fill(presets[0].Slot, eItemType::IT_None);
-    for (size_t i = 0; i < members.size(); ++i) {
-      presets[0].Slot[i] = members[i];
-      if (auto pet = account.FindPet(members[i])) pet->Grade = 3;
-    }
-    account.sPlayerData->PetDeckIdx = static_cast<int>(presets.size());
-  });
-  drive::Reenter(driver);
+  const auto point_at = [&](bool past_the_list) {
+    server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+      auto& presets = account.sPlayerData->PetDeck;
+      ASSERT_FALSE(presets.empty());
+      std::ranges::fill(presets[0].Slot, eItemType::IT_None);
+      for (size_t i = 0; i < members.size(); ++i) {
+        presets[0].Slot[i] = members[i];
+        if (auto pet = account.FindPet(members[i])) pet->Grade = 3;
+      }
+      account.sPlayerData->PetDeckIdx = past_the_list ? static_cast<int>(presets.size()) : 0;
+    });
+    drive::Reenter(driver);
+    driver.Tap("Pet_Button");
+    driver.Tap("Set_Tab");
+    return New_Attribute_Script::instance().PLS_CombatPower;
+  };
+  const BigInteger past = point_at(true);
   ASSERT_EQ(Store().sPlayerData->PetDeckIdx, std::ssize(Store().sPlayerData->PetDeck));
-  driver.Tap("Pet_Button");
-  driver.Tap("Set_Tab");
+  EXPECT_TRUE(driver.Find("voidObj"));
+  EXPECT_FALSE(driver.Find("effectUI/content/EffectRow"));
+  const BigInteger first = point_at(false);
   EXPECT_FALSE(driver.Find("voidObj"));
   EXPECT_TRUE(driver.Find("effectUI/content/EffectRow"));
+  EXPECT_GT(first, past) << "the hero counts the first preset's pets only when the index names it";
 }
 
 // A set's row draws every member of its set, the same pets whose set effect it shows and which a deck can hold.

@@ -401,6 +401,27 @@ TEST(QuestPanel, EachClaimsReplyBringsTheSkillsBadgeUpToDate) {
   }
 }
 
+// A group held at step 0 has claimed nothing: it shows its first step, claimable once reached, so the tab's badge that
+// it lights has a row to claim, and the claim takes it to step 1 on both sides.
+TEST(QuestPanel, AnAchievementHeldAtStepZeroShowsItsFirstStepToClaim) {
+  Questing game("mid");
+  constexpr int kGroup = 2;
+  const cAchievementBase* first = rules::AchievementRow(Tables(), kGroup, 1);
+  ASSERT_TRUE(first);
+  game.Edit([&](rules::Account& account) {
+    rules::FindOrAdd(account.sQuestData->AchievementInfo, &AchievementInfo::GroupIdx, kGroup)->Step = 0;
+    rules::UpdateRecord(account, first->RecordDataUseType, first->PurposeCount);
+  });
+  const Node* row = game.RowOnTab(2, kGroup);
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->Find("Reward_Button")->active());
+  EXPECT_TRUE(game.Find("Quest_Tab_2/Menu_Dot_OJ"));
+  game.Get("All_Receive_Button").GetAbove<Quest_UI_Panel_Script>()->OnClick_AllReward();
+  drive::AwaitReplies(game);
+  EXPECT_EQ(rules::AchievementStep(Store(), kGroup), 1);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // A ladder whose every step is claimed shows its last step done, under the cover, with no button.
 TEST(QuestPanel, AFinishedAchievementLiesUnderTheCover) {
   Questing game("mid");

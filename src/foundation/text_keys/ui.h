@@ -190,7 +190,6 @@ inline constexpr int kLengthText = 52900;              // {0} / {1}
 inline constexpr int kAskToJoinText = 52928;           // Ask to Join
 inline constexpr int kJoinText = 52929;                // Join
 inline constexpr int kDismissText = 52988;             // Dismiss
-inline constexpr int kUnrankedText = 52997;            // Unranked
 inline constexpr int kEffectText = 53200;              // {0} {1}%
 inline constexpr int kTimesText = 57040;               // ×{0}
 inline constexpr int kEveryMemberStarsText = 57041;    // Every member at ★{0}

@@ -234,12 +234,10 @@ void PetSetEffectCalc::OnCreate() {
 }
 
 void PetSetEffectCalc::CalcText() {
-  const auto& player = *Store().sPlayerData;
-  if (player.PetDeck.empty()) return InputText(nullptr);
-  // An active preset that the list no longer holds reads as the first one.
-  const int idx = player.PetDeckIdx >= 0 && player.PetDeckIdx < std::ssize(player.PetDeck) ? player.PetDeckIdx : 0;
+  // An active preset that the list does not hold is empty here, as the hero's stats and the deck panel read it: the
+  // panel lists no set that the hero does not have.
   std::vector<eItemType> qualifying;
-  for (const eItemType pet : player.PetDeck[static_cast<size_t>(idx)].Slot) {
+  for (const eItemType pet : Store().Return_Petdeck().Slot) {
     const auto owned = pet == eItemType::IT_None ? nullptr : Store().FindPet(pet);
     if (owned && owned->Grade >= MIN_GRADE) qualifying.push_back(pet);
   }
