@@ -6,6 +6,7 @@
 #include "drive/node_search.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_rect.h"
 #include "foundation/localize.h"
@@ -420,6 +421,35 @@ TEST(Gear, TheLevelTabAtACapShowsTheGradeUpOrNothing) {
   EXPECT_FALSE(game.Find("Ring_Level_Page/Material_Page"));
 }
 
+// The ring-set panel's arrows step through the grades that sets have effects at, and stop at both ends.
+TEST(Gear, TheRingSetArrowsKeepToTheSetGrades) {
+  Gear game("late");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    const auto record = rules::FindOrAddItem(account.sRingData, ring);
+    record->Grade = 4;
+    record->Level = 1;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait("Ring_Tap_OJ");
+  const auto stars = [&] {
+    int shown = 0;
+    while (game.Find("Set_OJ/GradeStars[" + std::to_string(shown) + "]")) ++shown;
+    return shown;
+  };
+  ASSERT_TRUE(game.Find("Set_OJ/Grade_Up"));
+  EXPECT_EQ(stars(), 4) << "the panel opens at the ring's own grade";
+  for (const int expected : {3, 3}) {
+    game.TapAndWait("Set_OJ/Grade_Down");
+    EXPECT_EQ(stars(), expected);
+  }
+  for (const int expected : {4, 5, 6, 6}) {
+    game.TapAndWait("Set_OJ/Grade_Up");
+    EXPECT_EQ(stars(), expected);
+  }
+}
+
 // A cell writes the amount that is owned as it stands, never shortened.
 TEST(Gear, ACellShowsTheWholeAmountOwned) {
   Gear game;
@@ -699,6 +729,12 @@ TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
   EXPECT_NEAR(bubble.y, at.y, 0.5);
   game.Tap("Info_Tab_0");
   EXPECT_FALSE(game.Find("bubble")) << "a touch puts the bubble away";
+  game.Tap(shared);
+  game.Wait(0.1);
+  ASSERT_TRUE(game.Find("bubble"));
+  Input::Post({.kind = InputEvent::Kind::Key, .key = InputKey::Other});
+  game.Wait(0.1);
+  EXPECT_FALSE(game.Find("bubble")) << "so does a key";
   game.Tap("Info_Tab_1");
   game.Wait(0.3);
   EXPECT_TRUE(game.Find("Ring_List")) << "rings are open on this account";
