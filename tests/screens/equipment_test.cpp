@@ -668,6 +668,11 @@ TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
     return std::array{c.r, c.g, c.b, c.a};
   };
   for (const int row : {1, 5}) EXPECT_EQ(colour(row), colour(0)) << row;
+  const auto can_apply = [&] { return game.Get("ApplyButton").Get<Button>()->interactable(); };
+  game.TapAndWait("Selection_List[0]/Button_Self");
+  game.TapAndWait("Selection_List[0]/Button_Self");
+  EXPECT_FALSE(can_apply()) << "a rarity picked twice is not picked";
+  EXPECT_FALSE(game.Find("Selection_List[0]/On_Image"));
   game.TapAndWait("Selection_List[1]/Button_Self");  // Magic
   game.TapAndWait("Selection_List[0]/Button_Self");  // Normal
   game.TapAndWait("Selection_List[0]/Button_Self");  // and not Normal after all
@@ -683,6 +688,9 @@ TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
   EXPECT_EQ(after.at(eEquipmentRarity::ER_Normal), before.at(eEquipmentRarity::ER_Normal)) << "not picked";
   EXPECT_EQ(total(after), total(before) - merges * (GameConst::RING_MERGE_COST - 1)) << "each merge makes one ring";
   EXPECT_EQ(Audio::Get().effect_plays(merge_sound), merge_plays);
+  game.Wait(0.5);
+  EXPECT_FALSE(can_apply()) << "a merge forgets its picks";
+  EXPECT_FALSE(game.Find("Selection_List[1]/On_Image"));
   PopupUIManager::CloseForcePopup();
   game.Wait(0.3);
   game.ExpectServerAgrees();
