@@ -125,6 +125,23 @@ TEST(Gear, MountsByHandAndByCombatPowerAndLevelsByTapAndByHold) {
   game.ExpectServerAgrees();
 }
 
+// A refused automatic equip leaves the slot as it was, and the piece that it proposed stays selected.
+TEST(Gear, ARefusedAutomaticEquipSelectsThePieceItProposed) {
+  Gear game;
+  const eItemType spare = SpareWeapon();
+  ASSERT_NE(spare, eItemType::IT_None);
+  game.TapAndWait(Gear::WeaponCell(spare));
+  game.TapAndWait("Equipment_Equip_Button");
+  const eItemType worn = Store().Equipped(EST_Weapon);
+  const eItemType best = New_Attribute_Script::instance().Auto_Equip(eItemGroupType::IGT_Weapon);
+  ASSERT_NE(best, eItemType::IT_None);
+  game.Run("fault refuse EquipmentMount\ntap AutoEquip_Button\nwait 0.5");
+  EXPECT_EQ(Store().Equipped(EST_Weapon), worn);
+  EXPECT_EQ(game.TextOf("Equipment_Name_Text"), Localize::Format("ITEM", rules::ItemRow(Tables(), best)->ItemName));
+  EXPECT_TRUE(game.Find(Gear::WeaponCell(best) + "/Click_Img_OJ")) << "the grid marks it";
+  EXPECT_FALSE(game.Find(Gear::WeaponCell(spare) + "/Click_Img_OJ"));
+}
+
 // Leaving the screen lights the skills' badge again, which a level or a stage reached meanwhile may have left out of
 // date, whether the screen was opened by its button or by a quest's way there.
 TEST(Gear, LeavingTheScreenBringsTheSkillsBadgeUpToDate) {
