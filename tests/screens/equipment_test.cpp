@@ -6,6 +6,7 @@
 #include "drive/node_search.h"
 #include "drive/session.h"
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_rect.h"
 #include "foundation/localize.h"
@@ -122,6 +123,23 @@ TEST(Gear, MountsByHandAndByCombatPowerAndLevelsByTapAndByHold) {
   game.Open();
   EXPECT_EQ(Store().Equipped(EST_Weapon), best);
   game.ExpectServerAgrees();
+}
+
+// A refused automatic equip leaves the slot as it was, and the piece that it proposed stays selected.
+TEST(Gear, ARefusedAutomaticEquipSelectsThePieceItProposed) {
+  Gear game;
+  const eItemType spare = SpareWeapon();
+  ASSERT_NE(spare, eItemType::IT_None);
+  game.TapAndWait(Gear::WeaponCell(spare));
+  game.TapAndWait("Equipment_Equip_Button");
+  const eItemType worn = Store().Equipped(EST_Weapon);
+  const eItemType best = New_Attribute_Script::instance().Auto_Equip(eItemGroupType::IGT_Weapon);
+  ASSERT_NE(best, eItemType::IT_None);
+  game.Run("fault refuse EquipmentMount\ntap AutoEquip_Button\nwait 0.5");
+  EXPECT_EQ(Store().Equipped(EST_Weapon), worn);
+  EXPECT_EQ(game.TextOf("Equipment_Name_Text"), Localize::Format("ITEM", rules::ItemRow(Tables(), best)->ItemName));
+  EXPECT_TRUE(game.Find(Gear::WeaponCell(best) + "/Click_Img_OJ")) << "the grid marks it";
+  EXPECT_FALSE(game.Find(Gear::WeaponCell(spare) + "/Click_Img_OJ"));
 }
 
 // Leaving the screen lights the skills' badge again, which a level or a stage reached meanwhile may have left out of
@@ -420,6 +438,35 @@ TEST(Gear, TheLevelTabAtACapShowsTheGradeUpOrNothing) {
   EXPECT_FALSE(game.Find("Ring_Level_Page/Material_Page"));
 }
 
+// The ring-set panel's arrows step through the grades that sets have effects at, and stop at both ends.
+TEST(Gear, TheRingSetArrowsKeepToTheSetGrades) {
+  Gear game("late");
+  const eItemType ring = Store().Equipped(EST_VovRing);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    const auto record = rules::FindOrAddItem(account.sRingData, ring);
+    record->Grade = 4;
+    record->Level = 1;
+  });
+  drive::Reenter(game);
+  game.Open();
+  game.TapAndWait("Ring_Tap_OJ");
+  const auto stars = [&] {
+    int shown = 0;
+    while (game.Find("Set_OJ/GradeStars[" + std::to_string(shown) + "]")) ++shown;
+    return shown;
+  };
+  ASSERT_TRUE(game.Find("Set_OJ/Grade_Up"));
+  EXPECT_EQ(stars(), 4) << "the panel opens at the ring's own grade";
+  for (const int expected : {3, 3}) {
+    game.TapAndWait("Set_OJ/Grade_Down");
+    EXPECT_EQ(stars(), expected);
+  }
+  for (const int expected : {4, 5, 6, 6}) {
+    game.TapAndWait("Set_OJ/Grade_Up");
+    EXPECT_EQ(stars(), expected);
+  }
+}
+
 // A cell writes the amount that is owned as it stands, never shortened.
 TEST(Gear, ACellShowsTheWholeAmountOwned) {
   Gear game;
@@ -692,6 +739,11 @@ TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
     return std::array{c.r, c.g, c.b, c.a};
   };
   for (const int row : {1, 5}) EXPECT_EQ(colour(row), colour(0)) << row;
+  const auto can_apply = [&] { return game.Get("ApplyButton").Get<Button>()->interactable(); };
+  game.TapAndWait("Selection_List[0]/Button_Self");
+  game.TapAndWait("Selection_List[0]/Button_Self");
+  EXPECT_FALSE(can_apply()) << "a rarity picked twice is not picked";
+  EXPECT_FALSE(game.Find("Selection_List[0]/On_Image"));
   game.TapAndWait("Selection_List[1]/Button_Self");  // Magic
   game.TapAndWait("Selection_List[0]/Button_Self");  // Normal
   game.TapAndWait("Selection_List[0]/Button_Self");  // and not Normal after all
@@ -707,6 +759,9 @@ TEST(Gear, MergesTheRingsOfThePickedRaritiesOverAllColours) {
   EXPECT_EQ(after.at(eEquipmentRarity::ER_Normal), before.at(eEquipmentRarity::ER_Normal)) << "not picked";
   EXPECT_EQ(total(after), total(before) - merges * (GameConst::RING_MERGE_COST - 1)) << "each merge makes one ring";
   EXPECT_EQ(Audio::Get().effect_plays(merge_sound), merge_plays);
+  game.Wait(0.5);
+  EXPECT_FALSE(can_apply()) << "a merge forgets its picks";
+  EXPECT_FALSE(game.Find("Selection_List[1]/On_Image"));
   PopupUIManager::CloseForcePopup();
   game.Wait(0.3);
   game.ExpectServerAgrees();
@@ -753,6 +808,12 @@ TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
   EXPECT_NEAR(bubble.y, at.y, 0.5);
   game.Tap("Info_Tab_0");
   EXPECT_FALSE(game.Find("bubble")) << "a touch puts the bubble away";
+  game.Tap(shared);
+  game.Wait(0.1);
+  ASSERT_TRUE(game.Find("bubble"));
+  Input::Post({.kind = InputEvent::Kind::Key, .key = InputKey::Other});
+  game.Wait(0.1);
+  EXPECT_FALSE(game.Find("bubble")) << "so does a key";
   game.Tap("Info_Tab_1");
   game.Wait(0.3);
   EXPECT_TRUE(game.Find("Ring_List")) << "rings are open on this account";

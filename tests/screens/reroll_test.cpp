@@ -469,6 +469,13 @@ TEST(Reroll, ReRollsEveryOwnerWhereItOpensAndRebuildsItsStats) {
         game.Wait(0.3);
       }
     };
+    if (owner.kind == OptionOwnerKind::UpgradeDungeonItem) {
+      ASSERT_TRUE(rules::OptionsOf(Store(), owner)->empty());
+      for (int slot = 0; slot < open; ++slot) {
+        EXPECT_TRUE(game.Find("Enchant_List[" + std::to_string(slot) + "]/NeedChange_OJ")) << "an open slot waits";
+      }
+      EXPECT_TRUE(rules::OptionsOf(Store(), owner)->empty()) << "the rows alone hold its empty options";
+    }
     if (owner.kind == OptionOwnerKind::Costume) {
       ASSERT_TRUE(rules::OptionsOf(Store(), owner)->empty());
       ASSERT_TRUE(game.Find("Own_Effect_Main_OJ"));

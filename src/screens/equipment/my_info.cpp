@@ -310,9 +310,9 @@ void MY_INFO_UI_Panel_Script::OnClick_Bubble(int index) {
   UiRect::Of(*bubble->node()).SetScreenPoint(UiRect::Of(*row.node()).ScreenPoint());
 }
 
-// Any touch puts the bubble away.
+// Any touch or key puts the bubble away; a key held down repeats, so the bubble stays away while it is held.
 void MY_INFO_UI_Panel_Script::OnUpdate() {
-  if (Input::PointerHeld()) bubble->SetActive(false);
+  if (Input::PointerHeld() || Input::KeyPressed()) bubble->SetActive(false);
 }
 
 void MY_INFO_UI_Panel_Script::OnClick_Change_Nickname() {
