@@ -543,6 +543,26 @@ TEST(AdvertBuffs, WhileTheGameIsNotEnteredThePurchaseWaitsAndTheScreenIsGivenBac
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// A development build without the advert test plays the advert out at once, with a toast about the advert package;
+// the purchase still waits its moment.
+TEST(AdvertBuffs, ADevelopmentBuildBuysWithoutAnAdvertAfterTheSameMoment) {
+  Shopping game;
+  TakeABuffUntilItRunsOut(game, 0, IT_AdBuff01_EXP);
+  ClientBuildSetting& build = ClientBuildSetting::Instance();
+  const ClientBuildSetting kept = build;
+  build.buildType = BuildType::Develop;
+  build.isAdTest = false;
+  game.game().services.adverts.outcome = platform::AdvertOutcome::DisplayFails;
+  const int asked = BuysAsked();
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Wait(0.1);
+  EXPECT_EQ(game.TextOf("NOTICE_MESSAGE_UI_Panel/contentText"), "광고패키지 없음 / None_AD_Package");
+  EXPECT_EQ(BuysAsked(), asked);
+  game.SettleBuff();
+  build = kept;
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
+}
+
 // A running buff's time left is drawn again on every frame.
 TEST(AdvertBuffs, ARunningBuffsTimeLeftIsDrawnEveryFrame) {
   Shopping game;
