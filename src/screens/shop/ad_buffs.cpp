@@ -8,6 +8,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/build_settings.h"
+#include "foundation/debug.h"
 #include "foundation/hooks.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
@@ -287,6 +288,7 @@ void AD_BUFF_UI_Script::EnableButtons(bool value) {
 }
 
 void AD_BUFF_UI_Script::OnRespon(bool bought, bool) {
+  if (bought) Debug::Log("받음");
   if (bought && was_new) Tutorial_OJ->SetActive(false);
   const BuffTexts* texts = TextsOf(Current_Type);
   if (bought && texts && ClientBuildSetting::Instance().buildType != BuildType::Develop) {
