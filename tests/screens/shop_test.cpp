@@ -37,6 +37,7 @@
 #include "screens/widgets/purchase_popups.h"
 #include "screens/widgets/shop_goods.h"
 #include "server/administration.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
 
@@ -66,6 +67,11 @@ struct Shopping : drive::Driver {
   void Settle() {
     drive::AwaitReplies(*this);
     Wait(0.5);
+  }
+  // A buff's purchase goes out a moment after its advert has closed.
+  void SettleBuff() {
+    Wait(0.6);
+    Settle();
   }
   static int64_t Held(eItemType item) { return ItemDataModel::GetItemAmount(item); }
   static const cShopGoods& Goods(eShopType shop, int nth = 0) {
@@ -366,7 +372,7 @@ TEST(AdvertBuffs, TheFirstActivationIsFreeAndLaterOnesAskForAnAdvert) {
   EXPECT_EQ(game.TextOf("AD_List[1]/Button_Text"), Localize::Format("UI", 838));
 
   game.Tap("AD_List[1]/Button_OJ");
-  game.Settle();
+  game.SettleBuff();
   const auto buff = Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff02_Gold);
   ASSERT_TRUE(buff);
   EXPECT_EQ(buff->Level, 1);
@@ -383,7 +389,7 @@ TEST(AdvertBuffs, ARefusedBuffIsToldByTheErrorNoticeAlone) {
   game.Wait(0.5);
   game.Run("fault refuse BuyGoods Restriction");
   game.Tap("AD_List[1]/Button_OJ");
-  drive::AwaitReplies(game);
+  game.SettleBuff();
   EXPECT_TRUE(Server_Data_Info_Script::instance().Return_NewBuff(IT_AdBuff02_Gold)) << "nothing was granted";
   EXPECT_TRUE(game.Find("Notice_Popup_UI"));
   EXPECT_FALSE(game.Find("NOTICE_MESSAGE_UI_Panel"));
@@ -396,7 +402,7 @@ void TakeABuffUntilItRunsOut(Shopping& game, int row, eItemType buff) {
   game.Tap("Buff_Button");
   game.Wait(0.5);
   game.Tap("AD_List[" + std::to_string(row) + "]/Button_OJ");
-  game.Settle();
+  game.SettleBuff();
   server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
     store.GetBuffItem(buff)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
     account = store.Clone();
@@ -439,16 +445,122 @@ TEST(AdvertBuffs, AnAdvertClosedEarlyBuysNothingAndTheNextOneBuysTheBuff) {
   outcome = platform::AdvertOutcome::ClosedEarly;
   game.Until(advert_ready, 30, "an advert to be ready");
   game.Tap("AD_List[0]/Button_OJ");
-  game.Settle();
+  game.SettleBuff();
   EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 1);
   EXPECT_TRUE(game.Get("AD_List[0]/Button_OJ").Get<Button>()->interactable());
 
   outcome = platform::AdvertOutcome::Watched;
   game.Until(advert_ready, 30, "an advert to be ready");
   game.Tap("AD_List[0]/Button_OJ");
-  game.Settle();
+  game.SettleBuff();
   shows_adverts = false;
   EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
+}
+
+bool Offered(Shopping& game, int row) {
+  return game.Get(Format("AD_List[{0}]/Button_OJ", row)).Get<Button>()->interactable();
+}
+int BuysAsked() { return account::AskedCount(PacketId::BuyGoods); }
+
+// A watched advert's purchase goes out half a second after the advert has closed; until its reply every button is off,
+// and a tap on another buff meanwhile starts nothing.
+TEST(AdvertBuffs, AWatchedAdvertsPurchaseGoesOutAMomentAfterTheClose) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  TakeABuffUntilItRunsOut(game, 0, IT_AdBuff01_EXP);
+  game.Until([] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); }, 30, "an advert to be ready");
+  game.Run("fault delay BuyGoods 2");
+  const int asked = BuysAsked();
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Step(2);  // the advert plays and closes
+  game.Tap("AD_List[1]/Button_OJ");
+  game.Wait(0.4);
+  EXPECT_EQ(BuysAsked(), asked);
+  game.Wait(0.2);
+  EXPECT_EQ(BuysAsked(), asked + 1);
+  game.Wait(1);
+  for (int row = 0; row < 4; ++row) EXPECT_FALSE(Offered(game, row)) << "row " << row << " before the reply";
+  game.Settle();
+  EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
+  EXPECT_EQ(BuysAsked(), asked + 1);
+  EXPECT_TRUE(store.Return_NewBuff(IT_AdBuff02_Gold)) << "the second tap went nowhere";
+  EXPECT_TRUE(Offered(game, 1));
+}
+
+// An advert closed early gives the buttons back half a second after its close; the next advert's purchase still waits
+// its own half second, and its buttons stay off until the reply.
+TEST(AdvertBuffs, AfterAnAdvertClosedEarlyTheNextPurchaseWaitsItsOwnMoment) {
+  Shopping game;
+  TakeABuffUntilItRunsOut(game, 0, IT_AdBuff01_EXP);
+  platform::AdvertOutcome& outcome = game.game().services.adverts.outcome;
+  const auto advert_ready = [] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); };
+  outcome = platform::AdvertOutcome::ClosedEarly;
+  game.Until(advert_ready, 30, "an advert to be ready");
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Step(2);
+  game.Wait(0.3);
+  EXPECT_FALSE(Offered(game, 0));
+  game.Wait(0.3);
+  EXPECT_TRUE(Offered(game, 0));
+
+  outcome = platform::AdvertOutcome::Watched;
+  game.Until(advert_ready, 30, "an advert to be ready");
+  game.Run("fault delay BuyGoods 2");
+  const int asked = BuysAsked();
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Step(2);
+  EXPECT_EQ(BuysAsked(), asked);
+  game.Wait(1);
+  EXPECT_EQ(BuysAsked(), asked + 1);
+  EXPECT_FALSE(Offered(game, 1)) << "a purchase on its way";
+  game.Settle();
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
+}
+
+// While the game is being entered again, the panel takes the blocker away after three seconds and gives the buttons
+// back; the purchase waits at the hub and goes out once the game is entered.
+TEST(AdvertBuffs, WhileTheGameIsNotEnteredThePurchaseWaitsAndTheScreenIsGivenBack) {
+  Shopping game;
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  const int asked = BuysAsked();
+  game.Tap("AD_List[1]/Button_OJ");  // a first activation waits as after an advert
+  // The game is left at once, with the blocker up.
+  UI_Manager_Script::instance().Entered = false;
+  UI_POPUPMANAGER_Script::Block_UI(true);
+  game.Wait(2.8);
+  EXPECT_TRUE(game.Find("UI_Block"));
+  EXPECT_FALSE(Offered(game, 0));
+  game.Wait(0.4);
+  EXPECT_FALSE(game.Find("UI_Block"));
+  EXPECT_TRUE(Offered(game, 0));
+  EXPECT_EQ(BuysAsked(), asked);
+  UI_Manager_Script::instance().Entered = true;
+  game.Step();
+  EXPECT_EQ(BuysAsked(), asked + 1);
+  game.Settle();
+  ASSERT_TRUE(Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff02_Gold));
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// A development build without the advert test plays the advert out at once, with a toast about the advert package;
+// the purchase still waits its moment.
+TEST(AdvertBuffs, ADevelopmentBuildBuysWithoutAnAdvertAfterTheSameMoment) {
+  Shopping game;
+  TakeABuffUntilItRunsOut(game, 0, IT_AdBuff01_EXP);
+  ClientBuildSetting& build = ClientBuildSetting::Instance();
+  const ClientBuildSetting kept = build;
+  build.buildType = BuildType::Develop;
+  build.isAdTest = false;
+  game.game().services.adverts.outcome = platform::AdvertOutcome::DisplayFails;
+  const int asked = BuysAsked();
+  game.Tap("AD_List[0]/Button_OJ");
+  game.Wait(0.1);
+  EXPECT_EQ(game.TextOf("NOTICE_MESSAGE_UI_Panel/contentText"), "광고패키지 없음 / None_AD_Package");
+  EXPECT_EQ(BuysAsked(), asked);
+  game.SettleBuff();
+  build = kept;
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
 }
 
 // A running buff's time left is drawn again on every frame.
@@ -457,7 +569,7 @@ TEST(AdvertBuffs, ARunningBuffsTimeLeftIsDrawnEveryFrame) {
   game.Tap("Buff_Button");
   game.Wait(0.5);
   game.Tap("AD_List[1]/Button_OJ");
-  game.Settle();
+  game.SettleBuff();
   DateTime& end = Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff02_Gold)->EndTime;
   const std::pair<int, std::string> cases[] = {
       {26 * 3600 + 5 * 60 + 30, "26.1h 5m"}, {59, "59s"}, {10 * 60 + 1, "10m 1s"}};
@@ -474,7 +586,7 @@ TEST(AdvertBuffs, ARunningBuffsSpinnerTurnsHalfATurnASecond) {
   game.Tap("Buff_Button");
   game.Wait(0.5);
   game.Tap("AD_List[1]/Button_OJ");
-  game.Settle();
+  game.SettleBuff();
   const Node& spinner = game.Get("AD_List[1]/Rotate_OJ");
   const Quat before = spinner.local_rotation;
   game.Wait(0.25);
@@ -509,7 +621,7 @@ TEST(AdvertBuffs, EachBuffIsTakenThenWatchedForAgainAndEveryPurchaseIsReported) 
     const std::string line = Format("AD_List[{0}]/", row);
     const size_t before = events.size();
     game.Tap(line + "Button_OJ");
-    game.Settle();
+    game.SettleBuff();
     ASSERT_TRUE(Server_Data_Info_Script::instance().GetBuffItem(buffs[row].first)) << buffs[row].second;
     EXPECT_EQ(names(platform::AnalyticsService::Primary, before), std::vector<std::string>{bought[row]});
 
@@ -523,7 +635,7 @@ TEST(AdvertBuffs, EachBuffIsTakenThenWatchedForAgainAndEveryPurchaseIsReported) 
     ASSERT_FALSE(game.Find(line + "Buff_Duration_OJ"));
     const size_t watched = events.size();
     game.Tap(line + "Button_OJ");
-    game.Settle();
+    game.SettleBuff();
     EXPECT_EQ(Server_Data_Info_Script::instance().GetBuffItem(buffs[row].first)->Exp, 2) << buffs[row].second;
     EXPECT_GT(Server_Data_Info_Script::instance().GetBuffItem(buffs[row].first)->EndTime, UpdateInfo::ServerTime());
     EXPECT_EQ(names(platform::AnalyticsService::Secondary, watched),

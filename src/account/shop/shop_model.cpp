@@ -155,7 +155,6 @@ void ShopDataModel::PayWithAdvert() {
 }
 
 void ShopDataModel::ResultAdsItem(AD_RECEIVE_RESULT result) {
-  if (result == AD_RECEIVE_RESULT::END && buyTable && shop) shop->OnAdvertEnd();
   if (result == AD_RECEIVE_RESULT::REWORD) {
     isAdRecved = true;
   } else if (!std::exchange(isAdRecved, false)) {

@@ -17,8 +17,6 @@ class IBuyable {
   virtual void OnRespon(bool bought, bool rep) = 0;
   // A buyer that leaves the server's refusal to the error notice alone, without the shop's toast.
   virtual bool LeavesRefusalToNotice() const { return false; }
-  // The advert that the purchase waits for has closed, watched or not; the purchase may still be on its way.
-  virtual void OnAdvertEnd() {}
 };
 
 namespace mirel {
@@ -45,8 +43,8 @@ class ShopDataModel : public Tracked {
   // After entering the game: sends the purchase of an advert that was watched while logged out.
   void Enter();
 
-  // Checks the purchase, plays its advert if it has one, sends it and applies it. A buff's first activation is given
-  // without its advert (`skip_advert`).
+  // Checks the purchase, plays its advert if it has one, sends it and applies it. The buff panel plays its adverts
+  // itself, and gives each buff's first activation without one (`skip_advert`).
   void BuyItem(int idx, int amount, Ref<IBuyable> buy, bool skip_advert = false);
   // Everything that an accepted purchase changes (see `rules::Purchase`), with the stats and badges that follow from
   // it. For screens that send the request themselves; `show` opens the reward popup.

@@ -5,16 +5,20 @@
 #include "account/server_clock.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shorthand.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/actions.h"
 #include "foundation/build_settings.h"
+#include "foundation/debug.h"
 #include "foundation/hooks.h"
 #include "foundation/localize.h"
 #include "foundation/save_data.h"
 #include "foundation/tables/data_tables.h"
 #include "foundation/text_keys/ui.h"
 #include "openers/hud.h"
+#include "protocol/game_network.h"
 #include "rules/lookup.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
 
@@ -168,50 +172,106 @@ void AD_BUFF_UI_Script::AD_List_Init() {
 }
 
 void AD_BUFF_UI_Script::OnClick_AD(int row) {
-  foundation::hooks::ui_hub::TE_Event(TextsOf(AD_List[row]->Itemtype)->click_event);
+  if (!Choose(row)) return;
+  foundation::hooks::ui_hub::TE_Event(TextsOf(Current_Type)->click_event);
   foundation::hooks::ui_hub::TE_Event("ad_click");
-  if (AdvertReady()) Buy(row, false);
-}
-
-// Where the build shows adverts, the panel says itself that none is ready, and the music makes way for the advert.
-bool AD_BUFF_UI_Script::AdvertReady() {
   const ClientBuildSetting& build = ClientBuildSetting::Instance();
-  if (build.buildType == BuildType::Develop && !build.isAdTest) return true;
+  if (build.buildType == BuildType::Develop && !build.isAdTest) {
+    AD_Result(AD_RECEIVE_RESULT::REWORD);
+    AD_Result(AD_RECEIVE_RESULT::END);
+    PopupUIManager::Notice().Text(Store().Return_AD_Package() ? "광고패키지 보유중 / AD_Package_Owned"
+                                                              : "광고패키지 없음 / None_AD_Package");
+    return;
+  }
+  // The panel says itself that no advert is ready, and the music makes way for the advert.
   if (!AD_MAX_Script::Network_Connect_Check() || !AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD)) {
     PopupUIManager::OpenNotice().InitContent(ui_text::kNoticeTitleText, ui_text::kNoAdvertText);
-    AD_List_Init();
-    return false;
+    Current_Type = IT_None;
+    Current_Goods = eGoodsType::GT_None;
+    return AD_List_Init();
   }
   SoundManager::i().Sound_BG_ALL_Stop();
   music_stopped = true;
-  return true;
+  AD_MAX_Script::i().AD_Show(AD_KIND::REWARD, {this, [this](AD_RECEIVE_RESULT result) { AD_Result(result); }});
 }
 
 void AD_BUFF_UI_Script::OnClick_FirstAD(int row) {
-  Buy(row, true);
+  if (!Choose(row)) return;
+  AD_Result(AD_RECEIVE_RESULT::REWORD);
+  AD_Result(AD_RECEIVE_RESULT::END);
   SaveData_Script::End_AD_Tutorial();
 }
 
-// Only a purchase that the shop model holds stands in the way; an advert closed early leaves nothing behind.
-void AD_BUFF_UI_Script::Buy(int row, bool first) {
-  if (serverDelay) return;
-  const eItemType item = AD_List[row]->Itemtype;
-  const cShopGoods* goods = GoodsOf(item);
-  if (!goods) return;
-  Current_Type = item;
+bool AD_BUFF_UI_Script::Choose(int row) {
+  const cShopGoods* goods = GoodsOf(AD_List[row]->Itemtype);
+  if (serverDelay || !goods) return false;
+  EnableButtons(false);
+  Current_Type = AD_List[row]->Itemtype;
   Current_Goods = goods->GoodsType;
-  was_new = Store().Return_NewBuff(item);
-  ShopDataModel::instance().BuyItem(goods->GoodsIDX, 1, this, first);
-  // Refused before anything was sent.
-  if (!serverDelay) Current_Type = IT_None;
+  return true;
+}
+
+// The reward leaves the purchase at the hub; the close starts the wait for sending it. An advert closed before its
+// reward leaves nothing there, and the wait gives the buttons back.
+void AD_BUFF_UI_Script::AD_Result(AD_RECEIVE_RESULT result) {
+  switch (result) {
+    case AD_RECEIVE_RESULT::REWORD:
+      if (const cShopGoods* goods = GoodsOf(Current_Type)) {
+        const int idx = goods->GoodsIDX;
+        UI_Manager_Script::instance().AD_Receive(AD_RECEIVE::BUFF, {this, [this, idx] { Send_BuyGoods(idx); }});
+      }
+      return;
+    case AD_RECEIVE_RESULT::END:
+      ResumeMusic();
+      connect = true;
+      return;
+    case AD_RECEIVE_RESULT::ERROR:
+      Current_Type = IT_None;
+      return;
+  }
+}
+
+// Counted in game time from the close; the advert itself may have stood the game still.
+void AD_BUFF_UI_Script::StepAdvertWait() {
+  constexpr float kSendDelay = 0.5f;
+  constexpr float kUnenteredRelease = 3;
+  timer += Clock::Delta();
+  UI_Manager_Script& hub = UI_Manager_Script::instance();
+  if (!hub.Entered) {
+    // While the game is being entered again, the screen is given back, and the purchase waits at the hub.
+    if (timer > kUnenteredRelease) {
+      UI_POPUPMANAGER_Script::Block_UI(false);
+      EnableButtons(true);
+    }
+    return;
+  }
+  if (timer <= kSendDelay) return;
+  // With the connection down the purchase stays at the hub, which sends it after the next answer to a ping.
+  if (!hub.AD_Waits(AD_RECEIVE::BUFF)) {
+    EnableButtons(true);
+  } else if (NEW_GAME_NETWORK_Script::Instance().IsConnect()) {
+    hub.AD_Result_Check();
+  }
+  // Once the buttons are back the wait is over, so that a later advert's purchase waits its own moment and its
+  // buttons stay off until its reply.
+  connect = false;
+  timer = 0;
+}
+
+// Refused before anything was sent, it leaves the panel as it was.
+void AD_BUFF_UI_Script::Send_BuyGoods(int goods_idx) {
+  was_new = Store().Return_NewBuff(Current_Type);
+  ShopDataModel::instance().BuyItem(goods_idx, 1, this, true);
+  if (serverDelay) return;
+  Current_Type = IT_None;
+  Current_Goods = eGoodsType::GT_None;
+  AD_List_Init();
 }
 
 void AD_BUFF_UI_Script::OnLock(bool value) {
   serverDelay = value;
   EnableButtons(!value);
-  if (value) return;
-  ResumeMusic();
-  AD_List_Init();
+  if (!value) AD_List_Init();
 }
 
 void AD_BUFF_UI_Script::ResumeMusic() {
@@ -220,11 +280,15 @@ void AD_BUFF_UI_Script::ResumeMusic() {
   }
 }
 
+// A purchase on its way keeps them off, though a later failed load repeats an advert's close.
 void AD_BUFF_UI_Script::EnableButtons(bool value) {
-  for (AD_List_Script* line : AD_List) line->Button_OJ->SetInteractable(value && !Runs(line->Itemtype));
+  for (AD_List_Script* line : AD_List) {
+    line->Button_OJ->SetInteractable(value && !serverDelay && !Runs(line->Itemtype));
+  }
 }
 
 void AD_BUFF_UI_Script::OnRespon(bool bought, bool) {
+  if (bought) Debug::Log("받음");
   if (bought && was_new) Tutorial_OJ->SetActive(false);
   const BuffTexts* texts = TextsOf(Current_Type);
   if (bought && texts && ClientBuildSetting::Instance().buildType != BuildType::Develop) {
@@ -238,7 +302,10 @@ void AD_BUFF_UI_Script::OnRespon(bool bought, bool) {
 
 void AD_BUFF_UI_Script::OnClick_Package() { openers::Hud.Navigation_Move(eNaviPositionType::QGT_Shop); }
 
-void AD_BUFF_UI_Script::OnUpdate() { Bufftime_Operation(); }
+void AD_BUFF_UI_Script::OnUpdate() {
+  if (connect) StepAdvertWait();
+  Bufftime_Operation();
+}
 
 void AD_BUFF_UI_Script::Bufftime_Operation() {
   const bool trial = TrialRuns();

@@ -36,7 +36,8 @@ std::string RemainingText(int64_t seconds);
 }  // namespace shop
 
 // The advert buffs, a scene popup. A watched advert is a purchase of the buff's advert goods; the first activation of
-// each buff needs none.
+// each buff needs none. The panel plays the advert itself: its reward leaves the purchase at the UI hub, and the
+// purchase goes out a moment after the advert has closed, once the game is entered and connected.
 class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
  public:
   void Open(const PopupRequest& request, bool first) override;
@@ -45,12 +46,12 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   void OnClick_AD(int row);
   void OnClick_FirstAD(int row);
   void OnClick_Package();
+  void AD_Result(AD_RECEIVE_RESULT result);
 
   void OnLock(bool value) override;
   void OnClose() override {}
   void OnRespon(bool bought, bool rep) override;
   bool LeavesRefusalToNotice() const override { return true; }
-  void OnAdvertEnd() override { ResumeMusic(); }
 
  private:
   void OnUpdate() override;
@@ -58,11 +59,13 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   void AD_List_Init();
   // Rebuilds the rows as soon as a shown time runs out.
   void Bufftime_Operation();
-  void Buy(int row, bool first);
-  // False, with the notice, when no advert can be shown now.
-  bool AdvertReady();
+  // After an advert: sends its purchase, or gives the buttons back.
+  void StepAdvertWait();
+  // Takes the row's buff as the one being bought, with every button off. False while a purchase is on its way.
+  bool Choose(int row);
+  void Send_BuyGoods(int goods_idx);
   void EnableButtons(bool value);
-  // The music comes back once the advert has closed, or once a purchase that showed none is settled.
+  // The music comes back as the advert closes, where the advert stopped it.
   void ResumeMusic();
 
   WIDGET_LIST(AD_List_Script, AD_List);
@@ -72,7 +75,9 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   Delegate_Void Del_Void;
   eItemType Current_Type = eItemType::IT_None;
   eGoodsType Current_Goods = eGoodsType::GT_None;
+  float timer = 0;             // since the last advert closed
+  bool connect = false;        // waiting after an advert
   bool serverDelay = false;    // a purchase waits for its reply
   bool was_new = false;        // the buff being bought had no record
-  bool music_stopped = false;  // for the advert, until its purchase is settled
+  bool music_stopped = false;  // for the advert, until it closes
 };

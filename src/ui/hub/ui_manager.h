@@ -22,7 +22,7 @@ enum class QUEST_TYPE { DAILY, REPEAT, ACHIEVMENT };
 enum class DUNGEON_STANDBY_PHASE { NONE, STANDBY };
 enum class SPRITE_LINK { BASIC, ICONS };
 // The requests that a watched rewarded advert pays for, in the order that they go out.
-enum class AD_RECEIVE { QUEST, ROULETTE };
+enum class AD_RECEIVE { QUEST, BUFF, ROULETTE };
 
 // The UI hub: the state that screens share, the keep-alive ping, the staged mode change and small display rules.
 // One lives for the whole run.
@@ -48,8 +48,9 @@ class UI_Manager_Script : public Component, public ui::HubPopups {
   // Keeps the request that a watched advert has paid for until `AD_Result_Check` sends it; it goes with its owner.
   // Each kind waits in a slot of its own, so that one never goes out with another's index.
   void AD_Receive(AD_RECEIVE kind, Callback<void()> send) { AD_RecVoid[static_cast<size_t>(kind)] = std::move(send); }
-  // Sends the first request that waits, the quest's before the roulette's. The screens ask once the advert has been
-  // closed a moment and the connection is up, and the scene's popups after every ping's answer and every reward.
+  bool AD_Waits(AD_RECEIVE kind) const { return static_cast<bool>(AD_RecVoid[static_cast<size_t>(kind)]); }
+  // Sends the first request that waits, in the order of `AD_RECEIVE`. The screens ask once the advert has been closed
+  // a moment and the connection is up, and the scene's popups after every ping's answer and every reward.
   void AD_Result_Check();
 
   // Tallies of the stage rewards and clear times.
@@ -148,7 +149,7 @@ class UI_Manager_Script : public Component, public ui::HubPopups {
   void DungeonOperation();
   void RecordDevice();
 
-  std::array<Callback<void()>, 2> AD_RecVoid;
+  std::array<Callback<void()>, 3> AD_RecVoid;
   float Ping_Timer = 0;
   float EventTimer = 0;
   int TimeStamp = 0;  // play minutes
