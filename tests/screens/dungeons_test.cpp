@@ -17,6 +17,7 @@
 #include "rules/dungeons.h"
 #include "rules/lookup.h"
 #include "rules/stage_progress.h"
+#include "screens/companions/deck_editor.h"
 #include "screens/dungeons/dungeon_info.h"
 #include "screens/dungeons/dungeon_lobby.h"
 #include "screens/fights.h"
@@ -24,6 +25,7 @@
 #include "screens/hud/stages/stage_info.h"
 #include "screens/widgets/reward_sort.h"
 #include "server/administration.h"
+#include "stats/hero.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -477,6 +479,56 @@ TEST(DungeonLobby, AnEmptyDeckIsOfferedInsteadOfTheRun) {
   EXPECT_EQ(Server_Data_Info_Script::instance().NowDungeonModeType, KMT_MainMode);
 }
 
+// Only the first preset of each list counts: one companion and one skill there are enough, and a full second preset
+// does not stand in for an empty first. The notice offers the companion deck before the skill deck.
+TEST(DungeonLobby, TheEntryLooksOnlyAtTheFirstPresetOfEachDeck) {
+  enum class Offer { None, Companions, Skills };
+  struct Case {
+    const char* name;
+    bool companions_first_empty, skills_first_empty;
+    Offer offer;
+  } const cases[] = {
+      {"one of each in the first presets", false, false, Offer::None},
+      {"companions only in the second preset", true, false, Offer::Companions},
+      {"skills only in the second preset", false, true, Offer::Skills},
+      {"both only in the second presets", true, true, Offer::Companions},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    drive::Driver game({.account = "mid"});
+    drive::Enter(game);
+    auto data = Server_Data_Info_Script::instance().FindDungeon(KMT_MachineDungeon);
+    // The first preset keeps only its first filled slot, or none; the second holds the whole deck.
+    auto split = [](auto& presets, bool first_empty) {
+      auto full = presets.front();
+      presets.resize(std::max<size_t>(presets.size(), 2));
+      presets[1] = full;
+      auto kept = std::ranges::find_if(full.Slot, [](auto slot) { return static_cast<int>(slot) != 0; });
+      ASSERT_NE(kept, full.Slot.end());
+      for (auto& slot : presets[0].Slot) slot = {};
+      if (!first_empty) presets[0].Slot[0] = *kept;
+    };
+    split(data->CompanionDeck, c.companions_first_empty);
+    split(data->SkillDeck, c.skills_first_empty);
+    DungeonUIManager::Open(KMT_MachineDungeon);
+    game.Wait(0.3);
+    game.Tap("rightButotn");
+    game.Wait(0.3);
+    if (c.offer == Offer::None) {
+      EXPECT_FALSE(game.Find("Notice_Popup_UI"));
+      EXPECT_EQ(Server_Data_Info_Script::instance().NowDungeonModeType, KMT_MachineDungeon);
+      continue;
+    }
+    EXPECT_EQ(Server_Data_Info_Script::instance().NowDungeonModeType, KMT_MainMode);
+    ASSERT_TRUE(game.Find("Notice_Popup_UI"));
+    game.Tap("Notice_Popup_UI/confirmButton");
+    game.Wait(0.3);
+    auto* editor = game.Get("DeckMini_Popup_UI").Get<decks::DeckController>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->CurType(), c.offer == Offer::Companions ? decks::DeckType::Companion : decks::DeckType::Skill);
+  }
+}
+
 // An entry made while a stage's result is on its way waits at the hub with the lobby open, and leaves the entry
 // tutorial running; the hub starts it once the result is in.
 TEST(DungeonLobby, AnEntryKeptForAPendingStageResultLeavesTheTutorialRunning) {
@@ -532,6 +584,29 @@ TEST(DungeonClearChance, ThePopupComparesTheHeroWithTheStage) {
   const double chance = std::min(screens::ClearEstimate(*row), 1.0) * 100;
   EXPECT_EQ(game.TextOf("clearText"), Localize::Format("UI", 355, Format("{0:0.}", chance)));
   EXPECT_TRUE(game.Find("compareRow"));
+}
+
+// Accuracy and armour piercing are compared as whole numbers, cut down: 99.9 falls short of 100, 100.9 meets it.
+TEST(DungeonClearChance, AccuracyAndPiercingAreComparedCutToWholeNumbers) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  DungeonUIManager::Open(KMT_MachineDungeon);
+  game.Wait(0.3);
+  const auto* row = RecommendedPowerRow(KMT_MachineDungeon, game.Get("infoUI").Get<DungeonInfoManager>()->curStage);
+  ASSERT_TRUE(row);
+  const double accuracy = row->RecommendedAccuracy_BigInteger().ToDouble();
+  const double piercing = row->RecommendedArmorPiercing_BigInteger().ToDouble();
+  ASSERT_GT(accuracy, 0);
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  hero.PLS_StatusData.Set(eEffectType::ET_Accuracy, static_cast<float>(accuracy - 0.1));
+  hero.PLS_StatusData.Set(eEffectType::ET_ArmorPiercing, static_cast<float>(piercing + 0.9));
+  game.Tap("infoButton");
+  game.Wait(0.3);
+  const auto arrow = [&](int row_index) {
+    return game.Get("compareRow[" + std::to_string(row_index) + "]/Arrow").Get<Image>()->sprite();
+  };
+  EXPECT_EQ(arrow(5), Sprite::Load("arrow_up")) << "armour piercing";
+  EXPECT_EQ(arrow(6), Sprite::Load("arrow_down")) << "accuracy";
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ TEST_F(StatsTest, TheComparison) {
   // 500 + 10 + 180, dash 674, normal hit 505, expected hit 673, slash 337 x 4 x 1 / 6 x 1.2 = 268, and Andy without
   // the companion factor: 60 x 0.7 = 42 and 60 x 2 / 4 x 0.7 = 21.
   EXPECT_EQ(comparison.Compare_Phase(kSword, eItemGroupType::IGT_Weapon), 2873);
+  // A group without a slot of its own loads no candidate: the mounted set alone, the sword without its third ability.
+  EXPECT_EQ(comparison.Compare_Phase(kSword, eItemGroupType::IGT_Buff), 2873 - 80);
   // As part of the base the sword loses its third ability, 80 points; the fox adds 50.
   Own(store_.sPetData, kFox, 0, 1);
   EXPECT_EQ(comparison.Compare_Phase(kFox), 2843);
