@@ -53,6 +53,10 @@ void AfterRing(Hero& hero, eEquipmentSlotType slot) {
 void AfterEquipmentGrowth(Hero& hero, eItemType item, std::optional<eEquipmentSlotType> worn) {
   const cEquipmentBaseData* row = rules::EquipmentRow(DataTables::instance(), item);
   if (!row || row->EquipmentRarity > eEquipmentRarity::ER_Legend) return hero.All_Status_Set();
+  AfterEquipmentSlotLevel(hero, worn);
+}
+
+void AfterEquipmentSlotLevel(Hero& hero, std::optional<eEquipmentSlotType> worn) {
   if (worn) hero.Get_SlotData(*worn);
   Rebuild(hero, {&Hero::Get_EquipmentPossession});
 }

@@ -23,6 +23,9 @@ void AfterRing(New_Attribute_Script& hero, eEquipmentSlotType slot);
 // The level or slot level of a piece of equipment rose; `worn` is its slot when it is mounted. The levels of a piece
 // past legendary rarity reach beyond its own blocks, so the whole hero is built again for one.
 void AfterEquipmentGrowth(New_Attribute_Script& hero, eItemType item, std::optional<eEquipmentSlotType> worn);
+// The slot level of a piece of equipment rose, which opens an option slot that holds nothing until its first roll;
+// `worn` is its slot when it is mounted. Whatever its rarity, only the piece's own blocks are built again.
+void AfterEquipmentSlotLevel(New_Attribute_Script& hero, std::optional<eEquipmentSlotType> worn);
 // The level or grade of a ring rose.
 void AfterRingGrowth(New_Attribute_Script& hero);
 // Pieces were merged into others, some of a kind not owned before, whose possession effect counts at once.

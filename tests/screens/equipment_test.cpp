@@ -576,6 +576,25 @@ TEST(Gear, AHoldThatStopsAtACapOrASlotLeavesNoPlainCostBehind) {
   game.ExpectServerAgrees();
 }
 
+// Opening a slot changes none of the hero's stats, so whether the piece is worn or not only its own blocks are built
+// again. Gold growth that no rebuild has taken in yet tells that apart from building the whole hero again.
+TEST(Gear, OpeningAnOptionSlotRebuildsOnlyThePiecesOwnStats) {
+  for (const bool worn : {false, true}) {
+    SCOPED_TRACE(worn ? "worn" : "not worn");
+    Gear game("late");
+    GiveAncientAtItsFirstSlot(game);
+    game.TapAndWait(Gear::WeaponCell(kAncient));
+    if (worn) game.TapAndWait("Equipment_Equip_Button");
+    ASSERT_EQ(Store().Equipped(EST_Weapon) == kAncient, worn);
+    for (const eEffectType stat : Store().sStatGrowthData.Keys()) Store().sStatGrowthData[stat] = 0;
+    const BigInteger power = New_Attribute_Script::instance().PLS_CombatPower;
+
+    game.TapAndWait("Equip_Level_Page/Material_Button");
+    ASSERT_EQ(rules::FindGear(Store(), GearKind::Equipment, kAncient)->SlotLevel, 1);
+    EXPECT_EQ(New_Attribute_Script::instance().PLS_CombatPower, power);
+  }
+}
+
 // A slot just opened has nothing rolled in it yet, and the piece's cell says so even when it is the piece worn.
 TEST(Gear, APieceWithAnOpenedSlotNotYetRolledIsMarkedInItsGrid) {
   Gear game("late");

@@ -57,11 +57,13 @@ std::string PossessionText(eEffectType effect, float value) {
   return UiText(kPercentText, fmt::format("{:.3f}", value * 100));
 }
 
-// The hero's stats after a piece of gear grew.
-void RebuildAfterGrowth(eItemType item, GearKind kind, const rules::GearSlot& slot) {
+// The hero's stats after a piece of gear grew: by levels, or else by a ring's grade or a piece's option slot.
+void RebuildAfterGrowth(eItemType item, GearKind kind, const rules::GearSlot& slot, bool levels) {
   if (kind == GearKind::Ring) return stats::AfterRingGrowth(Hero());
-  const bool worn = Store().Equipped(slot.slot) == item;
-  stats::AfterEquipmentGrowth(Hero(), item, worn ? std::optional(slot.slot) : std::nullopt);
+  const std::optional<eEquipmentSlotType> worn =
+      Store().Equipped(slot.slot) == item ? std::optional(slot.slot) : std::nullopt;
+  if (!levels) return stats::AfterEquipmentSlotLevel(Hero(), worn);
+  stats::AfterEquipmentGrowth(Hero(), item, worn);
 }
 
 }  // namespace
@@ -127,7 +129,7 @@ void GearLevelPage::Raise(ErrorCode (*ask)(eItemType), std::string_view sound) {
   if (ask(Selected().item) != ErrorCode::Success) return;
   PlaySound(sound);
   Value_Increase = 0;
-  RebuildAfterGrowth(Selected().item, Kind(), Selected().slot());
+  RebuildAfterGrowth(Selected().item, Kind(), Selected().slot(), false);
   raised();
 }
 
@@ -160,7 +162,7 @@ void GearLevelPage::SendLevels() {
   SendHeld();
   const rules::GearSlot* slot = rules::GearSlotOf(rules::GearGroupOfItem(Tables(), Kind(), held_item_));
   if (!slot) return;
-  RebuildAfterGrowth(held_item_, Kind(), *slot);
+  RebuildAfterGrowth(held_item_, Kind(), *slot, true);
   levels_sent(held_item_);
 }
 

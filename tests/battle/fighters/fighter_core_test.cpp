@@ -58,11 +58,17 @@ TEST_F(FighterCore, AMissDoesNotSpoilTheHitForOtherTargets) {
   Dummy& plain = AddDummy(0);
   DAMAGE_DATA hit = SureHit(10);
   hit.Damage_Num_Kind = DAMAGE_NUM_KIND::CriticalDmg;
+  hit.Hit_Effect_Kind = HIT_EFFECT_KIND::EFFECT_AND_SHAKE;
   for (int i = 0; i < 1000; ++i) {
     nimble->Damage_Operation(hit);
     plain->Damage_Operation(hit);
   }
   EXPECT_NEAR(Count(nimble, DAMAGE_NUM_KIND::Miss), 300, 50) << "a monster is hit 70 times in 100 at least";
+  for (const DAMAGE_AFTER_DATA& report : nimble.reports) {
+    if (report.Damage_Num_Kind != DAMAGE_NUM_KIND::Miss) continue;
+    EXPECT_EQ(report.Damage_Value, 0) << "a miss deals nothing";
+    EXPECT_EQ(report.Hit_Effect_Kind, HIT_EFFECT_KIND::NONE) << "a miss neither sparks nor shakes";
+  }
   EXPECT_EQ(Count(plain, DAMAGE_NUM_KIND::CriticalDmg), 1000);
 }
 
