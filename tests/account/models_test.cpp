@@ -1,3 +1,4 @@
+#include "account/ask.h"
 #include "account/dungeon_model.h"
 #include "account/guild/guild_content.h"
 #include "account/guild/guild_model.h"
@@ -508,6 +509,49 @@ TEST_F(Players, ARefusedReportToastsThatTheRequestFailed) {
   EXPECT_THAT(toasts, testing::ElementsAre(Localize::Format("ERROR", 3)));
   user.ReportCheatUser(8);
   EXPECT_EQ(Answer<ReqCheatReport>().AccId, 8u);
+}
+
+// After a report the next one waits its cooldown, told in minutes and, in its last minute, in seconds.
+TEST_F(Players, AReportsWaitIsToldInMinutesThenInSeconds) {
+  UserDataModel& user = UserDataModel::instance();
+  std::vector<std::string> toasts;
+  hooks::popups::Notice.Bind(this, [&](const std::string& text) { toasts.push_back(text); });
+  Enter();
+  user.ReportCheatUser(8);
+  Answer<ReqCheatReport>();
+  Run(599.5);
+  user.ReportCheatUser(9);
+  Run(1160);
+  user.ReportCheatUser(9);
+  EXPECT_EQ(account::AskedCount(PacketId::CheatReport), 1);
+  EXPECT_THAT(toasts, testing::ElementsAre(Localize::Format("UI", 830), "You can report again in 20m.",
+                                           "You can report again in 40s."));
+}
+
+// The ranking is asked for at most once in its cycle of the device's clock; a refused read leaves the next one free.
+TEST_F(Players, TheRankingIsAskedAgainOnlyOnceItsCycleHasPassed) {
+  struct View : IRankUI, Tracked {
+    void OnRankUpdate() override { ++updates; }
+    int updates = 0;
+  } view;
+  UserDataModel& user = UserDataModel::instance();
+  Enter();
+  user.UpdateRank(&view, 10);
+  Refuse<ReqGetMainStageRanking>();
+  user.UpdateRank(&view, 10);
+  EXPECT_EQ(Answer<ReqGetMainStageRanking>().Bottom, 10);
+  EXPECT_EQ(view.updates, 1);
+
+  Run(899);
+  user.UpdateRank(&view, 10);
+  EXPECT_TRUE(IsIdle()) << "asked again within the cycle";
+  EXPECT_EQ(view.updates, 1);
+
+  Run(2);
+  Answer<ReqGetMyMainStageRanking>();  // the clock's own read of the player's place, once a cycle
+  user.UpdateRank(&view, 10);
+  Answer<ReqGetMainStageRanking>();
+  EXPECT_EQ(view.updates, 2);
 }
 
 TEST_F(Guild, IsReadWithItsPopupLockedAndLeftWhenTheServerKnowsNone) {

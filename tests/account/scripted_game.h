@@ -86,7 +86,7 @@ class ScriptedGame : public testing::Test, public Tracked {
   bool IsIdle() const { return game.Send_Queue_Count_Return() == 0 && !hub.isSendGame; }
 
   ScriptedPeer peer;
-  Engine engine;
+  Engine engine{{.virtual_start = DateTime(2030, 5, 15, 12)}};  // the device clock moves only with the frames
   NEW_NETWORK_Script& network = NEW_NETWORK_Script::Instance();
   NEW_GAME_NETWORK_Script& game = NEW_GAME_NETWORK_Script::Instance();
   DataModelManager& hub = DataModelManager::Instance();

@@ -139,18 +139,32 @@ TEST_F(Decks, ThePresetTabsSwitchEachKindAndTheBattleTakesTheNewSkills) {
 
 // A switch is shown at once; a refusal says so, and closing its notice brings back the preset that the server holds.
 TEST_F(Decks, ARefusedPresetSwitchOpensTheNoticeWhoseClosingPutsItBack) {
-  const int before = Store().MainStageData->CompanionDeckIdx;
-  auto* editor = DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Companion);
-  ASSERT_TRUE(editor);
-  driver.Run("fault refuse SwitchCompanionDeck");
-  editor->OnClickChangeDeck((before + 1) % 3);
-  EXPECT_EQ(Store().MainStageData->CompanionDeckIdx, (before + 1) % 3);
-  drive::AwaitReplies(driver);
-  EXPECT_EQ(driver.TextOf("descriptionText"), "The request could not be completed.");
-  driver.Run("tap confirmButton\nwait 2");
-  drive::AwaitReplies(driver);
-  EXPECT_EQ(Store().MainStageData->CompanionDeckIdx, before);
-  ExpectAgreement();
+  struct Case {
+    DeckType type;
+    const char* fault;
+    int& (*preset)();
+  };
+  const Case cases[] = {
+      {DeckType::Companion, "fault refuse SwitchCompanionDeck",
+       []() -> int& { return Store().MainStageData->CompanionDeckIdx; }},
+      {DeckType::Skill, "fault refuse SwitchSkillDeck", []() -> int& { return Store().MainStageData->SkillDeckIdx; }},
+      {DeckType::Pet, "fault refuse SwitchPetDeck", []() -> int& { return Store().sPlayerData->PetDeckIdx; }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.fault);
+    const int before = test.preset();
+    auto* editor = DeckController::Open(eKlvModeType::KMT_MainMode, test.type);
+    ASSERT_TRUE(editor);
+    driver.Run(test.fault);
+    editor->OnClickChangeDeck((before + 1) % 3);
+    EXPECT_EQ(test.preset(), (before + 1) % 3);
+    drive::AwaitReplies(driver);
+    EXPECT_EQ(driver.TextOf("descriptionText"), "The request could not be completed.");
+    driver.Run("tap confirmButton\nwait 2");
+    drive::AwaitReplies(driver);
+    EXPECT_EQ(test.preset(), before);
+    ExpectAgreement();
+  }
 }
 
 TEST_F(Decks, TheMiniEditorEditsADungeonsCompanionsAndCopiesTheMainPreset) {
