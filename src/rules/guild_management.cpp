@@ -74,10 +74,15 @@ ErrorCode LevelUpGuild(const DataTables& tables, GuildRecords guild, uint64_t by
     return ErrorCode::InvalidRequest;
   }
   if (guild.detail.Exp < row->GuildExp) return ErrorCode::NotEnoughResource;
-  guild.detail.Exp -= row->GuildExp;
+  RaiseGuildLevel(tables, guild);
+  return ErrorCode::Success;
+}
+
+void RaiseGuildLevel(const DataTables& tables, GuildRecords guild) {
+  const cGuild_Level* row = tables.GuildSystemTable.Guild_Level.Find(&cGuild_Level::GuildLevel, guild.info.Level);
+  guild.detail.Exp = std::max(0, guild.detail.Exp - (row ? row->GuildExp : 0));
   guild.info.Level += 1;
   guild.detail.Level = guild.info.Level;
-  return ErrorCode::Success;
 }
 
 ErrorCode PromoteGuildMember(GuildRecords guild, uint64_t by, uint64_t member) {

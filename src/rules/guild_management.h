@@ -42,6 +42,9 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqUpdateGuildName
 ErrorCode RenameGuild(const Asking& asking, GuildRecords guild, uint64_t by, const std::string& name);
 // An officer spends the experience of the guild's level on the next one, while there is one.
 ErrorCode LevelUpGuild(const DataTables& tables, GuildRecords guild, uint64_t by);
+// The rise of a level-up that the server has granted. Whether the experience sufficed is the server's to judge: a copy
+// of the guild read before other members brought theirs holds less, and spends what it holds.
+void RaiseGuildLevel(const DataTables& tables, GuildRecords guild);
 // The master makes an ordinary member the deputy, while the guild has none.
 ErrorCode PromoteGuildMember(GuildRecords guild, uint64_t by, uint64_t member);
 // The master makes the deputy an ordinary member again.

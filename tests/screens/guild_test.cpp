@@ -507,6 +507,45 @@ TEST(Guild, LevelsUpOnItsExperience) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A level-up is the server's to grant: one granted on experience that other members brought since the guild was last
+// read rises on this side too, with its popup and without a word of failure.
+TEST(Guild, ALevelUpTheServerGrantsRisesOnAnOlderReadOfItsExperience) {
+  GuildScreens game;
+  game.Found("Lanterns");
+  game.CloseReward();
+  const int needed = DataTables::instance().GuildSystemTable.Guild_Level[0].GuildExp;
+  ASSERT_LT(Model().detail->Exp, needed) << "this side has read too little to rise";
+  server::EditGuild(game.server(), Model().info->GuildId,
+                    [&](server::StoredGuild& stored) { stored.detail.Exp = needed + 7; });
+  game.Tap("guildPage/LevelUp_Button");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(Model().info->Level, 2);
+  EXPECT_EQ(Model().detail->Exp, 0) << "an older read spends what it holds";
+  EXPECT_TRUE(game.Showing("GuildLevelUp_Popup_UI"));
+  EXPECT_FALSE(game.Showing("NOTICE_MESSAGE_UI_Panel"));
+  game.Tap("GuildLevelUp_Popup_UI/confirm");
+  drive::Reenter(game);
+  EXPECT_EQ(Model().info->Level, 2);
+  EXPECT_EQ(Model().detail->Exp, 7);
+}
+
+// In a season's settlement a rename is dropped with the guild lock's notice alone.
+TEST(Guild, ARenameInTheSettlementShowsOnlyTheLocksNotice) {
+  GuildScreens game;
+  game.Edit([](rules::Account& account) { account.Finance_Client[eItemType::IT_Dia] = 12'000; });
+  game.Found("Lanterns");
+  game.CloseReward();
+  Model().detail->NameChangeableTime = account::ServerNow();
+  Model().EndTime = account::ServerNow().AddSeconds(-60);
+  Rename(game, "Lampwick");
+  EXPECT_EQ(game.server().RequestCount(PacketId::UpdateGuildName), 0);
+  ASSERT_TRUE(game.Showing("Notice_Popup_UI"));
+  EXPECT_EQ(game.TextOf("Notice_Popup_UI/descriptionText"), Localize::Format("ERROR", 45));
+  game.Tap("Notice_Popup_UI/confirmButton");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Showing("Notice_Popup_UI")) << "one notice, the lock's own";
+}
+
 // The level effects open on the guild's level, their arrows stop at the first and the highest level, and a guild
 // above the table's top reads as the top.
 TEST(Guild, ItsLevelEffectsBrowseFromTheFirstLevelToTheTop) {

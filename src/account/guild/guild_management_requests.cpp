@@ -37,12 +37,10 @@ void GuildDataModel::SendLevelUp(Done done) {
   AskGuild(
       ReqGuildLvUp{},
       [](rules::GuildRecords guild) {
-        const ErrorCode verdict = rules::LevelUpGuild(Tables(), guild, Me());
-        if (verdict == ErrorCode::Success) {
-          hooks::stats::Get_GuildEffectData();
-          hooks::stats::SetPLSData();
-        }
-        return verdict;
+        rules::RaiseGuildLevel(Tables(), guild);
+        hooks::stats::Get_GuildEffectData();
+        hooks::stats::SetPLSData();
+        return ErrorCode::Success;
       },
       std::move(done));
 }

@@ -138,6 +138,8 @@ void GuildNameVC::OnClickChange() {
     return ShowWait("UI", ui_text::kRenameWaitText, wait);
   }
   if (!rules::IsGuildNameValid(DataTables::instance(), name)) return PopupUIManager::Notice().Text("ERROR", 18, 2);
+  // In a season's settlement the guild lock closes the guild's popups with its own notice, and nothing goes out.
+  if (Model().CalcServer()) return;
   guildName = name;
   const ErrorCode sent = Model().SendGuildName(name, [view = Ref(this)](ErrorCode error) {
     if (view) view->RecvGuildName(error);
