@@ -231,6 +231,17 @@ TEST_F(Popups, ABlockedAccountFreezesTheGameAndQuitsWhateverOpensLater) {
   EXPECT_TRUE(driver.game().engine.quitting());
 }
 
+// The session went to another device: closing quits without signing in again, which would take the session back.
+TEST_F(Popups, ANoticeThatQuitsDoesNotResynchroniseFirst) {
+  int logins = 0;
+  ui::hooks::supervisor::Login.Bind(&driver, [&] { ++logins; });
+  protocol::hooks::popups::ErrorNotice(ErrorCode::InvalidRequest);
+  PopupUIManager::ErrorNotice(ErrorCode::Expired);
+  driver.Tap("confirmButton");
+  EXPECT_TRUE(driver.game().engine.quitting());
+  EXPECT_EQ(logins, 0);
+}
+
 TEST_F(Popups, AButtonMayAskASecondQuestion) {
   PopupUIManager::OpenNotice().InitContent("first",
                                            {&driver, [] { PopupUIManager::OpenNotice().InitContent("second"); }});

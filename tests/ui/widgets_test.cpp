@@ -134,6 +134,33 @@ TEST_F(UiTest, TheResolutionTestDrawsALargeDeviceLowerAndRestoresIt) {
   }
 }
 
+// Each panel's button keeps its colour through the switch of all panels, which shows or hides them all alike.
+TEST_F(UiTest, TheSwitchOfAllPanelsLeavesEachButtonsColour) {
+  driver.Run("scene Development_Scene");
+  driver.game().Step(0.1);
+  Node& panel = *driver.Get("allButton").parent()->parent();
+  TestScript& switches = *panel.Get<TestScript>();
+  std::vector<Node*> canvases;
+  std::vector<Image*> buttons;
+  for (Node* node : panel.Subtree()) {
+    if (node->name() == "allCanvas") canvases.push_back(node);
+    if (node->name() == "allButton") buttons.push_back(node->Get<Image>());
+  }
+  ASSERT_EQ(canvases.size(), 3u);
+  ASSERT_EQ(buttons.size(), 3u);
+  const Color on = buttons[1]->color();
+  switches.CavasOff(0);
+  EXPECT_FALSE(canvases[0]->active());
+  const Color off = buttons[0]->color();
+  EXPECT_NE(off, on);
+  switches.AllCanvasOff();
+  for (Node* canvas : canvases) EXPECT_FALSE(canvas->active());
+  switches.AllCanvasOff();
+  for (Node* canvas : canvases) EXPECT_TRUE(canvas->active());
+  EXPECT_EQ(buttons[0]->color(), off);
+  EXPECT_EQ(buttons[1]->color(), on);
+}
+
 }  // namespace
 
 // The buttons of a slot report what the slot holds at the moment of the tap, to the callbacks set last.

@@ -53,14 +53,14 @@ void FPSCheck::OnUpdate() {
   Ref(node()->Get<Text>())->SetText(Format("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, 1 / deltaTime));
 }
 
+// The buttons keep their colours: they say what each one's own switch did last.
 void TestScript::AllCanvasOff() {
   isCanvas = !isCanvas;
-  for (int i = 0; i < CountOf(allCanvas); ++i) ShowCanvas(i, isCanvas);
+  for (Node* canvas : allCanvas) canvas->SetActive(isCanvas);
 }
 
-void TestScript::CavasOff(int i) { ShowCanvas(i, !allCanvas.at(i)->active()); }
-
-void TestScript::ShowCanvas(int i, bool shown) {
+void TestScript::CavasOff(int i) {
+  const bool shown = !allCanvas.at(i)->active();
   allCanvas.at(i)->SetActive(shown);
   allButton.at(i)->SetColor(shown ? colors::kWhite : colors::kGrey);
 }

@@ -35,8 +35,6 @@ class TestScript : public Component {
   void SpeedCheat() const;
 
  private:
-  void ShowCanvas(int i, bool shown);
-
   WIDGET_LIST(Node, allCanvas);
   WIDGET_LIST(Image, allButton);
   bool isCanvas = true;
