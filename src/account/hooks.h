@@ -28,6 +28,7 @@ inline Hook<void()> Get_CostumePossession{"stats.Get_CostumePossession"};
 inline Hook<void()> Get_GuildEffectData{"stats.Get_GuildEffectData"};
 inline Hook<void()> Get_GuildResearchData{"stats.Get_GuildResearchData"};
 inline Hook<void()> Get_GuildReaserchOptionSlotData{"stats.Get_GuildReaserchOptionSlotData"};
+inline Hook<void()> Get_ArenaData{"stats.Get_ArenaData"};
 }  // namespace account::hooks::stats
 
 // Answered by `PopupUIManager`.

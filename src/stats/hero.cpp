@@ -36,6 +36,7 @@ New_Attribute_Script::New_Attribute_Script() {
   hooks::Get_GuildEffectData.Bind(this, &Self::Get_GuildEffectData);
   hooks::Get_GuildResearchData.Bind(this, &Self::Get_GuildResearchData);
   hooks::Get_GuildReaserchOptionSlotData.Bind(this, &Self::Get_GuildReaserchOptionSlotData);
+  hooks::Get_ArenaData.Bind(this, &Self::Get_ArenaData);
   hooks::Check_Hottime.Bind(this, &Self::Check_Hottime);
   hooks::Return_PLS_Attribute.Bind(this, &Self::Return_PLS_Attribute);
   hooks::CostumeType.Bind(this, [this] { return Equipped(eEquipmentSlotType::EST_Costume); });

@@ -639,6 +639,24 @@ TEST(ArenaLobby, TheStatsSumTheTierItemsOwned) {
   EXPECT_EQ(game.TextOf("valueText"), expected);
 }
 
+// The arena's state, as it arrives, has the hero count the tier items owned afresh.
+TEST(ArenaLobby, TheArenasStateCountsTheTierItemsOwnedAgain) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  const cTierItem& row = *DataTables::instance().Arena_DataTable.TierItem.At(0);
+  const eEffectType effect = row.Owned_BasicAbility[0].Type;
+  const auto& hero = New_Attribute_Script::instance();
+  const float before = hero.Return_PLS_Attribute(effect);
+  auto item = std::make_shared<EquipItemData>();
+  item->ItemType = row.ArenaTierItemType;
+  Server_Data_Info_Script::instance().arenaTierData.push_back(std::move(item));
+  ASSERT_EQ(hero.Return_PLS_Attribute(effect), before);
+  DataModelManager::Instance().UpdateArenaInfo();
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(Server_Data_Info_Script::instance().arenaInfo);
+  EXPECT_FLOAT_EQ(hero.Return_PLS_Attribute(effect), before + row.Owned_BasicAbility[0].Value);
+}
+
 // Before its stage the menu's Arena entry shows what the arena is and the stage that opens it; once the player has
 // cleared that stage, it opens the lobby.
 TEST(ArenaLobby, StaysLockedBeforeItsStage) {

@@ -502,6 +502,25 @@ TEST(Hud, AnAdvertBuffCountsDownAndTakesItsPowerWithIt) {
   EXPECT_EQ(hero.PLS_FinalDamage, plain_damage);
 }
 
+// The advert buffs' panel counts the buffs afresh as it lays out its rows: a trial of advert removal that has run
+// out stops topping the advert buffs when the panel opens.
+TEST(Hud, TheAdvertBuffsPanelDropsATrialThatHasRunOut) {
+  Played game("mid");
+  const auto& hero = New_Attribute_Script::instance();
+  const BigInteger plain_damage = hero.PLS_FinalDamage;
+  game.Edit([](rules::Account& account) {
+    account.sBuffData.push_back(std::make_shared<BuffData>(BuffData{
+        .ItemType = eItemType::IT_ADRemovalBuff, .Level = 1, .EndTime = UpdateInfo::ServerTime().AddSeconds(3600)}));
+  });
+  ASSERT_GT(hero.PLS_FinalDamage, plain_damage);
+  Store().GetBuffItem(eItemType::IT_ADRemovalBuff)->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+  game.Step();
+  ASSERT_GT(hero.PLS_FinalDamage, plain_damage) << "nothing else has counted the buffs again";
+  game.TapAndWait("Buff_Button");
+  ASSERT_TRUE(game.Shows("AD_BUFF_UI_Script"));
+  EXPECT_EQ(hero.PLS_FinalDamage, plain_damage);
+}
+
 // A day or more left reads in hours with their fraction; less than a day in whole units.
 TEST(Hud, AnAdvertBuffOfADayOrMoreShowsItsHoursWithTheirFraction) {
   Played game("mid");

@@ -58,6 +58,9 @@ void DataModelManager::UpdateArenaInfo() {
                                 Store().arenaInfo = std::make_shared<MVCData::ArenaInfo>(reply);
                                 isArenaInfo = true;
                                 isArenaInseption = false;
+                                // The tier items owned count again with each arrival of the arena's state.
+                                hooks::stats::Get_ArenaData();
+                                hooks::stats::SetPLSData();
                                 if (isGameScene()) hooks::badges::ArenaLock(false);
                               }});
 }

@@ -169,6 +169,8 @@ void AD_BUFF_UI_Script::AD_List_Init() {
       line.New_Dot->SetActive(!runs);
     }
   }
+  // The hero's buffs follow what the rows have just shown, so that a buff or a trial that has run out stops counting.
+  account::RefreshBuffStats();
 }
 
 void AD_BUFF_UI_Script::OnClick_AD(int row) {
