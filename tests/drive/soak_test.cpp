@@ -131,7 +131,7 @@ TEST(Soak, TheMonkeyReachesEveryScreenThatTheGameOpens) {
   // The walks are seeded, and a change of any screen's controls moves where they lead; what the fixed walks miss is
   // looked for by a few more, each with a seed of its own, so that the test asks only that taps reach every screen.
   std::vector<Reach> walks(std::begin(reaches), std::end(reaches));
-  for (uint64_t seed = 100; seed < 110; ++seed)
+  for (uint64_t seed = 100; seed < 120; ++seed)
     walks.push_back({{"late", seed}, "guild\nhottime 7\ntrial 30\nnotices 8", 1500});
   const auto missed_of = [&](const std::set<std::string>& opened) {
     std::vector<std::string> missed;

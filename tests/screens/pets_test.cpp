@@ -180,6 +180,16 @@ TEST_F(Pets, ThePetTabOpensOnTheFirstPetEveryTime) {
             DataTables::instance().Pet_DataTable.PetBase.begin()->ItemType);
 }
 
+// The tabs change the pages and their bottom buttons; the currencies and their popup stay on both.
+TEST_F(Pets, TheCurrenciesStayOnTheSetsTab) {
+  driver.Tap("Set_Tab");
+  driver.Wait(0.3);
+  EXPECT_FALSE(driver.Find("MergeAll_Button"));
+  EXPECT_TRUE(driver.Find("PET_POPUP_UI_Panel/goldText"));
+  EXPECT_TRUE(driver.Find("PET_POPUP_UI_Panel/diaText"));
+  EXPECT_TRUE(driver.FindLit("PET_POPUP_UI_Panel/Finance_Button"));
+}
+
 // A pet not owned says where it is found, and may be taken to the deck editor too, which then says that it is not
 // owned.
 TEST_F(Pets, APetNotOwnedSaysWhereItIsFoundAndStillOpensTheDeckEditor) {

@@ -13,6 +13,7 @@
 #include "rules/skills.h"
 #include "screens/collection/skill_popup.h"
 #include "server/administration.h"
+#include "stats/hero.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound_manager.h"
 
@@ -86,6 +87,18 @@ TEST_F(Skills, TheSkillButtonOpensTheActiveSkillsAndAGradeUpChargesItsCosts) {
   drive::AwaitReplies(driver);
   EXPECT_EQ(Store().FindSkill(skill)->Grade, grade + 2);
   ExpectAgreement();
+}
+
+// The hero's skill attack bonus reads as a percentage with two decimals, rounded from the single-precision figure.
+TEST_F(Skills, TheTotalBonusReadsAsAPercentageWithTwoDecimals) {
+  auto* popup = PopupUIManager::OpenUI<SkillUIManager>(PopupEnum::Skill_Popup_UI);
+  ASSERT_TRUE(popup);
+  StatusData_Class& stats = New_Attribute_Script::instance().PLS_StatusData;
+  for (const auto& [value, text] : {std::pair{0.1234f, "12.34%"}, {0.00125f, "0.13%"}, {0.f, "0.00%"}}) {
+    stats.Set(eEffectType::ET_SkillAttackPowerIncrease, value);
+    popup->UpdateUI();
+    EXPECT_EQ(driver.TextOf("totalEffectText"), text) << value;
+  }
 }
 
 // A refused grade-up puts the whole account back before its notice opens: the panel behind the notice reads the grade

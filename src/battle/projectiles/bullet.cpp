@@ -41,7 +41,9 @@ void BULLET_Script::OnCreate() {
       data_.Curve_Height_MAX = kBombHeight * Distance(data_.Start_Pos, data_.End_Pos);
       [[fallthrough]];
     case THROW:
+      // The arc takes its first step at once, in the frame that throws it.
       Curve_Move_Init();
+      if (!landed_) Arc_Step();
       break;
     case SWORD_ENERGY:
     case MOVE_EXPLOSION:

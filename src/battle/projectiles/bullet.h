@@ -23,6 +23,7 @@ class BULLET_Script : public Component {
   void StepBlade();
   void Curve_Move_Init();
   void StepArc();
+  void Arc_Step();
   void StepSlashWave(float speed);
 
   // Lasting objects.

@@ -74,9 +74,14 @@ void BULLET_Script::Curve_Move_Init() {
   landed_ = data_.Start_Pos == data_.End_Pos && Curve_Move_Total_Time == 0;
 }
 
-// The profile says how fast the arc is run through; its shape is that of a free flight.
+// The impact comes on the frame after the arc has been run through.
 void BULLET_Script::StepArc() {
   if (landed_) return Hit_Check_Operation();
+  Arc_Step();
+}
+
+// The profile says how fast the arc is run through; its shape is that of a free flight.
+void BULLET_Script::Arc_Step() {
   const float progress = AdvanceProgress();
   const float time = progress * Curve_Move_Total_Time;
   Vec3 point = Lerp(data_.Start_Pos, data_.End_Pos, progress);

@@ -9,6 +9,7 @@
 #include "account/item_model.h"
 #include "account/shorthand.h"
 #include "account/skills.h"
+#include "base/format.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
@@ -432,9 +433,7 @@ void SkillUIManager::UpdateVovDot() const {
 
 void SkillUIManager::UpdateTotalPower() const {
   const float bonus = New_Attribute_Script::instance().PLS_StatusData[eEffectType::ET_SkillAttackPowerIncrease];
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f%%", static_cast<double>(bonus) * 100);
-  totalEffectText->SetText(buffer);
+  totalEffectText->SetText(Format("{0:0.00}%", bonus * 100));
 }
 
 void SkillUIManager::OpenDeckSetting() const {

@@ -50,6 +50,21 @@ TEST(Bullet, ABombsHeightAndTimeGrowWithItsDistance) {
   EXPECT_NEAR(frames * field.kFrameSeconds, 1.5, 0.06);
 }
 
+// The throw's own frame is the arc's first step, and the impact comes on the frame after its last.
+TEST(Bullet, AnArcStepsInTheFrameThatThrowsIt) {
+  QuietField field;
+  const auto& hits = field.Watch(field.Spawn(kForward * 6));
+  BULLET_INIT_DATA data = Shot(THROW, 6);
+  data.Curve_Height_MAX = 2;
+  data.MinMax_Curve.constant = 9.5f * float(field.kFrameSeconds);
+  const Ref<Node> bullet = battle::LaunchBullet(data);
+  EXPECT_GT(bullet->position().y, data.Start_Pos.y);
+  int frames = 0;
+  for (; bullet && frames < 20; ++frames) field.Step();
+  EXPECT_EQ(frames, 10);
+  EXPECT_EQ(hits.size(), 1u);
+}
+
 TEST(Bullet, AnAreaHitDamagesTheFirstEightyFoes) {
   QuietField field;
   for (int i = 0; i < 82; ++i) field.Spawn({0, 0, 6});
