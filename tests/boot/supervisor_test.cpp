@@ -1,5 +1,8 @@
 // Connection trouble in the game scene.
 #include "account/requests.h"
+#include "account/server_clock.h"
+#include "account/store.h"
+#include "account/ui_state.h"
 #include "boot/boot_game.h"
 #include "boot/connection/network_manager.h"
 #include "engine/scene/clock.h"
@@ -43,6 +46,19 @@ TEST_F(Supervisor, ASlowReplyShowsTheSpinnerUntilItComes) {
   EXPECT_TRUE(game.Find("Delay_UI"));
   ExpectBackInPlay();
   EXPECT_EQ(Entries(), 1);
+}
+
+// The ping's round trip is kept in milliseconds, and its reply sets both clocks to the server's time.
+TEST_F(Supervisor, APingMeasuresItsRoundTripAndSetsTheClocks) {
+  game.Run("fault delay Ping 0.25");
+  DateTime& stamp = SharedUiState::instance().Online_Status_Timer;
+  stamp = DateTime(2001, 1, 1);
+  UpdateInfo::SetServerTime(DateTime(2001, 1, 1));
+  Network_Example_Script::Send_Ping();
+  game.Wait(1);
+  EXPECT_NEAR(Server_Data_Info_Script::instance().DiffSeconds, 250, 40);
+  EXPECT_NEAR((game.server().Now() - stamp).TotalSeconds(), 0, 2);
+  EXPECT_NEAR((UpdateInfo::ServerTime() - stamp).TotalSeconds(), 0, 2);
 }
 
 TEST_F(Supervisor, ALostReplyIsLeftBehindWithItsConnection) {
