@@ -325,6 +325,23 @@ TEST_F(Events, AScheduleWhoseWindowsHaveAllEndedPutsOutTheEventShopBadges) {
   EXPECT_EQ(dot, false);
 }
 
+// An event that has run its course gives way to its next run: it is not kept beside it, where it would make the
+// events read as over while the new one runs.
+TEST_F(Events, ANewRunOfAnEndedEventTakesTheEndedOnesPlace) {
+  const DateTime now = snapshot.ServerTime;
+  Add(snapshot.GameEventData, {1, now.AddDays(-1), {}});
+  Enter();
+  EXPECT_FALSE(hub.EventEnable());
+
+  hub.SendJoinEvent();
+  RspJoinGameEvent joined;
+  Add(joined.GameEventData, {1, now.AddDays(30), {}});
+  Answer<ReqJoinGameEvent>(joined);
+  ASSERT_EQ(store.eventData.size(), 1u);
+  EXPECT_EQ(store.eventData[0]->EndTime, now.AddDays(30));
+  EXPECT_TRUE(hub.EventEnable());
+}
+
 TEST_F(Dungeons, AnIntroAskedForAModeTheSaveLacksIsSavedAsNeverShown) {
   auto& saved = SaveData_Script::Save_Data().Dungeon_Intro;
   saved.clear();
