@@ -23,6 +23,11 @@ constexpr int64_t kLeastCoveredShare = 10;
 
 }  // namespace
 
+OffscreenRenderer::OffscreenRenderer() : overlay_(std::make_unique<Overlay>()) {}
+OffscreenRenderer::~OffscreenRenderer() = default;
+OffscreenRenderer::OffscreenRenderer(OffscreenRenderer&&) noexcept = default;
+OffscreenRenderer& OffscreenRenderer::operator=(OffscreenRenderer&&) noexcept = default;
+
 Bitmap OffscreenRenderer::Render(DrawList& list, Filtering filtering, const RowsPainted& painted) {
   Bitmap picture;
   RenderInto(picture, list, filtering, painted);
@@ -62,7 +67,7 @@ void OffscreenRenderer::Paint(const PixelRows& target, bool clear, DrawList& lis
   const bool layered = quick && std::ranges::any_of(list.batches(), [](const DrawList::Batch& batch) {
                          return batch.overlay_index < batch.index_count;
                        });
-  Overlay overlay;
+  Overlay& overlay = *overlay_;
   if (layered) {
     PrepareOverlay(list, overlay);
   } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/draw/compose.h"
 
@@ -157,10 +158,12 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
   // Each tile's hash takes in every draw that reaches it, in order.
   constexpr uint64_t kNothing = 0x2545f4914f6cdd1dull;
   constexpr uint64_t kHidden = 0x9e6c63d0676a9a99ull;
-  std::vector<uint64_t> hashes(static_cast<size_t>(across) * down, kNothing);
+  std::vector<uint64_t>& hashes = overlay.hashes;
+  hashes.assign(static_cast<size_t>(across) * down, kNothing);
   tiles.tiles.assign(hashes.size(), resized ? 1 : 0);
   // Whether texels were written where a draw that shows in the tile reads.
-  std::vector<uint8_t> rewritten_under(hashes.size(), 0);
+  std::vector<uint8_t>& rewritten_under = overlay.rewritten_under;
+  rewritten_under.assign(hashes.size(), 0);
   overlay.draws.clear();
   overlay.first_shown.assign(hashes.size(), 0);
   // What was drawn before in the tiles that an opaque rectangle covers wholly is hidden: their hash, the texels they
@@ -245,7 +248,7 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
     }
   }
   for (size_t i = 0; i < hashes.size(); ++i) tiles.tiles[i] |= hashes[i] != tile_hashes_[i] || rewritten_under[i];
-  tile_hashes_ = std::move(hashes);
+  std::swap(tile_hashes_, hashes);
 }
 
 }  // namespace engine
