@@ -158,6 +158,7 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
   // Each tile's hash takes in every draw that reaches it, in order.
   constexpr uint64_t kNothing = 0x2545f4914f6cdd1dull;
   constexpr uint64_t kHidden = 0x9e6c63d0676a9a99ull;
+  constexpr uint64_t kCorner = 0x6a09e667f3bcc909ull;
   std::vector<uint64_t>& hashes = overlay.hashes;
   hashes.assign(static_cast<size_t>(across) * down, kNothing);
   tiles.tiles.assign(hashes.size(), resized ? 1 : 0);
@@ -191,6 +192,8 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
     const int* indices = &list.indices()[batch.first_index];
     const Rect seen = Intersection(batch.clip, {0, 0, static_cast<float>(width), static_cast<float>(height)});
     if (seen.width <= 0 || seen.height <= 0) continue;
+    const uint64_t batch_hash =
+        HashOf(&batch.clip, sizeof batch.clip, Mixed(batch.page, static_cast<uint64_t>(batch.blend)));
     for (int i = batch.overlay_index; i + 3 <= batch.index_count; i += 3) {
       for (; cover != covers.end() && std::pair(cover->batch, cover->index) <= std::pair(batch_number, i); ++cover) {
         const Rect& rect = cover->rect;
@@ -201,14 +204,15 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
       const std::array<int, 4> corners{index[0], index[1], index[2], pair ? index[5] : index[2]};
       float least_x = kFarthest, least_y = kFarthest, most_x = -kFarthest, most_y = -kFarthest;
       float least_u = 1, least_v = 1, most_u = 0, most_v = 0;
-      uint64_t hash = HashOf(&batch.clip, sizeof batch.clip, Mixed(batch.page, static_cast<uint64_t>(batch.blend)));
+      uint64_t hash = batch_hash;
       for (const int corner : corners) {
         const Vertex& vertex = vertices[corner];
         least_x = std::min(least_x, vertex.position.x), most_x = std::max(most_x, vertex.position.x);
         least_y = std::min(least_y, vertex.position.y), most_y = std::max(most_y, vertex.position.y);
         least_u = std::min(least_u, vertex.uv.x), most_u = std::max(most_u, vertex.uv.x);
         least_v = std::min(least_v, vertex.uv.y), most_v = std::max(most_v, vertex.uv.y);
-        hash = HashOf(&vertex, sizeof vertex, hash);
+        // Each corner is hashed on its own, so that the four are worked out side by side, and then in order.
+        hash = Mixed(hash, HashOf(&vertex, sizeof vertex, kCorner));
       }
       if (pair) i += 3;
       // A pixel to spare on every side, for pixels whose centres lie just inside.
