@@ -158,7 +158,6 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
   // Each tile's hash takes in every draw that reaches it, in order.
   constexpr uint64_t kNothing = 0x2545f4914f6cdd1dull;
   constexpr uint64_t kHidden = 0x9e6c63d0676a9a99ull;
-  constexpr uint64_t kCorner = 0x6a09e667f3bcc909ull;
   std::vector<uint64_t>& hashes = overlay.hashes;
   hashes.assign(static_cast<size_t>(across) * down, kNothing);
   tiles.tiles.assign(hashes.size(), resized ? 1 : 0);
@@ -211,8 +210,7 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
         least_y = std::min(least_y, vertex.position.y), most_y = std::max(most_y, vertex.position.y);
         least_u = std::min(least_u, vertex.uv.x), most_u = std::max(most_u, vertex.uv.x);
         least_v = std::min(least_v, vertex.uv.y), most_v = std::max(most_v, vertex.uv.y);
-        // Each corner is hashed on its own, so that the four are worked out side by side, and then in order.
-        hash = Mixed(hash, HashOf(&vertex, sizeof vertex, kCorner));
+        hash = HashOf(&vertex, sizeof vertex, hash);
       }
       if (pair) i += 3;
       // A pixel to spare on every side, for pixels whose centres lie just inside.
