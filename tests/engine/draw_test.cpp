@@ -674,6 +674,44 @@ TEST(QuickFilteringTest, RectanglesCoverWhatTheirTrianglesCover) {
   EXPECT_LE(painted.most_apart, 3);
 }
 
+// A rectangle whose texels change only down it, as a gradient does, or only along its rows, as a stretched border
+// does, is painted a row at a time from one texel or one filtered row: it must look as its triangles do, tinted from
+// its top colour to its bottom one, laid over what is below, and added.
+TEST(QuickFilteringTest, RectanglesWhoseTexelsRunOneWayLookAsTheirTrianglesDo) {
+  const auto paint = [](engine::OffscreenRenderer::Filtering filtering) {
+    DrawList list;
+    BeginAtOnce(list, {200, 140});
+    list.AddRect({0, 0, 200, 140}, {0.2f, 0.5f, 0.3f, 1}, {0.6f, 0.1f, 0.4f, 1});
+    engine::Bitmap bitmap(16, 16);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) bitmap.At(x, y) = {uint8_t(20 + 14 * x), uint8_t(230 - 13 * y), 90, uint8_t(x * y)};
+    }
+    const engine::Atlas::Region region = SpriteOf(list, 7, bitmap);
+    const Pixel top = DrawList::Pack({1, 1, 1, 1}), bottom = DrawList::Pack({0.3f, 0.6f, 1, 0.5f});
+    const float u = region.uv.x + region.uv.width * 0.37f, v = region.uv.y + region.uv.height * 0.61f;
+    int i = 0;
+    for (const bool down : {true, false}) {
+      for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+        for (const Pixel far : {top, bottom}) {
+          const float x = 4.25f + static_cast<float>(i % 4) * 49, y = 3.5f + static_cast<float>(i / 4) * 68;
+          const float left = down ? u : region.uv.x, right = down ? u : region.uv.x + region.uv.width;
+          const float upper = down ? region.uv.y : v, lower = down ? region.uv.y + region.uv.height : v;
+          const std::array<DrawList::Vertex, 4> corners{{{{x, y}, far, {left, upper}},
+                                                         {{x + 41.5f, y}, far, {right, upper}},
+                                                         {{x + 41.5f, y + 60.75f}, bottom, {right, lower}},
+                                                         {{x, y + 60.75f}, bottom, {left, lower}}}};
+          list.AddMesh(region.page, corners, std::array{0, 1, 2, 0, 2, 3}, blend);
+          ++i;
+        }
+      }
+    }
+    return engine::OffscreenRenderer().Render(list, filtering);
+  };
+  const Painted painted = PaintBothWays(paint);
+  EXPECT_EQ(painted.covered_apart, 0);
+  EXPECT_LE(painted.most_apart, 3);
+}
+
 // Sprites lying on the ground, seen from above at a slant, are painted as skewed triangles whose rows are filtered
 // several pixels at a time: they must cover exactly the pixels of the exact triangles, filter within a shade of
 // them, across the edges of the page's tiles, in texels wholly clear and in texels that fill a whole tile alike, and

@@ -105,7 +105,11 @@ WindowScene MeasureWindowScene(const Settings& settings, std::string_view scene,
       figures.rss_mb = ResidentMegabytes();
       return false;
     }
-    if (busy && !InBusyBattle(*driver, mode)) ToBusyBattle(*driver, mode, settings.busy_stage);
+    // Looking for what covers the battle walks the whole interface, which would cost the process as much as a good
+    // part of the game's own frame, so a frame in so many looks.
+    if (busy && tally.frames % kFramesCountedApart == 0 && !InBusyBattle(*driver, mode)) {
+      ToBusyBattle(*driver, mode, settings.busy_stage);
+    }
     // The special offer opens by itself as the stage goes on, and a player closes it; its own scene keeps it open.
     if (offer) {
       KeepOfferOpen();

@@ -14,7 +14,9 @@ namespace {
 
 // The area of a triangle's part that lies inside the clip, by clipping it to each side in turn.
 double ClippedArea(std::array<Vec2, 3> triangle, const Rect& clip) {
-  std::vector<Vec2> polygon(triangle.begin(), triangle.end()), next;
+  // Counted for thousands of triangles a frame, in room kept from one to the next.
+  thread_local std::vector<Vec2> polygon, next;
+  polygon.assign(triangle.begin(), triangle.end());
   const auto cut = [&](auto inside, auto crossing) {
     next.clear();
     for (size_t i = 0; i < polygon.size(); ++i) {

@@ -23,6 +23,11 @@ constexpr int64_t kLeastCoveredShare = 10;
 
 }  // namespace
 
+OffscreenRenderer::OffscreenRenderer() : overlay_(std::make_unique<Overlay>()) {}
+OffscreenRenderer::~OffscreenRenderer() = default;
+OffscreenRenderer::OffscreenRenderer(OffscreenRenderer&&) noexcept = default;
+OffscreenRenderer& OffscreenRenderer::operator=(OffscreenRenderer&&) noexcept = default;
+
 Bitmap OffscreenRenderer::Render(DrawList& list, Filtering filtering, const RowsPainted& painted) {
   Bitmap picture;
   RenderInto(picture, list, filtering, painted);
@@ -52,8 +57,9 @@ void OffscreenRenderer::Paint(const PixelRows& target, bool clear, DrawList& lis
   list.batches();
   // Each pixel sees the triangles in the list's order whichever thread paints it, so the picture does not depend on
   // the number of threads.
-  const int most_threads = std::clamp(target.height / kLeastRowsEach, 1,
-                                      std::min<int>(kMostThreads, std::max(1u, std::thread::hardware_concurrency())));
+  // Asking for the processor count reads the system's files, which costs more than is worth doing every frame.
+  static const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int most_threads = std::clamp(target.height / kLeastRowsEach, 1, std::min(kMostThreads, cores));
   const int threads = quick && quick_threads_ > 0 ? std::min(quick_threads_, most_threads) : most_threads;
   std::atomic<int64_t> work_nanoseconds = 0;
   FindBands(list, target.height, bands_);
@@ -62,7 +68,7 @@ void OffscreenRenderer::Paint(const PixelRows& target, bool clear, DrawList& lis
   const bool layered = quick && std::ranges::any_of(list.batches(), [](const DrawList::Batch& batch) {
                          return batch.overlay_index < batch.index_count;
                        });
-  Overlay overlay;
+  Overlay& overlay = *overlay_;
   if (layered) {
     PrepareOverlay(list, overlay);
   } else {

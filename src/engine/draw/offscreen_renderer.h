@@ -21,6 +21,11 @@ class OffscreenRenderer {
   // filtering, for a window, may differ from it by a shade here and there and takes a fraction of the time.
   enum class Filtering { Exact, Quick };
 
+  OffscreenRenderer();
+  ~OffscreenRenderer();
+  OffscreenRenderer(OffscreenRenderer&&) noexcept;
+  OffscreenRenderer& operator=(OffscreenRenderer&&) noexcept;
+
   // Told on a painting thread of rows [top, bottom) of the picture once they are finished. In the quick mode
   // `over`, where it is given, is what lies over the world, to be laid over the picture (see LayOver); the picture
   // then holds the world alone.
@@ -80,6 +85,8 @@ class OffscreenRenderer {
   std::vector<std::array<int, 5>> written_;
   // What lies over the world, its colours premultiplied by its alpha, and what reached each of its tiles.
   Bitmap over_;
+  // The draws over the world of the frame being painted, kept with their room from frame to frame.
+  std::unique_ptr<Overlay> overlay_;
   std::vector<uint64_t> tile_hashes_;
   Repainted repainted_;
   // The threads of the quick mode, none before its first frame, and the processor time in milliseconds that its

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/draw/compose.h"
 
@@ -157,10 +158,12 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
   // Each tile's hash takes in every draw that reaches it, in order.
   constexpr uint64_t kNothing = 0x2545f4914f6cdd1dull;
   constexpr uint64_t kHidden = 0x9e6c63d0676a9a99ull;
-  std::vector<uint64_t> hashes(static_cast<size_t>(across) * down, kNothing);
+  std::vector<uint64_t>& hashes = overlay.hashes;
+  hashes.assign(static_cast<size_t>(across) * down, kNothing);
   tiles.tiles.assign(hashes.size(), resized ? 1 : 0);
   // Whether texels were written where a draw that shows in the tile reads.
-  std::vector<uint8_t> rewritten_under(hashes.size(), 0);
+  std::vector<uint8_t>& rewritten_under = overlay.rewritten_under;
+  rewritten_under.assign(hashes.size(), 0);
   overlay.draws.clear();
   overlay.first_shown.assign(hashes.size(), 0);
   // What was drawn before in the tiles that an opaque rectangle covers wholly is hidden: their hash, the texels they
@@ -188,6 +191,8 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
     const int* indices = &list.indices()[batch.first_index];
     const Rect seen = Intersection(batch.clip, {0, 0, static_cast<float>(width), static_cast<float>(height)});
     if (seen.width <= 0 || seen.height <= 0) continue;
+    const uint64_t batch_hash =
+        HashOf(&batch.clip, sizeof batch.clip, Mixed(batch.page, static_cast<uint64_t>(batch.blend)));
     for (int i = batch.overlay_index; i + 3 <= batch.index_count; i += 3) {
       for (; cover != covers.end() && std::pair(cover->batch, cover->index) <= std::pair(batch_number, i); ++cover) {
         const Rect& rect = cover->rect;
@@ -198,7 +203,7 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
       const std::array<int, 4> corners{index[0], index[1], index[2], pair ? index[5] : index[2]};
       float least_x = kFarthest, least_y = kFarthest, most_x = -kFarthest, most_y = -kFarthest;
       float least_u = 1, least_v = 1, most_u = 0, most_v = 0;
-      uint64_t hash = HashOf(&batch.clip, sizeof batch.clip, Mixed(batch.page, static_cast<uint64_t>(batch.blend)));
+      uint64_t hash = batch_hash;
       for (const int corner : corners) {
         const Vertex& vertex = vertices[corner];
         least_x = std::min(least_x, vertex.position.x), most_x = std::max(most_x, vertex.position.x);
@@ -245,7 +250,7 @@ void OffscreenRenderer::PrepareOverlay(const DrawList& list, Overlay& overlay) {
     }
   }
   for (size_t i = 0; i < hashes.size(); ++i) tiles.tiles[i] |= hashes[i] != tile_hashes_[i] || rewritten_under[i];
-  tile_hashes_ = std::move(hashes);
+  std::swap(tile_hashes_, hashes);
 }
 
 }  // namespace engine

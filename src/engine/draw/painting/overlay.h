@@ -36,6 +36,9 @@ struct OffscreenRenderer::Overlay {
   // For each tile, the first of the draws that shows in it: what an opaque rectangle drawn later covers wholly is
   // hidden.
   std::vector<int> first_shown;
+  // Room for working out which tiles change: each tile's hash, and whether texels were written under what it shows.
+  std::vector<uint64_t> hashes;
+  std::vector<uint8_t> rewritten_under;
 };
 
 }  // namespace engine

@@ -92,7 +92,11 @@ bool FillRect(const PixelRows& target, const TiledPage& page, const DrawList::Ba
   Pixel* const filtered = stepped + texels;
   // A row of pixels that lands on whole texels one for one copies them as they are.
   const bool one_for_one = step_x == 1 << 16 && (first_x & 0xff00) == 0;
-  const bool plain = a.uv == b.uv && a.uv == d.uv;
+  // Where the texels do not change along a row, as for a gradient running down, each row is one texel laid across;
+  // where they do not change down the rectangle, its rows are all filtered alike.
+  const bool plain = step_x == 0;
+  const bool same_rows = a.uv.y == d.uv.y;
+  bool filtered_once = false;
   const bool additive = batch.blend == Blend::Additive;
   const __m128i zero = _mm_setzero_si128();
 
@@ -115,6 +119,10 @@ bool FillRect(const PixelRows& target, const TiledPage& page, const DrawList::Ba
                         color == Pixel{255, 255, 255, 255}, additive};
     Pixel* const row = &target.At(static_cast<int>(left), y);
 
+    if (filtered_once) {
+      LayRow(row, filtered, count, laying);
+      continue;
+    }
     // The row of texels, blended between the two rows it falls between.
     const int wanted = plain ? 2 : texels;
     const Pixel* texel_row = stepped;
@@ -146,6 +154,7 @@ bool FillRect(const PixelRows& target, const TiledPage& page, const DrawList::Ba
       }
     }
     StepAcross(texel_row, across, count, filtered);
+    filtered_once = same_rows;
     LayRow(row, filtered, count, laying);
   }
   return true;
