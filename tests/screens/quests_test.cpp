@@ -748,6 +748,51 @@ TEST(GuideBoard, ClaimsTheDayAndThenItsStepAlikeOnBothSides) {
   }
 }
 
+// While a locked day is shown a refresh leaves the board as it was built: the badges catch up when a day is built. The
+// step's reward explains its item only while the step cannot be claimed.
+TEST(GuideBoard, ALockedDayShownIgnoresRefreshesAndAClaimableStepDoesNotExplain) {
+  Questing game("mid");
+  constexpr int kAttendance = 3;
+  int first_step = 0;
+  int day_one_quest = 0;
+  game.Edit([&](rules::Account& account) {
+    account.sAttendanceCount = kAttendance;
+    for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+      const cQuestBase* row = rules::QuestRow(Tables(), guide.QuestIDX);
+      rules::OpenQuest(account, guide.QuestIDX);
+      const bool counts_guides = row->UserActionType == eUserActionType::UAT_GuideQuestCompleteCount;
+      if (counts_guides && !first_step) first_step = guide.QuestIDX;
+      if (!counts_guides && guide.GuideQuestDays == 1 && !day_one_quest) day_one_quest = guide.QuestIDX;
+      *account.FindQuest(guide.QuestIDX) = {guide.QuestIDX, 0, QST_ActiveQuest};
+    }
+    *account.FindQuest(first_step) = {first_step, 5, QST_ActiveQuestAchieve};
+  });
+  ASSERT_NE(day_one_quest, 0);
+  game.Run("tap GuideQuest_OJ\nwait 0.8");
+  auto& board = *game.Get("Total_Now_Text").GetAbove<GUIDEQUEST_UI_Panel_Script>();
+  const auto explains = [&] { return game.Get("Total_Reward").Find<Button>("Action_Button")->interactable(); };
+  ASSERT_EQ(game.TextOf("Total_Now_Text"), Localize::Format("UI", ui_text::kStepText, 1));
+  EXPECT_FALSE(explains()) << "the first step waits to be claimed";
+  board.OnClick_Increase_Total_Receive_Count();
+  EXPECT_TRUE(explains());
+
+  const auto day_one_badge = [&] { return game.Get("Guide_Day_1").Find("Menu_Dot_OJ")->active(); };
+  // Entering the game has counted some of the first day's goals as reached; none is, for this side's view.
+  for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+    if (guide.GuideQuestDays == 1 && guide.QuestIDX != first_step)
+      Store().FindQuest(guide.QuestIDX)->State = QST_ActiveQuest;
+  }
+  Store().Quest_Clear_Check();
+  game.Run("tap Guide_Day_5\nwait 0.2");
+  ASSERT_FALSE(day_one_badge());
+  Store().FindQuest(day_one_quest)->State = QST_ActiveQuestAchieve;
+  Store().Quest_Clear_Check();
+  board.On_Update();
+  EXPECT_FALSE(day_one_badge()) << "a locked day shown is not refreshed";
+  game.Run("tap Guide_Day_2\nwait 0.2");
+  EXPECT_TRUE(day_one_badge());
+}
+
 // A reward waiting glows on its row and on the step panel; a claim holds the board under the blocker until its reply,
 // and claiming all leaves the step panel on the step it showed.
 TEST(GuideBoard, ClaimingAllLeavesTheStepShownAndWaitingRewardsGlow) {

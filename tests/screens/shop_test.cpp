@@ -1158,6 +1158,20 @@ TEST(Offers, TheIconsStepAsideForTheGrowthPanel) {
   EXPECT_EQ(record.specailPState, PackageState::Active);
 }
 
+// The list of new packages keeps its arrows with a single package, whose arrows lead back to it.
+TEST(Offers, AListOfOnePackageKeepsItsArrows) {
+  Shopping game;
+  openers::Shop.OpenOffer(Shopping::Goods(ST_GrowthPackageShop, 0));
+  game.Wait(0.5);
+  auto* list = dynamic_cast<NewPackageListVC*>(PopupUIManager::FindOpen("PackageGoods_Popup_UI"));
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(game.Find("leftButton"));
+  ASSERT_TRUE(game.Find("rightButton"));
+  game.Tap("rightButton");
+  EXPECT_EQ(list->prevTab, 0);
+  EXPECT_EQ(game.TextOf("tabCountText"), "1/1");
+}
+
 TEST(Offers, PackagesNotBoughtInTheListStayBehindItsIconAndABoughtOneLeavesIt) {
   Shopping game;
   const cShopGoods& first = Shopping::Goods(ST_GrowthPackageShop, 0);

@@ -103,6 +103,11 @@ void GUIDEQUEST_UI_Panel_Script::Init_List(int day) {
   Fill(day);
 }
 
+void GUIDEQUEST_UI_Panel_Script::On_Update() {
+  if (Store().sAttendanceCount < QuestDay_Now) return;
+  Fill(QuestDay_Now);
+}
+
 void GUIDEQUEST_UI_Panel_Script::Fill(int day) {
   QuestDay_Now = day;
   QuestIdx_List.clear();
@@ -151,6 +156,8 @@ void GUIDEQUEST_UI_Panel_Script::Init_Total_Reward() {
   Total_Dot->SetActive(claimable);
   Total_Effect->SetActive(claimable);
   Total_Button->SetInteractable(claimable && !claiming);
+  // The step's reward explains its item only while it cannot be claimed.
+  if (Total_Reward->Action_Button) Total_Reward->Action_Button->SetInteractable(!claimable);
 }
 
 void GUIDEQUEST_UI_Panel_Script::Dot_Check() {

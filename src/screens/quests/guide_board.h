@@ -15,7 +15,8 @@ struct cQuestBase;
 class GUIDEQUEST_UI_Panel_Script : public ScenePopup, public IQuestable {
  public:
   void Open(const PopupRequest& request, bool first) override;
-  void On_Update() override { Fill(QuestDay_Now); }
+  // A refresh follows the progress of an open day; a locked day shown stays as it was built.
+  void On_Update() override;
   void InitUI() override { Open({}, false); }
   void OnLanguage() override { Open({}, false); }
 

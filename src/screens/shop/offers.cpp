@@ -321,9 +321,6 @@ void NewPackageListVC::OnClickTab(int index) {
   prevTab = index;
   for (NewPackageTabSlot* tab : tabList) tab->SetActive(tab->data == index);
   tabCountText->SetText(Format("{0}/{1}", index + 1, datas.size()));
-  const bool several = datas.size() > 1;
-  leftButton->node()->SetActive(several);
-  rightButton->node()->SetActive(several);
 }
 
 void NewPackageListVC::OnClickArrow(bool left) {

@@ -125,8 +125,6 @@ class NewPackageListVC : public OfferPopup {
   WIDGET(Text, description);
   WIDGET(PackageSlot, view);
   WIDGET(Text, tabCountText);
-  WIDGET(Button, leftButton);
-  WIDGET(Button, rightButton);
   WIDGET_LIST(NewPackageTabSlot, tabList);
 
   int curIdx = 0;
