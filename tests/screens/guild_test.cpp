@@ -384,6 +384,36 @@ TEST(Guild, TheMemberListMarksItsFirstThree) {
   EXPECT_EQ(marked, (std::map<int, int>{{1, 0}, {2, 1}, {3, 2}, {4, 3}}));
 }
 
+// A member's row keeps its name, level and last visit apart, the longest name and a four-figure level included.
+TEST(Guild, AMembersRowKeepsALongNameClearOfItsLevel) {
+  GuildScreens game;
+  FoundWithMembers(game);
+  server::EditGuild(game.server(), Model().info->GuildId, [](server::StoredGuild& stored) {
+    for (auto& member : stored.members) {
+      member->NickName = "WWWWWWWWWWWW";
+      member->Level = 1581;
+      member->RecentTime = account::ServerNow().AddSeconds(-33 * 60);
+      member->IsLive = false;
+    }
+  });
+  drive::Reenter(game);
+  game.OpenGuild();
+  game.Step();
+  int rows = 0;
+  for (const GuildRankMemberSlot* slot : game.Get("guildPage/scroll").GetAllBelow<GuildRankMemberSlot>()) {
+    if (!slot->node()->active_in_hierarchy()) continue;
+    ++rows;
+    const Text& name = *slot->node()->Find<Text>("nameText");
+    const Text& level = *slot->node()->Find<Text>("levelText");
+    const Text& state = *slot->node()->Find<Text>("state");
+    EXPECT_EQ(level.text(), "Lv.1581");
+    for (const Text* text : {&name, &level, &state}) EXPECT_FALSE(text->Overflows()) << text->text();
+    const Rect name_box = name.rect()->ScreenBounds(), level_box = level.rect()->ScreenBounds();
+    EXPECT_LE(name_box.x + name_box.width, level_box.x);
+  }
+  EXPECT_EQ(rows, 3);
+}
+
 eGuildMemberRankType GradeOf(size_t member) { return Model().memberList.at(member)->MemberGrade; }
 
 // What the server answers to a request put to it directly.

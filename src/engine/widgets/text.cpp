@@ -154,7 +154,7 @@ const TextLayout& Text::FittedTo(Vec2 room) const {
 
 bool Text::Overflows() const {
   const Rect box = Box(rect()->size());
-  return least_scale_ < 1 && !text().empty() && !Fits(FittedTo({box.width, box.height}), {box.width, box.height});
+  return !text().empty() && !Fits(FittedTo({box.width, box.height}), {box.width, box.height});
 }
 
 void Text::Paint(const PaintContext& context) const {
