@@ -65,6 +65,23 @@ TEST_F(Timelines, AMonsterLetsEachDetachedEffectPlayOut) {
   GTEST_SKIP() << "no monster has a detached effect";
 }
 
+// The hero's skill may start in the middle of a blow: the slash goes on, and the skill's own end hides only its own.
+TEST_F(Timelines, AnAttackCutShortLetsItsPlacedEffectsPlayOut) {
+  PARTICLE_SET_Script& set = *Node::Create("Fighter")->Add<PARTICLE_SET_Script>();
+  set.SetTimelines("Hero");
+  const auto shown = [](std::string_view effect) { return Node::FindActive(effect) != nullptr; };
+
+  set.Particle_Start(ANI_TYPE::ATK_NORMAL_1, 0);
+  driver.Until([&] { return shown("Slash_1"); }, 1, "the slash");
+  set.Particle_Start(ANI_TYPE::ATK_NORMAL_2, 0);
+  driver.Step(1);
+  EXPECT_TRUE(shown("Slash_1"));
+
+  driver.Until([&] { return shown("Slash_2"); }, 1, "the second slash");
+  driver.Until([&] { return !set.playing(); }, 1, "the end of the second blow");
+  EXPECT_FALSE(shown("Slash_2"));
+}
+
 TEST_F(Timelines, RunAtTheAttackSpeedAndStandStillWhenFrozen) {
   PARTICLE_SET_Script& set = *Node::Create("Fighter")->Add<PARTICLE_SET_Script>();
   set.SetTimelines("Hero");

@@ -22,7 +22,7 @@ void PARTICLE_SET_Script::Configure(const Attributes& attributes) {
 void PARTICLE_SET_Script::Particle_Start(ANI_TYPE Atk_Type, float value) {
   const ATK_ANI_INFO* timeline = Find(Atk_Type);
   if (!timeline) return;
-  Particle_OJ_OFF();
+  // The placed effects of an attack cut short play out; only its own end, or a freeze, hides them.
   Atk_Ani_Info_Now = timeline;
   EffectScale_Now = value;
   hits_done_ = effects_done_ = bullets_done_ = 0;
