@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/fighters/quiet_field.h"
+#include "ui/hub/ui_manager.h"
 
 namespace {
 
@@ -50,6 +51,28 @@ TEST(Companion, AnInterruptedSkillDoesNotHoldTheHeroBack) {
     EXPECT_FALSE(field.hub().Friend_Skill_Pending(SKILL_CHAR_TYPE::FRIEND));
     field.Until([&] { return companion.Action_State == ACTION_ATK_NORMAL; }, 3, "the next attack");
   }
+}
+
+// The hero holds a ready skill while a companion's skill waits for its hit, whichever deck slot that companion is in.
+TEST(Companion, APendingSkillBehindAnEmptySlotHoldsTheHerosSkill) {
+  QuietField field;
+  field.Spawn({0, 0, 3});
+  PLAYER_Script& hero = field.hero();
+  hero.Player_Skill_Deck_Change({0});
+  hero.Operation_Check = true;
+  field.Until([&] { return hero.Action_State == PLAYER_ACTION_STATE::ACTION_ATK_NORMAL_1; }, 3, "the hero's fight");
+
+  field.Bring({CT_Andy, CT_None, CT_Maria});
+  const FRIEND_Script& first = *field.hub().Friend_Script_Return(0);
+  const FRIEND_Script& last = *field.hub().Friend_Script_Return(2);
+  field.Until([&] { return last.Skill_Pending() && !first.Skill_Pending(); }, 5, "the last companion's skill");
+  field.hub().Friend_Global_Skill_Time_Reset();
+  UI_Manager_Script::instance().Auto_Operation = true;
+  field.Step();
+  EXPECT_EQ(hero.Skill_Deck_Script->Skill(0).CoolTime_NOW, 0);
+  field.Until([&] { return hero.Skill_Deck_Script->Skill(0).CoolTime_NOW > 0; }, 3, "the hero's skill after the hit");
+  EXPECT_FALSE(last.Skill_Pending());
+  UI_Manager_Script::instance().Auto_Operation = false;
 }
 
 // A companion sent away runs towards the middle of the road and keeps turning to it as it goes.

@@ -102,6 +102,23 @@ TEST(Monster, AFrozenAttackGoesOnOnceItThaws) {
   field.Until([&] { return !hits.empty(); }, 2, "the held blow");
 }
 
+// The killing hit ends the swing that was under way: a monster slain at any moment before its blow never lands it.
+TEST(Monster, ASwingCutShortByDeathDealsNoBlow) {
+  QuietField field;
+  const auto& hits = field.Watch(field.hero());
+  cMonsterStatBase row = QuietField::Dummy();
+  row.AttackDistance = 5;
+  for (int frames = 0; frames < 30; ++frames) {
+    ENEMY_Script& monster = field.Spawn({0, 0, 3}, row);
+    field.Until([&] { return monster.Action_State == ENEMY_ACTION_STATE::ACTION_ATK_NORMAL; }, 5, "the swing");
+    field.Step(frames);
+    if (!hits.empty()) break;  // the living monster's blow has landed
+    field.Slay(*monster.My_Common_Script);
+    field.Wait(1);
+    EXPECT_TRUE(hits.empty()) << "slain " << frames << " frames into the swing";
+  }
+}
+
 // Every hit flashes the figure, lightly enough that it shows through, and the flash eases away after the last hit.
 TEST(Monster, FlashesLightlyAtEveryHit) {
   QuietField field;
