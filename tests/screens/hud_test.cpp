@@ -208,16 +208,17 @@ TEST(Hud, TheGrowthPanelsEyeHidesItsMenuAndShowsItAgain) {
   EXPECT_TRUE(game.Shows("Growth_Menu"));
 }
 
-// The framing button starts the camera again from the stage's own view, as far behind the hero as it may trail, and
-// it glides back.
+// The framing button starts the camera again from the stage's own view at the origin, and it glides back to the
+// hero from there.
 TEST(Hud, TheFramingButtonStartsTheCameraAgain) {
   Played game("mid");
   game.Wait(2);
   const Node& rig = *GAMEPLAY_Script::Instance()->Camera_Move_Script->node();
   const float followed = rig.local_position.z;
+  ASSERT_GT(followed, 50);
   game.Tap("Camera_Shift_Button");
-  EXPECT_LT(rig.local_position.z, followed - 2);
-  game.Wait(2);
+  EXPECT_LT(rig.local_position.z, followed / 2) << "it starts far behind, where it may not trail while following";
+  game.Wait(3);
   EXPECT_GT(rig.local_position.z, followed);
 }
 

@@ -1,5 +1,7 @@
 #include "battle/view/camera_move.h"
 
+#include <cmath>
+
 #include "account/store.h"
 #include "base/random.h"
 #include "battle/field.h"
@@ -66,6 +68,7 @@ void CAMERA_MOVE_Script::Camera_Composition_Init() {
   const MapView* view = Find_View();
   view_ = view ? *view : kBasicView;
   node()->local_position = {};
+  gliding_in_ = true;
   Camera_Rotation_Init();
 }
 
@@ -112,7 +115,8 @@ void CAMERA_MOVE_Script::OnLateUpdate() {
     field_of_view = side.FovZ;
   }
   Vec3 glided = Lerp(node()->local_position, target, kGlideRate * Clock::Delta());
-  glided.z = std::clamp(glided.z, target.z - kLongestLag, target.z + kLongestLag);
+  if (gliding_in_) gliding_in_ = std::abs(glided.z - target.z) > kLongestLag;
+  if (!gliding_in_) glided.z = std::clamp(glided.z, target.z - kLongestLag, target.z + kLongestLag);
   node()->local_position = glided;
   GamePlay_Camera->field_of_view = Lerp(GamePlay_Camera->field_of_view, field_of_view, kZoomRate * Clock::Delta());
 }

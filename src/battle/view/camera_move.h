@@ -36,6 +36,8 @@ class CAMERA_MOVE_Script : public Component {
   BattleField* GamePlay_Script = nullptr;
   MapView view_;
   Vec3 rig_angles_;  // as last applied
+  // From a new composition the rig glides in from the origin; only once it has caught up does it keep close.
+  bool gliding_in_ = false;
   // How far the rig is ahead of the hero.
   float Camera_Target_Pos_Value = 0;
   Vec3 Camera_Original_Rotation;
