@@ -286,6 +286,27 @@ TEST(DamageNumbers, PushEachOtherUpAndAreCappedOldestFirst) {
   EXPECT_TRUE(budgets.debuff_texts().empty());
 }
 
+// A slot that was never used, or that the budget turned off, still hands the push on: the second number on a fresh
+// fighter hurries the first up even when it is already past its first waypoint.
+TEST(DamageNumbers, AnIdleSlotHandsThePushOn) {
+  BattleGame game;
+  auto* panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+  panel->Damage_Num_Init(&game.hub(), panel->node());
+  const auto show = [panel] {
+    panel->Damage_Hit_View(9, DAMAGE_NUM_KIND::Normal, DAMAGE_DEBUFF_ADD_Kind::None, DAMAGE_PLAYER_TYPE::ENEMY);
+  };
+  show();
+  const DAMAGE_TEXT_Script& first = *game.hub().Optimize_Play_Script->hit_numbers().at(0);
+  game.Wait(0.6);
+  ASSERT_GT(first.offset.y, 70.f / 3);
+  ASSERT_LT(first.offset.y, 30);
+  show();
+  game.Step();
+  const float before = first.offset.y;
+  game.Step();
+  EXPECT_FLOAT_EQ(first.offset.y - before, 5 * 60 * Clock::Delta());
+}
+
 // Past fifty, a new number turns off the oldest one still shown. A number that ended in this frame still counts until
 // its end; a slot that starts again counts, but is never the one turned off.
 TEST(DamageNumbers, TheFiftyFirstTurnsOffTheOldestStillShown) {
