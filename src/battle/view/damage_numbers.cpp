@@ -159,7 +159,10 @@ void DAMAGE_NUM_Script::Stack_Numbers() {
 void DAMAGE_TEXT_Script::Lift(float height) {
   offset.y = height;
   alpha = std::min(Alpha_Value - offset.y / Height_Max, 1.f);
-  if (offset.y >= Height_Max) DamageText_Off();
+  // At the top it has passed its last waypoint.
+  if (offset.y < Height_Max) return;
+  Target_Pos_Index = kWaypoints - 1;
+  Pass_Waypoint();
 }
 
 void DAMAGE_NUM_Script::OnUpdate() {
