@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/draw/screen.h"
 #include "engine/world/camera.h"
+#include "foundation/debug.h"
 #include "foundation/localize.h"
 #include "foundation/step_order.h"
 #include "stats/hero.h"
@@ -286,6 +287,27 @@ TEST(DamageNumbers, PushEachOtherUpAndAreCappedOldestFirst) {
   EXPECT_TRUE(budgets.debuff_texts().empty());
 }
 
+// A slot that was never used, or that the budget turned off, still hands the push on: the second number on a fresh
+// fighter hurries the first up even when it is already past its first waypoint.
+TEST(DamageNumbers, AnIdleSlotHandsThePushOn) {
+  BattleGame game;
+  auto* panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+  panel->Damage_Num_Init(&game.hub(), panel->node());
+  const auto show = [panel] {
+    panel->Damage_Hit_View(9, DAMAGE_NUM_KIND::Normal, DAMAGE_DEBUFF_ADD_Kind::None, DAMAGE_PLAYER_TYPE::ENEMY);
+  };
+  show();
+  const DAMAGE_TEXT_Script& first = *game.hub().Optimize_Play_Script->hit_numbers().at(0);
+  game.Wait(0.6);
+  ASSERT_GT(first.offset.y, 70.f / 3);
+  ASSERT_LT(first.offset.y, 30);
+  show();
+  game.Step();
+  const float before = first.offset.y;
+  game.Step();
+  EXPECT_FLOAT_EQ(first.offset.y - before, 5 * 60 * Clock::Delta());
+}
+
 // Past fifty, a new number turns off the oldest one still shown. A number that ended in this frame still counts until
 // its end; a slot that starts again counts, but is never the one turned off.
 TEST(DamageNumbers, TheFiftyFirstTurnsOffTheOldestStillShown) {
@@ -385,6 +407,40 @@ TEST(DamageNumbers, ALevelUpKeepsTheColourItsSlotHad) {
   const DAMAGE_TEXT_Script& level_up = *game.hub().Optimize_Play_Script->hit_numbers().back();
   ASSERT_EQ(level_up.content.kind, DAMAGE_NUM_KIND::LevelUp);
   EXPECT_EQ(level_up.color, Color::Parse("#5FE88A")) << "the healing's green, which the slot showed before";
+}
+
+// A colour code that does not read keeps the colour the slot had, and the development log names the kind of number.
+TEST(DamageNumbers, AnUnreadableColourKeepsTheSlotsAndLogsTheKind) {
+  BattleGame game;
+  std::vector<cDamagefontColor> rows(DataTables::instance().Color_DataTable.DamagefontColor.begin(),
+                                     DataTables::instance().Color_DataTable.DamagefontColor.end());
+  const std::vector<cDamagefontColor> built_in = rows;
+  for (cDamagefontColor& row : rows) {
+    if (row.DamageFontType == eDamageFontType::DFT_Miss) row.MonsterColorCode = "no colour";
+  }
+  const auto use = [](std::vector<cDamagefontColor> colours) {
+    auto tables = std::make_shared<DataTables>(DataTables::instance());
+    tables->Color_DataTable.DamagefontColor.Assign(std::move(colours));
+    DataTables::SetInstance(std::move(tables));
+  };
+  use(rows);
+  const bool was_shown = Debug::bShowDebug.exchange(true);
+  std::vector<std::string> lines;
+  {
+    const ScopedLogSink sink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto* panel = Node::Create("Panel")->Add<DAMAGE_NUM_Script>();
+    panel->Damage_Num_Init(&game.hub(), panel->node());
+    panel->Damage_Hit_View(0, DAMAGE_NUM_KIND::Miss, DAMAGE_DEBUFF_ADD_Kind::None, DAMAGE_PLAYER_TYPE::ENEMY);
+    EXPECT_EQ(game.hub().Optimize_Play_Script->hit_numbers().back()->color, colors::kWhite);
+  }
+  Debug::bShowDebug = was_shown;
+  use(built_in);
+  EXPECT_NE(std::ranges::find_if(lines,
+                                 [](const std::string& line) {
+                                   return line.find("<color=#FF00FF>Miss, 폰트 컬러 없다 : no colour</color>") !=
+                                          std::string::npos;
+                                 }),
+            lines.end());
 }
 
 // MISS and LEVEL UP are the game's own words, alike in every language.

@@ -250,6 +250,20 @@ TEST_F(ModesTest, EveryEndOfAnAndroidRunSendsItsKills) {
   EXPECT_EQ(BestOnServer(KMT_AndroidDungeon), last.StageNumber);
 }
 
+// The kill that reaches the top of the ladder counts as a clear for a frame, then the run ends as a lost one does.
+TEST_F(ModesTest, TheTopOfTheAndroidLadderPassesTheClearOnItsWayOut) {
+  game_.server().conditions.refuses_overwhelmed_wins = false;
+  Start(KMT_AndroidDungeon, DataTables::instance().KlvDungeon_DataTable.AndroidDungeon.Last()->StageNumber);
+  game_.SlayAll();
+  std::vector<RUN_STATE> states{game_.controller().state()};
+  while (states.back() != GAME_OVER_FINISH_STATE_WAIT && states.size() < 5) {
+    game_.Step();
+    states.push_back(game_.controller().state());
+  }
+  EXPECT_EQ(states, (std::vector{GAME_CLEAR_INIT, GAME_OVER_INIT, GAME_OVER_FINISH_STATE_WAIT}));
+  ExpectReturnToMainStage();
+}
+
 // A main stage's outcome switches break-through through the request path, and it holds once the server agrees.
 TEST_F(ModesTest, AMainStageRunSwitchesBreakThroughAsItsOutcomeCallsFor) {
   const auto switches = [] { return account::AskedCount(PacketId::SetBreakThrough); };

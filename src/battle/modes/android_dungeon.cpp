@@ -65,6 +65,8 @@ class MODE_ANDROID_Script final : public ModeController {
  private:
   void Set_Up() override;
   void Play() override;
+  // The top of the ladder is left as every other run is.
+  void Clear_Init() override { Enter(RUN_STATE::GAME_OVER_INIT); }
   void Report(bool) override { events.OnResultCheck(false, Network_Kill_Count, Network_Kill_Streak); }
 
   const cAndroidDungeon& Step() const { return Required(Steps().Find(&cAndroidDungeon::StageNumber, StageNumber)); }
@@ -165,7 +167,7 @@ void MODE_ANDROID_Script::Enemy_Kill_Count_Plus(Node*) {
 
   const std::string power = New_Attribute_Script::instance().PLS_CombatPower.ToString();
   Network_Example_Script::Send_DungeonClear(Network_Kill_Count, Network_Kill_Streak, power, false);
-  if (!rules::AndroidRow(DataTables::instance(), StageNumber + 1)) return Enter(RUN_STATE::GAME_OVER_INIT);
+  if (!rules::AndroidRow(DataTables::instance(), StageNumber + 1)) return Enter(RUN_STATE::GAME_CLEAR_INIT);
   ++StageNumber;
   ShowStep();
   Send_Start();

@@ -57,8 +57,9 @@ void ModeController::Play_Operation() {
     case GAME_PLAY:
       return Play();
     case GAME_CLEAR_INIT:
+      return Clear_Init();
     case GAME_OVER_INIT:
-      return Conclude(state_ == GAME_CLEAR_INIT);
+      return Conclude(false);
     case GAME_CLEAR_FINISH_STATE_WAIT:
     case GAME_OVER_FINISH_STATE_WAIT:
       if (Waited(ending_.pose)) Report_And_Wait(state_ == GAME_CLEAR_FINISH_STATE_WAIT);
@@ -107,6 +108,8 @@ void ModeController::Send_Start() { Network_Example_Script::Send_DungeonStart();
 void ModeController::Play() {
   if (Stage_Time_Operation() || Hero_Fallen()) Enter(GAME_OVER_INIT);
 }
+
+void ModeController::Clear_Init() { Conclude(true); }
 
 void ModeController::Strike_Pose(bool won) {
   GamePlay_Script->Player_Char_Finish_State_Init(won ? CHAR_FINISH_STATE::WIN : CHAR_FINISH_STATE::FAIL);

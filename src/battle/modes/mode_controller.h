@@ -71,6 +71,8 @@ class ModeController : public Component {
   virtual void Set_Up() = 0;
   // Each frame of GAME_PLAY. By default the run is lost when the time is up or the hero has fallen.
   virtual void Play();
+  // The frame after the run was won. By default the pose is struck and the win reported.
+  virtual void Clear_Init();
   virtual void Strike_Pose(bool won);
   virtual void Report(bool won);
   // The server has answered. Fades out and enters GAME_CLEAR or GAME_OVER.

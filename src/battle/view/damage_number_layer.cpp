@@ -68,7 +68,7 @@ std::optional<Color> DAMAGE_TEXT_Script::Content::TextColor() const {
                                                                    : MAPPING_INIT_Script::Font_Color_Code_Enemy(font);
   const std::optional<Color> color = Color::Parse(code);
   if (!color && !code.empty())
-    Debug::LogFormat("<color=#FF00FF>{0}, 폰트 컬러 없다 : {1}</color>", EnumName(font), code);
+    Debug::LogFormat("<color=#FF00FF>{0}, 폰트 컬러 없다 : {1}</color>", EnumName(kind), code);
   return color;
 }
 

@@ -65,7 +65,9 @@ void DAMAGE_TEXT_Script::Move_Speed_UP_Setting() {
 }
 
 void DAMAGE_TEXT_Script::Pass_Waypoint() {
-  if (++Target_Pos_Index == kWaypoints) DamageText_Off();
+  if (++Target_Pos_Index < kWaypoints) return;
+  Target_Pos_Index = -1;
+  DamageText_Off();
 }
 
 void DAMAGE_TEXT_Script::Damage_Debuff_Text_Input() {
@@ -126,16 +128,16 @@ DAMAGE_TEXT_Script& DAMAGE_NUM_Script::Spare_Debuff_Text() {
   return spare == debuff_texts_.end() ? debuff_texts_.emplace_back() : *spare;
 }
 
-// The push is handed upwards from waypoint to waypoint, as far as the first one that no number is heading for.
+// The push is handed upwards from waypoint to waypoint, as far as the first one that no slot is heading for. A slot
+// that is off keeps the waypoint it last headed for, and one never used heads for the first, so both hand it on.
 void DAMAGE_NUM_Script::Push_Older_Numbers() {
   const auto headed_for = [this](int waypoint) {
-    return std::ranges::any_of(Damage_Text_Script,
-                               [&](const auto& text) { return text.shown() && text.Target_Pos_Index == waypoint; });
+    return std::ranges::any_of(Damage_Text_Script, [&](const auto& text) { return text.Target_Pos_Index == waypoint; });
   };
   int gap = 0;
-  while (headed_for(gap)) ++gap;
+  while (gap < kWaypoints && headed_for(gap)) ++gap;
   for (DAMAGE_TEXT_Script& text : Damage_Text_Script) {
-    if (text.shown() && text.Target_Pos_Index < gap) text.Move_Speed_UP_Setting();
+    if (text.Target_Pos_Index >= 0 && text.Target_Pos_Index < gap) text.Move_Speed_UP_Setting();
   }
 }
 
@@ -157,7 +159,10 @@ void DAMAGE_NUM_Script::Stack_Numbers() {
 void DAMAGE_TEXT_Script::Lift(float height) {
   offset.y = height;
   alpha = std::min(Alpha_Value - offset.y / Height_Max, 1.f);
-  if (offset.y >= Height_Max) DamageText_Off();
+  // At the top it has passed its last waypoint.
+  if (offset.y < Height_Max) return;
+  Target_Pos_Index = kWaypoints - 1;
+  Pass_Waypoint();
 }
 
 void DAMAGE_NUM_Script::OnUpdate() {

@@ -56,6 +56,7 @@ class DAMAGE_TEXT_Script : public Tracked {
   void Hop(float seconds);
 
   bool Operation_Check = false;
+  // The waypoint it heads for; -1 once past the last.
   int Target_Pos_Index = 0;
   bool Move_Speed_UP = false;
   float Wait_Time = 0;

@@ -3,30 +3,15 @@
 #include <array>
 
 #include "base/big_integer.h"
+#include "base/named_enum.h"
 #include "battle/fighters/core/fighter_types.h"
 #include "foundation/tables/data_tables.h"
 #include "stats/fighter_stats.h"
 
 enum class HIT_EFFECT_KIND { NONE, HIT_EFFECT, CHAR_SHAKE, EFFECT_AND_SHAKE };
 enum class DAMAGE_DEBUFF_ADD_Kind { None, Burn, Bleeding, Poison, Venom };
-enum class DAMAGE_NUM_KIND {
-  Normal,
-  CriticalDmg,
-  SuperCriticalDmg,
-  Miss,
-  ArmorPiercingDearth,
-  AssaultDamage,
-  Recovery,
-  Burn,
-  Poison,
-  Bleeding,
-  Venom,
-  Explosion,
-  ElectricShock,
-  LevelUp,
-  Freezing,
-  Petrification,
-};
+NAMED_ENUM(DAMAGE_NUM_KIND, Normal, CriticalDmg, SuperCriticalDmg, Miss, ArmorPiercingDearth, AssaultDamage, Recovery,
+           Burn, Poison, Bleeding, Venom, Explosion, ElectricShock, LevelUp, Freezing, Petrification)
 
 // One damage figure of a skill as a normal, a critical and a super-critical hit.
 using SkillDamage = std::array<BigInteger, 3>;
