@@ -296,6 +296,16 @@ TEST(StageList, ListsTheRewardsOfTheClearToComeAndExplainsTheCurrencies) {
   ASSERT_GE(repeat.size(), 2u);
   EXPECT_EQ(Tiles(repeat.begin(), repeat.begin() + 2), (Tiles{{IT_Gold, true}, {IT_Exp, false}}));
   EXPECT_EQ(std::ranges::count(repeat, IT_Dia, &Tiles::value_type::first), 0);
+
+  // Its drops, graded gear among them, show their icon alone: no grade and no amount.
+  int graded = 0;
+  for (const REWARD_LIST_Script* tile : game.Get("Rewards").GetAllBelow<REWARD_LIST_Script>()) {
+    if (!tile->node()->active() || ItemDataModel::IsFinance(tile->Itemtype) || tile->Itemtype == IT_Exp) continue;
+    graded += ItemDataModel::ItemTable(tile->Itemtype)->ItemGrade != 0;
+    EXPECT_EQ(tile->Reward_Grade_Text->text(), "") << static_cast<int>(tile->Itemtype);
+    EXPECT_EQ(tile->Reward_Amount->text(), "") << static_cast<int>(tile->Itemtype);
+  }
+  EXPECT_GT(graded, 0);
 }
 
 TEST(StageList, EstimatesTheClearFromTheHerosShareOfEachStat) {

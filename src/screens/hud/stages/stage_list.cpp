@@ -213,6 +213,8 @@ void Stage_UI_Panel_Script::Init_RewardList() {
   for (const auto& [item, amount] : RewardsOf(stage)) {
     REWARD_LIST_Script& slot = Reward_List[used++];
     slot.Show(item);
+    // The list names what a clear gives, not its grade.
+    if (slot.Reward_Grade_Text) slot.Reward_Grade_Text->SetText("");
     if (amount > 0) slot.Set_RewardAmount(amount);
     slot.Action_Button->SetInteractable(item != IT_Exp && ItemDataModel::IsFinance(item));
   }
