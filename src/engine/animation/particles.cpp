@@ -111,6 +111,8 @@ void Particles::Play() {
 
 void Particles::Stop() { stop_time_ = std::min(stop_time_, playhead_.time()); }
 
+bool Particles::loops() const { return effect_ && effect_->loop; }
+
 bool Particles::playing() const {
   return effect_ && running() && stop_time_ == kNever && (effect_->loop || playhead_.time() < effect_->Length());
 }

@@ -25,6 +25,8 @@ class Particles : public Visual {
   // No more particles are born; those in flight live out their time.
   void Stop();
   bool playing() const;
+  // Plays until it is stopped or hidden.
+  bool loops() const;
   void SetSpeed(float speed) { playhead_.SetSpeed(speed); }
 
  private:

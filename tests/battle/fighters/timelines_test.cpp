@@ -82,6 +82,20 @@ TEST_F(Timelines, AnAttackCutShortLetsItsPlacedEffectsPlayOut) {
   EXPECT_FALSE(shown("Slash_2"));
 }
 
+// A looping effect of an attack cut short would play for ever, as its attack's end never comes: it goes at once.
+TEST_F(Timelines, AnAttackCutShortTakesItsLoopingEffectAlong) {
+  PARTICLE_SET_Script& set = *Node::Create("Fighter")->Add<PARTICLE_SET_Script>();
+  set.SetTimelines("Hero");
+  const auto shown = [](std::string_view effect) { return Node::FindActive(effect) != nullptr; };
+
+  set.Particle_Start(ANI_TYPE::ATK_SKILL_401, 0);
+  driver.Until([&] { return shown("Skill_401"); }, 1, "the flurry");
+  set.Particle_Start(ANI_TYPE::ATK_NORMAL_1, 0);
+  driver.Step(1);
+  EXPECT_FALSE(shown("Skill_401"));
+  driver.Until([&] { return shown("Slash_1"); }, 1, "the slash");
+}
+
 TEST_F(Timelines, RunAtTheAttackSpeedAndStandStillWhenFrozen) {
   PARTICLE_SET_Script& set = *Node::Create("Fighter")->Add<PARTICLE_SET_Script>();
   set.SetTimelines("Hero");

@@ -22,7 +22,9 @@ void PARTICLE_SET_Script::Configure(const Attributes& attributes) {
 void PARTICLE_SET_Script::Particle_Start(ANI_TYPE Atk_Type, float value) {
   const ATK_ANI_INFO* timeline = Find(Atk_Type);
   if (!timeline) return;
-  // The placed effects of an attack cut short play out; only its own end, or a freeze, hides them.
+  // The placed effects of an attack cut short play out; only its own end, or a freeze, hides them. A looping one
+  // would never end, as no end of its attack is coming, so it goes now.
+  HidePlaced(/*loops_only=*/true);
   Atk_Ani_Info_Now = timeline;
   EffectScale_Now = value;
   hits_done_ = effects_done_ = bullets_done_ = 0;
@@ -109,11 +111,14 @@ void PARTICLE_SET_Script::PlaySounds(float step) {
   }
 }
 
-void PARTICLE_SET_Script::Particle_OJ_OFF() {
+void PARTICLE_SET_Script::Particle_OJ_OFF() { HidePlaced(/*loops_only=*/false); }
+
+void PARTICLE_SET_Script::HidePlaced(bool loops_only) {
   if (!Ani_Play_Check) return;
   for (const PARTICLE_INFO& info : Atk_Ani_Info_Now->Particle_Info) {
     const auto placed = info.Make_Check ? effects_.end() : effects_.find(&info);
-    if (placed != effects_.end() && placed->second) placed->second->SetActive(false);
+    if (placed == effects_.end() || !placed->second || (loops_only && !placed->second->loops())) continue;
+    placed->second->SetActive(false);
   }
 }
 

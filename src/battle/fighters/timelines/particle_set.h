@@ -38,6 +38,8 @@ class PARTICLE_SET_Script : public Component {
  private:
   void OnUpdate() override;
   void OnDestroy() override { Particle_Make_Check_Clear(); }
+  // Hides the running attack's placed effects, or only those of them that loop.
+  void HidePlaced(bool loops_only);
 
   // The next moment of the list if its time has come, which then counts as done.
   template <class Moment>
