@@ -438,6 +438,25 @@ TEST_F(StatsTest, AnArenaDeckThatNamesACompanionTwiceTakesTheSideBonusesOnce) {
   EXPECT_EQ(opponent.Companion(kAndy).AttackSpeedIncrease, 0.25f);
 }
 
+// A snapshot may hold two records of one ring slot. A later ring below the sets' grade leaves the set entry of the
+// slot as it was; a later ring of that grade takes the slot's place in the sets, here with no set of its own.
+TEST_F(StatsTest, AnArenaRingSlotHeldTwiceKeepsItsSetUnlessTheLaterRingMayJoinOne) {
+  struct Case {
+    int later_grade;
+    float defense;
+  };
+  for (const auto& [later_grade, defense] : {Case{2, 100}, Case{3, 40}}) {  // a base of 40, and 60 from the set
+    ArenaPlayerInfoData player;
+    for (const auto& [ring, grade] : {std::pair{kRing, 3}, {kTopRing, later_grade}}) {
+      player.EquipSlotData.push_back(std::make_shared<EquipSlotData>(EquipSlotData{EST_VovRing, ring}));
+      Own(player.EquipItem, ring, 0, grade);
+    }
+    AI_Attribute_Script& opponent = AI_Attribute_Script::instance();
+    opponent.Get_PVP_AI(player);
+    EXPECT_EQ(opponent.Return_PLS_Attribute(ET_Defense), defense) << later_grade;
+  }
+}
+
 TEST_F(StatsTest, TableOpponents) {
   AI_Attribute_Script& opponent = AI_Attribute_Script::instance();
   opponent.Get_AI_IDX(false, 5);

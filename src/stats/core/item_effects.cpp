@@ -12,7 +12,6 @@ namespace {
 using enum eEffectType;
 
 constexpr int kTopOptionRarity = 5;
-constexpr int kLeastSetGrade = 3;
 constexpr std::string_view kItemError = "GetItemData Error : no row for {0}";
 constexpr std::string_view kCompanionError = "GetCompanion Error :no row for {0}";
 

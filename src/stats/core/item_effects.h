@@ -43,6 +43,8 @@ const cPetBase* PetGradeRow(const DataTables& tables, const EquipItemData& pet);
 // False when the pet has no row for its grade.
 bool AddDeckPet(const Sink& sink, const EquipItemData& pet);
 
+// A ring or pet below this grade joins no set.
+inline constexpr int kLeastSetGrade = 3;
 // With `fall_back`, a set that has no row for its size takes the last row for fewer rings.
 void AddRingSets(const Sink& sink, std::span<const EquipItemData* const> rings, bool fall_back);
 void AddPetSets(const Sink& sink, std::span<const EquipItemData* const> pets, size_t sets_per_pet,

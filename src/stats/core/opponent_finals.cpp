@@ -55,7 +55,11 @@ void Get_PVP_EquipData(const Sink& sink, const ArenaPlayerInfoData& player) {
       AddMountedRing(sink, *item);
       AddOwnedRing(sink, *item);
       AddOptions(sink, OptionOwner::Ring, *item, 4);
-      rings[slot->SlotType] = item.get();
+      // A later record of the slot replaces its set entry, at the end, only with a ring that may join a set.
+      if (item->Grade >= kLeastSetGrade) {
+        rings.erase(slot->SlotType);
+        rings[slot->SlotType] = item.get();
+      }
     } else if (slot->SlotType == EST_Costume || slot->SlotType == EST_WeaponCostume) {
       AddOwnedCostume(sink, *item);
       AddOptions(sink, OptionOwner::Costume, *item, kAnyOptionCount);
