@@ -754,6 +754,18 @@ TEST(ScenePopups, TheBannersKeepTheirTimeUnderAPopupOrTheMenu) {
   EXPECT_FALSE(game.Find("DUNGEON_OPEN_UI_Panel"));
   EXPECT_FALSE(game.Find("Dungeon_Open_OJ"));
 }
+// The dungeon banner flares up each time it opens, the upgrade dungeon's too.
+TEST(ScenePopups, TheDungeonBannerFlaresEachTimeItOpens) {
+  Playing game("mid");
+  for (const eKlvModeType mode : {KMT_VovMineDungeon, KMT_UpgradeDungeon}) {
+    openers::Hud.Dungeon_Open_Popup_Init(mode);
+    game.Step();
+    EXPECT_TRUE(game.Find("DUNGEON_OPEN_UI_Panel/effect")) << static_cast<int>(mode);
+    game.Wait(2.6);
+    EXPECT_FALSE(game.Find("DUNGEON_OPEN_UI_Panel"));
+  }
+}
+
 // More boosts than the popup has lines fill the lines and stop there.
 TEST(HotTime, ShowsAsManyBoostsAsItHasLines) {
   Playing game("mid");

@@ -41,6 +41,8 @@ void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
   UI_Manager_Script::instance().DungeonOpen_progress = true;
   Dungeon_Img->SetSprite(row->DungeonOpenImage);
   Dungeon_Name->SetText(Localize::Format("Name", row->DungeonName));
+  effect->SetActive(false);
+  effect->SetActive(true);
   if (type == eKlvModeType::KMT_UpgradeDungeon) return;
   UI_Manager_Script::Dungeon_New_Assist_On();
   UI_Manager_Script::Dungeon_Open_Assist_On();
@@ -50,6 +52,7 @@ void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
 void DUNGEON_OPEN_UI_Panel_Script::OnUpdate() { HideWhile(ui::hooks::hud::Return_MenuStatus()); }
 
 void DUNGEON_OPEN_UI_Panel_Script::OnClick_Exit() {
+  effect->SetActive(false);
   UI_Manager_Script::Dungeon_Open_Assist_Off();
   UI_Manager_Script::instance().DungeonOpen_progress = false;
   SetActive(false);

@@ -49,6 +49,8 @@ class DUNGEON_OPEN_UI_Panel_Script : public Announcement {
 
   WIDGET(Image, Dungeon_Img);
   WIDGET(Text, Dungeon_Name);
+  // Flares behind the banner each time it opens.
+  WIDGET(Node, effect);
 };
 
 // The new combat power, and by how much it has changed.
