@@ -30,10 +30,8 @@ void CHAPTER_OPEN_UI_Panel_Script::UI_Init(int chapter) {
   After(1, [this] { Contents->SetActive(true); });
 }
 
-// The banner hides under whatever is opened over the main screen, the menu's panel included.
-void CHAPTER_OPEN_UI_Panel_Script::OnUpdate() {
-  HideWhile(!UI_Manager_Script::NothingCoversMainScreen() || ui::hooks::hud::Return_MenuStatus());
-}
+// The menu's panel covers the banner's place.
+void CHAPTER_OPEN_UI_Panel_Script::OnUpdate() { HideWhile(ui::hooks::hud::Return_MenuStatus()); }
 
 void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
   const cDungeon* row = account::Tables().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, type);
