@@ -981,7 +981,7 @@ TEST(Badges, EveryBadgeThatShowsLeadsToAScreen) {
 }
 
 // A first clear's drops flare up and are named and counted from the start, and while they stand apart none runs into
-// another; none shows over a popup that opens meanwhile.
+// another; a popup that opens meanwhile lies over them, dimming them as it dims the main screen.
 TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
   Played game("new");
   const auto* panel = UI_POPUPMANAGER_Script::Instance()->node()->GetBelow<BOSS_REWARD_UI_Panel_Script>();
@@ -996,6 +996,7 @@ TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
   const double start = Clock::Now();
   bool popup_open = false;
   int standing_frames = 0;
+  int drops_under_popup = 0;
   while (panel->node()->active_in_hierarchy()) {
     const Group* group = panel->node()->Get<Group>();
     const bool drawn = !group || group->alpha() > 0;
@@ -1017,7 +1018,14 @@ TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
       }
     }
     if (popup_open) {
-      EXPECT_FALSE(drawn) << "a drop shows over the stage list";
+      EXPECT_TRUE(drawn) << "the drops vanish under the stage list instead of lying beneath it";
+      for (const Node* node : panel->node()->Subtree()) {
+        if (node->name() != "Action_Button" || !node->active_in_hierarchy()) continue;
+        const Rect bounds = node->rect()->ScreenBounds();
+        const Node* top = engine::Pointer::ReceiverAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+        EXPECT_FALSE(top && top->GetAbove<BOSS_REWARD_UI_Panel_Script>()) << "a drop shows over the stage list";
+        ++drops_under_popup;
+      }
     }
     if (!popup_open && shown_for > 1.1) {
       openers::Hud.Stage_UI_Panel_Init();
@@ -1026,7 +1034,7 @@ TEST(StageClearReward, DropsKeepApartAndLieUnderPopups) {
     game.Step();
   }
   EXPECT_GT(standing_frames, 0);
-  EXPECT_TRUE(popup_open);
+  EXPECT_GT(drops_under_popup, 0);
 }
 
 // A first clear that comes while the menu is open keeps its drops hidden under it, and they let the menu's taps through

@@ -714,56 +714,77 @@ TEST(RewardPopups, EveryRarityShowsItsOwnFrame) {
   EXPECT_EQ(shown, frames);
 }
 
-// A popup, and how long after opening it is looked at.
-TEST(ScenePopups, TheChaptersBannerGivesWayToAPopup) {
+// A banner stands over the main screen, and a popup of either kind that opens meanwhile over the banner, which goes on
+// showing beneath it.
+TEST(ScenePopups, TheBannersLieUnderAPopup) {
   Playing game("mid");
-  openers::Hud.Chapter_Open_Popup_Init(2);
-  game.Wait(1.2);
-  ASSERT_TRUE(game.Find("Chapter_Text"));
-  openers::Rewards.ShowReward(ManyRewards(1));
-  game.Wait(0.2);
-  EXPECT_FALSE(game.Find("Chapter_Text"));
-
-  // The stage list is placed in the game scene, and the banner gives way to it too.
-  PopupUIManager::CloseForcePopup();
-  openers::Hud.Chapter_Open_Popup_Init(2);
-  game.Wait(1.2);
-  ASSERT_TRUE(game.Find("Chapter_Text"));
-  openers::Hud.Stage_UI_Panel_Init();
-  game.Wait(0.2);
-  EXPECT_TRUE(game.Find("Previous_Arrow")) << "the stage list is open";
-  EXPECT_FALSE(game.Find("Contents/Chapter_Text")) << "the banner's own text";
+  game.Wait(3);  // for the chapter's own banner to go
+  const auto layer = [&](const char* path) { return game.Get(path).GetAbove<Canvas>()->sort_order; };
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    const char* part;  // a node of the popup
+  } popups[] = {
+      {"rewards", [] { openers::Rewards.ShowReward(ManyRewards(1)); }, "Reward_Popup_UI"},
+      {"stage list", [] { openers::Hud.Stage_UI_Panel_Init(); }, "Previous_Arrow"},
+  };
+  const std::pair<const char*, std::function<void()>> banners[] = {
+      {"CHAPTER_OPEN_UI_Panel/Chapter_Text", [] { openers::Hud.Chapter_Open_Popup_Init(2); }},
+      {"DUNGEON_OPEN_UI_Panel/Dungeon_Name", [] { openers::Hud.Dungeon_Open_Popup_Init(KMT_VovMineDungeon); }},
+  };
+  for (const auto& [name, open, part] : popups) {
+    for (const auto& [banner, show] : banners) {
+      show();
+      game.Wait(1.2);
+      open();
+      game.Wait(0.2);
+      ASSERT_TRUE(game.Find(banner)) << banner << " under the " << name << ": it is still shown";
+      EXPECT_LT(layer(banner), layer(part)) << banner << " shows over the " << name;
+      for (int presses = 0; presses < 3 && !UI_Manager_Script::NothingCoversMainScreen(); ++presses) {
+        game.Back();
+        game.Step();
+      }
+      game.Wait(1.2);
+      EXPECT_FALSE(game.Find(banner)) << banner << " under the " << name << ": it leaves at 2.5 s as ever";
+    }
+  }
 }
 
-// Hidden under a popup or the menu, a banner keeps its time: it is back when they go, and leaves at 2.5 s as ever, the
+// Hidden under the menu, a banner keeps its time: it is back when the menu goes, and leaves at 2.5 s as ever, the
 // dungeon button's pointer with it.
-TEST(ScenePopups, TheBannersKeepTheirTimeUnderAPopupOrTheMenu) {
+TEST(ScenePopups, TheBannersKeepTheirTimeUnderTheMenu) {
   Playing game("mid");
   game.Wait(3);  // for the chapter's own banner to go
   openers::Hud.Chapter_Open_Popup_Init(2);
-  game.Wait(1.2);
-  openers::Rewards.ShowReward(ManyRewards(1));
-  game.Wait(0.2);
-  ASSERT_FALSE(game.Find("Contents/Chapter_Text"));
-  PopupUIManager::CloseForcePopup();
-  game.Wait(0.3);
-  EXPECT_TRUE(game.Find("Contents/Chapter_Text"));
-  game.Wait(0.9);
-  EXPECT_FALSE(game.Find("CHAPTER_OPEN_UI_Panel"));
-
   openers::Hud.Dungeon_Open_Popup_Init(KMT_VovMineDungeon);
-  game.Wait(0.5);
+  game.Wait(1.2);
   game.Tap("Menu_Button");
   game.Wait(0.2);
   ASSERT_FALSE(game.Find("Dungeon_Name"));
+  ASSERT_FALSE(game.Find("Contents/Chapter_Text"));
   game.Tap("Close_Menu_Button");
   game.Wait(0.3);
   EXPECT_TRUE(game.Find("Dungeon_Name"));
+  EXPECT_TRUE(game.Find("Contents/Chapter_Text"));
   EXPECT_TRUE(game.Find("Dungeon_Open_OJ"));
-  game.Wait(1.6);
+  game.Wait(0.9);
+  EXPECT_FALSE(game.Find("CHAPTER_OPEN_UI_Panel"));
   EXPECT_FALSE(game.Find("DUNGEON_OPEN_UI_Panel"));
   EXPECT_FALSE(game.Find("Dungeon_Open_OJ"));
 }
+
+// The dungeon banner flares up each time it opens, the upgrade dungeon's too.
+TEST(ScenePopups, TheDungeonBannerFlaresEachTimeItOpens) {
+  Playing game("mid");
+  for (const eKlvModeType mode : {KMT_VovMineDungeon, KMT_UpgradeDungeon}) {
+    openers::Hud.Dungeon_Open_Popup_Init(mode);
+    game.Step();
+    EXPECT_TRUE(game.Find("DUNGEON_OPEN_UI_Panel/effect")) << static_cast<int>(mode);
+    game.Wait(2.6);
+    EXPECT_FALSE(game.Find("DUNGEON_OPEN_UI_Panel"));
+  }
+}
+
 // More boosts than the popup has lines fill the lines and stop there.
 TEST(HotTime, ShowsAsManyBoostsAsItHasLines) {
   Playing game("mid");

@@ -30,10 +30,8 @@ void CHAPTER_OPEN_UI_Panel_Script::UI_Init(int chapter) {
   After(1, [this] { Contents->SetActive(true); });
 }
 
-// The banner hides under whatever is opened over the main screen, the menu's panel included.
-void CHAPTER_OPEN_UI_Panel_Script::OnUpdate() {
-  HideWhile(!UI_Manager_Script::NothingCoversMainScreen() || ui::hooks::hud::Return_MenuStatus());
-}
+// The menu's panel covers the banner's place.
+void CHAPTER_OPEN_UI_Panel_Script::OnUpdate() { HideWhile(ui::hooks::hud::Return_MenuStatus()); }
 
 void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
   const cDungeon* row = account::Tables().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, type);
@@ -41,6 +39,8 @@ void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
   UI_Manager_Script::instance().DungeonOpen_progress = true;
   Dungeon_Img->SetSprite(row->DungeonOpenImage);
   Dungeon_Name->SetText(Localize::Format("Name", row->DungeonName));
+  effect->SetActive(false);
+  effect->SetActive(true);
   if (type == eKlvModeType::KMT_UpgradeDungeon) return;
   UI_Manager_Script::Dungeon_New_Assist_On();
   UI_Manager_Script::Dungeon_Open_Assist_On();
@@ -50,6 +50,7 @@ void DUNGEON_OPEN_UI_Panel_Script::UI_Init(eKlvModeType type) {
 void DUNGEON_OPEN_UI_Panel_Script::OnUpdate() { HideWhile(ui::hooks::hud::Return_MenuStatus()); }
 
 void DUNGEON_OPEN_UI_Panel_Script::OnClick_Exit() {
+  effect->SetActive(false);
   UI_Manager_Script::Dungeon_Open_Assist_Off();
   UI_Manager_Script::instance().DungeonOpen_progress = false;
   SetActive(false);

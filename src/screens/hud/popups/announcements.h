@@ -22,7 +22,6 @@ class Announcement : public Component {
   float seconds_;
 };
 
-// Hides under a popup of either kind, whose texts it would show through otherwise.
 class CHAPTER_OPEN_UI_Panel_Script : public Announcement {
  public:
   CHAPTER_OPEN_UI_Panel_Script() : Announcement(2.5f) {}
@@ -49,6 +48,8 @@ class DUNGEON_OPEN_UI_Panel_Script : public Announcement {
 
   WIDGET(Image, Dungeon_Img);
   WIDGET(Text, Dungeon_Name);
+  // Flares behind the banner each time it opens.
+  WIDGET(Node, effect);
 };
 
 // The new combat power, and by how much it has changed.

@@ -64,8 +64,9 @@ class HubPopupHost : public Component {
   ReusedPopup<HOTTIME_UI_Script> Hottime_Popup{"10_Panel_Prefab/HOTTIME_UI_Panel"};
   ReusedPopup<FREE_AD_REMOVAL_POPUP_UI_Panel_Script> Free_Trial_Popup{"10_Panel_Prefab/FREE_AD_REMOVAL_POPUP_UI_Panel"};
   ReusedPopup<Review_Popup_UI_Script> Review_Popup{"10_Panel_Prefab/GAME_REVIEW_UI_Panel"};
-  ReusedPopup<DUNGEON_OPEN_UI_Panel_Script> Dungeon_Open{"10_Panel_Prefab/DUNGEON_OPEN_UI_Panel"};
-  ReusedPopup<CHAPTER_OPEN_UI_Panel_Script> Chapter_Open{"10_Panel_Prefab/CHAPTER_OPEN_UI_Panel"};
+  // The banners stand over the main screen, and every popup over them.
+  ReusedPopup<DUNGEON_OPEN_UI_Panel_Script> Dungeon_Open{"10_Panel_Prefab/DUNGEON_OPEN_UI_Panel", "Hud_Canvas"};
+  ReusedPopup<CHAPTER_OPEN_UI_Panel_Script> Chapter_Open{"10_Panel_Prefab/CHAPTER_OPEN_UI_Panel", "Hud_Canvas"};
   ReusedPopup<POWER_CHANGE_UI_Panel_Script> Combat{"10_Panel_Prefab/POWER_CHANGE_UI_Panel"};
   ReusedPopup<POWERSAVE_MODE_POPUP_Script> PowerSave_Popup{"10_Panel_Prefab/POWERSAVE_MODE_POPUP_Panel"};
   RoutineHandle review_waits;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/templates/templates.h"
 #include "ui/back_key.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/screen_contract.h"
@@ -10,12 +11,14 @@
 template <class T>
 class ReusedPopup {
  public:
-  explicit ReusedPopup(std::string_view template_path) : template_path_(template_path) {}
+  // Made on the popups' canvas, or on the canvas named `canvas`.
+  explicit ReusedPopup(std::string_view template_path, std::string_view canvas = {})
+      : template_path_(template_path), canvas_(canvas) {}
 
   // Shows it afresh and in front. Null when the scene has no canvas.
   T* Show() {
     if (!popup_) {
-      const Node* made = UI_Manager_Script::Prefab_Load(template_path_);
+      const Node* made = canvas_.empty() ? UI_Manager_Script::Prefab_Load(template_path_) : Make();
       if (!made) return nullptr;
       popup_ = made->Get<T>();
     }
@@ -35,7 +38,13 @@ class ReusedPopup {
   }
 
  private:
+  const Node* Make() const {
+    Node* canvas = Node::FindActive(canvas_);
+    return canvas ? Instantiate(template_path_, canvas) : nullptr;
+  }
+
   std::string_view template_path_;
+  std::string_view canvas_;
   Ref<T> popup_;
 };
 

@@ -160,9 +160,10 @@ void BOSS_REWARD_UI_Panel_Script::Fly(float seconds) {
   if (seconds >= root_seconds || timer >= kLastExit) OnClick_Exit();
 }
 
+// The panel lies first in the popups' layer, so every popup is drawn over it; the menu lies below that layer.
 void BOSS_REWARD_UI_Panel_Script::KeepUnderCovers() {
   const MAIN_R_UI_Script* hud = MAIN_R_UI_Script::Instance();
-  const bool covered = !UI_Manager_Script::NothingCoversMainScreen() || (hud && hud->MenuManager->Return_MenuStatus());
+  const bool covered = hud && hud->MenuManager->Return_MenuStatus();
   Group& group = *node()->GetOrAdd<Group>();
   group.SetAlpha(covered ? 0 : 1);
   // Hidden pieces still move about under the menu, where they must not take the taps meant for it.

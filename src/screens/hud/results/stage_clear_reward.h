@@ -54,7 +54,7 @@ class BOSS_REWARD_UI_Panel_Script : public Component {
   void ShowIcons(const std::vector<FinanceData>& entries);
   void StartFlight();
   void Fly(float seconds);
-  // Hidden, and letting taps through, while the menu or a popup covers the main screen.
+  // Hidden, and letting taps through, while the menu covers the main screen; the popups are drawn over it.
   void KeepUnderCovers();
   UiRect& Root() const { return *(Breakthrough ? BreakTrough_Root : Repeat_Root)->rect(); }
 
