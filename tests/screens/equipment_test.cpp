@@ -349,6 +349,9 @@ TEST(Gear, PutsOnACostumeAndShowsItsLookInBattle) {
   EXPECT_EQ(Store().Equipped(EST_Costume), eItemType::IT_Costume_BearPajamas);
   // Putting it on refreshes the grid in place, which writes each owned look's amount.
   EXPECT_EQ(game.TextOf("Costume_List[1]/Weapon_Amount"), Localize::Format("UI", 239, 1));
+  // The look worn carries the same worn mark as a worn piece.
+  EXPECT_TRUE(game.Find("Costume_List[1]/Equiped_Img_OJ"));
+  EXPECT_FALSE(game.Find("Costume_List[1]/Costume_Equiped_Img_OJ"));
   EXPECT_EQ(account::hooks::stats::CostumeType(), eItemType::IT_Costume_BearPajamas)
       << "the battle shows the look worn";
   // The look worn keeps its equip button in sight, greyed.

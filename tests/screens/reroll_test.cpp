@@ -227,6 +227,33 @@ TEST(Reroll, TheSettingsOpenWhileATapIsAwaited) {
   game.ExpectServerAgrees();
 }
 
+// A run whose first step the stones cannot pay for beside a tap still out ends without leaving the screen stuck.
+TEST(Reroll, ARunRefusedAtItsFirstStepLeavesTheScreenClosable) {
+  Reroll game;
+  const OptionOwner owner{.kind = OptionOwnerKind::Equipment, .item = kAncient};
+  const auto cost = *rules::CostOf(Tables(), owner);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    rules::AddCurrency(account, kStone, cost.change - rules::ItemAmount(account, kStone));
+  });
+  game.Reopen();
+  ENCHANT_POPUP_UI_Panel& screen = *game.Get("Change_Button").GetAbove<ENCHANT_POPUP_UI_Panel>();
+  game.Run("fault delay EquipmentOptionChange 0.5");
+  screen.OnClick_Conversion_Button();
+  ASSERT_EQ(account::RerollsAwaited(owner), 1);
+  screen.OnClick_AutoPopup();
+  game.Step();
+  game.Tap("Grade_Buttons[0]");
+  game.Tap("Apply_Button");
+  game.Wait(0.1);
+  EXPECT_FALSE(screen.Auto_Progress) << "the stones pay for the tap alone";
+  drive::AwaitReplies(game);
+  game.Wait(0.3);
+  game.Tap("Reroll_Close");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Find("Change_Button"));
+  game.ExpectServerAgrees();
+}
+
 // A re-roll answered after the screen was closed and opened on another owner still brings the hero's stats up to date.
 TEST(Reroll, AReplyForAnOwnerNoLongerShownStillReachesTheStats) {
   Reroll game(DeviceLanguage::English, true);

@@ -226,7 +226,7 @@ void GearGrid::FillCostumeCell(EQUIPMENT_LIST_Script& cell, const cCostumeData& 
   if (!owned) return cell.Dot_OJ->SetActive(false);
   // A drawn grid leaves a look's amount out; a refresh writes it in.
   if (!built) cell.Weapon_Amount->SetText(UiText(kNumberText, owned->Amount));
-  cell.Costume_Equiped_Img_OJ->SetActive(Store().Equipped(Selected().slot().slot) == item);
+  cell.Equiped_Img_OJ->SetActive(Store().Equipped(Selected().slot().slot) == item);
   const auto& fresh =
       Selected().group == eItemGroupType::IGT_WeaponCostume ? Store().New_WeaponCostume_List : Store().New_Costume_List;
   const bool is_new = std::ranges::find(fresh, item) != fresh.end();

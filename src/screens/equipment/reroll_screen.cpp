@@ -405,8 +405,9 @@ void ENCHANT_POPUP_UI_Panel::Send(bool automatic) {
         stats::AfterRandomOptions(Hero(), asked);
       });
   if (verdict != ErrorCode::Success) {
+    // No reply will come for a step that never went out, so nothing is awaited any more.
     if (automatic) {
-      Auto_Progress = false;
+      Auto_Progress = Auto_Delay = false;
       Show_Controls();
     }
     return;
