@@ -227,6 +227,33 @@ TEST(Reroll, TheSettingsOpenWhileATapIsAwaited) {
   game.ExpectServerAgrees();
 }
 
+// An automatic run started while a tap's re-roll holds the last stones cannot send its step; it ends there, and the
+// screen closes once the tap's reply has come.
+TEST(Reroll, AnAutoRunWithoutStonesForItsStepLeavesTheScreenClosable) {
+  Reroll game;
+  const OptionOwner owner{.kind = OptionOwnerKind::Equipment, .item = kAncient};
+  const auto cost = *rules::CostOf(Tables(), owner);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    rules::AddCurrency(account, kStone, cost.change + cost.change / 2 - rules::ItemAmount(account, kStone));
+  });
+  game.Reopen();
+  ENCHANT_POPUP_UI_Panel& screen = *game.Get("Change_Button").GetAbove<ENCHANT_POPUP_UI_Panel>();
+  game.Run("fault delay EquipmentOptionChange 0.5");
+  screen.OnClick_Conversion_Button();
+  ASSERT_EQ(account::RerollsAwaited(owner), 1);
+  game.Tap("Auto_Button");
+  game.Wait(0.1);
+  game.Tap("Apply_Button");
+  drive::AwaitReplies(game);
+  game.Wait(0.5);
+  EXPECT_EQ(account::RerollsAwaited(owner), 0);
+  EXPECT_TRUE(game.Find("Change_Button")) << "the run has ended";
+  game.Tap("Reroll_Close");
+  game.Wait(0.3);
+  EXPECT_FALSE(game.Find("Change_Button")) << "the close button closes the screen";
+  game.ExpectServerAgrees();
+}
+
 // A re-roll answered after the screen was closed and opened on another owner still brings the hero's stats up to date.
 TEST(Reroll, AReplyForAnOwnerNoLongerShownStillReachesTheStats) {
   Reroll game(DeviceLanguage::English, true);

@@ -403,8 +403,9 @@ void ENCHANT_POPUP_UI_Panel::Send(bool automatic) {
         stats::AfterRandomOptions(Hero(), asked);
       });
   if (verdict != ErrorCode::Success) {
+    // A step that could not go out awaits no reply, so the run ends without holding the close button.
     if (automatic) {
-      Auto_Progress = false;
+      Auto_Progress = Auto_Delay = false;
       Show_Controls();
     }
     return;
