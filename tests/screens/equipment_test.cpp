@@ -615,8 +615,8 @@ TEST(Gear, APieceWithAnOpenedSlotNotYetRolledIsMarkedInItsGrid) {
   EXPECT_TRUE(game.Find(badge)) << "the server's account has the slot open and unrolled as well";
 }
 
-// A closed slot names the level at which it is opened; a piece that stands at that level is sent to open it, and
-// once opened the slot is open on the options page and in the re-roll.
+// A closed slot names the level at which it is opened, on the options page and in the re-roll, even once the piece
+// stands at that level; once opened the slot is open in both.
 TEST(Gear, AClosedOptionSlotSaysWhatOpensIt) {
   Gear game("late");
   const auto set_level = [&](int level) {
@@ -642,9 +642,9 @@ TEST(Gear, AClosedOptionSlotSaysWhatOpensIt) {
   EXPECT_EQ(game.TextOf(last_slot), "Opens at Lv.160");
   set_level(160);
   game.TapAndWait("Option_Tab");
-  EXPECT_EQ(game.TextOf(last_slot), "Lv.160 reached: open it under Level Up");
+  EXPECT_EQ(game.TextOf(last_slot), "Opens at Lv.160");
   game.TapAndWait("Option_Page/Conversion_Button");
-  EXPECT_EQ(game.TextOf("Enchant_List[3]/Unable_Text"), "Lv.160 reached: open it under Level Up");
+  EXPECT_EQ(game.TextOf("Enchant_List[3]/Unable_Text"), "Opens at Lv.160");
   game.TapAndWait("Reroll_Close");
   game.TapAndWait("Level_Tab");
   game.TapAndWait("Equip_Level_Page/Material_Button");

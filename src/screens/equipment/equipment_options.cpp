@@ -56,7 +56,7 @@ void GearOptionsPage::Show() {
       if (selected.owned->SlotLevel >= row.SlotLv) {
         open = index + 1;
       } else {
-        Option_Rows[index]->Init_No_Data(ClosedSlotText(selected.owned->Level, row), row.SlotGetLv);
+        Option_Rows[index]->Init_No_Data(ui_text::kLevelLockText, row.SlotGetLv);
       }
       ++index;
     }

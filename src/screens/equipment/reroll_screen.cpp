@@ -104,10 +104,8 @@ std::vector<SlotRow> SlotRowsOf(const rules::OptionOwner& owner, const rules::Ac
   };
   switch (owner.kind) {
     case OptionOwnerKind::Equipment: {
-      const auto piece = rules::FindGear(account, rules::GearKind::Equipment, owner.item);
-      const int level = piece ? piece->Level : 0;
       for (const cAncientEnchantConditionData& row : tables.Equipment_DataTable.AncientEnchantConditionData) {
-        if (row.ItemType == owner.item) rows.push_back({ClosedSlotText(level, row), row.SlotGetLv});
+        if (row.ItemType == owner.item) rows.push_back({ui_text::kLevelLockText, row.SlotGetLv});
       }
       break;
     }

@@ -24,12 +24,4 @@ inline constexpr int kNumberText = 239;
 inline constexpr int kPercentText = 268;
 inline constexpr int kLevelText = 289;
 
-// What an option slot of a piece that has not opened it says: the level at which it is opened, or, once the piece
-// stands at that level, that it is opened there with its materials.
-inline int ClosedSlotText(int level, const cAncientEnchantConditionData& slot) {
-  constexpr int kOpensAtLevelText = 227;
-  constexpr int kOpenedUnderLevelUpText = 11051;
-  return level >= slot.SlotGetLv ? kOpenedUnderLevelUpText : kOpensAtLevelText;
-}
-
 }  // namespace equipment
