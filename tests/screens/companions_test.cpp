@@ -748,6 +748,43 @@ TEST(Allies, ADeckChangeSoundsOnceWhenItIsMade) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// Before the stones' own summons open, the popups' summon button opens the weapons' summons over them. When those
+// close, the popup on top closes as the exit button closes it, the screen opens again and the popup opens over it,
+// each with its sound.
+TEST(Allies, ThePopupsComeBackFromTheWeaponSummonsClosedAndOpenedAgain) {
+  Allies game;
+  game.Edit([](rules::Account& account) {
+    account.MainStageData->MaxClearId = GameConst::SUMMON_CONTENT_OPEN_STAGE;
+    CompanionData& first = *account.FindCompanion(DisplayAt(0).CompanionType);
+    first.Level = rules::PromotionRow(Tables(), first.Grade)->MaxLv;
+  });
+  const auto plays = [](std::string_view name) {
+    return Audio::Get().effect_plays(Audio::Get().Find("14_Sound_File/SE/" + std::string(name)));
+  };
+  for (const auto& [tab, opener, kind, popup] :
+       {std::tuple{"Right_Tab_0", "GradeUp_Button", POPUP_ENUM::PE_COMPANION_GRADE, "Companion_Grade_Script"},
+        std::tuple{"Right_Tab_1", "SkillUp_Button", POPUP_ENUM::PE_COMPANION_SKILL, "Companion_Skill_Script"}}) {
+    SCOPED_TRACE(popup);
+    PopupUIManager::CloseForcePopup();
+    UI_POPUPMANAGER_Script::Instance()->All_Close();
+    game.Wait(0.3);
+    game.Open(0);
+    game.Tap(tab);
+    game.Run(std::string("tap ") + opener + "\nwait 0.3\ntap " + popup + "/Summon_Button\nwait 0.5");
+    ASSERT_TRUE(PopupUIManager::Contains("SummonWeapon_Popup_UI"));
+    ASSERT_TRUE(SceneShows(kind)) << "the weapons' summons open over the popup";
+    const int closes = plays(ui::kCloseSound);
+    const int opens = plays(ui::kOpenSound);
+    game.Run("tap SummonWeapon_Popup_UI/Close\nwait 0.5");
+    ASSERT_FALSE(PopupUIManager::Contains("SummonWeapon_Popup_UI"));
+    EXPECT_TRUE(SceneShows(POPUP_ENUM::PE_COMPANION));
+    EXPECT_TRUE(SceneShows(kind));
+    EXPECT_EQ(UI_POPUPMANAGER_Script::Instance()->Return_PopupCount(), 2);
+    EXPECT_EQ(plays(ui::kCloseSound) - closes, 2) << "the summons close with their sound, and the popup with its own";
+    EXPECT_EQ(plays(ui::kOpenSound) - opens, 2) << "the screen and the popup open again with theirs";
+  }
+}
+
 TEST(Allies, TheDecksAndTheExchangeComeBackToTheCompanionShown) {
   Allies game;
   for (const auto& [button, popup] :

@@ -256,16 +256,23 @@ ErrorCode COMPANION_POPUP_UI_Panel_Script::AskAcquire(eCompanionType asked,
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_GradeUp() {
   Effect_Off();
-  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE, {.close = {this, [this] { UI_Init(); }},
-                                                     .companion = Selected_Companion,
-                                                     .popup = {this, [this] { Popup_restart(); }}});
+  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_GRADE,
+                    {.close = {this, [this] { UI_Init(); }}, .companion = Selected_Companion, .popup = Reopening()});
 }
 
 void COMPANION_POPUP_UI_Panel_Script::OnClick_SkillUp() {
   Effect_Off();
-  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL, {.close = {this, [this] { UI_Init(); }},
-                                                     .companion = Selected_Companion,
-                                                     .popup = {this, [this] { Popup_restart(); }}});
+  Popups().On_POPUP(POPUP_ENUM::PE_COMPANION_SKILL,
+                    {.close = {this, [this] { UI_Init(); }}, .companion = Selected_Companion, .popup = Reopening()});
+}
+
+// A popup that sent the player elsewhere and comes back: whatever scene popup still stands on top closes as the exit
+// button closes it, and the screen opens again on its companion before the popup opens itself over it.
+Delegate_Void COMPANION_POPUP_UI_Panel_Script::Reopening() {
+  return {this, [this] {
+            OnClick_Exit();
+            Popup_restart();
+          }};
 }
 
 void COMPANION_POPUP_UI_Panel_Script::Popup_restart() {

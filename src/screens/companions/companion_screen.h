@@ -62,6 +62,8 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   void Effect_Off() const;
   // Brings the screen back on its companion after the grade-up or skill-up popup sent the player elsewhere.
   void Popup_restart();
+  // The way back that the grade-up and skill-up popups take.
+  Delegate_Void Reopening();
   std::shared_ptr<CompanionData> Selected() const;
 
   // The level tab.

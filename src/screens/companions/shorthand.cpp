@@ -33,7 +33,10 @@ void Reopen(POPUP_ENUM kind, const PopupRequest& request) {
   UI_POPUPMANAGER_Script& manager = *UI_POPUPMANAGER_Script::Instance();
   ScenePopup* popup = manager.Find(kind);
   if (!popup) return;
-  if (popup->node()->active()) return popup->Open(request, false);
+  if (popup->node()->active()) {
+    if (request.sound) PlaySound(ui::kOpenSound);
+    return popup->Open(request, false);
+  }
   manager.On_POPUP(kind, request);
 }
 

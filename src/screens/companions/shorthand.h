@@ -54,7 +54,8 @@ void OpenExchange(const Delegate_Void& back);
 // Every dungeon's decks on the first dungeon, once that dungeon is open; `back` runs when they close. False, after a
 // notice of the stage that opens them, while it is not cleared.
 bool OpenAllDecks(const Delegate_Void& back);
-// Brings a companion popup back after a detour through another screen: opens it, or redraws it if it still shows.
+// Brings a companion popup back after a detour through another screen: opens it, or redraws it if it still shows,
+// with the open sound either way.
 void Reopen(POPUP_ENUM kind, const PopupRequest& request);
 
 // Tells a running tutorial that the companion screens have come to `step` of those `tutorials`, and pauses any
