@@ -60,7 +60,7 @@ THIRD_OWNED_LEVEL = 50
 # What a profile pays, from one to four of these by the companion.
 PROFILE_REWARD = [("IT_Dia", 300), ("IT_Growthstone", 500), ("IT_TierGrowthStone01", 10), ("IT_SkillGrowthstone01", 10)]
 CONDITION_TEXTS = dict(ConditionExplain=text("UI", 30001, "Clear stage {0}-{1}", "{0}-{1} 스테이지 클리어"),
-                       ConditionExplainString=text("UI", 30002, "and this ally joins you.", "달성 시 동료로 합류합니다."),
+                       ConditionExplainString=text("UI", 30002, "Unlocks this ally", "동료 합류 조건"),
                        ConditionExplainShort=text("EXPLAIN", 30020, "Clear {0}-{1}", "{0}-{1} 클리어"))
 LEVEL_CONDITION_TEXTS = dict(CONDITION_TEXTS, ConditionExplain=text("UI", 30003, "Reach level {0}", "레벨 {0} 달성"),
                              ConditionExplainShort=text("EXPLAIN", 30022, "Level {0}", "레벨 {0}"))

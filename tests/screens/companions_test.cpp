@@ -646,6 +646,20 @@ TEST(AllyGallery, TheGlowsFollowTheScroll) {
   EXPECT_EQ(glows(), at_end);
 }
 
+// A card of a companion that cannot join yet reads its condition's caption first and the stage that opens it below.
+TEST(AllyGallery, ALockedCardNamesItsConditionAboveTheStage) {
+  Allies game;
+  game.Run("tap Companion_Button\nwait 0.5");
+  const std::string card =
+      "Main_List[" + std::to_string(Tables().Companion_DataTable.CompanionDisplay.size() - 1) + "]/";
+  ASSERT_TRUE(Showing(game, card + "Limitation_OJ"));
+  const cCompanionDisplay& last = DisplayAt(Tables().Companion_DataTable.CompanionDisplay.size() - 1);
+  EXPECT_EQ(game.TextOf(card + "Limitation_Text"), hud::UiText(last.ConditionExplainString));
+  const Rect caption = game.Find(card + "Limitation_Text")->rect()->ScreenBounds();
+  const Rect stage = game.Find(card + "Limitation_Data_Text")->rect()->ScreenBounds();
+  EXPECT_LT(caption.y + caption.height, stage.y + 1);
+}
+
 // The decks button opens every dungeon's decks once the first dungeon is open, and brings the gallery back.
 // The gallery closes with its own sound before the companion screen opens with its own.
 TEST(AllyGallery, ChoosingACompanionClosesTheGalleryWithItsSound) {
