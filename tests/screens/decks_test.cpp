@@ -5,6 +5,7 @@
 #include "account/dungeon_model.h"
 #include "account/shorthand.h"
 #include "drive/session.h"
+#include "foundation/save_data.h"
 #include "screens/companions/deck_all.h"
 #include "screens/companions/deck_editor.h"
 #include "screens/companions/deck_model.h"
@@ -330,6 +331,41 @@ TEST_F(Decks, ARedrawWhileAnItemWaitsKeepsTheArrowsOverTheOpenSlots) {
   for (const char* arrow : {"equipSlot[0]/arrowObj", "equipSlot[1]/arrowObj", "equipSlot[2]/arrowObj"}) {
     EXPECT_TRUE(driver.Find(arrow)) << arrow;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The first skill put into an empty main-stage deck turns automatic skills on, once; a dungeon's empty deck does not.
+TEST_F(Decks, TheFirstSkillOfAnEmptyMainDeckTurnsAutomaticSkillsOn) {
+  const eKlvModeType dungeon = eKlvModeType::KMT_AndroidDungeon;
+  server::EditAccount(driver.server(), Store().AccId, [&](rules::Account& account) {
+    for (auto& preset : account.MainStageData->SkillDeck) preset = {};
+    for (auto& preset : account.FindDungeon(dungeon)->SkillDeck) preset = {};
+  });
+  drive::Reenter(driver);
+  if (driver.Find("Skill_Auto_Select_Img_OJ")) driver.Tap("Skill_Auto_Button");
+  ASSERT_FALSE(SaveData_Script::Save_Data().Auto_Check);
+  ASSERT_FALSE(driver.Find("Skill_Auto_Select_Img_OJ"));
+  const eSkillNumberIDX skill = Store().sSkillData.front()->SkillIdx;
+
+  auto* editor = DeckController::Open(dungeon, DeckType::Skill);
+  ASSERT_TRUE(editor);
+  editor->SendSkillDeck(skill, -1, dungeon, true);
+  drive::AwaitReplies(driver);
+  ASSERT_EQ(SkillPresets(dungeon).front().Slot[0], skill);
+  EXPECT_FALSE(SaveData_Script::Save_Data().Auto_Check);
+  EXPECT_FALSE(driver.Find("Skill_Auto_Select_Img_OJ"));
+
+  editor = DeckController::Open(eKlvModeType::KMT_MainMode, DeckType::Skill);
+  ASSERT_TRUE(editor);
+  editor->SendSkillDeck(skill, -1, eKlvModeType::KMT_MainMode, true);
+  drive::AwaitReplies(driver);
+  ASSERT_EQ(MainSkills()[0], skill);
+  EXPECT_TRUE(SaveData_Script::Save_Data().Auto_Check);
+  EXPECT_TRUE(driver.Find("Skill_Auto_Select_Img_OJ"));
+  ExpectAgreement();
 }
 
 }  // namespace
