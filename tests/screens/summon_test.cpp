@@ -322,6 +322,32 @@ TEST(SummonRates, ARelicKindKeepsThePageThatWasLastShown) {
   EXPECT_FALSE(item_page()) << "the weapon rates start on the rarities";
 }
 
+// The item page starts from its first item at every level and every opening, wherever it was scrolled before.
+TEST(SummonRates, TheItemPageStartsAtTheTopOfEachLevel) {
+  Summoning game("mid");
+  SummonRate_Popup_UI::Open(SST_Weapon, 1);
+  game.Wait(0.2);
+  game.Tap("itemTab");
+  game.Wait(0.2);
+  auto* scroll = game.Get("SummonRate_Popup_UI/scroll").Get<ScrollView>();
+  ASSERT_TRUE(scroll);
+  const auto scroll_down = [&] {
+    scroll->SetOffset({0, scroll->content()->size().y - scroll->viewport()->size().y});
+    game.Wait(0.2);
+    ASSERT_GT(scroll->offset().y, 0) << "the items fill more than the view";
+  };
+  scroll_down();
+  game.Tap("rightButton");
+  game.Wait(0.2);
+  EXPECT_EQ(scroll->offset().y, 0) << "the next level";
+  scroll_down();
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.2);
+  SummonRate_Popup_UI::Open(SST_Weapon, 1);
+  game.Wait(0.2);
+  EXPECT_EQ(scroll->offset().y, 0) << "a new opening";
+}
+
 // Every rarity's chance reads as its stored value in hundred-thousandths of a percent, rounded to four decimals, and
 // a level without a reward leaves its block empty under the caption.
 TEST(SummonRates, EachRarityReadsItsStoredChanceToFourDecimals) {

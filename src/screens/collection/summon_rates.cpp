@@ -185,8 +185,8 @@ void SummonRate_Popup_UI::InfoInit() {
   }
   acquireObj->SetActive(curLevel != 1 && record->LevelRewarded >= curLevel);
 
-  // The items.
+  // The items, from the first.
   const auto found = rateDic.find({curType, shown_level});
-  scroll->InitData(found == rateDic.end() ? std::vector<SummonRateEntry>{} : found->second);
+  scroll->InitData(found == rateDic.end() ? std::vector<SummonRateEntry>{} : found->second, 0);
   CheckButton();
 }
