@@ -9,6 +9,7 @@
 #include "screens/hud/main_ui.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/hold_button.h"
 
 namespace {
 
@@ -124,6 +125,31 @@ TEST(RelicScreen, AHoldRepeatsAttemptsThatWaitForTheirReplies) {
   EXPECT_GE(attempts, 3);
   EXPECT_LE(attempts, 7);  // no faster than one every 0.2 s after the first 0.3 s
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A hold that entering the game again cuts short, after it made an attempt, leaves nothing behind: the next tap with
+// too few copies still says so.
+TEST(RelicScreen, ATapAfterAHoldCutShortSaysTheCopiesAreShort) {
+  Relics game;
+  game.Edit(10, 40);
+  game.ShowTab();
+  const int64_t copies = game.Copies();
+  bool dropped = false;
+  game.before_frame.Add(&game, [&] {
+    if (!dropped && game.Copies() < copies) {
+      dropped = true;
+      HoldButton::DropPress();
+    }
+  });
+  game.Run("hold upgradeButton 0.7");
+  game.before_frame.Clear();
+  ASSERT_TRUE(dropped);
+  drive::AwaitReplies(game);
+  game.Edit(10, 0);
+  game.ShowTab();
+  game.Tap("upgradeButton");
+  game.Wait(0.2);
+  EXPECT_EQ(game.TextOf("contentText"), Localize::Format("UI", 273));
 }
 
 // The next value is written as the current one is, and is what the row reads once the level has risen.

@@ -69,6 +69,8 @@ void RelicSlot::Bind(RelicUIManager& screen, const rules::RelicFamily& family, e
   SellButton(false);
   auto& hold = *upgradeButton->Get<HoldButton>();
   hold.SetInterval(GameConst::RELIC_ITEM_PRESS_DEFAULT_VALUE);
+  // Each press starts afresh, also after one that entering the game again dropped unreported.
+  hold.pressed = {this, [this] { sent_in_press_ = false; }};
   hold.step = {this, [this] { return Step(); }};
   hold.finished = {this, [this](int) { sent_in_press_ = false; }};
   // The held time stands still while any attempt of the list awaits its reply.
