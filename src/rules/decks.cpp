@@ -5,6 +5,7 @@
 
 #include "foundation/tables/data_tables.h"
 #include "protocol/messages/companions.h"
+#include "rules/quest_counting.h"
 #include "rules/request.h"
 
 namespace rules {
@@ -165,8 +166,11 @@ ErrorCode Apply(const Asking& asking, Account& account, const ReqSetCompanionDec
   });
 }
 
+// Every accepted pet deck counts once for the quests of pet equipping.
 ErrorCode Apply(const Asking& asking, Account& account, const ReqSetPetDeck& request) {
-  return ReplaceDecks(asking.tables, account, account.sPlayerData->PetDeck, request.Deck);
+  const ErrorCode verdict = ReplaceDecks(asking.tables, account, account.sPlayerData->PetDeck, request.Deck);
+  if (verdict == ErrorCode::Success) CountAction(asking.tables, account, Action::PetEquip);
+  return verdict;
 }
 
 ErrorCode Apply(const Asking&, Account& account, const ReqSwitchSkillDeck& request) {

@@ -1,5 +1,7 @@
+#include "protocol/messages/companions.h"
 #include "protocol/messages/shop.h"
 #include "rules/calendar.h"
+#include "rules/decks.h"
 #include "rules/quest_counting.h"
 #include "rules/quest_state.h"
 #include "rules/request.h"
@@ -128,6 +130,27 @@ TEST_F(Quests, ACompanionDeckWithoutTheCompanionLeavesARepeatQuestAsItStands) {
   CountAction(tables, account, Action::CompanionEquip, {});
   EXPECT_THAT(repeat, Stands(3, QST_InactiveQuest));
   EXPECT_THAT(other, Stands(3, QST_ActiveQuestAchieve));
+}
+
+// An accepted pet deck counts once, a refused one not at all.
+TEST_F(Quests, EachAcceptedPetDeckCountsOnce) {
+  const auto quest = Quest({.QuestGroupType = QGT_DailyQuest, .UserActionType = UAT_PetEquip, .RepeatCount = 2});
+  EquipItemData pet;
+  pet.ItemType = eItemType::IT_Pet_Normal_6;
+  pet.Amount = 1;
+  Add(account.sPetData, pet);
+  account.sPlayerData->PetDeck.resize(3);
+  std::vector<PetDeck> presets = account.sPlayerData->PetDeck;
+  presets[0].Slot[0] = eItemType::IT_Pet_Normal_6;
+  const Asking asking{.tables = tables, .now = now};
+  ASSERT_EQ(Apply(asking, account, ReqSetPetDeck{presets}), ErrorCode::Success);
+  EXPECT_THAT(quest, Stands(1, QST_ActiveQuest));
+  presets[1].Slot[0] = eItemType::IT_Weapon_Normal_8;  // not a pet of the account
+  EXPECT_EQ(Apply(asking, account, ReqSetPetDeck{presets}), ErrorCode::InvalidRequest);
+  EXPECT_THAT(quest, Stands(1, QST_ActiveQuest));
+  presets[1].Slot[0] = eItemType::IT_None;
+  ASSERT_EQ(Apply(asking, account, ReqSetPetDeck{presets}), ErrorCode::Success);
+  EXPECT_THAT(quest, Stands(2, QST_ActiveQuestAchieve));
 }
 
 TEST_F(Quests, GuideQuestsWaitForTheirDayExceptForSomeActions) {

@@ -334,6 +334,49 @@ TEST_F(Pets, ARefusedMergeAllKeepsTheChoiceWithoutANotice) {
   ExpectAgreement();
 }
 
+// A choice made while a merge-all is asked readies the button, whose tap waits for the reply. Closed with a choice
+// standing, the popup opens again with nothing chosen and the button as that choice left it, and a tap sends nothing.
+TEST_F(Pets, TheMergeAllButtonFollowsTheChoiceWhileAskedAndOpensAsTheLastChoiceLeftIt) {
+  const DataTables& tables = DataTables::instance();
+  ASSERT_GT(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Normal), 0);
+  const int magic = rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Magic);
+  ASSERT_GT(magic, 0);
+  driver.Tap("MergeAll_Button");
+  const auto ready = [&] { return driver.Get("MERGE_PET_POPUP_UI_Panel/mergeButton").Get<Button>()->interactable(); };
+  EXPECT_FALSE(ready());
+  driver.Tap("button[0]");
+  driver.Run("fault delay PetPieceMergeAll 1");
+  driver.Tap("mergeButton");
+  EXPECT_FALSE(ready());
+  driver.Tap("button[1]");  // chosen while the merge is asked
+  EXPECT_TRUE(ready());
+  const int asked = driver.server().RequestCount(PacketId::PetPieceMergeAll);
+  driver.Tap("mergeButton");
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(driver.server().RequestCount(PacketId::PetPieceMergeAll), asked) << "the tap waited for the reply";
+  EXPECT_FALSE(ready());
+  EXPECT_GE(rules::MergesOfRarity(tables, Store(), eEquipmentRarity::ER_Magic), magic) << "only the rarity sent goes";
+  driver.Tap("Reward_Popup_UI(Clone)");  // what the merge drew, shown whole
+  driver.Tap("Reward_Popup_UI(Clone)");  // and gone
+  driver.Wait(0.5);
+  ASSERT_FALSE(driver.Find("Reward_Popup_UI(Clone)"));
+
+  driver.Tap("button[1]");
+  driver.Back();
+  driver.Wait(0.3);
+  ASSERT_FALSE(driver.Find("MERGE_PET_POPUP_UI_Panel"));
+  driver.Tap("MergeAll_Button");
+  EXPECT_TRUE(ready());
+  EXPECT_FALSE(driver.Find("toggleList[1]/checkObj"));
+  driver.Tap("mergeButton");
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(driver.server().RequestCount(PacketId::PetPieceMergeAll), asked);
+  driver.Tap("button[1]");
+  driver.Tap("button[1]");
+  EXPECT_FALSE(ready());
+  ExpectAgreement();
+}
+
 // The merge-all popup totals the merges that every rarity's pieces allow.
 TEST_F(Pets, MergeAllTotalsTheMergesOfEveryRarity) {
   int total = 0;

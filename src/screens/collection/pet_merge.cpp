@@ -57,20 +57,27 @@ void PetMergeSlotUI::InitUI() {
 
 void PetMergeSlotUI::ToggleAction() { checkObj->SetActive(resultCount != 0 && !checkObj->active()); }
 
+// The merge button takes its state from the choice left by the last opening, which is then cleared.
 void PetMergeUI::OpenUI() {
   PopupUIBase::OpenUI();
+  mergeButton->SetInteractable(!sendRarity.empty());
   sendRarity.clear();
   for (int i = 0; i < std::ssize(toggleList); ++i) {
     toggleList[static_cast<size_t>(i)]->Initialize(static_cast<eEquipmentRarity>(i + 1), i);
   }
-  UpdateInit();
+  ShowTotal();
 }
 
-void PetMergeUI::UpdateInit() {
+void PetMergeUI::ShowTotal() {
   int total = 0;
   for (const Ref<PetMergeSlotUI>& toggle : toggleList) total += toggle->GetCount();
   totalText->SetText(Localize::Format("UI", ui_text::kObtainText, total));
-  mergeButton->SetInteractable(!sendRarity.empty() && !serverDelay);
+}
+
+// A choice made while a merge is asked readies the button too; its tap waits for the reply.
+void PetMergeUI::UpdateInit() {
+  ShowTotal();
+  mergeButton->SetInteractable(!sendRarity.empty());
 }
 
 void PetMergeUI::Toggle(int slot) {

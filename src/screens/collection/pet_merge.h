@@ -54,6 +54,7 @@ class PetMergeUI : public PopupUIBase {
 
  private:
   void UpdateInit();
+  void ShowTotal();
 
   WIDGET(Text, totalText);
   WIDGET(Button, mergeButton);
