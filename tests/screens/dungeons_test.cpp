@@ -110,6 +110,20 @@ TEST(DungeonSweep, ARefusalOtherThanTicketsIsToldByTheErrorNotice) {
   EXPECT_FALSE(game.Get("DungeonSweap_Popup_UI/leftButton").Get<Button>()->interactable());
 }
 
+// The bonus is reckoned in single precision and written from it: a total of 1.0165 reads 101.7, where the same
+// multiplier widened to double before scaling would read 101.6.
+TEST(DungeonSweep, TheBonusIsWrittenFromTheSinglePrecisionPercentage) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  auto& hero = New_Attribute_Script::instance();
+  hero.PLS_StatusData.Set(eEffectType::ET_DungeonAllSweepRewardIncrease, 1.0165f);
+  hero.PLS_StatusData.Set(eEffectType::ET_VovMineSweepRewardIncrease, 1.0f);
+  openers::Dungeons.Sweep(KMT_VovMineDungeon,
+                          rules::SweepStage(Server_Data_Info_Script::instance(), KMT_VovMineDungeon));
+  game.Step();
+  EXPECT_EQ(game.TextOf("rewardPercentText"), Localize::Format("UI", 364, std::string("101.7")));
+}
+
 int Best(eKlvModeType mode) { return DungeonDataModel::GetDungeonData(mode)->MaxClearId; }
 
 DungeonUIManager* Lobby() { return dynamic_cast<DungeonUIManager*>(PopupUIManager::FindOpen("Dungeon_Popup_UI")); }

@@ -34,8 +34,9 @@ const Row* StageRow(const Table<Row>& stages, int stage) {
   return stages.Find(&Row::StageNumber, stage);
 }
 
+// Scaled and written in single precision, as the multiplier is.
 std::string BonusText(float multiplier) {
-  return Localize::Format("UI", ui_text::kSweepBonusText, static_cast<double>(multiplier) * 100.0);
+  return Localize::Format("UI", ui_text::kSweepBonusText, multiplier * 100.0f);
 }
 
 std::string AmountText(const std::string& amount) { return Localize::Format("UI", ui_text::kAmountText, amount); }
