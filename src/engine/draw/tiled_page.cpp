@@ -70,6 +70,7 @@ void TiledPage::Write(int left, int top, const Bitmap& bitmap) {
         tile.texels.reset();
       }
       tile_texels_[tile_y * kTilesAcross + tile_x] = tile.texels ? tile.texels.get() : AllOf(tile.fill);
+      tiles_alike_[tile_y * kTilesAcross + tile_x] = tile.texels ? 0 : 1;
     }
   }
 }

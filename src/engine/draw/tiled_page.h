@@ -42,6 +42,9 @@ class TiledPage {
   // The texels of every tile, kTilesAcross a row of tiles, laid out as a tile's own: a tile that keeps one texel has
   // them all the same in a tile shared by every tile of that texel. Read without asking which tiles keep one.
   const Pixel* const* tile_texels() const { return tile_texels_.data(); }
+  // For every tile, laid out as tile_texels(), whether it keeps one texel: four pixels whose squares all lie in such
+  // tiles of one texel are that texel, filtered or not.
+  const uint8_t* tiles_alike() const { return tiles_alike_.data(); }
 
   // Copies `count` texels of row y from x on.
   void CopyRow(int x, int y, int count, Pixel* to) const;
@@ -77,6 +80,7 @@ class TiledPage {
   std::vector<Tile> tiles_ = std::vector<Tile>(kTilesAcross * kTilesDown);
   static constexpr Pixel kClear[kTileTexels]{};
   std::vector<const Pixel*> tile_texels_ = std::vector<const Pixel*>(kTilesAcross * kTilesDown, kClear);
+  std::vector<uint8_t> tiles_alike_ = std::vector<uint8_t>(kTilesAcross * kTilesDown, 1);
   std::unordered_map<uint32_t, std::unique_ptr<Pixel[]>> all_of_;
   int height_ = 0;
 };

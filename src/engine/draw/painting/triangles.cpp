@@ -196,6 +196,7 @@ class Triangle {
       };
       const __m128i steps_x = steps(row.step_x), steps_y = steps(row.step_y), last = _mm_set1_epi32(kLast);
       const Pixel* const* tile_texels = page_.tile_texels();
+      const uint8_t* tiles_alike = page_.tiles_alike();
       // Each pixel's square lies in the tile of its first texel, whether it keeps one texel or many, so that four
       // pixels are read alike wherever they lie.
       alignas(16) int tile_of[4], within[4];
@@ -211,6 +212,14 @@ class Triangle {
         _mm_store_si128(
             reinterpret_cast<__m128i*>(within),
             _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(tile_row, kShift), tile_row), _mm_and_si128(left, last)));
+        // Tiles that keep one texel share the tile of that texel, so four pixels whose squares all lie in tiles of
+        // one texel are that texel, as filtering would make them; inside a sprite that is a good third of them.
+        const Pixel* const first = tile_texels[tile_of[0]];
+        if (tiles_alike[tile_of[0]] && first == tile_texels[tile_of[1]] && first == tile_texels[tile_of[2]] &&
+            first == tile_texels[tile_of[3]]) {
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(texels + i), _mm_set1_epi32(std::bit_cast<int>(*first)));
+          continue;
+        }
         FilterFour(
             [&](int k, __m128i& above, __m128i& below) __attribute__((always_inline)) {
               const Pixel* corner = tile_texels[tile_of[k]] + within[k];
