@@ -26,6 +26,7 @@
 #include "screens/hud/stages/stage_info.h"
 #include "screens/hud/stages/stage_list.h"
 #include "screens/widgets/item_slots.h"
+#include "screens/widgets/reward_popup.h"
 #include "screens/widgets/sort_item.h"
 #include "screens/widgets/timed_reward_popup.h"
 #include "stats/hero.h"
@@ -655,6 +656,39 @@ TEST(RewardPopups, ASkippedRevealOfManyRowsShowsTheLastOne) {
   const Rect last = slots.back()->node()->rect()->ScreenBounds();
   EXPECT_LE(last.y + last.height, window.y + window.height);
   EXPECT_LT(first.y, window.y);
+}
+
+// Once the grid scrolls, its last row stands 20 clear of the bottom; a grid that fits has no such margin.
+TEST(RewardPopups, AScrollingGridLeavesRoomBelowItsLastRow) {
+  Playing game("new");
+  for (const auto& [items, margin] : {std::pair{37, 20.f}, {17, 0.f}}) {
+    openers::Rewards.ShowReward(ManyRewards(items));
+    game.Wait(0.3);
+    game.Tap("ani");
+    game.Step();
+    const Node& grid = *game.Get("ani").Find("sort");
+    const Rect bounds = grid.rect()->ScreenBounds();
+    const Rect last = grid.Get<SortItem>()->GetList().back()->node()->rect()->ScreenBounds();
+    const float scale = bounds.width / grid.rect()->width();
+    EXPECT_NEAR((bounds.y + bounds.height - (last.y + last.height)) / scale, margin, 0.01) << items;
+    game.Tap("closeBox");
+  }
+}
+
+// The box popup keeps its scrolled place from one box to the next, while opening them one after another.
+TEST(RewardPopups, TheBoxGridKeepsItsPlaceForTheNextBox) {
+  Playing game("new");
+  auto* popup = PopupUIManager::OpenUI<RewardVC>(PopupEnum::BoxReward_Popup_UI);
+  ASSERT_TRUE(popup);
+  popup->SetBoxReward(ManyRewards(47));
+  game.Wait(0.5);
+  auto& scroll = *popup->node()->Find("scroll")->Get<ScrollView>();
+  scroll.SetOffset({0, 80});
+  const Vec2 scrolled = scroll.offset();
+  ASSERT_NE(scrolled, Vec2(0, 0));
+  popup->SetBoxReward(ManyRewards(47));
+  game.Wait(0.5);
+  EXPECT_EQ(scroll.offset(), scrolled);
 }
 
 // A finger on the offline grid moves it only once its reveal is over, or cut short.

@@ -127,7 +127,8 @@ void RewardVC::OnClickTouch() {
 
 void RewardVC::StartReveal() {
   StopReveal();
-  scroll->SetOffset({0, 0});
+  // The box popup keeps where the player has scrolled to, box after box.
+  if (uiType != Type::BoxOpen) scroll->SetOffset({0, 0});
   mainRoutine = StartRoutine(uiType == Type::BoxOpen ? FlashAll() : RevealOneByOne());
 }
 
@@ -176,6 +177,8 @@ void RewardVC::FitGrid(int slots) {
   UiRect& grid = *sort->node()->rect();
   Layout layout = grid.layout();
   layout.cell = {cell, cell};
+  // A grid that scrolls leaves room below its last row.
+  layout.padding.bottom = slots > kScrollingSlots ? 20 : 0;
   grid.SetLayout(layout);
   scroll->viewport()->SetHeight(300 + 66 * extra_rows);
   for (ItemSlot* slot : sort->GetList()) {
