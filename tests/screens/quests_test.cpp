@@ -305,6 +305,51 @@ TEST(QuestPanel, ATabBadgeMarksOnlyQuestsThatItLists) {
   EXPECT_TRUE(game.Find("Quest_Tab_0/Menu_Dot_OJ"));
 }
 
+// Between builds a refresh redraws the rows listed, their progress and their buttons; a quest that comes meanwhile is
+// listed by the next build, not by the refresh.
+TEST(QuestPanel, ARefreshRedrawsTheListedRowsAndLeavesAQuestThatComesToTheNextBuild) {
+  Questing game("mid");
+  int arriving = 0;
+  game.Edit([&](rules::Account& account) {
+    ForEachDailyQuest(account, [&](auto& info, const cQuestBase& row) {
+      info.State = QST_ActiveQuest;
+      info.Count = 0;
+      if (row.OpenStageNumber <= account.MainStageData->MaxClearId) arriving = info.QuestIdx;
+    });
+    std::erase(account.sQuestData->QuestInfo, account.FindQuest(arriving));
+  });
+  ASSERT_NE(arriving, 0);
+  game.OpenDailies();
+  const auto shown_rows = [&] {
+    std::vector<const Node*> rows;
+    for (const Node* row : game.Get("List_Transform").children()) {
+      if (row->active()) rows.push_back(row);
+    }
+    return rows;
+  };
+  const auto before = shown_rows();
+  ASSERT_FALSE(before.empty());
+  const int quest = before.front()->Get<Quest_list_Script>()->QuestIdx;
+  const int target = rules::QuestRow(Tables(), quest)->RepeatCount;
+  ASSERT_FALSE(game.Get("All_Receive_Button").Get<Button>()->interactable());
+
+  // Behind the panel the first quest listed is finished and another daily quest comes.
+  const auto info = Store().FindQuest(quest);
+  info->Count = target;
+  info->State = QST_ActiveQuestAchieve;
+  Store().sQuestData->QuestInfo.push_back(std::make_shared<QuestInfo>(QuestInfo{arriving, 0, QST_ActiveQuest}));
+  game.Get("List_Transform").GetAbove<Quest_UI_Panel_Script>()->On_Update();
+
+  EXPECT_EQ(shown_rows().size(), before.size());
+  EXPECT_TRUE(before.front()->Find("Reward_Button")->active());
+  EXPECT_FALSE(before.front()->Find("Move_Button")->active());
+  EXPECT_EQ(before.front()->Find("Quest_Count")->Get<Text>()->text(), Format("{0}/{1}", target, target));
+  EXPECT_TRUE(game.Get("All_Receive_Button").Get<Button>()->interactable());
+
+  game.Run("tap Quest_Tab_1\nwait 0.2\ntap Quest_Tab_0\nwait 0.2");
+  EXPECT_EQ(shown_rows().size(), before.size() + 1);
+}
+
 // A repeat quest that its counting has marked achieved is still claimed by its count: below its target, after a
 // claim has taken what it had, the row sends the player on rather than offering a claim the server refuses.
 TEST(QuestPanel, ARepeatQuestMarkedAchievedOffersItsClaimOnlyAtItsTarget) {

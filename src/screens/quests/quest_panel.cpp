@@ -118,6 +118,7 @@ void Quest_UI_Panel_Script::Init_List(QUEST_TYPE type) {
       shown = FillAchievements();
       break;
   }
+  listedRows = shown;
   Quest_List.HideFrom(shown);
   Empty_Text->SetActive(shown == 0);
   if (shown == 0 && type != QUEST_TYPE::ACHIEVMENT) {
@@ -151,6 +152,31 @@ int Quest_UI_Panel_Script::FillQuests(eQuestGroupType group) {
     view.Free_Reward_Button->clicked.Add(this, [this, quest = info->QuestIdx] { OnClick_Receive_Free_Reward(quest); });
   }
   return shown;
+}
+
+// Between builds the quest rows already listed follow their progress; a quest that comes or opens meanwhile waits for
+// the next build. The claim-all list only grows here.
+void Quest_UI_Panel_Script::On_Update() {
+  if (QuestType_Now == QUEST_TYPE::ACHIEVMENT) return Init_List(QuestType_Now);
+  RefreshQuests();
+  All_Receive_Button->SetInteractable(!QuestIdx_List.empty());
+  Dot_Check();
+}
+
+void Quest_UI_Panel_Script::RefreshQuests() {
+  for (int i = 0; i < listedRows && i < Quest_List.size(); ++i) {
+    Quest_list_Script& view = Quest_List[i];
+    const auto info = Store().FindQuest(view.QuestIdx);
+    const cQuestBase* row = rules::QuestRow(Tables(), view.QuestIdx);
+    if (!info || !row || !IsOpen(*row)) continue;
+    const State state = StateOf(*info, *row);
+    if ((state == State::Claimable || state == State::FreeAdvert) &&
+        std::ranges::count(QuestIdx_List, info->QuestIdx) == 0) {
+      QuestIdx_List.push_back(info->QuestIdx);
+    }
+    view.ShowGoal(row->QuestExplain, row->PurposeCount, info->Count, row->RepeatCount);
+    view.ShowState(state);
+  }
 }
 
 // An empty tab says when it fills: at the stage that opens the first quest held, or else, for daily quests, at the

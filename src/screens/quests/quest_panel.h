@@ -10,7 +10,7 @@
 class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
  public:
   void Open(const PopupRequest& request, bool first) override;
-  void On_Update() override { Init_List(QuestType_Now); }
+  void On_Update() override;
   void InitUI() override { Init_List(QuestType_Now); }
   void OnLanguage() override { Init_List(QuestType_Now); }
 
@@ -34,6 +34,7 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   void OnCreate() override;
   void Init_List(QUEST_TYPE type);
   int FillQuests(eQuestGroupType group);
+  void RefreshQuests();
   void ShowWhenQuestsCome(eQuestGroupType group);
   int FillAchievements();
   void Init_Img_OJ(int num);
@@ -56,6 +57,7 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
 
   QUEST_TYPE QuestType_Now = QUEST_TYPE::DAILY;
   std::vector<int> QuestIdx_List;  // what the claim-all button of the tab shown would claim
+  int listedRows = 0;              // the rows the last build filled
   bool claiming = false;
   std::vector<int> askedGroups;  // the achievement groups whose own claim is out
   int advertQuest = 0;           // the quest whose advert reward is being claimed
