@@ -654,3 +654,20 @@ TEST(GuildContent, SweepingTheBossRedrawsTheGuildPage) {
   ASSERT_EQ(tickets(), 0) << "every ticket is swept";
   EXPECT_FALSE(game.Showing("guildPage/sweepVovDot")) << "the page under the popup shows that none is left";
 }
+
+// The price of a research level leaves the guild's own counter of that item at once.
+TEST(GuildContent, AResearchLevelUpTakesItsPriceFromTheCounter) {
+  GuildContentScreens game;
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    rules::AddCurrency(account, eItemType::IT_GuildCoin, 500 - rules::Currency(account, eItemType::IT_GuildCoin));
+  });
+  game.OpenResearchWith({});
+  ASSERT_EQ(Tables().ResearchSystemTable.ResearchAttribute.First()->ResearchLevelItem, eItemType::IT_GuildCoin);
+  const int64_t before = Held(eItemType::IT_GuildCoin);
+  const int64_t cost = rules::ResearchLevelRow(Tables(), kResearch, 1)->LevelCost;
+  ASSERT_TRUE(before >= cost && before < 1000) << "the counter shows the plain amount";
+  EXPECT_EQ(game.TextOf("diaSlot/amountText"), "500");
+  game.TapAndWait("guildPage/levelButotn");
+  ASSERT_EQ(Held(eItemType::IT_GuildCoin), before - cost);
+  EXPECT_EQ(game.TextOf("diaSlot/amountText"), std::to_string(before - cost));
+}

@@ -606,9 +606,13 @@ TEST(Guild, ItsLevelEffectsBrowseFromTheFirstLevelToTheTop) {
   row.Init(eEffectType::ET_GoldDropIncrease);
   row.SetValue(0.125f);
   EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/valueText"), "12.50%");
+  row.SetValue(0.00125f);
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/valueText"), "0.13%") << "a half rounds up";
   row.Init(eEffectType::ET_Accuracy);
   row.SetValue(3);
   EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/valueText"), "3.00");
+  row.SetValue(1.125f);
+  EXPECT_EQ(game.TextOf("GuildLevelEffect_Popup_UI/valueText"), "1.13");
 }
 
 // While the guild's own request waits, the entries that only show something still open; leaving does not.

@@ -1,8 +1,7 @@
 #include "screens/guild/guild_level_popups.h"
 
-#include <fmt/format.h>
-
 #include "account/guild/guild_model.h"
+#include "base/format.h"
 #include "engine/widgets/actions.h"
 #include "foundation/localize.h"
 #include "foundation/tables/data_tables.h"
@@ -26,8 +25,8 @@ void GuildLevelEffectSlot::Init(eEffectType type) {
 }
 
 void GuildLevelEffectSlot::SetValue(float value) {
-  valueText->SetText(UI_Manager_Script::Effect_EnumChecker(effect) ? fmt::format("{:.2f}", value)
-                                                                   : fmt::format("{:.2f}%", value * 100));
+  valueText->SetText(UI_Manager_Script::Effect_EnumChecker(effect) ? Format("{0:0.00}", value)
+                                                                   : Format("{0:0.00}%", value * 100));
 }
 
 void GuildLevelEffectVC::OnCreate() {

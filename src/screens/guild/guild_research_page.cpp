@@ -159,6 +159,8 @@ void GuildResearchPage::OnClickLevelUP() {
 ErrorCode GuildResearchPage::AskLevelUp(Ref<GuildResearchPage> page) {
   const auto settled = [page](ErrorCode verdict, const rules::Paid&) {
     if (verdict != ErrorCode::Success) return;
+    // The level's price has left the inventory: the counters that show it read it again.
+    DataModelManager::Instance().UpdateReward();
     stats::AfterGuildResearch(New_Attribute_Script::instance());
     if (!page) return;
     page->effectObj->SetActive(false);
