@@ -78,6 +78,17 @@ struct Shopping : drive::Driver {
     return *DataTables::instance().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, shop).at(nth);
   }
   static int Bought(const cShopGoods& goods) { return ShopDataModel::GetGoods(goods.GoodsIDX).BuyCount; }
+  // The advert removal's discount offer starts, with the coins to pay for it.
+  void StartAdvertDiscount() {
+    Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+    server::EditAccount(server(), store.AccId, [&](rules::Account& account) {
+      store.Add_Currency(IT_FreeCoin, 1'000);
+      account = store.Clone();
+    });
+    SaveData_Script::Send_Data().disAdPState = PackageState::DeActive;
+    PackageMainIconVC::Instance()->EnableLimitIcon(PackageType::AdDiscount);
+    Wait(1.5);
+  }
 };
 
 TEST(Shop, TheAmountPickerBuysSeveralUnitsAndShowsWhatTheLimitLeaves) {
@@ -1282,14 +1293,8 @@ namespace {
 TEST(Offers, TheAdvertRemovalDiscountIsTakenBeforeItsTimeRunsOut) {
   Shopping game;
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
-    store.Add_Currency(IT_FreeCoin, 1'000);
-    account = store.Clone();
-  });
   auto& record = SaveData_Script::Send_Data();
-  record.disAdPState = PackageState::DeActive;
-  PackageMainIconVC::Instance()->EnableLimitIcon(PackageType::AdDiscount);
-  game.Wait(1.5);
+  game.StartAdvertDiscount();
   ASSERT_EQ(record.disAdPState, PackageState::Active);
   const auto shown = [&] { return game.TextOf("AD_REMOVAL_SALE_POPUP_UI_Panel/timeText"); };
   const std::string first = shown();
@@ -1321,14 +1326,8 @@ TEST(Offers, TheAdvertRemovalDiscountIsTakenBeforeItsTimeRunsOut) {
 TEST(Offers, ARefusedAdvertRemovalInTheShopKeepsTheDiscountOffer) {
   Shopping game;
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
-    store.Add_Currency(IT_FreeCoin, 1'000);
-    account = store.Clone();
-  });
   auto& record = SaveData_Script::Send_Data();
-  record.disAdPState = PackageState::DeActive;
-  PackageMainIconVC::Instance()->EnableLimitIcon(PackageType::AdDiscount);
-  game.Wait(1.5);
+  game.StartAdvertDiscount();
   ASSERT_EQ(record.disAdPState, PackageState::Active);
   game.Back();
   game.Wait(0.4);
