@@ -78,6 +78,17 @@ struct Shopping : drive::Driver {
     return *DataTables::instance().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, shop).at(nth);
   }
   static int Bought(const cShopGoods& goods) { return ShopDataModel::GetGoods(goods.GoodsIDX).BuyCount; }
+  // The advert removal's discount offer starts, with the coins to pay for it.
+  void StartAdvertDiscount() {
+    Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+    server::EditAccount(server(), store.AccId, [&](rules::Account& account) {
+      store.Add_Currency(IT_FreeCoin, 1'000);
+      account = store.Clone();
+    });
+    SaveData_Script::Send_Data().disAdPState = PackageState::DeActive;
+    PackageMainIconVC::Instance()->EnableLimitIcon(PackageType::AdDiscount);
+    Wait(1.5);
+  }
 };
 
 TEST(Shop, TheAmountPickerBuysSeveralUnitsAndShowsWhatTheLimitLeaves) {
@@ -156,6 +167,33 @@ TEST(Shop, AnAdvertGoodsIsBoughtAfterItsAdvertAndThenWaitsBeforeItSellsAgain) {
   game.Settle();
   EXPECT_EQ(Shopping::Bought(goods), 2);
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// An advert goods bought and waiting out its time before it sells again is dimmed at once, and its dot goes out with
+// the dot of its tab: a dot on a cell that cannot be taken would call the player to nothing.
+TEST(Shop, AnAdvertGoodsWaitingItsTimeLosesItsDotAsItIsBought) {
+  Shopping game;
+  game.Open(ST_AdsShop);
+  const cShopGoods& goods = *rules::GoodsRow(DataTables::instance(), eGoodsType::GT_Ad_Dia);
+  ASSERT_GT(goods.RepurchaseDelaySec, 0);
+  ASSERT_GT(goods.BuyLimitCount, 1);
+  int cell = 0;
+  const auto slot = [&](int nth) -> GoodsSlot* {
+    Node* node = game.Find(Format("goodsScroll/sendButton[{0}]", nth));
+    while (node && !node->Get<GoodsSlot>()) node = node->parent();
+    return node ? node->Get<GoodsSlot>() : nullptr;
+  };
+  while (cell < 20 && !(slot(cell) && slot(cell)->data.data == goods.GoodsIDX)) ++cell;
+  ASSERT_LT(cell, 20);
+  Node& dot = *slot(cell)->node()->Find("vovDotImage");
+  game.Until([] { return AD_MAX_Script::i().AD_IsLoad_Check(AD_KIND::REWARD); }, 30, "an advert to be ready");
+  ASSERT_TRUE(dot.active());
+
+  game.Tap(Format("goodsScroll/sendButton[{0}]", cell));
+  game.Settle();
+  ASSERT_EQ(Shopping::Bought(goods), 1);
+  EXPECT_FALSE(game.Get(Format("goodsScroll/sendButton[{0}]", cell)).Get<Button>()->interactable());
+  EXPECT_FALSE(dot.active()) << "the cell waits, so it calls for nothing";
 }
 
 // On every tab of goods the first goods is bought up to its limit, whatever it is paid with.
@@ -1255,14 +1293,8 @@ namespace {
 TEST(Offers, TheAdvertRemovalDiscountIsTakenBeforeItsTimeRunsOut) {
   Shopping game;
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
-  server::EditAccount(game.server(), store.AccId, [&](rules::Account& account) {
-    store.Add_Currency(IT_FreeCoin, 1'000);
-    account = store.Clone();
-  });
   auto& record = SaveData_Script::Send_Data();
-  record.disAdPState = PackageState::DeActive;
-  PackageMainIconVC::Instance()->EnableLimitIcon(PackageType::AdDiscount);
-  game.Wait(1.5);
+  game.StartAdvertDiscount();
   ASSERT_EQ(record.disAdPState, PackageState::Active);
   const auto shown = [&] { return game.TextOf("AD_REMOVAL_SALE_POPUP_UI_Panel/timeText"); };
   const std::string first = shown();
@@ -1288,6 +1320,31 @@ TEST(Offers, TheAdvertRemovalDiscountIsTakenBeforeItsTimeRunsOut) {
   EXPECT_FALSE(game.Find("AD_REMOVAL_SALE_POPUP_UI_Panel"));
   EXPECT_FALSE(game.Find("adDiscountIcon"));
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// A refused purchase of the advert removal in the shop is no purchase: the discount offer of it stays on its icon.
+TEST(Offers, ARefusedAdvertRemovalInTheShopKeepsTheDiscountOffer) {
+  Shopping game;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  auto& record = SaveData_Script::Send_Data();
+  game.StartAdvertDiscount();
+  ASSERT_EQ(record.disAdPState, PackageState::Active);
+  game.Back();
+  game.Wait(0.4);
+  ASSERT_TRUE(game.Find("adDiscountIcon"));
+
+  ShopVC& shop = game.Open(ST_PackageShop);
+  game.Run("fault refuse BuyGoods");
+  shop.SelectPackage({{ShopDataModel::AD_REMOVE_GOODSIDX, eGoodsSaleType::GST_Item}, true, false, false});
+  game.Wait(0.4);
+  game.Tap("Buy_Button");
+  game.Settle();
+  ASSERT_EQ(Shopping::Bought(*rules::GoodsRow(DataTables::instance(), ShopDataModel::AD_REMOVE_GOODSIDX)), 0);
+  EXPECT_FALSE(store.Return_AD_Package());
+  EXPECT_EQ(record.disAdPState, PackageState::Active);
+  PopupUIManager::CloseForcePopup();
+  game.Wait(0.4);
+  EXPECT_TRUE(game.Find("adDiscountIcon")) << "the offer is still there to take";
 }
 
 // A discount that began while the game was closed runs its full time from its start, and is not lost unseen.
