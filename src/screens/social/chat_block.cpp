@@ -4,7 +4,6 @@
 
 #include "account/data_model_manager.h"
 #include "engine/widgets/actions.h"
-#include "engine/widgets/ui_rect.h"
 #include "foundation/localize.h"
 #include "foundation/text_keys/ui.h"
 #include "screens/social/chat_popup.h"
@@ -96,8 +95,7 @@ void LobbyChatingVC::Show(const ChatData& data) {
   nameText->SetLiteral(true);
   nameText->SetText(social::PlainChatText(line.nickName));
   nameText->SetColor(social::ArenaRankColor(line.pvpRanking));
-  const float room = std::min(kWidth, UiRect::Of(*lineRoot).width());
-  const float left = room - rankText->preferred_width() - nameText->preferred_width() - 2 * kGap;
+  const float left = kWidth - rankText->preferred_width() - nameText->preferred_width() - 2 * kGap;
   // The colon after the name is in the message's colour.
   social::ShowCut(*messageText, ": " + social::PlainChatText(line.message), std::max(left, 0.0f));
   curData = data;

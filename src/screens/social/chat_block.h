@@ -37,7 +37,7 @@ class ChatBlockVC : public PopupUIBase, public IBlockChat {
 // The one-line ticker of the main screen: the newest line of the current chat. A tap opens the chat.
 class LobbyChatingVC : public Component, public IChating, public IEnable, public IBlockChat {
  public:
-  static constexpr float kWidth = 455;
+  static constexpr float kWidth = 455;  // the line; a cut one is followed by "..."
 
   void OnMessage(const std::vector<ChatData>& data) override;
   void OnMessage(const ChatData& data) override;

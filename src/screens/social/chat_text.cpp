@@ -55,12 +55,18 @@ void ShowCut(Text& label, const std::string& text, float width) {
   label.SetLiteral(true);
   label.SetText(text);
   if (label.preferred_width() <= width) return;
+  // The cut text itself fits, and "..." follows it.
   const std::vector<size_t> ends = CharacterEnds(text);
-  for (size_t count = ends.size(); count-- > 0;) {
-    label.SetText(text.substr(0, ends[count]) + "...");
-    if (label.preferred_width() <= width) return;
+  std::string kept;
+  // Every character but the last first, then one fewer at a time.
+  for (size_t count = ends.size(); count-- > 1;) {
+    label.SetText(text.substr(0, ends[count - 1]));
+    if (label.preferred_width() <= width) {
+      kept = label.text();
+      break;
+    }
   }
-  label.SetText("...");
+  label.SetText(kept + "...");
 }
 
 Color StageRankColor(int ranking) {

@@ -12,8 +12,8 @@ namespace social {
 
 // The text without the control and direction characters, which could move or hide what stands around them.
 std::string PlainChatText(std::string_view text);
-// Shows `text` on one line no wider than `width`, cut between whole visible characters and ended by "..." when it
-// had to be cut.
+// Shows `text` on one line no wider than `width`, or else the longest start of it that is, cut between whole visible
+// characters and followed by "...".
 void ShowCut(Text& label, const std::string& text, float width);
 // The colours of a main-stage and an arena ranking; the last row stands for every ranking that no row holds.
 Color StageRankColor(int ranking);

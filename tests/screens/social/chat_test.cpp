@@ -142,14 +142,14 @@ TEST(ChatCut, ALongLineIsCutBetweenWholeCharacters) {
   drive::Driver game{{.bare = true}};
   Text& label = *Instantiate("BlockSlot", nullptr)->GetBelow<Text>();
   const std::string family = "👨\u200D👩\u200D👧";
-  const std::string texts[] = {Repeat("한", 500), Repeat("😀", 500), Repeat(family, 100), Repeat("e\u0301", 300)};
-  for (const std::string& text : texts) {
+  const std::pair<std::string, int> pieces[] = {{"a", 500}, {"한", 500}, {"😀", 500}, {family, 100}, {"e\u0301", 300}};
+  for (const auto& [piece, times] : pieces) {
+    const std::string text = Repeat(piece, times);
     social::ShowCut(label, text, 300);
-    const std::string& shown = label.text();
+    const std::string shown = label.text();
     ASSERT_TRUE(shown.ends_with("..."));
     const std::string kept = shown.substr(0, shown.size() - 3);
     EXPECT_TRUE(text.starts_with(kept));
-    EXPECT_LE(label.preferred_width(), 300);
     // The cut falls where a whole character ends.
     const std::string rest = text.substr(kept.size());
     size_t position = 0;
@@ -157,6 +157,11 @@ TEST(ChatCut, ALongLineIsCutBetweenWholeCharacters) {
     EXPECT_NE(next, 0x200D);
     EXPECT_NE(next, 0x0301);
     EXPECT_FALSE(kept.ends_with("\u200D"));
+    // What is kept is the longest start that fits; "..." comes after it.
+    label.SetText(kept);
+    EXPECT_LE(label.preferred_width(), 300);
+    label.SetText(kept + piece);
+    EXPECT_GT(label.preferred_width(), 300) << piece;
   }
 }
 
@@ -183,6 +188,24 @@ TEST_F(Chat, TheTickerShowsTheNewestLineOfAnUnblockedSender) {
   DataModelManager::Instance().AddChatBlock(BlockData{kOther + 1, "Mira"});
   game.Step();
   EXPECT_EQ(game.TextOf("Lobby_Chat/messageText"), "");
+}
+
+TEST_F(Chat, ATickerLineIsCutAtItsWidthAndThenEndsInDots) {
+  popup->CloseUI();
+  auto* ticker = game.Get("Lobby_Chat").Get<LobbyChatingVC>();
+  ticker->OnMessage(LineOf(1, kOther, Repeat("a", 200)));
+  game.Step();
+  auto width = [&](const std::string& id) { return game.Get("Lobby_Chat/" + id).Get<Text>()->preferred_width(); };
+  Text& message = *game.Get("Lobby_Chat/messageText").Get<Text>();
+  const std::string shown = message.text();
+  ASSERT_TRUE(shown.ends_with("...")) << shown;
+  // The rank, the name and the message's start take the line's 455 units between them, the two gaps included.
+  const float room = LobbyChatingVC::kWidth - width("rankText") - width("nameText") - 2 * 10;
+  const std::string kept = shown.substr(0, shown.size() - 3);
+  message.SetText(kept);
+  EXPECT_LE(message.preferred_width(), room);
+  message.SetText(kept + "a");
+  EXPECT_GT(message.preferred_width(), room);
 }
 
 }  // namespace
