@@ -188,5 +188,5 @@ void BoxConsumeVC::StopAuto() {
 }
 
 void BoxConsumeVC::OnRewards() {
-  if (node()->active_in_hierarchy() && isRespon) UpdateItem(false);
+  if (node()->active_in_hierarchy()) UpdateItem(false);
 }

@@ -116,7 +116,8 @@ DeleteAccountUIManager* DeleteAccountUIManager::Open() {
 
 void DeleteAccountUIManager::OpenUI() {
   PopupUIBase::OpenUI();
-  changeButton->SetActive(false);
+  // The field keeps what was typed while the popup was away, and the button follows it.
+  CheckInputField(inputText->text());
 }
 
 void DeleteAccountUIManager::CheckInputField(const std::string& text) {

@@ -58,5 +58,6 @@ class DeleteAccountUIManager : public PopupUIBase {
 
  private:
   WIDGET(Text, targetText);
+  WIDGET(TextInput, inputText);
   WIDGET(Node, changeButton);
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/data_model_manager.h"
 #include "account/item_model.h"
 #include "account/shorthand.h"
 #include "drive/session.h"
@@ -118,6 +119,19 @@ TEST_F(Bag, ACountOfOneEndsARepeat) {
   EXPECT_FALSE(BoxPopup().repeating());
   EXPECT_EQ(Opened(), 1);
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
+// Boxes gained while an opening is under way show in the popup at once.
+TEST_F(Bag, TheOwnedAmountFollowsRewardsWhileAnOpeningIsAwaited) {
+  OpenBoxes(5);
+  game.Run("fault delay UseConsumeItem 3\ntap openButton\nwait 0.5");
+  ASSERT_EQ(ItemDataModel::GetItemAmount(IT_1c15sRepeatBox), 5) << "the reply is still on its way";
+  for (const auto& held : Store().sCounsumeItemData) {
+    if (held->ItemType == IT_1c15sRepeatBox) held->Amount += 10;
+  }
+  DataModelManager::Instance().UpdateReward();
+  game.Step();
+  EXPECT_EQ(game.TextOf("BOX_USE_UI_Panel(Clone)/amountText"), "15");
 }
 
 TEST_F(Bag, OneBoxIsOpenedSinglyWithTheSliderFixed) {

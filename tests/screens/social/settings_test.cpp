@@ -280,6 +280,10 @@ TEST(Leaving, ARefusedDeletionLeavesEverythingAsItWas) {
   EXPECT_EQ(game.scene(), "1_GamePlay_Scene");
   EXPECT_TRUE(server::ReadSnapshot(game.server(), account));
   EXPECT_FALSE(game.Find("Delay_UI(Clone)"));
+  // The phrase is still typed when the popup comes back, so its button is offered again.
+  game.Run("wait 3\ntap Delete_Button\nwait 0.3");
+  EXPECT_EQ(game.TextOf("inputText"), "Delete my account");
+  EXPECT_TRUE(game.Find("changeButton"));
 }
 
 }  // namespace
