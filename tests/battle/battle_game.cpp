@@ -72,3 +72,5 @@ void BattleGame::SlayAll() {
 }
 
 rules::Account BattleGame::ServerAccount() { return rules::Account(*server::ReadSnapshot(server(), account_id_)); }
+
+void BattleGame::EditServerAccount(const Edit& edit) { server::EditAccount(server(), account_id_, edit); }

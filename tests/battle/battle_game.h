@@ -33,6 +33,7 @@ class BattleGame : public drive::Driver {
   void SlayAll();
   // The account as the server has it.
   rules::Account ServerAccount();
+  void EditServerAccount(const Edit& edit);
 
  private:
   void LogIn();

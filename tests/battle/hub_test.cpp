@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/data_model_manager.h"
 #include "account/dungeon_model.h"
 #include "battle/battle_game.h"
 #include "battle/fighters/companion/companion.h"
@@ -65,6 +66,20 @@ TEST(Registry, AWalkSurvivesChangesToIt) {
     registry.Add(4, &fighters[4]);
   }
   EXPECT_EQ(seen, (std::vector{0, 1, 3, 4}));
+}
+
+// The boot flow can ask to enter again after an entry has been answered, as when a later step of the title fails.
+// The reply is stored as the account, so the hero is counted from it again.
+TEST(EnterGame, AnEntryAnsweredAgainCountsTheHeroFromTheNewReply) {
+  BattleGame game(Progress::Mid);
+  New_Attribute_Script& stats = New_Attribute_Script::instance();
+  ASSERT_TRUE(stats.Ready);
+  const BigInteger before = stats.PLS_FinalDamage;
+  game.EditServerAccount([](rules::Account& account) { account.sStatGrowthData[eEffectType::ET_AttackPower] += 50; });
+  bool answered = false;
+  DataModelManager::Instance().SendEnterGame({&game, [&answered](ErrorCode) { answered = true; }}, true);
+  game.Until([&answered] { return answered; }, 5, "the second entry");
+  EXPECT_GT(stats.PLS_FinalDamage, before);
 }
 
 TEST(DungeonIntro, IgnoresDeckChangesAndEndsWhenTheMainStageStarts) {
