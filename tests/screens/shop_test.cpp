@@ -1050,6 +1050,27 @@ TEST(MonthlyShop, AMailPackageBoughtStartsItsMonthFromTomorrowAndShowsTheDaysLef
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// The event shop opened again after its window has ended closes at once, with one close sound.
+TEST(EventShop, OpenedAfterItsWindowClosesOnceWithItsSound) {
+  Shopping game;
+  const auto plays = [](std::string_view name) {
+    return Audio::Get().effect_plays(Audio::Get().Find("14_Sound_File/SE/" + std::string(name)));
+  };
+  ASSERT_TRUE(DataModelManager::Instance().EventShopEnable());
+  openers::Shop.EventShop();
+  game.Wait(0.4);
+  ASSERT_TRUE(PopupUIManager::Contains("EVENT_SHOP_UI_Panel"));
+  game.Back();
+  game.Wait(0.4);
+  ASSERT_FALSE(PopupUIManager::Contains("EVENT_SHOP_UI_Panel"));
+  DataModelManager::Instance().eventPackage->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+  const int closes = plays(ui::kCloseSound);
+  openers::Shop.EventShop();
+  game.Wait(0.4);
+  EXPECT_FALSE(PopupUIManager::Contains("EVENT_SHOP_UI_Panel"));
+  EXPECT_EQ(plays(ui::kCloseSound) - closes, 1);
+}
+
 // A package without a daily mail lists no contents, and one that opens at the first stage names it on its cover.
 TEST(MonthlyShop, APackageShowsOnlyItsMailsContentsAndNamesTheFirstStage) {
   Shopping game;

@@ -268,7 +268,8 @@ bool EventShopVC::CloseIfOver() {
 
 void EventShopVC::OpenUI() {
   PopupUIBase::OpenUI();
-  if (!isProgress || CloseIfOver()) return Disable();
+  if (!isProgress) return Disable();
+  if (CloseIfOver()) return;
   scroll->ScrollTop();
   scroll->UpdateSlot();
 }
