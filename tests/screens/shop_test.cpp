@@ -1050,7 +1050,7 @@ TEST(MonthlyShop, AMailPackageBoughtStartsItsMonthFromTomorrowAndShowsTheDaysLef
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
-// The event shop opened again after its window has ended closes at once, with one close sound.
+// The event shop opened again after its window has ended closes at once, with one close sound and no open sound.
 TEST(EventShop, OpenedAfterItsWindowClosesOnceWithItsSound) {
   Shopping game;
   const auto plays = [](std::string_view name) {
@@ -1065,10 +1065,12 @@ TEST(EventShop, OpenedAfterItsWindowClosesOnceWithItsSound) {
   ASSERT_FALSE(PopupUIManager::Contains("EVENT_SHOP_UI_Panel"));
   DataModelManager::Instance().eventPackage->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
   const int closes = plays(ui::kCloseSound);
+  const int opens = plays(ui::kOpenSound);
   openers::Shop.EventShop();
   game.Wait(0.4);
   EXPECT_FALSE(PopupUIManager::Contains("EVENT_SHOP_UI_Panel"));
   EXPECT_EQ(plays(ui::kCloseSound) - closes, 1);
+  EXPECT_EQ(plays(ui::kOpenSound), opens);
 }
 
 // A package without a daily mail lists no contents, and one that opens at the first stage names it on its cover.
