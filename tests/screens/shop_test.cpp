@@ -1088,6 +1088,59 @@ TEST(MonthlyShop, AMailPackageBoughtStartsItsMonthFromTomorrowAndShowsTheDaysLef
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 
+// The event shop opened again after its window has ended closes at once, with one close sound and no open sound.
+TEST(EventShop, OpenedAfterItsWindowClosesOnceWithItsSound) {
+  Shopping game;
+  const auto plays = [](std::string_view name) {
+    return Audio::Get().effect_plays(Audio::Get().Find("14_Sound_File/SE/" + std::string(name)));
+  };
+  ASSERT_TRUE(DataModelManager::Instance().EventShopEnable());
+  openers::Shop.EventShop();
+  game.Wait(0.4);
+  ASSERT_TRUE(PopupUIManager::Contains("EVENT_SHOP_UI_Panel"));
+  game.Back();
+  game.Wait(0.4);
+  ASSERT_FALSE(PopupUIManager::Contains("EVENT_SHOP_UI_Panel"));
+  DataModelManager::Instance().eventPackage->EndTime = UpdateInfo::ServerTime().AddSeconds(-1);
+  const int closes = plays(ui::kCloseSound);
+  const int opens = plays(ui::kOpenSound);
+  openers::Shop.EventShop();
+  game.Wait(0.4);
+  EXPECT_FALSE(PopupUIManager::Contains("EVENT_SHOP_UI_Panel"));
+  EXPECT_EQ(plays(ui::kCloseSound) - closes, 1);
+  EXPECT_EQ(plays(ui::kOpenSound), opens);
+}
+
+// A package without a daily mail lists no contents, and one that opens at the first stage names it on its cover.
+TEST(MonthlyShop, APackageShowsOnlyItsMailsContentsAndNamesTheFirstStage) {
+  Shopping game;
+  const auto original = std::make_shared<const DataTables>(DataTables::instance());
+  DataTables tables = *original;
+  const cShopGoods& first = Shopping::Goods(ST_MonthlyPackageShop);
+  const cShopGoods& explorer = Shopping::Goods(ST_MonthlyPackageShop, 3);
+  std::vector<cShopGoods> goods(tables.Shop_DataTable.ShopGoods.begin(), tables.Shop_DataTable.ShopGoods.end());
+  for (cShopGoods& row : goods) {
+    if (row.GoodsIDX == first.GoodsIDX) row.StageOpenNumber = 1;
+  }
+  std::vector<cDailyRewardMail> mails;
+  for (const cDailyRewardMail& mail : tables.MailSystem_DataTable.DailyRewardMail) {
+    if (mail.GoodsType != explorer.GoodsType) mails.push_back(mail);
+  }
+  tables.Shop_DataTable.ShopGoods.Assign(std::move(goods));
+  tables.MailSystem_DataTable.DailyRewardMail.Assign(std::move(mails));
+  DataTables::SetInstance(std::make_shared<const DataTables>(std::move(tables)));
+  const cMainStage* stage = rules::MainStageRow(DataTables::instance(), 1);
+  ASSERT_TRUE(stage && stage->ChapterIDX == 1 && stage->ChapterStageIDX == 1);
+  Server_Data_Info_Script::instance().MainStageData->MaxClearId = 0;
+
+  game.Run("tap Menu_Button\nwait 0.6\ntap Monthly_Button\nwait 0.6");
+  EXPECT_TRUE(game.Find("scroll/lockPanel[0]"));
+  EXPECT_EQ(game.TextOf("scroll/lockText[0]"), Localize::Format("UI", 514, 1, 1));
+  EXPECT_TRUE(game.Find("scroll/panel[2]")) << "a mail package lists its mail's reward";
+  EXPECT_FALSE(game.Find("scroll/panel[3]")) << "the buffs alone are no contents";
+  DataTables::SetInstance(original);
+}
+
 // Boosts bought in a shop are paid like any goods, with the reward popup; only the advert buffs' own panel shows none.
 TEST(MonthlyShop, APackageOfBoostsOpensTheRewardPopup) {
   Shopping game("late");

@@ -267,8 +267,9 @@ bool EventShopVC::CloseIfOver() {
 }
 
 void EventShopVC::OpenUI() {
+  // One whose window has ended closes without opening first.
+  if (!isProgress || !DataModelManager::Instance().EventShopEnable()) return Disable();
   PopupUIBase::OpenUI();
-  if (!isProgress || CloseIfOver()) return Disable();
   scroll->ScrollTop();
   scroll->UpdateSlot();
 }

@@ -34,11 +34,14 @@ const cDailyRewardMail* MailOf(eGoodsType type) {
   return Tables().MailSystem_DataTable.DailyRewardMail.Find(&cDailyRewardMail::GoodsType, type);
 }
 
-// The daily mail's reward stands for the contents of a mail package.
+// Only the daily mail's reward makes up the contents of a monthly package: a package without one shows none. Its
+// stage is named as it stands, the first one too.
 ShopPackageData MonthlyRecord(const cShopGoods& goods) {
   ShopPackageData data = shop::MakePackageData(goods);
+  data.packageItem.clear();
+  data.amount = 0;
+  shop::FillStageNumbers(data);
   if (const cDailyRewardMail* mail = MailOf(goods.GoodsType)) {
-    data.packageItem.clear();
     for (const FinanceData& reward : ItemDataModel::GetFixReward(mail->RewardIDX)) {
       data.packageItem.push_back({reward.ItemType, reward.Amount});
       data.amount = reward.Amount;
