@@ -796,4 +796,26 @@ TEST_F(StatsTest, AdviceSurvivesAPetInTwoSlotsAndATopRing) {
   EXPECT_TRUE(hero_.Return_Merge_Available(eItemGroupType::IGT_VovRing));
 }
 
+// Ratings fall with the pet's number; a pet without copies is never advised.
+TEST_F(StatsTest, PetAdviceRanksByRatingAndKeepsTheDeckSlotsOfPetsInIt) {
+  GiveTheWorkedAccount();
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  std::vector<cPetBase> rows;
+  for (int n = 1; n <= 7; ++n)
+    rows.push_back({.ItemType = static_cast<eItemType>(2000 + n),
+                    .PetGradeLevel = 1,
+                    .MT_GradeAbility = {{{ET_HitPoint, 1000.f * static_cast<float>(8 - n)}}}});
+  tables->Pet_DataTable.PetBase.Assign(rows);
+  DataTables::SetInstance(tables);
+  const auto pet = [](int n) { return static_cast<eItemType>(2000 + n); };
+  // Owned in the reverse order of their ratings; pet 4 has no copies.
+  for (int n = 7; n >= 1; --n) Own(store_.sPetData, pet(n), 0, 1);
+  rules::FindItem(store_.sPetData, pet(4))->Amount = 0;
+  constexpr eItemType kNone = eItemType::IT_None;
+  store_.sPlayerData->PetDeck = {{{pet(7), pet(1), pet(2), kNone, kNone}}};
+  EXPECT_THAT(hero_.Auto_Pet(), testing::ElementsAre(pet(3), pet(1), pet(2), pet(5), pet(6)));
+  store_.sPlayerData->PetDeck = {{{pet(3), pet(6), pet(1), pet(2), pet(5)}}};
+  EXPECT_THAT(hero_.Auto_Pet(), testing::ElementsAre(pet(3), pet(6), pet(1), pet(2), pet(5)));
+}
+
 }  // namespace
