@@ -519,6 +519,46 @@ TEST_F(StatsTest, TheArenaAddsTheWornRingsOwnedInItsOwnOrder) {
   EXPECT_EQ(hero_.Return_RingPossesion_Attribute(ET_AttackPower), 16777220);  // red, blue, brown, purple, green
 }
 
+// A set counts its rings of grade 3 and up, at the lowest grade among them. Without a row for that count, the row
+// listed last among those for fewer rings is taken; a row for more rings never is.
+TEST_F(StatsTest, ARingSetTakesItsExactRowOrElseTheLastRowForFewerRings) {
+  const std::tuple<eEquipmentSlotType, eItemType, int> worn[] = {{EST_VovRing, static_cast<eItemType>(1501), 5},
+                                                                 {EST_GreenRing, static_cast<eItemType>(1601), 3},
+                                                                 {EST_BlueRing, static_cast<eItemType>(1701), 4},
+                                                                 {EST_PurpleRing, static_cast<eItemType>(1801), 2}};
+  std::vector<cRingBase> bases;
+  std::vector<cRingEnchant> enchants;
+  std::vector<cRingSetGroup> groups;
+  for (const auto& [slot, ring, grade] : worn) {
+    bases.push_back({.ItemType = ring});
+    enchants.push_back({.ItemType = ring});
+    groups.push_back({9, ring});
+    Own(store_.sRingData, ring, 0, grade);
+    hero_.Set_Current_EquipSlotData(slot, ring);
+  }
+  const auto row = [](int count, int grade, float defence) {
+    return cRingSetAbility{9, count, grade, {{{ET_Defense, defence}}}};
+  };
+  const struct {
+    std::vector<cRingSetAbility> rows;
+    float bonus;
+  } cases[] = {
+      {{row(2, 3, 20), row(1, 3, 10), row(4, 3, 50)}, 10},
+      {{row(1, 3, 10), row(3, 4, 40), row(2, 3, 20), row(3, 3, 30), row(3, 3, 35)}, 30},
+      {{row(4, 3, 50), row(2, 4, 40)}, 0},
+  };
+  for (const auto& [rows, bonus] : cases) {
+    auto tables = std::make_shared<DataTables>(DataTables::instance());
+    tables->Ring_DataTable.RingBase.Assign(bases);
+    tables->Ring_DataTable.RingEnchant.Assign(enchants);
+    tables->Ring_DataTable.RingSetGroup.Assign(groups);
+    tables->Ring_DataTable.RingSetAbility.Assign(rows);
+    DataTables::SetInstance(tables);
+    hero_.All_Status_Set();
+    EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Defense), 40 + bonus) << "bonus " << bonus;
+  }
+}
+
 // Outside the arena a companion whose base row is missing counts for nothing; the others still count. The arena
 // reads only the level rows of its deck.
 TEST_F(StatsTest, ACompanionWithoutItsBaseRowAddsNoLevelStatsOutsideTheArena) {
