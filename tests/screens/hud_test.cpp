@@ -29,6 +29,7 @@
 #include "screens/companions/deck_editor.h"
 #include "screens/growth/stat_list.h"
 #include "screens/hud/badges.h"
+#include "screens/hud/currency_bar.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/main_screen_calls.h"
@@ -651,6 +652,67 @@ TEST(Hud, SpentGoldRisesByItsThreeStopsAndFades) {
   EXPECT_EQ(spent.Get<Text>()->alpha(), 0);
   game.Step();
   EXPECT_FALSE(spent.active());
+}
+
+// Each screen's set of amounts, the store's amounts on the next frame, one stone of the companion screen at a time,
+// and the floating spent-gold texts taken in turn.
+TEST(Hud, TheCurrencyBarShowsEachScreensSetAndFollowsTheStore) {
+  using enum eItemType;
+  Played game("mid");
+  TOP_UI_Script& bar = *game.Get("Top_UI_Script").Get<TOP_UI_Script>();
+  const auto shown = [&] {
+    std::string sets;
+    for (const char* set :
+         {"Gold_Set", "Dia_Set", "Growthstone_Set", "Conversionstone_Set", "Enchantstone_Set", "CompanionStone_Set"}) {
+      if (bar.node()->Find(set)->active()) sets += std::string(sets.empty() ? "" : " ") + set;
+    }
+    return sets;
+  };
+  const std::pair<UI_TYPE, std::string> sets[] = {
+      {UI_TYPE::UT_EQUIPMENT, "Gold_Set Dia_Set Conversionstone_Set Enchantstone_Set"},
+      {UI_TYPE::UT_COMPANION, "Growthstone_Set Conversionstone_Set"},
+      {UI_TYPE::UT_NONE, ""},
+      {UI_TYPE::UT_NORMAL, "Gold_Set Dia_Set"},
+  };
+  for (const auto& [type, expected] : sets) {
+    bar.Mode_Init(type);
+    EXPECT_EQ(shown(), expected) << static_cast<int>(type);
+  }
+
+  Store().Add_Currency(IT_Gold, 1'234'567 - Store().Get_Currency(IT_Gold));
+  Store().Add_Currency(IT_Dia, 1'234'567 - Store().Get_Currency(IT_Dia));
+  game.Step();
+  EXPECT_EQ(game.TextOf("Gold_Set/Amount_Text"), "1.2B");
+  EXPECT_EQ(game.TextOf("Dia_Set/Amount_Text"), "1,234,567");
+  std::vector<const Text*> floating;  // in the order of their first use
+  for (const Node* node : bar.node()->Subtree()) {
+    if (node->name() == "Gold_Deduct_Text") floating.push_back(node->Get<Text>());
+  }
+  for (const int64_t spent : {1'000, 2'000, 3'000, 4'000}) bar.Gold_Deduct(BigInteger(spent));
+  std::vector<std::string> texts;
+  for (const Text* text : floating) texts.push_back(text->text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"4.0A", "2.0A", "3.0A"}));
+
+  bar.Mode_Init(UI_TYPE::UT_COMPANION);
+  const auto stone = [&] {
+    const Node& counter = *bar.node()->Find("CompanionStone_Set");
+    return counter.active() ? counter.Get<CurrencyCounter>()->item() : IT_None;
+  };
+  bar.Companion_Support(IT_TierGrowthStone02, true);
+  bar.Companion_Support(IT_SkillGrowthstone03, false);
+  bar.Companion_Stone_Support(1);
+  EXPECT_EQ(stone(), IT_None) << "a promotion stone noted for skills";
+  bar.Companion_Stone_Support(0);
+  EXPECT_EQ(stone(), IT_None) << "a skill stone noted for promotions";
+  bar.Companion_Support(IT_SkillGrowthstone03, true);
+  bar.Companion_Support(IT_TierGrowthStone06, false);
+  bar.Companion_Stone_Support(1);
+  EXPECT_EQ(stone(), IT_SkillGrowthstone03);
+  bar.Companion_Stone_Support(0);
+  EXPECT_EQ(stone(), IT_TierGrowthStone06);
+  bar.Companion_Stone_Support(2);
+  EXPECT_EQ(stone(), IT_None);
+  EXPECT_EQ(shown(), "Growthstone_Set Conversionstone_Set");
 }
 
 // A quest's go-to opens the growth panel on its tab, scrolled to the row of its stat.
