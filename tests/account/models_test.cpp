@@ -114,6 +114,46 @@ TEST_F(Claims, AnUnknownResultCodeIsARefusal) {
   EXPECT_EQ(store.FindQuest(1)->State, QST_ActiveQuestAchieve);
 }
 
+// A level-up opens every free pass group whose first quest asks for that level, each once, and keeps the groups
+// opened in the settings that the server keeps.
+TEST_F(Claims, PassGroupsOpenOnceTheirLevelIsReached) {
+  using enum eQuestGroupType;
+  ChangeTables([](DataTables& tables) {
+    const auto pass = [&](eQuestGroupType group, int quest, int level) {
+      AddRow(tables.Quest_DataTable.PassSystemAttribute, {.FreeQuestGroupType = group});
+      AddRow(tables.Quest_DataTable.QuestBase, {.QuestIDX = quest,
+                                                .QuestSystemType = eQuestSystemType::QST_PassQuest,
+                                                .QuestGroupType = group,
+                                                .UserActionType = eUserActionType::UAT_CharacterLevelAchieve,
+                                                .PurposeCount = level});
+    };
+    pass(QGT_Free_LevelUpPassQuest1, 901, 5);
+    pass(QGT_Free_LevelUpPassQuest2, 902, 5);
+    pass(QGT_Free_LevelUpPassQuest3, 903, 9);
+  });
+  Enter();
+  hub.InitPassQuest();
+  store.sCharacterData->Level = 5;
+  hub.LevelUP();
+  RspGetNewQuest opened;
+  Add(opened.QuestInfo, {901, 0, QST_ActiveQuest});
+  EXPECT_EQ(Answer<ReqGetNewQuest>(opened).GroupType, QGT_Free_LevelUpPassQuest1);
+  EXPECT_EQ(Answer<ReqGetNewQuest>().GroupType, QGT_Free_LevelUpPassQuest2);
+  Answer<ReqSaveData>();
+  Answer<ReqSaveData>();
+  EXPECT_TRUE(IsIdle());
+  EXPECT_TRUE(store.FindQuest(901));
+  EXPECT_THAT(SaveData_Script::Send_Data().addQuestList,
+              testing::ElementsAre(QGT_Free_LevelUpPassQuest1, QGT_Free_LevelUpPassQuest2));
+  hub.LevelUP();
+  EXPECT_TRUE(IsIdle());
+
+  bool answered = true;
+  hub.GetNewQuest(eQuestSystemType::QST_PassQuest, QGT_Free_LevelUpPassQuest1, {this, [&](bool ok) { answered = ok; }});
+  EXPECT_FALSE(answered);
+  EXPECT_TRUE(IsIdle());
+}
+
 TEST_F(Claims, AttendancePaysEveryDayDueAndOnlyWhenAccepted) {
   constexpr auto kBoard = eAttendanceType::ADT_14Attendance;
   ChangeTables([](DataTables& tables) {
