@@ -108,6 +108,45 @@ TEST(Analytics, StagesAndDungeonsAreSampled) {
   EXPECT_THAT(dungeon(eKlvModeType::KMT_PetDungeon, 60), IsEmpty());
 }
 
+// Summons are named by their kind and the count drawn, a sweep is told once a run, and a purchase carries the
+// player's level and best stage.
+TEST(Analytics, SummonsSweepsAttendanceAndPurchasesAreNamed) {
+  BootGame game({.account = "mid"});
+  drive::Enter(game);
+  const auto& events = game.services().analytics.events();
+  const auto sent_by = [&](const std::function<void()>& report) {
+    const size_t before = events.size();
+    report();
+    return std::vector(events.begin() + static_cast<ptrdiff_t>(before), events.end());
+  };
+  const auto names = [&](const std::function<void()>& report) {
+    std::vector<std::string> sent;
+    for (const auto& event : sent_by(report)) sent.push_back(event.name);
+    return sent;
+  };
+
+  EXPECT_THAT(names([] { SDKEventManager::SummonItem(static_cast<eSummonSystemType>(1), 10); }),
+              ElementsAre("Klv_Summon_Weapon_010"));
+  EXPECT_THAT(names([] { SDKEventManager::SummonItem(static_cast<eSummonSystemType>(6), 35); }), ElementsAre("035"));
+  EXPECT_THAT(names([] { SDKEventManager::DungeonSweep(eKlvModeType::KMT_PetDungeon, 3); }),
+              ElementsAre("Klv_Pet_Dungeon_Sweep", "Klv_Pet_Dungeon_Sweep", "Klv_Pet_Dungeon_Sweep"));
+  const auto by_new_user = sent_by([] { SDKEventManager::Attendance(eAttendanceType::ADT_NewUserAttendance); });
+  ASSERT_EQ(by_new_user.size(), 2u);
+  EXPECT_EQ(by_new_user[0].service, platform::AnalyticsService::Secondary);
+  EXPECT_EQ(by_new_user[1].service, platform::AnalyticsService::Primary);
+  EXPECT_EQ(by_new_user[1].name, "Klv_NewUserAttendance");
+
+  const int64_t level = game.store().sCharacterData->Level;
+  const int64_t stage = game.store().MainStageData->MaxClearId;
+  const auto bought = sent_by([] { SDKEventManager::InAppPurchase(eGoodsType::GT_FreeExperience); });
+  using Parameters = platform::AnalyticsParameters;
+  ASSERT_EQ(bought.size(), 2u);
+  EXPECT_EQ(bought[0].name, "User_Purchase");
+  EXPECT_EQ(bought[0].parameters, (Parameters{{"Level", level}, {"Stage", stage}, {"GoodsType", "GT_FreeExperience"}}));
+  EXPECT_EQ(bought[1].name, "GT_FreeExperience");
+  EXPECT_EQ(bought[1].parameters, (Parameters{{"Level", level}, {"Stage", stage}}));
+}
+
 // A first-play event goes out once for an installation, and only from a release build: one reported offline waits
 // for a later report, and one that a development build reports is neither sent nor remembered.
 TEST(Analytics, AFirstPlayEventIsSentOnceAndOnlyByARelease) {
