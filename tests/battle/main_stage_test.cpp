@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "battle/battle_game.h"
 #include "battle/fighters/monster/monster.h"
 #include "battle/hub/run_results.h"
@@ -134,6 +137,28 @@ TEST(MainStage, MonstersStillToAppearDoNotLeakIntoTheNextRun) {
   game.events().OFF_Death_Popup();
   game.Wait(0.5);
   EXPECT_EQ(game.hub().Enemy_Script.size(), first_wave);
+}
+
+// A monster that the tables do not know is left out of its wave, which is then cleared by the others.
+TEST(MainStage, AMonsterTheTablesLackIsLeftOutOfItsWave) {
+  BattleGame game;
+  const auto built_in = std::make_shared<DataTables>(DataTables::instance());
+  auto tables = std::make_shared<DataTables>(*built_in);
+  const int group = rules::MainStageRow(*tables, 1)->MonsterPatternGroup;
+  std::vector<cMainsStageMosterPattern> lanes(tables->MosterPattern_DataTable.MainsStageMosterPattern.begin(),
+                                              tables->MosterPattern_DataTable.MainsStageMosterPattern.end());
+  const auto lane = std::ranges::find_if(lanes, [group](const cMainsStageMosterPattern& row) {
+    return row.MonsterPatternGroupIDX == group && row.WaveGroupIDX == 1 && row.MonsterOrder[0].MonsterIDX != 0;
+  });
+  ASSERT_NE(lane, lanes.end());
+  lane->MonsterOrder[0].MonsterIDX = 987654;
+  tables->MosterPattern_DataTable.MainsStageMosterPattern.Assign(std::move(lanes));
+  DataTables::SetInstance(tables);
+
+  BattleGame::StartMode(eKlvModeType::KMT_MainMode, 1);
+  game.SlayAll();
+  EXPECT_EQ(game.controller().state(), GAME_CLEAR_INIT);
+  DataTables::SetInstance(built_in);
 }
 
 TEST(MainStage, KeepsGroundUnderTheHeroAndLeavesNothingBehind) {

@@ -124,6 +124,31 @@ TEST(DungeonSweep, TheBonusIsWrittenFromTheSinglePrecisionPercentage) {
   EXPECT_EQ(game.TextOf("rewardPercentText"), Localize::Format("UI", 364, std::string("101.7")));
 }
 
+// A guild-boss step without a row shows no reward, neither the template's empty cards nor an earlier step's.
+TEST(DungeonSweep, AGuildBossStepWithoutARowShowsNoReward) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  const auto shown = [&game] {
+    int count = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+      const Node* card = game.Find("DungeonSweap_Popup_UI/itemSlot3[" + std::to_string(slot) + "]");
+      count += card && card->active_in_hierarchy();
+    }
+    return count;
+  };
+  const int missing = CountOf(DataTables::instance().KlvDungeon_DataTable.GuildBossDungeon) + 1;
+  for (const int step : {missing, 1, missing}) {
+    openers::Dungeons.Sweep(KMT_GuildBossDungeon, step);
+    game.Step();
+    if (step == missing) {
+      EXPECT_EQ(shown(), 0) << "a step past the table";
+    } else {
+      EXPECT_GT(shown(), 0) << "step " << step;
+    }
+    game.Back();
+  }
+}
+
 int Best(eKlvModeType mode) { return DungeonDataModel::GetDungeonData(mode)->MaxClearId; }
 
 DungeonUIManager* Lobby() { return dynamic_cast<DungeonUIManager*>(PopupUIManager::FindOpen("Dungeon_Popup_UI")); }

@@ -156,13 +156,16 @@ void ModeController::Map_Init(std::string_view name) {
            Required(DataTables::instance().Dungeon_DataTable.Dungeon.Find(&cDungeon::KlvModeType, mode_)).View);
 }
 
-ENEMY_Script* ModeController::Enemy_Make(int MonsterIDX, ENEMY_INIT_DATA data, float radii) {
+const cMonsterStatBase* ModeController::Monster_Row(int MonsterIDX) {
   const auto& monsters = DataTables::instance().MonsterStatBase_DataTable.MonsterStatBase;
-  data.MonsterStatBase = monsters.Find(&cMonsterStatBase::MonsterIDX, MonsterIDX);
-  if (!data.MonsterStatBase) {
-    DebugText("데이터 없다 MonsterIDX = " + std::to_string(MonsterIDX));
-    return nullptr;
-  }
+  const cMonsterStatBase* row = monsters.Find(&cMonsterStatBase::MonsterIDX, MonsterIDX);
+  if (!row) DebugText("데이터 없다 MonsterIDX = " + std::to_string(MonsterIDX));
+  return row;
+}
+
+ENEMY_Script* ModeController::Enemy_Make(int MonsterIDX, ENEMY_INIT_DATA data, float radii) {
+  data.MonsterStatBase = Monster_Row(MonsterIDX);
+  if (!data.MonsterStatBase) return nullptr;
   data.Start_Pos.x += radii * data.MonsterStatBase->MonsterRadius;
   return GamePlay_Script->Enemy_Make(data, node());
 }

@@ -92,6 +92,8 @@ class ModeController : public Component {
   // Makes a monster under this node. It stands `radii` times its own radius to the right of `data.Start_Pos`. Null,
   // with a log line, for an unknown id.
   ENEMY_Script* Enemy_Make(int MonsterIDX, ENEMY_INIT_DATA data, float radii = 0);
+  // The monster's row; null, with a log line, for an unknown id.
+  static const cMonsterStatBase* Monster_Row(int MonsterIDX);
   // How many radii a lane lies right of the centre.
   static float Lane_Radii(ENEMY_MAKE_DIR lane);
   static void DebugText(std::string_view text);

@@ -46,10 +46,10 @@ void WaveController::MainsStage_Moster_Pattern_Make(float z, bool at_once) {
   using enum ENEMY_MAKE_DIR;
   Wave& wave = waves_[Stage_Wave];
   float delay = 0;
-  // An empty place takes its turn in the stagger too.
+  // An empty place takes its turn in the stagger too. A monster the tables lack is not waited for.
   const auto place = [&](ENEMY_MAKE_DIR lane, const MonsterPlacement& placement) {
     if (!at_once) delay += kSpawnStagger;
-    if (placement.MonsterIDX == 0) return;
+    if (placement.MonsterIDX == 0 || !Monster_Row(placement.MonsterIDX)) return;
     ++wave.Enemy_Make_Check_Count;
     StartRoutine(Spawn(Stage_Wave, lane, placement.MonsterIDX, z + placement.Distance, delay));
   };

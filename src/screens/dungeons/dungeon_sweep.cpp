@@ -154,9 +154,10 @@ void DungeonSweapUI::InitTypeThree(int stageNum, float multiplier) {
 }
 
 void DungeonSweapUI::InitTypeFour(int stageNum) {
-  const auto* row = Tables().KlvDungeon_DataTable.GuildBossDungeon.Find(&cGuildBossDungeon::StepNumber, stageNum);
-  if (!row) return;
-  const std::vector<FinanceData> items = ItemDataModel::GetFixReward(row->StepSweepReward);
+  // A step without a row pays nothing, so no card is left showing.
+  const cGuildBossDungeon& row =
+      Tables().KlvDungeon_DataTable.GuildBossDungeon.FindOrDefault(&cGuildBossDungeon::StepNumber, stageNum);
+  const std::vector<FinanceData> items = ItemDataModel::GetFixReward(row.StepSweepReward);
   const size_t last = itemSlot3.size() - 1;
   for (size_t i = 0; i < last; ++i) {
     const cItem* item = i < items.size() ? ItemDataModel::ItemTable(items[i].ItemType) : nullptr;
