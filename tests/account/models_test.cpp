@@ -518,6 +518,39 @@ TEST_F(Pets, ASummonLevelRewardIsClaimedOneLevelAtATime) {
   EXPECT_EQ(view.events, 2);
 }
 
+// The weapon summons stop at level 5; each level has one button at 30 diamonds.
+TEST_F(Pets, ASummonNeedsAButtonOfItsLevelAndTheButtonsPrice) {
+  using enum eSummonSystemType;
+  ChangeTables([](DataTables& tables) {
+    for (const int level : {1, 2, 3, 4, 5}) {
+      AddRow(tables.Summon_DataTable.SummonBase, {SST_Weapon, level, IT_Dia, 30, 1, 394});
+    }
+  });
+  std::vector<std::string> notices;
+  hooks::popups::Notice.Bind(this, [&](const std::string& text) { notices.push_back(text); });
+  Enter();
+  const std::string short_of_currency = Localize::Format("UI", 399);
+  const std::string no_button = Localize::Format("ERROR", 4);
+  const struct {
+    int level;
+    int button;
+    int64_t diamonds;
+    bool allowed;
+    std::string notice;
+  } cases[] = {{5, 0, 30, true, ""},
+               {1, 0, 30, true, ""},
+               {5, 0, 29, false, short_of_currency},
+               {5, 1, 30, false, no_button},
+               {6, 0, 30, false, no_button}};
+  for (const auto& test : cases) {
+    hub.GetSummonData(SST_Weapon)->Level = test.level;
+    store.Add_Currency(IT_Dia, test.diamonds - store.Get_Currency(IT_Dia));
+    notices.clear();
+    EXPECT_EQ(hub.CanSummon(SST_Weapon, test.button), test.allowed) << test.level << " " << test.diamonds;
+    EXPECT_EQ(notices, test.notice.empty() ? std::vector<std::string>{} : std::vector{test.notice}) << test.level;
+  }
+}
+
 TEST_F(Players, NamesLoseTheirSuffixMark) {
   const std::pair<const char*, const char*> names[] = {
       {"ab_c1#x#y", "ab1#y"}, {"_abc", "_abc"}, {"abc#1", "abc#1"}, {"abc_", "abc"}, {"가_나다", "가다"}};
