@@ -254,6 +254,22 @@ TEST_F(Pets, TheRecommendedPetsFillTheActivePresetAndTheEditorOpensOnThePets) {
   EXPECT_TRUE(driver.Find("DeckMain_PopupUI"));
 }
 
+// The recommended preset is shown at once; a refusal says so, and closing its notice brings back the server's preset,
+// so that the pets in play are never ones that the server has not taken.
+TEST_F(Pets, ARefusedRecommendationOpensTheNoticeWhoseClosingPutsThePresetBack) {
+  const auto active = [] { return Store().Return_Petdeck().Slot; };
+  const std::vector<eItemType> before = active();
+  driver.Run("fault refuse SetPetDeck");
+  driver.Tap("AutoEquip");
+  ASSERT_NE(active(), before) << "the recommendation is applied at once";
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(driver.TextOf("descriptionText"), "The request could not be completed.");
+  driver.Run("tap confirmButton\nwait 2");
+  drive::AwaitReplies(driver);
+  EXPECT_EQ(active(), before);
+  ExpectAgreement();
+}
+
 TEST_F(Pets, PiecesMergeIntoDrawnPiecesOnceTheServerAgrees) {
   const auto [screen, piece, pieces] = OpenOnItsPieces();
   ASSERT_TRUE(screen);
