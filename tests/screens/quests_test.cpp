@@ -682,6 +682,28 @@ TEST(Roulette, ARunOutCountdownGivesTheButtonBackOnTheNextFrame) {
   EXPECT_TRUE(game.Find("Active_Button_OJ"));
 }
 
+// The wheel keeps the time of the online-status clock, as the main screen's badge does, even where the server clock
+// lags behind it: its countdown ends by that clock, and a draw's cool-down is counted from it, 10 seconds longer.
+TEST(Roulette, KeepsTheTimeOfTheOnlineStatusClock) {
+  Questing game("mid");
+  game.OpenTheWheel(0, -1);
+  DateTime& online = UI_Manager_Script::instance().Online_Status_Timer;
+  online = UpdateInfo::ServerTime().AddSeconds(120);
+  // Between the two clocks, while the server's own draw is due.
+  Store().sRoulettes.at(0)->NextDrawTime = UpdateInfo::ServerTime().AddSeconds(60);
+  game.Get("Remain_Text").GetAbove<Roulette_Popup_UI_Script>()->On_Update();
+  game.Step();
+  EXPECT_FALSE(game.Find("DeActive_Button_OJ")) << "the cool-down is over by the online-status clock";
+  ASSERT_TRUE(game.Find("Active_Button_OJ"));
+
+  const cRouletteDrawData& draw = *rules::RouletteDrawRow(Tables(), 1, 1);
+  game.Tap("Active_Button_OJ");
+  drive::AwaitReplies(game);
+  const TimeSpan waits = Store().sRoulettes.at(0)->NextDrawTime - online;
+  EXPECT_LE(waits.TotalSeconds(), draw.CoolTime + 10);
+  EXPECT_GT(waits.TotalSeconds(), draw.CoolTime + 10 - 5) << "counted from the online-status clock";
+}
+
 // A draw whose reply a reconnection has dropped, or a spin cut short by a forced close, leaves a wheel that can be
 // left and drawn again.
 TEST(Roulette, ADrawLostOrASpinCutShortLeavesTheWheelFree) {

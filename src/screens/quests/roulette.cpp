@@ -42,7 +42,14 @@ constexpr float kTurns = 2;
 // How a spin slows down; each reaches 1 at its end, so the wheel stops on the prize.
 constexpr Ease kCurves[] = {Ease::OutCubic, Ease::OutQuad, Ease::OutSine, Ease::OutExpo};
 
-using account::ServerNow;
+// The wheel keeps the time of the UI's online-status clock, as the roulette badges of the main screen do.
+DateTime WheelNow() { return UI_Manager_Script::instance().Online_Status_Timer; }
+
+rules::Asking WheelAsking() {
+  rules::Asking asking = account::Asking();
+  asking.now = WheelNow();
+  return asking;
+}
 
 std::shared_ptr<Roulette> RecordOf(int num) { return rules::FindBy(Store().sRoulettes, &Roulette::Idx, num); }
 
@@ -153,11 +160,11 @@ void Roulette_Popup_UI_Script::Init_Current_Button_Info() {
     if (const cItem* item = ItemDataModel::ItemTable(draw->ItemType)) Cost_Img->SetSprite(item->ItemImg);
     Cost_Text->SetText(std::to_string(draw->Price));
   } else {
-    if (record->NextDrawTime > ServerNow()) Timer = true;
+    if (record->NextDrawTime > WheelNow()) Timer = true;
     if (Timer) {
       // A countdown still running waits for the next frame's tick to give the button back.
       DeActive_Button_OJ->SetActive(true);
-      Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - ServerNow()));
+      Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - WheelNow()));
     } else {
       Active_Button_OJ[draw->GoodsSaleType == GST_Ads ? 1 : 0]->SetActive(true);
     }
@@ -168,7 +175,7 @@ void Roulette_Popup_UI_Script::Init_Current_Button_Info() {
 void Roulette_Popup_UI_Script::Tab_Dots_Check() {
   for (size_t i = 0; i < Tab_Dots.size(); ++i) {
     const auto record = i < Store().sRoulettes.size() ? Store().sRoulettes[i] : nullptr;
-    Tab_Dots[i]->SetActive(record && rules::DueDraw(Tables(), Store(), *record, ServerNow()) != nullptr);
+    Tab_Dots[i]->SetActive(record && rules::DueDraw(Tables(), Store(), *record, WheelNow()) != nullptr);
   }
 }
 
@@ -176,11 +183,11 @@ void Roulette_Popup_UI_Script::OnUpdate() {
   if (Network || !Timer) return;
   const auto record = RecordOf(Current_List_Num);
   if (!record) return;
-  if (ServerNow() > record->NextDrawTime) {
+  if (WheelNow() > record->NextDrawTime) {
     Timer = false;
     Init_Current_Button_Info();
   } else {
-    Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - ServerNow()));
+    Time_Text->SetText(MinutesAndSeconds(record->NextDrawTime - WheelNow()));
   }
 }
 
@@ -213,11 +220,15 @@ void Roulette_Popup_UI_Script::Send_GetRouletteItem() {
 
 // The rule counts the draw's price, count and cool-down and credits what the server drew, once it has agreed.
 ErrorCode Roulette_Popup_UI_Script::AskDraw(int roulette, Ref<Roulette_Popup_UI_Script> view) {
-  return account::AskThenApply(ReqGetRouletteItem{roulette},
-                               [view](ErrorCode verdict, const rules::Paid& paid, const RspGetRouletteItem&) {
-                                 if (view) return view->Receive_GetRouletteItem(verdict, paid);
-                                 if (verdict == ErrorCode::Success) Store().Show_Paid(paid, false);
-                               });
+  const ReqGetRouletteItem request{roulette};
+  const auto draw = [request](const RspGetRouletteItem& reply, rules::Paid& paid) {
+    return rules::Apply(WheelAsking(), Store(), request, reply, paid);
+  };
+  const auto settled = [view](ErrorCode verdict, const rules::Paid& paid) {
+    if (view) return view->Receive_GetRouletteItem(verdict, paid);
+    if (verdict == ErrorCode::Success) Store().Show_Paid(paid, false);
+  };
+  return account::AskThenApplyBeside(request, rules::Check(WheelAsking(), Store(), request), draw, settled);
 }
 
 // The draw buttons keep their look through the spin, and show the draw's cool-down once the wheel stops.
