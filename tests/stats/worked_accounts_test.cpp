@@ -187,32 +187,48 @@ TEST_F(StatsTest, AdviceWeighsTheAccountAsItStandsEachTime) {
   EXPECT_EQ(hero_.Auto_Equip(eItemGroupType::IGT_Weapon), eItemType::IT_None);  // 2600 x 2 against 2160 x 1.5 x 2
 }
 
-// A relic's level is kept under its key, but the row at that level says what it gives.
-TEST_F(StatsTest, ARelicGivesTheStatThatItsLevelRowNames) {
+// A relic's level is kept under its key, and the relic counts only for the stat of its key: a level row that names
+// another stat gives nothing. The antiquity relics' level rows are a sheet of their own.
+TEST_F(StatsTest, ARelicCountsOnlyForTheStatOfItsKey) {
+  struct Case {
+    bool antiquity;
+    int number;  // from 0, in the order of the relic items
+    eEffectType key;
+    eEffectType row_names;
+    float value;
+    eEffectType stat;
+    float expected;
+  };
+  const Case cases[] = {
+      {false, 0, ET_AttackPowerAmplifyx1, ET_AttackPowerAmplifyx1, 0.25f, ET_AttackPowerAmplifyx1, 1.75f},
+      {false, 0, ET_AttackPowerAmplifyx1, ET_Accuracy, 5, ET_Accuracy, 18},  // 10 + the sword's 8
+      {false, 0, ET_AttackPowerAmplifyx1, ET_HitPointAmplifyx1, 0.5f, ET_HitPointAmplifyx1,
+       0},  // the second relic's tier
+      {false, 13, ET_Accuracy, ET_Accuracy, 5, ET_Accuracy, 23},
+      {false, 4, ET_GrowthStoneDropIncrease, ET_AttackPowerAmplifyx3, 2, ET_AttackPowerAmplifyx3, 0},
+      {true, 0, ET_AttackPowerAmplifyx9, ET_Accuracy, 7, ET_Accuracy, 18},
+      {true, 13, ET_Accuracy, ET_Accuracy, 7, ET_Accuracy, 25},
+  };
   GiveTheWorkedAccount();
-  auto tables = std::make_shared<DataTables>(DataTables::instance());
-  tables->Relic_DataTable.RelicLevelup.Assign(
-      {{.EffectType = ET_Accuracy, .RelicLv = 2, .AbilityValue = 5, .ConsumableItem = eItemType::IT_Relic_Normal_2}});
-  DataTables::SetInstance(tables);
-  store_.sRelicData[ET_AttackPowerAmplifyx1] = 2;
-  stats::AfterRelics(hero_);
-  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), 23);                // 10 + the sword's 8 + 5
-  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_AttackPowerAmplifyx1), 1.5f);  // 1 and the sword's 0.5 alone
-  EXPECT_EQ(hero_.PLS_CombatPower, 1954);                                // 1904 and 5 accuracy at 10 each
-}
-
-// The antiquity relics' level rows are a sheet of their own.
-TEST_F(StatsTest, AnAntiquityRelicGivesTheStatOfItsOwnLevelRows) {
-  GiveTheWorkedAccount();
-  auto tables = std::make_shared<DataTables>(DataTables::instance());
-  tables->Relic_DataTable.AntiquityRelicLevelup.Assign({{.EffectType = ET_Accuracy,
-                                                         .RelicLv = 3,
-                                                         .AbilityValue = 7,
-                                                         .ConsumableItem = eItemType::IT_Antiquity_Relic_Normal_2}});
-  DataTables::SetInstance(tables);
-  store_.sAntiquityRelicData[ET_AttackPowerAmplifyx9] = 3;
-  stats::AfterAntiquityRelics(hero_);
-  EXPECT_EQ(hero_.Return_PLS_Attribute(ET_Accuracy), 25);  // 10 + the sword's 8 + 7
+  const DataTables worked = DataTables::instance();
+  for (const Case& test : cases) {
+    auto tables = std::make_shared<DataTables>(worked);
+    const eItemType first = test.antiquity ? eItemType::IT_Antiquity_Relic_Normal_2 : eItemType::IT_Relic_Normal_2;
+    auto& levelups =
+        test.antiquity ? tables->Relic_DataTable.AntiquityRelicLevelup : tables->Relic_DataTable.RelicLevelup;
+    levelups.Assign({{.EffectType = test.row_names,
+                      .RelicLv = 2,
+                      .AbilityValue = test.value,
+                      .ConsumableItem = EnumOffset(first, test.number)}});
+    DataTables::SetInstance(tables);
+    store_.sRelicData.clear();
+    store_.sAntiquityRelicData.clear();
+    (test.antiquity ? store_.sAntiquityRelicData : store_.sRelicData)[test.key] = 2;
+    stats::AfterRelics(hero_);
+    stats::AfterAntiquityRelics(hero_);
+    EXPECT_EQ(hero_.Return_PLS_Attribute(test.stat), test.expected)
+        << (test.antiquity ? "antiquity relic " : "relic ") << test.number << ", row of " << ToInt(test.row_names);
+  }
 }
 
 // A timed buff counts up to and at its end; while advert removal runs, the advert buffs count at their top level,

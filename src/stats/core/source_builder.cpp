@@ -384,8 +384,8 @@ void SourceBuilder::FillGuild(Source source, const Sink& sink) const {
   }
 }
 
-// A relic is known by the item that levels it up, and its level is kept under its key; the row at that level names
-// the stat that it gives.
+// A relic is known by the item that levels it up, and its level is kept under its key. A relic counts only for the stat
+// of its key: a level row that names another stat adds nothing, since the sums read each relic for that one stat.
 void SourceBuilder::FillRelics(bool antiquity, const Sink& sink) const {
   const cRelic_DataTable& tables = sink.tables.Relic_DataTable;
   const auto& levels = antiquity ? situation_.account.sAntiquityRelicData : situation_.account.sRelicData;
@@ -397,7 +397,7 @@ void SourceBuilder::FillRelics(bool antiquity, const Sink& sink) const {
     const cRelicLevelup* row = row_in(tables.RelicLevelup);
     if (!row) row = row_in(tables.AntiquityRelicLevelup);
     if (!row) Debug::LogErrorFormat("GetItemData Error : no row for {0}", item);
-    if (row) sink.Add(row->EffectType, row->AbilityValue);
+    if (row && row->EffectType == key) sink.Add(key, row->AbilityValue);
     item = EnumOffset(item, 1);
   }
 }
