@@ -521,6 +521,74 @@ TEST(DamageNumbers, StayClearOfTheNewerOneBelow) {
   }
 }
 
+// A crowd's hits show at most 49 numbers a frame and 19 sparks a half second; its attack effects come in a burst of
+// 20, then one each 0.1 s. Refused requests count as well.
+TEST(EffectBudgets, RefillAtTheirOwnPace) {
+  BattleGame game;
+  // The battle's own hits ask nothing of the budgets then.
+  SaveData_Script::Save_Data().Effect_Display = false;
+  SaveData_Script::Save_Data().Damage_Display = true;
+  OPTIMIZE_PLAY_Script& budgets = *game.hub().Optimize_Play_Script;
+  game.Step();
+  const auto granted = [](int asked, const std::function<bool()>& ask) {
+    int yes = 0;
+    for (int time = 0; time < asked; ++time) yes += ask() ? 1 : 0;
+    return yes;
+  };
+  const auto start_effect = [&budgets] {
+    if (!budgets.Enemy_Particle_Count_Check()) return false;
+    budgets.Enemy_Particle_Plus();
+    return true;
+  };
+  EXPECT_EQ(granted(60, [&] { return budgets.OneFrame_Damage_Text_Count_MAX(); }), 49);
+  EXPECT_EQ(granted(30, [&] { return budgets.Hit_Effect_Total_Plus(); }), 19);
+  EXPECT_EQ(granted(30, start_effect), 20);
+
+  game.Step();
+  EXPECT_EQ(granted(60, [&] { return budgets.OneFrame_Damage_Text_Count_MAX(); }), 49);
+  EXPECT_EQ(granted(1, [&] { return budgets.Hit_Effect_Total_Plus(); }), 0);
+  int frames = 1;
+  while (granted(1, start_effect) == 0) {
+    game.Step();
+    ++frames;
+  }
+  EXPECT_NEAR(frames * Clock::Delta(), 0.1, Clock::Delta() * 1.5);
+  game.Wait(0.5);
+  EXPECT_EQ(granted(30, [&] { return budgets.Hit_Effect_Total_Plus(); }), 19);
+}
+
+// The android dungeon's area hits search ten of the monsters up to five ahead of the hero, the first in the map's
+// order, and every one from there up to twenty ahead.
+TEST(EffectBudgets, TheNearSetHoldsTenOfTheNearestAndAllUpToTwentyAhead) {
+  BattleGame game;
+  BattleGame::StartMode(KMT_AndroidDungeon, 1);
+  FighterMap& monsters = game.hub().Enemy_Common_Script;
+  game.Until([&] { return monsters.size() >= 20; }, 60, "twenty monsters");
+  Clock::SetScale(0);
+  const float hero_z = game.hub().Player_Hero()->position().z;
+  std::vector<CHAR_COMMON_Script*> crowd;
+  for (CHAR_COMMON_Script* monster : monsters) crowd.push_back(monster);
+  const auto ahead = [](size_t place) {
+    if (place < 15) return place % 3 == 0 ? -2.f : place % 3 == 1 ? 5.f : 4.f;
+    constexpr float kFurther[] = {12, 20, 25, 5.5f, 19.5f};
+    return kFurther[(place - 15) % std::size(kFurther)];
+  };
+  for (size_t place = 0; place < crowd.size(); ++place) {
+    const Vec3 at = crowd[place]->position();
+    crowd[place]->node()->SetPosition({at.x, at.y, hero_z + ahead(place)});
+  }
+  OPTIMIZE_PLAY_Script& budgets = *game.hub().Optimize_Play_Script;
+  budgets.Short_Range_Check_Start();
+  game.Step();
+  const FighterMap& near = budgets.Short_Range_Enemy_Script_Return();
+  for (size_t place = 0; place < crowd.size(); ++place) {
+    const float distance = ahead(place);
+    const bool expected = place < 10 || (distance > 5 && distance < 20);
+    EXPECT_EQ(near.Find(crowd[place]->Dic_Key) == crowd[place], expected) << place << " at " << distance;
+  }
+  Clock::SetScale(1);
+}
+
 // Speakers all over the field: a bubble that shows lies on the screen, off the HUD's top band and side columns, with
 // its tail over the speaker; one that cannot is hidden, and one that has room is not.
 TEST(SpeechBubbles, StayOnTheScreenAndOffTheHud) {

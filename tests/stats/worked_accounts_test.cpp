@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "account/battle_events.h"
 #include "account/ui_state.h"
 #include "base/log.h"
 #include "foundation/debug.h"
@@ -327,6 +328,32 @@ TEST_F(StatsTest, TheCombatPowerToastComparesWithTheLastValueShown) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].first, 1904);
   EXPECT_EQ(shown[0].second, hero_.PLS_CombatPower);
+}
+
+// The first full rebuild of an entry forgets the value last shown and tells the main screen nothing; later ones
+// compare with that value and tell it.
+TEST_F(StatsTest, OnlyARebuildAfterTheFirstOfAnEntryTellsTheMainScreen) {
+  Tracked screen;
+  int told = 0;
+  std::vector<std::pair<BigInteger, BigInteger>> shown;
+  DelegateManager_Script::instance().Main_UI_Combatpower_Delegate.Bind(&screen, [&told] { ++told; });
+  openers::Hud.CombatPower_Popup_Init.Bind(
+      &screen, [&shown](const BigInteger& before, const BigInteger& after) { shown.emplace_back(before, after); });
+  GiveTheWorkedAccount();
+  ASSERT_EQ(hero_.PLS_CombatPower, 1904);
+  EXPECT_EQ(told, 0);
+
+  hero_.PLS_PreviousCombatPower = 5;
+  hero_.All_Status_Set();
+  EXPECT_EQ(told, 0);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(hero_.PLS_PreviousCombatPower, 1904);
+
+  hero_.Ready = true;
+  hero_.PLS_PreviousCombatPower = 5;
+  hero_.All_Status_Set();
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(shown, (std::vector<std::pair<BigInteger, BigInteger>>{{5, 1904}}));
 }
 
 // A boost starts only with a full rebuild, and the checks between rebuilds follow it only while it applies.
