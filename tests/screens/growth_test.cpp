@@ -478,6 +478,25 @@ TEST(Growth, AnotherTabEndsAHoldWithOneRequestAndTheTabOnShowDoesNot) {
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
+// A tab switch brings only the tab coming into view up to date: gold gathered since the last badge pass lights the
+// gold tab's badge when that tab is chosen, and not when another one is.
+TEST(Growth, ATabSwitchRefreshesOnlyTheBadgeOfTheTabItShows) {
+  Growing game;
+  game.ShowTab(1);
+  auto& gold = Store().Finance_Client[eItemType::IT_Gold];
+  gold = 0;
+  ui::hooks::hud::Growth_Dot_Check();
+  ASSERT_FALSE(game.Find("Growth_Tab_0/New_Dots"));
+
+  gold = int64_t{1} << 50;
+  for (const int tab : {2, 3, 4, 5, 1}) {
+    screens::hooks::growth::Menu_Tap_Button_Init(tab, false);
+    EXPECT_FALSE(game.Find("Growth_Tab_0/New_Dots")) << "on a switch to tab " << tab;
+  }
+  screens::hooks::growth::Menu_Tap_Button_Init(0, false);
+  EXPECT_TRUE(game.Find("Growth_Tab_0/New_Dots"));
+}
+
 TEST(Growth, ALostCrystalReplyUnlocksOnReentryAndPagingStopsAtTheEnds) {
   Growing game;
   const auto open_green = [&] { game.Run("tap Growth_Tab_3\nwait 0.3\ntap Stone_Button[2]\nwait 0.3"); };

@@ -67,9 +67,27 @@ void UPGRADE_R_UI_Script::Menu_Tap_Button_Init(int Menu_Tap_Index) {
   }
   Scroll->Reveal(*Menu_Tap_Select_Img_OJ.at(current_index)->rect());
   Crystal_Tab->OnClick_Close();
-  if (current_index == kTech) Tech_Tab->Init_Block();
-  Dot_Check();
+  ShowTab(static_cast<Tab>(current_index));
   hud::hooks::tutorial::GrowthTabChanged(current_index);
+}
+
+// Only the tab coming into view is brought up to date; the badges of the others wait for the next badge pass.
+void UPGRADE_R_UI_Script::ShowTab(Tab tab) const {
+  switch (tab) {
+    case kGold:
+      return Gold_Tab->Refresh();
+    case kLevel:
+      return Level_Tab->Refresh();
+    case kUpgradeItems:
+      return PopupUIManager::UpdateUpgradeUI();
+    case kRelics:
+      return PopupUIManager::UpdateRelicUI();
+    case kTech:
+      Tech_Tab->Init_Block();
+      return Tech_Tab->Refresh();
+    case kCrystals:
+      return;
+  }
 }
 
 void UPGRADE_R_UI_Script::Redraw() const {

@@ -31,6 +31,7 @@ class UPGRADE_R_UI_Script : public Component {
   void Redraw() const;
   // Brings every tab and its badge up to date with the account.
   void Dot_Check() const;
+  void ShowTab(Tab tab) const;
   void TotalDot_Check() const;
   void OnOpened() const;
   void OnClosed() const;
