@@ -282,6 +282,27 @@ TEST(Allies, TheHoldsLastStepShowsTheCapsNumbers) {
   for (size_t row = 0; row < rows.size(); ++row) EXPECT_EQ((*held)[row], game.TextOf(rows[row])) << rows[row];
 }
 
+// A hold that reaches the cap ends first, with its levels and their sound and effect, and then the grade-up opens
+// over the screen with the effects put away.
+TEST(Allies, AHoldEndsBeforeTheCapsGradeUpOpens) {
+  Allies game;
+  const eCompanionType joining = game.RecruitTheSeventh();
+  const Sound* level_up = Audio::Get().Find("14_Sound_File/SE/Sound_Companion_LevelUp");
+  std::optional<std::pair<bool, bool>> at_the_opening;  // the effect showing, the level-up the last sound
+  game.before_frame.Add(&game, [&] {
+    if (at_the_opening || !SceneShows(POPUP_ENUM::PE_COMPANION_GRADE)) return;
+    at_the_opening.emplace(Showing(game, "LevelUp_Effect"), Audio::Get().last_effect() == level_up);
+  });
+  game.Hold("Companion_Upgrade_button", 3);
+  game.before_frame.Remove(&game);
+  drive::AwaitReplies(game);
+  ASSERT_TRUE(at_the_opening) << "the hold did not reach the cap";
+  EXPECT_EQ(Owned(joining)->Level, rules::PromotionRow(Tables(), 1)->MaxLv);
+  EXPECT_FALSE(at_the_opening->first) << "the level-up effect";
+  EXPECT_FALSE(at_the_opening->second) << "the grade-up opened before the hold ended";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
 // The popups about one companion show its picture alone, without its level or the row's grade marks.
 TEST(Allies, ThePopupsOfOneCompanionShowThePictureAlone) {
   Allies game;

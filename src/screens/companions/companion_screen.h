@@ -155,5 +155,7 @@ class COMPANION_POPUP_UI_Panel_Script : public ScenePopup {
   eItemType gradeStoneType{};
   // Levels taken by the press under way, which reach the account and the server when it ends.
   int Value_Increase = 0;
+  // The press reached the grade's cap: the grade-up opens once its levels are in.
+  bool grade_up_after_hold_ = false;
   account::HeldAsk<ReqCompanionLvUp, &rules::Merge> held_;
 };

@@ -136,9 +136,12 @@ bool COMPANION_POPUP_UI_Panel_Script::Companion_Upgrade_Check() {
   if (!companion) return false;
   const cCompanionPromotion* cap = rules::PromotionRow(Tables(), companion->Grade);
   if (cap && companion->Level >= cap->MaxLv) {
-    // The cap of the grade: the press ends, and the grade-up comes next.
-    HoldButton::ReleasePress();
-    OnClick_GradeUp();
+    // The cap of the grade: the press ends with the levels it took, and the grade-up opens after them.
+    if (Value_Increase == 0) {
+      OnClick_GradeUp();
+    } else {
+      grade_up_after_hold_ = true;
+    }
     return false;
   }
   if (held_.Step({.CompanionType = Selected_Companion, .Count = 1}) != ErrorCode::Success) return false;
@@ -172,9 +175,11 @@ void COMPANION_POPUP_UI_Panel_Script::Companion_Upgrade_Success() {
   stats::AfterCompanions(Hero());
   screens::hooks::tutorial::End_Tutorial_Check();
   On_Update();
+  if (std::exchange(grade_up_after_hold_, false)) OnClick_GradeUp();
 }
 
 void COMPANION_POPUP_UI_Panel_Script::DropLevels() {
+  grade_up_after_hold_ = false;
   Value_Increase = 0;
   held_.Drop();
   LevelUp_Progress_Effect->SetActive(false);
