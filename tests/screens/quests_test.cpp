@@ -350,6 +350,41 @@ TEST(QuestPanel, ARefreshRedrawsTheListedRowsAndLeavesAQuestThatComesToTheNextBu
   EXPECT_EQ(shown_rows().size(), before.size() + 1);
 }
 
+// A daily quest's row offers what its state calls for; a quest with no state shows no button and no mark.
+TEST(QuestPanel, ADailyRowShowsWhatItsStateCallsFor) {
+  Questing game("mid");
+  int quest = 0;
+  ForEachDailyQuest(Store(), [&](const QuestInfo& info, const cQuestBase& row) {
+    if (!quest && row.OpenStageNumber <= Store().MainStageData->MaxClearId && row.AdsRewardIDX > 0) {
+      quest = info.QuestIdx;
+    }
+  });
+  ASSERT_NE(quest, 0);
+  const std::vector<std::string_view> marks = {"Move_Button",        "Reward_Button", "ADReward_Button",
+                                               "Free_Reward_Button", "Complete_OJ",   "Block_OJ"};
+  const struct {
+    eQuestStatusType state;
+    std::set<std::string_view> shown;
+  } cases[] = {
+      {QST_None, {}},
+      {QST_ActiveQuest, {"Move_Button"}},
+      {QST_InactiveQuest, {"Move_Button", "Block_OJ"}},
+      {QST_ActiveQuestAchieve, {"Reward_Button"}},
+      {QST_AdsActiveQuestAchieve, {"ADReward_Button"}},
+      {QST_Questcomplete, {"Complete_OJ"}},
+  };
+  for (const auto& [state, shown] : cases) {
+    // Entering the game opens a quest held with no state, so only the client's copy is given one.
+    Store().FindQuest(quest)->State = state;
+    const Node* row = game.RowOnTab(0, quest);
+    ASSERT_TRUE(row) << EnumName(state);
+    for (const std::string_view mark : marks) {
+      EXPECT_EQ(row->Find(mark)->active(), shown.contains(mark)) << EnumName(state) << " " << mark;
+    }
+    game.Back();
+  }
+}
+
 // A repeat quest that its counting has marked achieved is still claimed by its count: below its target, after a
 // claim has taken what it had, the row sends the player on rather than offering a claim the server refuses.
 TEST(QuestPanel, ARepeatQuestMarkedAchievedOffersItsClaimOnlyAtItsTarget) {

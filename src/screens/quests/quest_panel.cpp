@@ -59,8 +59,10 @@ State StateOf(const QuestInfo& info, const cQuestBase& row) {
     case QST_AdsActiveQuestAchieve:
       if (row.QuestGroupType == eQuestGroupType::QGT_DailyQuest && SkipsAdverts()) return State::FreeAdvert;
       return row.AdsRewardIDX > 0 ? State::Advert : State::Complete;
-    default:
+    case QST_Questcomplete:
       return State::Complete;
+    default:
+      return State::None;
   }
 }
 
