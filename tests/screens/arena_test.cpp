@@ -118,6 +118,35 @@ TEST(ArenaLobby, ARefusedTierRewardStaysToBeClaimed) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// The tier rewards open on the row of the last season's tier, wherever the rewards' order puts it.
+TEST(ArenaLobby, TheTierRewardsOpenOnTheLastSeasonsTier) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  const auto& tiers = DataTables::instance().Arena_DataTable.Tier;
+  ASSERT_GT(tiers.size(), 4U);
+  for (const cTier* tier : {tiers.First(), tiers.Last()}) {
+    server::Account& record = *game.server().store.Edit<server::Account>(Server_Data_Info_Script::instance().AccId);
+    record.arena.PrevSeasonNum = record.arena.SeasonNum - 1;
+    record.arena.PrevAccumulateBattlePoint = tier->BattlePointMin;
+    game.server().store.Commit();
+    drive::Reenter(game);
+    game.Wait(1);
+    ASSERT_EQ(ClientArena().prevArenaTier, tier->ArenaTierType);
+    TapArena(game);
+    game.Until("ARENA_POPUP_UI_Panel", 10);
+    game.Wait(1);
+    game.Run("tap rewardsTab\nwait 0.3\ntap tierRewardsTab\nwait 0.3");
+    const auto& slots = game.Get("tierScroll").Get<ArenaTierScroll>()->slots;
+    const auto shown = std::ranges::find_if(slots, [&](const auto& slot) {
+      return slot && slot->node()->active_in_hierarchy() && slot->data == tier->ArenaTierType;
+    });
+    ASSERT_NE(shown, slots.end()) << tier->TierName;
+    EXPECT_TRUE(drive::Driver::PointOn(*(*shown)->node())) << tier->TierName << " lies out of sight";
+    PopupUIManager::CloseForcePopup();
+    game.Wait(0.5);
+  }
+}
+
 // The tier items' page comes back with the chosen item's row at the window's top, whole, even where that row lies a
 // whole window down.
 TEST(ArenaLobby, TheTierItemsComeBackAtTheChosenItem) {

@@ -376,9 +376,10 @@ void ArenaController::OnClickRewardTab(int idx) {
 void ArenaController::ShowTierRewards() {
   if (!Server_Data_Info_Script::instance().arenaInfo) return;
   const auto& arena = *Server_Data_Info_Script::instance().arenaInfo;
-  const auto& tiers = Tables().Arena_DataTable.Tier;
-  for (size_t i = 0; i < tiers.size(); ++i) {
-    if (tiers[i].ArenaTierType == arena.prevArenaTier) tierScroll->ScrollIndex(static_cast<int>(i));
+  // The list runs in the rewards' own order, which need not be that of the tiers.
+  const auto& tiers = tierScroll->datas;
+  if (const auto found = std::ranges::find(tiers, arena.prevArenaTier); found != tiers.end()) {
+    tierScroll->ScrollIndex(static_cast<int>(found - tiers.begin()));
   }
   tierScroll->UpdateSlot();
   ShowTier(arena.prevArenaTier, *curTierImage, &*curTierText);
