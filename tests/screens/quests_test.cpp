@@ -15,6 +15,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "foundation/build_settings.h"
+#include "foundation/content_archive.h"
 #include "foundation/localize.h"
 #include "foundation/text_keys/ui.h"
 #include "platform/adverts.h"
@@ -701,6 +702,26 @@ TEST(Roulette, SegmentsShowTheirCounts) {
   const cRandomFixReward& wheel =
       *Tables().Reward_DataTable.RandomFixReward.Find(&cRandomFixReward::RewardIDX, roulette.RewardIDX);
   EXPECT_EQ(game.TextOf("Roulette_List/Amount_Text"), "×" + std::to_string(wheel.RewardItem.at(0).Count));
+}
+
+// Each tab wears the name of its row of the roulette table, in its normal and its selected look alike.
+TEST(Roulette, TabsAreNamedByTheTable) {
+  Questing game("mid");
+  auto tables = std::make_shared<DataTables>(Tables());
+  auto& wheels = const_cast<Table<cRoulettePublicData>&>(tables->Roulette_DataTable.RoulettePublicData);
+  std::vector<cRoulettePublicData> rows(wheels.begin(), wheels.end());
+  ASSERT_FALSE(rows.empty());
+  rows[0].RouletteName = 40110;  // the monthly event's name
+  wheels.Assign(rows);
+  DataTables::SetInstance(tables);
+  game.Run("tap Roulette_Button\nwait 0.8");
+  const std::string name = Localize::Format("NAME", 40110);
+  ASSERT_NE(name, Localize::Format("NAME", 40120));
+  const std::vector<Text*> labels = game.Get("Roulette_Tab_1").GetAllBelow<Text>();
+  DataTables::SetInstance(ContentArchive::BuiltIn().tables);
+  ASSERT_EQ(labels.size(), 2u);
+  for (const Text* label : labels) EXPECT_EQ(label->text(), name);
+  EXPECT_EQ(game.TextOf("Roulette_Title_Text"), name);
 }
 
 // A countdown that has run out gives its button back on the wheel's next frame, even to a refresh that comes first.

@@ -90,8 +90,25 @@ void Roulette_Popup_UI_Script::OnCreate() {
 
 void Roulette_Popup_UI_Script::Open(const PopupRequest&, bool) {
   pieceAngle = static_cast<float>(360 / std::max<int>(1, static_cast<int>(Roulette_List.size())));
+  Tab_Names();
   Init_List(UI_Manager_Script::instance().Selected_RouletteNum);
   Tab_Dots_Check();
+}
+
+void Roulette_Popup_UI_Script::OnLanguage() {
+  Tab_Names();
+  Init_List(Current_List_Num);
+}
+
+// Each tab is named by its row of the roulette table, in the table's order.
+void Roulette_Popup_UI_Script::Tab_Names() {
+  if (Network) return;
+  const auto& rows = Tables().Roulette_DataTable.RoulettePublicData;
+  for (size_t i = 0; i < rows.size() && i < Tab_ON_Text.size() && i < Tab_OFF_Text.size(); ++i) {
+    const std::string name = Localize::Format("NAME", rows[i].RouletteName);
+    Tab_ON_Text[i]->SetText(name);
+    Tab_OFF_Text[i]->SetText(name);
+  }
 }
 
 // Entering the game again drops a draw still on its way, whose reply never comes; the wheel is free again.

@@ -31,7 +31,7 @@ class Roulette_Popup_UI_Script : public ScenePopup {
  public:
   void Open(const PopupRequest& request, bool first) override;
   void On_Update() override;
-  void OnLanguage() override { Init_List(Current_List_Num); }
+  void OnLanguage() override;
   void InitUI() override;
 
   void Init_List(int num);
@@ -50,6 +50,7 @@ class Roulette_Popup_UI_Script : public ScenePopup {
   void OnUpdate() override;
   void OnDisable() override;
   void Init_Current_Button_Info();
+  void Tab_Names();
   void Tab_Dots_Check();
   void Send_GetRouletteItem();
   void Receive_GetRouletteItem(ErrorCode verdict, const rules::Paid& paid);
@@ -64,6 +65,8 @@ class Roulette_Popup_UI_Script : public ScenePopup {
   WIDGET(Text, Roulette_Explain_Text);
   WIDGET_LIST(Node, Tab_OJ);
   WIDGET_LIST(Node, Tab_Dots);
+  WIDGET_LIST(Text, Tab_ON_Text);
+  WIDGET_LIST(Text, Tab_OFF_Text);
   WIDGET(Text, Remain_Text);
   WIDGET_LIST(Node, Active_Button_OJ);  // free, advert, paid
   WIDGET(Node, DeActive_Button_OJ);
