@@ -151,6 +151,21 @@ TEST(AndroidDungeon, TheLobbyPreviewsTheDailyRewardOfTheStepShown) {
   EXPECT_EQ(cleared, Shown(game.Get("DungeonDailyReward_Popup_UI/sort")));
 }
 
+// A factory cleared to its last step replays that step and no other; its steps carry none of the first-clear marks
+// of the other kinds, whose reward it does not pay.
+TEST(AndroidDungeon, TheLastStepReplaysAndNoStepIsMarkedCleared) {
+  const int count = static_cast<int>(DataTables::instance().KlvDungeon_DataTable.AndroidDungeon.size());
+  AndroidFactory game(count, 0, -5);
+  ASSERT_EQ(game.Get("infoUI").Get<DungeonInfoManager>()->curStage, count);
+  EXPECT_TRUE(game.Get("rightButotn").Get<Button>()->interactable());
+  EXPECT_FALSE(game.Find("receiveReward"));
+  EXPECT_FALSE(game.Find("allClear"));
+  game.Tap("leftArrow");
+  ASSERT_EQ(game.Get("infoUI").Get<DungeonInfoManager>()->curStage, count - 1);
+  EXPECT_FALSE(game.Get("rightButotn").Get<Button>()->interactable());
+  EXPECT_FALSE(game.Find("receiveReward"));
+}
+
 // A factory never cleared has nothing to claim, whatever the time.
 TEST(AndroidDungeon, NothingIsDueBeforeTheFirstStepIsCleared) {
   AndroidFactory game(0, 0, 48);
