@@ -51,9 +51,11 @@ std::vector<eItemType> LaidOut(const Node& sort) {
 
 struct AndroidFactory : drive::Driver {
   // The factory cleared to step `best` with `kills` as the record, its daily reward due since `due_hours` ago.
-  AndroidFactory(int best, int kills, int due_hours) : Driver({.account = "mid"}) {
+  AndroidFactory(int best, int kills, int due_hours, const std::function<void(rules::Account&)>& also = {})
+      : Driver({.account = "mid"}) {
     drive::Enter(*this);
     server::EditAccount(server(), Store().AccId, [&](rules::Account& account) {
+      if (also) also(account);
       const auto android = rules::FindOrAdd(account.sDungeonData, &DungeonData::ModeType, KMT_AndroidDungeon);
       android->MaxClearId = best;
       android->MaxKillCount = kills;
@@ -105,6 +107,19 @@ TEST(AndroidDungeon, TheDailyRewardPaysOnceAndIsNextDueAtMidnight) {
   EXPECT_THAT(drive::AccountDifferences(game), IsEmpty());
 }
 
+// The claim tells the badges of what it pays: gold enough for an upgrade lights the growth menu's badge at once.
+TEST(AndroidDungeon, TheDailyRewardLightsTheBadgesOfWhatItPays) {
+  AndroidFactory game(3, 0, 1, [](rules::Account& account) { account.Finance_Client[eItemType::IT_Gold] = 0; });
+  Node& badge = game.Get("Upgrade_Dot");
+  badge.SetActive(false);
+  game.Tap("leftButton");
+  game.Wait(1.2);
+  game.Tap("rewardButton");
+  drive::AwaitReplies(game);
+  ASSERT_GT(Store().Get_Currency(eItemType::IT_Gold), 0);
+  EXPECT_TRUE(badge.active());
+}
+
 // While a claim awaits its reply the button keeps to whether the reward is due, and a tap on it asks nothing more.
 TEST(AndroidDungeon, TheClaimButtonKeepsToTheDueTimeWhileAClaimIsUnderWay) {
   AndroidFactory game(3, 0, 1);
@@ -149,6 +164,21 @@ TEST(AndroidDungeon, TheLobbyPreviewsTheDailyRewardOfTheStepShown) {
   game.Tap("leftButton");
   game.Wait(0.5);
   EXPECT_EQ(cleared, Shown(game.Get("DungeonDailyReward_Popup_UI/sort")));
+}
+
+// A factory cleared to its last step replays that step and no other; its steps carry none of the first-clear marks
+// of the other kinds, whose reward it does not pay.
+TEST(AndroidDungeon, TheLastStepReplaysAndNoStepIsMarkedCleared) {
+  const int count = static_cast<int>(DataTables::instance().KlvDungeon_DataTable.AndroidDungeon.size());
+  AndroidFactory game(count, 0, -5);
+  ASSERT_EQ(game.Get("infoUI").Get<DungeonInfoManager>()->curStage, count);
+  EXPECT_TRUE(game.Get("rightButotn").Get<Button>()->interactable());
+  EXPECT_FALSE(game.Find("receiveReward"));
+  EXPECT_FALSE(game.Find("allClear"));
+  game.Tap("leftArrow");
+  ASSERT_EQ(game.Get("infoUI").Get<DungeonInfoManager>()->curStage, count - 1);
+  EXPECT_FALSE(game.Get("rightButotn").Get<Button>()->interactable());
+  EXPECT_FALSE(game.Find("receiveReward"));
 }
 
 // A factory never cleared has nothing to claim, whatever the time.

@@ -11,7 +11,6 @@
 #include "engine/templates/templates.h"
 #include "engine/widgets/actions.h"
 #include "foundation/text_keys/ui.h"
-#include "openers/rewards.h"
 #include "rules/dungeons.h"
 #include "screens/hud/shorthand.h"
 #include "screens/widgets/reward_sort.h"
@@ -167,7 +166,8 @@ ErrorCode DungeonDailyRewardUI::AskReward(Ref<DungeonDailyRewardUI> view) {
 void DungeonDailyRewardUI::Claimed(ErrorCode verdict, const rules::Paid& paid) {
   serverDelay = false;
   if (verdict != ErrorCode::Success) return;
-  openers::Rewards.ShowReward(paid.reward);
+  // Shown as every reward is, which tells the badges and the counters of what it paid.
+  account::ShowPaid(paid);
   DungeonDataModel::instance().UpdateUI();
   CloseUI();
 }

@@ -186,8 +186,9 @@ void DungeonInfoManager::ShowInfo(eKlvModeType type) {
   const bool replay = type == KMT_AndroidDungeon && best != 0 && curStage == best && best == count;
   // The daily reward's screen opens at any time, and says when it is due.
   SetButtonInteract(android || (open && best > 0), open && (curStage == best + 1 || replay));
-  // Past stages show whether their first-clear reward is taken, and the last one whether the kind is done.
-  const bool past = open && best > 0 && curStage != best + 1;
+  // Past stages show whether their first-clear reward is taken, and the last one whether the kind is done. The android
+  // dungeon pays no first-clear reward: its steps show the daily reward instead, and no mark.
+  const bool past = !android && open && best > 0 && curStage != best + 1;
   receiveReward->SetActive(past && best >= curStage);
   allClear->SetActive(past && best >= curStage && curStage >= count);
   // The pet dungeon's chapters and stage buttons stand in for the arrows.
