@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "account/data_model_manager.h"
@@ -38,7 +39,8 @@ int64_t Held(eItemType item) { return rules::Currency(Store(), item); }
 // A member of the world's first guild whose best boss attempt has passed its third step, with the guild open on
 // its first page and the day's attendance taken.
 struct GuildContentScreens : drive::Driver {
-  GuildContentScreens() : Driver({.account = "mid"}) {
+  // `before_opening` runs once the account is in the guild, before the guild popup is first made.
+  explicit GuildContentScreens(const std::function<void()>& before_opening = {}) : Driver({.account = "mid"}) {
     drive::Enter(*this);
     server::SetGuild(server(), Store().AccId, 1);
     server::EditAccount(server(), Store().AccId, [](rules::Account& account) {
@@ -50,6 +52,7 @@ struct GuildContentScreens : drive::Driver {
         Tables().KlvDungeon_DataTable.GuildBossRecommendedPower[2].StepDamage_BigInteger();
     server().store.Commit();
     Reenter();
+    if (before_opening) before_opening();
     OpenGuild();
   }
 
@@ -605,6 +608,30 @@ TEST(GuildContent, AWinnersShareStandsBesideItsMedal) {
     }
   }
   EXPECT_GT(medals, 0) << "the first guild's draw has winners";
+}
+
+// The payback page has a prize card for every prize of the draw's table, however many its template places.
+TEST(GuildContent, ThePaybackPageShowsACardForEveryPrize) {
+  for (const int prizes : {4, 8}) {
+    std::vector<cGuild_DiaDrawReward> rows;
+    for (int tier = 1; tier <= prizes; ++tier) {
+      rows.push_back({.RewardIDX = 10 + tier, .DiaProvideRatio = 0.01f, .RewardCount = tier});
+    }
+    GuildContentScreens game([&rows] {
+      auto tables = std::make_shared<DataTables>(DataTables::instance());
+      tables->GuildSystemTable.Guild_DiaDrawReward.Assign(rows);
+      DataTables::SetInstance(std::move(tables));
+    });
+    game.TapAndWait("pageTab[1]");
+    std::vector<std::string> winners;
+    for (const GuildLotterySlot* card : game.Get("guildPage").GetAllBelow<GuildLotterySlot>()) {
+      if (card->node()->active_in_hierarchy()) winners.push_back(card->node()->Find("maxPersons")->Get<Text>()->text());
+    }
+    ASSERT_EQ(winners.size(), static_cast<size_t>(prizes));
+    for (int tier = 1; tier <= prizes; ++tier) {
+      EXPECT_TRUE(winners[tier - 1].ends_with("/" + std::to_string(tier))) << winners[tier - 1];
+    }
+  }
 }
 
 // The diamond ranking numbers every place, the first three beside their medal as well.

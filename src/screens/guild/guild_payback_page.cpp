@@ -74,10 +74,9 @@ void GuildLotterySlot::UpdateUI() {
 void GuildPaybackPage::InitPage(IPageable* itr) {
   GuildPage::InitPage(itr);
   const auto& prizes = DataTables::instance().GuildSystemTable.Guild_DiaDrawReward;
-  for (size_t i = 0; i < lotteryList.size(); ++i) {
-    lotteryList[i]->node()->SetActive(i < prizes.size());
-    if (i < prizes.size()) lotteryList[i]->Initialize(prizes[i]);
-  }
+  const int count = CountOf(prizes);
+  for (int i = 0; i < count; ++i) lotteryList.Show(i).Initialize(prizes[static_cast<size_t>(i)]);
+  lotteryList.HideFrom(count);
   rankScroll->SetAction(GuildDiaRankScroll::Action([this](GuildDiaRankData row, int) { OpenUserInfo(row.data); }));
   lockText->SetText(Localize::Format("UI", ui_text::kPaybackDrawLockText, GameConst::GUILD_DRAW_ACTIVATION_DIA_COST));
   rankScroll->InitData(lottoData);
@@ -141,7 +140,7 @@ void GuildPaybackPage::CalcLottery() {
       lottoData.push_back(row);
     }
   }
-  for (GuildLotterySlot* slot : lotteryList) slot->UpdateUI();
+  for (int i = 0; i < lotteryList.size(); ++i) lotteryList[i].UpdateUI();
   if (isLottoTab) OnClickTab(true);
 }
 

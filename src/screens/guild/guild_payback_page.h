@@ -8,6 +8,7 @@
 #include "foundation/tables/data_tables.h"
 #include "screens/guild/guild_popup.h"
 #include "screens/widgets/player_portrait.h"
+#include "screens/widgets/widget_pool.h"
 #include "ui/lists/infinite_scroll.h"
 
 // A row of the diamond ranking, or of the winners.
@@ -81,7 +82,8 @@ class GuildPaybackPage : public GuildPage {
   WIDGET(Node, lockObj);
   WIDGET(Node, lottoTab);
   WIDGET(Node, rankTab);
-  WIDGET_LIST(GuildLotterySlot, lotteryList);
+  WIDGET(Node, lottoList);
+  WidgetPool<GuildLotterySlot> lotteryList{lottoList, "GuildLotterySlot"};  // one a prize, more made as the table asks
   WIDGET(GuildDiaRankScroll, rankScroll);
   WIDGET(Node, lottoButton);
   WIDGET(Node, voidResult);
