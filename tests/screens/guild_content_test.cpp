@@ -245,6 +245,39 @@ TEST(GuildContent, AMissionRewardKeepsTheOrderOfItsRow) {
   EXPECT_EQ(shown, (std::vector{eItemType::IT_None, kBox, eItemType::IT_GuildCoin})) << "medals, box, coins";
 }
 
+// A mission's gauge and its step number are drawn in the colour of its row, and green without one.
+TEST(GuildContent, AMissionsGaugeAndStepShowItsOwnColour) {
+  GuildContentScreens game;
+  const cQuestBase* uncoloured =
+      Tables().Quest_DataTable.QuestBase.Find(&cQuestBase::QuestGroupType, eQuestGroupType::QGT_GuildQuest);
+  ASSERT_TRUE(uncoloured);
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  std::vector<cGaugeColor> colours;
+  for (const cGaugeColor& row : tables->Color_DataTable.GaugeColor) {
+    if (row.QuestIDX != uncoloured->QuestIDX) colours.push_back(row);
+  }
+  tables->Color_DataTable.GaugeColor.Assign(std::move(colours));
+  DataTables::SetInstance(tables);
+
+  game.TapAndWait("pageTab[4]");
+  int coloured = 0;
+  for (const GuildMissionSlot* slot : game.Get("guildPage/scroll").GetAllBelow<GuildMissionSlot>()) {
+    if (!slot->node()->active_in_hierarchy()) continue;
+    const cGaugeColor* row = Tables().Color_DataTable.GaugeColor.Find(&cGaugeColor::QuestIDX, slot->data.data);
+    const Color expected = row ? *Color::Parse(row->RarityColorCode) : Color{0, 1, 0, 1};
+    coloured += row != nullptr;
+    for (const char* part : {"progressBar", "stepImage"}) {
+      Image* image = slot->node()->Find<Image>(part);
+      ASSERT_TRUE(image) << part;
+      const Color shown = image->panel().top * image->color();
+      EXPECT_NEAR(shown.r, expected.r, 0.01f) << part << " of mission " << slot->data.data;
+      EXPECT_NEAR(shown.g, expected.g, 0.01f) << part << " of mission " << slot->data.data;
+      EXPECT_NEAR(shown.b, expected.b, 0.01f) << part << " of mission " << slot->data.data;
+    }
+  }
+  EXPECT_GE(coloured, 2);
+}
+
 // A damage row asks for that member's info even while the guild waits for a reply of its own.
 TEST(GuildContent, ADamageRowShowsItsMemberWhileTheGuildWaits) {
   GuildContentScreens game;
