@@ -470,6 +470,21 @@ TEST(AdvertBuffs, TheMusicComesBackAsTheAdvertClosesBeforeItsPurchaseIsAnswered)
   EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
 }
 
+// The panel counts a buff's time by the online clock, as the buff bar and the hero's stats do. Through a long frame
+// that clock runs on in full, where the server's clock makes up one second until the next ping.
+TEST(AdvertBuffs, ABuffsTimeLeftFollowsTheOnlineClockThroughALongFrame) {
+  Shopping game;
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  game.Tap("AD_List[1]/Button_OJ");
+  game.SettleBuff();
+  Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff02_Gold)->EndTime =
+      UI_Manager_Script::instance().Online_Status_Timer.AddSeconds(60.5);
+  game.game().Step(10);
+  game.Step();
+  EXPECT_EQ(game.TextOf("AD_List[1]/Buff_Duration"), "50s");
+}
+
 // An advert closed before its reward buys nothing and leaves the panel free for the next one.
 TEST(AdvertBuffs, AnAdvertClosedEarlyBuysNothingAndTheNextOneBuysTheBuff) {
   Shopping game;
