@@ -193,7 +193,6 @@ void AD_BUFF_UI_Script::OnClick_AD(int row) {
     return AD_List_Init();
   }
   SoundManager::i().Sound_BG_ALL_Stop();
-  music_stopped = true;
   AD_MAX_Script::i().AD_Show(AD_KIND::REWARD, {this, [this](AD_RECEIVE_RESULT result) { AD_Result(result); }});
 }
 
@@ -277,7 +276,7 @@ void AD_BUFF_UI_Script::OnLock(bool value) {
 }
 
 void AD_BUFF_UI_Script::ResumeMusic() {
-  if (std::exchange(music_stopped, false) && Define_Script::Instance().OS != DEFINE_OS::iOS) {
+  if (Define_Script::Instance().OS != DEFINE_OS::iOS) {
     SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_MainStage_BGM");
   }
 }
