@@ -470,6 +470,32 @@ TEST(AdvertBuffs, TheMusicComesBackAsTheAdvertClosesBeforeItsPurchaseIsAnswered)
   EXPECT_EQ(store.GetBuffItem(IT_AdBuff01_EXP)->Exp, 2);
 }
 
+// A first activation shows no advert, yet its close starts the main stage's music again as an advert's does.
+TEST(AdvertBuffs, AFirstActivationStartsTheMainStageMusicAgain) {
+  Shopping game;
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_Title_BGM");
+  game.Tap("AD_List[1]/Button_OJ");
+  game.Step();
+  EXPECT_EQ(Audio::Get().loop(0), SoundManager::AudioClip_Load(SOUND_LOAD_TYPE::BG, "Sound_MainStage_BGM"));
+}
+
+// The panel counts a buff's time by the online clock, as the buff bar and the hero's stats do. Through a long frame
+// that clock runs on in full, where the server's clock makes up one second until the next ping.
+TEST(AdvertBuffs, ABuffsTimeLeftFollowsTheOnlineClockThroughALongFrame) {
+  Shopping game;
+  game.Tap("Buff_Button");
+  game.Wait(0.5);
+  game.Tap("AD_List[1]/Button_OJ");
+  game.SettleBuff();
+  Server_Data_Info_Script::instance().GetBuffItem(IT_AdBuff02_Gold)->EndTime =
+      UI_Manager_Script::instance().Online_Status_Timer.AddSeconds(60.5);
+  game.game().Step(10);
+  game.Step();
+  EXPECT_EQ(game.TextOf("AD_List[1]/Buff_Duration"), "50s");
+}
+
 // An advert closed before its reward buys nothing and leaves the panel free for the next one.
 TEST(AdvertBuffs, AnAdvertClosedEarlyBuysNothingAndTheNextOneBuysTheBuff) {
   Shopping game;

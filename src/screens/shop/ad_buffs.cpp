@@ -2,7 +2,6 @@
 
 #include "account/data_model_manager.h"
 #include "account/model_support.h"
-#include "account/server_clock.h"
 #include "account/shop/advert_gateway.h"
 #include "account/shorthand.h"
 #include "engine/scene/clock.h"
@@ -53,10 +52,11 @@ const BuffTexts* TextsOf(eItemType item) {
   return nullptr;
 }
 
-using account::ServerNow;
+// The online clock, which the store, the HUD's buff bar and the hero's stats count the buffs by.
+DateTime Now() { return UI_Manager_Script::instance().Online_Status_Timer; }
 
 int64_t SecondsUntil(DateTime end) {
-  const TimeSpan left = end - ServerNow();
+  const TimeSpan left = end - Now();
   return left.ticks > 0 ? left.ticks / TimeSpan::kTicksPerSecond : 0;
 }
 
@@ -70,8 +70,8 @@ DateTime TrialEnd() {
   const auto trial = Server_Data_Info_Script::instance().GetBuffItem(IT_ADRemovalBuff);
   return trial ? trial->EndTime : DateTime{};
 }
-bool TrialRuns() { return !Store().Return_AD_Package() && TrialEnd() > ServerNow(); }
-bool Runs(eItemType buff) { return !Store().Return_NewBuff(buff) && Store().Return_Bufftime(buff) > ServerNow(); }
+bool TrialRuns() { return !Store().Return_AD_Package() && TrialEnd() > Now(); }
+bool Runs(eItemType buff) { return Store().Return_CurrentBuff(buff); }
 
 const cShopGoods* GoodsOf(eItemType buff) {
   Server_Data_Info_Script& store = Store();
@@ -193,7 +193,6 @@ void AD_BUFF_UI_Script::OnClick_AD(int row) {
     return AD_List_Init();
   }
   SoundManager::i().Sound_BG_ALL_Stop();
-  music_stopped = true;
   AD_MAX_Script::i().AD_Show(AD_KIND::REWARD, {this, [this](AD_RECEIVE_RESULT result) { AD_Result(result); }});
 }
 
@@ -277,7 +276,7 @@ void AD_BUFF_UI_Script::OnLock(bool value) {
 }
 
 void AD_BUFF_UI_Script::ResumeMusic() {
-  if (std::exchange(music_stopped, false) && Define_Script::Instance().OS != DEFINE_OS::iOS) {
+  if (Define_Script::Instance().OS != DEFINE_OS::iOS) {
     SoundManager::i().Sound_BG_Play(SOUND_BGM_INDEX::INDEX_1, "Sound_MainStage_BGM");
   }
 }

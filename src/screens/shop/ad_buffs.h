@@ -65,7 +65,7 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   bool Choose(int row);
   void Send_BuyGoods(int goods_idx);
   void EnableButtons(bool value);
-  // The music comes back as the advert closes, where the advert stopped it.
+  // Every close of an advert, a free one's too, starts the main stage's music again.
   void ResumeMusic();
 
   WIDGET_LIST(AD_List_Script, AD_List);
@@ -75,9 +75,8 @@ class AD_BUFF_UI_Script : public ScenePopup, public IBuyable {
   Delegate_Void Del_Void;
   eItemType Current_Type = eItemType::IT_None;
   eGoodsType Current_Goods = eGoodsType::GT_None;
-  float timer = 0;             // since the last advert closed
-  bool connect = false;        // waiting after an advert
-  bool serverDelay = false;    // a purchase waits for its reply
-  bool was_new = false;        // the buff being bought had no record
-  bool music_stopped = false;  // for the advert, until it closes
+  float timer = 0;           // since the last advert closed
+  bool connect = false;      // waiting after an advert
+  bool serverDelay = false;  // a purchase waits for its reply
+  bool was_new = false;      // the buff being bought had no record
 };
