@@ -81,7 +81,9 @@ def offer(kind, shop, name, picture, index=None, **columns):
     row("ShopGoods", GoodsIDX=index, GoodsType=f"GT_{kind}", ShopType=f"ST_{shop}",
         GoodsName=text("GOODS", index, *name),
         GoodsSortingOrder=next(_order), GoodsImg=picture, FinancePileImg=picture,
-        **{"Description": DESCRIPTION, **columns})
+        # Level 1 is how a goods says it needs no level: a hidden package with any other level opens on reaching it,
+        # and with 0 it would open at once, before the quest or stage it waits for.
+        **{"Description": DESCRIPTION, "CharacterOpenLv": 1, **columns})
 
 
 def goods(kind, shop, name, items, picture=None, **columns):

@@ -289,6 +289,27 @@ TEST(Shop, APackageBoughtDownTheListLeavesItWhereItWas) {
   EXPECT_EQ(view.offset().y, scrolled.y);
 }
 
+// The starter package waits for a step of the main quest chain: a new player does not see it, and the first opening
+// after that step shows it.
+TEST(Shop, APackageThatWaitsForAQuestAppearsOnlyOnceTheQuestIsPassed) {
+  Shopping game("new");
+  const DataTables& tables = DataTables::instance();
+  const cShopGoods& start = *rules::GoodsRow(tables, eGoodsType::GT_Start_Package);
+  ASSERT_TRUE(start.ProductDisplayStatus);
+  ASSERT_GT(start.QuestOpenNumber, Server_Data_Info_Script::instance().sQuestData->MainQuestIdx);
+  const auto listed = [&] {
+    return std::ranges::count(game.Get("packageScroll").Get<ShopPackageScroll>()->datas, start.GoodsIDX,
+                              &ShopPackageData::data) > 0;
+  };
+  game.Open(ST_PackageShop);
+  EXPECT_FALSE(listed());
+
+  game.Run(fmt::format("quest {}", rules::QuestRow(tables, start.QuestOpenNumber)->NextIDX));
+  game.Reopen(ST_PackageShop);
+  EXPECT_TRUE(listed());
+  EXPECT_TRUE(drive::AccountDifferences(game).empty());
+}
+
 // The yes or no of a purchase that the shop model refuses before sending must not stay locked.
 TEST(Shop, AConfirmationThatTheModelRefusesAtOnceCanBeClosed) {
   Shopping game;
