@@ -1,4 +1,5 @@
 #include "account/chat/chat_server.h"
+#include "account/guild/guild_model.h"
 #include "account/store.h"
 #include "protocol/chat_network.h"
 #include "scripted_game.h"
@@ -58,6 +59,52 @@ TEST_F(Chat, ARefusedLoginWaitsBeforeItIsSentAgain) {
   Run(2);
   AnswerChat<ReqChatLogin>();
   EXPECT_TRUE(chat.CheckServer(false));
+}
+
+// The normal chat logs into the server of the player's language, the guild chat into its own with the guild's id.
+TEST_F(Chat, EachChatLogsIntoItsOwnServer) {
+  using enum eChatServerType;
+  Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
+  store.gameChannel = 4;
+  AnswerChat<ReqChatLogin>();
+  AnswerChat<ReqGetRecentChat>();
+  DeviceLanguage& language = SaveData_Script::Save_Data().Language_Index;
+  const DeviceLanguage before = language;
+  for (const auto& [spoken, server] :
+       {std::pair{DeviceLanguage::Korean, CST_Korea}, {DeviceLanguage::English, CST_Global}}) {
+    language = spoken;
+    chat.Init();
+    chat.SendChatLogin();
+    const ReqChatLogin login = AnswerChat<ReqChatLogin>();
+    AnswerChat<ReqGetRecentChat>();
+    EXPECT_EQ(login.Server, server);
+    EXPECT_EQ(login.AccId, 7u);
+    EXPECT_EQ(login.GameChannelId, 4);
+    EXPECT_EQ(login.GuildId, 0);
+  }
+  language = before;
+
+  GuildDataModel& guild = GuildDataModel::instance();
+  guild.info = std::make_shared<GuildInfoData>(GuildInfoData{.GuildId = 12});
+  store.isGuild = true;
+  chat.SendGuildLogin();
+  const ReqChatLogin login = AnswerChat<ReqChatLogin>();
+  store.isGuild = false;
+  guild.info.reset();
+  EXPECT_EQ(login.Server, CST_Guild);
+  EXPECT_EQ(login.GuildId, 12);
+  EXPECT_EQ(login.GameChannelId, 0);
+}
+
+// The heartbeat keeps a quiet connection alive once a minute of real time has passed.
+TEST_F(Chat, AHeartbeatFollowsAMinuteOfQuiet) {
+  AnswerChat<ReqChatLogin>();
+  AnswerChat<ReqGetRecentChat>();
+  const int64_t sent = network.Chat_Session_Sript()->FramesSent();
+  Run(55);
+  EXPECT_EQ(network.Chat_Session_Sript()->FramesSent(), sent);
+  Run(6);
+  EXPECT_EQ(AnswerChat<ReqChatPing>().tick, 0);
 }
 
 // A refused channel may be asked for again: the refusal keeps the channel the player is in.
