@@ -135,6 +135,12 @@ ErrorCode Switch(const std::vector<Deck>& presets, int& selected, int index) {
   return ErrorCode::Success;
 }
 
+// Every accepted deck counts once for the quests of equipping its kind.
+ErrorCode CountAccepted(const Asking& asking, Account& account, ErrorCode verdict, Action equipping) {
+  if (verdict == ErrorCode::Success) CountAction(asking.tables, account, equipping);
+  return verdict;
+}
+
 }  // namespace
 
 ErrorCode ReplaceDecks(const DataTables& tables, const Account& account, std::vector<SkillDeck>& presets,
@@ -156,21 +162,22 @@ ErrorCode ReplaceDecks(const DataTables&, const Account& account, std::vector<Pe
 }
 
 ErrorCode Apply(const Asking& asking, Account& account, const ReqSetSkillDeck& request) {
-  return EditPresets(account, request.ModeType,
-                     [&](auto& held) { return ReplaceDecks(asking.tables, account, held.SkillDeck, request.Deck); });
+  const ErrorCode verdict = EditPresets(account, request.ModeType, [&](auto& held) {
+    return ReplaceDecks(asking.tables, account, held.SkillDeck, request.Deck);
+  });
+  return CountAccepted(asking, account, verdict, Action::SkillEquip);
 }
 
 ErrorCode Apply(const Asking& asking, Account& account, const ReqSetCompanionDeck& request) {
-  return EditPresets(account, request.ModeType, [&](auto& held) {
+  const ErrorCode verdict = EditPresets(account, request.ModeType, [&](auto& held) {
     return ReplaceDecks(asking.tables, account, held.CompanionDeck, request.Deck);
   });
+  return CountAccepted(asking, account, verdict, Action::CompanionEquip);
 }
 
-// Every accepted pet deck counts once for the quests of pet equipping.
 ErrorCode Apply(const Asking& asking, Account& account, const ReqSetPetDeck& request) {
   const ErrorCode verdict = ReplaceDecks(asking.tables, account, account.sPlayerData->PetDeck, request.Deck);
-  if (verdict == ErrorCode::Success) CountAction(asking.tables, account, Action::PetEquip);
-  return verdict;
+  return CountAccepted(asking, account, verdict, Action::PetEquip);
 }
 
 ErrorCode Apply(const Asking&, Account& account, const ReqSwitchSkillDeck& request) {

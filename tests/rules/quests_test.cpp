@@ -153,6 +153,45 @@ TEST_F(Quests, EachAcceptedPetDeckCountsOnce) {
   EXPECT_THAT(quest, Stands(2, QST_ActiveQuestAchieve));
 }
 
+// An accepted skill or companion deck counts once for a quest whose skill or companion stands in the main deck, a
+// refused one not at all.
+TEST_F(Quests, EachAcceptedSkillOrCompanionDeckCountsOnce) {
+  const auto skill_quest = Quest({.QuestGroupType = QGT_DailyQuest,
+                                  .UserActionType = UAT_SkillEquip,
+                                  .RepeatCount = 2,
+                                  .SkillNumberIDX = eSkillNumberIDX::SN_Luna_Slash});
+  const auto companion_quest = Quest({.QuestGroupType = QGT_DailyQuest,
+                                      .UserActionType = UAT_CompanionEquip,
+                                      .RepeatCount = 2,
+                                      .CompanionType = eCompanionType::CT_Andy});
+  Add(account.sSkillData, {.SkillIdx = eSkillNumberIDX::SN_Luna_Slash});
+  Add(account.sCompanionData, {.Type = eCompanionType::CT_Andy});
+  account.MainStageData->SkillDeck.resize(1);
+  account.MainStageData->CompanionDeck.resize(1);
+  std::vector<SkillDeck> skills(1);
+  skills[0].Slot[0] = eSkillNumberIDX::SN_Luna_Slash;
+  std::vector<CompanionDeck> companions(1);
+  companions[0].Slot[0] = eCompanionType::CT_Andy;
+  const Asking asking{.tables = tables, .now = now};
+  const eKlvModeType main = eKlvModeType::KMT_MainMode;
+
+  ASSERT_EQ(Apply(asking, account, ReqSetSkillDeck{main, skills}), ErrorCode::Success);
+  ASSERT_EQ(Apply(asking, account, ReqSetCompanionDeck{main, companions}), ErrorCode::Success);
+  EXPECT_THAT(skill_quest, Stands(1, QST_ActiveQuest));
+  EXPECT_THAT(companion_quest, Stands(1, QST_ActiveQuest));
+
+  EXPECT_EQ(Apply(asking, account, ReqSetSkillDeck{eKlvModeType::KMT_Arena, skills}), ErrorCode::InvalidRequest);
+  EXPECT_EQ(Apply(asking, account, ReqSetCompanionDeck{eKlvModeType::KMT_Arena, companions}),
+            ErrorCode::InvalidRequest);
+  EXPECT_THAT(skill_quest, Stands(1, QST_ActiveQuest));
+  EXPECT_THAT(companion_quest, Stands(1, QST_ActiveQuest));
+
+  ASSERT_EQ(Apply(asking, account, ReqSetSkillDeck{main, skills}), ErrorCode::Success);
+  ASSERT_EQ(Apply(asking, account, ReqSetCompanionDeck{main, companions}), ErrorCode::Success);
+  EXPECT_THAT(skill_quest, Stands(2, QST_ActiveQuestAchieve));
+  EXPECT_THAT(companion_quest, Stands(2, QST_ActiveQuestAchieve));
+}
+
 TEST_F(Quests, GuideQuestsWaitForTheirDayExceptForSomeActions) {
   const auto gated = Quest({.QuestGroupType = QGT_GuideQuest, .UserActionType = UAT_ArenaPlay, .RepeatCount = 9});
   const auto free = Quest({.QuestGroupType = QGT_GuideQuest, .UserActionType = UAT_ViewAdsCount, .RepeatCount = 9});
