@@ -13,6 +13,7 @@
 #include "drive/modes.h"
 #include "drive/session.h"
 #include "engine/input/input.h"
+#include "engine/widgets/slider.h"
 #include "openers/collection.h"
 #include "openers/hud.h"
 #include "openers/rewards.h"
@@ -554,6 +555,42 @@ TEST(PowerSave, TheStageLineFollowsTheRewardsNotTheFrames) {
   EXPECT_EQ(game.TextOf("Stage_Text"), shown);
   InstanceOf<POWERSAVE_MODE_POPUP_Script>()->Show_RewardList();
   EXPECT_NE(game.TextOf("Stage_Text"), shown);
+}
+
+// A second finger puts the lock's slider back and holds it still until every finger is lifted.
+TEST(PowerSave, ASecondFingerPutsTheLockBackUntilEveryFingerIsLifted) {
+  using enum InputEvent::Kind;
+  Playing game("mid");
+  openers::Hud.PowerSave_Popup_Init({});
+  game.Step(2);
+  const auto* slider = game.Get("Unlock_Slider").Get<Slider>();
+  const Vec2 from = game.Aim("Unlock_Slider");
+  const auto finger = [](InputEvent::Kind kind, int64_t finger) { Input::Post({.kind = kind, .finger = finger}); };
+  const auto slide_to = [&](float x) {
+    Input::Post({.kind = PointerMove, .position = from + Vec2{x, 0}});
+    game.Step();
+  };
+
+  finger(TouchDown, 1);
+  Input::Post({.kind = PointerDown, .position = from});
+  slide_to(60);
+  ASSERT_GT(slider->value(), 0);
+  finger(TouchDown, 2);
+  game.Step();
+  EXPECT_EQ(slider->value(), 0);
+  slide_to(2000);
+  EXPECT_EQ(slider->value(), 0);
+  finger(TouchUp, 2);
+  slide_to(1500);
+  EXPECT_EQ(slider->value(), 0);
+  Input::Post({.kind = PointerUp, .position = from + Vec2{1500, 0}});
+  finger(TouchUp, 1);
+  game.Step(2);
+  EXPECT_TRUE(Hub::instance().Powersavemode);
+
+  game.Drag("Unlock_Slider", {420, 0});
+  game.Step();
+  EXPECT_FALSE(Hub::instance().Powersavemode);
 }
 
 TEST(PowerSave, TheBackKeyLeavesItAsAFullSlideDoes) {

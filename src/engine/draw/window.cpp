@@ -139,6 +139,11 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
                         .position = pointer_,
                         .scene = SceneShownAt(event.button.timestamp)});
       break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+      events.push_back({.kind = event.type == SDL_FINGERDOWN ? Kind::TouchDown : Kind::TouchUp,
+                        .finger = static_cast<int64_t>(event.tfinger.fingerId)});
+      break;
     case SDL_MOUSEWHEEL:
       events.push_back({.kind = Kind::Wheel, .position = pointer_, .wheel = event.wheel.preciseY});
       break;

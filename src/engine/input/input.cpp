@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <set>
 #include <vector>
 
 #include "base/log.h"
@@ -24,6 +25,7 @@ struct InputState : Tracked {
 
   std::vector<InputEvent> queue;
   engine::Pointer pointer;
+  std::set<int64_t> fingers;
   int drag_threshold = 0;
   Edges frame;
   Edges fixed_step;
@@ -48,6 +50,12 @@ void Dispatch(const InputEvent& event) {
     case InputEvent::Kind::PointerUp:
       state.Raise(&Edges::released);
       return state.pointer.Release(event.position);
+    case InputEvent::Kind::TouchDown:
+      state.fingers.insert(event.finger);
+      return;
+    case InputEvent::Kind::TouchUp:
+      state.fingers.erase(event.finger);
+      return;
     case InputEvent::Kind::Wheel:
       return state.pointer.Wheel(event.position, event.wheel);
     case InputEvent::Kind::Key:
@@ -84,6 +92,7 @@ bool Input::KeyPressed() { return State().Current().key; }
 bool Input::PointerPressed() { return State().Current().pressed; }
 bool Input::PointerReleased() { return State().Current().released; }
 bool Input::PointerHeld() { return State().pointer.held(); }
+int Input::TouchCount() { return static_cast<int>(State().fingers.size()); }
 void Input::Post(InputEvent event) { State().queue.push_back(std::move(event)); }
 int Input::DragThreshold() { return State().drag_threshold; }
 void Input::ResetDragThreshold() { State().drag_threshold = HalfACentimetre(Screen::Get().dpi); }

@@ -13,6 +13,8 @@ class Input {
   static bool PointerPressed();
   static bool PointerReleased();
   static bool PointerHeld();
+  // The fingers on a touch screen; the mouse is none.
+  static int TouchCount();
 
   // Queues an event for the next frame, at whose start the widgets get it.
   static void Post(InputEvent event);

@@ -58,7 +58,11 @@ void Pointer::Press(Vec2 point) {
 void Pointer::Move(Vec2 point) {
   const Vec2 from = std::exchange(position_, point);
   if (!held_ || from == point) return;
-  if (dragged_) return Tell({dragged_}, [&](Control& control) { control.OnDrag(from, point); });
+  // A control that is switched off during a drag lets go of it.
+  if (dragged_) {
+    if (dragged_->enabled()) Tell({dragged_}, [&](Control& control) { control.OnDrag(from, point); });
+    return;
+  }
   TryDrag();
   if (pressed_.empty() || !inside_ || ReceiverAt(point) == receiver_) return;
   inside_ = false;

@@ -83,7 +83,20 @@ void POWERSAVE_MODE_POPUP_Script::Slider_Check() {
 
 void POWERSAVE_MODE_POPUP_Script::OnUpdate() {
   if (Clock::IsDrawnFrame()) ShowStatus();
+  KeepToOneFinger();
   if (Input::PointerReleased()) Slider_Check();
+}
+
+// A palm or a second finger must not slide the lock open: the slider goes back and stays still until every finger is
+// lifted.
+void POWERSAVE_MODE_POPUP_Script::KeepToOneFinger() {
+  const int fingers = Input::TouchCount();
+  if (fingers >= 2 && Unlock_Slider->value() > 0) {
+    Unlock_Slider->SetValue(0);
+    Unlock_Slider->SetEnabled(false);
+  } else if (fingers == 0) {
+    Unlock_Slider->SetEnabled(true);
+  }
 }
 
 void POWERSAVE_MODE_POPUP_Script::ShowStatus() {

@@ -22,6 +22,7 @@ class POWERSAVE_MODE_POPUP_Script : public Component {
   int StepOrder() const override { return ::StepOrder(SceneStep::kPowerSave); }
   void OnUpdate() override;
   void ShowStatus();
+  void KeepToOneFinger();
 
   WIDGET(Text, Current_Time);
   WIDGET(Text, Current_Battery);
