@@ -969,6 +969,26 @@ TEST(Events, ThePopupTakesTheScheduleRowOfTheEventsSystemType) {
   DataTables::SetInstance(ContentArchive::BuiltIn().tables);
 }
 
+// An exchange cell tells the amount of its goods' first mapping row, a mileage row among them.
+TEST(Events, AnExchangeCellTellsTheAmountOfItsGoodsFirstMapping) {
+  Shopping game;
+  auto tables = std::make_shared<DataTables>(DataTables::instance());
+  const cEventScheduleData& event = *tables->Event_Schedule_DataTable.EventScheduleData.First();
+  std::vector<cGoodsItemMapping> mappings;
+  for (const cShopGoods* goods : tables->Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, event.ShopType)) {
+    mappings.push_back({.GoodsType = goods->GoodsType, .ItemType = IT_Mileage, .Amount = 7});
+  }
+  ASSERT_FALSE(mappings.empty());
+  for (const cGoodsItemMapping& row : tables->Item_DataTable.GoodsItemMapping) mappings.push_back(row);
+  tables->Item_DataTable.GoodsItemMapping.Assign(std::move(mappings));
+  DataTables::SetInstance(tables);
+
+  game.Tap("eventImage");
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("shopUI/itemAmount[0]"), "7");
+  DataTables::SetInstance(ContentArchive::BuiltIn().tables);
+}
+
 // The menu's count of the event badge and the event popup go by one rule: goods sold out to their limit wait for no
 // one, however many event items the player holds.
 TEST(Events, GoodsSoldOutToTheirLimitLightNoEventBadge) {

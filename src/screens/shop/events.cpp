@@ -84,8 +84,12 @@ void EventShopTypeVC::Initialize(EventVC& host) {
   if (schedule) {
     for (const cShopGoods* goods :
          Tables().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, schedule->ShopType)) {
-      if (Tables().Item_DataTable.GoodsItemMapping.Find(&cGoodsItemMapping::GoodsType, goods->GoodsType)) {
-        cells.push_back(shop::MakeGoodsData(*goods));
+      // A cell tells what its goods' first mapping grants, mileage or not.
+      if (const cGoodsItemMapping* first =
+              Tables().Item_DataTable.GoodsItemMapping.Find(&cGoodsItemMapping::GoodsType, goods->GoodsType)) {
+        ShopGoodsData cell = shop::MakeGoodsData(*goods);
+        cell.amount = first->Amount;
+        cells.push_back(std::move(cell));
       }
     }
   }
