@@ -78,8 +78,8 @@ struct Shopping : drive::Driver {
     return *DataTables::instance().Shop_DataTable.ShopGoods.FindAll(&cShopGoods::ShopType, shop).at(nth);
   }
   static int Bought(const cShopGoods& goods) { return ShopDataModel::GetGoods(goods.GoodsIDX).BuyCount; }
-  // The advert removal's discount offer starts, with the coins to pay for it.
-  void StartAdvertDiscount() {
+  // The advert removal's discount offer starts, with the coins to pay for it; true once it runs.
+  bool StartAdvertDiscount() {
     Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
     server::EditAccount(server(), store.AccId, [&](rules::Account& account) {
       store.Add_Currency(IT_FreeCoin, 1'000);
@@ -88,6 +88,7 @@ struct Shopping : drive::Driver {
     SaveData_Script::Send_Data().disAdPState = PackageState::DeActive;
     PackageMainIconVC::Instance()->EnableLimitIcon(PackageType::AdDiscount);
     Wait(1.5);
+    return SaveData_Script::Send_Data().disAdPState == PackageState::Active;
   }
 };
 
@@ -1414,8 +1415,7 @@ TEST(Offers, TheAdvertRemovalDiscountIsTakenBeforeItsTimeRunsOut) {
   Shopping game;
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
   auto& record = SaveData_Script::Send_Data();
-  game.StartAdvertDiscount();
-  ASSERT_EQ(record.disAdPState, PackageState::Active);
+  ASSERT_TRUE(game.StartAdvertDiscount());
   const auto shown = [&] { return game.TextOf("AD_REMOVAL_SALE_POPUP_UI_Panel/timeText"); };
   const std::string first = shown();
   EXPECT_EQ(first.substr(0, 2), Localize::Format("UI", 687, 0, "23", "59", "58").substr(0, 2)) << first;
@@ -1447,8 +1447,7 @@ TEST(Offers, ARefusedAdvertRemovalInTheShopKeepsTheDiscountOffer) {
   Shopping game;
   Server_Data_Info_Script& store = Server_Data_Info_Script::instance();
   auto& record = SaveData_Script::Send_Data();
-  game.StartAdvertDiscount();
-  ASSERT_EQ(record.disAdPState, PackageState::Active);
+  ASSERT_TRUE(game.StartAdvertDiscount());
   game.Back();
   game.Wait(0.4);
   ASSERT_TRUE(game.Find("adDiscountIcon"));

@@ -6,6 +6,15 @@ namespace {
 
 using Timelines = Field;
 
+// A fighter that plays the hero's timelines.
+PARTICLE_SET_Script& HeroTimelines() {
+  PARTICLE_SET_Script& set = *Node::Create("Fighter")->Add<PARTICLE_SET_Script>();
+  set.SetTimelines("Hero");
+  return set;
+}
+
+bool Shown(std::string_view effect) { return Node::FindActive(effect) != nullptr; }
+
 // A missing effect or sound is a fault.
 void LoadAssets(const ATK_ANI_INFO& attack) {
   for (const PARTICLE_INFO& info : attack.Particle_Info) {
@@ -67,38 +76,33 @@ TEST_F(Timelines, AMonsterLetsEachDetachedEffectPlayOut) {
 
 // The hero's skill may start in the middle of a blow: the slash goes on, and the skill's own end hides only its own.
 TEST_F(Timelines, AnAttackCutShortLetsItsPlacedEffectsPlayOut) {
-  PARTICLE_SET_Script& set = *Node::Create("Fighter")->Add<PARTICLE_SET_Script>();
-  set.SetTimelines("Hero");
-  const auto shown = [](std::string_view effect) { return Node::FindActive(effect) != nullptr; };
+  PARTICLE_SET_Script& set = HeroTimelines();
 
   set.Particle_Start(ANI_TYPE::ATK_NORMAL_1, 0);
-  driver.Until([&] { return shown("Slash_1"); }, 1, "the slash");
+  driver.Until([&] { return Shown("Slash_1"); }, 1, "the slash");
   set.Particle_Start(ANI_TYPE::ATK_NORMAL_2, 0);
   driver.Step(1);
-  EXPECT_TRUE(shown("Slash_1"));
+  EXPECT_TRUE(Shown("Slash_1"));
 
-  driver.Until([&] { return shown("Slash_2"); }, 1, "the second slash");
+  driver.Until([&] { return Shown("Slash_2"); }, 1, "the second slash");
   driver.Until([&] { return !set.playing(); }, 1, "the end of the second blow");
-  EXPECT_FALSE(shown("Slash_2"));
+  EXPECT_FALSE(Shown("Slash_2"));
 }
 
 // A looping effect of an attack cut short would play for ever, as its attack's end never comes: it goes at once.
 TEST_F(Timelines, AnAttackCutShortTakesItsLoopingEffectAlong) {
-  PARTICLE_SET_Script& set = *Node::Create("Fighter")->Add<PARTICLE_SET_Script>();
-  set.SetTimelines("Hero");
-  const auto shown = [](std::string_view effect) { return Node::FindActive(effect) != nullptr; };
+  PARTICLE_SET_Script& set = HeroTimelines();
 
   set.Particle_Start(ANI_TYPE::ATK_SKILL_401, 0);
-  driver.Until([&] { return shown("Skill_401"); }, 1, "the flurry");
+  driver.Until([&] { return Shown("Skill_401"); }, 1, "the flurry");
   set.Particle_Start(ANI_TYPE::ATK_NORMAL_1, 0);
   driver.Step(1);
-  EXPECT_FALSE(shown("Skill_401"));
-  driver.Until([&] { return shown("Slash_1"); }, 1, "the slash");
+  EXPECT_FALSE(Shown("Skill_401"));
+  driver.Until([&] { return Shown("Slash_1"); }, 1, "the slash");
 }
 
 TEST_F(Timelines, RunAtTheAttackSpeedAndStandStillWhenFrozen) {
-  PARTICLE_SET_Script& set = *Node::Create("Fighter")->Add<PARTICLE_SET_Script>();
-  set.SetTimelines("Hero");
+  PARTICLE_SET_Script& set = HeroTimelines();
   int hits = 0;
   int ends = 0;
   set.Hit_Receive_Delegate.Bind(this, [&](ANI_TYPE) { ++hits; });
