@@ -436,6 +436,30 @@ TEST(GuildContent, ResearchRebuildsOnlyItsOwnStats) {
   EXPECT_GT(hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease], before) << "the raised level counts from here";
 }
 
+// A deck tab is chosen as it is tapped, while its options join the hero's stats only once the server has taken the
+// switch.
+TEST(GuildContent, ADecksOptionsCountOnceTheServerTakesTheSwitch) {
+  GuildContentScreens game;
+  game.OpenResearchWith({});
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    rules::FindBy(account.sResearchData, &ResearchData::ResearchType, kResearch)->OptionDeck[2] = {
+        {.Idx = 1, .Rarity = 1, .EffectType = eEffectType::ET_GoldDropIncrease, .Value = 50}};
+  });
+  game.OpenResearchWith({});
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  hero.All_Status_Set();
+  const float before = hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease];
+
+  game.Run("fault delay SwitchResearchOptionDeck 1");
+  game.Tap("guildPage/deckButton[2]");
+  game.Wait(0.5);
+  EXPECT_EQ(Server_Data_Info_Script::instance().GetResearch(kResearch)->DeckIdx, 2);
+  EXPECT_EQ(hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease], before) << "the reply has not come yet";
+  game.Wait(1);
+  drive::AwaitReplies(game);
+  EXPECT_EQ(hero.PLS_StatusData[eEffectType::ET_GoldDropIncrease], before + 50);
+}
+
 // A research level-up that the server refuses leaves the level where it was, without a notice.
 TEST(GuildContent, ARefusedResearchLevelUpSaysNothing) {
   GuildContentScreens game;

@@ -117,10 +117,15 @@ void GuildResearchPage::OnClickTab(int idx) {
   UpdateOption(idx);
 }
 
+// The deck is chosen at once; its options count towards the hero once the server has taken the switch.
 ErrorCode GuildResearchPage::AskDeck(int idx) {
-  const ErrorCode verdict = account::Ask(ReqSwitchResearchOptionDeck{kResearch, idx});
-  if (verdict == ErrorCode::Success) stats::AfterGuildResearchDeck(New_Attribute_Script::instance());
-  return verdict;
+  return account::Ask(ReqSwitchResearchOptionDeck{kResearch, idx},
+                      {Lifetime::Forever(), [](const RspSwitchResearchOptionDeck& reply) {
+                         if (reply.Error == ErrorCode::Success) {
+                           stats::AfterGuildResearchDeck(New_Attribute_Script::instance());
+                         }
+                         protocol::ShowRefusal(reply);
+                       }});
 }
 
 void GuildResearchPage::UpdateOption(int idx) {

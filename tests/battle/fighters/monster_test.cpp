@@ -17,25 +17,29 @@ TEST(Monster, TakesTheIncreasesOfItsTier) {
                              .NomalMonsterHp = "20000",
                              .BossMonsterHp = "90000",
                              .UniqueMonsterDodge = 0.25f,
+                             .UniqueMonsterArmor = 0.05f,
                              .BossMonsterMoveSpped = 1};
   const struct {
     eMonsterDefinitionsType type;
-    int attack, hit_points, dodge;
+    int attack, hit_points, dodge, armor;
     float speed;
-  } cases[] = {{MDT_NormalRanged, 10, 30, 10, 2},
-               {MDT_UniqueMelee, 14, 10, 12, 2},
-               {MDT_BossMelee, 7, 100, 10, 4},
-               {MDT_None, 0, 0, 0, 0}};
+  } cases[] = {{MDT_NormalRanged, 10, 30, 10, 60, 2},
+               // 60 + 60 x 0.05 is 63 in float, where 60 x 1.05 would truncate to 62.
+               {MDT_UniqueMelee, 14, 10, 12, 63, 2},
+               {MDT_BossMelee, 7, 100, 10, 60, 4},
+               {MDT_None, 0, 0, 0, 0, 0}};
   for (const auto& expected : cases) {
     cMonsterStatBase row = field.Dummy();
     row.MonsterDefinitionsType = expected.type;
     row.MonsterATK = 7;
     row.MonsterHP = row.DodgeValue = 10;
+    row.ArmorValue = 60;
     row.MoveSpped = 2;
     const ENEMY_Script& monster = field.Spawn({0, 0, 30}, row, stage);
     EXPECT_EQ(monster.MonsterATK, BigInteger(expected.attack));
     EXPECT_EQ(monster.My_Common_Script->HP_MAX, BigInteger(expected.hit_points));
     EXPECT_EQ(monster.My_Common_Script->Common_Init_Data.DodgeValue, expected.dodge);
+    EXPECT_EQ(monster.My_Common_Script->Common_Init_Data.ArmorValue, expected.armor);
     EXPECT_EQ(monster.MoveSpeed, expected.speed);
   }
 }
