@@ -625,6 +625,23 @@ TEST(DungeonClearChance, ThePopupComparesTheHeroWithTheStage) {
   EXPECT_TRUE(game.Find("compareRow"));
 }
 
+// The hero's values are written as amounts are, to one decimal of their unit.
+TEST(DungeonClearChance, TheHerosValuesShowOneDecimalOfTheirUnit) {
+  drive::Driver game({.account = "mid"});
+  drive::Enter(game);
+  DungeonUIManager::Open(KMT_MachineDungeon);
+  game.Wait(0.3);
+  New_Attribute_Script& hero = New_Attribute_Script::instance();
+  hero.PLS_CombatPower = BigInteger(1'299);
+  hero.PLS_FinalDamage = BigInteger(123'456'789);
+  hero.PLS_FinalHitPoint = BigInteger(999);
+  game.Tap("infoButton");
+  game.Wait(0.3);
+  EXPECT_EQ(game.TextOf("compareRow[0]/Own"), "1.2A");
+  EXPECT_EQ(game.TextOf("compareRow[2]/Own"), "123.4B");
+  EXPECT_EQ(game.TextOf("compareRow[3]/Own"), "999");
+}
+
 // Accuracy and armour piercing are compared as whole numbers, cut down: 99.9 falls short of 100, 100.9 meets it.
 TEST(DungeonClearChance, AccuracyAndPiercingAreComparedCutToWholeNumbers) {
   drive::Driver game({.account = "mid"});

@@ -69,6 +69,19 @@ TEST(PetDungeonScreen, ChaptersOpenOnTheirStageToPlayAndMarkWhatIsCleared) {
   EXPECT_TRUE(game.Find("receiveReward"));
 }
 
+// Every chapter keeps its plain name; the chosen one also lights its name and its frame.
+TEST(PetDungeonScreen, TheChosenChapterLightsItsNameOverThePlainOne) {
+  PetDungeon game(12);
+  game.Chapter(1);
+  for (int chapter = 1; chapter <= 3; ++chapter) {
+    SCOPED_TRACE(chapter);
+    const std::string slot = "chapterParent/PetChapterSlot[" + std::to_string(chapter - 1) + "]";
+    EXPECT_TRUE(game.Find(slot + "/basicText"));
+    EXPECT_EQ(game.Find(slot + "/chapterText") != nullptr, chapter == 1);
+    EXPECT_EQ(game.Find(slot + "/checkImage") != nullptr, chapter == 1);
+  }
+}
+
 // Opening the pet dungeon puts the chapter of its stage to play at the start of the chapter list.
 TEST(PetDungeonScreen, TheChapterListOpensOnTheChapterToPlay) {
   PetDungeon game(20);

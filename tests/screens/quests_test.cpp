@@ -5,6 +5,7 @@
 #include <set>
 
 #include "account/server_clock.h"
+#include "account/shop/shop_model.h"
 #include "account/shorthand.h"
 #include "base/format.h"
 #include "boot/connection/network_manager.h"
@@ -629,6 +630,34 @@ TEST(Mailbox, EachMailShowsAllItGivesOnAStrip) {
       break;
     }
   }
+}
+
+// The end of the advert-removal trial redraws the open mailbox: a strip scrolled along goes back to its left end.
+TEST(Mailbox, TheEndOfTheAdvertTrialRedrawsTheOpenMailbox) {
+  Questing game("new");
+  MailData mail{.IsPreserve = true, .MailStringIdx = 1};
+  for (const cEquipmentBaseData& row : Tables().Equipment_DataTable.EquipmentBaseData) {
+    if (CountOf(mail.ItemRewards) < 9) mail.ItemRewards.push_back({row.ItemType, 1});
+  }
+  server::SendMail(game.server(), Store().AccId, mail);
+  game.Run("tap Menu_Button\nwait 0.5\ntap Mail_Button\nwait 0.8");
+  Node* row = nullptr;
+  for (Node* each : game.Get("mailList").children()) {
+    if (each->active_in_hierarchy() && each->GetAllBelow<REWARD_LIST_Script>().size() >= 9) row = each;
+  }
+  ASSERT_TRUE(row);
+  const ScrollView& strip = *row->Find("itemScroll")->Get<ScrollView>();
+  game.DragFrom(*drive::Driver::PointOn(*strip.node()), {-300, 0});
+  game.Wait(0.5);
+  ASSERT_NE(strip.offset(), Vec2(0, 0));
+
+  Store().sBuffData.push_back(std::make_shared<BuffData>(BuffData{
+      .ItemType = eItemType::IT_ADRemovalBuff, .Level = 1, .EndTime = UpdateInfo::ServerTime().AddSeconds(2)}));
+  ShopDataModel::instance().CalcAdBuffTime();
+  game.Wait(1);
+  EXPECT_NE(strip.offset(), Vec2(0, 0)) << "still running";
+  game.Wait(2);
+  EXPECT_EQ(strip.offset(), Vec2(0, 0));
 }
 
 // A refused advert purchase leaves its mail to be claimed again.

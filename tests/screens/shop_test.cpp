@@ -1131,6 +1131,50 @@ TEST(MonthlyShop, ASlotShowsItsFinancePileAndItsMileage) {
   EXPECT_EQ(game.TextOf("scroll/mileageText[0]"), "0");
 }
 
+// The contents strip of an event package and of a monthly package stays where it is under a finger, even with more
+// contents than it shows.
+TEST(MonthlyShop, APackagesContentsStripTakesNoDrag) {
+  struct Case {
+    const char* name;
+    eShopType shop;
+    const char* open;
+  };
+  for (const Case& each :
+       {Case{"event", ST_EventPackageShop, "tap eventShopImage\nwait 0.5"},
+        Case{"monthly", ST_MonthlyPackageShop, "tap Menu_Button\nwait 0.6\ntap Monthly_Button\nwait 0.6"}}) {
+    SCOPED_TRACE(each.name);
+    Shopping game;
+    auto tables = std::make_shared<DataTables>(DataTables::instance());
+    const cShopGoods& goods = Shopping::Goods(each.shop);
+    constexpr int kContents = 14;
+    if (each.shop == ST_MonthlyPackageShop) {
+      const int reward =
+          tables->MailSystem_DataTable.DailyRewardMail.Find(&cDailyRewardMail::GoodsType, goods.GoodsType)->RewardIDX;
+      std::vector<cFixReward> rows(tables->Reward_DataTable.FixReward.begin(),
+                                   tables->Reward_DataTable.FixReward.end());
+      cFixReward& row = *std::ranges::find(rows, reward, &cFixReward::RewardIDX);
+      for (int i = 0; i < kContents; ++i) row.RewardItem[i] = {IT_Gold, i + 1};
+      tables->Reward_DataTable.FixReward.Assign(std::move(rows));
+    } else {
+      std::vector<cGoodsItemMapping> mappings;
+      for (int i = 0; i < kContents; ++i)
+        mappings.push_back({.GoodsType = goods.GoodsType, .ItemType = IT_Gold, .Amount = i + 1});
+      for (const cGoodsItemMapping& row : tables->Item_DataTable.GoodsItemMapping) {
+        if (row.GoodsType != goods.GoodsType) mappings.push_back(row);
+      }
+      tables->Item_DataTable.GoodsItemMapping.Assign(std::move(mappings));
+    }
+    DataTables::SetInstance(tables);
+    game.Run(each.open);
+    ScrollView& strip = *game.Get("scroll/scroll").Get<ScrollView>();
+    ASSERT_GT(strip.content()->size().x, strip.viewport()->size().x + 200) << "the contents run past the strip";
+    game.Drag("scroll/scroll", {-400, 0});
+    game.Wait(0.5);
+    EXPECT_EQ(strip.offset().x, 0);
+    DataTables::SetInstance(ContentArchive::BuiltIn().tables);
+  }
+}
+
 TEST(MonthlyShop, AMailPackageBoughtStartsItsMonthFromTomorrowAndShowsTheDaysLeft) {
   EXPECT_EQ(shop::TimeLeftText(30), Localize::Format("UI", 896, 1));
   EXPECT_EQ(shop::TimeLeftText(59 * 60), Localize::Format("UI", 57, 59));

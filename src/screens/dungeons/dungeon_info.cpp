@@ -59,8 +59,8 @@ void DungeonInfoPopup::Initialize(eKlvModeType type, int stage) {
     const auto& [recommended, own] = values[i];
     const bool stage_row = i == 1;
     compareRow[i]->Show(
-        stage_row ? ChapterText(RecommendedMainStage(type, stage)) : BigInteger_Script::BigInteger_Text_3(recommended),
-        stage_row ? ChapterText(::BestMainStage()) : BigInteger_Script::BigInteger_Text_3(own), own >= recommended);
+        stage_row ? ChapterText(RecommendedMainStage(type, stage)) : BigInteger_Script::BigInteger_Text_1(recommended),
+        stage_row ? ChapterText(::BestMainStage()) : BigInteger_Script::BigInteger_Text_1(own), own >= recommended);
   }
   const double chance = std::min(screens::ClearEstimate(*row), 1.0) * 100;
   clearText->SetText(Localize::Format("UI", ui_text::kClearChanceText, Format("{0:0.}", chance)));

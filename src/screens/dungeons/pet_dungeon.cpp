@@ -45,8 +45,8 @@ void ChapterSlotUI::Initialize(int chapter, int num) {
 }
 
 void ChapterSlotUI::Select(bool value) const {
+  // The lit name lies over the plain one, which always stays.
   chapterText->node()->SetActive(value);
-  basicText->node()->SetActive(!value);
   checkImage->SetActive(value);
 }
 

@@ -72,6 +72,7 @@ void MailSlot::Initialize(std::shared_ptr<MailInfoData> mail, Action claim, Acti
 
 void MailSlot::UpdateUI() {
   if (!data) return;
+  itemScroll->SetOffset({0, 0});
   if (data->IsPreserve || !data->EndTime) {
     remainText->SetText(Localize::Format("UI", ui_text::kKeptText));
   } else {
@@ -103,6 +104,11 @@ void MailInfoVC::Initialize(const MailInfoData& data) {
 void MailBoxVC::OnCreate() {
   PopupUIBase::OnCreate();
   UserDataModel::instance().GetMailData(this);
+  ShopDataModel::instance().AddAdGoods(this);
+}
+
+void MailBoxVC::OnAdUpdate() {
+  for (int i = 0; i < std::ssize(mails); ++i) slots[i].UpdateUI();
 }
 
 void MailBoxVC::OnEnable() {

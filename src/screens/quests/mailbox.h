@@ -47,7 +47,7 @@ class MailInfoVC : public PopupUIBase {
   WidgetPool<REWARD_LIST_Script> items{itemRow, "RewardTile"};
 };
 
-class MailBoxVC : public PopupUIBase, public IMailData, public IBuyable {
+class MailBoxVC : public PopupUIBase, public IMailData, public IBuyable, public mirel::IAdGoods {
  public:
   void OpenUI() override;
   void CloseUI() override;
@@ -59,6 +59,8 @@ class MailBoxVC : public PopupUIBase, public IMailData, public IBuyable {
   void OnLock(bool locked) override;
   void OnClose() override {}
   void OnRespon(bool bought, bool rep) override;
+  // The advert-free trial has ended: the rows are drawn again.
+  void OnAdUpdate() override;
 
   void AcceptAll();
 

@@ -218,6 +218,7 @@ void EventPackageSlotUI::InitUI() {
   explainText->SetText(Localize::Has("GOODSEXPLAIN", data.explain) ? Localize::Format("GOODSEXPLAIN", data.explain)
                                                                    : std::string());
   scroll->InitData(data.packageItem, false);
+  scroll->Scroll()->SetEnabled(false);  // the contents strip stands still
   priceImage->node()->SetActive(data.saleType == GST_Item);
   priceImage->SetSprite(ItemIcon(data.item));
   priceText->SetText(shop::PriceText(data.saleType, data.price, false));

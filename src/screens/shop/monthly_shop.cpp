@@ -88,6 +88,7 @@ void MonthlyPackageSlot::InitUI() {
   mileageText->SetText(String_Script::Format(STRING_FORMAT::INTEGER_1, data.mileageAmount));
   panel->SetActive(!data.packageItem.empty());
   scroll->InitData(data.packageItem, false);
+  scroll->Scroll()->SetEnabled(false);  // the contents strip stands still
   lockText->SetText(Localize::Format("UI", 514, data.chapterIdx, data.stageIdx));
   const cItem* price = ItemDataModel::ItemTable(data.item);
   priceImage->node()->SetActive(data.saleType == GST_Item && price);

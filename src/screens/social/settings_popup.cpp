@@ -36,7 +36,9 @@ REGISTER_ACTIONS(&SettingUIManager::ChangePanel, &SettingUIManager::OnChangeBFMV
                  &SettingUIManager::OnClickCamera, &SettingUIManager::OnClickResolution,
                  &SettingUIManager::OnClickGuild, &SettingUIManager::OpenLanguageSetting,
                  &SettingUIManager::OpenDeleteAccount, &SettingUIManager::OnClickLink, &SettingUIManager::OnClickLogout,
-                 &SettingUIManager::OnClickCopyAccId);
+                 &SettingUIManager::OnClickCopyAccId, &SettingUIManager::OpenDiscode, &SettingUIManager::OpenTwitter,
+                 &SettingUIManager::OpenFacebook, &SettingUIManager::OpenMedium, &SettingUIManager::OpenSupport,
+                 &SettingUIManager::OpenUserAgreement, &SettingUIManager::OpenPrivacyPolicy);
 
 namespace {
 

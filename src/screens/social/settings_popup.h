@@ -35,6 +35,14 @@ class SettingUIManager : public PopupUIBase {
   void OnClickLink();
   void OnClickLogout();
   void OnClickCopyAccId();
+  // The information panel's links lead nowhere yet.
+  void OpenDiscode() {}
+  void OpenTwitter() {}
+  void OpenFacebook() {}
+  void OpenMedium() {}
+  void OpenSupport() {}
+  void OpenUserAgreement() {}
+  void OpenPrivacyPolicy() {}
 
  private:
   void OnCreate() override;

@@ -151,6 +151,22 @@ TEST(Settings, LinkingGivesUpAfterFifteenSecondsWithoutAnAnswerAndHidesOnceDone)
   EXPECT_FALSE(game.Find("linkButton"));
 }
 
+// The information panel offers its links, and a tap on one leaves the player where they are.
+TEST(Settings, TheInformationPanelsLinksStayOnThePanel) {
+  drive::Driver game({.account = "mid"});
+  EnterAtSettings(game);
+  game.Run("tap Tab_About");
+  for (const char* link : {"Community_Button", "News_Button", "FanPage_Button", "Blog_Button", "Support_Button",
+                           "Terms_Button", "Privacy_Button"}) {
+    SCOPED_TRACE(link);
+    ASSERT_TRUE(game.FindLit(link));
+    game.Tap(link);
+    game.Wait(0.3);
+    EXPECT_TRUE(game.Find("infoPanel"));
+    EXPECT_EQ(PopupUIManager::GetPopupCount(), 1);
+  }
+}
+
 TEST(Language, APickIsKeptOnlyOnceConfirmedAndSwitchesTheOpenScreens) {
   drive::Driver game({.account = "mid"});
   EnterAtSettings(game);
