@@ -155,6 +155,23 @@ TEST_F(Supervisor, RefusedLoginsAreGivenUpOnAfterTheUsualWait) {
   EXPECT_NEAR(frames * drive::Driver::kFrameSeconds, 10, 0.05);
 }
 
+// A refused entry is asked again after its full wait, even when the wait of a refusal before a lost connection had
+// begun to count.
+TEST_F(Supervisor, ARefusedEntryWaitsItsFullTimeAfterAnInterruptedWait) {
+  const auto entries_reach = [&](int count) {
+    game.Until([&] { return Entries() >= count; }, 15, "an entry");
+    return Clock::RealNow();
+  };
+  for (int refusal = 0; refusal < 2; ++refusal) game.server().faults.Refuse(server::MessageId(PacketId::EnterGame));
+  game.Run("fault cut");
+  entries_reach(2);
+  game.Wait(1);
+  game.Run("fault cut");
+  const double refused = entries_reach(3);
+  EXPECT_GT(entries_reach(4) - refused, 1.5);
+  ExpectBackInPlay();
+}
+
 TEST_F(Supervisor, MaintenanceFreezesTheGameAndOnlyThatFreezeIsUndone) {
   Clock::SetScale(2);
   ReturnFromBackground();
