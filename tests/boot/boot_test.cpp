@@ -354,6 +354,23 @@ TEST(Boot, MaintenanceCountsDownInTotalHoursAndOnlyTheGestureGetsPastIt) {
   game.Until("Guest_Login");
 }
 
+// The countdown is redrawn once more than a second of game time has gone by, not at every frame.
+TEST(Boot, TheMaintenanceCountdownMovesOnAfterEachSecondOfGameTime) {
+  BootGame game;
+  game.Announce([&](server::Conditions& conditions) {
+    conditions.maintenance_start = game.server().Now();
+    conditions.maintenance_end = game.server().Now().AddHours(1);
+  });
+  game.Until("remainTime");
+  Inspection_UI::Open().Initialize(boot::DeviceServerTime().AddSeconds(10.5), {});
+  game.Wait(0.05);
+  EXPECT_EQ(game.TextOf("remainTime"), "00:00:10");
+  game.Wait(0.6);
+  EXPECT_EQ(game.TextOf("remainTime"), "00:00:10");
+  game.Wait(0.5);
+  EXPECT_EQ(game.TextOf("remainTime"), "00:00:09");
+}
+
 TEST(Boot, AFarMaintenanceEndReadsInDaysOrAsHavingNoEndInSight) {
   const BootGame game;
   const std::pair<double, std::string> cases[] = {

@@ -1,4 +1,5 @@
 // Connection trouble in the game scene.
+#include "account/data_model_manager.h"
 #include "account/requests.h"
 #include "account/server_clock.h"
 #include "account/store.h"
@@ -70,6 +71,39 @@ TEST_F(Supervisor, ALostReplyIsLeftBehindWithItsConnection) {
 }
 
 // Pushes say nothing of a reply awaited: one that never comes is noticed however often the server pushes meanwhile.
+// The late reply's wait is counted before the reply is looked for: one that comes on the very step that the wait
+// runs out is too late, and the connection is given up as it would have been a step earlier.
+TEST(SupervisorTimeline, AReplyOnTheStepThatTheWaitRunsOutIsTooLate) {
+  const auto frames_to = [](drive::Driver& game, State state) {
+    int frames = 0;
+    while (NetworkManager::Instance().state() != state && frames < 30 * 60) {
+      game.Step();
+      ++frames;
+    }
+    return frames;
+  };
+  const auto lose_a_ping = [&](drive::Driver& game) {
+    drive::Enter(game);
+    game.Run("fault drop Ping");
+    Network_Example_Script::Send_Ping();
+    return frames_to(game, State::Delay);
+  };
+  int delayed = 0;
+  int given_up = 0;
+  {
+    BootGame game;
+    delayed = lose_a_ping(game);
+    given_up = frames_to(game, State::ServerConnect);
+  }
+  BootGame game;
+  ASSERT_EQ(lose_a_ping(game), delayed);
+  game.Step(given_up - 1);
+  ASSERT_EQ(NetworkManager::Instance().state(), State::Delay);
+  DataModelManager::Instance().isSendGame = false;
+  game.Step();
+  EXPECT_EQ(NetworkManager::Instance().state(), State::ServerConnect);
+}
+
 TEST_F(Supervisor, ALostReplyIsLeftBehindThoughPushesKeepComing) {
   game.Run("fault drop Ping");
   Network_Example_Script::Send_Ping();
@@ -119,6 +153,23 @@ TEST_F(Supervisor, RefusedLoginsAreGivenUpOnAfterTheUsualWait) {
   }
   EXPECT_EQ(game.server().RequestCount(PacketId::Login), 1 + 7) << "the first entry's, then one at once and six more";
   EXPECT_NEAR(frames * drive::Driver::kFrameSeconds, 10, 0.05);
+}
+
+// A refused entry is asked again after its full wait, even when the wait of a refusal before a lost connection had
+// begun to count.
+TEST_F(Supervisor, ARefusedEntryWaitsItsFullTimeAfterAnInterruptedWait) {
+  const auto entries_reach = [&](int count) {
+    game.Until([&] { return Entries() >= count; }, 15, "an entry");
+    return Clock::RealNow();
+  };
+  for (int refusal = 0; refusal < 2; ++refusal) game.server().faults.Refuse(server::MessageId(PacketId::EnterGame));
+  game.Run("fault cut");
+  entries_reach(2);
+  game.Wait(1);
+  game.Run("fault cut");
+  const double refused = entries_reach(3);
+  EXPECT_GT(entries_reach(4) - refused, 1.5);
+  ExpectBackInPlay();
 }
 
 TEST_F(Supervisor, MaintenanceFreezesTheGameAndOnlyThatFreezeIsUndone) {

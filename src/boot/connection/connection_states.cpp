@@ -65,10 +65,11 @@ class Delay : public BaseState {
 
   void Update() override {
     time += Clock::Delta();
-    if (!AwaitsReply()) return main.ChangeState(State::Connect);
-    if (time < GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME) return;
-    GiveUpConnection();
-    main.ChangeState(State::ServerConnect);
+    if (time >= GameConst::LOADINGSCREEN_OUTPUT_STANDARD_TIME) {
+      GiveUpConnection();
+      return main.ChangeState(State::ServerConnect);
+    }
+    if (!AwaitsReply()) main.ChangeState(State::Connect);
   }
 
   void Exit() override { PopupUIManager::ClosePopup(PopupEnum::Delay_UI); }

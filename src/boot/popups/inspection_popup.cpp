@@ -14,6 +14,11 @@ REGISTER_COMPONENT(Inspection_UI);
 REGISTER_ACTIONS(&Inspection_UI::ChoiceAgree, &Inspection_UI::FirstButton, &Inspection_UI::SecondButton,
                  &Inspection_UI::ThirdButton);
 
+namespace {
+// Past the redraw's second, so that the first step after opening draws the countdown.
+constexpr float kRedrawAtOnce = 10;
+}  // namespace
+
 Inspection_UI& Inspection_UI::Open() {
   return *Ref(PopupUIManager::OpenUI<Inspection_UI>(PopupEnum::INSPECTION_POPUP_UI_Panel));
 }
@@ -28,7 +33,7 @@ void Inspection_UI::Initialize(DateTime end, Delegate_Void action) {
   insepTime = end;
   clickAction = std::move(action);
   timeObj->SetActive(true);
-  OnUpdate();
+  time2 = kRedrawAtOnce;
 }
 
 void Inspection_UI::Initialize(const RspCheckMaintenance& reply, Delegate_Void action) {
@@ -41,8 +46,11 @@ void Inspection_UI::InitTime(Delegate_Void action) {
   timeObj->SetActive(false);
 }
 
-void Inspection_UI::OnUpdate() {
+void Inspection_UI::OnFixedStep() {
   if (!insepTime) return;
+  time2 += Clock::Delta();
+  if (time2 <= 1) return;
+  time2 = 0;
   remainTime->SetText(TimeLeftText(std::max(*insepTime - boot::DeviceServerTime(), TimeSpan{})));
 }
 

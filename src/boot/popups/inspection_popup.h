@@ -34,13 +34,15 @@ class Inspection_UI : public PopupUIBase {
   static std::string TimeLeftText(TimeSpan left);
 
  private:
-  void OnUpdate() override;
+  void OnFixedStep() override;
   void Tap(char button);
 
   WIDGET(Text, remainTime);
   WIDGET(Node, timeObj);
   std::optional<DateTime> insepTime;
   Delegate_Void clickAction;
+  // Game seconds since the countdown was last redrawn; it is redrawn once more than a second has gone by.
+  float time2 = 0;
 
   std::string gesture_;
   float gesture_seconds_ = 0;

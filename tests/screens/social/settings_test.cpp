@@ -89,6 +89,17 @@ TEST(Settings, APresetDrawsTheGameAtItsShareOfTheWindowAndIsKeptAcrossARelaunch)
   EXPECT_FALSE(game.Find("Resolution[3]/resolutionObj"));
 }
 
+// Each preset takes its width from the device's shape, not from the picture of the last preset, whose width was
+// cut to whole pixels: going back to the top preset draws at the device's own width again.
+TEST(Settings, BackAtTheTopPresetTheGameIsDrawnAtTheDevicesOwnWidth) {
+  drive::Driver game({.account = "mid", .screen_size = {2304, 1080}});
+  EnterAtSettings(game);
+  game.Run("tap Resolution[1]");
+  EXPECT_EQ(Screen::Get().size, Vec2(1612, 756)) << "2304 × 0.7, cut to whole pixels";
+  game.Run("tap Resolution[3]");
+  EXPECT_EQ(Screen::Get().size, Vec2(2304, 1080)) << "not 1612 × 1080 / 756";
+}
+
 TEST(Settings, TheTopPresetIsTheDevicesOwnResolutionOnlyOnASmallDevice) {
   drive::Driver game({.account = "mid"});
   EnterAtSettings(game);
