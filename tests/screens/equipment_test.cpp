@@ -272,6 +272,30 @@ TEST(Gear, AHoldGoesOnFromTheTimeTheLastHoldLeft) {
   game.ExpectServerAgrees();
 }
 
+// The equipment and the ring buttons share that time: a hold on a ring goes on from where a hold on a piece left.
+TEST(Gear, ARingsHoldGoesOnFromTheTimeAPiecesHoldLeft) {
+  Gear game("late");
+  constexpr double kFrame = 1.0 / 32;
+  const auto press = [&](std::string_view path, int frames) {
+    HoldButton& button = *game.Get(path).Get<HoldButton>();
+    std::vector<int> stepped_on;
+    button.OnPress({});
+    for (int frame = 1; frame <= frames; ++frame) {
+      const int64_t before = Store().Get_Currency(eItemType::IT_EnchantStone);
+      game.game().Step(kFrame);
+      if (Store().Get_Currency(eItemType::IT_EnchantStone) != before) stepped_on.push_back(frame);
+    }
+    button.OnRelease();
+    drive::AwaitReplies(game);
+    game.Wait(0.3);
+    return stepped_on;
+  };
+  ASSERT_EQ(press("Equip_Level_Page/Upgrade_Button", 19), std::vector{18}) << "leaves one frame's time gathered";
+  game.TapAndWait("Ring_Tap_OJ");
+  EXPECT_EQ(press("Ring_Level_Page/Upgrade_Button", 18), std::vector{17});
+  game.ExpectServerAgrees();
+}
+
 // While a press steps, the cost of the next level is written plainly even when the stones left fall short of it; the
 // shortage shows once the press has ended and the page is drawn again.
 TEST(Gear, AHeldStepWritesTheNextCostPlainlyAndThePageMarksTheShortageAfterThePress) {
