@@ -871,6 +871,40 @@ TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
   EXPECT_FALSE(game.Find("Right_Detail_List"));
 }
 
+// A skill taken out of the deck since the last opening leaves its cell empty, not showing the skill it held.
+TEST(PlayerInfo, ASkillTakenOutOfTheDeckLeavesItsCellEmpty) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  const auto open = [&] {
+    PopupUIManager::CloseForcePopup();
+    game.Wait(0.3);
+    game.Tap("Profile_Card_Button");
+    game.Wait(0.5);
+    game.Tap("Info_Tab_2");
+    game.Wait(0.3);
+  };
+  const auto icons = [&] {
+    int shown = 0;
+    for (int i = 0; game.Find("Skill_List[" + std::to_string(i) + "]"); ++i) {
+      const Node* icon = game.Find("Skill_List[" + std::to_string(i) + "]/Equip_Icon");
+      if (icon && icon->Get<Image>()->sprite()) ++shown;
+    }
+    return shown;
+  };
+  open();
+  const int before = icons();
+  ASSERT_GT(before, 0);
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    auto& deck = account.MainStageData->SkillDeck.at(account.MainStageData->SkillDeckIdx);
+    const auto last = std::ranges::find_if(deck.Slot.rbegin(), deck.Slot.rend(),
+                                           [](eSkillNumberIDX skill) { return skill != eSkillNumberIDX{}; });
+    *last = eSkillNumberIDX{};
+  });
+  drive::Reenter(game);
+  open();
+  EXPECT_EQ(icons(), before - 1);
+}
+
 // A mount that the server refuses changes nothing.
 TEST(Gear, TheRulesRefuseWhatIsNotOwned) {
   rules::Account account;
