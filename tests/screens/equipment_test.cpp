@@ -272,6 +272,30 @@ TEST(Gear, AHoldGoesOnFromTheTimeTheLastHoldLeft) {
   game.ExpectServerAgrees();
 }
 
+// The equipment and the ring buttons share that time: a hold on a ring goes on from where a hold on a piece left.
+TEST(Gear, ARingsHoldGoesOnFromTheTimeAPiecesHoldLeft) {
+  Gear game("late");
+  constexpr double kFrame = 1.0 / 32;
+  const auto press = [&](std::string_view path, int frames) {
+    HoldButton& button = *game.Get(path).Get<HoldButton>();
+    std::vector<int> stepped_on;
+    button.OnPress({});
+    for (int frame = 1; frame <= frames; ++frame) {
+      const int64_t before = Store().Get_Currency(eItemType::IT_EnchantStone);
+      game.game().Step(kFrame);
+      if (Store().Get_Currency(eItemType::IT_EnchantStone) != before) stepped_on.push_back(frame);
+    }
+    button.OnRelease();
+    drive::AwaitReplies(game);
+    game.Wait(0.3);
+    return stepped_on;
+  };
+  ASSERT_EQ(press("Equip_Level_Page/Upgrade_Button", 19), std::vector{18}) << "leaves one frame's time gathered";
+  game.TapAndWait("Ring_Tap_OJ");
+  EXPECT_EQ(press("Ring_Level_Page/Upgrade_Button", 18), std::vector{17});
+  game.ExpectServerAgrees();
+}
+
 // While a press steps, the cost of the next level is written plainly even when the stones left fall short of it; the
 // shortage shows once the press has ended and the page is drawn again.
 TEST(Gear, AHeldStepWritesTheNextCostPlainlyAndThePageMarksTheShortageAfterThePress) {
@@ -845,6 +869,40 @@ TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
   game.Wait(0.5);
   EXPECT_TRUE(game.Find("Equipment_List"));
   EXPECT_FALSE(game.Find("Right_Detail_List"));
+}
+
+// A skill taken out of the deck since the last opening leaves its cell empty, not showing the skill it held.
+TEST(PlayerInfo, ASkillTakenOutOfTheDeckLeavesItsCellEmpty) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  const auto open = [&] {
+    PopupUIManager::CloseForcePopup();
+    game.Wait(0.3);
+    game.Tap("Profile_Card_Button");
+    game.Wait(0.5);
+    game.Tap("Info_Tab_2");
+    game.Wait(0.3);
+  };
+  const auto icons = [&] {
+    int shown = 0;
+    for (int i = 0; game.Find("Skill_List[" + std::to_string(i) + "]"); ++i) {
+      const Node* icon = game.Find("Skill_List[" + std::to_string(i) + "]/Equip_Icon");
+      if (icon && icon->Get<Image>()->sprite()) ++shown;
+    }
+    return shown;
+  };
+  open();
+  const int before = icons();
+  ASSERT_GT(before, 0);
+  server::EditAccount(game.server(), Store().AccId, [](rules::Account& account) {
+    auto& deck = account.MainStageData->SkillDeck.at(account.MainStageData->SkillDeckIdx);
+    const auto last = std::ranges::find_if(deck.Slot.rbegin(), deck.Slot.rend(),
+                                           [](eSkillNumberIDX skill) { return skill != eSkillNumberIDX{}; });
+    *last = eSkillNumberIDX{};
+  });
+  drive::Reenter(game);
+  open();
+  EXPECT_EQ(icons(), before - 1);
 }
 
 // A mount that the server refuses changes nothing.

@@ -6,6 +6,7 @@
 #include "foundation/localize.h"
 #include "rules/amounts.h"
 #include "rules/relics.h"
+#include "screens/collection/relic_screen.h"
 #include "screens/hud/main_ui.h"
 #include "server/administration.h"
 #include "ui/popups/popup_manager.h"
@@ -124,6 +125,47 @@ TEST(RelicScreen, AHoldRepeatsAttemptsThatWaitForTheirReplies) {
   const int64_t attempts = attempts_of_a_hold(1.5);
   EXPECT_GE(attempts, 3);
   EXPECT_LE(attempts, 7);  // no faster than one every 0.2 s after the first 0.3 s
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// A held button waits while its list's attempts are out, and goes on from the first reply of the list that comes,
+// though another attempt may still be out: its first attempt follows 0.3 s of held time after that reply.
+TEST(RelicScreen, AHoldGoesOnFromTheFirstReplyOfItsList) {
+  Relics game;
+  const auto& displays = Tables().Relic_DataTable.RelicDisplay;
+  ASSERT_GE(displays.size(), 3u);
+  const std::vector<cRelicDisplay> relics(displays.begin(), displays.begin() + 3);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    for (const cRelicDisplay& relic : relics) {
+      account.sRelicData[relic.EffectType] = 10;
+      if (auto record = rules::HeldRecord(account, relic.ItemType)) record->Amount = 40;
+    }
+  });
+  drive::Reenter(game);
+  game.Wait(1);
+  game.ShowTab();
+  Node& held = game.Get("upgradeButton");
+  RelicUIManager& screen = *held.GetAbove<RelicUIManager>();
+  const rules::RelicFamily& family = rules::Relics();
+  held.Get<HoldButton>()->OnPress({});
+  // Two other rows tapped as the hold begins: their attempts go out one after the other.
+  ASSERT_TRUE(screen.UpgradeRelic(family, relics[1].EffectType, 1));
+  ASSERT_TRUE(screen.UpgradeRelic(family, relics[2].EffectType, 2));
+  int first_reply = -1;
+  int second_reply = -1;
+  int sent = -1;
+  for (int frame = 1; frame <= 120 && sent < 0; ++frame) {
+    game.Step();
+    if (first_reply < 0 && !screen.Busy(family, relics[1].EffectType)) first_reply = frame;
+    if (second_reply < 0 && !screen.Busy(family, relics[2].EffectType)) second_reply = frame;
+    if (screen.Busy(family, relics[0].EffectType)) sent = frame;
+  }
+  held.Get<HoldButton>()->OnRelease();
+  ASSERT_LT(first_reply, second_reply) << "the replies come on different frames";
+  // More than 0.1 s to the repeat (7 frames), then more than 0.2 s to its first attempt (12 more), the reply's own
+  // frame among them.
+  EXPECT_EQ(sent - first_reply + 1, 19);
+  drive::AwaitReplies(game);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 

@@ -73,7 +73,7 @@ void RelicSlot::Bind(RelicUIManager& screen, const rules::RelicFamily& family, e
   hold.pressed = {this, [this] { sent_in_press_ = false; }};
   hold.step = {this, [this] { return Step(); }};
   hold.finished = {this, [this](int) { sent_in_press_ = false; }};
-  // The held time stands still while any attempt of the list awaits its reply.
+  // The held time stands still from an attempt of the list to the next reply of the list.
   hold.paused = {this, [this] { return screen_ && screen_->Waiting(*family_); }};
   const cRelicDisplay* display = Display();
   if (!display) {
@@ -184,6 +184,7 @@ void RelicUIManager::BuildList(const rules::RelicFamily& family, Node& rows, std
 void RelicUIManager::InitUI() {
   pending_.clear();
   antique_pending_.clear();
+  waiting_ = antique_waiting_ = false;
   selling_ = nullptr;
   serverDelay = false;
   UpdateUI(false);
@@ -239,7 +240,17 @@ const std::set<eEffectType>& RelicUIManager::PendingOf(const rules::RelicFamily&
   return &family == &rules::AntiquityRelics() ? antique_pending_ : pending_;
 }
 
-bool RelicUIManager::Waiting(const rules::RelicFamily& family) const { return !PendingOf(family).empty(); }
+std::set<eEffectType>& RelicUIManager::PendingOf(const rules::RelicFamily& family) {
+  return &family == &rules::AntiquityRelics() ? antique_pending_ : pending_;
+}
+
+bool& RelicUIManager::WaitingOf(const rules::RelicFamily& family) {
+  return &family == &rules::AntiquityRelics() ? antique_waiting_ : waiting_;
+}
+
+bool RelicUIManager::Waiting(const rules::RelicFamily& family) const {
+  return &family == &rules::AntiquityRelics() ? antique_waiting_ : waiting_;
+}
 
 bool RelicUIManager::Busy(const rules::RelicFamily& family, eEffectType relic) const {
   return serverDelay || PendingOf(family).contains(relic);
@@ -255,13 +266,16 @@ bool RelicUIManager::UpgradeRelic(const rules::RelicFamily& family, eEffectType 
     PopupUIManager::ErrorNotice(verdict);
     return false;
   }
-  (&family == &rules::AntiquityRelics() ? antique_pending_ : pending_).insert(relic);
+  PendingOf(family).insert(relic);
+  WaitingOf(family) = true;
   return true;
 }
 
 void RelicUIManager::Settled(const rules::RelicFamily& family, eEffectType relic, int index, ErrorCode verdict,
                              bool promoted) {
-  (&family == &rules::AntiquityRelics() ? antique_pending_ : pending_).erase(relic);
+  PendingOf(family).erase(relic);
+  // Any reply lets the family's held buttons go on, even while another of its attempts is still out.
+  WaitingOf(family) = false;
   if (verdict != ErrorCode::Success) {
     PopupUIManager::ErrorNotice(verdict);
   } else {

@@ -91,7 +91,7 @@ class RelicUIManager : public BasicUIBase, public IBuyable, public IEvent {
   bool UpgradeRelic(const rules::RelicFamily& family, eEffectType relic, int index);
   // A sale runs, or the relic's attempt awaits its reply: a held button waits.
   bool Busy(const rules::RelicFamily& family, eEffectType relic) const;
-  // An attempt of the family's list awaits its reply.
+  // An attempt of the family's list has gone out, and no reply of the list has come since.
   bool Waiting(const rules::RelicFamily& family) const;
   void SellRelic(const rules::RelicFamily& family, eEffectType relic, int index);
 
@@ -108,6 +108,8 @@ class RelicUIManager : public BasicUIBase, public IBuyable, public IEvent {
   void RelicResult(bool promoted) const;
   std::vector<Ref<RelicSlot>>& SlotsOf(const rules::RelicFamily& family);
   const std::set<eEffectType>& PendingOf(const rules::RelicFamily& family) const;
+  std::set<eEffectType>& PendingOf(const rules::RelicFamily& family);
+  bool& WaitingOf(const rules::RelicFamily& family);
   bool AnyCanRise(const std::vector<Ref<RelicSlot>>& slots) const;
 
   WIDGET(Node, ancientRelicPanel);
@@ -129,6 +131,9 @@ class RelicUIManager : public BasicUIBase, public IBuyable, public IEvent {
   // The relics of each family whose attempt awaits its reply.
   std::set<eEffectType> pending_;
   std::set<eEffectType> antique_pending_;
+  // Each family's held buttons stand still from an attempt's sending to the next reply of that family.
+  bool waiting_ = false;
+  bool antique_waiting_ = false;
   // The row of the sale in progress.
   Ref<RelicSlot> selling_;
   size_t resultIdx = 0;

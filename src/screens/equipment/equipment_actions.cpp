@@ -34,6 +34,7 @@ void EQUIPMENT_POPUP_Script::OnCreate() {
     page->stepped = {this, [this](int level) { AfterStep(level); }};
     page->raised = {this, [this] { AfterRaise(); }};
   }
+  Ring_Level_Page->ShareHoldTime(*Equip_Level_Page);
   Equip_Level_Page->levels_sent = {this, [this](eItemType item) {
                                      TutorialAfterLevels();
                                      AfterLevels(GearKind::Equipment, item);

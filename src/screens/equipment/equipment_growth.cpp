@@ -89,6 +89,8 @@ void GearLevelPage::OnCreate() {
                     }};
 }
 
+void GearLevelPage::ShareHoldTime(const GearLevelPage& other) const { hold().ShareCarriedTime(other.hold()); }
+
 void GearLevelPage::OnClick_Lack() const { screens::ShowShortageToast(); }
 
 void GearLevelPage::OnClick_GrowthStone() const { openers::Hud.ItemExplanation_Popup_Init(eItemType::IT_EnchantStone); }

@@ -39,6 +39,8 @@ class GearLevelPage : public GearPage {
 
   void OnClick_Lack() const;
   void OnClick_GrowthStone() const;
+  // A hold on either page goes on from the time that the last hold on the other left towards its next step.
+  void ShareHoldTime(const GearLevelPage& other) const;
 
  protected:
   virtual rules::GearKind Kind() const = 0;

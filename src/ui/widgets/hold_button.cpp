@@ -80,7 +80,7 @@ void HoldButton::OnUpdate() {
       if (waited_ <= delay_) return;
       // The repeat begins with this frame, whose time counts towards its first step.
       phase_ = Phase::Repeating;
-      waited_ = (carry_wait_ ? carried_ : 0) + Clock::Delta();
+      waited_ = (carry_wait_ ? *carried_ : 0) + Clock::Delta();
       repeating(true);
       if (phase_ != Phase::Repeating) return;
     }
@@ -101,7 +101,7 @@ bool HoldButton::TakeStep() {
 
 void HoldButton::Finish() {
   const bool repeated = phase_ == Phase::Repeating;
-  if (repeated) carried_ = waited_;
+  if (repeated) *carried_ = waited_;
   phase_ = Phase::Idle;
   if (repeated) repeating(false);
   if (const int steps = std::exchange(steps_, 0); steps > 0) finished(steps);

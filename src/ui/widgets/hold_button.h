@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "base/callback.h"
 #include "engine/widgets/control.h"
 
@@ -11,7 +13,8 @@
 // `tap-before-repeat="true"`, letting go after the delay but before the first repeated step still takes one step, as a
 // tap does. With `first-at-delay="true"` the first repeated step comes when the delay is up, and each later one a
 // whole interval after the one before. With `carry-wait="true"`, the time gathered towards the next repeated step
-// outlives the press and counts towards the first repeated step of the next one. With `keep-on-leave="true"`, the
+// outlives the press and counts towards the first repeated step of the next one (of this button, or of any button that
+// shares that time with it). With `keep-on-leave="true"`, the
 // pointer leaving the button ends nothing: the press goes on until it lets go, and a short one still takes its step.
 // A drag that a list around such a button takes before the press has taken a step is a scroll, not a purchase: the
 // press ends with nothing taken. Once it has taken a step, the button keeps the drag and the list stays where it is.
@@ -26,6 +29,9 @@ class HoldButton : public Control {
 
   // The time between the steps of a held press.
   void SetInterval(float seconds) { interval_ = seconds; }
+  // From now on the time that a press leaves towards its next repeated step is one with `other`'s, whichever of the
+  // two buttons the next press is on.
+  void ShareCarriedTime(const HoldButton& other) { carried_ = other.carried_; }
 
   void OnPress(Vec2) override;
   void OnRelease() override;
@@ -65,7 +71,8 @@ class HoldButton : public Control {
   bool first_at_delay_ = false;
   bool carry_wait_ = false;
   bool keep_on_leave_ = false;
-  float carried_ = 0;      // the time towards a repeated step that the last press left, with `carry-wait`
+  // The time towards a repeated step that the last press left, with `carry-wait`.
+  std::shared_ptr<float> carried_ = std::make_shared<float>(0.0f);
   bool repeated_ = false;  // a repeated step has been taken in this press
   Phase phase_ = Phase::Idle;
   float waited_ = 0;
