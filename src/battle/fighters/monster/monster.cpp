@@ -100,6 +100,7 @@ void ENEMY_Script::Init(const ENEMY_INIT_DATA& data) {
   Target_Common_Script = Enemy_Common_Script->Find(0);
   Skill_Deck_Init();
   Particle_Set_Script->GamePlay_Script = GamePlay_Script;
+  Material_Color = figure->tint;
 
   Char_Move_Dir = data.Char_Move_Dir;
   TakePlace(data.Start_Pos);
