@@ -192,7 +192,6 @@ TEST(Monster, AKnockedBackBodyFliesFromTheFirstFrame) {
   }
 }
 
-// The monster that leads a stage's last wave is the stage's boss: it has a figure of its own and stands out by size.
 // The killing blow's flash eases away during the flight as after any hit, and the body stays whole until it goes.
 TEST(Monster, AKnockedBackBodyLosesItsFlashInFlight) {
   QuietField field;
@@ -214,6 +213,42 @@ TEST(Monster, AKnockedBackBodyLosesItsFlashInFlight) {
       1.05, "the body to go");
 }
 
+// A monster's hit-point bar has one size on the screen, beside the hero or far up the road; a unique's is twice that.
+TEST(Monster, AHitPointBarKeepsItsSizeOnTheScreenAtAnyDistance) {
+  QuietField field;
+  cMonsterStatBase unique = QuietField::Dummy();
+  unique.MonsterDefinitionsType = eMonsterDefinitionsType::MDT_UniqueMelee;
+  const struct {
+    Vec3 offset;
+    const cMonsterStatBase& row;
+  } monsters[] = {{{-1, 0, 2}, QuietField::Dummy()}, {{1, 0, 14}, QuietField::Dummy()}, {{0, 0, 8}, unique}};
+  for (const auto& [offset, row] : monsters) {
+    field.Spawn(offset, row).My_Common_Script->Damage_Operation({.Damage_Value = 1, .Base_Accuracy = 100});
+  }
+  field.Step();
+
+  // The bars' backgrounds, each a quad of four corners.
+  const engine::Pixel background = DrawList::Pack({0.08f, 0.06f, 0.14f, 0.9f});
+  const DrawList& view = field.Draw();
+  const auto& corners = view.vertices();
+  std::vector<float> widths;
+  for (size_t i = 0; i + 3 < corners.size(); ++i) {
+    if (corners[i].color != background) continue;
+    float left = corners[i].position.x, right = left;
+    for (size_t j = i + 1; j < i + 4; ++j) {
+      left = std::min(left, corners[j].position.x);
+      right = std::max(right, corners[j].position.x);
+    }
+    widths.push_back(right - left);
+    i += 3;
+  }
+  ASSERT_EQ(widths.size(), 3u);
+  std::ranges::sort(widths);
+  EXPECT_NEAR(widths[0], widths[1], 0.5f);
+  EXPECT_NEAR(widths[2], 2 * widths[0], 0.5f);
+}
+
+// The monster that leads a stage's last wave is the stage's boss: it has a figure of its own and stands out by size.
 TEST(Monster, EveryStagesBossHasAFigureOfItsOwn) {
   QuietField field;
   const DataTables& tables = DataTables::instance();
