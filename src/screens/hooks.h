@@ -27,6 +27,8 @@ inline Hook<int()> Running{"tutorial.Running"};
 // Answered by `UPGRADE_R_UI_Script`.
 namespace screens::hooks::growth {
 inline Hook<void(int tab, bool sound)> Menu_Tap_Button_Init{"growth.Menu_Tap_Button_Init"};
+// Scrolls the open tab's list to the row of that stat, where it has one: a quest's go-to leads to its row.
+inline Hook<void(eEffectType)> Reveal_Stat{"growth.Reveal_Stat"};
 // Switches a tab's badge: the tabs that other families place in the panel report theirs.
 inline Hook<void(int tab, bool on)> SetDot{"growth.SetDot"};
 // The tab that the panel shows, or -1.

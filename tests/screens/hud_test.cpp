@@ -715,8 +715,8 @@ TEST(Hud, TheCurrencyBarShowsEachScreensSetAndFollowsTheStore) {
   EXPECT_EQ(shown(), "Growthstone_Set Conversionstone_Set");
 }
 
-// A quest's go-to opens the growth panel on its tab, and leaves the tab's list where it stands.
-TEST(QuestBar, AGoToOpensTheQuestsTabAsItStands) {
+// A quest's go-to opens the growth panel on its tab, scrolled to the row of its stat.
+TEST(QuestBar, AGoToLeadsToTheQuestsRow) {
   Played game("new");
   const cQuestBase* quest = Tables().Quest_DataTable.QuestBase.FindIf([](const cQuestBase& row) {
     return row.NaviPositionType == eNaviPositionType::QGT_GoldUpgradeMenu &&
@@ -739,8 +739,7 @@ TEST(QuestBar, AGoToOpensTheQuestsTabAsItStands) {
   screens::Hud()->Quest_Bar->QuestIdx = quest->QuestIDX;
   screens::Hud()->Quest_Bar->OnClick_Navigation();
   game.Wait(1);
-  ASSERT_NE(row(), nullptr) << "the go-to opens the quest's tab";
-  EXPECT_FALSE(drive::Driver::PointOn(*row()));
+  EXPECT_TRUE(drive::Driver::PointOn(*row()));
 }
 
 // The claim button stands on the bar while the quest runs, greyed, and takes no tap; once the quest is complete the

@@ -48,6 +48,10 @@ void UPGRADE_R_UI_Script::UI_Init() {
   screens::hooks::growth::Menu_Tap_Button_Init.Bind(this, [this](int tab, bool) { Menu_Tap_Button_Init(tab); });
   screens::hooks::growth::SetDot.Bind(this, [this](int tab, bool on) { SetDot(static_cast<Tab>(tab), on); });
   screens::hooks::growth::Current_Tab.Bind(this, [this] { return current_index; });
+  screens::hooks::growth::Reveal_Stat.Bind(this, [this](eEffectType stat) {
+    if (current_index == kGold) Gold_Tab->Reveal(stat);
+    if (current_index == kLevel) Level_Tab->Reveal(stat);
+  });
   account::hooks::screens::VurAvuri_Init_Block.Bind(this, [this] { Crystal_Tab->On_Update(); });
   account::hooks::screens::Tech_Init_Block.Bind(this, [this] { Tech_Tab->Init_Block(); });
 }

@@ -78,6 +78,12 @@ UPGRADE_GOLD_LIST_R_Script* StatListTab::RowOf(eEffectType stat) const {
   return row == rows_.end() ? nullptr : row->get();
 }
 
+void StatListTab::Reveal(eEffectType stat) const {
+  const Row* row = RowOf(stat);
+  if (!row) return;
+  if (auto* scroll = row->node()->GetAbove<ScrollView>()) scroll->Reveal(*row->node()->rect());
+}
+
 void StatListTab::Effect_Off() const {
   for (const Ref<Row>& row : rows_) row->Effect_OJ->SetActive(false);
 }

@@ -64,6 +64,8 @@ class StatListTab : public Component {
   void OnClick_StatValue(int value);
   // Hides the effects of the steps taken before; a press that is taken up starts with it.
   virtual void Effect_Off() const;
+  // Scrolls the list to the stat's row, if it has one.
+  void Reveal(eEffectType stat) const;
   // Told whether the tab's badge shows, whenever it is brought up to date.
   Callback<void(bool)> badge_changed;
 

@@ -125,6 +125,7 @@ void QuestBar::OnClick_Navigation() const {
   const cQuestBase* quest = rules::QuestRow(Tables(), QuestIdx);
   if (!quest) return;
   openers::Hud.Navigation_Move(quest->NaviPositionType);
+  if (quest->EffectType != eEffectType::ET_None) screens::hooks::growth::Reveal_Stat(quest->EffectType);
 }
 
 void QuestBar::OnClick_Reward() {
