@@ -119,16 +119,43 @@ TEST(Monster, ASwingCutShortByDeathDealsNoBlow) {
   }
 }
 
-// Every hit turns the figure red; after the last hit the red holds for a tenth of a second and then eases back, five
-// times the frame time of what is left going at each frame. Frost and stone paint theirs while they last, and a hit
-// does not flash through them.
-TEST(Monster, FlashesRedAtEveryHitAndFrostAndStoneHoldTheirColour) {
-  const Color red = Color::FromBytes(180, 0, 0);
+// Every hit flashes the figure, lightly enough that it shows through, and the flash eases away after the last hit.
+TEST(Monster, FlashesLightlyAtEveryHit) {
+  QuietField field;
+  SaveData_Script::Save_Data().Effect_Display = true;
+  const ENEMY_Script& monster = field.Spawn({0, 0, 8});
+  for (int frame = 0; frame < 30; ++frame) {
+    monster.My_Common_Script->Damage_Operation({.Damage_Value = 1, .Base_Accuracy = 100});
+    field.Step();
+    const float cover = monster.figure->shown_cover().a;
+    EXPECT_GT(cover, 0) << "frame " << frame;
+    EXPECT_LE(cover, 0.35f);
+  }
+
+  // After the last hit the flash holds for a tenth of a second, then eases away, five times the frame time of what is
+  // left going at each frame.
+  monster.My_Common_Script->Damage_Operation({.Damage_Value = 1, .Base_Accuracy = 100});
+  float hold = 0.1f;
+  float expected = 80.0f / 255;
+  for (int frame = 0; frame < 30; ++frame) {
+    field.Step();
+    if (hold > 0) {
+      hold -= Clock::Delta();
+    } else {
+      expected *= 1 - std::min(1.0f, 5 * Clock::Delta());
+    }
+    EXPECT_NEAR(monster.figure->shown_cover().a, expected, 1e-5) << "frame " << frame;
+  }
+  EXPECT_GT(expected, 0.02f);
+}
+
+// Frost and stone paint the whole figure in their colours while they last, a hit does not flash through them, and once
+// they end the figure eases back to its own colour.
+TEST(Monster, FrostAndStoneHoldTheirColourWhileTheyLast) {
   const struct {
     eDebuffType debuff;
     Color shown;
-  } cases[] = {{eDebuffType::DT_None, red},
-               {eDebuffType::DT_Freezing, Color::FromBytes(0, 83, 255)},
+  } cases[] = {{eDebuffType::DT_Freezing, Color::FromBytes(0, 83, 255)},
                {eDebuffType::DT_Petrification, Color::FromBytes(77, 87, 101)}};
   for (const auto& [debuff, shown] : cases) {
     SCOPED_TRACE(static_cast<int>(debuff));
@@ -137,32 +164,17 @@ TEST(Monster, FlashesRedAtEveryHitAndFrostAndStoneHoldTheirColour) {
     const ENEMY_Script& monster = field.Spawn({0, 0, 8});
     // Stone that the hits would break at once is held whole for a hundred of them.
     const cDebuff spell{.DebuffType = debuff, .AccuracyRate = 1, .Duration = 0.5f, .AddEffectsCondition = 100};
-    if (debuff != eDebuffType::DT_None) monster.My_Common_Script->Debuff_Check_Init(&spell, 1);
+    monster.My_Common_Script->Debuff_Check_Init(&spell, 1);
     field.Step();
     for (int frame = 0; frame < 10; ++frame) {
       monster.My_Common_Script->Damage_Operation({.Damage_Value = 1, .Base_Accuracy = 100});
       field.Step();
       EXPECT_EQ(monster.figure->tint, shown) << "frame " << frame;
+      EXPECT_EQ(monster.figure->shown_cover().a, 0) << "frame " << frame;
     }
-    if (debuff != eDebuffType::DT_None) {
-      field.Until([&] { return monster.figure->tint != shown; }, 1, "the spell to end");
-      continue;
-    }
-
-    float hold = 0.1f - Clock::Delta();  // the frame of the last hit has begun the hold
-    Color expected = red;
-    for (int frame = 0; frame < 30; ++frame) {
-      field.Step();
-      if (hold > 0) {
-        hold -= Clock::Delta();
-      } else {
-        const float share = std::min(1.0f, 5 * Clock::Delta());
-        expected = expected + (colors::kWhite - expected) * share;
-      }
-      EXPECT_NEAR(monster.figure->tint.r, expected.r, 1e-5) << "frame " << frame;
-      EXPECT_NEAR(monster.figure->tint.g, expected.g, 1e-5) << "frame " << frame;
-    }
-    EXPECT_LT(expected.g, 0.98f);
+    field.Until([&] { return monster.figure->tint != shown; }, 1, "the spell to end");
+    field.Wait(1);
+    EXPECT_GT(monster.figure->tint.g, 0.95f);
   }
 }
 
@@ -192,6 +204,7 @@ TEST(Monster, AKnockedBackBodyFliesFromTheFirstFrame) {
   }
 }
 
+// The monster that leads a stage's last wave is the stage's boss: it has a figure of its own and stands out by size.
 // The killing blow's flash eases away during the flight as after any hit, and the body stays whole until it goes.
 TEST(Monster, AKnockedBackBodyLosesItsFlashInFlight) {
   QuietField field;
@@ -200,10 +213,11 @@ TEST(Monster, AKnockedBackBodyLosesItsFlashInFlight) {
   row.PrefabName = "Wolf_Green";
   const Ref<ENEMY_Script> monster = &field.Spawn({0, 0, 8}, row);
   field.Slay(*monster->My_Common_Script);
-  ASSERT_EQ(monster->figure->tint, Color::FromBytes(180, 0, 0));
+  const float flash = monster->figure->shown_cover().a;
+  ASSERT_GT(flash, 0.2f);
   field.Wait(0.6);
   ASSERT_TRUE(monster);
-  EXPECT_GT(monster->figure->tint.g, 0.9f);
+  EXPECT_LT(monster->figure->shown_cover().a, flash * 0.2f);
   field.Until(
       [&] {
         if (!monster) return true;

@@ -18,9 +18,10 @@ constexpr float kSparkHeight = 1;
 // The spark comes now and then under a stream of hits, so that it never hides the monster for long.
 constexpr float kQuietAfterExplosion = 1;
 
-// The colours that a hit, frost and stone give the whole figure.
-constexpr Color kHitFlash = Color::FromBytes(180, 0, 0);
+// A hit flash is a light cover, so that a monster under a stream of hits stays readable.
+constexpr Color kHitFlash = Color::FromBytes(255, 40, 20, 80);
 constexpr float kHitFlashTime = 0.1f;
+// The colours that frost and stone give the whole figure while they last.
 constexpr Color kFrost = Color::FromBytes(0, 83, 255);
 constexpr Color kStone = Color::FromBytes(77, 87, 101);
 // The share of what is left of a flash or a tint that goes in a second once it is over.
@@ -118,7 +119,7 @@ void ENEMY_Script::Char_Shake_Operation() {
 void ENEMY_Script::Mesh_Renderer_Color_Change() {
   if (Mesh_Renderer_Color_Change_Wait_Time > 0 || !battle::EffectsShown()) return;
   if (My_Common_Script->Mesh_Renderer_Color_Change_Debuff_Type() != eDebuffType::DT_None) return;
-  figure->tint = kHitFlash;
+  figure->cover = kHitFlash;
   Color_Change_Time = kHitFlashTime;
 }
 
@@ -143,7 +144,9 @@ void ENEMY_Script::Mesh_Renderer_Color_Operation() {
     Color_Change_Time -= Clock::Delta();
     return;
   }
-  body.tint = Lerp(body.tint, Material_Color, kTintRecovery * Clock::Delta());
+  const float eased = Clamp01(kTintRecovery * Clock::Delta());
+  body.cover.a -= body.cover.a * eased;
+  body.tint = Lerp(body.tint, Material_Color, eased);
 }
 
 // A boss has its bar in the HUD.
