@@ -83,6 +83,20 @@ TEST(Tutorial, TheMainScreensHintsStandBesideItsStep) {
   EXPECT_TRUE(game.Find("Main_Process")) << "the quest has been tapped, and is still the one to do";
 }
 
+// A change of language starts the first quest's mark beating again from rest.
+TEST(Tutorial, TheFirstQuestsMarkBeatsAgainAfterAChangeOfLanguage) {
+  NewPlayer game;
+  const Node& mark = game.Get("Main_Process");
+  game.Until([&] { return mark.local_scale.x > 1.03f; }, 5, "the mark to swell");
+  Localize::SetLanguage(DeviceLanguage::Korean);
+  PopupUIManager::Language();
+  game.Step();
+  EXPECT_TRUE(game.Find("Main_Process"));
+  EXPECT_LT(mark.local_scale.x, 1.001f);
+  Localize::SetLanguage(DeviceLanguage::English);
+  PopupUIManager::Language();
+}
+
 // The growth menu's pointer after the first promotion is the growth panel's own: a step that shows leaves it up.
 TEST(Tutorial, TheGrowthMenusPointerStandsBesideTheStep) {
   NewPlayer game;

@@ -20,7 +20,9 @@ Vec3 Projection::ToWorld(Vec2 screen_point, float depth) const {
   return eye_ + right_ * across.x - up_ * across.y + forward_ * depth;
 }
 
-Affine Projection::Billboard(Vec3 point) const {
-  const float shrink = Shrink(Depth(point));
+Affine Projection::Billboard(Vec3 point) const { return Billboard(point, point); }
+
+Affine Projection::Billboard(Vec3 point, Vec3 sized_as) const {
+  const float shrink = Shrink(Depth(sized_as));
   return {to_screen_.x_axis * shrink, to_screen_.y_axis * shrink, ToScreen(point)};
 }

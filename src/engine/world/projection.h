@@ -17,6 +17,8 @@ class Projection {
   Vec3 ToWorld(Vec2 screen_point, float depth) const;
   // A plane that faces the viewer at the point: from units right of it and below it to the screen.
   Affine Billboard(Vec3 point) const;
+  // The same, but of the size that it has at `sized_as`, wherever the point is.
+  Affine Billboard(Vec3 point, Vec3 sized_as) const;
   // A direction of the world in a billboard's axes.
   Vec2 Across(Vec3 direction) const { return {Dot(direction, right_), -Dot(direction, up_)}; }
   bool IsInFront(Vec3 point) const { return !perspective_ || Depth(point) > kNearest; }

@@ -130,9 +130,11 @@ void HudPulse::Configure(const Attributes& attributes) {
   fade_ = attributes.GetFloat("pulse-fade", 0);
 }
 
+void HudPulse::OnEnable() { shown_at_ = Clock::RealNow(); }
+
 void HudPulse::OnUpdate() {
   constexpr double kRadiansPerSecond = 5;
-  const auto wave = static_cast<float>(0.5 + 0.5 * std::sin(Clock::RealNow() * kRadiansPerSecond));
+  const auto wave = static_cast<float>(0.5 - 0.5 * std::cos((Clock::RealNow() - shown_at_) * kRadiansPerSecond));
   SetScale(*node(), 1 + swell_ * wave);
   if (group_) group_->SetAlpha(1 - fade_ * wave);
 }

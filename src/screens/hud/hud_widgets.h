@@ -83,19 +83,22 @@ class HudBanner : public Component {
   float age_ = 0;
 };
 
-// Draws the eye: swells by `pulse-scale` and dims by `pulse-fade` (which needs a group), again and again.
+// Draws the eye: swells by `pulse-scale` and dims by `pulse-fade` (which needs a group), again and again. Each
+// showing starts the beat again from rest.
 class HudPulse : public Component {
  public:
   void Configure(const Attributes& attributes) override;
 
  private:
   void OnCreate() override { group_ = node()->Get<Group>(); }
+  void OnEnable() override;
   int StepOrder() const override { return ::StepOrder(SceneStep::kPulses); }
   void OnUpdate() override;
 
   Ref<Group> group_;
   float swell_ = 0;
   float fade_ = 0;
+  double shown_at_ = 0;
 };
 
 // A fighter's name, level, picture and hit points. With `trail="false"` the bar shows just the hit points.

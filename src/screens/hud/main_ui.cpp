@@ -79,6 +79,7 @@ void MAIN_R_UI_Script::Reconnect_Init() {
 }
 
 void MAIN_R_UI_Script::Language_Init() {
+  Quest_Bar->RestartStartHint();
   Quest_Bar->Mission_Init(false);
   Init_Character_Info();
   Init_EXP_Info();

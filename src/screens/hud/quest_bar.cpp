@@ -115,6 +115,12 @@ void QuestBar::Quest_Update() {
 
 void QuestBar::ShowStartHint() const { Main_Process->SetActive(Store().sQuestData->MainQuestIdx == 1); }
 
+void QuestBar::RestartStartHint() const {
+  if (!Main_Process->active()) return;
+  Main_Process->SetActive(false);
+  Main_Process->SetActive(true);
+}
+
 void QuestBar::OnClick_Navigation() const {
   const cQuestBase* quest = rules::QuestRow(Tables(), QuestIdx);
   if (!quest) return;

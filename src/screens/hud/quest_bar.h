@@ -23,6 +23,8 @@ class QuestBar : public Component {
   void OnClick_Navigation() const;
   // The mark over the very first main quest, for as long as it is the one to do.
   void ShowStartHint() const;
+  // A mark on show starts its beat again.
+  void RestartStartHint() const;
 
   int QuestIdx = 0;            // 0 for none
   bool mainQuestFlow = false;  // the main quest is complete and waits for its claim

@@ -153,6 +153,35 @@ TEST(Monster, FlashesLightlyAtEveryHit) {
   EXPECT_GT(expected, 0.02f);
 }
 
+// Frost and stone paint the whole figure in their colours while they last, a hit does not flash through them, and once
+// they end the figure eases back to its own colour.
+TEST(Monster, FrostAndStoneHoldTheirColourWhileTheyLast) {
+  const struct {
+    eDebuffType debuff;
+    Color shown;
+  } cases[] = {{eDebuffType::DT_Freezing, Color::FromBytes(0, 83, 255)},
+               {eDebuffType::DT_Petrification, Color::FromBytes(77, 87, 101)}};
+  for (const auto& [debuff, shown] : cases) {
+    SCOPED_TRACE(static_cast<int>(debuff));
+    QuietField field;
+    SaveData_Script::Save_Data().Effect_Display = true;
+    const ENEMY_Script& monster = field.Spawn({0, 0, 8});
+    // Stone that the hits would break at once is held whole for a hundred of them.
+    const cDebuff spell{.DebuffType = debuff, .AccuracyRate = 1, .Duration = 0.5f, .AddEffectsCondition = 100};
+    monster.My_Common_Script->Debuff_Check_Init(&spell, 1);
+    field.Step();
+    for (int frame = 0; frame < 10; ++frame) {
+      monster.My_Common_Script->Damage_Operation({.Damage_Value = 1, .Base_Accuracy = 100});
+      field.Step();
+      EXPECT_EQ(monster.figure->tint, shown) << "frame " << frame;
+      EXPECT_EQ(monster.figure->shown_cover().a, 0) << "frame " << frame;
+    }
+    field.Until([&] { return monster.figure->tint != shown; }, 1, "the spell to end");
+    field.Wait(1);
+    EXPECT_GT(monster.figure->tint.g, 0.95f);
+  }
+}
+
 // A body thrown by the killing blow flies at once, back along the road and out to its lane's side, and is gone after
 // a second.
 TEST(Monster, AKnockedBackBodyFliesFromTheFirstFrame) {
@@ -202,6 +231,42 @@ TEST(Monster, AKnockedBackBodyLosesItsFlashInFlight) {
       1.05, "the body to go");
 }
 
+// A monster's hit-point bar has one size on the screen, beside the hero or far up the road; a unique's is twice that.
+TEST(Monster, AHitPointBarKeepsItsSizeOnTheScreenAtAnyDistance) {
+  QuietField field;
+  cMonsterStatBase unique = QuietField::Dummy();
+  unique.MonsterDefinitionsType = eMonsterDefinitionsType::MDT_UniqueMelee;
+  const struct {
+    Vec3 offset;
+    const cMonsterStatBase& row;
+  } monsters[] = {{{-1, 0, 2}, QuietField::Dummy()}, {{1, 0, 14}, QuietField::Dummy()}, {{0, 0, 8}, unique}};
+  for (const auto& [offset, row] : monsters) {
+    field.Spawn(offset, row).My_Common_Script->Damage_Operation({.Damage_Value = 1, .Base_Accuracy = 100});
+  }
+  field.Step();
+
+  // The bars' backgrounds, each a quad of four corners.
+  const engine::Pixel background = DrawList::Pack({0.08f, 0.06f, 0.14f, 0.9f});
+  const DrawList& view = field.Draw();
+  const auto& corners = view.vertices();
+  std::vector<float> widths;
+  for (size_t i = 0; i + 3 < corners.size(); ++i) {
+    if (corners[i].color != background) continue;
+    float left = corners[i].position.x, right = left;
+    for (size_t j = i + 1; j < i + 4; ++j) {
+      left = std::min(left, corners[j].position.x);
+      right = std::max(right, corners[j].position.x);
+    }
+    widths.push_back(right - left);
+    i += 3;
+  }
+  ASSERT_EQ(widths.size(), 3u);
+  std::ranges::sort(widths);
+  EXPECT_NEAR(widths[0], widths[1], 0.5f);
+  EXPECT_NEAR(widths[2], 2 * widths[0], 0.5f);
+}
+
+// The monster that leads a stage's last wave is the stage's boss: it has a figure of its own and stands out by size.
 TEST(Monster, EveryStagesBossHasAFigureOfItsOwn) {
   QuietField field;
   const DataTables& tables = DataTables::instance();

@@ -26,7 +26,9 @@ void CHAR_HP_UI_Script::OnUpdate() { trail_ = Lerp(trail_, gauge_, kTrailRate * 
 void CHAR_HP_UI_Script::Paint(Painter& painter, const Placement& placement) const {
   if (!painter.projection().IsInFront(placement.position)) return;
   const Sprite block = Sprite::Load("ui_square");
-  const Affine plane = painter.projection().Billboard(placement.position) * Affine::Scaled({size, size});
+  const Projection& view = painter.projection();
+  const Vec3 sized_as = keeps_screen_size ? view.Focus() : placement.position;
+  const Affine plane = view.Billboard(placement.position, sized_as) * Affine::Scaled({size, size});
   const auto paint = [&](const Rect& area, const Color& color) {
     painter.AddUpright(kDepth, block, DrawList::Corners(plane, area), {.tint = color * tint});
   };

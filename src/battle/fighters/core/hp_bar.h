@@ -17,6 +17,8 @@ class CHAR_HP_UI_Script : public Visual {
   void HP_UI_Gauge(float Fill_Amount) { gauge_ = Clamp01(Fill_Amount); }
 
   float size = 1;
+  // Of one size on the screen, that of a bar where the view meets the ground, however far the fighter stands.
+  bool keeps_screen_size = false;
 
  private:
   void OnUpdate() override;

@@ -100,6 +100,7 @@ void ENEMY_Script::Init(const ENEMY_INIT_DATA& data) {
   Target_Common_Script = Enemy_Common_Script->Find(0);
   Skill_Deck_Init();
   Particle_Set_Script->GamePlay_Script = GamePlay_Script;
+  Material_Color = figure->tint;
 
   Char_Move_Dir = data.Char_Move_Dir;
   TakePlace(data.Start_Pos);
@@ -110,6 +111,7 @@ void ENEMY_Script::Init(const ENEMY_INIT_DATA& data) {
   Golem_Mode_Count = data.Golem_Mode_Count;
 
   HP_UI_Script->size = tier_ == Tier::Unique ? 2 : 1;
+  HP_UI_Script->keeps_screen_size = true;
   // Over a boss's head its numbers would rise behind the HUD.
   if (tier_ == Tier::Boss) {
     const auto& anchors = My_Common_Script->DeBuff_Pos_OJ;

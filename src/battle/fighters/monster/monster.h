@@ -37,6 +37,8 @@ class ENEMY_Script : public Fighter {
   float Mesh_Renderer_Color_Change_Wait_Time = 0;
   // Seconds for which a hit flash holds before it eases away.
   float Color_Change_Time = 0;
+  // The figure's own colour, to which a flash or a tint eases back.
+  Color Material_Color = colors::kWhite;
 
  private:
   enum class Tier { None, Normal, Unique, Boss };

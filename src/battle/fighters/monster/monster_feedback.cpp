@@ -15,14 +15,15 @@ namespace {
 constexpr float kShakeTime = 0.2f;
 constexpr float kShakeSize = 0.25f;
 constexpr float kSparkHeight = 1;
-// Like the flash, the spark comes now and then under a stream of hits, so that it never hides the monster for long.
+// The spark comes now and then under a stream of hits, so that it never hides the monster for long.
 constexpr float kQuietAfterExplosion = 1;
 
-// A hit flash is a light tint, so that a monster under attack stays readable.
+// A hit flash is a light cover, so that a monster under a stream of hits stays readable.
 constexpr Color kHitFlash = Color::FromBytes(255, 40, 20, 80);
 constexpr float kHitFlashTime = 0.1f;
-constexpr Color kFrost = Color::FromBytes(85, 176, 255, 160);
-constexpr Color kStone = Color::FromBytes(77, 87, 101, 110);
+// The colours that frost and stone give the whole figure while they last.
+constexpr Color kFrost = Color::FromBytes(0, 83, 255);
+constexpr Color kStone = Color::FromBytes(77, 87, 101);
 // The share of what is left of a flash or a tint that goes in a second once it is over.
 constexpr float kTintRecovery = 5;
 
@@ -126,18 +127,26 @@ void ENEMY_Script::Mesh_Renderer_Color_Operation() {
   // Once a body dissolves, its ash is all its colour; a body that flies or shatters still loses its flash.
   if (dissolving()) return;
   Figure& body = *figure;
-  const eDebuffType debuff = My_Common_Script->Mesh_Renderer_Color_Change_Debuff_Type();
-  body.grey = debuff == eDebuffType::DT_Petrification;
-  if (debuff != eDebuffType::DT_None) {
-    body.cover = body.grey ? kStone : kFrost;
-    return;
+  switch (My_Common_Script->Mesh_Renderer_Color_Change_Debuff_Type()) {
+    case eDebuffType::DT_None:
+      break;
+    case eDebuffType::DT_Freezing:
+      body.tint = kFrost;
+      return;
+    case eDebuffType::DT_Petrification:
+      body.tint = kStone;
+      return;
+    default:
+      return;
   }
   if (Mesh_Renderer_Color_Change_Wait_Time > 0) Mesh_Renderer_Color_Change_Wait_Time -= Clock::Delta();
   if (Color_Change_Time > 0) {
     Color_Change_Time -= Clock::Delta();
     return;
   }
-  body.cover.a -= body.cover.a * Clamp01(kTintRecovery * Clock::Delta());
+  const float eased = Clamp01(kTintRecovery * Clock::Delta());
+  body.cover.a -= body.cover.a * eased;
+  body.tint = Lerp(body.tint, Material_Color, eased);
 }
 
 // A boss has its bar in the HUD.
@@ -215,7 +224,8 @@ void ENEMY_Script::StepDeath() {
     KnockBack_Step();
   } else if (dissolving()) {
     figure->cover = kAsh.WithAlpha(Clamp01(DissolveSlider_Value));
-    figure->tint.a = Clamp01(1 - DissolveSlider_Value * DissolveSlider_Value);
+    figure->tint =
+        Material_Color.WithAlpha(Material_Color.a * Clamp01(1 - DissolveSlider_Value * DissolveSlider_Value));
     DissolveSlider_Value += kDissolveRate * Clock::Delta();
   }
 
