@@ -18,6 +18,7 @@
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/hud/screen_links.h"
 #include "screens/hud/shorthand.h"
+#include "screens/widgets/cost_text.h"
 #include "server/administration.h"
 #include "ui/hub/ui_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -301,6 +302,26 @@ TEST(Allies, AHoldEndsBeforeTheCapsGradeUpOpens) {
   EXPECT_FALSE(at_the_opening->first) << "the level-up effect";
   EXPECT_FALSE(at_the_opening->second) << "the grade-up opened before the hold ended";
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Every promotion stone's name is read at its full size beside the grade-up button, and so is
+// the growth stone's beside the level-up.
+TEST(Allies, TheStonesNamesFitBesideTheirButtons) {
+  Allies game;
+  game.Open(0);
+  const auto fits = [&](std::string_view label) {
+    const Text& text = *game.Get(label).Get<Text>();
+    return text.preferred_height() <= text.node()->rect()->height();
+  };
+  EXPECT_TRUE(fits("GrowthStone_Name")) << game.TextOf("GrowthStone_Name");
+  game.Hold("Companion_Upgrade_button", 1);
+  drive::AwaitReplies(game);
+  game.Tap("Companion_Grade_Script/Close");
+  Text& name = *game.Get("GradeStone_Name").Get<Text>();
+  for (int stone = static_cast<int>(IT_TierGrowthStone01); stone <= static_cast<int>(IT_TierGrowthStone06); ++stone) {
+    name.SetText(screens::SpentName(static_cast<eItemType>(stone)));
+    EXPECT_TRUE(fits("GradeStone_Name")) << name.text();
+  }
 }
 
 // The popups about one companion show its picture alone, without its level or the row's grade marks.

@@ -497,6 +497,13 @@ TEST(Growth, ATabSwitchRefreshesOnlyTheBadgeOfTheTabItShows) {
   EXPECT_TRUE(game.Find("Growth_Tab_0/New_Dots"));
 }
 
+// The promotion and relic tabs show their badges from the start, before either has been chosen.
+TEST(Growth, ThePromotionAndRelicBadgesShowBeforeTheirTabsAreChosen) {
+  Growing game;
+  EXPECT_TRUE(game.Find("Growth_Tab_2/New_Dots"));
+  EXPECT_TRUE(game.Find("Growth_Tab_4/New_Dots"));
+}
+
 TEST(Growth, ALostCrystalReplyUnlocksOnReentryAndPagingStopsAtTheEnds) {
   Growing game;
   const auto open_green = [&] { game.Run("tap Growth_Tab_3\nwait 0.3\ntap Stone_Button[2]\nwait 0.3"); };

@@ -32,6 +32,7 @@ struct Relics : drive::Driver {
     Wait(1);
   }
   // Every relic at Lv.100 but the first at `first_level`, ten copies of the first antiquity relic, and its tab shown.
+  // The game is launched again on that account: once every relic has been seen at its top, the page stays open.
   cRelicDisplay ShowAntiquityWithCopies(int first_level) {
     const cRelicDisplay antiquity = *Tables().Relic_DataTable.AntiquityRelicDisplay.begin();
     const eEffectType first = First().EffectType;
@@ -40,7 +41,8 @@ struct Relics : drive::Driver {
       account.sRelicData[first] = first_level;
       if (auto record = rules::HeldRecord(account, antiquity.ItemType)) record->Amount = 10;
     });
-    drive::Reenter(*this);
+    Relaunch();
+    drive::Enter(*this);
     Wait(1);
     ShowTab();
     Run("tap antiquityTab\nwait 0.3");

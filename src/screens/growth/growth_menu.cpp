@@ -54,6 +54,20 @@ void UPGRADE_R_UI_Script::UI_Init() {
   });
   account::hooks::screens::VurAvuri_Init_Block.Bind(this, [this] { Crystal_Tab->On_Update(); });
   account::hooks::screens::Tech_Init_Block.Bind(this, [this] { Tech_Tab->Init_Block(); });
+  SetUpHiddenPanels();
+}
+
+// The promotion and relic panels light their tabs' badges themselves, once they are set up; a panel sets itself up
+// when it is first shown, so each is shown for a moment now and its badge does not wait for its tab to be chosen.
+void UPGRADE_R_UI_Script::SetUpHiddenPanels() const {
+  const bool body_shown = Body->active();
+  Body->SetActive(true);
+  for (int tab = 0; tab < std::ssize(Upgrade_Kind_UI_OJ); ++tab) {
+    if (tab == current_index) continue;
+    Upgrade_Kind_UI_OJ[tab]->SetActive(true);
+    Upgrade_Kind_UI_OJ[tab]->SetActive(false);
+  }
+  Body->SetActive(body_shown);
 }
 
 void UPGRADE_R_UI_Script::Menu_Tap_Button_Init(int Menu_Tap_Index) {

@@ -27,6 +27,7 @@ class UPGRADE_R_UI_Script : public Component {
  private:
   void OnCreate() override;
   void UI_Init();
+  void SetUpHiddenPanels() const;
   // After the game has been entered again, or the language has changed.
   void Redraw() const;
   // Brings every tab and its badge up to date with the account.
