@@ -430,6 +430,7 @@ TEST(AdvertBuffs, TheFirstActivationIsFreeAndLaterOnesAskForAnAdvert) {
   game.Tap("Buff_Button");
   game.Wait(0.5);
   EXPECT_EQ(game.TextOf("AD_List[1]/Button_Text"), Localize::Format("UI", 838));
+  EXPECT_FALSE(game.Find("AD_List[1]/Advert_Icon")) << "the first activation plays no advert";
 
   game.Tap("AD_List[1]/Button_OJ");
   game.SettleBuff();
@@ -439,6 +440,7 @@ TEST(AdvertBuffs, TheFirstActivationIsFreeAndLaterOnesAskForAnAdvert) {
   EXPECT_EQ(buff->Exp, 1);
   EXPECT_TRUE(game.Find("AD_List[1]/Buff_Duration_OJ")) << "a running buff cannot be watched for";
   EXPECT_EQ(game.TextOf("AD_List[1]/Button_Text"), Localize::Format("UI", 58));
+  EXPECT_TRUE(game.Get("AD_List[1]/Advert_Icon").active());
   EXPECT_TRUE(drive::AccountDifferences(game).empty());
 }
 

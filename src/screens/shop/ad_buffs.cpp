@@ -156,11 +156,14 @@ void AD_BUFF_UI_Script::AD_List_Init() {
       line.Buff_Gauge->SetFillAmount(1);
       line.Button_OJ->SetInteractable(false);
       line.Button_Text->SetText(Localize::Format("UI", 58));
+      line.Advert_Icon->SetActive(true);
       line.New_Dot->SetActive(false);
     } else {
       const bool first = store.Return_NewBuff(item);
       if (runs) line.Buff_Duration->SetText(shop::RemainingText(SecondsUntil(store.Return_Bufftime(item))));
       line.Button_Text->SetText(Localize::Format("UI", first ? 838 : 58));
+      // The first activation plays no advert, so its button shows none.
+      line.Advert_Icon->SetActive(!first);
       line.Button_OJ->clicked.Add(this, [this, index, first] { first ? OnClick_FirstAD(index) : OnClick_AD(index); });
       line.Buff_Exp->SetText(level >= kTopLevel ? Localize::Format("UI", 646)
                                                 : Localize::Format("UI", 234, exp, info->Exp));

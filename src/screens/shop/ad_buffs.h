@@ -25,6 +25,7 @@ class AD_List_Script : public Component {
   WIDGET(Node, New_Dot);
   WIDGET(Node, AD_Package_OJ);
   WIDGET(Button, Button_OJ);
+  WIDGET(Node, Advert_Icon);  // on the watch button while it asks for an advert
 
   eItemType Itemtype = eItemType::IT_None;
 };
