@@ -152,7 +152,7 @@ TEST_F(Lists, ARecycledSlotReportsItsPresentEntryOnce) {
   EXPECT_EQ(tapped, std::vector{42});
 }
 
-// The plain column brings an entry's top edge to the window's top; the others stop one gap above it.
+// The vertical list brings an entry's top edge to the window's top; the column and the grid stop one gap above it.
 TEST_F(Lists, AJumpToAnEntryStopsWhereEachKindOfListSays) {
   column().InitData(Numbers(100));
   vertical().InitData(Numbers(100));
