@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "account/guild/guild_model.h"
 #include "account/hooks.h"
 #include "drive/node_search.h"
 #include "drive/session.h"
@@ -869,6 +870,31 @@ TEST(PlayerInfo, SumsUpTheHeroAndKeepsItsTabBetweenOpenings) {
   game.Wait(0.5);
   EXPECT_TRUE(game.Find("Equipment_List"));
   EXPECT_FALSE(game.Find("Right_Detail_List"));
+}
+
+// The guild's mark goes with its name when the player leaves, rather than staying beside no name.
+TEST(PlayerInfo, TheGuildsMarkLeavesWithItsName) {
+  drive::Driver game({.account = "late"});
+  drive::Enter(game);
+  game.Run("guild");
+  const auto open = [&] {
+    PopupUIManager::CloseForcePopup();
+    game.Wait(0.3);
+    game.Tap("Profile_Card_Button");
+    game.Wait(0.5);
+  };
+  open();
+  ASSERT_TRUE(game.Find("GuildName_Text"));
+  ASSERT_TRUE(game.Find("Guild_Emblem"));
+  EXPECT_TRUE(game.Get("Guild_Emblem").Get<Image>()->sprite());
+  game.Tap("Close");
+  game.Wait(0.5);
+  GuildDataModel::instance().SendLeaveGuild({});
+  drive::AwaitReplies(game);
+  ASSERT_FALSE(Store().isGuild);
+  open();
+  EXPECT_FALSE(game.Find("GuildName_Text"));
+  EXPECT_FALSE(game.Find("Guild_Emblem"));
 }
 
 // A skill taken out of the deck since the last opening leaves its cell empty, not showing the skill it held.
