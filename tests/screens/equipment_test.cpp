@@ -943,3 +943,32 @@ TEST(Gear, TheRulesRefuseWhatIsNotOwned) {
 }
 
 }  // namespace
+
+// A refresh of the open screen, as a stage cleared behind it brings, does not end a hold on either level button: it
+// goes on stepping until the finger lets go.
+TEST(Gear, AHoldGoesOnThroughARefreshOfTheScreen) {
+  Gear game("late");
+  const auto levels_of_hold = [&](std::string_view button, eItemType item, GearKind kind) {
+    const int before = rules::FindGear(Store(), kind, item)->Level;
+    bool refreshed = false;
+    game.before_frame.Add(&game, [&] {
+      if (refreshed || !rules::FindGear(Store(), kind, item) ||
+          rules::FindGear(Store(), kind, item)->Level < before + 2) {
+        return;
+      }
+      refreshed = true;
+      UI_POPUPMANAGER_Script::Instance()->Update_by_Stage();
+    });
+    game.Hold(button, 1);
+    game.before_frame.Remove(&game);
+    drive::AwaitReplies(game);
+    game.Wait(0.3);
+    EXPECT_TRUE(refreshed);
+    return rules::FindGear(Store(), kind, item)->Level - before;
+  };
+  // At sixty frames a second: thirty frames before the repeat, then a level on every third frame of the other thirty.
+  EXPECT_EQ(levels_of_hold("Equip_Level_Page/Upgrade_Button", Store().Equipped(EST_Weapon), GearKind::Equipment), 10);
+  game.TapAndWait("Ring_Tap_OJ");
+  EXPECT_EQ(levels_of_hold("Ring_Level_Page/Upgrade_Button", Store().Equipped(EST_VovRing), GearKind::Ring), 10);
+  game.ExpectServerAgrees();
+}

@@ -95,16 +95,17 @@ void GearLevelPage::OnClick_Lack() const { screens::ShowShortageToast(); }
 
 void GearLevelPage::OnClick_GrowthStone() const { openers::Hud.ItemExplanation_Popup_Init(eItemType::IT_EnchantStone); }
 
-void GearLevelPage::Hide() {
-  LevelUp_Page->SetActive(false);
-  Material_Page->SetActive(false);
-  badge_ = false;
+void GearLevelPage::Show() {
+  level_page_shown_ = material_page_shown_ = badge_ = false;
+  Draw();
+  LevelUp_Page->SetActive(level_page_shown_);
+  Material_Page->SetActive(material_page_shown_);
 }
 
 void GearLevelPage::ShowLevelPage(int level) {
   const int64_t cost = rules::EnchantCost(Tables(), Kind(), Selected().item, level);
   const bool affordable = Stones() >= cost;
-  LevelUp_Page->SetActive(true);
+  level_page_shown_ = true;
   Material_Name->SetText(screens::SpentName(eItemType::IT_EnchantStone));
   Material_Text->SetText(screens::CostText(Stones(), cost));
   Upgrade_Button->SetActive(affordable);
@@ -115,7 +116,7 @@ void GearLevelPage::ShowLevelPage(int level) {
 }
 
 void GearLevelPage::ShowMaterialsReady(bool ready) {
-  Material_Page->SetActive(true);
+  material_page_shown_ = true;
   Material_Button->SetActive(ready);
   Material_Dot->SetActive(ready);
   Material_Lack->SetActive(!ready);
@@ -168,8 +169,7 @@ void GearLevelPage::SendLevels() {
   levels_sent(held_item_);
 }
 
-void EquipmentLevelPage::Show() {
-  Hide();
+void EquipmentLevelPage::Draw() {
   const GearSelection& selected = Selected();
   if (selected.kind() != GearKind::Equipment) return;
   const cEquipmentBaseData* base = rules::EquipmentRow(Tables(), selected.item);
@@ -237,8 +237,7 @@ void EquipmentLevelPage::ShowSlotPage() {
 
 void EquipmentLevelPage::OnClick_Material_Upgrade() { Raise(AskSlotLevelUp, kLevelUpSound); }
 
-void RingLevelPage::Show() {
-  Hide();
+void RingLevelPage::Draw() {
   Grade_Benefit_OJ->SetActive(false);
   const GearSelection& selected = Selected();
   if (selected.kind() != GearKind::Ring) return;

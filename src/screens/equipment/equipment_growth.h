@@ -31,7 +31,9 @@ class GearLevelPage : public GearPage {
   // A slot opened or a grade rose, and the stats have followed.
   Delegate_Void raised;
 
-  virtual void Show() = 0;
+  // Draws the page for the selected item. A page that stays up is not taken down on the way, so that a press on its
+  // button goes on through a refresh of the screen.
+  void Show();
   // Whether the page's tab is marked: its button can be pressed.
   bool Badge() const { return badge_; }
   // A press has taken levels that are not yet sent.
@@ -44,6 +46,8 @@ class GearLevelPage : public GearPage {
 
  protected:
   virtual rules::GearKind Kind() const = 0;
+  // Fills the page; it shows the level-up or the material page by `ShowLevelPage` or `ShowMaterialsReady`.
+  virtual void Draw() = 0;
   virtual ErrorCode StepHeld(eItemType item) = 0;
   virtual void SendHeld() = 0;
   virtual void DropHeld() = 0;
@@ -51,7 +55,6 @@ class GearLevelPage : public GearPage {
   // The rows' values at the level that a step has reached.
   virtual void ShowStepLevels(const EquipItemData& owned) = 0;
 
-  void Hide();
   // The level-up button and its cost at `level`, usable while the stones are enough.
   void ShowLevelPage(int level);
   // Shows whether what is held covers what is needed, and lets the page's button act only then.
@@ -84,6 +87,9 @@ class GearLevelPage : public GearPage {
   WIDGET(Node, Material_Lack);
 
   bool badge_ = false;
+  // Which of the two pages the drawing under way shows.
+  bool level_page_shown_ = false;
+  bool material_page_shown_ = false;
   // The levels of the press under way, taken on the store and sent as one request when it ends.
   int Value_Increase = 0;
   eItemType held_item_{};
@@ -106,10 +112,10 @@ class GearLevelPageOf : public GearLevelPage {
 
 class EquipmentLevelPage final : public GearLevelPageOf<ReqEquipmentLvUp, rules::GearKind::Equipment> {
  public:
-  void Show() override;
   void OnClick_Material_Upgrade();
 
  private:
+  void Draw() override;
   void ShowStepLevels(const EquipItemData& owned) override;
   void ShowLevels(int level, int next_level) const;
   // The materials that open the piece's waiting option slot, each against what is held.
@@ -127,12 +133,12 @@ class RingSetPanel : public Component {
 
 class RingLevelPage final : public GearLevelPageOf<ReqRingLvUp, rules::GearKind::Ring> {
  public:
-  void Show() override;
   void OnClick_Ring_Material_Upgrade();
   void OnClick_IncreaseCurrentGrade();
   void OnClick_DecreaseCurrentGrade();
 
  private:
+  void Draw() override;
   void ShowStepLevels(const EquipItemData& owned) override;
   // The values at `level` and, unless `next_level` is negative, at `next_level` beside them.
   void ShowLevels(int level, int next_level, int grade, int next_grade) const;
