@@ -29,6 +29,7 @@
 #include "screens/companions/deck_editor.h"
 #include "screens/growth/stat_list.h"
 #include "screens/hud/badges.h"
+#include "screens/hud/boss_bar.h"
 #include "screens/hud/currency_bar.h"
 #include "screens/hud/hooks.h"
 #include "screens/hud/hud_widgets.h"
@@ -1128,3 +1129,25 @@ TEST(StageClearReward, DropsUnderTheMenuLetItsEntriesTakeTaps) {
 }
 
 }  // namespace
+
+// The boss's bar fills up from what it last showed, over three tenths of a second: from part full after a lost fight.
+TEST(Hud, TheBossBarFillsUpFromWhatItLastShowed) {
+  Played game("mid");
+  const auto subtree = game.Get("Stage_Text").parent()->Subtree();
+  const auto named = [&](std::string_view name) {
+    return *std::ranges::find_if(subtree, [&](const Node* node) { return node->name() == name; });
+  };
+  BossBar& bar = *named("Boss_Slider")->Get<BossBar>();
+  const Image& gauge = *named("Boss_Gauge_Img")->Get<Image>();
+  bar.Set(0.4f);
+  bar.Announce();
+  float last = 0.4f;
+  for (int frame = 0; frame < 12; ++frame) {  // a fifth of a second
+    game.Step();
+    EXPECT_GE(gauge.fill_amount(), last);
+    last = gauge.fill_amount();
+  }
+  EXPECT_LT(last, 1);
+  game.Wait(0.1);
+  EXPECT_EQ(gauge.fill_amount(), 1);
+}

@@ -7,9 +7,13 @@
 REGISTER_COMPONENT(BossBar);
 
 void BossBar::Announce() {
+  // It fills up from whatever it last showed: empty after a killed boss, part full after a lost fight.
+  const float from = Boss_Gauge_Img->fill_amount();
   Set(1);
   SetActive(true);
-  filling_ = StartTween(this, 0.3f, [this](float share) { Boss_Gauge_Img->SetFillAmount(share); });
+  Boss_Gauge_Img->SetFillAmount(from);
+  filling_ =
+      StartTween(this, 0.3f, [this, from](float share) { Boss_Gauge_Img->SetFillAmount(from + (1 - from) * share); });
 }
 
 void BossBar::Set(float share) {
