@@ -18,6 +18,7 @@
 #include "foundation/build_settings.h"
 #include "foundation/content_archive.h"
 #include "foundation/localize.h"
+#include "foundation/save_data.h"
 #include "foundation/text_keys/ui.h"
 #include "platform/adverts.h"
 #include "protocol/messages/ids.h"
@@ -978,6 +979,44 @@ TEST(GuideBoard, ClaimingAllLeavesTheStepShownAndWaitingRewardsGlow) {
   board.OnClick_Decrease_Total_Receive_Count();
   EXPECT_EQ(game.TextOf("Total_Now_Text"), Localize::Format("UI", ui_text::kStepText, 1));
   EXPECT_TRUE(game.Find("Total_Effect")) << "the first step waits";
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
+}
+
+// Claiming all of a day fills the last step without ending the board; claiming that step ends it on the day of the
+// claim, which the server keeps.
+TEST(GuideBoard, TheLastStepsClaimEndsTheBoardOnItsDay) {
+  Questing game("mid");
+  constexpr int kAttendance = 7;
+  std::vector<const cQuestBase*> steps;
+  for (const cQuestBase& row : Tables().Quest_DataTable.QuestBase) {
+    if (row.UserActionType == eUserActionType::UAT_GuideQuestCompleteCount) steps.push_back(&row);
+  }
+  ASSERT_GE(steps.size(), 7u);
+  const cQuestBase& last = *steps[6];
+  game.Edit([&](rules::Account& account) {
+    account.sAttendanceCount = kAttendance;
+    for (const cGuideQuestBase& guide : Tables().Quest_DataTable.GuideQuestBase) {
+      rules::OpenQuest(account, guide.QuestIDX);
+      const bool is_step = std::ranges::count(steps, guide.QuestIDX, &cQuestBase::QuestIDX) > 0;
+      const bool waits = !is_step && guide.GuideQuestDays == 1;
+      *account.FindQuest(guide.QuestIDX) = {guide.QuestIDX, 0, waits ? QST_ActiveQuestAchieve : QST_Questcomplete};
+    }
+    *account.FindQuest(last.QuestIDX) = {last.QuestIDX, last.RepeatCount - 1, QST_ActiveQuest};
+  });
+  game.Run("tap GuideQuest_OJ\nwait 0.8");
+  ASSERT_EQ(game.TextOf("Total_Now_Text"), Localize::Format("UI", ui_text::kStepText, 7));
+  ASSERT_FALSE(game.Find("Total_Dot"));
+
+  game.Claim("All_Receive_Button");
+  ASSERT_TRUE(game.Find("Total_Dot")) << "the day's claims filled the last step";
+  EXPECT_FALSE(SaveData_Script::Return_GuideQuest_Condition());
+
+  game.Claim("Total_Button");
+  EXPECT_EQ(Store().FindQuest(last.QuestIDX)->State, QST_Questcomplete);
+  drive::Reenter(game);
+  game.Wait(1);
+  EXPECT_TRUE(SaveData_Script::Return_GuideQuest_Condition());
+  EXPECT_EQ(SaveData_Script::Return_GuideQuest_EndDay(), kAttendance);
   EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
