@@ -50,7 +50,7 @@ class ChatScroll : public mirel::InfiniteVerticalScroll<ChatData> {
   float OnHeight(int idx) override;
 
  private:
-  OPTIONAL_WIDGET(Text, testText);
+  LINKED_WIDGET(Text, testText);  // as wide as a line's message, and never seen
 };
 
 // The widgets of the chat popup, on the popup's own object: the panel and its two sides, the tabs, the channel

@@ -87,17 +87,13 @@ TEST_F(Chat, OtherPlayersTextIsShownAsTyped) {
        "evil mark isolated arabicline 👨\u200D👩"},
       {hangul, hangul},
   };
-  uint64_t id = 1;
-  for (const Case& test : cases) popup->OnMessage(LineOf(id++, kOther, test.typed, "\u202ERo\nwan\u2069"));
-  game.Step(2);
-  const std::vector<std::string> shown = Messages();
+  // One at a time, as the longest fill the window.
   for (const Case& test : cases) {
-    EXPECT_NE(std::ranges::find(shown, test.shown), shown.end()) << test.typed.substr(0, 40);
-  }
-  for (Node* node : game.Get("scroll").Subtree()) {
-    if (node->name() == "nickNameText" && node->active_in_hierarchy()) {
-      EXPECT_EQ(node->Get<Text>()->text(), "Rowan");
-    }
+    popup->OnReset();
+    popup->OnMessage(LineOf(1, kOther, test.typed, "\u202ERo\nwan\u2069"));
+    game.Step(2);
+    EXPECT_EQ(Messages(), std::vector<std::string>{test.shown}) << test.typed.substr(0, 40);
+    EXPECT_EQ(game.TextOf("scroll/nickNameText"), "Rowan");
   }
 }
 
@@ -136,6 +132,22 @@ TEST_F(Chat, TheListKeepsTheNewestFortyAndSkipsRepeats) {
   ASSERT_EQ(scroll->datas.size(), 40u);
   EXPECT_EQ(scroll->datas.front().Message.message, "line 2");
   EXPECT_EQ(scroll->datas.back().Message.message, "line 41");
+}
+
+// Each line stands as tall as its text needs, with the room of the sender's row and the card around it.
+TEST_F(Chat, EachLineIsAsTallAsItsMessage) {
+  popup->OnMessage(LineOf(1, kOther, Repeat("Lorem ipsum dolor sit amet ", 10)));
+  popup->OnMessage(LineOf(2, kOther, "short"));
+  game.Step(2);
+  std::vector<std::pair<float, float>> lines;  // the message's own height, the line's
+  for (Node* node : game.Get("scroll").Subtree()) {
+    if (node->name() != "messageText" || !node->active_in_hierarchy()) continue;
+    Node& line = *node->parent()->parent();
+    lines.emplace_back(node->Get<Text>()->preferred_height(), UiRect::Of(line).height());
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_GT(lines[0].first, 3 * lines[1].first);  // the long one wraps
+  for (const auto& [message, line] : lines) EXPECT_FLOAT_EQ(line, message + 78);
 }
 
 TEST(ChatCut, ALongLineIsCutBetweenWholeCharacters) {
