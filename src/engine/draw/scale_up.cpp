@@ -65,6 +65,17 @@ bool Wide() {
   }
 }
 
+// The whole eights of `count` pixels of `upper` blended towards `lower`; returns how many it blended.
+[[gnu::target("avx2")]] int DownWide(const Pixel* upper, const Pixel* lower, int count, uint32_t down, Pixel* out) {
+  const __m256i weight = _mm256_set1_epi16(static_cast<int16_t>(down * 64));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        Mixed8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + i)),
+                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + i)), weight, weight));
+  }
+  return i;
+}
 #endif
 
 }  // namespace
@@ -182,10 +193,14 @@ void ScaleUp::Rows(const Bitmap& from, int top, int bottom, uint8_t* to, ptrdiff
       std::memcpy(shown, upper, static_cast<size_t>(width_) * sizeof(Pixel));
       continue;
     }
+    int done = 0;
+#ifdef __x86_64__
+    if (Wide()) done = DownWide(upper, lower, width_, row.weight, shown);
+#endif
 #ifdef __SSE2__
-    painting::BlendDown(upper, lower, width_, row.weight, shown);
+    painting::BlendDown(upper + done, lower + done, width_ - done, row.weight, shown + done);
 #else
-    for (int x = 0; x < width_; ++x) shown[x] = Mixed(upper[x], lower[x], row.weight);
+    for (int x = done; x < width_; ++x) shown[x] = Mixed(upper[x], lower[x], row.weight);
 #endif
   }
 }

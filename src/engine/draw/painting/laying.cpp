@@ -197,43 +197,10 @@ void LayPlainRow(Pixel* at, int count, Pixel texel, bool additive) {
   std::copy(rest, rest + (end - at), at);
 }
 
-#ifdef __x86_64__
-namespace {
-
-// The whole eights of BlendDown's pixels, eight at a time: upper + ((lower - upper) * down + 128) / 256, rounded down,
-// which is Between's sum, and which the rounding multiply works out in one step from twice the difference and the
-// weight times 64.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Mixed16(__m256i from, __m256i to, __m256i weight_64) {
-  const __m256i apart = _mm256_sub_epi16(to, from);
-  return _mm256_add_epi16(from, _mm256_mulhrs_epi16(_mm256_add_epi16(apart, apart), weight_64));
-}
-
-[[gnu::target("avx2")]] int BlendDownWide(const Pixel* upper, const Pixel* lower, int count, uint32_t down,
-                                          Pixel* out) {
-  const __m256i zero = _mm256_setzero_si256(), weight = _mm256_set1_epi16(static_cast<short>(down * 64));
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256i above = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper + i));
-    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower + i));
-    _mm256_storeu_si256(
-        reinterpret_cast<__m256i*>(out + i),
-        _mm256_packus_epi16(Mixed16(_mm256_unpacklo_epi8(above, zero), _mm256_unpacklo_epi8(below, zero), weight),
-                            Mixed16(_mm256_unpackhi_epi8(above, zero), _mm256_unpackhi_epi8(below, zero), weight)));
-  }
-  return i;
-}
-
-}  // namespace
-#endif
-
 void BlendDown(const Pixel* upper, const Pixel* lower, int count, uint32_t down, Pixel* out) {
   const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
   const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - down)), take = _mm_set1_epi16(static_cast<short>(down));
   int i = 0;
-#ifdef __x86_64__
-  static const bool wide = __builtin_cpu_supports("avx2");
-  if (wide) i = BlendDownWide(upper, lower, count, down, out);
-#endif
   for (; i + 4 <= count; i += 4) {
     const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
     const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
