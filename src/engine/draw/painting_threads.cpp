@@ -9,7 +9,7 @@ PaintingThreads::~PaintingThreads() {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  wake_.notify_all();
+  for (const std::unique_ptr<std::condition_variable>& wake : wake_) wake->notify_one();
   for (std::thread& thread : threads_) thread.join();
 }
 
@@ -17,6 +17,7 @@ void PaintingThreads::Run(int count, const std::function<void(int)>& job) {
   {
     const std::lock_guard lock(mutex_);
     while (std::ssize(threads_) < count) {
+      wake_.push_back(std::make_unique<std::condition_variable>());
       threads_.emplace_back([this, index = static_cast<int>(threads_.size())] { Work(index); });
     }
     job_ = &job;
@@ -24,7 +25,8 @@ void PaintingThreads::Run(int count, const std::function<void(int)>& job) {
     running_ = count;
     ++round_;
   }
-  wake_.notify_all();
+  // The threads kept beyond `count` sleep on.
+  for (int index = 0; index < count; ++index) wake_[index]->notify_one();
   std::unique_lock lock(mutex_);
   done_.wait(lock, [&] { return running_ == 0; });
   job_ = nullptr;
@@ -33,11 +35,12 @@ void PaintingThreads::Run(int count, const std::function<void(int)>& job) {
 void PaintingThreads::Work(int index) {
   uint64_t seen = 0;
   std::unique_lock lock(mutex_);
+  std::condition_variable& wake = *wake_[index];
   while (true) {
-    wake_.wait(lock, [&] { return stopping_ || round_ != seen; });
+    // A round that runs on fewer threads than this one's index passes it by.
+    wake.wait(lock, [&] { return stopping_ || (round_ != seen && index < count_); });
     if (stopping_) return;
     seen = round_;
-    if (index >= count_) continue;
     const std::function<void(int)>& job = *job_;
     lock.unlock();
     job(index);

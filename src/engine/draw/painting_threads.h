@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,7 +25,8 @@ class PaintingThreads {
   void Work(int index);
 
   std::mutex mutex_;
-  std::condition_variable wake_;
+  // One for each thread, so that a round wakes only the threads that it runs on.
+  std::vector<std::unique_ptr<std::condition_variable>> wake_;
   std::condition_variable done_;
   std::vector<std::thread> threads_;
   const std::function<void(int)>* job_ = nullptr;

@@ -28,17 +28,16 @@ bool Wide() {
   return wide;
 }
 
-// Four pixels of 16-bit lanes between `from` and `to` by the weights of `to`, rounded.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Mixed4(__m256i from, __m256i to, __m256i weight) {
-  const __m256i half = _mm256_set1_epi16(128), whole = _mm256_set1_epi16(256);
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(from, _mm256_sub_epi16(whole, weight)),
-                                                             _mm256_mullo_epi16(to, weight)),
-                                            half),
-                           8);
+// Four pixels of 16-bit lanes between `from` and `to` by the weights of `to`, rounded as Mixed rounds them, with the
+// weights given times 64: from + ((to - from) * weight + 128) / 256, rounded down, is the same sum, and the rounding
+// multiply works it out in one step from twice the difference.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Mixed4(__m256i from, __m256i to, __m256i weight_64) {
+  const __m256i apart = _mm256_sub_epi16(to, from);
+  return _mm256_add_epi16(from, _mm256_mulhrs_epi16(_mm256_add_epi16(apart, apart), weight_64));
 }
 
-// Eight pixels between `from` and `to`, by the weights of `to` of the four that the unpacking takes low and the four
-// that it takes high.
+// Eight pixels between `from` and `to`, by the weights of `to`, times 64, of the four that the unpacking takes low and
+// the four that it takes high.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Mixed8(__m256i from, __m256i to, __m256i weights_low,
                                                                   __m256i weights_high) {
   const __m256i zero = _mm256_setzero_si256();
@@ -68,7 +67,7 @@ bool Wide() {
 
 // The whole eights of `count` pixels of `upper` blended towards `lower`; returns how many it blended.
 [[gnu::target("avx2")]] int DownWide(const Pixel* upper, const Pixel* lower, int count, uint32_t down, Pixel* out) {
-  const __m256i weight = _mm256_set1_epi16(static_cast<int16_t>(down));
+  const __m256i weight = _mm256_set1_epi16(static_cast<int16_t>(down * 64));
   int i = 0;
   for (; i + 8 <= count; i += 8) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
@@ -127,9 +126,10 @@ void ScaleUp::Prepare(int from_width, int from_height, int width, int height) {
   for (int eight = 0; eight < wide_columns_ / 8; ++eight) {
     for (int k = 0; k < 4; ++k) {
       for (int channel = 0; channel < 4; ++channel) {
-        wide_weights_[eight * 2].lanes[k * 4 + channel] = static_cast<int16_t>(columns_[eight * 8 + kLow[k]].weight);
+        wide_weights_[eight * 2].lanes[k * 4 + channel] =
+            static_cast<int16_t>(columns_[eight * 8 + kLow[k]].weight * 64);
         wide_weights_[eight * 2 + 1].lanes[k * 4 + channel] =
-            static_cast<int16_t>(columns_[eight * 8 + kHigh[k]].weight);
+            static_cast<int16_t>(columns_[eight * 8 + kHigh[k]].weight * 64);
       }
     }
   }

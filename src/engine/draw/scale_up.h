@@ -47,7 +47,7 @@ class ScaleUp {
 #ifdef __x86_64__
   // Where the processor has wide registers, the columns up to `wide_columns_` are made eight at a time, each eight
   // reading at most nine neighbouring pixels from its first column on: the first columns and the weights of the
-  // second pixels, spread over the lanes that the eight's channels take.
+  // second pixels times 64, spread over the lanes that the eight's channels take.
   struct alignas(32) WideWeights {
     int16_t lanes[16];
   };
