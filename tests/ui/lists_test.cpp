@@ -189,6 +189,22 @@ TEST_F(Lists, AJumpInAListThatCountsAsFittingOrNearItsEndGoesToAnEnd) {
   EXPECT_EQ(vertical().Scroll()->offset().y, 0);
 }
 
+// A row stops one gap short of the entry it jumps to, and counts as fitting by its entries' widths alone: four of 170
+// fit 700, though with their gaps they need 740.
+TEST_F(Lists, AJumpInARowStopsOneGapShortOrGoesToAnEnd) {
+  driver.Get("Row/slotTemplate").rect()->SetWidth(170);
+  strip().InitData(Numbers(20));
+  for (const auto& [index, offset] :
+       {std::pair{4, -(4 * 170 + 3 * 20)}, {15, -(15 * 170 + 14 * 20)}, {16, 700 - (20 * 170 + 19 * 20)}, {0, 0}}) {
+    strip().ScrollIndex(index);
+    EXPECT_EQ(strip().Scroll()->offset().x, offset) << index;
+    ExpectSound(strip(), 20, [](int entry) { return Vec2{190.f * entry, 0}; });
+  }
+  strip().InitData(Numbers(4));
+  strip().ScrollIndex(2);
+  EXPECT_EQ(strip().Scroll()->offset().x, 0);
+}
+
 TEST_F(Lists, SpareSlotsAreHiddenAndNotRedrawn) {
   column().InitData(Numbers(100));
   column().ScrollBottom();
