@@ -12,6 +12,7 @@
 #include "protocol/messages/all.h"
 #include "rules/growth.h"
 #include "rules/lookup.h"
+#include "rules/quest_state.h"
 #include "rules/record_search.h"
 #include "screens/growth/crystal_widgets.h"
 #include "screens/growth/tech_quests.h"
@@ -735,6 +736,28 @@ TEST(Growth, AResearchQuestPastItsFirstStepWithoutItsCounterHasNoRow) {
     EXPECT_EQ(detail.find("Vov Mine"), std::string::npos) << detail;
     EXPECT_EQ(detail.find("Pet Dungeon"), std::string::npos) << detail;
   }
+}
+
+// A group whose record says no step is claimed (step 0) reads as one that has none: its first step shows, claimable
+// once its counter stands at the goal, and the claim records step 1.
+TEST(Growth, AResearchQuestAtStepZeroShowsAndClaimsItsFirstStep) {
+  Growing game("late");
+  constexpr int kGroup = GameConst::ACHIEVEMENTS_QUEST_LAST_GROUP_IDX + 1;
+  const cAchievementBase& first = *rules::AchievementRow(Tables(), kGroup, 1);
+  server::EditAccount(game.server(), Store().AccId, [&](rules::Account& account) {
+    rules::FindOrAdd(account.sQuestData->AchievementInfo, &AchievementInfo::GroupIdx, kGroup)->Step = 0;
+    auto counter = rules::FindOrAdd(account.sQuestData->RecordInfo, &RecordInfo::RecordType, first.RecordDataUseType);
+    counter->Count = std::max(counter->Count, first.PurposeCount);
+  });
+  drive::Reenter(game);
+  game.ShowTab(5);
+  game.Run("tap Tech_Quest_Button\nwait 0.3");
+  EXPECT_EQ(game.TextOf("Quest_Detail[0]"), Localize::Format("QUEST", first.QuestExplain, first.PurposeCount));
+  ASSERT_TRUE(game.Find("QuestRow[0]/Reward_Button"));
+  game.Tap("QuestRow[0]/Reward_Button");
+  drive::AwaitReplies(game);
+  EXPECT_EQ(rules::AchievementStep(Store(), kGroup), 1);
+  EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
 }
 
 // The back key over the research quests closes the scene's top popup; with none, it closes the growth panel, and the

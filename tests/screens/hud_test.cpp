@@ -800,6 +800,42 @@ TEST(QuestBar, AMainQuestThatBringsAnOfferOpensItWhenClaimed) {
   }
 }
 
+// Once every main quest is done the bar stands empty, rather than on the last quest's words, until a repeat quest
+// waits: that one shows, and its claim pays each whole round of its count and keeps the rest.
+TEST(QuestBar, AfterTheLastMainQuestTheBarShowsOnlyAWaitingQuest) {
+  using enum eQuestGroupType;
+  Played game("mid");
+  const auto row = [](const auto& info) { return rules::QuestRow(Tables(), info->QuestIdx); };
+  int repeat = 0;
+  game.Edit([&](rules::Account& account) {
+    std::erase_if(account.sQuestData->QuestInfo,
+                  [&](const auto& info) { return row(info) && row(info)->QuestGroupType == QGT_MainQuest; });
+    account.sQuestData->MainQuestIdx = GameConst::MAINQUEST_FINAL_QUEST_IDX;
+    for (const auto& info : account.sQuestData->QuestInfo) {
+      info->Count = 0;
+      info->State = eQuestStatusType::QST_ActiveQuest;
+      if (!repeat && row(info) && row(info)->QuestGroupType == QGT_RepeatQuest && row(info)->RepeatCount >= 2)
+        repeat = info->QuestIdx;
+    }
+  });
+  ASSERT_NE(repeat, 0);
+  QuestBar& bar = *screens::Hud()->Quest_Bar;
+  bar.Quest_Update();
+  EXPECT_EQ(bar.QuestIdx, 0);
+  EXPECT_FALSE(game.Shows("Quest_Bar"));
+
+  // Two whole rounds and one count over.
+  const int round = rules::QuestRow(Tables(), repeat)->RepeatCount;
+  game.Edit([&](rules::Account& account) { account.FindQuest(repeat)->Count = 2 * round + 1; });
+  bar.Quest_Update();
+  ASSERT_EQ(bar.QuestIdx, repeat);
+  EXPECT_TRUE(game.Shows("Quest_Bar/Quest_Clear_Effect"));
+  game.TapAndWait("Quest_Reward_Button");
+  EXPECT_EQ(Store().FindQuest(repeat)->Count, 1);
+  EXPECT_FALSE(game.Shows("Quest_Bar"));
+  game.ExpectServerAgrees();
+}
+
 TEST(QuestBar, AClaimWhoseReplyWasLostDoesNotLockTheBar) {
   Played game("mid");
   game.Edit([](rules::Account& account) {
