@@ -27,7 +27,10 @@
 #include "rules/quest_counting.h"
 #include "rules/quest_state.h"
 #include "rules/record_search.h"
+#include "screens/hud/main_ui.h"
+#include "screens/hud/popups/main_screen.h"
 #include "screens/hud/popups/scene_popups.h"
+#include "screens/hud/quest_bar.h"
 #include "screens/quests/guide_board.h"
 #include "screens/quests/quest_panel.h"
 #include "screens/quests/roulette.h"
@@ -198,6 +201,33 @@ TEST(QuestPanel, ClaimsSinglyAndAllAtOnceAlikeOnBothSides) {
     game.Wait(1);
     EXPECT_EQ(drive::AccountDifferences(game), std::vector<std::string>());
   }
+}
+
+// After a claim on the panel, singly or of the whole tab, the main screen's quest bar shows the last of the quests
+// that still wait for their claim.
+TEST(QuestPanel, AClaimLeavesTheQuestBarOnTheLastQuestThatWaits) {
+  Questing game("mid");
+  game.Edit([](rules::Account& account) {
+    ForEachDailyQuest(account, [](auto& info, const cQuestBase&) { info.State = QST_ActiveQuestAchieve; });
+    int repeats = 0;
+    for (const cQuestBase& row : Tables().Quest_DataTable.QuestBase) {
+      if (row.QuestGroupType != eQuestGroupType::QGT_RepeatQuest || repeats == 2) continue;
+      rules::OpenQuest(account, row.QuestIDX);
+      account.FindQuest(row.QuestIDX)->Count = row.RepeatCount;
+      ++repeats;
+    }
+  });
+  const QuestBar& bar = *screens::Hud()->Quest_Bar;
+  ASSERT_FALSE(bar.mainQuestFlow);
+  game.OpenDailies();
+
+  game.Claim("Reward_Button");
+  ASSERT_GE(Store().Questlist.size(), 3u);
+  EXPECT_EQ(bar.QuestIdx, Store().Questlist.back());
+
+  game.Claim("All_Receive_Button");
+  ASSERT_EQ(Store().Questlist.size(), 2u) << "the repeat quests wait";
+  EXPECT_EQ(bar.QuestIdx, Store().Questlist.back());
 }
 
 // One quest claimed shows its reward in the one-item popup, which counts down from five and closes itself; the

@@ -50,6 +50,10 @@ void MainScreen::ShowHints() const {
   if (const MAIN_R_UI_Script* hud = Hud()) hud->Quest_Bar->ShowStartHint();
 }
 
+void MainScreen::ShowLastClaimableQuest() const {
+  if (MAIN_R_UI_Script* hud = Hud()) hud->Quest_Bar->ShowLastClaimable();
+}
+
 void MainScreen::CloseMenu() const {
   if (const MAIN_R_UI_Script* hud = Hud()) hud->MenuManager->CloseMenu();
 }

@@ -30,6 +30,9 @@ class MainScreen {
   bool Return_MenuStatus() const;
   void CloseMenu() const;
 
+  // The quest bar, after a claim of the quest panel's own: see QuestBar::ShowLastClaimable.
+  void ShowLastClaimableQuest() const;
+
   // The main screen's own hints give way while a tutorial shows a step, and come back once it has ended.
   void ShowHints() const;
   // Selects a skill preset of the main stage, as the main screen's own preset tabs do.

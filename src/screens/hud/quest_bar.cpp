@@ -98,6 +98,13 @@ void QuestBar::ShowNextQuest() {
   Mission_Init(claimable.empty());
 }
 
+void QuestBar::ShowLastClaimable() {
+  if (mainQuestFlow) return;
+  const std::vector<int>& claimable = Store().Questlist;
+  if (!claimable.empty()) QuestIdx = claimable.back();
+  Mission_Init(claimable.empty());
+}
+
 void QuestBar::Quest_Update() {
   if (Quest_Rewarding || InArena()) return;
   RecheckQuests();

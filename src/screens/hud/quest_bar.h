@@ -18,6 +18,9 @@ class QuestBar : public Component {
   void Mission_Init(bool init);
   // To be called when a quest may have moved on.
   void Quest_Update();
+  // After a claim on the quest panel: the last quest that waits for its claim, or the main quest when none does. A
+  // main quest that waits for its own claim keeps the bar.
+  void ShowLastClaimable();
 
   void OnClick_Reward();
   void OnClick_Navigation() const;

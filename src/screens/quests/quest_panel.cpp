@@ -1,6 +1,7 @@
 #include "screens/quests/quest_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "account/ask.h"
 #include "account/data_model_manager.h"
@@ -18,6 +19,7 @@
 #include "rules/lookup.h"
 #include "rules/quest_state.h"
 #include "screens/hud/badges.h"
+#include "screens/hud/main_screen_calls.h"
 #include "screens/hud/popups/scene_popups.h"
 #include "screens/quests/advert_wait.h"
 #include "screens/widgets/item_display.h"
@@ -226,6 +228,10 @@ int Quest_UI_Panel_Script::FillAchievements() {
 
 void Quest_UI_Panel_Script::OnEvent() {
   claiming = false;
+  if (std::exchange(claimLeadsBar, false)) {
+    Store().Quest_Clear_Check();
+    hud::MainScreen().ShowLastClaimableQuest();
+  }
   ReportAdvertReward();
   Init_List(QuestType_Now);
   EnableAdvertButtons(true);
@@ -257,12 +263,14 @@ void Quest_UI_Panel_Script::EnableAdvertButtons(bool on) {
 // A quest's own reward, or its advert reward without an advert; one quest shows in the popup that counts down.
 void Quest_UI_Panel_Script::OnClick_ReceiveReward(int quest) {
   if (claiming) return;
+  claimLeadsBar = true;
   DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One);
   HoldClaimAll();
 }
 
 void Quest_UI_Panel_Script::OnClick_Receive_Free_Reward(int quest) {
   if (claiming) return;
+  claimLeadsBar = false;
   advertQuest = quest;
   DataModelManager::Instance().SendQuestReward(quest, this, RewardForm::One);
 }
@@ -271,6 +279,7 @@ void Quest_UI_Panel_Script::OnClick_Receive_Free_Reward(int quest) {
 void Quest_UI_Panel_Script::OnClick_ADReward(int quest) {
   if (claiming) return;
   claiming = true;
+  claimLeadsBar = false;
   advertQuest = quest;
   EnableAdvertButtons(false);
   Block(true);
@@ -294,6 +303,7 @@ void Quest_UI_Panel_Script::OnClick_AllReward() {
     if (askedGroups.empty()) ClaimAchievements(QuestIdx_List, true);
     return;
   }
+  claimLeadsBar = true;
   DataModelManager::Instance().SendQuestReward(std::vector<int>(QuestIdx_List), this);
   HoldClaimAll();
 }

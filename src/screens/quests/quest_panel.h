@@ -61,4 +61,5 @@ class Quest_UI_Panel_Script : public ScenePopup, public IQuestable {
   bool claiming = false;
   std::vector<int> askedGroups;  // the achievement groups whose own claim is out
   int advertQuest = 0;           // the quest whose advert reward is being claimed
+  bool claimLeadsBar = false;    // a claim of the quests' own rewards sets the main screen's quest bar once paid
 };
