@@ -68,6 +68,19 @@ struct Gear : drive::Driver {
 
   void ExpectServerAgrees() { EXPECT_EQ(drive::AccountDifferences(*this), std::vector<std::string>()); }
 
+  // Presses the button for that many frames of 1/32 s and lets it go: the frames on which a level was taken.
+  std::vector<int> FramesOfAPress(HoldButton& button, int frames) {
+    std::vector<int> stepped_on;
+    button.OnPress({});
+    for (int frame = 1; frame <= frames; ++frame) {
+      const int64_t before = Store().Get_Currency(eItemType::IT_EnchantStone);
+      game().Step(1.0 / 32);
+      if (Store().Get_Currency(eItemType::IT_EnchantStone) != before) stepped_on.push_back(frame);
+    }
+    button.OnRelease();
+    return stepped_on;
+  }
+
   // The stats that the screen rebuilt after its change are those of a full rebuild.
   static void ExpectStatsOfAFullRebuild() {
     New_Attribute_Script& hero = New_Attribute_Script::instance();
@@ -251,18 +264,9 @@ TEST(Gear, AHoldGoesOnFromTheTimeTheLastHoldLeft) {
   Gear game;
   HoldButton& button = *game.Get("Equip_Level_Page/Upgrade_Button").Get<HoldButton>();
   const eItemType worn = Store().Equipped(EST_Weapon);
-  constexpr double kFrame = 1.0 / 32;
-  // The frames of a press on which a level was taken.
   const auto press = [&](int frames) {
-    std::vector<int> stepped_on;
-    button.OnPress({});
-    for (int frame = 1; frame <= frames; ++frame) {
-      const int64_t before = Store().Get_Currency(eItemType::IT_EnchantStone);
-      game.game().Step(kFrame);
-      if (Store().Get_Currency(eItemType::IT_EnchantStone) != before) stepped_on.push_back(frame);
-    }
-    button.OnRelease();
-    game.game().Step(kFrame);
+    const std::vector<int> stepped_on = game.FramesOfAPress(button, frames);
+    game.game().Step(1.0 / 32);
     return stepped_on;
   };
   // Past half a second on the 17th frame, and a level once more than a twentieth of a second has gathered.
@@ -276,17 +280,8 @@ TEST(Gear, AHoldGoesOnFromTheTimeTheLastHoldLeft) {
 // The equipment and the ring buttons share that time: a hold on a ring goes on from where a hold on a piece left.
 TEST(Gear, ARingsHoldGoesOnFromTheTimeAPiecesHoldLeft) {
   Gear game("late");
-  constexpr double kFrame = 1.0 / 32;
   const auto press = [&](std::string_view path, int frames) {
-    HoldButton& button = *game.Get(path).Get<HoldButton>();
-    std::vector<int> stepped_on;
-    button.OnPress({});
-    for (int frame = 1; frame <= frames; ++frame) {
-      const int64_t before = Store().Get_Currency(eItemType::IT_EnchantStone);
-      game.game().Step(kFrame);
-      if (Store().Get_Currency(eItemType::IT_EnchantStone) != before) stepped_on.push_back(frame);
-    }
-    button.OnRelease();
+    const std::vector<int> stepped_on = game.FramesOfAPress(*game.Get(path).Get<HoldButton>(), frames);
     drive::AwaitReplies(game);
     game.Wait(0.3);
     return stepped_on;
